@@ -1,0 +1,56 @@
+-- The main database: saved persons, the atlas, colour themes and print page sets.
+-- Text keys compare without regard to case, as the program looks them up.
+
+CREATE TABLE Person (
+  AMPM      INTEGER NOT NULL,
+  Country   TEXT    NOT NULL COLLATE NOCASE,
+  Day       INTEGER NOT NULL,
+  Hour      INTEGER NOT NULL,
+  LatDeg    INTEGER NOT NULL,
+  LatMT     INTEGER NOT NULL,
+  LongDeg   INTEGER NOT NULL,
+  LongMT    INTEGER NOT NULL,
+  Minutes   INTEGER NOT NULL,
+  Month     INTEGER NOT NULL,
+  Name      TEXT    NOT NULL COLLATE NOCASE,
+  City      TEXT    NOT NULL COLLATE NOCASE,
+  seconds   INTEGER NOT NULL,
+  Sex       INTEGER NOT NULL,
+  TextEW    TEXT    NOT NULL,
+  TextNS    TEXT    NOT NULL,
+  Year      INTEGER NOT NULL,
+  GMTDIFF   TEXT    NOT NULL,
+  TCorrVal  TEXT,
+  Tcorrinde INTEGER
+);
+CREATE INDEX PersonName ON Person (Name);
+
+-- The persons in name order; RowKey lets a cursor over it change the rows of Person.
+CREATE VIEW qryPersonName AS
+  SELECT rowid AS RowKey, * FROM Person ORDER BY Name COLLATE NOCASE, rowid;
+
+CREATE TABLE City (
+  City    TEXT NOT NULL COLLATE NOCASE,
+  Lat     TEXT,
+  NOSO    TEXT,
+  EaWe    TEXT,
+  Country TEXT COLLATE NOCASE,
+  Longy   TEXT
+);
+CREATE INDEX CityName ON City (City);
+
+CREATE TABLE Country (
+  Name   TEXT NOT NULL COLLATE NOCASE,
+  GMTDIF TEXT
+);
+
+CREATE TABLE DisplayThemes (
+  ThemeName    TEXT NOT NULL COLLATE NOCASE,
+  Themesection TEXT NOT NULL COLLATE NOCASE
+);
+
+CREATE TABLE PrintMods (
+  Name     TEXT    NOT NULL COLLATE NOCASE,
+  HoroMode INTEGER NOT NULL,
+  file     TEXT    NOT NULL COLLATE NOCASE
+);

@@ -1,0 +1,1 @@
+// Keeps the analysis library a real archive while its folders are empty.

@@ -1,0 +1,1 @@
+// Keeps the controls library a real archive while its folder is empty.

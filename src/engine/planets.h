@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One computed chart: the birth record it is cast from, and everything read from it.
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "engine/person.h"
+#include "texts/LookupKey.h"
+#include "texts/TextValue.h"
+
+class Database;
+class MessageSink;
+class SettingsStore;
+
+class clsPlanets {
+ public:
+  // The settings store and message sink must outlive the chart.
+  clsPlanets(const SettingsStore& settings, MessageSink& messages);
+  ~clsPlanets();
+  clsPlanets(const clsPlanets&) = delete;
+  clsPlanets& operator=(const clsPlanets&) = delete;
+
+  clsPerson& Person() { return person_; }
+  const clsPerson& Person() const { return person_; }
+
+  // Hands the chart the language's text database and the main database (which the birth
+  // record's person cursor runs on). Either may be null; neither is owned.
+  void setTextDB(const Database* textDatabase, Database* mainDatabase = nullptr);
+  const Database* TextDB() const { return textDb_; }
+
+  // Text lookup: the Val of the first row with that Head (and Category, unless empty) in a
+  // table of the text database. A missing row tells the user "Item Not Found ..." and gives
+  // empty; a null Val gives empty. Throws DatabaseError when no text database is set or the
+  // table is not one of the text tables.
+  TextValue GetTextBetween(const QString& table, const LookupKey& head, const LookupKey& category);
+  // The lookup by table number: 1 is CNVT.
+  TextValue GetHeadValue(int mode, const LookupKey& head, const LookupKey& category);
+
+ private:
+  const SettingsStore& settings_;
+  MessageSink& messages_;
+  clsPerson person_;
+  const Database* textDb_ = nullptr;
+};

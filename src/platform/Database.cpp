@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Database.h"
+
+#include <QAtomicInteger>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlRecord>
+
+#include "DatabaseError.h"
+#include "SqlRunner.h"
+
+namespace {
+QAtomicInteger<int> g_connectionCounter;
+
+QString NewConnectionName() {
+  return QStringLiteral("vantrel-db-%1").arg(g_connectionCounter.fetchAndAddRelaxed(1));
+}
+
+// Identifiers come from our own code, never from user text; quoting keeps odd names safe.
+QString QuoteIdentifier(const QString& name) {
+  QString quoted = name;
+  quoted.replace(u'"', QStringLiteral("\"\""));
+  return u'"' + quoted + u'"';
+}
+}  // namespace
+
+Database Database::OpenConnection(const QString& path, bool mustExist) {
+  if (mustExist && !QFileInfo(path).isFile()) {
+    throw DatabaseError("data file not found: " + path.toStdString());
+  }
+  const QString name = NewConnectionName();
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    db.setDatabaseName(path);
+    // Another window or program may hold the file: wait for its lock instead of failing.
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    if (!db.open()) {
+      const std::string message = db.lastError().text().toStdString();
+      db = QSqlDatabase();
+      QSqlDatabase::removeDatabase(name);
+      throw DatabaseError("cannot open " + path.toStdString() + ": " + message);
+    }
+  }
+  Database result(name, path);
+  if (mustExist) {
+    // SQLite opens any file lazily; reading the schema proves it is a database.
+    QSqlQuery probe(result.Handle());
+    if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+      throw DatabaseError("not a data file: " + path.toStdString());
+    }
+  }
+  return result;
+}
+
+Database Database::Open(const QString& path) { return OpenConnection(path, true); }
+Database Database::Create(const QString& path) { return OpenConnection(path, false); }
+Database Database::InMemory() { return OpenConnection(QStringLiteral(":memory:"), false); }
+
+Database::Database(Database&& other) noexcept
+    : connection_(std::move(other.connection_)), path_(std::move(other.path_)) {
+  other.connection_.clear();
+}
+
+Database& Database::operator=(Database&& other) noexcept {
+  if (this != &other) {
+    Close();
+    connection_ = std::move(other.connection_);
+    path_ = std::move(other.path_);
+    other.connection_.clear();
+  }
+  return *this;
+}
+
+Database::~Database() { Close(); }
+
+void Database::Close() {
+  if (connection_.isEmpty()) return;
+  {
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    if (db.isValid()) db.close();
+  }
+  QSqlDatabase::removeDatabase(connection_);
+  connection_.clear();
+}
+
+QSqlDatabase Database::Handle() const { return QSqlDatabase::database(connection_, false); }
+
+QSqlQuery Database::Execute(const QString& sql, const QVariantList& params) const {
+  return SqlRunner::Run(connection_, sql, params);
+}
+
+Recordset Database::OpenQuery(const QString& sql, const QVariantList& params) const {
+  Recordset rs;
+  rs.connection_ = connection_;
+  QSqlQuery query = Execute(sql, params);
+  const QSqlRecord record = query.record();
+  for (int i = 0; i < record.count(); ++i) rs.columns_ << record.fieldName(i);
+  while (query.next()) {
+    Recordset::Row row;
+    for (int i = 0; i < record.count(); ++i) row.values << query.value(i);
+    rs.rows_.push_back(std::move(row));
+  }
+  rs.position_ = rs.rows_.isEmpty() ? -1 : 0;
+  return rs;
+}
+
+Recordset Database::OpenTable(const QString& table) const {
+  if (!HasTable(table)) throw DatabaseError("no table " + table.toStdString());
+  Recordset rs = OpenQuery(QStringLiteral("SELECT rowid AS RowKey, * FROM %1 ORDER BY rowid")
+                               .arg(QuoteIdentifier(table)));
+  rs.table_ = table;
+  // The first column is the key.
+  rs.columns_.removeFirst();
+  for (auto& row : rs.rows_) row.rowKey = row.values.takeFirst().toLongLong();
+  return rs;
+}
+
+Recordset Database::OpenSavedQuery(const QString& view, const QString& baseTable) const {
+  Recordset rs = OpenQuery(QStringLiteral("SELECT * FROM %1").arg(QuoteIdentifier(view)));
+  const int keyColumn = rs.columns_.indexOf(QStringLiteral("RowKey"));
+  if (keyColumn < 0) throw DatabaseError(view.toStdString() + " does not expose RowKey");
+  rs.table_ = baseTable;
+  rs.columns_.removeAt(keyColumn);
+  for (auto& row : rs.rows_) row.rowKey = row.values.takeAt(keyColumn).toLongLong();
+  return rs;
+}
+
+bool Database::HasTable(const QString& name) const {
+  QSqlQuery q = Execute(
+      QStringLiteral("SELECT 1 FROM sqlite_master WHERE type IN ('table','view') AND name = ? COLLATE NOCASE"),
+      {name});
+  return q.next();
+}
+
+QStringList Database::ColumnsOf(const QString& table) const {
+  QSqlQuery q = Execute(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table});
+  QStringList names;
+  while (q.next()) names << q.value(0).toString();
+  return names;
+}
+
+void Database::BeginTransaction() const { Execute(QStringLiteral("BEGIN")); }
+void Database::Commit() const { Execute(QStringLiteral("COMMIT")); }

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// An open SQLite data file. Every statement goes through bound parameters: no text a user
+// typed is ever spliced into SQL.
+#pragma once
+
+#include <QSqlQuery>
+#include <QString>
+#include <QVariantList>
+
+#include "Recordset.h"
+
+class Database {
+ public:
+  // Opens an existing file for shared reading and writing; throws DatabaseError when the
+  // file is missing or is not a database.
+  static Database Open(const QString& path);
+  // Opens (creating when needed) a file for a tool that builds it.
+  static Database Create(const QString& path);
+  // A private in-memory database, for tests.
+  static Database InMemory();
+
+  Database(Database&& other) noexcept;
+  Database& operator=(Database&& other) noexcept;
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
+  ~Database();
+
+  const QString& Path() const { return path_; }
+
+  // Runs a statement with positional parameters ("?"); throws DatabaseError on failure.
+  QSqlQuery Execute(const QString& sql, const QVariantList& params = {}) const;
+
+  // A read-only cursor over a SELECT.
+  Recordset OpenQuery(const QString& sql, const QVariantList& params = {}) const;
+  // An updatable cursor over a whole table, in the order rows were stored.
+  Recordset OpenTable(const QString& table) const;
+  // An updatable cursor over a saved query (a view) that exposes its base table's rowid as
+  // the column RowKey; changes go to baseTable.
+  Recordset OpenSavedQuery(const QString& view, const QString& baseTable) const;
+
+  bool HasTable(const QString& name) const;
+  QStringList ColumnsOf(const QString& table) const;
+
+  void BeginTransaction() const;
+  void Commit() const;
+
+ private:
+  Database(QString connection, QString path) : connection_(std::move(connection)), path_(std::move(path)) {}
+  static Database OpenConnection(const QString& path, bool mustExist);
+  QSqlDatabase Handle() const;
+  void Close();
+
+  QString connection_;
+  QString path_;
+};

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <array>
+
+// What the chart engine asks of an ephemeris. The Swiss Ephemeris answers in the program;
+// a test may answer with fixed positions.
+class Ephemeris {
+ public:
+  // Body numbers as the Swiss Ephemeris counts them.
+  enum Body { Sun = 0, Moon = 1, Mercury = 2, Venus = 3, Mars = 4, Jupiter = 5, Saturn = 6,
+              Uranus = 7, Neptune = 8, Pluto = 9, MeanNode = 10, TrueNode = 11 };
+  // Sidereal modes the engine sets.
+  enum SiderealMode { Fagan = 0, Lahiri = 1, Raman = 3, Krishnamurti = 5 };
+
+  struct Position {
+    double longitude = 0;  // tropical, degrees 0..360, of date
+    double speed = 0;      // degrees per day
+    bool fromFiles = false;  // computed from the ephemeris files, not an analytic fallback
+  };
+  struct Houses {
+    std::array<double, 13> cusps{};  // 1..12 used
+    std::array<double, 10> ascmc{};  // ascendant, MC, ARMC, vertex, ...
+  };
+
+  virtual ~Ephemeris() = default;
+
+  // Julian day (UT) of a Gregorian date and decimal hour.
+  virtual double JulianDay(int year, int month, int day, double hour) const = 0;
+  // Delta T in days at a Julian day (UT).
+  virtual double DeltaT(double julianDayUT) const = 0;
+  // Tropical geocentric position at a Julian day in ephemeris time.
+  virtual Position Calculate(double julianDayET, int body) const = 0;
+  // House cusps at a Julian day (UT) for a latitude and east longitude in degrees.
+  virtual Houses CalculateHouses(double julianDayUT, double latitude, double longitude,
+                                 char system) const = 0;
+  // Chooses the ayanamsha that Ayanamsha() answers; the setting is process-wide.
+  virtual void SetSiderealMode(int mode) const = 0;
+  // Ayanamsha in degrees at a Julian day in ephemeris time.
+  virtual double Ayanamsha(double julianDayET) const = 0;
+  virtual QString BodyName(int body) const = 0;
+};

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+// One INI file read and written the way Windows profile files behave: sections and keys
+// compare without regard to case, a value read is trimmed and at most 254 characters, a
+// missing file, section or key gives the default, and every write goes to disk at once,
+// creating the file, section or key when needed. The object keeps nothing between calls.
+class IniFile {
+ public:
+  static constexpr int kMaxValueLength = 254;
+
+  explicit IniFile(QString path) : path_(std::move(path)) {}
+  const QString& Path() const { return path_; }
+
+  QString Read(const QString& section, const QString& key, const QString& fallback) const;
+  // Returns false when the file could not be written; the old content then stays.
+  bool Write(const QString& section, const QString& key, const QString& value) const;
+  // Drops a key; nothing happens when it is not there.
+  bool Remove(const QString& section, const QString& key) const;
+
+ private:
+  QString path_;
+};

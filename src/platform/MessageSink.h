@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+// Every message box the program raises goes through this interface, so calculation code
+// never touches a window: the program shows a real box, tests record what would be shown.
+class MessageSink {
+ public:
+  enum class Icon { None, Critical, Question, Exclamation, Information };
+  enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+  enum class Choice { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
+
+  struct Message {
+    QString title;  // empty: the application's title
+    QString text;
+    Icon icon = Icon::None;
+    Buttons buttons = Buttons::Ok;
+  };
+
+  virtual ~MessageSink() = default;
+  // Shows the message, waits for the user and returns the button chosen.
+  virtual Choice Show(const Message& message) = 0;
+
+  // The common case: an OK box.
+  void Notify(const QString& text, Icon icon = Icon::None, const QString& title = QString()) {
+    Show({title, text, icon, Buttons::Ok});
+  }
+
+  static QString ApplicationTitle() { return QStringLiteral("Vantrel"); }
+};

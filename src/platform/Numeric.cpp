@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Numeric.h"
+
+#include <cmath>
+#include <limits>
+
+namespace Numeric {
+namespace {
+
+template <typename Int>
+Int RoundToInt(double value) {
+  if (!std::isfinite(value)) throw OverflowError("number is not finite");
+  const double rounded = std::nearbyint(value);  // default rounding mode: halves to even
+  if (rounded < static_cast<double>(std::numeric_limits<Int>::min()) ||
+      rounded > static_cast<double>(std::numeric_limits<Int>::max())) {
+    throw OverflowError("number " + std::to_string(value) + " does not fit");
+  }
+  return static_cast<Int>(rounded);
+}
+
+// Length of the number at the start of s (after blanks were skipped), 0 when none.
+int ScanNumber(const QString& s, int start) {
+  int i = start;
+  const int n = s.size();
+  if (i < n && (s[i] == u'+' || s[i] == u'-')) ++i;
+  int digits = 0;
+  while (i < n && s[i].isDigit() && s[i].unicode() < 128) { ++i; ++digits; }
+  if (i < n && s[i] == u'.') {
+    ++i;
+    while (i < n && s[i].isDigit() && s[i].unicode() < 128) { ++i; ++digits; }
+  }
+  if (digits == 0) return 0;
+  if (i < n && (s[i] == u'e' || s[i] == u'E')) {
+    int j = i + 1;
+    if (j < n && (s[j] == u'+' || s[j] == u'-')) ++j;
+    int expDigits = 0;
+    while (j < n && s[j].isDigit() && s[j].unicode() < 128) { ++j; ++expDigits; }
+    if (expDigits > 0) i = j;
+  }
+  return i - start;
+}
+
+QString Significant15(double value, bool allowExponent) {
+  if (value == 0.0) return QStringLiteral("0");
+  const double magnitude = std::fabs(value);
+  if (allowExponent && (magnitude < 1e-4 || magnitude >= 1e15)) {
+    // QString::number never follows the process locale, unlike printf.
+    QString text = QString::number(value, 'E', 14);
+    const int e = text.indexOf(u'E');
+    QString mantissa = text.left(e);
+    QString exponent = text.mid(e + 1);
+    if (mantissa.contains(u'.')) {
+      while (mantissa.endsWith(u'0')) mantissa.chop(1);
+      if (mantissa.endsWith(u'.')) mantissa.chop(1);
+    }
+    const int expValue = exponent.toInt();
+    return mantissa + (expValue < 0 ? QStringLiteral("E-") : QStringLiteral("E+")) +
+           QString::number(std::abs(expValue)).rightJustified(2, u'0');
+  }
+  // 15 significant digits, written out in full.
+  const int intDigits = magnitude >= 1 ? static_cast<int>(std::floor(std::log10(magnitude))) + 1 : 0;
+  int decimals = 15 - intDigits;
+  if (magnitude < 1) {
+    const int leadingZeros = -static_cast<int>(std::floor(std::log10(magnitude))) - 1;
+    decimals = 15 + leadingZeros;
+  }
+  if (decimals < 0) decimals = 0;
+  if (decimals > 340) decimals = 340;
+  QString text = QString::number(value, 'f', decimals);
+  if (text.contains(u'.')) {
+    while (text.endsWith(u'0')) text.chop(1);
+    if (text.endsWith(u'.')) text.chop(1);
+  }
+  if (text == QStringLiteral("-0")) text = QStringLiteral("0");
+  return text;
+}
+
+}  // namespace
+
+int16_t ToInt16(double value) { return RoundToInt<int16_t>(value); }
+int32_t ToInt32(double value) { return RoundToInt<int32_t>(value); }
+
+double NumberFromText(const QString& text) {
+  const QString trimmed = text.trimmed();
+  const int length = ScanNumber(trimmed, 0);
+  if (length == 0 || length != trimmed.size()) {
+    throw ConversionError("not a number: \"" + text.toStdString() + "\"");
+  }
+  return trimmed.toDouble();
+}
+
+double LeadingNumber(const QString& text) {
+  int start = 0;
+  while (start < text.size() && text[start].isSpace()) ++start;
+  const int length = ScanNumber(text, start);
+  if (length == 0) return 0.0;
+  return text.mid(start, length).toDouble();
+}
+
+QString NumberToText(double value) { return Significant15(value, true); }
+QString NumberToPlainText(double value) { return Significant15(value, false); }
+
+}  // namespace Numeric

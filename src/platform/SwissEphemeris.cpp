@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "SwissEphemeris.h"
+
+#include <swephexp.h>
+
+double SwissEphemeris::JulianDay(int year, int month, int day, double hour) const {
+  return swe_julday(year, month, day, hour, SE_GREG_CAL);
+}
+
+double SwissEphemeris::DeltaT(double julianDayUT) const { return swe_deltat(julianDayUT); }
+
+Ephemeris::Position SwissEphemeris::Calculate(double julianDayET, int body) const {
+  double xx[6] = {0, 0, 0, 0, 0, 0};
+  char error[AS_MAXCH] = {0};
+  const int32 flags = SEFLG_SWIEPH | SEFLG_SPEED;
+  const int32 result = swe_calc(julianDayET, body, flags, xx, error);
+  Position p;
+  p.longitude = xx[0];
+  p.speed = xx[3];
+  p.fromFiles = result >= 0 && (result & SEFLG_SWIEPH) != 0;
+  return p;
+}
+
+Ephemeris::Houses SwissEphemeris::CalculateHouses(double julianDayUT, double latitude,
+                                                  double longitude, char system) const {
+  Houses h;
+  swe_houses(julianDayUT, latitude, longitude, system, h.cusps.data(), h.ascmc.data());
+  return h;
+}
+
+void SwissEphemeris::SetSiderealMode(int mode) const { swe_set_sid_mode(mode, 0, 0); }
+
+double SwissEphemeris::Ayanamsha(double julianDayET) const { return swe_get_ayanamsa(julianDayET); }
+
+QString SwissEphemeris::BodyName(int body) const {
+  char name[AS_MAXCH] = {0};
+  swe_get_planet_name(body, name);
+  return QString::fromLatin1(name);
+}

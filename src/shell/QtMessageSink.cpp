@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/QtMessageSink.h"
+
+#include <QMessageBox>
+
+MessageSink::Choice QtMessageSink::Show(const Message& message) {
+  QMessageBox box(parent_);
+  box.setWindowTitle(message.title.isEmpty() ? ApplicationTitle() : message.title);
+  box.setText(QString(message.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  switch (message.icon) {
+    case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case Icon::Question: box.setIcon(QMessageBox::Question); break;
+    case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case Icon::Information: box.setIcon(QMessageBox::Information); break;
+    case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
+  }
+  using B = QMessageBox::StandardButton;
+  switch (message.buttons) {
+    case Buttons::Ok: box.setStandardButtons(B::Ok); break;
+    case Buttons::OkCancel: box.setStandardButtons(B::Ok | B::Cancel); break;
+    case Buttons::YesNo: box.setStandardButtons(B::Yes | B::No); break;
+    case Buttons::YesNoCancel: box.setStandardButtons(B::Yes | B::No | B::Cancel); break;
+    case Buttons::RetryCancel: box.setStandardButtons(B::Retry | B::Cancel); break;
+    case Buttons::AbortRetryIgnore: box.setStandardButtons(B::Abort | B::Retry | B::Ignore); break;
+  }
+  switch (box.exec()) {
+    case B::Cancel: return Choice::Cancel;
+    case B::Yes: return Choice::Yes;
+    case B::No: return Choice::No;
+    case B::Retry: return Choice::Retry;
+    case B::Abort: return Choice::Abort;
+    case B::Ignore: return Choice::Ignore;
+    default: return Choice::Ok;
+  }
+}

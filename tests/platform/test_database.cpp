@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "platform/Database.h"
+#include "platform/DatabaseError.h"
+#include "platform/SqlScript.h"
+
+namespace {
+
+Database PeopleDatabase() {
+  Database db = Database::InMemory();
+  db.Execute(QStringLiteral("CREATE TABLE Person (Name TEXT COLLATE NOCASE, Age INTEGER, Note TEXT)"));
+  db.Execute(QStringLiteral("CREATE VIEW qryPersonName AS SELECT rowid AS RowKey, * FROM Person ORDER BY Name"));
+  for (const auto& [name, age] : {std::pair{"Zoe", 30}, {"adam", 41}, {"Mary", 25}}) {
+    db.Execute(QStringLiteral("INSERT INTO Person (Name, Age) VALUES (?, ?)"), {QString::fromLatin1(name), age});
+  }
+  return db;
+}
+
+TEST(Database, BoundParametersKeepQuotesAsData) {
+  Database db = PeopleDatabase();
+  const QString hostile = QStringLiteral("O'Brien'); DROP TABLE Person; --");
+  db.Execute(QStringLiteral("INSERT INTO Person (Name, Age) VALUES (?, ?)"), {hostile, 50});
+  Recordset rs = db.OpenQuery(QStringLiteral("SELECT Age FROM Person WHERE Name = ?"), {hostile});
+  ASSERT_EQ(rs.RecordCount(), 1);
+  EXPECT_EQ(rs.Field(QStringLiteral("age")).toInt(), 50);
+  EXPECT_TRUE(db.HasTable(QStringLiteral("person")));
+}
+
+TEST(Database, TextKeysIgnoreCase) {
+  Database db = PeopleDatabase();
+  Recordset rs = db.OpenQuery(QStringLiteral("SELECT Age FROM Person WHERE Name = ?"), {QStringLiteral("ADAM")});
+  ASSERT_EQ(rs.RecordCount(), 1);
+  EXPECT_EQ(rs.Field(QStringLiteral("Age")).toInt(), 41);
+}
+
+TEST(Database, TableCursorMovesInStoredOrder) {
+  Database db = PeopleDatabase();
+  Recordset rs = db.OpenTable(QStringLiteral("Person"));
+  EXPECT_EQ(rs.RecordCount(), 3);
+  EXPECT_EQ(rs.Text(QStringLiteral("Name")), QStringLiteral("Zoe"));
+  rs.MoveNext();
+  EXPECT_EQ(rs.Text(QStringLiteral("Name")), QStringLiteral("adam"));
+  rs.MoveLast();
+  EXPECT_EQ(rs.Text(QStringLiteral("Name")), QStringLiteral("Mary"));
+  rs.MoveNext();
+  EXPECT_TRUE(rs.Eof());
+  EXPECT_THROW(rs.Field(QStringLiteral("Name")), DatabaseError);
+  rs.MoveFirst();
+  rs.MovePrevious();
+  EXPECT_TRUE(rs.Bof());
+}
+
+TEST(Database, EditAddAndDeleteWriteThrough) {
+  Database db = PeopleDatabase();
+  Recordset rs = db.OpenSavedQuery(QStringLiteral("qryPersonName"), QStringLiteral("Person"));
+  ASSERT_EQ(rs.Text(QStringLiteral("Name")), QStringLiteral("adam"));  // view order
+  rs.Edit();
+  rs.SetField(QStringLiteral("Age"), 42);
+  rs.SetField(QStringLiteral("Note"), QStringLiteral("it's fine"));
+  rs.Update();
+  EXPECT_EQ(rs.Field(QStringLiteral("Age")).toInt(), 42);
+
+  rs.AddNew();
+  rs.SetField(QStringLiteral("Name"), QStringLiteral("Ravi"));
+  rs.SetField(QStringLiteral("Age"), 19);
+  rs.Update();
+  EXPECT_EQ(rs.Text(QStringLiteral("Name")), QStringLiteral("adam"));  // current row unchanged
+  EXPECT_EQ(rs.RecordCount(), 4);
+
+  rs.MoveNext();  // Mary
+  rs.Delete();
+  EXPECT_EQ(rs.RecordCount(), 3);
+  EXPECT_THROW(rs.Field(QStringLiteral("Name")), DatabaseError);  // deleted row is gone
+  rs.MoveNext();
+  EXPECT_EQ(rs.Text(QStringLiteral("Name")), QStringLiteral("Zoe"));
+
+  Recordset check = db.OpenQuery(QStringLiteral("SELECT Name, Age, Note FROM Person ORDER BY Name"));
+  QStringList names;
+  for (check.MoveFirst(); !check.Eof(); check.MoveNext()) names << check.Text(QStringLiteral("Name"));
+  EXPECT_EQ(names, (QStringList{QStringLiteral("adam"), QStringLiteral("Ravi"), QStringLiteral("Zoe")}));
+  check.MoveFirst();
+  EXPECT_EQ(check.Text(QStringLiteral("Note")), QStringLiteral("it's fine"));
+  EXPECT_EQ(check.Field(QStringLiteral("Age")).toInt(), 42);
+}
+
+TEST(Database, ReadOnlyCursorsRefuseChanges) {
+  Database db = PeopleDatabase();
+  Recordset rs = db.OpenQuery(QStringLiteral("SELECT * FROM Person"));
+  EXPECT_THROW(rs.Edit(), DatabaseError);
+  EXPECT_THROW(rs.SetField(QStringLiteral("Age"), 1), DatabaseError);
+  EXPECT_THROW(rs.Field(QStringLiteral("NoSuchColumn")), DatabaseError);
+}
+
+TEST(Database, EmptyCursorIsBothBofAndEof) {
+  Database db = PeopleDatabase();
+  Recordset rs = db.OpenQuery(QStringLiteral("SELECT * FROM Person WHERE Age > 100"));
+  EXPECT_EQ(rs.RecordCount(), 0);
+  EXPECT_TRUE(rs.Eof());
+  EXPECT_TRUE(rs.Bof());
+  rs.MoveFirst();
+  EXPECT_TRUE(rs.Eof());
+}
+
+TEST(Database, OpeningAMissingOrForeignFileFails) {
+  QTemporaryDir dir;
+  EXPECT_THROW(Database::Open(dir.filePath(QStringLiteral("none.Dat"))), DatabaseError);
+  QFile junk(dir.filePath(QStringLiteral("junk.Dat")));
+  ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+  junk.write("this is not a database file, just some text that is long enough");
+  junk.close();
+  EXPECT_THROW(Database::Open(junk.fileName()), DatabaseError);
+}
+
+TEST(Database, TwoConnectionsShareOneFile) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("shared.Dat"));
+  {
+    Database creator = Database::Create(path);
+    creator.Execute(QStringLiteral("CREATE TABLE T (x INTEGER)"));
+  }
+  Database a = Database::Open(path);
+  Database b = Database::Open(path);
+  a.Execute(QStringLiteral("INSERT INTO T VALUES (1)"));
+  EXPECT_EQ(b.OpenQuery(QStringLiteral("SELECT * FROM T")).RecordCount(), 1);
+}
+
+TEST(SqlScript, SplitsOutsideQuotesAndComments) {
+  const QStringList parts = SqlScript::Split(QStringLiteral(
+      "-- a comment; with a semicolon\nCREATE TABLE a (x TEXT);\n"
+      "INSERT INTO a VALUES ('one; two');  /* skip; this */ INSERT INTO a VALUES ('it''s');\n"));
+  ASSERT_EQ(parts.size(), 3);
+  EXPECT_EQ(parts[1], QStringLiteral("INSERT INTO a VALUES ('one; two')"));
+  EXPECT_EQ(parts[2], QStringLiteral("INSERT INTO a VALUES ('it''s')"));
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "platform/ProgramFolder.h"
+
+// A throw-away program folder holding copies of the built data files, so a test may change
+// them freely. Copies only what is asked for.
+class ProgramFixture {
+ public:
+  ProgramFixture() { ProgramFolder::Set(dir_.path()); }
+  ~ProgramFixture() { ProgramFolder::Set(QString()); }
+
+  // Copies a file of the built program folder, e.g. "EPHE/COMMON/RECOS.Dat".
+  QString Copy(const QString& relative) {
+    const QString target = dir_.filePath(relative);
+    QDir().mkpath(QFileInfo(target).path());
+    QFile::remove(target);
+    QFile::copy(QStringLiteral(VANTREL_PROGRAM_DIR) + u'/' + relative, target);
+    QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    return target;
+  }
+  QString Path(const QString& relative) const { return dir_.filePath(relative); }
+
+ private:
+  QTemporaryDir dir_;
+};
