@@ -29,6 +29,12 @@ class clsPlanets {
   void setTextDB(const Database* textDatabase, Database* mainDatabase = nullptr);
   const Database* TextDB() const { return textDb_; }
 
+  // ---- Casting the chart (engine/planets_*.cpp) ----
+
+  // ---- Asking the chart (queries/planets_*.cpp) ----
+
+  // ---- Texts, names and formats (texts/planets_*.cpp) ----
+
   // Text lookup: the Val of the first row with that Head (and Category, unless empty) in a
   // table of the text database. A missing row tells the user "Item Not Found ..." and gives
   // empty; a null Val gives empty. Throws DatabaseError when no text database is set or the
@@ -38,6 +44,12 @@ class clsPlanets {
   TextValue GetHeadValue(int mode, const LookupKey& head, const LookupKey& category);
 
  private:
+  // ---- State of casting (engine) ----
+
+  // ---- Caches of the queries (queries) ----
+
+  // ---- Caches of the texts (texts) ----
+
   const SettingsStore& settings_;
   MessageSink& messages_;
   clsPerson person_;
