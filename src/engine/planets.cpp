@@ -2,9 +2,18 @@
 #include "engine/planets.h"
 
 #include "platform/Database.h"
+#include "platform/SwissEphemeris.h"
 
-clsPlanets::clsPlanets(const SettingsStore& settings, MessageSink& messages)
-    : settings_(settings), messages_(messages) {}
+namespace {
+const Ephemeris& SharedSwissEphemeris() {
+  // The library keeps its state process-wide anyway; one adapter serves every chart.
+  static const SwissEphemeris ephemeris;
+  return ephemeris;
+}
+}  // namespace
+
+clsPlanets::clsPlanets(const SettingsStore& settings, MessageSink& messages, const Ephemeris* ephemeris)
+    : settings_(settings), messages_(messages), ephemeris_(ephemeris ? *ephemeris : SharedSwissEphemeris()) {}
 
 clsPlanets::~clsPlanets() = default;
 

@@ -10,13 +10,15 @@
 #include "texts/TextValue.h"
 
 class Database;
+class Ephemeris;
 class MessageSink;
 class SettingsStore;
 
 class clsPlanets {
  public:
-  // The settings store and message sink must outlive the chart.
-  clsPlanets(const SettingsStore& settings, MessageSink& messages);
+  // The settings store, message sink and ephemeris must outlive the chart. Without an
+  // ephemeris the chart uses the Swiss Ephemeris.
+  clsPlanets(const SettingsStore& settings, MessageSink& messages, const Ephemeris* ephemeris = nullptr);
   ~clsPlanets();
   clsPlanets(const clsPlanets&) = delete;
   clsPlanets& operator=(const clsPlanets&) = delete;
@@ -52,6 +54,7 @@ class clsPlanets {
 
   const SettingsStore& settings_;
   MessageSink& messages_;
+  const Ephemeris& ephemeris_;
   clsPerson person_;
   const Database* textDb_ = nullptr;
 };
