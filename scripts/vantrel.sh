@@ -12,7 +12,7 @@ packages=(
   qt6-base-dev libqt6sql6-sqlite qt6-charts-dev libgl-dev
   libswe-dev swe-basic-data swetest
   libzip-dev xdg-utils fonts-liberation2 xvfb xauth
-  libgtest-dev libgmock-dev poppler-utils
+  libgtest-dev libgmock-dev libbenchmark-dev poppler-utils
 )
 
 install_missing() {

@@ -70,3 +70,34 @@ TEST_F(TextLookup, UnknownTableOrNoDatabaseIsAnError) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TextLookup, SmallNameAndNumberMembers) {
+  db_.Execute(QStringLiteral("INSERT INTO CNVT VALUES ('12', 'Rashi', 'Pisces'), ('9', 'EngMonth', 'September')"));
+  EXPECT_EQ(chart_.ConvertToDegNoVal(359.9), QStringLiteral("Pisces"));
+  db_.Execute(QStringLiteral("DELETE FROM CNVT WHERE Category = 'Rashi'"));
+  EXPECT_EQ(chart_.ConvertToDegNoVal(359.9), QStringLiteral("Pisces"));  // read once per chart
+  EXPECT_EQ(chart_.ConvertToDegNoVal(360), QString());                   // sign 13 does not exist
+  ASSERT_EQ(messages_.shown.size(), 1);
+  EXPECT_EQ(messages_.shown[0].text, QStringLiteral("Item Not Found '13' in  'Rashi'"));
+
+  EXPECT_EQ(chart_.GetMonthNameByNumEng(9), QStringLiteral("September"));
+  EXPECT_EQ(chart_.GetMonthNameByNumEng(0), QString());
+  EXPECT_EQ(chart_.GetMonthNameByNumEng(13), QString());
+  EXPECT_EQ(messages_.shown.size(), 1);
+
+  EXPECT_EQ(chart_.PlanetNameEng(0), QStringLiteral("Asc"));
+  EXPECT_EQ(chart_.PlanetNameEng(7), QStringLiteral("Moon"));
+  EXPECT_EQ(chart_.PlanetNameEng(12), QStringLiteral("Plu"));
+  EXPECT_EQ(chart_.PlanetNameEng(13), QString());
+
+  const struct { double in, out; } signs[] = {{0, 0}, {0.1, 1}, {30, 1}, {30.1, 2}, {360, 12}};
+  for (const auto& c : signs) EXPECT_DOUBLE_EQ(chart_.ConvertRashiNum(c.in), c.out) << c.in;
+  EXPECT_NEAR(chart_.MinToDec(5.30), 5.5, 1e-12);
+  EXPECT_NEAR(chart_.MinToDec(12.45), 12.75, 1e-12);
+  EXPECT_NEAR(chart_.MinToDec(6.05), 6.083333333333333, 1e-12);
+  EXPECT_NEAR(chart_.MinToDec(-1.30), -1.5, 1e-12);
+}
+
+}  // namespace
