@@ -3,14 +3,29 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <QStringList>
 
 namespace {
 
+// A line break inside a value would end the entry early and could turn the rest of a
+// multi-line text (an address) into keys or sections of their own; it is kept as a Unicode
+// line separator and given back as a plain line break.
+constexpr char16_t kStoredLineBreak = u'\u2028';
+
+// Our files are UTF-8; a file edited by hand in a Windows editor may be in its 8-bit code
+// page, which is read as Latin-1 rather than turned into replacement characters.
+QString DecodeText(const QByteArray& bytes) {
+  QStringDecoder utf8(QStringDecoder::Utf8);
+  QString text = utf8(bytes);
+  if (!utf8.hasError()) return text;
+  return QString::fromLatin1(bytes);
+}
+
 QStringList ReadLines(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {};
-  QString text = QString::fromUtf8(file.readAll());
+  QString text = DecodeText(file.readAll());
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   QStringList lines = text.split(u'\n');
   if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
@@ -54,6 +69,19 @@ void FindSection(const QStringList& lines, const QString& section, int& begin, i
   }
 }
 
+// The text written after "=": the reader trims blanks and drops one pair of enclosing
+// quotes, so a value that would lose either is wrapped in one more pair of quotes.
+QString StoredValue(QString value) {
+  value.replace(QStringLiteral("\r\n"), QString(kStoredLineBreak));
+  value.replace(u'\r', kStoredLineBreak);
+  value.replace(u'\n', kStoredLineBreak);
+  const bool losesBlanks = value.trimmed().size() != value.size();
+  const bool quoted = value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
+                      value.back() == value.front();
+  if (losesBlanks || quoted) return u'"' + value + u'"';
+  return value;
+}
+
 }  // namespace
 
 QString IniFile::Read(const QString& section, const QString& key, const QString& fallback) const {
@@ -71,6 +99,7 @@ QString IniFile::Read(const QString& section, const QString& key, const QString&
                                   (value.startsWith(u'\'') && value.endsWith(u'\'')))) {
           value = value.mid(1, value.size() - 2);
         }
+        value.replace(kStoredLineBreak, u'\n');
         result = value;
         break;
       }
@@ -81,7 +110,7 @@ QString IniFile::Read(const QString& section, const QString& key, const QString&
 
 bool IniFile::Write(const QString& section, const QString& key, const QString& value) const {
   QStringList lines = ReadLines(path_);
-  const QString entry = key.trimmed() + u'=' + value;
+  const QString entry = key.trimmed() + u'=' + StoredValue(value);
   int begin = 0, end = 0;
   FindSection(lines, section, begin, end);
   if (begin < 0) {

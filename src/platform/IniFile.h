@@ -7,6 +7,8 @@
 // compare without regard to case, a value read is trimmed and at most 254 characters, a
 // missing file, section or key gives the default, and every write goes to disk at once,
 // creating the file, section or key when needed. The object keeps nothing between calls.
+// Whatever text is written reads back the same (up to the length limit): values that the
+// trimming would change are quoted, and line breaks are kept within the one entry.
 class IniFile {
  public:
   static constexpr int kMaxValueLength = 254;

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/config/clsIni.h"
+
+#include <QLoggingCategory>
+
+#include "platform/IniFile.h"
+#include "platform/MessageSink.h"
+#include "platform/ProgramFolder.h"
+
+Q_LOGGING_CATEGORY(lcIni, "vantrel.ini")
+
+QString clsIni::FilePath(const QString& fileName) {
+  const QString name = fileName.isEmpty() ? DefaultFileName() : fileName;
+  return ProgramFolder::FindFile(ProgramFolder::PathOf({QStringLiteral("EPHE"), QStringLiteral("INIFILES"), name}));
+}
+
+QString clsIni::SectionName(const QString& section) {
+  return section.isEmpty() ? MessageSink::ApplicationTitle() : section;
+}
+
+QString clsIni::GetIniString(const QString& keyName, const QString& defaultValue, const QString& section,
+                             const QString& fileName) const {
+  return IniFile(FilePath(fileName)).Read(SectionName(section), keyName, defaultValue);
+}
+
+void clsIni::WriteIniString(const QString& keyName, const QString& value, const QString& section,
+                            const QString& fileName) const {
+  const IniFile file(FilePath(fileName));
+  if (!file.Write(SectionName(section), keyName, value)) {
+    // The user is not told, but a setting that does not stick should be traceable.
+    qCWarning(lcIni).noquote() << "could not write" << keyName << "in section" << SectionName(section)
+                               << "of" << file.Path();
+  }
+}
