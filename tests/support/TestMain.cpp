@@ -1,10 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <QCoreApplication>
 #include <gtest/gtest.h>
 
-// Qt's SQL drivers need an application object.
+#ifdef VANTREL_TEST_WIDGETS
+#include <QApplication>
+using TestApplication = QApplication;
+#else
+#include <QCoreApplication>
+using TestApplication = QCoreApplication;
+#endif
+
+// Qt's SQL drivers need an application object; window tests need a full one.
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
+#ifdef VANTREL_TEST_WIDGETS
+  // Windows are drawn off screen, also when the build lists the tests outside CTest.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+  TestApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
