@@ -11,6 +11,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <cmath>
+#include <numbers>
 
 #include "platform/MessageSink.h"
 #include "shell/ProgramVersion.h"
@@ -36,7 +37,7 @@ QPixmap Emblem(int size, qreal scale) {
   p.drawEllipse(centre, inner, inner);
   p.setPen(QPen(QColor(255, 255, 255, 170), 1.2));
   for (int house = 0; house < 12; ++house) {
-    const qreal angle = house * M_PI / 6.0;
+    const qreal angle = house * std::numbers::pi / 6.0;
     p.drawLine(centre + QPointF(inner * std::cos(angle), inner * std::sin(angle)),
                centre + QPointF(outer * std::cos(angle), outer * std::sin(angle)));
   }
@@ -45,7 +46,7 @@ QPixmap Emblem(int size, qreal scale) {
   p.drawEllipse(centre, inner * 0.42, inner * 0.42);
   p.setPen(QPen(kGold, 1.6));
   for (int ray = 0; ray < 8; ++ray) {
-    const qreal angle = ray * M_PI / 4.0 + M_PI / 8.0;
+    const qreal angle = ray * std::numbers::pi / 4.0 + std::numbers::pi / 8.0;
     p.drawLine(centre + QPointF(inner * 0.55 * std::cos(angle), inner * 0.55 * std::sin(angle)),
                centre + QPointF(inner * 0.82 * std::cos(angle), inner * 0.82 * std::sin(angle)));
   }
