@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "engine/NumberArg.h"
 #include "engine/person.h"
@@ -125,8 +126,8 @@ class clsPlanets {
   // raised to the next whole number when it has a fraction (0 -> 0, 30 -> 1, 30.1 -> 2).
   double ConvertRashiNum(double x) const;
   // The pada 1..4 of a longitude within its nakshatra; a longitude on a quarter's start
-  // belongs to that quarter, and 360 reads as 0.
-  static int NakPadaOfLongitude(double longitude);
+  // belongs to that quarter, and 360 reads as 0. Nothing for a longitude that is no number.
+  static std::optional<int> NakPadaOfLongitude(double longitude);
   // "I" .. "XII" for 1..12; the empty text otherwise.
   QString GetRomanNumeral(int n) const;
   // "2 September 2000": the day, the month's English ("EngMonth") or localized ("Months")

@@ -85,20 +85,14 @@ double clsPlanets::ConvertRashiNum(double x) const {
   return a;
 }
 
-int clsPlanets::NakPadaOfLongitude(double longitude) {
-  const double span = 360.0 / 27.0;
-  const double quarter = 360.0 / 27.0 / 4.0;
-  double x = longitude - 360.0 * std::floor(longitude / 360.0);
-  if (x >= 360.0) x = 0.0;
-  x -= span * std::floor(x / span);
-  if (x >= span || x < 0.0) x = 0.0;
-  // Each quarter begins at its bound (3 deg 20 min, 6 deg 40 min, 10 deg), computed as the
-  // chart computes them, so a body placed exactly there is in the quarter it begins.
-  int pada = 1;
-  for (int k = 1; k <= 3; ++k) {
-    if (x >= quarter * k) pada = k + 1;
-  }
-  return pada;
+std::optional<int> clsPlanets::NakPadaOfLongitude(double longitude) {
+  if (!std::isfinite(longitude)) return std::nullopt;
+  // Counted in quarters of a nakshatra (108 to the circle). A body on a quarter's start is
+  // in the quarter it begins; the tolerance, far below any measured precision, keeps a bound
+  // written in decimal degrees (350.0, or 36.6666... for 36 deg 40 min) on its own side.
+  const double x = longitude - 360.0 * std::floor(longitude / 360.0);
+  const double quarters = std::floor(x * 108.0 / 360.0 + 1e-9);
+  return static_cast<int>(std::fmod(quarters, 4.0)) + 1;
 }
 
 QString clsPlanets::GetRomanNumeral(int n) const {
