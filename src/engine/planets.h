@@ -68,6 +68,7 @@ class clsPlanets {
 
   // The abbreviation filed under "PLNTABB", which every language keeps in English; a text
   // other than PlanetNameEng's is reported as a damaged data file and returned all the same.
+  // Read once per chart.
   QString PlanetName(int body);
   // The fixed short English name of body 0..12 ("Asc", "Sun", "Mer" ...); empty otherwise.
   QString PlanetNameEng(int body) const;
@@ -150,8 +151,8 @@ class clsPlanets {
   std::array<QString, 14> signNames_;
   std::array<QString, 29> nakshatraNames_;
 
-  // The reader of tables 2, 3 and 5 to 11: the category is part of the query when
-  // withCategory is set; notFound is what the user is told when nothing matches.
+  // The reader behind every lookup: the category is part of the query when withCategory is
+  // set; notFound is what the user is told when nothing matches.
   TextValue ReadTextTable(const QString& table, const QString& head, bool withCategory,
                           const QString& category, const QString& notFound);
 
