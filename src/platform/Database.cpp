@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <map>
 
 #include "DatabaseError.h"
 #include "SqlRunner.h"
@@ -24,6 +25,13 @@ QString QuoteIdentifier(const QString& name) {
   return u'"' + quoted + u'"';
 }
 }  // namespace
+
+struct Database::Statements {
+  std::map<QString, std::unique_ptr<QSqlQuery>> bySql;
+};
+
+Database::Database(QString connection, QString path)
+    : connection_(std::move(connection)), path_(std::move(path)) {}
 
 Database Database::OpenConnection(const QString& path, bool mustExist) {
   if (mustExist && !QFileInfo(path).isFile()) {
@@ -58,7 +66,9 @@ Database Database::Create(const QString& path) { return OpenConnection(path, fal
 Database Database::InMemory() { return OpenConnection(QStringLiteral(":memory:"), false); }
 
 Database::Database(Database&& other) noexcept
-    : connection_(std::move(other.connection_)), path_(std::move(other.path_)) {
+    : connection_(std::move(other.connection_)),
+      path_(std::move(other.path_)),
+      statements_(std::move(other.statements_)) {
   other.connection_.clear();
 }
 
@@ -67,6 +77,7 @@ Database& Database::operator=(Database&& other) noexcept {
     Close();
     connection_ = std::move(other.connection_);
     path_ = std::move(other.path_);
+    statements_ = std::move(other.statements_);
     other.connection_.clear();
   }
   return *this;
@@ -75,6 +86,8 @@ Database& Database::operator=(Database&& other) noexcept {
 Database::~Database() { Close(); }
 
 void Database::Close() {
+  // Kept statements hold the connection; they go first.
+  statements_.reset();
   if (connection_.isEmpty()) return;
   {
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
@@ -88,6 +101,33 @@ QSqlDatabase Database::Handle() const { return QSqlDatabase::database(connection
 
 QSqlQuery Database::Execute(const QString& sql, const QVariantList& params) const {
   return SqlRunner::Run(connection_, sql, params);
+}
+
+std::optional<QVariant> Database::FirstValue(const QString& sql, const QVariantList& params) const {
+  if (!statements_) statements_ = std::make_unique<Statements>();
+  auto found = statements_->bySql.find(sql);
+  if (found == statements_->bySql.end()) {
+    QSqlDatabase db = Handle();
+    if (!db.isValid() || !db.isOpen()) throw DatabaseError("database is not open");
+    auto query = std::make_unique<QSqlQuery>(db);
+    query->setForwardOnly(true);
+    if (!query->prepare(sql)) {
+      throw DatabaseError(query->lastError().text().toStdString() + " in: " + sql.toStdString());
+    }
+    found = statements_->bySql.emplace(sql, std::move(query)).first;
+  }
+  QSqlQuery& query = *found->second;
+  for (int i = 0; i < params.size(); ++i) query.bindValue(i, params[i]);
+  if (!query.exec()) {
+    const std::string message = query.lastError().text().toStdString() + " in: " + sql.toStdString();
+    statements_->bySql.erase(found);
+    throw DatabaseError(message);
+  }
+  std::optional<QVariant> result;
+  if (query.next()) result = query.value(0);
+  // Let go of the rows at once: an open read would hold the file for every other writer.
+  query.finish();
+  return result;
 }
 
 Recordset Database::OpenQuery(const QString& sql, const QVariantList& params) const {

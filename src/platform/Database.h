@@ -6,6 +6,8 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
+#include <memory>
+#include <optional>
 
 #include "Recordset.h"
 
@@ -30,6 +32,11 @@ class Database {
   // Runs a statement with positional parameters ("?"); throws DatabaseError on failure.
   QSqlQuery Execute(const QString& sql, const QVariantList& params = {}) const;
 
+  // The first column of the first row a SELECT yields, or nothing when it yields no row.
+  // The statement is prepared on its first use and kept with the connection, so a lookup
+  // that runs again and again with other parameters is parsed once. Throws DatabaseError.
+  std::optional<QVariant> FirstValue(const QString& sql, const QVariantList& params = {}) const;
+
   // A read-only cursor over a SELECT.
   Recordset OpenQuery(const QString& sql, const QVariantList& params = {}) const;
   // An updatable cursor over a whole table, in the order rows were stored.
@@ -45,11 +52,14 @@ class Database {
   void Commit() const;
 
  private:
-  Database(QString connection, QString path) : connection_(std::move(connection)), path_(std::move(path)) {}
+  Database(QString connection, QString path);
   static Database OpenConnection(const QString& path, bool mustExist);
   QSqlDatabase Handle() const;
   void Close();
 
+  struct Statements;
+
   QString connection_;
   QString path_;
+  mutable std::unique_ptr<Statements> statements_;  // prepared on first use, by SQL text
 };

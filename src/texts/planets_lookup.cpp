@@ -26,35 +26,75 @@ QString CheckedTable(const QString& table) {
   throw DatabaseError("no text table " + table.toStdString());
 }
 
-const QString kItemNotFound = QStringLiteral("Item Not Found");
+// Every not-found message starts alike; what follows the head differs by table, and users
+// who report a missing text quote it, so each table keeps its own ending.
+QString NotFound(const QString& head) {
+  return QStringLiteral("Item Not Found '") + head + u'\'';
+}
+QString NotFoundIn(const QString& head, const QString& category) {
+  return NotFound(head) + QStringLiteral(" in  '") + category + u'\'';
+}
 
 }  // namespace
 
-TextValue clsPlanets::GetTextBetween(const QString& table, const LookupKey& head, const LookupKey& category) {
+TextValue clsPlanets::ReadTextTable(const QString& table, const QString& head, bool withCategory,
+                                    const QString& category, const QString& notFound) {
   if (!textDb_) throw DatabaseError("the chart has no text database");
-  const QString name = CheckedTable(table);
-  QString sql = QStringLiteral("SELECT Val FROM %1 WHERE Head = ?").arg(name);
-  QVariantList params{head.Text()};
-  if (!category.Text().isEmpty()) {
+  // One statement text per table and key shape, so the database keeps each one prepared.
+  QString sql = QStringLiteral("SELECT Val FROM %1 WHERE Head = ?").arg(table);
+  QVariantList params{head};
+  if (withCategory) {
     sql += QStringLiteral(" AND Category = ?");
-    params << category.Text();
+    params << category;
   }
   sql += QStringLiteral(" ORDER BY rowid LIMIT 1");
-  QSqlQuery query = textDb_->Execute(sql, params);
-  if (!query.next()) {
-    messages_.Show({QString(),
-                    kItemNotFound + QStringLiteral(" '") + head.Text() + QStringLiteral("' in  '") +
-                        category.Text() + u'\'',
-                    MessageSink::Icon::None, MessageSink::Buttons::Ok});
+  const std::optional<QVariant> value = textDb_->FirstValue(sql, params);
+  if (!value) {
+    messages_.Show({QString(), notFound, MessageSink::Icon::None, MessageSink::Buttons::Ok});
     return TextValue::Empty();
   }
-  const QVariant value = query.value(0);
-  return value.isNull() ? TextValue::Empty() : TextValue::Text(value.toString());
+  // A row without text is treated like an empty text in every table.
+  if (value->isNull()) return TextValue::Empty();
+  return TextValue::Text(value->toString());
+}
+
+TextValue clsPlanets::GetTextBetween(const QString& table, const LookupKey& head, const LookupKey& category) {
+  const QString name = CheckedTable(table);
+  const QString& cat = category.Text();
+  return ReadTextTable(name, head.Text(), !cat.isEmpty(), cat, NotFoundIn(head.Text(), cat));
+}
+
+TextValue clsPlanets::GetConjText(const LookupKey& head) {
+  return ReadTextTable(QStringLiteral("ASP"), head.Text(), false, QString(), NotFoundIn(head.Text(), QString()));
+}
+
+QString clsPlanets::GetGenText(const LookupKey& head) {
+  return GetTextBetween(QStringLiteral("cnvt"), head, "Gen").ToText();
 }
 
 TextValue clsPlanets::GetHeadValue(int mode, const LookupKey& head, const LookupKey& category) {
+  const QString& h = head.Text();
+  const QString& cat = category.Text();
   switch (mode) {
     case 1: return GetTextBetween(QStringLiteral("CNVT"), head, category);
+    case 2:
+      return ReadTextTable(QStringLiteral("YOGAS"), h, false, QString(), NotFound(h) + QStringLiteral(" in  '"));
+    case 3: return ReadTextTable(QStringLiteral("VPHALA"), h, false, QString(), NotFound(h));
+    case 4: return GetTextBetween(QStringLiteral("MarMatch"), head, QString());
+    case 5: return GetConjText(head);
+    case 6: return ReadTextTable(QStringLiteral("FORTUNE"), h, true, cat, NotFoundIn(h, cat));
+    case 7: return ReadTextTable(QStringLiteral("YOGNAME"), h, false, QString(), NotFound(h));
+    case 8: return ReadTextTable(QStringLiteral("Nakshatra"), h, true, cat, NotFoundIn(h, cat));
+    case 9: return ReadTextTable(QStringLiteral("Bhava"), h, true, cat, NotFoundIn(h, cat));
+    case 10: return ReadTextTable(QStringLiteral("Muhu"), h, true, cat, NotFoundIn(h, cat));
+    case 11:
+      // Daily texts are an extra: a database without them must not stop a page.
+      try {
+        return ReadTextTable(QStringLiteral("Daily"), h, true, cat, NotFoundIn(h, cat));
+      } catch (const std::exception&) {
+        return TextValue::Empty();
+      }
+    case 12: return GetTextBetween(QStringLiteral("Transits"), head, QString());
     default: return TextValue::Empty();
   }
 }

@@ -127,6 +127,24 @@ TEST(Database, TwoConnectionsShareOneFile) {
   EXPECT_EQ(b.OpenQuery(QStringLiteral("SELECT * FROM T")).RecordCount(), 1);
 }
 
+TEST(Database, FirstValueKeepsItsStatementThroughChanges) {
+  const QString sql = QStringLiteral("SELECT Age FROM Person WHERE Name = ?");
+  Database db = PeopleDatabase();
+  EXPECT_EQ(db.FirstValue(sql, {QStringLiteral("mary")}), QVariant(25));
+  EXPECT_EQ(db.FirstValue(sql, {QStringLiteral("Nobody")}), std::nullopt);
+  // The kept statement neither blocks changes to its table nor misses them.
+  db.Execute(QStringLiteral("DROP VIEW qryPersonName"));
+  db.Execute(QStringLiteral("DROP TABLE Person"));
+  EXPECT_THROW(db.FirstValue(sql, {QStringLiteral("Mary")}), DatabaseError);
+  db.Execute(QStringLiteral("CREATE TABLE Person (Name TEXT, Age INTEGER)"));
+  db.Execute(QStringLiteral("INSERT INTO Person VALUES ('Mary', 26)"));
+  EXPECT_EQ(db.FirstValue(sql, {QStringLiteral("Mary")}), QVariant(26));
+  // It moves with its connection.
+  Database moved = std::move(db);
+  EXPECT_EQ(moved.FirstValue(sql, {QStringLiteral("Mary")}), QVariant(26));
+  EXPECT_THROW(moved.FirstValue(QStringLiteral("SELECT nonsense FROM")), DatabaseError);
+}
+
 TEST(SqlScript, SplitsOutsideQuotesAndComments) {
   const QStringList parts = SqlScript::Split(QStringLiteral(
       "-- a comment; with a semicolon\nCREATE TABLE a (x TEXT);\n"

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QLocale>
+
 #include "engine/planets.h"
 #include "platform/Database.h"
 #include "platform/DatabaseError.h"
@@ -98,6 +100,130 @@ TEST_F(TextLookup, SmallNameAndNumberMembers) {
   EXPECT_NEAR(chart_.MinToDec(12.45), 12.75, 1e-12);
   EXPECT_NEAR(chart_.MinToDec(6.05), 6.083333333333333, 1e-12);
   EXPECT_NEAR(chart_.MinToDec(-1.30), -1.5, 1e-12);
+}
+
+}  // namespace
+
+namespace {
+
+// A text database holding all twelve tables, for the per-table rules.
+class TextTables : public ::testing::Test {
+ protected:
+  static constexpr const char* kTables[] = {"CNVT", "YOGAS", "VPHALA", "MarMatch", "ASP", "FORTUNE",
+                                            "YOGNAME", "Nakshatra", "Bhava", "Muhu", "Daily", "Transits"};
+
+  TextTables() : db_(Database::InMemory()), chart_(settings_, messages_) {
+    for (const char* table : kTables) {
+      db_.Execute(QStringLiteral("CREATE TABLE %1 (Head TEXT COLLATE NOCASE, Category TEXT COLLATE NOCASE, Val TEXT)")
+                      .arg(QLatin1String(table)));
+      Add(table, "Key", "Other", "filed elsewhere");
+      Add(table, "Key", "", "filed under no category");
+      Add(table, "Null", "", QVariant(QMetaType(QMetaType::QString)));
+      Add(table, "O'Brien", "Cat", "quoted");
+    }
+    chart_.setTextDB(&db_);
+  }
+
+  void Add(const char* table, const char* head, const char* category, const QVariant& val) {
+    db_.Execute(QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?)").arg(QLatin1String(table)),
+                {QString::fromUtf8(head), QString::fromUtf8(category), val});
+  }
+
+  MemorySettingsStore settings_;
+  RecordingMessageSink messages_;
+  Database db_;
+  clsPlanets chart_;
+};
+
+TEST_F(TextTables, EachModeReadsItsTableWithItsCategoryRule) {
+  // What each mode gives for the head "Key" asked with category "Cat" and with "".
+  const struct {
+    int mode;
+    const char* withCat;  // nullptr: not found
+    const char* withoutCat;
+  } cases[] = {
+      {1, nullptr, "filed elsewhere"},  // empty category: the first row of the head
+      {2, "filed elsewhere", "filed elsewhere"},  {3, "filed elsewhere", "filed elsewhere"},
+      {4, "filed elsewhere", "filed elsewhere"},  {5, "filed elsewhere", "filed elsewhere"},
+      {6, nullptr, "filed under no category"},    {7, "filed elsewhere", "filed elsewhere"},
+      {8, nullptr, "filed under no category"},    {9, nullptr, "filed under no category"},
+      {10, nullptr, "filed under no category"},   {11, nullptr, "filed under no category"},
+      {12, "filed elsewhere", "filed elsewhere"},
+  };
+  for (const auto& c : cases) {
+    const TextValue with = chart_.GetHeadValue(c.mode, "key", "Cat");
+    EXPECT_EQ(with, c.withCat ? TextValue::Text(QString::fromUtf8(c.withCat)) : TextValue::Empty()) << c.mode;
+    EXPECT_EQ(chart_.GetHeadValue(c.mode, "KEY", ""), TextValue::Text(QString::fromUtf8(c.withoutCat))) << c.mode;
+    // A head with an apostrophe is only a key like any other.
+    EXPECT_EQ(chart_.GetHeadValue(c.mode, "o'brien", "cat").ToText(), QStringLiteral("quoted")) << c.mode;
+    // A row without text reads as the empty text in every table.
+    EXPECT_EQ(chart_.GetHeadValue(c.mode, "Null", "").ToText(), QString()) << c.mode;
+  }
+  // Modes 1, 6, 8, 9, 10 and 11 missed "Key" under "Cat".
+  EXPECT_EQ(messages_.shown.size(), 6);
+  EXPECT_EQ(chart_.GetConjText("Key").ToText(), QStringLiteral("filed elsewhere"));
+}
+
+TEST_F(TextTables, NotFoundMessagesDifferByTable) {
+  const struct {
+    int mode;
+    const char* message;
+  } cases[] = {
+      {1, "Item Not Found 'Gone' in  'Cat'"},  {2, "Item Not Found 'Gone' in  '"},
+      {3, "Item Not Found 'Gone'"},            {4, "Item Not Found 'Gone' in  ''"},
+      {5, "Item Not Found 'Gone' in  ''"},     {6, "Item Not Found 'Gone' in  'Cat'"},
+      {7, "Item Not Found 'Gone'"},            {8, "Item Not Found 'Gone' in  'Cat'"},
+      {9, "Item Not Found 'Gone' in  'Cat'"},  {10, "Item Not Found 'Gone' in  'Cat'"},
+      {11, "Item Not Found 'Gone' in  'Cat'"}, {12, "Item Not Found 'Gone' in  ''"},
+  };
+  for (const auto& c : cases) {
+    messages_.shown.clear();
+    EXPECT_EQ(chart_.GetHeadValue(c.mode, "Gone", "Cat").ToText(), QString()) << c.mode;
+    ASSERT_EQ(messages_.shown.size(), 1) << c.mode;
+    EXPECT_EQ(messages_.shown[0].text, QString::fromUtf8(c.message)) << c.mode;
+  }
+  messages_.shown.clear();
+  EXPECT_EQ(chart_.GetGenText("Gone"), QString());
+  EXPECT_EQ(messages_.shown.value(0).text, QStringLiteral("Item Not Found 'Gone' in  'Gen'"));
+}
+
+TEST_F(TextTables, NumbersAreAskedByTheirTextInAnyLocale) {
+  Add("CNVT", "7", "Gen", "seven");
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  EXPECT_EQ(chart_.GetHeadValue(1, 7, "Gen").ToText(), QStringLiteral("seven"));
+  chart_.GetHeadValue(1, 7.5, "Gen");
+  chart_.GetHeadValue(1, false, "Gen");
+  QLocale::setDefault(before);
+  ASSERT_EQ(messages_.shown.size(), 2);
+  EXPECT_EQ(messages_.shown[0].text, QStringLiteral("Item Not Found '7.5' in  'Gen'"));
+  EXPECT_EQ(messages_.shown[1].text, QStringLiteral("Item Not Found 'False' in  'Gen'"));
+}
+
+TEST_F(TextTables, BrokenDatabasesAreErrorsExceptForDailyTexts) {
+  db_.Execute(QStringLiteral("DROP TABLE Daily"));
+  db_.Execute(QStringLiteral("DROP TABLE YOGAS"));
+  EXPECT_EQ(chart_.GetHeadValue(11, "Key", ""), TextValue::Empty());
+  EXPECT_THROW(chart_.GetHeadValue(2, "Key", ""), DatabaseError);
+  EXPECT_TRUE(messages_.shown.isEmpty());
+
+  // Without a database: other modes run no query at all.
+  clsPlanets bare(settings_, messages_);
+  EXPECT_EQ(bare.GetHeadValue(11, "Key", ""), TextValue::Empty());
+  EXPECT_EQ(bare.GetHeadValue(0, "Key", ""), TextValue::Empty());
+  EXPECT_EQ(bare.GetHeadValue(13, "Key", ""), TextValue::Empty());
+  EXPECT_THROW(bare.GetHeadValue(9, "Key", "Cat"), DatabaseError);
+  EXPECT_TRUE(messages_.shown.isEmpty());
+}
+
+TEST_F(TextTables, KeptStatementsFollowTheData) {
+  // A statement is kept prepared between lookups; rows added or dropped meanwhile count.
+  EXPECT_EQ(chart_.GetHeadValue(3, "Late", "").ToText(), QString());
+  Add("VPHALA", "Late", "", "arrived");
+  EXPECT_EQ(chart_.GetHeadValue(3, "Late", "").ToText(), QStringLiteral("arrived"));
+  db_.Execute(QStringLiteral("DELETE FROM VPHALA WHERE Head = 'Late'"));
+  EXPECT_EQ(chart_.GetHeadValue(3, "Late", "").ToText(), QString());
+  EXPECT_EQ(messages_.shown.size(), 2);
 }
 
 }  // namespace

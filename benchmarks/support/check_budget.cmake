@@ -1,0 +1,33 @@
+# Runs a benchmark program briefly and fails when any of its benchmarks takes longer per
+# iteration (CPU time) than LIMIT_NS nanoseconds:
+#   cmake -DBENCH=<program> -DLIMIT_NS=<ns> -P check_budget.cmake
+execute_process(COMMAND ${BENCH} --benchmark_format=json --benchmark_min_time=0.2
+  OUTPUT_VARIABLE json RESULT_VARIABLE result ERROR_VARIABLE errors)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "${BENCH} failed (${result}): ${errors}")
+endif()
+string(JSON count LENGTH "${json}" benchmarks)
+if(count EQUAL 0)
+  message(FATAL_ERROR "${BENCH} ran no benchmark")
+endif()
+math(EXPR last "${count} - 1")
+set(factor_ns 1)
+set(factor_us 1000)
+set(factor_ms 1000000)
+set(factor_s 1000000000)
+foreach(i RANGE ${last})
+  string(JSON name GET "${json}" benchmarks ${i} name)
+  string(JSON skipped ERROR_VARIABLE no_error GET "${json}" benchmarks ${i} error_message)
+  if(NOT skipped MATCHES "NOTFOUND$" AND NOT skipped STREQUAL "")
+    message(FATAL_ERROR "${name}: ${skipped}")
+  endif()
+  string(JSON cpu GET "${json}" benchmarks ${i} cpu_time)
+  string(JSON unit GET "${json}" benchmarks ${i} time_unit)
+  # CMake's math is integral: compare whole nanoseconds.
+  string(REGEX REPLACE "\\..*$" "" whole "${cpu}")
+  math(EXPR ns "${whole} * ${factor_${unit}}")
+  message(STATUS "${name}: ${cpu} ${unit} per iteration")
+  if(ns GREATER LIMIT_NS)
+    message(FATAL_ERROR "${name} took ${cpu} ${unit}, more than ${LIMIT_NS} ns")
+  endif()
+endforeach()
