@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Where a chart drawn into a target rectangle puts each of its parts on the device, for
+// every drawn item alike: from the chart's 1000-unit scale, or from twips (1/1440 inch)
+// measured from the chart's top left corner, using the device's own resolution.
+#pragma once
+
+#include <QLineF>
+#include <QPoint>
+#include <QRect>
+#include <QRectF>
+
+class KundaliMapping {
+ public:
+  // How device coordinates are made whole: printer dots are cut toward zero, pixels and
+  // PDF units rounded to the nearest (halves to even).
+  enum class Rounding { HalfEven, Truncate };
+
+  // target: the chart's rectangle in device units; dpiX, dpiY: the device's resolution.
+  KundaliMapping(const QRectF& target, double dpiX, double dpiY, Rounding rounding);
+
+  QPointF ToDevice(const QPointF& units) const;
+  QPoint Point(const QPointF& units) const;
+  QRect Box(const QRectF& units) const;
+  QLineF Line(const QLineF& units) const;
+  // A box given in twips from the chart's top left corner.
+  QRect TwipsBox(const QRectF& twips) const;
+  // A width in screen pixels (1/96 inch) in device units, at least one device unit.
+  double PixelWidth(double pixels) const;
+
+  // The size in twips of a chart shown on screen at a size in pixels.
+  static constexpr double kTwipsPerPixel = 15.0;
+
+ private:
+  int Whole(double v) const;
+  QRect FromEdges(double left, double top, double right, double bottom) const;
+
+  QRectF target_;
+  double dpiX_;
+  double dpiY_;
+  Rounding rounding_;
+};
