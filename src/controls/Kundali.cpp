@@ -105,6 +105,7 @@ QRect NumberBox(const QPoint& at, const QFont& font, const QPaintDevice* device)
 
 Kundali::Kundali(QWidget* parent) : QWidget(parent), houseFont_(font()), planetFont_(font()) {
   setFocusPolicy(Qt::StrongFocus);
+  setMouseTracking(true);  // MouseMove reports hovering too, not only drags
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -306,21 +307,6 @@ void Kundali::paint(QPainter& painter, const QRectF& target, Target kind) const 
       DrawWrapped(painter, box, cellFont, text);
   }
 
-  // The frame: its border lies inside its box, so the right and bottom edges end on the
-  // chart's edges whatever the width.
-  {
-    const QRect box = map.Box(g.frame);
-    const int w = std::min(static_cast<int>(map.PixelWidth(model_.BorderWidth())),
-                           std::max(1, std::min(box.width(), box.height()) / 2));
-    const QColor c = color(model_.BorderColor());
-    if (box.width() > 0 && box.height() > 0) {
-      painter.fillRect(QRect(box.left(), box.top(), box.width(), w), c);
-      painter.fillRect(QRect(box.left(), box.top() + box.height() - w, box.width(), w), c);
-      painter.fillRect(QRect(box.left(), box.top(), w, box.height()), c);
-      painter.fillRect(QRect(box.left() + box.width() - w, box.top(), w, box.height()), c);
-    }
-  }
-
   // Sign numbers.
   QFont numberFont = kind == Target::Pdf ? PdfFont(houseFont_) : houseFont_;
   if (kind == Target::PaperPlainText) numberFont.setFamily(kNormalFontName);
@@ -334,14 +320,39 @@ void Kundali::paint(QPainter& painter, const QRectF& target, Target kind) const 
     painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, g.numberText[i]);
   }
 
-  // Lines last, over the texts.
+  // Lines over the texts, kept inside the frame (they run to the chart's edges while the
+  // frame is inset by its width), and the frame over their ends.
+  const QRect frameBox = map.Box(g.frame);
   QPen pen(color(model_.LineColor()));
   pen.setWidthF(map.PixelWidth(model_.LineWidth()));
   pen.setCapStyle(Qt::FlatCap);
   painter.setPen(pen);
+  painter.save();
+  painter.setClipRect(frameBox, Qt::IntersectClip);
   for (int i = 0; i < 8; ++i) {
-    if (g.lineVisible[i]) painter.drawLine(map.Line(g.lines[i]));
+    if (!g.lineVisible[i]) continue;
+    const QLineF line = map.Line(g.lines[i]);
+    // Slanted lines are smoothed; straight ones stay crisp on whole device units.
+    painter.setRenderHint(QPainter::Antialiasing, line.dx() != 0 && line.dy() != 0);
+    painter.drawLine(line);
   }
+  painter.restore();
+
+  // The frame: its border lies inside its box, so the right and bottom edges end on the
+  // chart's edges whatever the width.
+  {
+    const QRect& box = frameBox;
+    const int w = std::min(static_cast<int>(map.PixelWidth(model_.BorderWidth())),
+                           std::max(1, std::min(box.width(), box.height()) / 2));
+    const QColor c = color(model_.BorderColor());
+    if (box.width() > 0 && box.height() > 0) {
+      painter.fillRect(QRect(box.left(), box.top(), box.width(), w), c);
+      painter.fillRect(QRect(box.left(), box.top() + box.height() - w, box.width(), w), c);
+      painter.fillRect(QRect(box.left(), box.top(), w, box.height()), c);
+      painter.fillRect(QRect(box.left() + box.width() - w, box.top(), w, box.height()), c);
+    }
+  }
+
   painter.restore();
 }
 
