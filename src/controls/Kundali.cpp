@@ -219,15 +219,9 @@ void Kundali::Relayout() {
   update();
 }
 
-void Kundali::PaintOn(QPainter& painter, double left, double top, double unitsPerInch, Target kind) const {
-  const QPaintDevice* device = painter.device();
-  if (device == nullptr) return;
-  const double dpiX = device->logicalDpiX();
-  const double dpiY = device->logicalDpiY();
-  // The chart keeps the size it has on screen, a pixel being 1/96 inch.
-  const QRectF target(left * dpiX / unitsPerInch, top * dpiY / unitsPerInch, width() * dpiX / 96.0,
-                      height() * dpiY / 96.0);
-  paint(painter, target, kind);
+void Kundali::PaintOn(QPainter& painter, double left, double top, double perInch, Target kind) const {
+  if (painter.device() == nullptr) return;
+  paint(painter, KundaliMapping::Placed(*painter.device(), QPointF(left, top), perInch, QSizeF(size())), kind);
 }
 
 void Kundali::PrintKundli(QPainter& printer, double left, double top) const {

@@ -119,7 +119,7 @@ class Kundali : public QWidget {
  private:
   void Relayout();
   QPointF ToUnits(const QPointF& pixels) const;
-  void PaintOn(QPainter& painter, double left, double top, double unitsPerInch, Target kind) const;
+  void PaintOn(QPainter& painter, double left, double top, double perInch, Target kind) const;
 
   KundaliModel model_;
   QFont houseFont_;

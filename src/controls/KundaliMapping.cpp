@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/KundaliMapping.h"
 
+#include <QPaintDevice>
 #include <algorithm>
 #include <cmath>
 
@@ -49,4 +50,12 @@ QRect KundaliMapping::TwipsBox(const QRectF& twips) const {
 
 double KundaliMapping::PixelWidth(double pixels) const {
   return std::max(1.0, std::round(pixels * dpiX_ / 96.0));
+}
+
+QRectF KundaliMapping::Placed(const QPaintDevice& device, const QPointF& position, double perInch,
+                              const QSizeF& chartPixels) {
+  const double dpiX = device.logicalDpiX();
+  const double dpiY = device.logicalDpiY();
+  return QRectF(position.x() * dpiX / perInch, position.y() * dpiY / perInch, chartPixels.width() * dpiX / 96.0,
+                chartPixels.height() * dpiY / 96.0);
 }

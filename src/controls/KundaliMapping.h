@@ -8,6 +8,9 @@
 #include <QPoint>
 #include <QRect>
 #include <QRectF>
+#include <QSizeF>
+
+class QPaintDevice;
 
 class KundaliMapping {
  public:
@@ -27,8 +30,11 @@ class KundaliMapping {
   // A width in screen pixels (1/96 inch) in device units, at least one device unit.
   double PixelWidth(double pixels) const;
 
-  // The size in twips of a chart shown on screen at a size in pixels.
-  static constexpr double kTwipsPerPixel = 15.0;
+  // The device rectangle of a chart kept at its screen size (a pixel is 1/96 inch) and
+  // placed at position, given in 1/perInch inch from the device's origin: 1440 for twips,
+  // 254 for tenths of a millimetre.
+  static QRectF Placed(const QPaintDevice& device, const QPointF& position, double perInch,
+                       const QSizeF& chartPixels);
 
  private:
   int Whole(double v) const;

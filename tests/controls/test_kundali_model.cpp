@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <stdexcept>
 
 #include "controls/KundaliMapping.h"
@@ -237,28 +240,36 @@ TEST(KundaliLayout, DirectNorthTextBoxes) {
 TEST(KundaliMapping, TwipsReachTheDeviceThroughItsResolution) {
   // A label at 1000, 500 sized 600 by 300 twips in a chart placed at 1440, 2000 twips.
   const QRectF label(1000, 500, 600, 300);
-  const double dpi = 600;
-  const KundaliMapping paper(QRectF(1440 * dpi / 1440, 2000 * dpi / 1440, 4000, 4000), dpi, dpi,
-                             KundaliMapping::Rounding::Truncate);
-  const QRect dots = paper.TwipsBox(label);
-  EXPECT_EQ(dots.left(), 1016);
-  EXPECT_EQ(dots.top(), 1041);
-  EXPECT_EQ(dots.left() + dots.width(), 1266);
-  EXPECT_EQ(dots.top() + dots.height(), 1166);
+  const QSizeF chart(400, 400);  // pixels on screen: 6000 twips
+  for (const auto page : {QPageSize::Letter, QPageSize::A4}) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setResolution(600);
+    printer.setPageSize(QPageSize(page));
+    const KundaliMapping paper(KundaliMapping::Placed(printer, QPointF(1440, 2000), 1440, chart), 600, 600,
+                               KundaliMapping::Rounding::Truncate);
+    const QRect dots = paper.TwipsBox(label);
+    EXPECT_EQ(dots.left(), 1016) << page;
+    EXPECT_EQ(dots.top(), 1041) << page;
+    EXPECT_EQ(dots.left() + dots.width(), 1266) << page;
+    EXPECT_EQ(dots.top() + dots.height(), 1166) << page;
+    // Units and twips are one mapping for every item.
+    EXPECT_EQ(paper.Box(QRectF(label.left() / 6, label.top() / 6, label.width() / 6, label.height() / 6)), dots);
+    EXPECT_EQ(paper.PixelWidth(3), 19);  // 3 pixels of 1/96 inch at 600 dots an inch
+  }
 
   // On a PDF page at 254 units an inch (tenths of a millimetre), placed at twips / 5.67.
-  const KundaliMapping pdf(QRectF(1440 / 5.67, 2000 / 5.67, 1000, 1000), 254, 254, KundaliMapping::Rounding::HalfEven);
+  QTemporaryDir dir;
+  QPdfWriter writer(dir.filePath(QStringLiteral("chart.pdf")));
+  writer.setPageSize(QPageSize(QPageSize::A4));
+  writer.setResolution(254);
+  const KundaliMapping pdf(KundaliMapping::Placed(writer, QPointF(1440 / 5.67, 2000 / 5.67), 254, chart), 254, 254,
+                           KundaliMapping::Rounding::HalfEven);
   const QRect tenths = pdf.TwipsBox(label);
   EXPECT_EQ(tenths.left(), 430);
   EXPECT_EQ(tenths.top(), 441);
   EXPECT_EQ(tenths.left() + tenths.width(), 536);
   EXPECT_EQ(tenths.top() + tenths.height(), 494);
-
-  // Units and twips are one mapping: a chart 400 pixels square is 6000 twips square.
-  const KundaliMapping chart(QRectF(600, 833, 400 * dpi / 96, 400 * dpi / 96), dpi, dpi,
-                             KundaliMapping::Rounding::Truncate);
-  EXPECT_EQ(chart.Box(QRectF(260, 70, 220, 170)), chart.TwipsBox(QRectF(1560, 420, 1320, 1020)));
-  EXPECT_EQ(chart.PixelWidth(3), 19);  // 3 pixels of 1/96 inch at 600 dots an inch
 }
 
 }  // namespace
