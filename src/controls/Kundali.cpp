@@ -1,0 +1,407 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "controls/Kundali.h"
+
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QTextLayout>
+#include <cmath>
+
+#include "controls/KundaliMapping.h"
+#include "platform/Numeric.h"
+
+namespace {
+
+// The page style's normal text font, which plain paper text is printed in.
+const QString kNormalFontName = QStringLiteral("Arial");
+
+qint16 ButtonCode(Qt::MouseButtons buttons) {
+  qint16 code = 0;
+  if (buttons & Qt::LeftButton) code |= 1;
+  if (buttons & Qt::RightButton) code |= 2;
+  if (buttons & Qt::MiddleButton) code |= 4;
+  return code;
+}
+
+qint16 ShiftCode(Qt::KeyboardModifiers modifiers) {
+  qint16 code = 0;
+  if (modifiers & Qt::ShiftModifier) code |= 1;
+  if (modifiers & Qt::ControlModifier) code |= 2;
+  if (modifiers & Qt::AltModifier) code |= 4;
+  return code;
+}
+
+// The virtual-key number hosts compare key codes with; 0 for a key without one.
+qint16 VirtualKey(int key) {
+  if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) return static_cast<qint16>(key);
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return static_cast<qint16>(112 + key - Qt::Key_F1);
+  switch (key) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Pause: return 19;
+    case Qt::Key_CapsLock: return 20;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    case Qt::Key_Menu: return 93;
+    case Qt::Key_NumLock: return 144;
+    case Qt::Key_ScrollLock: return 145;
+    default: return 0;
+  }
+}
+
+// A cell text: centred, broken at blanks to the box's width, standing at the top of the
+// box; lines that would reach below the box are left out (the first line is always drawn,
+// clipped if the box is too low for it).
+void DrawWrapped(QPainter& painter, const QRect& box, const QFont& font, const QString& text) {
+  if (box.width() <= 0 || box.height() <= 0) return;
+  QTextLayout layout(text, font, painter.device());
+  QTextOption option(Qt::AlignHCenter);
+  option.setWrapMode(QTextOption::WordWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  qreal y = 0;
+  int shown = 0;
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(box.width());
+    if (shown > 0 && y + line.height() > box.height()) break;
+    line.setPosition(QPointF(0, y));
+    y += line.height();
+    ++shown;
+  }
+  layout.endLayout();
+  painter.save();
+  painter.setClipRect(box, Qt::IntersectClip);
+  for (int i = 0; i < shown; ++i) layout.lineAt(i).draw(&painter, box.topLeft());
+  painter.restore();
+}
+
+// The box of a sign number: room for two digits of its font.
+QRect NumberBox(const QPoint& at, const QFont& font, const QPaintDevice* device) {
+  const QFontMetricsF metrics(font, device);
+  const double pad = metrics.averageCharWidth() / 4;
+  return QRect(at, QSize(static_cast<int>(std::ceil(metrics.horizontalAdvance(QStringLiteral("00")) + pad)),
+                         static_cast<int>(std::ceil(metrics.height()))));
+}
+
+}  // namespace
+
+Kundali::Kundali(QWidget* parent) : QWidget(parent), houseFont_(font()), planetFont_(font()) {
+  setFocusPolicy(Qt::StrongFocus);
+  setMouseTracking(true);  // MouseMove reports hovering too, not only drags
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Kundali::setBackColor(quint32 v) {
+  model_.setBackColor(v);
+  update();
+  emit propertyChanged(QStringLiteral("BackColor"));
+}
+
+void Kundali::setForeColor(quint32 v) {
+  model_.setForeColor(v);
+  Relayout();
+  emit propertyChanged(QStringLiteral("ForeColor"));
+}
+
+void Kundali::setEnabled(bool v) {
+  QWidget::setEnabled(v);
+  emit propertyChanged(QStringLiteral("Enabled"));
+}
+
+void Kundali::Refresh() { update(); }
+
+void Kundali::setHouseFont(const QFont& f) {
+  houseFont_ = f;
+  Relayout();
+  emit propertyChanged(QStringLiteral("HouseFont"));
+}
+
+void Kundali::setPlanetFont(const QFont& f) {
+  planetFont_ = f;
+  update();
+  emit propertyChanged(QStringLiteral("PlanetFont"));
+}
+
+void Kundali::setLineColor(quint32 v) {
+  model_.setLineColor(v);
+  Relayout();
+  emit propertyChanged(QStringLiteral("LineColor"));
+}
+
+void Kundali::setLineWidth(qint16 v) {
+  model_.setLineWidth(v);
+  Relayout();
+  emit propertyChanged(QStringLiteral("LineWidth"));
+}
+
+void Kundali::setBorderWidth(qint16 v) {
+  model_.setBorderWidth(v);
+  update();
+  emit propertyChanged(QStringLiteral("BorderWidth"));
+}
+
+void Kundali::setCentrePic(const QPixmap& p) {
+  centrePic_ = p;
+  update();
+  emit propertyChanged(QStringLiteral("CentrePic"));
+}
+
+void Kundali::setHouseNumber(qint16 v) {
+  model_.setHouseNumber(v);
+  Relayout();
+  emit propertyChanged(QStringLiteral("HouseNumber"));
+}
+
+void Kundali::setTextColor(quint32 v) {
+  model_.setTextColor(v);
+  update();
+  emit propertyChanged(QStringLiteral("TextColor"));
+}
+
+void Kundali::setChartStyle(int v) {
+  model_.setChartStyle(v);
+  Relayout();
+  emit propertyChanged(QStringLiteral("ChartStyle"));
+}
+
+void Kundali::setBorderColor(quint32 v) {
+  model_.setBorderColor(v);
+  update();
+  emit propertyChanged(QStringLiteral("BorderColor"));
+}
+
+void Kundali::setNumberColor(quint32 v) {
+  model_.setNumberColor(v);
+  emit propertyChanged(QStringLiteral("NumberColor"));
+  update();
+}
+
+void Kundali::Clear() {
+  model_.Clear();
+  update();
+}
+
+void Kundali::PlanetPlace(int houseNo, const QString& planetName) {
+  model_.PlanetPlace(houseNo, planetName);
+  update();
+}
+
+void Kundali::MakeHouseInvisible() {
+  model_.MakeHouseInvisible();
+  update();
+}
+
+void Kundali::DrawKundli() {
+  model_.PlaceCells();
+  update();
+}
+
+void Kundali::Relayout() {
+  model_.Relayout();
+  update();
+}
+
+void Kundali::PaintOn(QPainter& painter, double left, double top, double perInch, Target kind) const {
+  if (painter.device() == nullptr) return;
+  paint(painter, KundaliMapping::Placed(*painter.device(), QPointF(left, top), perInch, QSizeF(size())), kind);
+}
+
+void Kundali::PrintKundli(QPainter& printer, double left, double top) const {
+  PaintOn(printer, left, top, 1440.0, Target::Paper);
+}
+
+void Kundali::PrintKundaliNonApi(QPainter& printer, double left, double top) const {
+  PaintOn(printer, left, top, 1440.0, Target::PaperPlainText);
+}
+
+void Kundali::DrawPDFKundli(double left, double top, QPainter& pdf) const {
+  PaintOn(pdf, left, top, 254.0, Target::Pdf);
+}
+
+void Kundali::DrawNorthTexts(QPainter& painter, QSize pixels) const {
+  painter.save();
+  painter.setPen(OleColor::ToQColor(model_.TextColor(), palette()));
+  for (int cell = 0; cell < 3; ++cell) {
+    const QString& text = model_.CellText(cell);
+    if (!text.isEmpty()) DrawWrapped(painter, KundaliLayout::NorthTextRect(cell, pixels), planetFont_, text);
+  }
+  painter.restore();
+}
+
+QFont Kundali::PdfFont(const QFont& font) {
+  QFont out(font);
+  if (out.family().compare(QStringLiteral("MS Sans Serif"), Qt::CaseInsensitive) == 0)
+    out.setFamily(QStringLiteral("Arial"));
+  out.setPointSize(std::max(1, Numeric::ToInt32(font.pointSizeF())));
+  out.setWeight(font.bold() ? QFont::Bold : QFont::Normal);
+  return out;
+}
+
+void Kundali::paint(QPainter& painter, const QRectF& target, Target kind) const {
+  if (!(target.width() > 0 && target.height() > 0) || painter.device() == nullptr) return;
+  const bool screen = kind == Target::Screen;
+  const double dpiX = screen ? 96.0 : painter.device()->logicalDpiX();
+  const double dpiY = screen ? 96.0 : painter.device()->logicalDpiY();
+  const KundaliMapping map(target, dpiX, dpiY,
+                           kind == Target::Paper || kind == Target::PaperPlainText
+                               ? KundaliMapping::Rounding::Truncate
+                               : KundaliMapping::Rounding::HalfEven);
+  const KundaliLayout& g = model_.Layout();
+  const QPalette& pal = palette();
+  const auto color = [&pal](quint32 v) { return OleColor::ToQColor(v, pal); };
+
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+
+  if (screen) {
+    painter.fillRect(target, color(model_.BackColor()));
+    if (!centrePic_.isNull()) {
+      const QRect box = map.Box(g.centre);
+      QSize fitted = centrePic_.size();
+      fitted.scale(box.size(), Qt::KeepAspectRatio);
+      QRect placed(QPoint(0, 0), fitted);
+      placed.moveCenter(box.center());
+      painter.drawPixmap(placed, centrePic_);
+    }
+  }
+
+  // Cell texts.
+  QFont cellFont = planetFont_;
+  if (kind == Target::Pdf) cellFont = PdfFont(planetFont_);
+  if (kind == Target::PaperPlainText) cellFont.setFamily(kNormalFontName);
+  cellFont = QFont(cellFont, painter.device());
+  painter.setFont(cellFont);
+  painter.setPen(color(model_.TextColor()));
+  for (int i = 0; i < 12; ++i) {
+    const QString& text = model_.CellText(i);
+    if (text.isEmpty()) continue;
+    const QRect box = map.Box(g.cells[i]);
+    if (kind == Target::PaperPlainText)
+      painter.drawText(box.topLeft() + QPointF(0, QFontMetricsF(cellFont, painter.device()).ascent()), text);
+    else
+      DrawWrapped(painter, box, cellFont, text);
+  }
+
+  // Sign numbers.
+  QFont numberFont = kind == Target::Pdf ? PdfFont(houseFont_) : houseFont_;
+  if (kind == Target::PaperPlainText) numberFont.setFamily(kNormalFontName);
+  numberFont = QFont(numberFont, painter.device());
+  painter.setFont(numberFont);
+  for (int i = 0; i < 12; ++i) {
+    if (!g.numberVisible[i] || g.numberText[i].isEmpty()) continue;
+    const QRect box = NumberBox(map.Point(g.numberAt[i]), numberFont, painter.device());
+    if (screen && g.numberOpaque[i]) painter.fillRect(box, color(model_.BackColor()));
+    painter.setPen(color(model_.NumberColor()));
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, g.numberText[i]);
+  }
+
+  // Lines over the texts, kept inside the frame (they run to the chart's edges while the
+  // frame is inset by its width), and the frame over their ends.
+  const QRect frameBox = map.Box(g.frame);
+  QPen pen(color(model_.LineColor()));
+  pen.setWidthF(map.PixelWidth(model_.LineWidth()));
+  pen.setCapStyle(Qt::FlatCap);
+  painter.setPen(pen);
+  painter.save();
+  painter.setClipRect(frameBox, Qt::IntersectClip);
+  for (int i = 0; i < 8; ++i) {
+    if (!g.lineVisible[i]) continue;
+    const QLineF line = map.Line(g.lines[i]);
+    // Slanted lines are smoothed; straight ones stay crisp on whole device units.
+    painter.setRenderHint(QPainter::Antialiasing, line.dx() != 0 && line.dy() != 0);
+    painter.drawLine(line);
+  }
+  painter.restore();
+
+  // The frame: its border lies inside its box, so the right and bottom edges end on the
+  // chart's edges whatever the width.
+  {
+    const QRect& box = frameBox;
+    const int w = std::min(static_cast<int>(map.PixelWidth(model_.BorderWidth())),
+                           std::max(1, std::min(box.width(), box.height()) / 2));
+    const QColor c = color(model_.BorderColor());
+    if (box.width() > 0 && box.height() > 0) {
+      painter.fillRect(QRect(box.left(), box.top(), box.width(), w), c);
+      painter.fillRect(QRect(box.left(), box.top() + box.height() - w, box.width(), w), c);
+      painter.fillRect(QRect(box.left(), box.top(), w, box.height()), c);
+      painter.fillRect(QRect(box.left() + box.width() - w, box.top(), w, box.height()), c);
+    }
+  }
+
+  painter.restore();
+}
+
+void Kundali::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  paint(painter, QRectF(rect()), Target::Screen);
+}
+
+void Kundali::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  Relayout();
+}
+
+QPointF Kundali::ToUnits(const QPointF& pixels) const {
+  const double w = width() > 0 ? width() : 1;
+  const double h = height() > 0 ? height() : 1;
+  return QPointF(pixels.x() * KundaliLayout::kScale / w, pixels.y() * KundaliLayout::kScale / h);
+}
+
+void Kundali::mousePressEvent(QMouseEvent* event) {
+  const QPointF at = ToUnits(event->position());
+  emit MouseDown(ButtonCode(event->button()), ShiftCode(event->modifiers()), static_cast<float>(at.x()),
+                 static_cast<float>(at.y()));
+}
+
+void Kundali::mouseMoveEvent(QMouseEvent* event) {
+  const QPointF at = ToUnits(event->position());
+  emit MouseMove(ButtonCode(event->buttons()), ShiftCode(event->modifiers()), static_cast<float>(at.x()),
+                 static_cast<float>(at.y()));
+}
+
+void Kundali::mouseReleaseEvent(QMouseEvent* event) {
+  const QPointF at = ToUnits(event->position());
+  emit MouseUp(ButtonCode(event->button()), ShiftCode(event->modifiers()), static_cast<float>(at.x()),
+               static_cast<float>(at.y()));
+  // The release that ends a double click was already reported as DblClick.
+  const bool endsDoubleClick = releaseEndsDoubleClick_;
+  releaseEndsDoubleClick_ = false;
+  if (event->button() == Qt::LeftButton && !endsDoubleClick && rect().contains(event->position().toPoint()))
+    emit Click();
+}
+
+void Kundali::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  releaseEndsDoubleClick_ = true;
+  emit DblClick();
+}
+
+void Kundali::keyPressEvent(QKeyEvent* event) {
+  emit KeyDown(VirtualKey(event->key()), ShiftCode(event->modifiers()));
+  const QString text = event->text();
+  if (!text.isEmpty() && text[0].unicode() < 256) emit KeyPress(static_cast<qint16>(text[0].unicode()));
+}
+
+void Kundali::keyReleaseEvent(QKeyEvent* event) {
+  if (event->isAutoRepeat()) return;
+  emit KeyUp(VirtualKey(event->key()), ShiftCode(event->modifiers()));
+}

@@ -1,0 +1,378 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFontInfo>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <map>
+
+#include "controls/Kundali.h"
+#include "controls/OleColor.h"
+
+namespace {
+
+constexpr quint32 kWhite = 0xFFFFFF;
+constexpr quint32 kRed = 0x0000FF;   // red in the low byte
+constexpr quint32 kBlue = 0xFF0000;
+constexpr quint32 kGreen = 0x00FF00;
+
+QImage Screen(const Kundali& k) {
+  QImage image(k.size(), QImage::Format_RGB32);
+  image.fill(Qt::black);
+  QPainter painter(&image);
+  k.paint(painter, QRectF(image.rect()), Kundali::Target::Screen);
+  return image;
+}
+
+QImage Blank(QSize size, int dpi) {
+  QImage image(size, QImage::Format_ARGB32);
+  image.setDotsPerMeterX(qRound(dpi / 0.0254));
+  image.setDotsPerMeterY(qRound(dpi / 0.0254));
+  image.fill(Qt::transparent);
+  return image;
+}
+
+// Runs of pixels along a row (or column) that differ from the background: colour, length.
+std::vector<std::pair<QRgb, int>> Runs(const QImage& image, int index, bool row, QRgb background) {
+  std::vector<std::pair<QRgb, int>> runs;
+  const int n = row ? image.width() : image.height();
+  for (int i = 0; i < n; ++i) {
+    const QRgb c = row ? image.pixel(i, index) : image.pixel(index, i);
+    if (c == background) continue;
+    if (!runs.empty() && runs.back().first == c && (row ? image.pixel(i - 1, index) : image.pixel(index, i - 1)) == c)
+      ++runs.back().second;
+    else
+      runs.push_back({c, 1});
+  }
+  return runs;
+}
+
+void Style(Kundali& k, int style) {
+  k.setBackColor(kWhite);
+  k.setChartStyle(style);
+}
+
+// The sidereal (Lahiri) chart of 15 August 1947, 0:00 at Delhi: Lagna in Taurus.
+void FillRealChart(Kundali& k) {
+  k.Clear();
+  k.setHouseNumber(2);
+  const std::pair<int, const char*> bodies[] = {
+      {2, "Asc"}, {4, "Sun"}, {4, "Mer"}, {4, "Ven"}, {3, "Mar"}, {7, "Jup"}, {4, "Sat"},
+      {4, "Moon"}, {2, "Rah"}, {8, "Ket"}, {3, "Ura"}, {6, "Nep"}, {4, "Plu"}};
+  for (const auto& [sign, name] : bodies) k.PlanetPlace(sign, QString::fromLatin1(name));
+}
+
+void LookOfAPage(Kundali& k, int style) {
+  k.resize(320, 320);
+  k.setPlanetFont(QFont(QStringLiteral("Arial"), 9));
+  k.setHouseFont(QFont(QStringLiteral("Arial"), 8));
+  k.setBackColor(0xF0FFFF);    // ivory
+  k.setLineColor(0x000080);    // maroon
+  k.setBorderColor(0x000080);
+  k.setNumberColor(0x8B0000);  // dark blue
+  k.setTextColor(0);
+  k.setLineWidth(1);
+  k.setBorderWidth(2);
+  k.setChartStyle(style);
+  FillRealChart(k);
+}
+
+QString RenderDir() {
+  const QString dir = QStringLiteral(VANTREL_RENDER_DIR);
+  QDir().mkpath(dir);
+  return dir;
+}
+
+TEST(KundaliRendering, LinesAndFrameCarryTheirColourAndWidth) {
+  Kundali k;
+  k.resize(400, 400);
+  Style(k, 2);
+  k.MakeHouseInvisible();
+  k.setLineColor(kRed);
+  k.setLineWidth(3);
+  k.setBorderColor(kBlue);
+  k.setBorderWidth(2);
+  const QImage image = Screen(k);
+  const QRgb red = qRgb(255, 0, 0), blue = qRgb(0, 0, 255), white = qRgb(255, 255, 255);
+  using Runs_ = std::vector<std::pair<QRgb, int>>;
+  // Row 60 crosses the frame, the lines at 250 and 750 and the short line at 500.
+  EXPECT_EQ(Runs(image, 60, true, white), (Runs_{{blue, 2}, {red, 3}, {red, 3}, {red, 3}, {blue, 2}}));
+  // Column 60 crosses the frame and the lines at 250, 500 (left part) and 750.
+  EXPECT_EQ(Runs(image, 60, false, white), (Runs_{{blue, 2}, {red, 3}, {red, 3}, {red, 3}, {blue, 2}}));
+  // The frame's right and bottom edges end on the chart's own.
+  EXPECT_EQ(image.pixel(399, 60), blue);
+  EXPECT_EQ(image.pixel(60, 399), blue);
+  EXPECT_EQ(image.pixel(397, 60), white);
+}
+
+TEST(KundaliRendering, EmptyCellsDrawNoText) {
+  Kundali k;
+  k.resize(300, 300);
+  Style(k, 0);
+  k.MakeHouseInvisible();
+  const auto onlyChartColours = [](const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (image.pixel(x, y) != qRgb(255, 255, 255) && image.pixel(x, y) != qRgb(0, 0, 0)) return false;
+    return true;
+  };
+  EXPECT_TRUE(onlyChartColours(Screen(k)));
+  k.setTextColor(kRed);
+  k.PlanetPlace(5, QStringLiteral("Su"));
+  EXPECT_FALSE(onlyChartColours(Screen(k)));
+}
+
+TEST(KundaliRendering, LongTextsWrapAtBlanksAndStopAtTheCellsBottom) {
+  Kundali k;
+  k.resize(400, 400);
+  Style(k, 2);
+  k.MakeHouseInvisible();
+  k.setLineColor(kWhite);
+  k.setBorderColor(kWhite);
+  k.setPlanetFont(QFont(QStringLiteral("Arial"), 10));
+  QString many;
+  for (int i = 0; i < 30; ++i) many += QStringLiteral("Moon ");
+  k.PlanetPlace(1, many);                                       // cell 0: 104, 28 to 192, 96
+  k.PlanetPlace(3, QStringLiteral("Suryasiddhantasiddhanta"));  // cell 2: one word wider than its cell
+  const QImage image = Screen(k);
+  const QRect cell0(104, 28, 88, 68), cell2(304, 28, 88, 68);
+  std::map<int, bool> inkRows;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixel(x, y) == qRgb(255, 255, 255)) continue;
+      ASSERT_TRUE(cell0.contains(x, y) || cell2.contains(x, y)) << x << ", " << y;
+      if (cell0.contains(x, y)) inkRows[y] = true;
+    }
+  // Several lines of text, with gaps between them, filling the cell down to its last line.
+  int bands = 0;
+  for (auto it = inkRows.begin(); it != inkRows.end(); ++it)
+    if (it == inkRows.begin() || !inkRows.count(it->first - 1)) ++bands;
+  EXPECT_GE(bands, 3);
+  EXPECT_GT(inkRows.rbegin()->first, 28 + 68 - 20);
+}
+
+TEST(KundaliRendering, ZeroSizeAndUnfittingTextsPaintWithoutHarm) {
+  Kundali k;
+  k.resize(0, 0);
+  k.PlanetPlace(1, QString(5000, u'x'));
+  EXPECT_NO_FATAL_FAILURE(k.grab());
+  QImage image = Blank(QSize(10, 10), 600);
+  {
+    QPainter p(&image);
+    k.PrintKundli(p, 0, 0);
+    k.DrawPDFKundli(0, 0, p);
+    k.paint(p, QRectF(), Kundali::Target::Screen);
+  }
+  k.resize(3, 3);
+  k.setPlanetFont(QFont(QStringLiteral("Arial"), 72));
+  k.PlanetPlace(1, QString());
+  EXPECT_FALSE(k.grab().isNull());
+}
+
+TEST(KundaliRendering, PaperAndPdfLeaveOutBackgroundsAndThePicture) {
+  Kundali k;
+  k.resize(96, 96);
+  k.setChartStyle(1);  // East: opaque number grounds
+  k.setBackColor(kRed);
+  k.setLineColor(kBlue);
+  QPixmap picture(20, 20);
+  picture.fill(Qt::green);
+  k.setCentrePic(picture);
+  const auto colours = [](const QImage& image) {
+    std::map<QRgb, int> seen;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) ++seen[image.pixel(x, y)];
+    return seen;
+  };
+  for (auto target : {Kundali::Target::Paper, Kundali::Target::Pdf}) {
+    QImage image = Blank(QSize(600, 600), 600);
+    {
+      QPainter p(&image);
+      k.paint(p, QRectF(0, 0, 600, 600), target);
+    }
+    const auto seen = colours(image);
+    EXPECT_EQ(seen.count(qRgb(255, 0, 0)), 0u);
+    EXPECT_EQ(seen.count(qRgb(0, 255, 0)), 0u);
+    EXPECT_GT(seen.count(qRgb(0, 0, 255)), 0u);
+  }
+  const auto screen = colours(Screen(k));
+  EXPECT_GT(screen.count(qRgb(255, 0, 0)), 0u);
+  EXPECT_GT(screen.count(qRgb(0, 255, 0)), 0u);
+}
+
+TEST(KundaliRendering, PaperUsesTheDevicesResolutionForEveryItem) {
+  // A chart of 96 pixels is an inch on paper; at 600 dots an inch and placed at 1440, 2000
+  // twips it spans 600 to 1200 across and 833 to 1433 down.
+  Kundali k;
+  k.resize(96, 96);
+  k.setChartStyle(2);
+  k.MakeHouseInvisible();
+  k.setLineColor(kRed);
+  k.setBorderColor(kBlue);
+  QImage image = Blank(QSize(1300, 1500), 600);
+  {
+    QPainter p(&image);
+    k.PrintKundli(p, 1440, 2000);
+  }
+  const QRgb red = qRgb(255, 0, 0), blue = qRgb(0, 0, 255);
+  const int row = 833 + 60;  // inside the top row of squares
+  const auto runs = Runs(image, row, true, qRgba(0, 0, 0, 0));
+  using Runs_ = std::vector<std::pair<QRgb, int>>;
+  // One pixel is 6.25 dots: lines and frame 6 dots wide.
+  EXPECT_EQ(runs, (Runs_{{blue, 6}, {red, 6}, {red, 6}, {red, 6}, {blue, 6}}));
+  EXPECT_EQ(image.pixel(1199, row), blue);
+  EXPECT_EQ(image.pixel(1200, row), qRgba(0, 0, 0, 0));
+  int firstRed = 0;
+  while (image.pixel(firstRed, row) != red) ++firstRed;
+  EXPECT_NEAR(firstRed + 3, 750, 1);  // the line at 250 units, centred on 750 dots
+}
+
+TEST(KundaliRendering, PdfFontsAreWholePointsAndNeverMsSansSerif) {
+  const struct { double size; int points; } sizes[] = {{8.25, 8}, {9.75, 10}, {10.5, 10}, {11.5, 12}, {0.3, 1}};
+  for (const auto& s : sizes) {
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(s.size);
+    EXPECT_EQ(Kundali::PdfFont(f).pointSize(), s.points) << s.size;
+  }
+  QFont old(QStringLiteral("MS Sans Serif"), 8);
+  old.setBold(true);
+  old.setItalic(true);
+  const QFont pdf = Kundali::PdfFont(old);
+  EXPECT_EQ(pdf.family(), QStringLiteral("Arial"));
+  EXPECT_TRUE(pdf.bold());
+  EXPECT_TRUE(pdf.italic());
+  EXPECT_EQ(Kundali::PdfFont(QFont(QStringLiteral("Liberation Serif"))).family(), QStringLiteral("Liberation Serif"));
+  // Arial itself is served by its metric twin on this system.
+  EXPECT_EQ(QFontInfo(QFont(QStringLiteral("Arial"))).family(), QStringLiteral("Liberation Sans"));
+}
+
+TEST(KundaliRendering, DirectNorthTextsStayInTheirBoxes) {
+  Kundali k;
+  k.PlanetPlace(1, QStringLiteral("Sun Moon Mars"));
+  k.PlanetPlace(2, QStringLiteral("Jup"));
+  k.PlanetPlace(3, QStringLiteral("Sat Rah"));
+  k.PlanetPlace(7, QStringLiteral("Ket"));  // cell 6: not drawn this way
+  QImage image = Blank(QSize(400, 400), 96);
+  {
+    QPainter p(&image);
+    k.DrawNorthTexts(p, image.size());
+  }
+  int inked[3] = {0, 0, 0};
+  for (int y = 0; y < 400; ++y)
+    for (int x = 0; x < 400; ++x) {
+      if (qAlpha(image.pixel(x, y)) == 0) continue;
+      int cell = -1;
+      for (int c = 0; c < 3; ++c)
+        if (KundaliLayout::NorthTextRect(c, image.size()).contains(x, y)) cell = c;
+      ASSERT_NE(cell, -1) << x << ", " << y;
+      ++inked[cell];
+    }
+  EXPECT_GT(inked[0], 0);
+  EXPECT_GT(inked[1], 0);
+  EXPECT_GT(inked[2], 0);
+}
+
+TEST(KundaliRendering, PlainPaperTextStandsUnwrappedAtTheCellsCorner) {
+  Kundali k;
+  k.resize(400, 400);
+  k.setChartStyle(2);
+  k.MakeHouseInvisible();
+  k.setTextColor(kRed);
+  k.setLineColor(kBlue);
+  k.setBorderColor(kBlue);
+  k.PlanetPlace(1, QStringLiteral("Sun Mer Ven Sat Moon Plu Jup"));  // cell 0: 104, 28 to 192, 96
+  QImage image = Blank(QSize(400, 400), 96);
+  {
+    QPainter p(&image);
+    k.PrintKundaliNonApi(p, 0, 0);
+  }
+  int left = 400, right = -1, top = 400, bottom = -1;
+  for (int y = 0; y < 400; ++y)
+    for (int x = 0; x < 400; ++x) {
+      const QRgb c = image.pixel(x, y);
+      if (qAlpha(c) == 0 || qRed(c) == 0 || qBlue(c) != 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  EXPECT_GE(left, 104);
+  EXPECT_LE(left, 108);
+  EXPECT_GE(top, 28);
+  EXPECT_GT(right, 192);           // runs on past its cell
+  EXPECT_LT(bottom - top, 20);     // on one line
+}
+
+// The three styles on screen, on paper and in a PDF, filled with a real chart, for a look.
+TEST(KundaliRendering, ThreeStylesOnScreenPaperAndPdf) {
+  const QString dir = RenderDir();
+  const char* names[] = {"north", "east", "south"};
+  Kundali charts[3];
+  for (int style = 0; style < 3; ++style) {
+    LookOfAPage(charts[style], style);
+    const QImage grabbed = charts[style].grab().toImage();
+    EXPECT_EQ(grabbed.size(), QSize(320, 320));
+    EXPECT_TRUE(grabbed.save(dir + QStringLiteral("/kundali_%1.png").arg(QLatin1String(names[style]))));
+  }
+
+  const QString paperFile = dir + QStringLiteral("/kundali_paper.pdf");
+  QFile::remove(paperFile);
+  {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setResolution(600);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setOutputFileName(paperFile);
+    QPainter p(&printer);
+    // Two charts side by side, the third below; 320 pixels are 4800 twips.
+    for (int style = 0; style < 3; ++style) charts[style].PrintKundli(p, 720 + (style % 2) * 5040.0, 720 + (style / 2) * 5040.0);
+  }
+  const QString pdfFile = dir + QStringLiteral("/kundali_pdf.pdf");
+  QFile::remove(pdfFile);
+  {
+    QPdfWriter writer(pdfFile);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setResolution(254);
+    QPainter p(&writer);
+    // The same places in tenths of a millimetre (twips / 5.67).
+    for (int style = 0; style < 3; ++style)
+      charts[style].DrawPDFKundli((720 + (style % 2) * 5040.0) / 5.67, (720 + (style / 2) * 5040.0) / 5.67, p);
+  }
+  for (const QString& file : {paperFile, pdfFile}) {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF")) << file.toStdString();
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1)
+        << file.toStdString();
+  }
+}
+
+TEST(OleColor, PartsAndSystemColours) {
+  EXPECT_EQ(OleColor::ToQColor(0x0000FF), QColor(255, 0, 0));
+  EXPECT_EQ(OleColor::ToQColor(0x123456), QColor(0x56, 0x34, 0x12));
+  EXPECT_EQ(OleColor::FromQColor(QColor(0x56, 0x34, 0x12)), 0x123456u);
+  EXPECT_EQ(OleColor::FromQColor(Qt::white), 16777215u);
+  QPalette palette;
+  const struct { quint32 value; QPalette::ColorRole role; } system[] = {
+      {0x80000005, QPalette::Base},      {0x80000008, QPalette::Text},
+      {0x8000000C, QPalette::Window},    {0x8000000D, QPalette::Highlight},
+      {0x8000000E, QPalette::HighlightedText}, {0x8000000F, QPalette::Button},
+      {0x80000012, QPalette::ButtonText}};
+  for (int i = 0; i < 7; ++i) palette.setColor(system[i].role, QColor::fromHsv(i * 40, 200, 200));
+  for (const auto& s : system) {
+    EXPECT_EQ(OleColor::SystemRole(s.value), s.role) << std::hex << s.value;
+    EXPECT_EQ(OleColor::ToQColor(s.value, palette), palette.color(s.role)) << std::hex << s.value;
+  }
+  // As INI files hold it: signed decimal text.
+  const quint32 fromIni = static_cast<quint32>(QStringLiteral("-2147483643").toInt());
+  EXPECT_EQ(fromIni, 0x80000005u);
+  EXPECT_EQ(OleColor::ToQColor(fromIni, palette), palette.color(QPalette::Base));
+  EXPECT_FALSE(OleColor::SystemRole(0x00FFFFFF).has_value());
+  EXPECT_EQ(OleColor::ToQColor(0x800000FF, palette), palette.color(QPalette::Window));
+}
+
+}  // namespace
