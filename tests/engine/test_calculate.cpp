@@ -59,6 +59,8 @@ TEST_F(Calculation, ClockTimeToUniversalTime) {
       {{10, 4, 1995, 10, 15, "1", "-01.00"}, {1995, 4, 10, 8, 15}, {1995, 4, 10, 9, 15}},
       {{10, 4, 1995, 12, 0, "5.5", "+00.30"}, {1995, 4, 10, 7, 0}, {1995, 4, 10, 12, 30}},
       {{1, 1, 2000, 24, 30, "0", ""}, {2000, 1, 2, 0, 30}, {2000, 1, 2, 0, 30}},
+      // 7.999 hours of UT: the minutes round up to 60 under hour 7.
+      {{1, 1, 2000, 12, 0, "4.001", ""}, {2000, 1, 1, 7, 60}, {2000, 1, 1, 12, 0}},
       // Midnight at the end of a date stays on it.
       {{1, 1, 2000, 23, 0, "0", "+01.00"}, {2000, 1, 1, 24, 0}, {2000, 1, 1, 24, 0}},
   };
@@ -157,6 +159,27 @@ TEST_F(Calculation, RefusedRecordNamesTheFieldAndKeepsTheChart) {
     EXPECT_EQ(*chart->UniversalTime(), before);
     EXPECT_EQ(chart->LysPlnt(1), 40);
     EXPECT_EQ(chart->PrediVarga(1, 1), 2);
+  }
+}
+
+TEST_F(Calculation, NodesByModeAndKetuOpposite) {
+  settings_.Save(QStringLiteral("Init"), QStringLiteral("AyanType"), QStringLiteral("12"));
+  ephemeris_.longitudes[Ephemeris::MeanNode] = 180;
+  ephemeris_.longitudes[Ephemeris::TrueNode] = 200.25;
+  const struct {
+    int mode;
+    double rahu, ketu;
+  } cases[] = {{1, 180, 0}, {2, 200.25, 20.25}, {5, 180, 0}};
+  for (const auto& c : cases) {
+    auto chart = Chart({1, 1, 2000, 12, 0, "0", ""});
+    chart->setRahuKetuMode(c.mode);
+    chart->Calculate();
+    EXPECT_EQ(chart->LysPlnt(8), c.rahu) << c.mode;
+    EXPECT_EQ(chart->LysPlnt(21), c.rahu) << c.mode;
+    // Ketu of a node at 180 is 0 Aries, in sign 1, never 360 in a sign 13.
+    EXPECT_EQ(chart->LysPlnt(9), c.ketu) << c.mode;
+    EXPECT_EQ(chart->LysPlnt(22), c.ketu) << c.mode;
+    EXPECT_EQ(chart->PrediVarga(9, 1), 1) << c.mode;
   }
 }
 
