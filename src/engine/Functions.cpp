@@ -33,6 +33,10 @@ T WrapBound(T x, T bound) {
 
 double WrapDegrees(double x) { return WrapBound(x, 360.0); }
 int WrapDegrees(int x) { return WrapBound(x, 360); }
+double WrapLongitude(double x) {
+  const double r = WrapBound(x, 360.0);
+  return r >= 360.0 ? 0.0 : r;
+}
 double WrapNakshatra(double x) { return WrapBound(x, 27.0); }
 int WrapNakshatra(int x) { return WrapBound(x, 27); }
 double WrapSign(double x) {

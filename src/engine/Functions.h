@@ -19,6 +19,9 @@ namespace Functions {
 // Whole numbers stay whole.
 double WrapDegrees(double x);
 int WrapDegrees(int x);
+// A longitude in [0, 360): as WrapDegrees, with 360 read as 0, so that the sign of every
+// stored longitude is 1..12.
+double WrapLongitude(double x);
 double WrapNakshatra(double x);
 int WrapNakshatra(int x);
 // As the others with 12, then 0 becomes 12: always a sign number 1..12.

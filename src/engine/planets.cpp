@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/planets.h"
 
+#include "engine/vakya.h"
 #include "platform/Database.h"
 #include "platform/SwissEphemeris.h"
 
@@ -12,8 +13,10 @@ const Ephemeris& SharedSwissEphemeris() {
 }
 }  // namespace
 
-clsPlanets::clsPlanets(const SettingsStore& settings, MessageSink& messages, const Ephemeris* ephemeris)
-    : settings_(settings), messages_(messages), ephemeris_(ephemeris ? *ephemeris : SharedSwissEphemeris()) {}
+clsPlanets::clsPlanets(SettingsStore& settings, MessageSink& messages, const Ephemeris* ephemeris)
+    : settings_(settings), messages_(messages), ephemeris_(ephemeris ? *ephemeris : SharedSwissEphemeris()) {
+  rahuKetuMode_ = WholeSetting(QStringLiteral("Init"), QStringLiteral("RahuKetuMode"), 1, 1);
+}
 
 clsPlanets::~clsPlanets() = default;
 

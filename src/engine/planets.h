@@ -5,9 +5,12 @@
 #include <QHash>
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
+#include "engine/ChartMoment.h"
+#include "engine/ChartPositions.h"
 #include "engine/NumberArg.h"
 #include "engine/person.h"
 #include "platform/OleDate.h"
@@ -18,12 +21,14 @@ class Database;
 class Ephemeris;
 class MessageSink;
 class SettingsStore;
+class clsVakya;
 
 class clsPlanets {
  public:
   // The settings store, message sink and ephemeris must outlive the chart. Without an
-  // ephemeris the chart uses the Swiss Ephemeris.
-  clsPlanets(const SettingsStore& settings, MessageSink& messages, const Ephemeris* ephemeris = nullptr);
+  // ephemeris the chart uses the Swiss Ephemeris. The node mode is read from the settings
+  // now ("Init" / "RahuKetuMode"); the ayanamsha type at every use.
+  clsPlanets(SettingsStore& settings, MessageSink& messages, const Ephemeris* ephemeris = nullptr);
   ~clsPlanets();
   clsPlanets(const clsPlanets&) = delete;
   clsPlanets& operator=(const clsPlanets&) = delete;
@@ -37,6 +42,122 @@ class clsPlanets {
   const Database* TextDB() const { return textDb_; }
 
   // ---- Casting the chart (engine/planets_*.cpp) ----
+
+  // Computes the whole chart from the birth record: the moment in UT, the tropical
+  // positions at it and an hour later, the ayanamsha, the houses, the panchanga numbers and
+  // the varga table. The record is left as entered; the chart keeps the moment in UT and in
+  // zone time. A record field that is not a number, or a date that does not exist, throws
+  // ConversionError naming the field, and the chart keeps its previous results.
+  void Calculate();
+  // Casts the chart from sidereal positions given by the caller instead of the ephemeris,
+  // then derives everything Calculate derives from the positions: houses (unless given),
+  // bhava begins, panchanga numbers and the varga table. The moment is taken from the birth
+  // record, which must hold a real date and a GMTDIFF number, as Calculate takes it.
+  void CastFromPositions(const ChartPositions& positions);
+
+  // The moment of the last calculation in UT, and in zone time (the entered clock time plus
+  // the time correction); empty before the first.
+  const std::optional<ChartMoment>& UniversalTime() const { return ut_; }
+  const std::optional<ChartMoment>& ZoneTime() const { return zone_; }
+
+  // The day count of a Gregorian date (the parts as numbers; 0 January 1900 is 694025).
+  static double DayNumber(double day, double month, double year);
+  // x minus x truncated toward zero, keeping the sign: 5.75 -> 0.75, -2.25 -> -0.25.
+  static double FractionOf(double x);
+
+  // The longitude store, by index: 0 the Lagna (house cusp 0), 1..12 the bodies at birth,
+  // 13 the chart's ayanamsha, 14..25 bodies 1..12 an hour later, 26 spare. Longitudes lie
+  // in [0, 360). Any other index throws std::out_of_range.
+  double LysPlnt(int index) const;  // a slot never set reads 0
+  void setLysPlnt(int index, double value);
+  std::optional<double> PlanetLongi(int index) const;  // empty when never set
+  void setPlanetLongi(int index, std::optional<double> value);
+  // Slot 13 = the default (Lahiri) ayanamsha of the chart's moment.
+  void LysAyan();
+
+  // The ayanamsha type, "Init" / "AyanType" (default 1), read from the settings at every
+  // call; a text that is not a number reads as an unlisted type (no ayanamsha).
+  int AyanType() const;
+  void setAyanType(int type);
+  // 1 mean node, 2 true node; any other number computes with the mean node.
+  int RahuKetuMode() const { return rahuKetuMode_; }
+  void setRahuKetuMode(int mode) { rahuKetuMode_ = mode; }
+  // 1 North India, 2 South India: "Settings" / "CalcVarMod" and "CalcMangMod" (default 1),
+  // read while the chart holds 0.
+  int CalcModVarna() const;
+  void setCalcModVarna(int mode);
+  int CalcModmanglik() const;
+  void setCalcModmanglik(int mode);
+  // Copies the birth data into the target chart's record: the date and time written are
+  // this record's zone time with its time correction applied, and the target gets no
+  // correction of its own, so it computes the same moment. Sex, AM/PM and country stay.
+  void CopySettingTo(clsPlanets& target) const;
+  // A flag the chart's users keep on it; the chart never reads it. The let rounds halves
+  // to even and throws OverflowError outside the 16-bit range.
+  int16_t Langflag() const { return langflag_; }
+  void setLangflag(double value);
+  const Database* GetTxtDB() const { return textDb_; }
+
+  // Ayanamsha. The Krishnamurti ayanamsa of the chart's zone moment, afresh at each call.
+  double KPAyanVal() const;
+  // The name of the chart's ayanamsha type (texts, "AyanName"); empty when missing.
+  QString AyanamshName();
+  // 1 when the Sun's sign is 10..4 (northward course), 2 for 5..9.
+  int GetSunAyan() const;
+
+  // Houses. Obliquity in degrees and local sidereal time in hours [0, 24).
+  double Obliq() const { return obliquity_; }
+  double SidrealTime() const { return siderealTime_; }
+  // House cusp i (the middle of house i + 1; 12 repeats 0) and bhava begin i, 0..12;
+  // another index throws std::out_of_range.
+  double BhavMid(int i) const;
+  double BhavBegin(int i) const;
+  QString BhavMidName(int i);
+  QString BhavBeginName(int i);
+  // KP cusp i, 0..13 (0 the Lagna, 1..12 the Placidus cusps, both in the Krishnamurti
+  // ayanamsa; 13 is never written).
+  double KPHouse(int i) const;
+  // Local mean time minus zone time at the birth place, in signed decimal minutes:
+  // 4 x (15 x GMTDIFF - east longitude). Positive west of the zone meridian.
+  double LTCorrection() const;
+  // The sidereal longitude rising at a sidereal time (hours) and latitude (degrees, north
+  // positive), by the chart's own formula, in [0, 360). Where the formula divides by zero
+  // (latitude 0 at sidereal time 0) the arctangent takes its limit, 90 degrees.
+  static double CalcAscendant(double siderealTime, double latitude, double obliquity,
+                              double ayanamsha);
+
+  // Panchanga numbers of the last calculation (0 before) and the members around them.
+  double Tithi() const { return tithi_; }
+  QString TithiName();
+  static int TithiShuklaKrishna(int tithi);
+  double TithiValue() const;
+  static int GetTithiType(int tithi);
+  QString YogaName();
+  int YogaNumber() const;
+  QString FindYoga(const LookupKey& yoga);
+  // The quarter 1..4 of the Moon's nakshatra, as stored by the calculation.
+  double Pada() const { return pada_; }
+  QString KaranName();
+  int KaranNumber() const;
+  int WeekDayLord() const;
+  static std::optional<int> WeekDayLordOfDay(int weekday);
+  static int WeekDayLordFromDay(int weekday);
+  // The Vikrami month 1..12 of a Sun's longitude on a date; 0 for a longitude outside
+  // [0, 360].
+  static int VikramiMonth(double sunLongitude, OleDate date);
+  QString GetVikramiMonth(int month);
+  QString FindSunSign();
+  QString FindSunSignEng();
+  QString SunSignEngByNumber(int sign);
+  static int GetTaraNum(int fromNakshatra, int toNakshatra);
+  int Nak28GetNakshatra() const;
+  static int GetRashiElement(int sign);
+
+  // The varga table: the sign of body 0..12 in varga 1..17 (1 D1, 2 D2, 3 D3, 4 D4, 5 D7,
+  // 6 D9, 7 D10, 8 D12, 9 D16, 10 D20, 11 D24, 12 D27, 13 D30, 14 D40, 15 D45, 16 D60,
+  // 17 D11). Body 13, varga 0 and every cell before a calculation are empty; an index
+  // outside 0..13 or 0..17 throws std::out_of_range.
+  std::optional<int16_t> PrediVarga(int body, int varga) const;
 
   // ---- Asking the chart (queries/planets_*.cpp) ----
 
@@ -141,6 +262,70 @@ class clsPlanets {
  private:
   // ---- State of casting (engine) ----
 
+  // The number a record field's text holds; ConversionError naming the field otherwise.
+  static double NumberField(const char* field, const QString& text);
+  // The record's clock time plus its time correction, on the date that goes with it.
+  ChartMoment ZoneOfRecord() const;
+  // A whole-number setting (halves round to even); `unreadable` when its text holds none.
+  int WholeSetting(const QString& section, const QString& key, int fallback, int unreadable) const;
+
+  struct Moments {
+    ChartMoment ut;
+    ChartMoment zone;
+  };
+  // The moment of the record in UT and in zone time (entered plus correction). Throws
+  // ConversionError naming the field that stops it.
+  Moments TimeOfRecord() const;
+  void SetMoments(const Moments& moments);
+  void RunCalculation(const Moments& moments);
+  void CalcEphemerisPositions();
+  void CalcPositionsNextHour();
+  // Stores the tropical longitudes of bodies 1..12 at an hour of the UT date; returns the
+  // Julian day (UT) used.
+  double StoreBodies(double hourUT, bool nextHour);
+  void ApplyAyanamsha();
+  void SubtractAyanamsha(double a);
+  double GetEphemerisAyanamsha(const ChartMoment& moment) const;
+  void CalcHouseCusps();
+  void DivideHouses(double ascendant, double midheaven);
+  void FillQuadrantCusps(double start, double step, int firstHouse);
+  void FillBhavaBegins();
+  void CalcPanchangaNumbers();
+  void CalcVargaSigns(double longitude);
+  void FillVargaTable();
+  // Empties the position caches of the queries, which go stale when a chart is recast.
+  void ClearPositionCaches();
+  int KaranaForName() const;
+  double Elongation() const;
+  // The record's place: east longitude and north latitude in degrees.
+  double EastLongitude() const;
+  double NorthLatitude() const;
+  // The zone moment of the last calculation, or of the record before the first.
+  ChartMoment ChartZoneTime() const;
+
+  std::array<std::optional<double>, 27> store_{};  // index 0 unused: the Lagna is cusps_[0]
+  std::array<double, 13> cusps_{};
+  std::array<double, 13> bhavaBegins_{};
+  std::array<double, 14> kpCusps_{};
+  double dayNumber_ = 0;
+  double dayFraction_ = 0;  // (UT hours - 12) / 24
+  double centuries_ = 0;    // T: Julian centuries from 1900 January 0.5 UT
+  double obliquity_ = 0;
+  double siderealTime_ = 0;
+  double ayanamshaCopy_ = 0;
+  std::optional<ChartMoment> ut_;
+  std::optional<ChartMoment> zone_;
+  int rahuKetuMode_ = 1;
+  mutable int calcModVarna_ = 0;
+  mutable int calcModManglik_ = 0;
+  int16_t langflag_ = 0;
+  std::unique_ptr<clsVakya> vakya_;
+  double tithi_ = 0;
+  double yoga_ = 0;
+  double pada_ = 0;
+  std::array<std::array<std::optional<int16_t>, 18>, 14> vargaTable_{};
+  std::array<int16_t, 18> vargaRow_{};  // positions 1..17 of the last CalcVargaSigns
+
   // ---- Caches of the queries (queries) ----
 
   // ---- Caches of the texts (texts) ----
@@ -156,7 +341,7 @@ class clsPlanets {
   TextValue ReadTextTable(const QString& table, const QString& head, bool withCategory,
                           const QString& category, const QString& notFound);
 
-  const SettingsStore& settings_;
+  SettingsStore& settings_;
   MessageSink& messages_;
   const Ephemeris& ephemeris_;
   clsPerson person_;

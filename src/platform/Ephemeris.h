@@ -35,6 +35,8 @@ class Ephemeris {
   // House cusps at a Julian day (UT) for a latitude and east longitude in degrees.
   virtual Houses CalculateHouses(double julianDayUT, double latitude, double longitude,
                                  char system) const = 0;
+  // Greenwich apparent sidereal time in hours [0, 24) at a Julian day (UT).
+  virtual double SiderealTime(double julianDayUT) const = 0;
   // Chooses the ayanamsha that Ayanamsha() answers; the setting is process-wide.
   virtual void SetSiderealMode(int mode) const = 0;
   // Ayanamsha in degrees at a Julian day in ephemeris time.

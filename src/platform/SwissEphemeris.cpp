@@ -28,6 +28,8 @@ Ephemeris::Houses SwissEphemeris::CalculateHouses(double julianDayUT, double lat
   return h;
 }
 
+double SwissEphemeris::SiderealTime(double julianDayUT) const { return swe_sidtime(julianDayUT); }
+
 void SwissEphemeris::SetSiderealMode(int mode) const { swe_set_sid_mode(mode, 0, 0); }
 
 double SwissEphemeris::Ayanamsha(double julianDayET) const { return swe_get_ayanamsa(julianDayET); }

@@ -12,6 +12,7 @@ class SwissEphemeris : public Ephemeris {
   Position Calculate(double julianDayET, int body) const override;
   Houses CalculateHouses(double julianDayUT, double latitude, double longitude,
                          char system) const override;
+  double SiderealTime(double julianDayUT) const override;
   void SetSiderealMode(int mode) const override;
   double Ayanamsha(double julianDayET) const override;
   QString BodyName(int body) const override;

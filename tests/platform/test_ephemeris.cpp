@@ -31,6 +31,8 @@ TEST(SwissEphemeris, GivesKnownPositions) {
   EXPECT_GE(h.cusps[1], 0.0);
   EXPECT_LT(h.cusps[1], 360.0);
   EXPECT_EQ(eph.BodyName(Ephemeris::Jupiter), QStringLiteral("Jupiter"));
+  // Greenwich sidereal time at J2000.0: 18 h 41 min 50.5 s (mean; nutation moves it < 1.2 s).
+  EXPECT_NEAR(eph.SiderealTime(jdUT), 18.6974, 0.0004);
 }
 
 }  // namespace

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The ayanamsha: from the tropical longitudes of the ephemeris to sidereal ones.
+#include <cmath>
+
+#include "engine/Functions.h"
+#include "engine/planets.h"
+#include "engine/vakya.h"
+#include "platform/Ephemeris.h"
+#include "platform/Numeric.h"
+#include "platform/SettingsStore.h"
+
+namespace {
+
+constexpr double kDaysPerYear = 365.2564;
+
+// The ayanamshas that grow from zero at an epoch year at a fixed rate (arc-seconds a year).
+struct FixedRate {
+  int type;
+  double epoch;
+  double rate;
+};
+constexpr FixedRate kFixedRates[] = {
+    {2, 397.186, 50.3389},  // B V Raman
+    {4, 298.883, 49.5},     {5, 199.0, 49.636},   {6, 498.0, 50.0},  {7, 238.0, 50.3086},
+    {8, 320.0, 50.34},      {9, 284.0, 49.0},     {10, 384.483, 50.277},
+    {11, 663.0, 60.66},
+};
+
+}  // namespace
+
+void clsPlanets::ApplyAyanamsha() {
+  const ChartMoment zone = ChartZoneTime();
+  // The decimal year of the birth date (zone time), counting whole days from 1 January.
+  const double daysIntoYear = zone.Date().Days() - OleDate::FromParts(zone.year, 1, 1).Days();
+  const double year = zone.year + daysIntoYear / kDaysPerYear;
+
+  const int type = AyanType();
+  double a = 0;
+  bool subtract = true;
+  switch (type) {
+    case 1:
+      a = LysPlnt(13);
+      break;
+    case 3:
+      a = GetEphemerisAyanamsha(zone);
+      break;
+    case 13: {
+      // A custom value that does not read as a number (still the input mask's blanks, say)
+      // counts as none rather than stopping the calculation.
+      const QString custom = settings_.Get(QStringLiteral("Init"), QStringLiteral("CustAyan"), QStringLiteral("00.00"));
+      try {
+        a = Numeric::NumberFromText(custom);
+      } catch (const ConversionError&) {
+        a = 0;
+      }
+      break;
+    }
+    case 15:
+      if (!vakya_) vakya_ = std::make_unique<clsVakya>(ephemeris_);
+      vakya_->dtDay = zone.day;
+      vakya_->dtMonth = zone.month;
+      vakya_->dtYear = zone.year;
+      a = clsVakya::CalcVakyaAyanamsha(vakya_->FindKaliDin());
+      break;
+    default: {
+      subtract = false;
+      for (const FixedRate& r : kFixedRates) {
+        if (r.type == type) {
+          a = (year - r.epoch) * r.rate / 3600.0;
+          subtract = true;
+        }
+      }
+    }
+  }
+  if (subtract) SubtractAyanamsha(a);
+  store_[13] = a;
+}
+
+void clsPlanets::SubtractAyanamsha(double a) {
+  for (int n = 1; n <= 26; ++n) store_[n] = Functions::WrapLongitude(store_[n].value_or(0.0) - a);
+}
+
+double clsPlanets::GetEphemerisAyanamsha(const ChartMoment& moment) const {
+  const double jd = ephemeris_.JulianDay(moment.year, moment.month, moment.day, moment.Hours());
+  ephemeris_.SetSiderealMode(Ephemeris::Krishnamurti);
+  return ephemeris_.Ayanamsha(jd);
+}
+
+double clsPlanets::KPAyanVal() const { return GetEphemerisAyanamsha(ChartZoneTime()); }
+
+QString clsPlanets::AyanamshName() { return GetHeadValue(1, AyanType(), "AyanName").ToText(); }
+
+int clsPlanets::GetSunAyan() const {
+  const int sign = static_cast<int>(std::floor(LysPlnt(1) / 30.0)) + 1;
+  if (sign < 1 || sign > 12) return 0;
+  return sign >= 5 && sign <= 9 ? 2 : 1;
+}

@@ -1,0 +1,329 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The calculation driver: from the birth record's clock time to UT, the ephemeris
+// positions, and the chart's store and settings.
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/Functions.h"
+#include "engine/planets.h"
+#include "platform/Ephemeris.h"
+#include "platform/Numeric.h"
+#include "platform/SettingsStore.h"
+
+namespace {
+
+// Julian day count of 1900 January 0 (the origin of T), and the days of a Julian century.
+constexpr double kDayNumber1900 = 694025.0;
+constexpr double kDaysPerCentury = 36525.0;
+
+// Ephemeris body 0..9 -> slot of the longitude store (the chart's body number).
+constexpr int kSlotOfBody[] = {1, 7, 2, 3, 4, 5, 6, 10, 11, 12};
+constexpr int kNextHourOffset = 13;
+
+void CheckIndex(int index, int last, const char* what) {
+  if (index < 0 || index > last) {
+    throw std::out_of_range(std::string(what) + " index " + std::to_string(index) + " outside 0.." +
+                            std::to_string(last));
+  }
+}
+
+// Hours as a moment on the date `work` holds: the hour below and the minutes rounded (halves
+// to even), so 7.999 reads 7:60 and Hours() gives h back to the minute.
+ChartMoment MomentAt(const clsPerson& work, double h) {
+  ChartMoment m;
+  m.year = work.YearValue();
+  m.month = work.MonthValue();
+  m.day = work.DayValue();
+  m.hour = static_cast<int>(std::floor(h));
+  m.minutes = Numeric::ToInt32(60.0 * clsPlanets::FractionOf(h));
+  return m;
+}
+
+clsPerson DateOnly(const clsPerson& record) {
+  clsPerson work;
+  work.setDay(record.DayValue());
+  work.setMonth(record.MonthValue());
+  work.setYear(record.YearValue());
+  return work;
+}
+
+double AdjustOn(clsPerson& work, double h) {
+  return work.AdjustHour(h, work.DayValue(), work.MonthValue(), work.YearValue());
+}
+
+}  // namespace
+
+// ---- Settings ----
+
+int clsPlanets::WholeSetting(const QString& section, const QString& key, int fallback, int unreadable) const {
+  const QString text = settings_.Get(section, key, QString::number(fallback));
+  try {
+    return Numeric::ToInt32(Numeric::NumberFromText(text));
+  } catch (const ConversionError&) {
+    return unreadable;
+  } catch (const OverflowError&) {
+    return unreadable;
+  }
+}
+
+int clsPlanets::AyanType() const {
+  return WholeSetting(QStringLiteral("Init"), QStringLiteral("AyanType"), 1, 0);
+}
+
+void clsPlanets::setAyanType(int type) {
+  settings_.Save(QStringLiteral("Init"), QStringLiteral("AyanType"), QString::number(type));
+}
+
+int clsPlanets::CalcModVarna() const {
+  if (calcModVarna_ == 0) calcModVarna_ = WholeSetting(QStringLiteral("Settings"), QStringLiteral("CalcVarMod"), 1, 1);
+  return calcModVarna_;
+}
+
+void clsPlanets::setCalcModVarna(int mode) {
+  calcModVarna_ = mode;
+  settings_.Save(QStringLiteral("Settings"), QStringLiteral("CalcVarMod"), QString::number(mode));
+}
+
+int clsPlanets::CalcModmanglik() const {
+  if (calcModManglik_ == 0) {
+    calcModManglik_ = WholeSetting(QStringLiteral("Settings"), QStringLiteral("CalcMangMod"), 1, 1);
+  }
+  return calcModManglik_;
+}
+
+void clsPlanets::setCalcModmanglik(int mode) {
+  calcModManglik_ = mode;
+  settings_.Save(QStringLiteral("Settings"), QStringLiteral("CalcMangMod"), QString::number(mode));
+}
+
+void clsPlanets::setLangflag(double value) { langflag_ = Numeric::ToInt16(value); }
+
+// ---- The record's moment ----
+
+double clsPlanets::NumberField(const char* field, const QString& text) {
+  try {
+    return Numeric::NumberFromText(text);
+  } catch (const ConversionError&) {
+    throw ConversionError(std::string(field) + ": \"" + text.toStdString() + "\" is not a number");
+  }
+}
+
+ChartMoment clsPlanets::ZoneOfRecord() const {
+  clsPerson work = DateOnly(person_);
+  const int correction = Numeric::ToInt32(person_.TimeCorrHours() * 60.0);
+  const double h = AdjustOn(work, (person_.HourValue() * 60 + person_.MinutesValue() + correction) / 60.0);
+  const int total = Numeric::ToInt32(h * 60.0);
+  ChartMoment m = MomentAt(work, 0);
+  m.hour = total / 60;
+  m.minutes = total % 60;
+  return m;
+}
+
+clsPlanets::Moments clsPlanets::TimeOfRecord() const {
+  const clsPerson& r = person_;
+  const double g = NumberField("GMTDIFF", r.GMTDIFF());
+  if (r.MonthValue() < 1 || r.MonthValue() > 12) {
+    throw ConversionError("Month: " + std::to_string(r.MonthValue()) + " is not a month");
+  }
+  if (!OleDate::IsValidDate(r.YearValue(), r.MonthValue(), r.DayValue())) {
+    throw ConversionError("Day: " + std::to_string(r.DayValue()) + " is not a day of " +
+                          std::to_string(r.MonthValue()) + "/" + std::to_string(r.YearValue()));
+  }
+  // Zone time to UT first, then the correction, each step moving the date at most one day;
+  // a UT of exactly 24:00 stays on its date.
+  clsPerson work = DateOnly(r);
+  double h = r.HourValue() + r.MinutesValue() / 60.0;
+  h = AdjustOn(work, h - g);
+  h = AdjustOn(work, h + r.TimeCorrHours());
+  Moments m;
+  m.ut = MomentAt(work, h);
+  m.zone = ZoneOfRecord();
+  return m;
+}
+
+void clsPlanets::SetMoments(const Moments& moments) {
+  ut_ = moments.ut;
+  zone_ = moments.zone;
+  dayNumber_ = DayNumber(moments.ut.day, moments.ut.month, moments.ut.year);
+  dayFraction_ = (moments.ut.Hours() - 12.0) / 24.0;
+  centuries_ = (dayNumber_ - kDayNumber1900 + dayFraction_) / kDaysPerCentury;
+}
+
+ChartMoment clsPlanets::ChartZoneTime() const { return zone_ ? *zone_ : ZoneOfRecord(); }
+
+double clsPlanets::EastLongitude() const {
+  const double longitude = person_.LongDegValue() + person_.LongMTValue() / 60.0;
+  return person_.TextEW().compare(QStringLiteral("W"), Qt::CaseInsensitive) == 0 ? -longitude : longitude;
+}
+
+double clsPlanets::NorthLatitude() const {
+  const double latitude = person_.LatDegValue() + person_.LatMTValue() / 60.0;
+  return person_.TextNS().compare(QStringLiteral("S"), Qt::CaseInsensitive) == 0 ? -latitude : latitude;
+}
+
+double clsPlanets::DayNumber(double day, double month, double year) {
+  if (month < 3) {
+    month += 12;
+    year -= 1;
+  }
+  const double a = std::floor(year / 100.0);
+  return day + std::floor(a / 4.0) + 2.0 - a + std::floor(30.6 * (month + 1.0)) + std::floor(year / 4.0) +
+         365.0 * year;
+}
+
+double clsPlanets::FractionOf(double x) { return x - std::trunc(x); }
+
+// ---- The driver ----
+
+void clsPlanets::Calculate() {
+  // Everything that can refuse the record is read first, so a refused record leaves the
+  // chart as it was.
+  const Moments moments = TimeOfRecord();
+  ClearPositionCaches();
+  RunCalculation(moments);
+  FillVargaTable();
+}
+
+void clsPlanets::RunCalculation(const Moments& moments) {
+  SetMoments(moments);
+  LysAyan();
+  CalcEphemerisPositions();
+  CalcPositionsNextHour();
+  ApplyAyanamsha();
+  CalcHouseCusps();
+  CalcPanchangaNumbers();
+}
+
+void clsPlanets::ClearPositionCaches() {
+  // The sign and degree-in-sign caches of the position queries are emptied here: a chart
+  // moved in time and recast must not answer from the old positions. The other caches of
+  // the chart live as long as it does.
+}
+
+void clsPlanets::CastFromPositions(const ChartPositions& given) {
+  const Moments moments = TimeOfRecord();
+  ClearPositionCaches();
+  SetMoments(moments);
+  store_.fill(std::nullopt);
+  for (int n = 1; n <= 12; ++n) {
+    store_[n] = Functions::WrapLongitude(given.bodies[n]);
+    store_[n + kNextHourOffset] = Functions::WrapLongitude(given.nextHour ? (*given.nextHour)[n] : given.bodies[n]);
+  }
+  store_[13] = given.ayanamsha;
+  ayanamshaCopy_ = given.ayanamsha;
+  obliquity_ = given.obliquity;
+  siderealTime_ = given.siderealTime;
+
+  const double lagna = Functions::WrapLongitude(given.lagna);
+  if (given.cusps) {
+    cusps_[0] = lagna;
+    for (int i = 1; i < 12; ++i) cusps_[i] = Functions::WrapLongitude((*given.cusps)[i]);
+    cusps_[12] = lagna;
+  } else {
+    DivideHouses(lagna, Functions::WrapLongitude(given.midheaven.value_or(lagna + 270.0)));
+  }
+  if (given.bhavaBegins) {
+    for (int i = 0; i < 12; ++i) bhavaBegins_[i] = Functions::WrapLongitude((*given.bhavaBegins)[i]);
+    bhavaBegins_[12] = bhavaBegins_[0];
+  } else {
+    FillBhavaBegins();
+  }
+  if (given.kpCusps) {
+    for (int i = 0; i <= 12; ++i) kpCusps_[i] = Functions::WrapLongitude((*given.kpCusps)[i]);
+  } else {
+    kpCusps_[0] = lagna;
+    for (int i = 1; i <= 12; ++i) kpCusps_[i] = cusps_[i - 1];
+  }
+  kpCusps_[13] = 0;
+
+  CalcPanchangaNumbers();
+  FillVargaTable();
+}
+
+// ---- Ephemeris positions ----
+
+double clsPlanets::StoreBodies(double hourUT, bool nextHour) {
+  // An hour of 24 or more is passed on as it is: the Julian day counts it into the next day.
+  const double jd = ephemeris_.JulianDay(ut_->year, ut_->month, ut_->day, hourUT);
+  const double et = jd + ephemeris_.DeltaT(jd);
+  const int offset = nextHour ? kNextHourOffset : 0;
+  for (int body = Ephemeris::Sun; body <= Ephemeris::Pluto; ++body) {
+    store_[kSlotOfBody[body] + offset] = Functions::WrapLongitude(ephemeris_.Calculate(et, body).longitude);
+  }
+  const int node = rahuKetuMode_ == 2 ? Ephemeris::TrueNode : Ephemeris::MeanNode;
+  const double rahu = Functions::WrapLongitude(ephemeris_.Calculate(et, node).longitude);
+  store_[8 + offset] = rahu;
+  store_[9 + offset] = Functions::WrapLongitude(rahu + 180.0);
+  return jd;
+}
+
+void clsPlanets::CalcEphemerisPositions() {
+  const double jd = StoreBodies(ut_->Hours(), false);
+  const Ephemeris::Houses placidus = ephemeris_.CalculateHouses(jd, NorthLatitude(), EastLongitude(), 'P');
+  const double kpAyanamsha = GetEphemerisAyanamsha(*ut_);
+  for (int i = 1; i <= 12; ++i) kpCusps_[i] = Functions::WrapLongitude(placidus.cusps[i] - kpAyanamsha);
+}
+
+void clsPlanets::CalcPositionsNextHour() { StoreBodies(ut_->Hours() + 1.0, true); }
+
+// ---- The longitude store ----
+
+double clsPlanets::LysPlnt(int index) const {
+  CheckIndex(index, 26, "LysPlnt");
+  return index == 0 ? cusps_[0] : store_[index].value_or(0.0);
+}
+
+void clsPlanets::setLysPlnt(int index, double value) {
+  CheckIndex(index, 26, "LysPlnt");
+  if (index == 0) {
+    cusps_[0] = value;
+  } else {
+    store_[index] = value;
+  }
+}
+
+std::optional<double> clsPlanets::PlanetLongi(int index) const {
+  CheckIndex(index, 26, "PlanetLongi");
+  if (index == 0) return cusps_[0];
+  return store_[index];
+}
+
+void clsPlanets::setPlanetLongi(int index, std::optional<double> value) {
+  CheckIndex(index, 26, "PlanetLongi");
+  if (index == 0) {
+    cusps_[0] = value.value_or(0.0);
+  } else {
+    store_[index] = value;
+  }
+}
+
+void clsPlanets::LysAyan() {
+  const double t = centuries_;
+  store_[13] = 0.000308 * t * t + (1.396042 * t + 22.460148);
+}
+
+// ---- Copies ----
+
+void clsPlanets::CopySettingTo(clsPlanets& target) const {
+  const ChartMoment zone = ZoneOfRecord();
+  const clsPerson& from = person_;
+  clsPerson& to = target.person_;
+  to.setDay(zone.day);
+  to.setMonth(zone.month);
+  to.setYear(zone.year);
+  to.setHour(zone.hour);
+  to.setMinutes(zone.minutes);
+  to.setseconds(from.SecondsValue());
+  to.setLongDeg(from.LongDegValue());
+  to.setLongMT(from.LongMTValue());
+  to.setLatDeg(from.LatDegValue());
+  to.setLatMT(from.LatMTValue());
+  to.setTextNS(from.TextNS());
+  to.setTextEW(from.TextEW());
+  to.setGMTDIFF(from.GMTDIFF());
+  to.setName(from.Name());
+  to.setPLOB(from.PLOB());
+  // The correction is in the time written; the copy must not apply one again.
+  to.setTimeCorr(QString());
+  to.setTimeCorrInde(0);
+}
