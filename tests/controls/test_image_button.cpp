@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTest>
 #include <memory>
 
@@ -85,6 +86,12 @@ TEST_F(ImageButtonTest, ADragWithTheLeftButtonAloneChangesNothing) {
   QTest::mousePress(button_, Qt::LeftButton, {}, QPoint(10, 10));
   events_.clear();
   QTest::mouseMove(host_.get(), QPoint(150, 100));
+  // The drag as the button itself would see it: a move off it and the pointer's leaving.
+  const QPointF away = button_->mapFrom(host_.get(), QPoint(150, 100));
+  QMouseEvent drag(QEvent::MouseMove, away, button_->mapToGlobal(away), Qt::NoButton, Qt::LeftButton, {});
+  QApplication::sendEvent(button_, &drag);
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(button_, &leave);
   EXPECT_TRUE(events_.isEmpty());
   EXPECT_EQ(button_->CurPicture(), 2);
   // Let go away from the button: now it is left.
