@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "texts/PageTexts.h"
+
+#include "engine/planets.h"
+#include "platform/Numeric.h"
+#include "texts/SymbolCache.h"
+
+namespace Functions2 {
+
+QString GetSymbol(int n, clsPlanets& chart, SymbolCache& symbols) {
+  switch (n) {
+    case 1:
+    case 2: return symbols.Symbol(QStringLiteral(":"), chart);
+    case 3: return symbols.Symbol(QStringLiteral("/"), chart);
+    case 4: return symbols.Symbol(QStringLiteral("-"), chart);
+    case 5: return symbols.Symbol(QStringLiteral("+"), chart);
+    default: return QString();
+  }
+}
+
+QString LocalizeDecimal(double value, clsPlanets& chart, SymbolCache& symbols) {
+  const QString point = symbols.Symbol(QStringLiteral("."), chart);
+  return Numeric::NumberToText(value).replace(u'.', point);
+}
+
+QString GenText(const QString& head, clsPlanets& chart) { return chart.GetHeadValue(1, head, "Gen").ToText(); }
+
+QString DirText(const QString& direction, clsPlanets& chart) {
+  return GenText(QStringLiteral("Dir") + direction, chart);
+}
+
+}  // namespace Functions2

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Short texts of the language that pages put between and around their values: separator
+// symbols, general captions and direction letters.
+#pragma once
+
+#include <QString>
+
+class clsPlanets;
+class SymbolCache;
+
+namespace Functions2 {
+
+// The separator of number n: 1 and 2 ":", 3 "/", 4 "-", 5 "+"; the empty text for any other
+// n, without a lookup.
+QString GetSymbol(int n, clsPlanets& chart, SymbolCache& symbols);
+
+// The value written with "." (as every number is) and each "." then replaced by the
+// language's "." symbol; a missing symbol drops the points ("12.5" gives "125").
+QString LocalizeDecimal(double value, clsPlanets& chart, SymbolCache& symbols);
+
+// A general caption: CNVT, category "Gen"; empty, after the lookup's message, when missing.
+QString GenText(const QString& head, clsPlanets& chart);
+
+// The language's letter for a direction of latitude or longitude ("N", "S", "E", "W"), filed
+// as the general text "Dir" followed by the letter.
+QString DirText(const QString& direction, clsPlanets& chart);
+
+}  // namespace Functions2
