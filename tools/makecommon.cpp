@@ -27,6 +27,10 @@
 #include <QStringList>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <map>
+#include <utility>
+#include <system_error>
 
 #include "engine/SaturnIngress.h"
 #include "matching/KootaGrades.h"
@@ -68,8 +72,23 @@ QString DateDigits(OleDate d) {
       .arg(d.Day(), 2, 10, QLatin1Char('0'));
 }
 
+// The four families step through the same days: each position is computed once and
+// answered from memory after that, which makes the file four times quicker to write.
+class RememberingEphemeris : public SwissEphemeris {
+ public:
+  Position Calculate(double julianDayET, int body) const override {
+    const auto key = std::make_pair(julianDayET, body);
+    const auto it = known_.find(key);
+    if (it != known_.end()) return it->second;
+    return known_[key] = SwissEphemeris::Calculate(julianDayET, body);
+  }
+
+ private:
+  mutable std::map<std::pair<double, int>, Position> known_;
+};
+
 void WriteSaturnEntries(const QString& path) {
-  const SwissEphemeris ephemeris;
+  const RememberingEphemeris ephemeris;
   const QString temporary = path + QStringLiteral(".part");
   QFile::remove(temporary);
   try {
@@ -90,8 +109,10 @@ void WriteSaturnEntries(const QString& path) {
       }
       db.Commit();
     }
-    QFile::remove(path);
-    if (!QFile::rename(temporary, path)) throw Failure("cannot write " + path.toStdString());
+    // Replaces an older file in one step: readers see the old file or the new one.
+    std::error_code error;
+    std::filesystem::rename(temporary.toStdString(), path.toStdString(), error);
+    if (error) throw Failure("cannot write " + path.toStdString() + ": " + error.message());
   } catch (...) {
     QFile::remove(temporary);
     throw;

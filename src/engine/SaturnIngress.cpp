@@ -47,7 +47,8 @@ double SaturnIngress::LongitudeAtMinute(long long minute) const {
   if (!p.fromFiles) {
     throw EphemerisFilesError(
         QStringLiteral("Saturn's position for %1-%2-%3 did not come from the Swiss Ephemeris data files; "
-                       "install them on the library's search path (Debian package swe-basic-data)")
+                       "install them where the library looks for them (Debian package swe-basic-data) "
+                       "or name their folder in SE_EPHE_PATH")
             .arg(ut.year)
             .arg(ut.month, 2, 10, QLatin1Char('0'))
             .arg(ut.day, 2, 10, QLatin1Char('0'))
