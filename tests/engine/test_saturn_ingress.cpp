@@ -82,6 +82,35 @@ TEST(SaturnIngress, AgreesWithTheChartOfEachAyanamshaType) {
   }
 }
 
+// The ayanamsha a tool asks for is the one a cast chart subtracts, type by type.
+TEST(SaturnIngress, AyanamshaOfAMomentIsTheChartsOwn) {
+  FixedEphemeris ephemeris;
+  ephemeris.ayanamsha = 23.9;
+  MemorySettingsStore settings;
+  RecordingMessageSink messages;
+  const ChartMoment zone{1987, 7, 14, 3, 20};
+  const ChartMoment ut{1987, 7, 13, 21, 50};
+  for (int type = 0; type <= 16; ++type) {
+    settings.Save(QStringLiteral("Init"), QStringLiteral("AyanType"), QString::number(type));
+    clsPlanets chart(settings, messages, &ephemeris);
+    clsPerson& r = chart.Person();
+    r.setDay(zone.day);
+    r.setMonth(zone.month);
+    r.setYear(zone.year);
+    r.setHour(zone.hour);
+    r.setMinutes(zone.minutes);
+    r.setGMTDIFF(QStringLiteral("5.5"));
+    chart.Calculate();
+    const std::optional<double> a = clsPlanets::AyanamshaAt(type, ut, zone, ephemeris);
+    if (type == 13 || type == 15) {
+      EXPECT_FALSE(a.has_value()) << type;  // the settings or the Vakya count decide these
+    } else {
+      EXPECT_EQ(a.value_or(0.0), chart.LysPlnt(13)) << type;
+      EXPECT_EQ(a.has_value(), type >= 1 && type <= 11) << type;
+    }
+  }
+}
+
 class AnalyticEphemeris : public FixedEphemeris {
  public:
   Position Calculate(double julianDayET, int body) const override {
