@@ -100,6 +100,15 @@ class clsPlanets {
 
   // Ayanamsha. The Krishnamurti ayanamsa of the chart's zone moment, afresh at each call.
   double KPAyanVal() const;
+  // The ayanamsha a chart of a type subtracts when the moment alone decides it: 1 Lahiri
+  // (from T of the UT moment), 2 and 4..11 the fixed rates (from the zone date), 3
+  // Krishnamurti (the ephemeris at the zone moment). Empty for every other type: 13 and 15
+  // need the settings or the Vakya count, and the rest subtract nothing. Tools that follow
+  // a body through time call it to place it as a chart of that type would.
+  static std::optional<double> AyanamshaAt(int type, const ChartMoment& ut, const ChartMoment& zone,
+                                           const Ephemeris& ephemeris);
+  // T: Julian centuries from 1900 January 0.5 UT to a UT moment.
+  static double Centuries(const ChartMoment& ut);
   // The name of the chart's ayanamsha type (texts, "AyanName"); empty when missing.
   QString AyanamshName();
   // 1 when the Sun's sign is 10..4 (northward course), 2 for 5..9.

@@ -26,24 +26,46 @@ constexpr FixedRate kFixedRates[] = {
     {11, 663.0, 60.66},
 };
 
+// Lahiri's ayanamsha as a quadratic in T, Julian centuries from 1900 January 0.5 UT.
+double Lahiri(double centuries) {
+  const double t = centuries;
+  return 0.000308 * t * t + (1.396042 * t + 22.460148);
+}
+
+double Krishnamurti(const Ephemeris& ephemeris, const ChartMoment& moment) {
+  const double jd = ephemeris.JulianDay(moment.year, moment.month, moment.day, moment.Hours());
+  ephemeris.SetSiderealMode(Ephemeris::Krishnamurti);
+  return ephemeris.Ayanamsha(jd);
+}
+
 }  // namespace
+
+std::optional<double> clsPlanets::AyanamshaAt(int type, const ChartMoment& ut, const ChartMoment& zone,
+                                              const Ephemeris& ephemeris) {
+  switch (type) {
+    case 1:
+      return Lahiri(Centuries(ut));
+    case 3:
+      return Krishnamurti(ephemeris, zone);
+    default:
+      break;
+  }
+  // The decimal year of the zone date, counting whole days from 1 January.
+  const double daysIntoYear = zone.Date().Days() - OleDate::FromParts(zone.year, 1, 1).Days();
+  const double year = zone.year + daysIntoYear / kDaysPerYear;
+  for (const FixedRate& r : kFixedRates) {
+    if (r.type == type) return (year - r.epoch) * r.rate / 3600.0;
+  }
+  return std::nullopt;
+}
+
+void clsPlanets::LysAyan() { store_[13] = Lahiri(centuries_); }
 
 void clsPlanets::ApplyAyanamsha() {
   const ChartMoment zone = ChartZoneTime();
-  // The decimal year of the birth date (zone time), counting whole days from 1 January.
-  const double daysIntoYear = zone.Date().Days() - OleDate::FromParts(zone.year, 1, 1).Days();
-  const double year = zone.year + daysIntoYear / kDaysPerYear;
-
   const int type = AyanType();
-  double a = 0;
-  bool subtract = true;
+  std::optional<double> a;
   switch (type) {
-    case 1:
-      a = LysPlnt(13);
-      break;
-    case 3:
-      a = GetEphemerisAyanamsha(zone);
-      break;
     case 13: {
       // A custom value that does not read as a number (still the input mask's blanks, say)
       // counts as none rather than stopping the calculation.
@@ -62,18 +84,11 @@ void clsPlanets::ApplyAyanamsha() {
       vakya_->dtYear = zone.year;
       a = clsVakya::CalcVakyaAyanamsha(vakya_->FindKaliDin());
       break;
-    default: {
-      subtract = false;
-      for (const FixedRate& r : kFixedRates) {
-        if (r.type == type) {
-          a = (year - r.epoch) * r.rate / 3600.0;
-          subtract = true;
-        }
-      }
-    }
+    default:
+      a = AyanamshaAt(type, ut_.value_or(zone), zone, ephemeris_);
   }
-  if (subtract) SubtractAyanamsha(a);
-  store_[13] = a;
+  if (a) SubtractAyanamsha(*a);
+  store_[13] = a.value_or(0.0);
 }
 
 void clsPlanets::SubtractAyanamsha(double a) {
@@ -81,9 +96,7 @@ void clsPlanets::SubtractAyanamsha(double a) {
 }
 
 double clsPlanets::GetEphemerisAyanamsha(const ChartMoment& moment) const {
-  const double jd = ephemeris_.JulianDay(moment.year, moment.month, moment.day, moment.Hours());
-  ephemeris_.SetSiderealMode(Ephemeris::Krishnamurti);
-  return ephemeris_.Ayanamsha(jd);
+  return Krishnamurti(ephemeris_, moment);
 }
 
 double clsPlanets::KPAyanVal() const { return GetEphemerisAyanamsha(ChartZoneTime()); }

@@ -146,7 +146,12 @@ void clsPlanets::SetMoments(const Moments& moments) {
   zone_ = moments.zone;
   dayNumber_ = DayNumber(moments.ut.day, moments.ut.month, moments.ut.year);
   dayFraction_ = (moments.ut.Hours() - 12.0) / 24.0;
-  centuries_ = (dayNumber_ - kDayNumber1900 + dayFraction_) / kDaysPerCentury;
+  centuries_ = Centuries(moments.ut);
+}
+
+double clsPlanets::Centuries(const ChartMoment& ut) {
+  const double dayNumber = DayNumber(ut.day, ut.month, ut.year);
+  return (dayNumber - kDayNumber1900 + (ut.Hours() - 12.0) / 24.0) / kDaysPerCentury;
 }
 
 ChartMoment clsPlanets::ChartZoneTime() const { return zone_ ? *zone_ : ZoneOfRecord(); }
@@ -295,11 +300,6 @@ void clsPlanets::setPlanetLongi(int index, std::optional<double> value) {
   } else {
     store_[index] = value;
   }
-}
-
-void clsPlanets::LysAyan() {
-  const double t = centuries_;
-  store_[13] = 0.000308 * t * t + (1.396042 * t + 22.460148);
 }
 
 // ---- Copies ----
