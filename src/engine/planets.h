@@ -165,8 +165,8 @@ class clsPlanets {
 
   // Signs and nakshatras (queries/planets_signs.cpp). Sign and PlanetSign share a cache that
   // each calculation empties; both accept bodies 0..13 and throw std::out_of_range otherwise.
-  int Sign(int body);
-  int PlanetSign(int body);
+  int Sign(int body) const;
+  int PlanetSign(int body) const;
   // The same sign, computed afresh at every call (any store slot 0..26).
   int PlanetRashiNum(int body) const;
   int GetSign(int body) const;
@@ -174,7 +174,7 @@ class clsPlanets {
   int RashiNum() const;
   // The degree of store slot 0..26 within its sign, above 0 up to 30: an exact multiple of
   // 30 is the last degree of the sign before (0 stays 0). Cached until the next calculation.
-  double KrishAmsha(int slot);
+  double KrishAmsha(int slot) const;
   // Nakshatra 1..27 of a body, of the Moon, and of any longitude.
   int NakOf(int body) const;
   int Nakshatra() const;
@@ -200,14 +200,14 @@ class clsPlanets {
   // chart's ephemeris and settings. 0 for any other number.
   double PlanetSpeed(int body) const;
   // How many of the seven planets (1..7) stand in a sign.
-  int CountPlanetInSign(int sign);
+  int CountPlanetInSign(int sign) const;
   // How many signs hold a planet: bodies 1..9 for mode 1, 1..7 for any other mode.
-  int SignOccupiedNum(int mode);
+  int SignOccupiedNum(int mode) const;
   // The house 1..12 of a body's sign counted from the Lagna's sign.
   int PlanetHouse(int body) const;
   // The element of a body's sign: 1 fire, 2 air, 3 water, 4 earth.
   int FindPlanetDirection(int body) const;
-  bool PlanetInSameSign(int a, int b);
+  bool PlanetInSameSign(int a, int b) const;
   // The body stands in one of the three nakshatras of a lord (1..9); false for other lords.
   bool PlanetINNakof(int body, int lord) const;
 
@@ -221,7 +221,7 @@ class clsPlanets {
   static std::optional<int> FindRashiLordNo(int sign);
   static std::optional<int> GetRashiLordNum(int sign);
   // The lord of the sign a body stands in.
-  int PlanetSignLord(int body);
+  int PlanetSignLord(int body) const;
 
   // Friendship (queries/planets_friendship.cpp). Planets 1..9. The members keep the
   // relation lists of their own uses, which differ from each other.
@@ -278,36 +278,36 @@ class clsPlanets {
   // 1 kendra, 2 panaphara, 3 apoklima; nothing for a number that is no house.
   static std::optional<int> HouseClass(int house);
   // The body's sign lies in the given houses from the sign of the reference body.
-  bool PlanetInKendra(int body, int reference);
-  bool PlanetInTrikona(int body, int reference);
-  bool PlanetInTrika(int body, int reference);
+  bool PlanetInKendra(int body, int reference) const;
+  bool PlanetInTrikona(int body, int reference) const;
+  bool PlanetInTrika(int body, int reference) const;
   // The same from the Lagna.
-  bool PlanetInPanaphara(int body);
-  bool PlanetInApoklima(int body);
+  bool PlanetInPanaphara(int body) const;
+  bool PlanetInApoklima(int body) const;
   // The body's sign holds a natural benefic (malefic); a body of the list counts itself.
-  bool PlanetWithBenefic(int body);
-  bool PlanetWithMalefic(int body);
-  bool WithBenefic(int body) { return PlanetWithBenefic(body); }
-  bool WithMalefic(int body) { return PlanetWithMalefic(body); }
+  bool PlanetWithBenefic(int body) const;
+  bool PlanetWithMalefic(int body) const;
+  bool WithBenefic(int body) const { return PlanetWithBenefic(body); }
+  bool WithMalefic(int body) const { return PlanetWithMalefic(body); }
   // The aspector casts a Parashari aspect on the body's sign (both take the aspected body
   // first). Rahu and Ketu aspect the 7th in the first and not at all in the second.
-  bool IfPlanetAspects(int body, int aspector);
-  bool CheckIfPlanetAspects(int aspected, int aspector);
+  bool IfPlanetAspects(int body, int aspector) const;
+  bool CheckIfPlanetAspects(int aspected, int aspector) const;
   // Mars (4) or Saturn (6) aspects the sign, its aspects moved on while it is retrograde.
-  bool CheckMaleficAspects(int body, double sign);
+  bool CheckMaleficAspects(int body, double sign) const;
   // Holds true when a natural enemy of the body aspects its sign; never false.
-  std::optional<bool> AspectedByEnemy(int body);
+  std::optional<bool> AspectedByEnemy(int body) const;
   // The body (as aspector, 1..7 only) aspects the sign of a natural benefic (malefic).
-  bool PlanetAspectedByNatBenefic(int body);
-  bool PlanetAspectedByNatMalefic(int body);
+  bool PlanetAspectedByNatBenefic(int body) const;
+  bool PlanetAspectedByNatMalefic(int body) const;
 
   // Special lagnas and karakas (queries/planets_special.cpp), by the plain rules.
-  int FindAroodhaLagna();
-  int FindUpaPadaLagna();
+  int FindAroodhaLagna() const;
+  int FindUpaPadaLagna() const;
   // The planet 1..7 furthest on in its sign; the earlier body wins a tie; 0 when none is
   // above 0 degrees. Its sign, or the Lagna's sign when there is none.
   int AtmaKaraka() const;
-  int AtmaKarakaSign();
+  int AtmaKarakaSign() const;
 
   // Divisional signs and lords (queries/planets_divisional.cpp). Lords of empty varga cells
   // (no calculation yet) are 0.
@@ -325,15 +325,15 @@ class clsPlanets {
   int PlanetGopuramsa(int body) const;
   int PlanetInNavamsha(int body) const;
   // Lords of degree parts of the annual chart; a degree on a bound ends its part.
-  int DrekkanaLord(int body);
-  int ChaturthamshLord(int body);
-  int PanchamAmshLord(int body);
-  int SastamshLord(int body);
-  int VarAshtamamshaLord(int body);
+  int DrekkanaLord(int body) const;
+  int ChaturthamshLord(int body) const;
+  int PanchamAmshLord(int body) const;
+  int SastamshLord(int body) const;
+  int VarAshtamamshaLord(int body) const;
   // The third 1..3 of its sign that the tropical Sun stands in, counted by whole degrees.
   int Decanate() const;
   // The body's shashtiamsha is not one of the malefic ones.
-  bool SashtiAmshaBenefic(int body);
+  bool SashtiAmshaBenefic(int body) const;
 
   // ---- Texts, names and formats (texts/planets_*.cpp) ----
 
@@ -510,15 +510,15 @@ class clsPlanets {
   // ---- Caches of the queries (queries) ----
   // Signs and degrees in the sign by store slot, 0 while not computed; emptied by every
   // calculation and, for its slot, by the lets of the store.
-  std::array<int, 14> signCache_{};
-  std::array<double, 27> degreeInSignCache_{};
+  mutable std::array<int, 14> signCache_{};
+  mutable std::array<double, 27> degreeInSignCache_{};
   // The words of Direction, looked up on first use and kept for the chart's life.
   QString directWord_;
   QString retroWord_;
   // The hour's motion of a body, reduced into (-180, 180].
   double HourlyMotion(int body) const;
   // Empties the cached sign and degree of one store slot.
-  void ForgetPosition(int slot);
+  void ForgetPosition(int slot) const;
 
   // ---- Caches of the texts (texts) ----
   // Names read once per chart, by number; an empty text means not yet read (or missing).

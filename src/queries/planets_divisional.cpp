@@ -85,22 +85,22 @@ int clsPlanets::PlanetGopuramsa(int body) const {
 
 int clsPlanets::PlanetInNavamsha(int body) const { return PrediVarga(body, kD9).value_or(0); }
 
-int clsPlanets::DrekkanaLord(int body) {
+int clsPlanets::DrekkanaLord(int body) const {
   static constexpr int kAdvance[] = {0, 4, 8};
   const int part = PartOf(KrishAmsha(body), 10.0, 3);
   return SignLordTable::LordOfSign(Functions::WrapSign(Sign(body) + kAdvance[part]));
 }
 
-int clsPlanets::ChaturthamshLord(int body) {
+int clsPlanets::ChaturthamshLord(int body) const {
   const int part = PartOf(KrishAmsha(body), 7.5, 4);
   return SignLordTable::LordOfSign(Functions::WrapSign(Sign(body) + 3 * part));
 }
 
-int clsPlanets::PanchamAmshLord(int body) { return kPanchamamshaLords[PartOf(KrishAmsha(body), 6.0, 5)]; }
+int clsPlanets::PanchamAmshLord(int body) const { return kPanchamamshaLords[PartOf(KrishAmsha(body), 6.0, 5)]; }
 
-int clsPlanets::SastamshLord(int body) { return kShashtamshaLords[PartOf(KrishAmsha(body), 5.0, 6)]; }
+int clsPlanets::SastamshLord(int body) const { return kShashtamshaLords[PartOf(KrishAmsha(body), 5.0, 6)]; }
 
-int clsPlanets::VarAshtamamshaLord(int body) {
+int clsPlanets::VarAshtamamshaLord(int body) const {
   const int modality = RashiClass(Sign(body));
   const int row = modality == 1 ? 0 : (modality == 2 ? 1 : 2);
   return kAshtamamshaLords[row][PartOf(KrishAmsha(body), 3.75, 8)];
@@ -115,7 +115,7 @@ int clsPlanets::Decanate() const {
   return degree <= 20 ? 2 : 3;
 }
 
-bool clsPlanets::SashtiAmshaBenefic(int body) {
+bool clsPlanets::SashtiAmshaBenefic(int body) const {
   const double degree = Functions::WrapDegreeInSign(LysPlnt(body));
   // The very start of a sign lies in its first shashtiamsha.
   int k = std::max(1, static_cast<int>(std::ceil(2.0 * degree)));

@@ -33,4 +33,4 @@ std::optional<int> clsPlanets::FindRashiLordNo(int sign) { return SignLordTable:
 
 std::optional<int> clsPlanets::GetRashiLordNum(int sign) { return SignLordTable::LordOf(sign); }
 
-int clsPlanets::PlanetSignLord(int body) { return SignLordTable::LordOfSign(Sign(body)); }
+int clsPlanets::PlanetSignLord(int body) const { return SignLordTable::LordOfSign(Sign(body)); }

@@ -65,46 +65,46 @@ std::optional<int> clsPlanets::HouseClass(int house) {
   return c;
 }
 
-bool clsPlanets::PlanetInKendra(int body, int reference) {
+bool clsPlanets::PlanetInKendra(int body, int reference) const {
   return InHousesFrom(Sign(body), Sign(reference), kKendras);
 }
 
-bool clsPlanets::PlanetInTrikona(int body, int reference) {
+bool clsPlanets::PlanetInTrikona(int body, int reference) const {
   return InHousesFrom(Sign(body), Sign(reference), kTrikonas);
 }
 
-bool clsPlanets::PlanetInTrika(int body, int reference) {
+bool clsPlanets::PlanetInTrika(int body, int reference) const {
   return InHousesFrom(Sign(body), Sign(reference), kTrikas);
 }
 
-bool clsPlanets::PlanetInPanaphara(int body) { return InHousesFrom(Sign(body), Sign(0), kPanapharas); }
+bool clsPlanets::PlanetInPanaphara(int body) const { return InHousesFrom(Sign(body), Sign(0), kPanapharas); }
 
-bool clsPlanets::PlanetInApoklima(int body) { return InHousesFrom(Sign(body), Sign(0), kApoklimas); }
+bool clsPlanets::PlanetInApoklima(int body) const { return InHousesFrom(Sign(body), Sign(0), kApoklimas); }
 
-bool clsPlanets::PlanetWithBenefic(int body) {
+bool clsPlanets::PlanetWithBenefic(int body) const {
   bool with = false;
   for (int b : {5, 3, 2, 7}) with = PlanetInSameSign(body, b) || with;
   return with;
 }
 
-bool clsPlanets::PlanetWithMalefic(int body) {
+bool clsPlanets::PlanetWithMalefic(int body) const {
   bool with = false;
   for (int b : {1, 4, 6, 8, 9}) with = PlanetInSameSign(body, b) || with;
   return with;
 }
 
-bool clsPlanets::IfPlanetAspects(int body, int aspector) {
+bool clsPlanets::IfPlanetAspects(int body, int aspector) const {
   const std::span<const int> houses = AspectedHouses(aspector);
   if (houses.empty()) return false;
   return InHousesFrom(PlanetSign(body), PlanetSign(aspector), houses);
 }
 
-bool clsPlanets::CheckIfPlanetAspects(int aspected, int aspector) {
+bool clsPlanets::CheckIfPlanetAspects(int aspected, int aspector) const {
   if (aspector < 1 || aspector > 7) return false;
   return InHousesFrom(Sign(aspected), Sign(aspector), AspectedHouses(aspector));
 }
 
-bool clsPlanets::CheckMaleficAspects(int body, double sign) {
+bool clsPlanets::CheckMaleficAspects(int body, double sign) const {
   if (body != 4 && body != 6) return false;
   const bool retrograde = RetroGrade(body);
   const std::span<const int> houses = body == 4 ? (retrograde ? std::span<const int>(kMarsRetrograde) : kMars)
@@ -112,7 +112,7 @@ bool clsPlanets::CheckMaleficAspects(int body, double sign) {
   return InHousesFrom(sign, Sign(body), houses);
 }
 
-std::optional<bool> clsPlanets::AspectedByEnemy(int body) {
+std::optional<bool> clsPlanets::AspectedByEnemy(int body) const {
   bool aspected = false;
   for (int candidate : {1, 7, 2, 3, 8, 9, 4, 5, 6}) {
     if (IsPlanetEnemy(body, candidate) && IfPlanetAspects(body, candidate)) aspected = true;
@@ -121,13 +121,13 @@ std::optional<bool> clsPlanets::AspectedByEnemy(int body) {
   return std::nullopt;
 }
 
-bool clsPlanets::PlanetAspectedByNatBenefic(int body) {
+bool clsPlanets::PlanetAspectedByNatBenefic(int body) const {
   bool aspects = false;
   for (int b : {5, 3, 7, 2}) aspects = CheckIfPlanetAspects(b, body) || aspects;
   return aspects;
 }
 
-bool clsPlanets::PlanetAspectedByNatMalefic(int body) {
+bool clsPlanets::PlanetAspectedByNatMalefic(int body) const {
   bool aspects = false;
   for (int b : {6, 1, 4}) aspects = CheckIfPlanetAspects(b, body) || aspects;
   return aspects;

@@ -42,21 +42,21 @@ void clsPlanets::ClearPositionCaches() {
   degreeInSignCache_.fill(0.0);
 }
 
-void clsPlanets::ForgetPosition(int slot) {
+void clsPlanets::ForgetPosition(int slot) const {
   if (slot >= 0 && slot < static_cast<int>(signCache_.size())) signCache_[slot] = 0;
   if (slot >= 0 && slot < static_cast<int>(degreeInSignCache_.size())) degreeInSignCache_[slot] = 0.0;
 }
 
 // ---- Signs ----
 
-int clsPlanets::Sign(int body) {
+int clsPlanets::Sign(int body) const {
   CheckBody(body, 13, "Sign");
   int& sign = signCache_[body];
   if (sign == 0) sign = SignOfLongitude(LysPlnt(body));
   return sign;
 }
 
-int clsPlanets::PlanetSign(int body) { return Sign(body); }
+int clsPlanets::PlanetSign(int body) const { return Sign(body); }
 
 int clsPlanets::PlanetRashiNum(int body) const { return SignOfLongitude(LysPlnt(body)); }
 
@@ -64,7 +64,7 @@ int clsPlanets::GetSign(int body) const { return PlanetRashiNum(body); }
 
 int clsPlanets::RashiNum() const { return PlanetRashiNum(7); }
 
-double clsPlanets::KrishAmsha(int slot) {
+double clsPlanets::KrishAmsha(int slot) const {
   CheckBody(slot, 26, "KrishAmsha");
   double& degree = degreeInSignCache_[slot];
   // A body at 0 Aries reads 0, the mark of a cache not yet filled; it is simply recomputed.
@@ -72,7 +72,7 @@ double clsPlanets::KrishAmsha(int slot) {
   return degree;
 }
 
-int clsPlanets::CountPlanetInSign(int sign) {
+int clsPlanets::CountPlanetInSign(int sign) const {
   int count = 0;
   for (int body = 1; body <= 7; ++body) {
     if (Sign(body) == sign) ++count;
@@ -80,7 +80,7 @@ int clsPlanets::CountPlanetInSign(int sign) {
   return count;
 }
 
-int clsPlanets::SignOccupiedNum(int mode) {
+int clsPlanets::SignOccupiedNum(int mode) const {
   const int last = mode == 1 ? 9 : 7;
   std::array<bool, 13> occupied{};
   for (int body = 1; body <= last; ++body) occupied[Sign(body)] = true;
@@ -99,7 +99,7 @@ int clsPlanets::FindPlanetDirection(int body) const {
   return kByElement[(PlanetRashiNum(body) - 1) % 4];
 }
 
-bool clsPlanets::PlanetInSameSign(int a, int b) { return Sign(a) == Sign(b); }
+bool clsPlanets::PlanetInSameSign(int a, int b) const { return Sign(a) == Sign(b); }
 
 // ---- Nakshatras ----
 

@@ -12,12 +12,12 @@ int PadaOf(int reference, int s) { return Functions::WrapSign(Functions::WrapSig
 
 }  // namespace
 
-int clsPlanets::FindAroodhaLagna() {
+int clsPlanets::FindAroodhaLagna() const {
   const int lagna = Sign(0);
   return PadaOf(lagna, Sign(PlanetSignLord(0)));
 }
 
-int clsPlanets::FindUpaPadaLagna() {
+int clsPlanets::FindUpaPadaLagna() const {
   const int twelfth = Functions::WrapSign(Sign(0) + 11);
   return PadaOf(twelfth, Sign(SignLordTable::LordOfSign(twelfth)));
 }
@@ -37,4 +37,4 @@ int clsPlanets::AtmaKaraka() const {
   return karaka;
 }
 
-int clsPlanets::AtmaKarakaSign() { return Sign(AtmaKaraka()); }
+int clsPlanets::AtmaKarakaSign() const { return Sign(AtmaKaraka()); }

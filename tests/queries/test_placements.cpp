@@ -173,6 +173,7 @@ TEST(Aspects, OnNaturalBeneficsAndMalefics) {
   EXPECT_FALSE(c.PlanetAspectedByNatMalefic(1));
   // Ketu in Scorpio aspects Taurus, where the benefics stand, but the nodes are never
   // asked as aspectors.
+  EXPECT_FALSE(c.PlanetAspectedByNatBenefic(8));
   EXPECT_FALSE(c.PlanetAspectedByNatBenefic(9));
   EXPECT_FALSE(c.PlanetAspectedByNatMalefic(9));
   EXPECT_FALSE(c.PlanetAspectedByNatBenefic(0));
