@@ -169,6 +169,180 @@ class clsPlanets {
   std::optional<int16_t> PrediVarga(int body, int varga) const;
 
   // ---- Asking the chart (queries/planets_*.cpp) ----
+  // Bodies are chart numbers (0 Lagna, 1 Sun .. 12 Pluto). A longitude of exactly 360, which
+  // only the lets can store, reads as 0 wherever a sign or nakshatra is taken from it.
+
+  // Signs and nakshatras (queries/planets_signs.cpp). Sign and PlanetSign share a cache that
+  // each calculation empties; both accept bodies 0..13 and throw std::out_of_range otherwise.
+  int Sign(int body) const;
+  int PlanetSign(int body) const;
+  // The same sign, computed afresh at every call (any store slot 0..26).
+  int PlanetRashiNum(int body) const;
+  int GetSign(int body) const;
+  // The Moon's sign.
+  int RashiNum() const;
+  // The degree of store slot 0..26 within its sign, above 0 up to 30: an exact multiple of
+  // 30 is the last degree of the sign before (0 stays 0). Cached until the next calculation.
+  double KrishAmsha(int slot) const;
+  // Nakshatra 1..27 of a body, of the Moon, and of any longitude.
+  int NakOf(int body) const;
+  int Nakshatra() const;
+  static int NakshatraNum(double longitude);
+  // The pada 1..4 of a longitude, counted in the range above 0 up to the nakshatra's span:
+  // a quarter's start belongs to that quarter, but the start of a nakshatra (0 included)
+  // ends the last quarter of the one before.
+  static int NakPadaNum(double longitude);
+  // The Moon's pada as the calculation stored it; the same as Pada().
+  double NakPada() const { return pada_; }
+  // The Vimshottari lord of nakshatra 1..27; nothing for any other number.
+  static std::optional<int> NakLordNum(int nakshatra);
+  // Motion over the hour after birth (store slots n and n + 13), taken the short way round,
+  // so a body crossing 0 Aries keeps its direction. A body that does not move reads as not
+  // retrograde but is given the retrograde word by Direction. RetroGrade is false for 0 and
+  // 13 and throws std::out_of_range outside 0..13.
+  bool RetroGrade(int body) const;
+  // The language's word ("DIRECT" or "RETRO", CNVT "GEN") for bodies 1..12; empty text for
+  // any other number or a missing word.
+  QString Direction(int body);
+  // Degrees per hour, negative when retrograde, for bodies 1..12. For the Lagna: how far it
+  // moves in the hour after birth, 0 up to 360, from a chart cast an hour later with this
+  // chart's ephemeris and settings. 0 for any other number.
+  double PlanetSpeed(int body) const;
+  // How many of the seven planets (1..7) stand in a sign.
+  int CountPlanetInSign(int sign) const;
+  // How many signs hold a planet: bodies 1..9 for mode 1, 1..7 for any other mode.
+  int SignOccupiedNum(int mode) const;
+  // The house 1..12 of a body's sign counted from the Lagna's sign.
+  int PlanetHouse(int body) const;
+  // The element of a body's sign: 1 fire, 2 air, 3 water, 4 earth.
+  int FindPlanetDirection(int body) const;
+  bool PlanetInSameSign(int a, int b) const;
+  // The body stands in one of the three nakshatras of a lord (1..9); false for other lords.
+  bool PlanetINNakof(int body, int lord) const;
+
+  // Sign lords (queries/planets_lords.cpp). Nothing for a number that is no sign 1..12.
+  static std::optional<int> SignLord(double sign);
+  // A sign number, not a house number, despite the name.
+  static std::optional<int> GetHouseLord(double sign);
+  // A number with a fraction is a longitude and stands for its sign; a whole number is the
+  // sign itself (so a whole longitude such as 45 finds nothing).
+  static std::optional<int> PlanetRashiLordNum(double signOrLongitude);
+  static std::optional<int> FindRashiLordNo(int sign);
+  static std::optional<int> GetRashiLordNum(int sign);
+  // The lord of the sign a body stands in.
+  int PlanetSignLord(int body) const;
+
+  // Friendship (queries/planets_friendship.cpp). Planets 1..9. The members keep the
+  // relation lists of their own uses, which differ from each other.
+  // 1 friend, 2 neutral, 3 enemy by the natural friendship table; 1 for a planet with
+  // itself; 0 for a pair the table does not list.
+  static int GrahaRelation(int a, int b);
+  // Holds true when q is in p's list of natural enemies; never false, otherwise nothing.
+  static std::optional<bool> IsPlanetEnemy(int p, int q);
+  // The planet shares its sign with one of its enemies.
+  bool WithEnemy(int p) const;
+  // The planet stands in a sign listed as friendly, hostile or neutral to it.
+  bool InFriendHouse(int p) const;
+  bool InEnemyHouse(int p) const;
+  bool InSamaHouse(int p) const;
+  // Compound friendship with the lord of the occupied sign: the lord is a natural friend
+  // (enemy) and a temporal friend (enemy) by place. A planet in its own sign is neither.
+  bool InAdhiMitraHouse(int p) const;
+  bool InAdhiSatruHouse(int p) const;
+  // The weekday number (1 Sun, 2 Moon, 3 Mars, 4 Mercury, 5 Jupiter, 6 Venus, 7 Saturn) of
+  // the lord of the Moon's sign.
+  int GrahaMaitriNo() const;
+  // A body's weekday number (Rahu 8, Ketu 9, Lagna 0); any other number is returned as is.
+  static int PlanetSerialNumber(int p);
+
+  // Dignity (queries/planets_dignity.cpp). Signs are compared as numbers. Bodies outside a
+  // member's table are never in dignity.
+  static bool CheckIfExalted(int body, double sign);
+  static bool CheckIfDebi(int body, double sign);
+  bool Exalted(int body) const;
+  bool Debilitated(int body) const;
+  // Own signs; the outer planets have one here (Uranus 11, Neptune 12, Pluto 8)...
+  static bool CheckOwnHouse(int body, double sign);
+  // ...but none here, and Mercury only Gemini.
+  bool InOwnHouse(int body) const;
+  bool IsMoolTrikona(int body) const;
+  // The half degree that ends at the deepest exaltation (debilitation) point, both ends in.
+  bool CheckHighestExaltDeg(int body) const;
+  bool CheckHighestDebiDeg(int body) const;
+  // The body's dignity class by its longitude: the language's text of "Exalted",
+  // "Mooltrikona", "Own House", "Debilitated", or of "-" for none (CNVT "EXALTCLASS")...
+  QString ExaltClass(int body);
+  // ...or the English word "Exalt", "Mool", "Own", "Debi", empty for none.
+  QString ExaltClassEng(int body) const;
+  // The sign is that of the body's house of directional strength counted from sign r.
+  static bool CheckDigBala(int body, double sign, int r);
+  // Exalted, own sign or directional strength from the Lagna's sign.
+  bool CheckIfStrong(int body, double sign) const;
+
+  // Placements, house classes and aspects by sign (queries/planets_placements.cpp).
+  static bool PlanetBenefic(int body);
+  static bool PlanetMalefic(int body);
+  // 1 movable, 2 fixed, 3 dual; 0 for a number that is no sign.
+  static int RashiClass(int sign);
+  // 1 kendra, 2 panaphara, 3 apoklima; nothing for a number that is no house.
+  static std::optional<int> HouseClass(int house);
+  // The body's sign lies in the given houses from the sign of the reference body.
+  bool PlanetInKendra(int body, int reference) const;
+  bool PlanetInTrikona(int body, int reference) const;
+  bool PlanetInTrika(int body, int reference) const;
+  // The same from the Lagna.
+  bool PlanetInPanaphara(int body) const;
+  bool PlanetInApoklima(int body) const;
+  // The body's sign holds a natural benefic (malefic); a body of the list counts itself.
+  bool PlanetWithBenefic(int body) const;
+  bool PlanetWithMalefic(int body) const;
+  bool WithBenefic(int body) const { return PlanetWithBenefic(body); }
+  bool WithMalefic(int body) const { return PlanetWithMalefic(body); }
+  // The aspector casts a Parashari aspect on the body's sign (both take the aspected body
+  // first). Rahu and Ketu aspect the 7th in the first and not at all in the second.
+  bool IfPlanetAspects(int body, int aspector) const;
+  bool CheckIfPlanetAspects(int aspected, int aspector) const;
+  // Mars (4) or Saturn (6) aspects the sign, its aspects moved on while it is retrograde.
+  bool CheckMaleficAspects(int body, double sign) const;
+  // Holds true when a natural enemy of the body aspects its sign; never false.
+  std::optional<bool> AspectedByEnemy(int body) const;
+  // The body (as aspector, 1..7 only) aspects the sign of a natural benefic (malefic).
+  bool PlanetAspectedByNatBenefic(int body) const;
+  bool PlanetAspectedByNatMalefic(int body) const;
+
+  // Special lagnas and karakas (queries/planets_special.cpp), by the plain rules.
+  int FindAroodhaLagna() const;
+  int FindUpaPadaLagna() const;
+  // The planet 1..7 furthest on in its sign; the earlier body wins a tie; 0 when none is
+  // above 0 degrees. Its sign, or the Lagna's sign when there is none.
+  int AtmaKaraka() const;
+  int AtmaKarakaSign() const;
+
+  // Divisional signs and lords (queries/planets_divisional.cpp). Lords of empty varga cells
+  // (no calculation yet) are 0.
+  // The navamsha by its own rule: a longitude on a boundary stays in the lower navamsha.
+  int NavamshSign(int body) const;
+  int NavamshLord(int body) const;
+  int SaptamshaLord(int body) const;
+  int DashamamshaLord(int body) const;
+  int DwaDashamamshaLord(int body) const;
+  int EkaDashamAmshaLord(int body) const;
+  // The D9 sign of the Atmakaraka (of the Lagna when there is none).
+  int KarakamsaLagna() const;
+  bool PlanetVargottama(int body) const;
+  // In how many of D1..D60 the body keeps its D1 sign, 1..13; 0 for 14 or more.
+  int PlanetGopuramsa(int body) const;
+  int PlanetInNavamsha(int body) const;
+  // Lords of degree parts of the annual chart; a degree on a bound ends its part.
+  int DrekkanaLord(int body) const;
+  int ChaturthamshLord(int body) const;
+  int PanchamAmshLord(int body) const;
+  int SastamshLord(int body) const;
+  int VarAshtamamshaLord(int body) const;
+  // The third 1..3 of its sign that the tropical Sun stands in, counted by whole degrees.
+  int Decanate() const;
+  // The body's shashtiamsha is not one of the malefic ones.
+  bool SashtiAmshaBenefic(int body) const;
 
   // ---- Texts, names and formats (texts/planets_*.cpp) ----
 
@@ -218,6 +392,9 @@ class clsPlanets {
   QString ConvertRashiEng(double signOrLongitude);
   // "Ari" .. "Pis" for signs 1..12; empty otherwise.
   QString PlanetRashiNameEngSmall(int sign) const;
+  // The localized name of a body's sign, and of the Moon's.
+  QString PlanetRashiName(int body);
+  QString RashiName();
 
   // Names of nakshatras: a number with a fraction is a longitude, a whole number the
   // nakshatra itself; outside 0..28 throws std::out_of_range. Read once per chart.
@@ -225,6 +402,8 @@ class clsPlanets {
   // The Vimshottari lord of a nakshatra ("Naklord", position ((n - 1) mod 9) + 1 for 1..27).
   QString GetNakLordName(int nakshatra);
   QString NakLordName(int nakshatra);
+  // The name of the nakshatra a body (0 the Lagna) stands in.
+  QString NakNamePlanet(int body);
 
   // Calendar names, read at every call. Tithi and yoga numbers with a fraction are raised
   // to the next whole number; weekdays count 1 Sunday .. 7 Saturday for GetDayName and
@@ -259,6 +438,8 @@ class clsPlanets {
   // The pada 1..4 of a longitude within its nakshatra; a longitude on a quarter's start
   // belongs to that quarter, and 360 reads as 0. Nothing for a longitude that is no number.
   static std::optional<int> NakPadaOfLongitude(double longitude);
+  // The same for a body's longitude (0 the Lagna); nothing for a slot never set.
+  std::optional<int> NakPadaPlanet(int body) const;
   // "I" .. "XII" for 1..12; the empty text otherwise.
   QString GetRomanNumeral(int n) const;
   // "2 September 2000": the day, the month's English ("EngMonth") or localized ("Months")
@@ -336,6 +517,17 @@ class clsPlanets {
   std::array<int16_t, 18> vargaRow_{};  // positions 1..17 of the last CalcVargaSigns
 
   // ---- Caches of the queries (queries) ----
+  // Signs and degrees in the sign by store slot, 0 while not computed; emptied by every
+  // calculation and, for its slot, by the lets of the store.
+  mutable std::array<int, 14> signCache_{};
+  mutable std::array<double, 27> degreeInSignCache_{};
+  // The words of Direction, looked up on first use and kept for the chart's life.
+  QString directWord_;
+  QString retroWord_;
+  // The hour's motion of a body, reduced into (-180, 180].
+  double HourlyMotion(int body) const;
+  // Empties the cached sign and degree of one store slot.
+  void ForgetPosition(int slot) const;
 
   // ---- Caches of the texts (texts) ----
   // Names read once per chart, by number; an empty text means not yet read (or missing).

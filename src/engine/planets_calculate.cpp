@@ -199,12 +199,6 @@ void clsPlanets::RunCalculation(const Moments& moments) {
   CalcPanchangaNumbers();
 }
 
-void clsPlanets::ClearPositionCaches() {
-  // The sign and degree-in-sign caches of the position queries are emptied here: a chart
-  // moved in time and recast must not answer from the old positions. The other caches of
-  // the chart live as long as it does.
-}
-
 void clsPlanets::CastFromPositions(const ChartPositions& given) {
   const Moments moments = TimeOfRecord();
   ClearPositionCaches();
@@ -280,6 +274,7 @@ double clsPlanets::LysPlnt(int index) const {
 
 void clsPlanets::setLysPlnt(int index, double value) {
   CheckIndex(index, 26, "LysPlnt");
+  ForgetPosition(index);
   if (index == 0) {
     cusps_[0] = value;
   } else {
@@ -295,6 +290,7 @@ std::optional<double> clsPlanets::PlanetLongi(int index) const {
 
 void clsPlanets::setPlanetLongi(int index, std::optional<double> value) {
   CheckIndex(index, 26, "PlanetLongi");
+  ForgetPosition(index);
   if (index == 0) {
     cusps_[0] = value.value_or(0.0);
   } else {

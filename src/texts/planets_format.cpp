@@ -95,6 +95,12 @@ std::optional<int> clsPlanets::NakPadaOfLongitude(double longitude) {
   return static_cast<int>(std::fmod(quarters, 4.0)) + 1;
 }
 
+std::optional<int> clsPlanets::NakPadaPlanet(int body) const {
+  const std::optional<double> longitude = PlanetLongi(body);
+  if (!longitude) return std::nullopt;
+  return NakPadaOfLongitude(*longitude);
+}
+
 QString clsPlanets::GetRomanNumeral(int n) const {
   static const char* const kNumerals[] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII"};
   if (n < 1 || n > 12) return QString();

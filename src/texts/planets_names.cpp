@@ -96,6 +96,10 @@ QString clsPlanets::ConvertRashiEng(double signOrLongitude) {
   return GetTextBetween(kCnvt, CountOf(signOrLongitude, 30.0), "SunSignEngNum").ToText();
 }
 
+QString clsPlanets::PlanetRashiName(int body) { return ConvertRashi(PlanetRashiNum(body)); }
+
+QString clsPlanets::RashiName() { return ConvertRashi(PlanetRashiNum(7)); }
+
 QString clsPlanets::PlanetRashiNameEngSmall(int sign) const {
   static const char* const kNames[] = {"Ari", "Tau", "Gem", "Can", "Leo", "Vir",
                                        "Lib", "Sco", "Sag", "Cap", "Aqu", "Pis"};
@@ -122,6 +126,8 @@ QString clsPlanets::GetNakLordName(int nakshatra) {
 }
 
 QString clsPlanets::NakLordName(int nakshatra) { return GetNakLordName(nakshatra); }
+
+QString clsPlanets::NakNamePlanet(int body) { return GetNakshatraName(NakOf(body)); }
 
 QString clsPlanets::GetTithiName(const NumberArg& tithi) {
   return GetTextBetween(kCnvt, RaisedToWhole(tithi.Value()), "Tithi").ToText();
