@@ -14,10 +14,13 @@
 // - Rasi: the Bhakoot rule: the same sign and the 1/7, 3/11 and 4/10 placements give full
 //   points, the 2/12, 5/9 and 6/8 placements none.
 #include "matching/KootaGrades.h"
+#include "queries/FriendshipTable.h"
 
 #include <array>
 #include <stdexcept>
 #include <string>
+
+#include "queries/FriendshipTable.h"
 
 namespace KootaGrades {
 
@@ -52,19 +55,6 @@ constexpr const char* kAnimals[kYoniCount] = {"Horse", "Elephant", "Sheep", "Ser
                                               "Cat", "Rat", "Cow", "Buffalo", "Tiger",
                                               "Deer", "Monkey", "Mongoose", "Lion"};
 
-// How the planet of the row counts the planet of the column in the natural friendship
-// (body numbers 1 Sun .. 7 Moon): F friend, N neutral, E enemy; a planet is its own friend.
-enum Relation { F, N, E };
-constexpr std::array<std::array<Relation, kLordCount>, kLordCount> kNatural{{
-    //  Sun Mer Ven Mar Jup Sat Moo
-    {{F, N, E, F, F, E, F}},  // Sun
-    {{F, F, F, N, N, N, E}},  // Mercury
-    {{E, F, F, N, N, F, E}},  // Venus
-    {{F, E, N, F, F, N, F}},  // Mars
-    {{F, E, E, F, F, N, F}},  // Jupiter
-    {{E, F, F, E, N, F, E}},  // Saturn
-    {{F, F, N, N, N, N, F}},  // Moon
-}};
 
 }  // namespace
 
@@ -82,10 +72,11 @@ QString YoniAnimal(int yoni) {
 double GrahaMaitriPoints(int boyLord, int girlLord) {
   CheckKey(boyLord, kLordCount, "lord");
   CheckKey(girlLord, kLordCount, "lord");
-  const Relation a = kNatural[boyLord - 1][girlLord - 1];
-  const Relation b = kNatural[girlLord - 1][boyLord - 1];
-  const int friends = (a == F) + (b == F);
-  const int enemies = (a == E) + (b == E);
+  // Natural friendship as the chart reads it (body numbers 1 Sun .. 7 Moon).
+  const int a = FriendshipTable::RelationOf(boyLord, girlLord);
+  const int b = FriendshipTable::RelationOf(girlLord, boyLord);
+  const int friends = (a == FriendshipTable::Friend) + (b == FriendshipTable::Friend);
+  const int enemies = (a == FriendshipTable::Enemy) + (b == FriendshipTable::Enemy);
   if (friends == 2) return 5;
   if (enemies == 2) return 0;
   if (friends == 1 && enemies == 1) return 1;
