@@ -344,6 +344,45 @@ class clsPlanets {
   // The body's shashtiamsha is not one of the malefic ones.
   bool SashtiAmshaBenefic(int body) const;
 
+  // Combustion (queries/planets_combustion.cpp). The separation from the Sun is the short
+  // way round, so a planet just across 0 Aries from the Sun is as close as it looks. Only
+  // bodies 2..7 can be combust; the orb itself still counts.
+  // Longitudes given by the caller, with the orbs Mercury 7, Venus 7, Mars 8, Jupiter 9,
+  // Saturn 9, Moon 12.
+  static bool CheckIfCombust(double longitude1, int body, double longitude2);
+  // The same orbs on the chart's own positions: true, or nothing when not combust.
+  std::optional<bool> Combust(int body) const;
+  // Within 15 degrees of the Sun, for any body but the Sun itself (bodies 0 and 2..12).
+  bool WithinOrbOfSun(int body) const;
+  // The language's word for combust or not (CNVT "ASTA", heads True and False), by the
+  // wider orbs of the text: Mercury 14 (12 retrograde), Venus 10 (8), Mars 17, Jupiter 11
+  // (8), Saturn 15, Moon 12. Empty when the row is missing or holds no text.
+  QString AstaText(int body);
+
+  // Angular aspects and Tajik orbs (queries/planets_aspects.cpp).
+  // The aspect code ("CNJ", "OPP", "SQU", "TRN", "SXT", "SQQ", "SSQ", "QNC", "SSX", "QNT",
+  // "BQT") of a difference of two longitudes, within 3.33 degrees either side of the angle
+  // or of 360 less it, the first in that order winning; empty text when none holds, and for
+  // a difference beyond 360. Nothing counts as 0.
+  static QString FindRelation(std::optional<double> angle);
+  // A body's Tajik orb: Sun 15, Mercury and Venus 7 (6 while retrograde), Mars 8, Jupiter
+  // and Saturn 9, Moon 12, any other number 0.
+  double PlanetOrb(int body) const;
+  // The mean of the two orbs.
+  double PlanetMutOrb(int planet1, int planet2) const;
+  // The Tajik aspect within the mean orb: 0 none, 1 conjunction, 2 square, 3 opposition,
+  // 4 trine, 5 sextile. A body with itself is in conjunction.
+  int PlanetDegAspect(int planet1, int planet2) const;
+  // The fixed speed rank: Moon 7, Mercury 6, Venus 5, Sun 4, Mars 3, Jupiter 2, Saturn 1,
+  // any other number 0.
+  static int PlanetSpeedPoints(int body);
+  // The faster (slower) of two bodies by rank; a tie gives the second.
+  static int PlanetGetFaster(int planet1, int planet2);
+  static int PlanetGetSlower(int planet1, int planet2);
+  // Strictly faster (slower) by rank.
+  static bool PlanetIsFaster(int compareMe, int withMe);
+  static bool PlanetIsSlower(int compareMe, int withMe);
+
   // ---- Texts, names and formats (texts/planets_*.cpp) ----
 
   // Text lookup. Every reader takes the first row (by storage order) with that Head, and

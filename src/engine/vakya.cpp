@@ -6,9 +6,6 @@
 #include "platform/Ephemeris.h"
 
 namespace {
-// Civil days in a Mahayuga, and the Julian day number of Kali day 0.
-constexpr double kMahayugaDays = 1577917828.0;
-constexpr int32_t kKaliEpoch = 588466;
 // Revolutions of the equinox per Mahayuga, and where the count stands at Kali day 0. The
 // offset is kept to the last bit of the tables it comes from: it is the double just above
 // 52.29.
