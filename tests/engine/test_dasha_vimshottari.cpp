@@ -196,6 +196,16 @@ TEST_F(DashaTree, PeriodLabelsOnTheTwelveHourClock) {
   }
 }
 
+TEST_F(DashaTree, PeriodsCountFromTheCorrectedZoneTime) {
+  // Entered at 23:30 with an hour of summer time: born at 00:30 of the next day.
+  f_.Chart().Person().setTimeCorr(QStringLiteral("+01.00"));
+  f_.Chart().Person().setTimeCorrInde(2);
+  tree_.CalcDashaVimshottari(Chart(7 * kSpan + 1e-12, At(1999, 12, 31, 23, 30)));
+  EXPECT_EQ(tree_.Periods()[0].StartDate, At(2000, 1, 1, 0, 30));
+  EXPECT_EQ(view_.periods[0], QStringLiteral("Sat-1 January 2000 12:30AM"));
+  EXPECT_EQ(f_.Chart().Person().DayValue(), 31);  // the record stays as entered
+}
+
 TEST_F(DashaTree, DatesBeforeTheDateCountsOrigin) {
   // Born on 3 January 1900 at 06:00 with the Moon halfway through Rohini (Moon's, 10
   // years): the Mahadasha began five years earlier, in the 1890s, and Mars's began after
