@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -162,6 +163,96 @@ class clsPlanets {
   int Nak28GetNakshatra() const;
   static int GetRashiElement(int sign);
 
+  // Avakahada attributes (engine/planets_avakahada.cpp): the classifications of a birth by
+  // the Moon's nakshatra, the Moon's sign and its house from the Lagna, worked out at every
+  // call. Names come from CNVT; a missing row is reported and gives the empty text.
+  // Names by the head the caller passes (the Moon's nakshatra number, as a rule).
+  QString AssignGana(const LookupKey& head);
+  QString AssignNadi(const LookupKey& head);
+  QString FindFirstLetters(const LookupKey& head);
+  // Gana 1 Rakshasa, 2 Manushya, 3 Deva of a nakshatra; 0 outside 1..27. A nakshatra of 0
+  // stands for the Moon's, and the caller's variable is given that number.
+  int Gana(int& nakshatra) const;
+  // Nadi 1..3 of the Moon's nakshatra.
+  std::optional<int> NadiNo() const;
+  // The nadi of the Moon's twelfth of a 40-degree span. A Moon on an exact multiple of 40
+  // (0 Aries included) falls in no twelfth and gives "13" without a lookup.
+  QString NadiPada();
+  // Varna of the Moon's sign by the regional mode (CalcModVarna): the name for modes 1 and
+  // 2 only; the number 1..4 (5 minus the name's head) by the mode-2 column for any mode
+  // other than 1.
+  QString Varna();
+  int VarnaNo() const;
+  // Vasya of the Moon's sign: the name, and the number 1 human, 2 quadruped, 3 water,
+  // 4 wild (Leo), 5 insect (Scorpio).
+  QString Vasya();
+  int VasyaNo() const;
+  // Yoni 1..14 of the Moon's nakshatra (12 monkey: 20 and 22; 13 mongoose: 21 alone), and
+  // the name filed under the nakshatra's number.
+  int YoniNo() const;
+  QString YoniName();
+  // Paya by the house of the Moon's sign from the Lagna's.
+  QString Paya();
+  // Rajju: the name ("H" and the nakshatra number) and the letter F, W, B, T or H.
+  QString Rajju();
+  QString RajjuType() const;
+  QString Tatwa();
+  QString Vihag();
+
+  // Dasha periods (engine/planets_dasha.cpp). Positions of the Vimshottari cycle are 1..9
+  // from Ketu (VimshottariOrder); nakshatra n belongs to position WrapNine(n).
+  // The body at a position; 0 outside 1..9.
+  static int GetVimSotPlanetLord(int taraNum);
+  // Vimshottari years of a body 1..9 (120 in all); nothing for any other body.
+  static std::optional<int> GetVimSotPeriods(int body);
+  // Tribhagi years (two thirds of the Vimshottari ones) and the days of the Mudda cycle
+  // (365 in all) of a position; nothing outside 1..9.
+  static std::optional<double> TriPeriod(int n);
+  static std::optional<int> MuddaCycleNo(int n);
+  // The lord's name ("X1-"), years ("LysY1") and Mudda name ("Muddacyc") of position n,
+  // read once per chart: a missing row, or years that are no number, give the empty text
+  // or 0 and are asked again next time. Nothing outside 0..10.
+  QString VimName(int n);
+  std::optional<int> VimPeriod(int n);
+  // n is rounded to the nearest whole number, halves to even.
+  QString MuddaCycleName(double n);
+  // Names of the Yogini cycle and of its lords, read at every call.
+  QString YogiCycleName(int n);
+  QString YogiCycleLordName(int n);
+  // The years of the birth Mahadasha still to run at birth, by the years of the text
+  // database; 0 when they are missing. The KP form measures the Moon in the Krishnamurti
+  // ayanamsa.
+  double VimBalAtBirth();
+  double VimBalAtBirthKP();
+  // Has no computation of its own: always nothing.
+  std::optional<double> AgePeriodMethod2(int planet) const;
+
+  // Date arithmetic (engine/planets_dates.cpp).
+  // Moves a date by a decimal amount of a unit (1 years, 3 days, 4 hours, 5 minutes,
+  // 6 seconds), whole years on the calendar and a fraction of a year as 365.2564 days,
+  // cascading down to whole seconds; the unit variable ends as 6. Another unit leaves date
+  // and unit as they are. An amount within a rounding error of a whole number of years (or
+  // of seconds) counts as that whole number.
+  static OleDate AddDecValToDate(OleDate date, double decVal, int& valType);
+  // The weekday (1 Sunday .. 7 Saturday) on which the solar year began: a chart stepped back
+  // from the birth until the sidereal Sun lies within half a degree of 0 Aries.
+  int FirstDayOfYear() const;
+  // The transit search FirstDayOfMonth runs: the zone date and time at which a body reaches
+  // a sidereal longitude (degrees) within an accuracy (arc-minutes), searched from a base
+  // chart's moment.
+  using TransitSearch = std::function<OleDate(int body, double wantedLongitude, double accuracyMinutes,
+                                              const clsPlanets& base)>;
+  // The weekday (1 Sunday .. 7 Saturday) on which the Sun entered its present sign.
+  int FirstDayOfMonth(const TransitSearch& search) const;
+  // Moves the birth day by up to one month boundary; going forward across the month end,
+  // the caller's variable is left with the days counted into the new month.
+  void AddDaysToDOB(int& additive);
+  // Adds whole units (the number truncated toward zero) of "yyyy", "q", "m", "y", "d", "w",
+  // "ww", "h", "n" or "s" to a date; another interval throws std::invalid_argument.
+  static OleDate DateAddEx(const QString& interval, double number, OleDate date);
+  // Sets the birth record's date and time.
+  void SetBirthDate(OleDate date);
+
   // The varga table: the sign of body 0..12 in varga 1..17 (1 D1, 2 D2, 3 D3, 4 D4, 5 D7,
   // 6 D9, 7 D10, 8 D12, 9 D16, 10 D20, 11 D24, 12 D27, 13 D30, 14 D40, 15 D45, 16 D60,
   // 17 D11). Body 13, varga 0 and every cell before a calculation are empty; an index
@@ -317,6 +408,25 @@ class clsPlanets {
   // above 0 degrees. Its sign, or the Lagna's sign when there is none.
   int AtmaKaraka() const;
   int AtmaKarakaSign() const;
+
+  // Ashtakavarga (queries/planets_ashtakavarga.cpp). Ashtak is scratch counts by sign 1..12
+  // (index 0..12); AshVarga the finished tables by body 0..10 and sign 0..13, AshTotal the
+  // sum of the tables of bodies 1..9 by sign 0..13. All start at 0; the lets round halves to
+  // even and throw OverflowError outside 16 bits; an index out of range throws
+  // std::out_of_range.
+  // Adds one contributor's benefic places to Ashtak: flags[k - 1] == 1 marks house k counted
+  // from refSign 1..12. Ashtak is not cleared first.
+  void AshComp(const std::array<int, 12>& flags, int refSign);
+  // Builds the tables of the Sun, Moon, Mars, Mercury, Jupiter, Venus, Saturn, Rahu and the
+  // Lagna from the signs of the seven planets and the Lagna, and their totals (the Lagna's
+  // table not counted); leaves Ashtak all 0.
+  void AshTable();
+  int Ashtak(int index) const;
+  void setAshtak(int index, double value);
+  int AshTotal(int sign) const;
+  void setAshTotal(int sign, double value);
+  int AshVarga(int body, int sign) const;
+  void setAshVarga(int body, int sign, double value);
 
   // Divisional signs and lords (queries/planets_divisional.cpp). Lords of empty varga cells
   // (no calculation yet) are 0.
@@ -555,6 +665,12 @@ class clsPlanets {
   std::array<std::array<std::optional<int16_t>, 18>, 14> vargaTable_{};
   std::array<int16_t, 18> vargaRow_{};  // positions 1..17 of the last CalcVargaSigns
 
+  // Dasha periods: lord names, years and Mudda names by position 0..10, read on first use
+  // and kept for the chart's life (empty text or 0 while not read).
+  std::array<QString, 11> vimNames_;
+  std::array<int16_t, 11> vimYears_{};
+  std::array<QString, 11> muddaNames_;
+
   // ---- Caches of the queries (queries) ----
   // Signs and degrees in the sign by store slot, 0 while not computed; emptied by every
   // calculation and, for its slot, by the lets of the store.
@@ -567,6 +683,11 @@ class clsPlanets {
   double HourlyMotion(int body) const;
   // Empties the cached sign and degree of one store slot.
   void ForgetPosition(int slot) const;
+
+  // Ashtakavarga counts; a recalculation leaves them as the last AshTable built them.
+  std::array<int16_t, 13> ashtak_{};
+  std::array<std::array<int16_t, 14>, 11> ashVarga_{};
+  std::array<int16_t, 14> ashTotal_{};
 
   // ---- Caches of the texts (texts) ----
   // Names read once per chart, by number; an empty text means not yet read (or missing).

@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Date arithmetic on the chart's moment and its birth record: decimal periods added to a
+// date, the weekdays on which the solar year and month began, and small record moves.
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/planets.h"
+#include "platform/Numeric.h"
+
+namespace {
+
+// A year's fraction counts sidereal-year days.
+constexpr double kDaysPerYear = 365.2564;
+
+// Units of AddDecValToDate.
+constexpr int kYears = 1;
+constexpr int kDays = 3;
+constexpr int kHours = 4;
+constexpr int kMinutes = 5;
+constexpr int kSeconds = 6;
+
+// A search for the year's start normally takes a dozen steps or two; a Sun that does not
+// move (a broken ephemeris) must not hold the program for ever.
+constexpr int kMostYearSteps = 400;
+
+// An amount within a hair of a whole number is taken as that number. Periods come from
+// products and quotients of years (a nakshatra's part, a 120th of a period) that land a
+// rounding error short of a whole value; a hair short of a whole year would otherwise count
+// as 365.2564 days instead of the calendar year, and a hair short of a second as nothing.
+double WithoutHair(double amount, double hair) {
+  const double whole = std::round(amount);
+  return std::fabs(amount - whole) < hair ? whole : amount;
+}
+
+int DaysInMonth(int year, int month) { return OleDate::FromParts(year, month + 1, 0).Day(); }
+
+}  // namespace
+
+OleDate clsPlanets::AddDecValToDate(OleDate date, double decVal, int& valType) {
+  double seconds = 0;
+  switch (valType) {
+    case kYears: {
+      const double years = WithoutHair(decVal, 1e-9);
+      date = date.AddYears(static_cast<int>(std::trunc(years)));
+      seconds = FractionOf(years) * kDaysPerYear * 86400.0;
+      break;
+    }
+    case kDays: seconds = decVal * 86400.0; break;
+    case kHours: seconds = decVal * 3600.0; break;
+    case kMinutes: seconds = decVal * 60.0; break;
+    case kSeconds: seconds = decVal; break;
+    default: return date;
+  }
+  valType = kSeconds;
+  // Whole days, then hours, minutes and seconds of the rest, each truncated toward zero,
+  // come to the whole seconds of it: the part of a second is dropped.
+  return date.AddSeconds(std::trunc(WithoutHair(seconds, 1e-6)));
+}
+
+int clsPlanets::FirstDayOfYear() const {
+  // A first estimate from the Sun's place (about a day a degree), which leaves it a little
+  // past 0 Aries; then back a day at a time, and an hour at a time near the end.
+  const int daysBack = Numeric::ToInt32(LysPlnt(1) * 360.0 / kDaysPerYear);
+  clsPlanets work(settings_, messages_, &ephemeris_);
+  CopySettingTo(work);
+  clsPerson& record = work.Person();
+  record.SetBirthDate(ChartZoneTime().DateTime().AddDays(-daysBack));
+  for (int step = 0; step < kMostYearSteps; ++step) {
+    work.Calculate();
+    const double x = work.LysPlnt(1);
+    if ((x > 0 && x <= 0.5) || (x >= 359.5 && x <= 360)) break;
+    if (x > 1) {
+      record.AddDays(-1);
+    } else {
+      record.SetBirthDate(record.GetBirthDate().AddHours(-1));
+    }
+  }
+  return record.GetBirthDate().Weekday();
+}
+
+int clsPlanets::FirstDayOfMonth(const TransitSearch& search) const {
+  const double signStart = 30.0 * std::floor(LysPlnt(1) / 30.0);
+  return search(1, signStart, 1.0, *this).Weekday();
+}
+
+void clsPlanets::AddDaysToDOB(int& additive) {
+  clsPerson& r = person_;
+  const int day = r.DayValue();
+  int month = r.MonthValue();
+  int year = r.YearValue();
+  if (additive > 0) {
+    const int last = DaysInMonth(year, month);
+    if (day + additive <= last) {
+      r.setDay(day + additive);
+      return;
+    }
+    additive -= last - day;
+    if (++month == 13) {
+      month = 1;
+      ++year;
+    }
+    r.setDay(additive);
+  } else {
+    if (day + additive > 0) {
+      r.setDay(day + additive);
+      return;
+    }
+    if (--month == 0) {
+      month = 12;
+      --year;
+    }
+    r.setDay(DaysInMonth(year, month) + day + additive);
+  }
+  r.setMonth(month);
+  r.setYear(year);
+}
+
+OleDate clsPlanets::DateAddEx(const QString& interval, double number, OleDate date) {
+  const double whole = std::trunc(number);
+  const QString unit = interval.toLower();
+  if (unit == QLatin1String("yyyy")) return date.AddYears(Numeric::ToInt32(whole));
+  if (unit == QLatin1String("q")) return date.AddMonths(Numeric::ToInt32(whole) * 3);
+  if (unit == QLatin1String("m")) return date.AddMonths(Numeric::ToInt32(whole));
+  if (unit == QLatin1String("y") || unit == QLatin1String("d") || unit == QLatin1String("w")) {
+    return date.AddDays(whole);
+  }
+  if (unit == QLatin1String("ww")) return date.AddDays(whole * 7);
+  if (unit == QLatin1String("h")) return date.AddHours(whole);
+  if (unit == QLatin1String("n")) return date.AddMinutes(whole);
+  if (unit == QLatin1String("s")) return date.AddSeconds(whole);
+  throw std::invalid_argument("DateAddEx: no date interval \"" + interval.toStdString() + "\"");
+}
+
+void clsPlanets::SetBirthDate(OleDate date) { person_.SetBirthDate(date); }

@@ -1,0 +1,197 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Date arithmetic of the chart: decimal periods, the weekdays on which the solar year and
+// month began, and the small moves of the birth record.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/Functions.h"
+#include "engine/planets.h"
+#include "platform/MemorySettingsStore.h"
+#include "platform/RecordingMessageSink.h"
+#include "platform/SwissEphemeris.h"
+#include "support/ChartFixture.h"
+#include "support/FixedEphemeris.h"
+
+namespace {
+
+OleDate At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) { return OleDate::FromParts(y, mo, d, h, mi, s); }
+
+void ExpectSameSecond(OleDate actual, OleDate expected) {
+  EXPECT_NEAR(actual.Days(), expected.Days(), 0.5 / 86400.0)
+      << actual.Year() << "-" << actual.Month() << "-" << actual.Day() << " " << actual.Hour() << ":"
+      << actual.Minute() << ":" << actual.Second();
+}
+
+TEST(ChartDates, AddDecValToDateCascadesDownToSeconds) {
+  const struct {
+    OleDate from;
+    double amount;
+    int unit;
+    OleDate to;
+  } cases[] = {
+      {At(2000, 1, 1), 1.5, 1, At(2001, 7, 2, 15, 4, 36)},
+      {At(2000, 1, 1), -0.5, 1, At(1999, 7, 2, 8, 55, 24)},
+      {At(2000, 2, 29, 6), 1, 1, At(2001, 2, 28, 6)},     // whole years on the calendar
+      {At(2000, 1, 1), 2.75, 3, At(2000, 1, 3, 18)},
+      {At(2000, 1, 1), 1.5, 4, At(2000, 1, 1, 1, 30)},
+      {At(2000, 1, 1), 90.5, 5, At(2000, 1, 1, 1, 30, 30)},
+      {At(2000, 1, 1), 59.9, 6, At(2000, 1, 1, 0, 0, 59)},  // the part of a second dropped
+      // Before the date count's origin, where the time of day still runs forward.
+      {At(1899, 12, 29, 6), 0.25, 3, At(1899, 12, 29, 12)},
+      {At(1900, 1, 1, 3), -1.25, 1, At(1898, 10, 1, 19, 27, 42)},
+  };
+  for (const auto& c : cases) {
+    int unit = c.unit;
+    ExpectSameSecond(clsPlanets::AddDecValToDate(c.from, c.amount, unit), c.to);
+    EXPECT_EQ(unit, 6);
+  }
+  for (int other : {0, 2, 7, -1}) {
+    int unit = other;
+    EXPECT_EQ(clsPlanets::AddDecValToDate(At(2000, 1, 1), 1.5, unit), At(2000, 1, 1)) << other;
+    EXPECT_EQ(unit, other);
+  }
+}
+
+TEST(ChartDates, DateAddExAddsWholeUnits) {
+  const OleDate from = At(2000, 1, 31, 10);
+  const struct {
+    const char* interval;
+    double number;
+    OleDate to;
+  } cases[] = {{"yyyy", 1, At(2001, 1, 31, 10)}, {"m", 1, At(2000, 2, 29, 10)},  {"q", -1, At(1999, 10, 31, 10)},
+               {"d", 1.9, At(2000, 2, 1, 10)},   {"ww", 1, At(2000, 2, 7, 10)},  {"h", -11, At(2000, 1, 30, 23)},
+               {"N", 90, At(2000, 1, 31, 11, 30)}, {"s", 61, At(2000, 1, 31, 10, 1, 1)}};
+  for (const auto& c : cases) ExpectSameSecond(clsPlanets::DateAddEx(c.interval, c.number, from), c.to);
+  EXPECT_THROW(clsPlanets::DateAddEx(QStringLiteral("x"), 1, from), std::invalid_argument);
+}
+
+TEST(ChartDates, AddDaysToDOBCrossesOneMonthBoundary) {
+  ChartFixture f;
+  clsPerson& r = f.Chart().Person();
+  const struct {
+    int day, month, year, additive;
+    int toDay, toMonth, toYear, left;
+  } cases[] = {
+      {1, 3, 2000, -1, 29, 2, 2000, -1}, {1, 3, 1900, -1, 28, 2, 1900, -1}, {30, 1, 2000, 5, 4, 2, 2000, 4},
+      {10, 5, 2000, 3, 13, 5, 2000, 3},  {31, 12, 1999, 1, 1, 1, 2000, 1},  {1, 1, 2000, -1, 31, 12, 1999, -1},
+      {31, 1, 2000, 0, 31, 1, 2000, 0},  {15, 6, 2000, -14, 1, 6, 2000, -14}, {15, 6, 2000, 15, 30, 6, 2000, 15},
+  };
+  for (const auto& c : cases) {
+    r.setDay(c.day);
+    r.setMonth(c.month);
+    r.setYear(c.year);
+    int additive = c.additive;
+    f.Chart().AddDaysToDOB(additive);
+    EXPECT_EQ(r.DayValue(), c.toDay) << c.day << "/" << c.month << "/" << c.year << " " << c.additive;
+    EXPECT_EQ(r.MonthValue(), c.toMonth) << c.day << "/" << c.month << "/" << c.year << " " << c.additive;
+    EXPECT_EQ(r.YearValue(), c.toYear) << c.day << "/" << c.month << "/" << c.year << " " << c.additive;
+    EXPECT_EQ(additive, c.left) << c.day << "/" << c.month << "/" << c.year << " " << c.additive;
+  }
+
+  f.Chart().SetBirthDate(At(1985, 7, 14, 21, 5));
+  EXPECT_EQ(r.GetBirthDate(), At(1985, 7, 14, 21, 5));
+  EXPECT_EQ(r.AMPMValue(), 2);
+}
+
+TEST(ChartDates, FirstDayOfMonthSearchesForTheStartOfTheSunsSign) {
+  ChartFixture f;
+  const struct {
+    double sun, wanted;
+  } cases[] = {{45, 30}, {15, 0}, {0, 0}, {30, 30}, {359.9, 330}, {329.99, 300}};
+  for (const auto& c : cases) {
+    clsPlanets& chart = f.Cast(0, {{1, c.sun}});
+    int calls = 0;
+    const int weekday = chart.FirstDayOfMonth(
+        [&](int body, double wanted, double accuracy, const clsPlanets& base) {
+          ++calls;
+          EXPECT_EQ(body, 1);
+          EXPECT_EQ(wanted, c.wanted) << c.sun;
+          EXPECT_EQ(accuracy, 1.0);
+          EXPECT_EQ(&base, &chart);
+          return At(2024, 3, 14, 23, 59);  // a Thursday
+        });
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(weekday, 5) << c.sun;
+  }
+}
+
+// The sidereal (Lahiri) Sun of the Swiss Ephemeris at a UT moment, as a chart places it.
+double SiderealSun(OleDate ut) {
+  static const SwissEphemeris ephemeris;
+  const ChartMoment m{ut.Year(), ut.Month(), ut.Day(), ut.Hour(), ut.Minute()};
+  const double jd = ephemeris.JulianDay(m.year, m.month, m.day, m.Hours() + ut.Second() / 3600.0);
+  const double tropical = ephemeris.Calculate(jd + ephemeris.DeltaT(jd), Ephemeris::Sun).longitude;
+  return Functions::WrapLongitude(tropical - *clsPlanets::AyanamshaAt(1, m, m, ephemeris));
+}
+
+// The UT moment between from and to (the Sun crossing it once) at which the sidereal Sun
+// reaches a longitude, to the second.
+OleDate SunReaches(double longitude, OleDate from, OleDate to) {
+  const auto ahead = [&](OleDate t) { return std::remainder(SiderealSun(t) - longitude, 360.0) >= 0; };
+  EXPECT_FALSE(ahead(from));
+  EXPECT_TRUE(ahead(to));
+  while (to.Days() - from.Days() > 1.0 / 86400.0) {
+    const OleDate mid((from.Days() + to.Days()) / 2);
+    (ahead(mid) ? to : from) = mid;
+  }
+  return to;
+}
+
+class SolarYear : public ::testing::Test {
+ protected:
+  // The chart of a zone moment, hours east of GMT.
+  clsPlanets& Birth(OleDate zone, int gmtDiff) {
+    clsPerson& r = f_.Chart().Person();
+    r.SetBirthDate(zone);
+    r.setGMTDIFF(QString::number(gmtDiff));
+    f_.Chart().Calculate();
+    return f_.Chart();
+  }
+  ChartFixture f_;
+};
+
+TEST_F(SolarYear, FirstDayOfYearIsTheWeekdayOfTheSunsEntryIntoAries) {
+  for (int year : {1951, 1977, 1996, 2013, 2031}) {
+    const OleDate crossing = SunReaches(0, At(year, 4, 1), At(year, 4, 30));
+    // A zone that puts the crossing early in its day: the search stops within half a degree
+    // after it, about twelve hours at most.
+    const int gmtDiff = static_cast<int>(std::lround(5.0 - (crossing.Days() - crossing.DateOnly().Days()) * 24));
+    const int weekday = crossing.AddHours(gmtDiff).Weekday();
+    for (const OleDate& birth : {At(year, 5, 20, 10), At(year, 8, 15, 22, 30), At(year, 12, 10, 4), At(year + 1, 3, 1, 10)}) {
+      EXPECT_EQ(Birth(birth, gmtDiff).FirstDayOfYear(), weekday) << year << " " << birth.Month();
+    }
+  }
+}
+
+TEST_F(SolarYear, ASunWithinHalfADegreeMakesNoStep) {
+  // The Sun at 0.3 degrees some seven hours after the entry, just after a midnight: the
+  // answer is the birth's own weekday, not the day before on which the Sun entered Aries.
+  const OleDate ut = SunReaches(0.3, At(2010, 4, 1), At(2010, 4, 30));
+  const int gmtDiff = static_cast<int>(std::lround(3.0 - (ut.Days() - ut.DateOnly().Days()) * 24));
+  const OleDate zone = ut.AddHours(gmtDiff);
+  const OleDate birth = At(zone.Year(), zone.Month(), zone.Day(), zone.Hour(), zone.Minute());
+  clsPlanets& chart = Birth(birth, gmtDiff);
+  ASSERT_NEAR(chart.LysPlnt(1), 0.3, 0.01);
+  ASSERT_NE(SunReaches(0, ut.AddDays(-1), ut).AddHours(gmtDiff).Weekday(), birth.Weekday());
+  EXPECT_EQ(chart.FirstDayOfYear(), birth.Weekday());
+}
+
+TEST(ChartDates, FirstDayOfYearEndsWhenTheSunNeverComesRound) {
+  // An ephemeris whose Sun stands still at 100 degrees: the search gives up and answers.
+  FixedEphemeris ephemeris;
+  ephemeris.longitudes[Ephemeris::Sun] = 100;
+  MemorySettingsStore settings;
+  RecordingMessageSink messages;
+  clsPlanets chart(settings, messages, &ephemeris);
+  clsPerson& r = chart.Person();
+  r.SetBirthDate(At(2000, 6, 1, 12));
+  r.setGMTDIFF(QStringLiteral("0"));
+  chart.Calculate();
+  const int weekday = chart.FirstDayOfYear();
+  EXPECT_GE(weekday, 1);
+  EXPECT_LE(weekday, 7);
+}
+
+}  // namespace
