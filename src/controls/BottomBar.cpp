@@ -2,6 +2,7 @@
 #include "controls/BottomBar.h"
 
 #include <QCursor>
+#include <algorithm>
 #include <QFont>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -330,8 +331,9 @@ void BottomBar::Sync() {
     model_.Resize(width, height, border);
   }
   const QRect inner = contentsRect();
+  // The surface is as high as the whole control; what lies over the border is not shown.
   picBack->setGeometry(inner.left() + Pixels(model_.StripLeft()), inner.top(), Pixels(model_.StripWidth()),
-                       Pixels(model_.StripHeight()));
+                       std::min(Pixels(model_.StripHeight()), inner.height()));
   const int buttonWidth = Pixels(BottomBarModel::kButtonWidth);
   const int buttonHeight = Pixels(model_.ButtonHeight());
   cmdLastPage->setGeometry(inner.left(), inner.top(), buttonWidth, buttonHeight);

@@ -320,6 +320,9 @@ void mdiMother::BuildToolbar() {
   nameFont.setPointSize(11);
   nameFont.setBold(true);
   lblNameBar->setFont(nameFont);
+  // A toolbar paints its widgets' backgrounds in its own colours: the sheet keeps the bar black.
+  picNameBack->setStyleSheet(QStringLiteral("QFrame#picNameBack { background-color: black; }"));
+  lblNameBar->setStyleSheet(QStringLiteral("QLabel#lblNameBar { background-color: black; color: white; }"));
   cmdTest = new QPushButton(QStringLiteral("Test"), picNameBack);
   cmdTest->setObjectName(QStringLiteral("cmdTest"));
   auto* nameLayout = new QHBoxLayout(picNameBack);
