@@ -164,7 +164,7 @@ bool frmSplash::CheckRegional() {
   failed_ = true;
   AppState::Current().Messages().Show(
       {QStringLiteral("Error in Regional Settings."), text, MessageSink::Icon::Critical, MessageSink::Buttons::Ok});
-  hooks_.exit(1);
+  if (hooks_.exit) hooks_.exit(1);
   return false;
 }
 
