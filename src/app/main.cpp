@@ -1,21 +1,70 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <clocale>
+#include <memory>
 
 #include "platform/ProgramFolder.h"
+#include "platform/QtSettingsStore.h"
+#include "shell/AppState.h"
+#include "shell/EntryScreen.h"
+#include "shell/PrintServices.h"
+#include "shell/QtMessageSink.h"
+#include "shell/ReportNavigation.h"
+#include "shell/SettingsWindows.h"
+#include "shell/frmSplash.h"
+#include "shell/mdiMother.h"
 
 int main(int argc, char** argv) {
+  QElapsedTimer launch;
+  launch.start();
   QApplication app(argc, argv);
+  // Qt has set the C library's locale from the environment; numbers are written with "."
+  // whatever the user's region, so the numeric part goes back to "C" before anything runs.
+  std::setlocale(LC_NUMERIC, "C");
   QApplication::setApplicationName(QStringLiteral("Vantrel"));
   ProgramFolder::Set(QApplication::applicationDirPath());
 
-  QMainWindow window;
-  window.setWindowTitle(QStringLiteral("Vantrel"));
-  auto* label = new QLabel(QStringLiteral("Vantrel is starting..."), &window);
-  label->setAlignment(Qt::AlignCenter);
-  window.setCentralWidget(label);
-  window.resize(800, 600);
-  window.show();
-  return app.exec();
+  QtSettingsStore settings;
+  QtMessageSink messages;
+  AppState state(settings, messages);
+
+  // Windows of later parts of the program stand in here until they are built.
+  PlaceholderEntryScreen entry;
+  InactivePrintServices print;
+  InactiveSettingsWindows settingsWindows;
+  InactiveReportNavigation navigation;
+
+  std::unique_ptr<mdiMother> mainWindow;
+  int exitStatus = -1;
+  frmSplash::Hooks hooks;
+  hooks.exit = [&exitStatus](int status) {
+    exitStatus = status;
+    QCoreApplication::exit(status);
+  };
+  hooks.runWizard = [&settingsWindows](QWidget* owner, std::function<void()> closed) {
+    settingsWindows.ShowWizard(owner, std::move(closed));
+  };
+  hooks.openApplication = [&] {
+    mainWindow = std::make_unique<mdiMother>(mdiMother::Neighbours{&entry, &print, &settingsWindows, &navigation});
+    mainWindow->Load();
+    mainWindow->AddChildForm(entry.Form());
+    messages.SetParent(mainWindow.get());
+    mainWindow->show();
+    entry.Form()->show();
+    qCInfo(lcStartup, "main window shown %lld ms after launch (at %lld ms since the epoch)",
+           static_cast<long long>(launch.elapsed()), static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+    QTimer::singleShot(0, [&launch] {
+      qCInfo(lcStartup, "main window painted %lld ms after launch", static_cast<long long>(launch.elapsed()));
+    });
+  };
+
+  frmSplash splash(hooks);
+  messages.SetParent(&splash);
+  splash.Load();
+  if (exitStatus >= 0) return exitStatus;
+  const int status = QApplication::exec();
+  return exitStatus >= 0 ? exitStatus : status;
 }

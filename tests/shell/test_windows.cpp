@@ -23,32 +23,9 @@
 #include "shell/frmMessage.h"
 #include "shell/frmStatus.h"
 #include "support/ProgramFixture.h"
+#include "shell/WindowTestSupport.h"
 
 namespace {
-
-// Pictures of the windows for a person to look at, kept in the build tree.
-void SavePicture(QWidget* window, const QString& name) {
-  const QString folder = QStringLiteral(VANTREL_PROGRAM_DIR "/../window-pictures");
-  QDir().mkpath(folder);
-  EXPECT_TRUE(window->grab().save(folder + u'/' + name + QStringLiteral(".png")));
-}
-
-// Runs the check on the modal window as soon as it is up; the check closes it.
-void WhenModal(std::function<void(QWidget*)> check) {
-  QTimer::singleShot(0, [check] {
-    QWidget* modal = QApplication::activeModalWidget();
-    ASSERT_NE(modal, nullptr);
-    check(modal);
-  });
-}
-
-class ScreenOverride {
- public:
-  ScreenOverride(int width, int height, double dpi = 96.0) {
-    Common::SetScreenSource([=] { return Common::Screen{QRect(0, 0, width, height), dpi, dpi}; });
-  }
-  ~ScreenOverride() { Common::SetScreenSource({}); }
-};
 
 class WindowTest : public ::testing::Test {
  protected:

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/AppState.h"
+
+#include <stdexcept>
+
+#include "engine/planets.h"
+#include "platform/Database.h"
+#include "shell/frmMessage.h"
+
+namespace {
+AppState* g_current = nullptr;
+}
+
+AppState::AppState(SettingsStore& settings, MessageSink& messages)
+    : settings_(settings), messages_(messages), previous_(g_current) {
+  g_current = this;
+}
+
+AppState::~AppState() {
+  // Charts hold handles to the databases: they go first.
+  ReleaseCharts();
+  VarshaChart.reset();
+  CloseMainDatabase();
+  TextDatabase.reset();
+  g_current = previous_;
+}
+
+AppState& AppState::Current() {
+  if (!g_current) throw std::logic_error("no process-wide state: main() creates it before any window");
+  return *g_current;
+}
+
+bool AppState::Exists() { return g_current != nullptr; }
+
+frmMessage& AppState::MessageWindow() {
+  if (!messageWindow_) messageWindow_ = std::make_unique<frmMessage>();
+  return *messageWindow_;
+}
+
+void AppState::ReleaseCharts() {
+  CurrentChart.reset();
+  BoyChart.reset();
+  GirlChart.reset();
+}
+
+void AppState::CloseMainDatabase() { MainDatabase.reset(); }

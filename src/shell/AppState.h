@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "engine/config/UserSettings.h"
+
+class Database;
+class MessageSink;
+class SettingsStore;
+class clsPlanets;
+class frmMessage;
+
+// The program's process-wide state: the open databases, the charts of the report on screen,
+// the report mode and the start-up flags. main() owns the one instance; windows reach it
+// through AppState::Current(). Calculation code never does: it is handed what it needs.
+class AppState {
+ public:
+  // Becomes the current state until it is destroyed. The store and sink must outlive it.
+  AppState(SettingsStore& settings, MessageSink& messages);
+  ~AppState();
+  AppState(const AppState&) = delete;
+  AppState& operator=(const AppState&) = delete;
+
+  // The one accessor for windows. Using it with no state alive is a programming error.
+  static AppState& Current();
+  static bool Exists();
+
+  SettingsStore& Settings() { return settings_; }
+  UserSettings User() { return UserSettings(settings_); }
+  MessageSink& Messages() { return messages_; }
+  // The message window of the whole run (it remembers its "Dont Show" box between uses).
+  frmMessage& MessageWindow();
+
+  // Releases the charts of a report: the current, the boy's and the girl's.
+  void ReleaseCharts();
+  // Closes the main database, if it is open.
+  void CloseMainDatabase();
+
+  // RECOS.Dat, opened at start-up and closed when the main window unloads.
+  std::unique_ptr<Database> MainDatabase;
+  // The chosen language's text database.
+  std::unique_ptr<Database> TextDatabase;
+  QString LanguageFolder;
+  bool Extended = false;
+
+  std::shared_ptr<clsPlanets> CurrentChart;
+  std::shared_ptr<clsPlanets> BoyChart;
+  std::shared_ptr<clsPlanets> GirlChart;
+  std::shared_ptr<clsPlanets> VarshaChart;
+
+  // 1 Horoscope, 2 Marriage, 4 Varshaphala.
+  int ReportMode = 1;
+  // The chosen Varshaphala year minus the birth year.
+  qint16 VarshaYearOffset = 0;
+  // True from the main window's load to its unload.
+  bool MainWindowLoaded = false;
+  // Set once the start-up window's own load has opened the application.
+  bool StartupDone = false;
+
+ private:
+  SettingsStore& settings_;
+  MessageSink& messages_;
+  std::unique_ptr<frmMessage> messageWindow_;
+  AppState* previous_;
+};

@@ -1,0 +1,252 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/frmSplash.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <cstdio>
+
+#include "engine/config/clsIni.h"
+#include "platform/Database.h"
+#include "platform/DatabaseError.h"
+#include "platform/MessageSink.h"
+#include "platform/Numeric.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Recordset.h"
+#include "shell/AppState.h"
+#include "shell/Common.h"
+#include "shell/Emblem.h"
+#include "shell/ProgramVersion.h"
+#include "shell/frmFontsError.h"
+#include "shell/frmMessage.h"
+
+Q_LOGGING_CATEGORY(lcStartup, "vantrel.startup", QtWarningMsg)
+
+namespace {
+
+QString CLibraryNumber(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%g", value);
+  return QString::fromLatin1(text);
+}
+
+const QString kReInstall = QStringLiteral("Please Re-Install.");
+
+}  // namespace
+
+frmSplash::frmSplash(Hooks hooks, QWidget* parent) : QWidget(parent, Qt::SplashScreen), hooks_(std::move(hooks)) {
+  if (!hooks_.regionalNumber) hooks_.regionalNumber = CLibraryNumber;
+  setWindowTitle(MessageSink::ApplicationTitle());
+
+  auto* band = new QWidget(this);
+  band->setAutoFillBackground(true);
+  QPalette bandPalette = band->palette();
+  bandPalette.setColor(QPalette::Window, EmblemBand());
+  bandPalette.setColor(QPalette::WindowText, Qt::white);
+  band->setPalette(bandPalette);
+
+  Image1 = new QLabel(band);
+  Image1->setPixmap(Emblem(96, devicePixelRatioF()));
+  Image1->setFixedSize(96, 96);
+  auto* title = new QLabel(MessageSink::ApplicationTitle(), band);
+  QFont titleFont = title->font();
+  titleFont.setPointSizeF(titleFont.pointSizeF() * 2.6);
+  titleFont.setBold(true);
+  title->setFont(titleFont);
+  auto* subtitle = new QLabel(QStringLiteral("Vedic horoscopes"), band);
+  QPalette soft = bandPalette;
+  soft.setColor(QPalette::WindowText, QColor(214, 224, 242));
+  subtitle->setPalette(soft);
+  lblVerno = new QLabel(band);
+  lblVerno->setPalette(soft);
+
+  auto* words = new QVBoxLayout;
+  words->setSpacing(2);
+  words->addStretch();
+  words->addWidget(title);
+  words->addWidget(subtitle);
+  words->addSpacing(8);
+  words->addWidget(lblVerno);
+  words->addStretch();
+  auto* bandLayout = new QHBoxLayout(band);
+  bandLayout->setContentsMargins(28, 24, 28, 24);
+  bandLayout->setSpacing(22);
+  bandLayout->addWidget(Image1, 0, Qt::AlignVCenter);
+  bandLayout->addLayout(words, 1);
+
+  lblStatus = new QLabel(QStringLiteral("Starting Up.... Please Wait."), this);
+  lblStatus->setContentsMargins(16, 8, 16, 10);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(band, 1);
+  layout->addWidget(lblStatus);
+  setFixedSize(460, 230);
+
+  const QRect screen = Common::PrimaryScreen().geometry;
+  move(screen.center() - rect().center());
+}
+
+frmSplash::~frmSplash() = default;
+
+QString frmSplash::VersionLabel(int major, int minor, int revision) {
+  return QStringLiteral("Release ") + ProgramVersion::Text(major, minor, revision);
+}
+
+QStringList frmSplash::DataFiles() {
+  return {QStringLiteral("COMMON/CONYEAR.DAT"), QStringLiteral("COMMON/SADESAT.Dat"),
+          QStringLiteral("COMMON/SCGRAHA.DAT"), QStringLiteral("COMMON/SCRASI.DAT"),
+          QStringLiteral("COMMON/SCYONI.DAT"),  QStringLiteral("COMMON/LANGS.Dat"),
+          // The busy window's animation, under the name the busy window opens.
+          QStringLiteral("COMMON/WAIT.GIF")};
+}
+
+void frmSplash::Load() {
+  if (!CheckRegional()) return;
+  show();
+  lblVerno->setText(VersionLabel(ProgramVersion::Major(), ProgramVersion::Minor(), ProgramVersion::Revision()));
+  QCoreApplication::processEvents();
+  AppState& state = AppState::Current();
+  if (!state.User().DoneSetup()) {
+    RunWizard();
+    return;
+  }
+  if (state.StartupDone) return;
+  DoLoad();
+  state.StartupDone = true;
+}
+
+void frmSplash::RunWizard() {
+  hide();
+  hooks_.runWizard(this, [this] {
+    if (AppState::Current().MainWindowLoaded) return;
+    show();
+    DoLoad();
+  });
+}
+
+void frmSplash::DoLoad() {
+  AppState& state = AppState::Current();
+  SetStatus(QStringLiteral("Checking Files..."));
+  const QString recos = ProgramFolder::PathOf({QStringLiteral("EPHE"), QStringLiteral("COMMON"), QStringLiteral("RECOS.Dat")});
+  if (!CheckDataFile(recos)) return;
+  try {
+    state.MainDatabase = std::make_unique<Database>(Database::Open(ProgramFolder::FindFile(recos)));
+  } catch (const DatabaseError&) {
+    Fail(QStringLiteral("File '") + recos + QStringLiteral("' Could Not Be Read.\n") + kReInstall,
+         QStringLiteral("Data File Error"));
+    return;
+  }
+  if (!CheckDataFiles()) return;
+  SetStatus(QStringLiteral("Checking Display..."));
+  CheckDisplay();
+  SetStatus(QStringLiteral("Checking Fonts..."));
+  RunFontCheck();
+  SetStatus(QStringLiteral("Checking Languages..."));
+  if (!MarkLanguages()) return;
+  SetStatus(QStringLiteral("Loading Application..."));
+  if (hooks_.openApplication) hooks_.openApplication();
+  close();
+}
+
+bool frmSplash::CheckRegional() {
+  const double read = Numeric::LeadingNumber(hooks_.regionalNumber(5.3));
+  if (hooks_.regionalNumber(read).contains(u'.')) return true;
+  const QString text = MessageSink::ApplicationTitle() + QStringLiteral(" Supports only '.' for decimal numbers:") +
+                       QStringLiteral("\n\n") +
+                       QStringLiteral("Please change the Control Panel ---> Regional Settings to English as this software ") +
+                       QStringLiteral("\n") +
+                       QStringLiteral("supports only the '.' symbol for calculating decimal numbers.");
+  failed_ = true;
+  AppState::Current().Messages().Show(
+      {QStringLiteral("Error in Regional Settings."), text, MessageSink::Icon::Critical, MessageSink::Buttons::Ok});
+  if (hooks_.exit) hooks_.exit(1);
+  return false;
+}
+
+QString frmSplash::FullDataPath(const QString& path) {
+  if (QFileInfo(path).isAbsolute()) return path;
+  return ProgramFolder::PathOf({QStringLiteral("EPHE")}) + u'/' + path;
+}
+
+bool frmSplash::CheckDataFile(const QString& path) {
+  const QString full = FullDataPath(path);
+  if (QFileInfo(ProgramFolder::FindFile(full)).isFile()) return true;
+  Fail(QStringLiteral("File '") + full + QStringLiteral("' Was Not Found.\n") + kReInstall,
+       QStringLiteral("File Not Found"));
+  return false;
+}
+
+bool frmSplash::CheckDataFiles() {
+  for (const QString& file : DataFiles()) {
+    if (!CheckDataFile(file)) return false;
+  }
+  return true;
+}
+
+bool frmSplash::DataFileExists(const QString& path) const {
+  return QFileInfo(ProgramFolder::FindFile(FullDataPath(path))).isFile();
+}
+
+void frmSplash::CheckDisplay() {
+  const QString setting =
+      AppIni().GetIniString(QStringLiteral("13"), QStringLiteral("True"), QStringLiteral("SHOWERROR")).trimmed();
+  const bool warn = setting.compare(QStringLiteral("False"), Qt::CaseInsensitive) != 0 && setting != u'0';
+  if (Common::GetScreenSize(1) < 800 && warn) {
+    AppState::Current().MessageWindow().ShowMessage(13, 14, this, true);
+  }
+}
+
+void frmSplash::RunFontCheck() {
+  frmFontsError form(this, hooks_.fonts,
+                     hooks_.fontFaces.isEmpty() ? frmFontsError::ShippedFaces() : hooks_.fontFaces);
+  form.CheckFonts(this);
+}
+
+bool frmSplash::MarkLanguages() {
+  const QString path =
+      ProgramFolder::FindFile(ProgramFolder::PathOf({QStringLiteral("EPHE"), QStringLiteral("COMMON"), QStringLiteral("LANGS.Dat")}));
+  try {
+    languages_ = std::make_unique<Database>(Database::Open(path));
+    Recordset rows = languages_->OpenTable(QStringLiteral("LANGUAGE"));
+    if (rows.RecordCount() == 0) {
+      Fail(QStringLiteral("File '") + path + QStringLiteral("' Lists No Language.\n") + kReInstall,
+           QStringLiteral("Data File Error"));
+      return false;
+    }
+    for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext()) {
+      const QString folder = rows.Text(QStringLiteral("Directory")).trimmed();
+      const bool installed = !folder.isEmpty() && DataFileExists(folder + u'/' + folder + QStringLiteral(".DAT"));
+      rows.Edit();
+      rows.SetField(QStringLiteral("Include"), installed ? 1 : 0);
+      rows.Update();
+    }
+  } catch (const DatabaseError&) {
+    Fail(QStringLiteral("File '") + path + QStringLiteral("' Could Not Be Read.\n") + kReInstall,
+         QStringLiteral("Data File Error"));
+    return false;
+  }
+  return true;
+}
+
+void frmSplash::SetStatus(const QString& text) {
+  lblStatus->setText(text);
+  qCInfo(lcStartup) << text;
+  emit StatusShown(text);
+  QCoreApplication::processEvents();
+}
+
+void frmSplash::Fail(const QString& text, const QString& title) {
+  failed_ = true;
+  AppState::Current().Messages().Show({title, text, MessageSink::Icon::Exclamation, MessageSink::Buttons::Ok});
+  if (hooks_.exit) hooks_.exit(1);
+}
+
+void frmSplash::closeEvent(QCloseEvent* event) {
+  languages_.reset();
+  QWidget::closeEvent(event);
+}

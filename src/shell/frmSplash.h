@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QLoggingCategory>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class Database;
+class FontRegistry;
+class QLabel;
+
+Q_DECLARE_LOGGING_CATEGORY(lcStartup)
+
+// The start-up window, the program's first. It refuses a C library that writes decimals
+// without ".", shows the version, sends a first-time user through the setup wizard, and then
+// (DoLoad) checks the installation's data files, opens the main database, warns about a small
+// screen, registers the chart fonts, marks the installed languages and opens the application.
+// A missing or unreadable data file ends the program through the exit hook; every other
+// finding is reported and the start goes on.
+class frmSplash : public QWidget {
+  Q_OBJECT
+
+ public:
+  // What the start-up does not do itself; main() gives the real ones, tests fakes.
+  struct Hooks {
+    // Ends the program with the status; the start-up stops at once after calling it.
+    std::function<void(int status)> exit;
+    // Loads and shows the main window and the entry screen.
+    std::function<void()> openApplication;
+    // Shows the setup wizard without waiting; `closed` runs at its Finish or Cancel.
+    std::function<void(QWidget* owner, std::function<void()> closed)> runWizard;
+    // The C library's text of a number ("%g"); the regional check reads it.
+    std::function<QString(double)> regionalNumber;
+    // The font system; Qt's when null.
+    FontRegistry* fonts = nullptr;
+    QStringList fontFaces;
+  };
+
+  explicit frmSplash(Hooks hooks, QWidget* parent = nullptr);
+  ~frmSplash() override;
+
+  // The start-up: the window's load.
+  void Load();
+  // The checks and the opening of the application. Also run by the wizard's Finish or
+  // Cancel while the main window is not loaded.
+  void DoLoad();
+
+  bool CheckRegional();
+  // Tests one data file: an absolute path as it is, any other under EPHE/ of the program
+  // folder, letter case ignored. Missing: the "File Not Found" box and the exit.
+  bool CheckDataFile(const QString& path);
+  // The data files after RECOS.Dat, in order.
+  bool CheckDataFiles();
+  void CheckDisplay();
+  void RunFontCheck();
+  // Rewrites LANGUAGE.Include in LANGS.Dat: whether each language's text database exists.
+  bool MarkLanguages();
+  // Whether a file exists under EPHE/ of the program folder, letter case ignored.
+  bool DataFileExists(const QString& path) const;
+  void RunWizard();
+
+  // The paths under EPHE/ tested after the main database has opened.
+  static QStringList DataFiles();
+  // "Release " and the version, minor and revision run together: 5.0.3 reads Release 5.03.
+  static QString VersionLabel(int major, int minor, int revision);
+  // Whether start-up ended the program.
+  bool Failed() const { return failed_; }
+
+  QLabel* Image1;
+  QLabel* lblStatus;
+  QLabel* lblVerno;
+
+ signals:
+  // Each status text as it is shown.
+  void StatusShown(const QString& text);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void SetStatus(const QString& text);
+  void Fail(const QString& text, const QString& title);
+  static QString FullDataPath(const QString& path);
+
+  Hooks hooks_;
+  bool failed_ = false;
+  // LANGS.Dat, held while the window lives.
+  std::unique_ptr<Database> languages_;
+};

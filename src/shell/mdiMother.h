@@ -1,0 +1,175 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QMainWindow>
+#include <QPrinter>
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "shell/PdfWriterSettings.h"
+
+class BottomBar;
+class EntryScreen;
+class PrintServices;
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QPushButton;
+class QSpinBox;
+class QStatusBar;
+class QTimer;
+class QToolBar;
+class QTreeWidget;
+class ReportNavigation;
+class SettingsWindows;
+
+// The main window: menus, toolbar with the topic combo, year selector and name bar, the
+// navigation strip, the topic tree pane, the status bar, and the area that holds the entry
+// screen and the report pages. It starts in the settings view (the entry screen shown); the
+// entry screen's Generate switches it to the report view.
+class mdiMother : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // The windows and services the commands reach. Each must outlive the main window.
+  struct Neighbours {
+    EntryScreen* entry;
+    PrintServices* print;
+    SettingsWindows* settings;
+    ReportNavigation* navigation;
+  };
+  // Asks for the PDF file: parent, title, proposed path, filter; nothing on cancel.
+  using FileChooser =
+      std::function<std::optional<QString>(QWidget*, const QString&, const QString&, const QString&)>;
+
+  explicit mdiMother(Neighbours neighbours, QWidget* parent = nullptr);
+  ~mdiMother() override;
+
+  // The window's load: maximized, `MainWindowLoaded`, the status bar as the user left it,
+  // an empty navigation strip.
+  void Load();
+  // Takes in the entry screen or a report page as a child, at the top left of the work area.
+  QMdiSubWindow* AddChildForm(QWidget* form);
+
+  // ---- Commands ----
+  void mnuEntry_Click();
+  void mnuFileExit_Click();
+  bool ExportPDF();
+  void SendMailPDF();
+  void PrintCurrentTopic();
+  void mnuFilePrintHoro_Click();
+  void PrintIt();
+  void mnuPrintSetup_Click();
+  void mnuHelpManual_Click();
+  void mnuHelpAbout_Click();
+  void ToggleSideList();
+  // The PDF save dialog; sets the exporter's file name. False on cancel.
+  bool GetPDFFile();
+  // The toolbar's buttons by key; a key without a command does nothing.
+  void tbMain_ButtonClick(const QString& key);
+
+  // ---- Views ----
+  // The menus of the report view (true) or of the settings view (false).
+  void SetReportMenus(bool report);
+  // Shows or hides a menu; a hidden menu's items are disabled too, so that their shortcuts
+  // cannot fire. Showing one gives its items back the states they had.
+  static void SetMenuShown(QMenu* menu, bool shown);
+  // The toolbar's 21 buttons and separators, left to right.
+  const QList<QAction*>& ToolbarButtons() const { return toolbarButtons_; }
+
+  // ---- For tests and for the print dialog ----
+  void SetFileChooser(FileChooser chooser) { chooser_ = std::move(chooser); }
+  void SetQuit(std::function<void()> quit) { quit_ = std::move(quit); }
+  // The printer every print run and the printer setup share.
+  QPrinter& Printer() { return printer_; }
+  // The current time and date into the status bar's panels.
+  void UpdateClock();
+
+  QMenu* mnuFile;
+  QAction* mnuEntry;
+  QAction* mnuFileExportPDF;
+  QAction* mnuFileMailPDF;
+  QAction* mnuFilePrintTopic;
+  QAction* mnuFilePrintHoro;
+  QAction* mnuPrintSetup;
+  QAction* mnuFileExit;
+  QMenu* mnuSettings;
+  QAction* mnuSettingsAyanamsh;
+  QAction* mnuSettingsCalcMethod;
+  QAction* mnuSettingsRahuKetu;
+  QAction* mnuSettingsRegional;
+  QAction* mnuSettingsPageDesigner;
+  QAction* mnuSettingsKundStyle;
+  QAction* mnuSettingsCity;
+  QAction* mnuSettingsCountry;
+  QAction* mnuSettingsYourDetails;
+  QAction* mnuSettingsWizard;
+  QMenu* mnuNavigate;
+  QAction* mnuNavPrevious;
+  QAction* mnuNavNext;
+  QMenu* mnuView;
+  QAction* mnuViewNavBar;
+  QAction* mnuViewToolbar;
+  QAction* mnuViewStatusBar;
+  QAction* mnuViewTopicList;
+  QMenu* mnuHelp;
+  QAction* mnuHelpManual;
+  QAction* mnuHelpAbout;
+  // The chart pop-up menu the dashboard opens; never in the menu bar.
+  QMenu* mnuPopup;
+
+  QToolBar* tbMain;
+  QComboBox* cmbTopic;
+  QComboBox* cmbYear;
+  QSpinBox* udYear;
+  QFrame* picNameBack;
+  QLabel* lblNameBar;
+  QPushButton* cmdTest;
+  BottomBar* bBar;
+  QWidget* picBack;
+  QTreeWidget* tvMap;
+  QFrame* Picture1;
+  QMdiArea* mdiArea;
+  QStatusBar* sbMain;
+  // "Entry Screen", "Press F1 For Help", the time and the date.
+  std::array<QLabel*, 4> sbPanels;
+  QTimer* timClock;
+  // How the PDF export writes its files.
+  PdfWriterSettings pdfBoxy;
+  // The common dialog's memory: the PDF file chosen last, which the e-mail form sends.
+  struct {
+    QString FileName;
+  } dlgMain;
+
+ signals:
+  // A chart pop-up item was chosen: the dashboard's handler of that name, with the item's
+  // index in its submenu, or -1 for an item of its own.
+  void PopupChosen(const QString& handler, int index);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  void BuildMenus();
+  void BuildPopup();
+  void BuildToolbar();
+  void BuildStatusBar();
+  void Unload();
+  QString ProposedPdfName() const;
+
+  Neighbours n_;
+  FileChooser chooser_;
+  std::function<void()> quit_;
+  QList<QAction*> toolbarButtons_;
+  QAction* nameBarAction_ = nullptr;
+  QAction* yearAction_ = nullptr;
+  QAction* yearUpDownAction_ = nullptr;
+  QPrinter printer_;
+  bool unloaded_ = false;
+};

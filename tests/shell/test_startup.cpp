@@ -1,0 +1,470 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDirIterator>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <clocale>
+#include <cstdlib>
+
+#include "engine/config/clsIni.h"
+#include "platform/Database.h"
+#include "platform/MemorySettingsStore.h"
+#include "platform/ProgramFolder.h"
+#include "platform/RecordingMessageSink.h"
+#include "shell/AppState.h"
+#include "shell/FontRegistry.h"
+#include "shell/ProgramVersion.h"
+#include "shell/WindowTestSupport.h"
+#include "shell/frmFontsError.h"
+#include "shell/frmMessage.h"
+#include "shell/frmSplash.h"
+#include "support/ProgramFixture.h"
+
+namespace {
+
+// Registers nothing for real: a file adds the faces listed for its name.
+class FakeFonts : public FontRegistry {
+ public:
+  bool AddApplicationFont(const QString& file) override {
+    const QString name = QFileInfo(file).fileName();
+    registered << name;
+    const QStringList faces = facesOf.value(name);
+    families << faces;
+    return !faces.isEmpty();
+  }
+  QStringList Families() const override { return families; }
+
+  QMap<QString, QStringList> facesOf;
+  QStringList registered;
+  QStringList families = {QStringLiteral("Liberation Sans")};
+};
+
+// Closes any modal window that comes up and remembers its title: for checks that expect none.
+class ModalGuard {
+ public:
+  ModalGuard() {
+    timer_.setInterval(0);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        titles << modal->windowTitle();
+        modal->close();
+      }
+    });
+    timer_.start();
+  }
+  QStringList titles;
+
+ private:
+  QTimer timer_;
+};
+
+class StartupTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* file : {"EPHE/COMMON/RECOS.Dat", "EPHE/COMMON/LANGS.Dat", "EPHE/COMMON/WAIT.GIF",
+                             "EPHE/ENGLISH/ENGLISH.Dat", "EPHE/INIFILES/GENDAT.INI"}) {
+      program_.Copy(QString::fromLatin1(file));
+    }
+    // The five tables of another part of the program: any content satisfies the check.
+    for (const char* file : {"CONYEAR.DAT", "SADESAT.Dat", "SCGRAHA.DAT", "SCRASI.DAT", "SCYONI.DAT"}) {
+      Touch(QStringLiteral("EPHE/COMMON/") + QString::fromLatin1(file));
+    }
+    QDir().mkpath(program_.Path(QStringLiteral("EPHE/FONTI")));
+    Touch(QStringLiteral("EPHE/FONTI/ZODED.TTF"));
+    fonts_.facesOf[QStringLiteral("ZODED.TTF")] = {QStringLiteral("Zoded Odizi")};
+    settings_.Save(QStringLiteral("Settings"), QStringLiteral("DoneSetup"), QStringLiteral("True"));
+
+    hooks_.exit = [this](int status) {
+      exits_ << status;
+      databaseOpenAtExit_ = state_.MainDatabase != nullptr;
+    };
+    hooks_.openApplication = [this] { ++opened_; };
+    hooks_.runWizard = [this](QWidget*, std::function<void()> closed) {
+      ++wizards_;
+      wizardClosed_ = std::move(closed);
+    };
+    hooks_.fonts = &fonts_;
+  }
+
+  void Touch(const QString& relative, const QByteArray& content = "data") {
+    QFile file(program_.Path(relative));
+    QDir().mkpath(QFileInfo(file).path());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+  }
+  QString Ephe(const QString& rest) const { return ProgramFolder::Get() + QStringLiteral("/EPHE/") + rest; }
+  QString LastText() const { return messages_.shown.isEmpty() ? QString() : messages_.shown.last().text; }
+
+  ProgramFixture program_;
+  MemorySettingsStore settings_;
+  RecordingMessageSink messages_;
+  AppState state_{settings_, messages_};
+  ScreenOverride screen_{1280, 1024};
+  FakeFonts fonts_;
+  frmSplash::Hooks hooks_;
+  QList<int> exits_;
+  bool databaseOpenAtExit_ = false;
+  int opened_ = 0;
+  int wizards_ = 0;
+  std::function<void()> wizardClosed_;
+};
+
+TEST_F(StartupTest, GoesThroughItsStepsAndOpensTheApplication) {
+  frmSplash splash(hooks_);
+  QSignalSpy statuses(&splash, &frmSplash::StatusShown);
+  splash.Load();
+  QStringList shown;
+  for (const auto& signal : statuses) shown << signal.at(0).toString();
+  EXPECT_EQ(shown, QStringList({QStringLiteral("Checking Files..."), QStringLiteral("Checking Display..."),
+                                QStringLiteral("Checking Fonts..."), QStringLiteral("Checking Languages..."),
+                                QStringLiteral("Loading Application...")}));
+  EXPECT_EQ(opened_, 1);
+  EXPECT_TRUE(exits_.isEmpty());
+  EXPECT_TRUE(messages_.shown.isEmpty());
+  EXPECT_NE(state_.MainDatabase, nullptr);
+  EXPECT_TRUE(state_.StartupDone);
+  EXPECT_FALSE(splash.isVisible());
+  EXPECT_EQ(fonts_.registered, QStringList({QStringLiteral("ZODED.TTF")}));
+  EXPECT_EQ(splash.lblVerno->text(),
+            frmSplash::VersionLabel(ProgramVersion::Major(), ProgramVersion::Minor(), ProgramVersion::Revision()));
+  EXPECT_EQ(frmSplash::VersionLabel(5, 0, 3), QStringLiteral("Release 5.03"));
+
+  // A second load of the start-up window opens nothing again.
+  splash.Load();
+  EXPECT_EQ(opened_, 1);
+  EXPECT_EQ(statuses.count(), 5);
+}
+
+TEST_F(StartupTest, MissingMainDatabaseEndsBeforeItOpens) {
+  QFile::remove(program_.Path(QStringLiteral("EPHE/COMMON/RECOS.Dat")));
+  frmSplash splash(hooks_);
+  QSignalSpy statuses(&splash, &frmSplash::StatusShown);
+  splash.DoLoad();
+  ASSERT_EQ(messages_.shown.size(), 1);
+  const auto& box = messages_.shown[0];
+  EXPECT_EQ(box.title, QStringLiteral("File Not Found"));
+  EXPECT_EQ(box.text, QStringLiteral("File '") + ProgramFolder::Get() +
+                          QStringLiteral("/EPHE/COMMON/RECOS.Dat' Was Not Found.\nPlease Re-Install."));
+  EXPECT_EQ(box.icon, MessageSink::Icon::Exclamation);
+  EXPECT_EQ(exits_, QList<int>({1}));
+  EXPECT_FALSE(databaseOpenAtExit_);
+  EXPECT_EQ(statuses.count(), 1);
+  EXPECT_EQ(opened_, 0);
+  EXPECT_TRUE(splash.Failed());
+}
+
+TEST_F(StartupTest, MissingTableEndsAfterTheDatabaseOpened) {
+  QFile::remove(program_.Path(QStringLiteral("EPHE/COMMON/SCRASI.DAT")));
+  frmSplash splash(hooks_);
+  splash.DoLoad();
+  ASSERT_EQ(messages_.shown.size(), 1);
+  EXPECT_EQ(LastText(), QStringLiteral("File '") + Ephe(QStringLiteral("COMMON/SCRASI.DAT")) +
+                            QStringLiteral("' Was Not Found.\nPlease Re-Install."));
+  EXPECT_EQ(exits_, QList<int>({1}));
+  EXPECT_TRUE(databaseOpenAtExit_);
+  EXPECT_EQ(opened_, 0);
+}
+
+TEST_F(StartupTest, ChecksTheFilesInOrderWithoutRegardToCase) {
+  const QStringList order = {QStringLiteral("CONYEAR.DAT"), QStringLiteral("SADESAT.Dat"), QStringLiteral("SCGRAHA.DAT"),
+                             QStringLiteral("SCRASI.DAT"),  QStringLiteral("SCYONI.DAT"),  QStringLiteral("LANGS.Dat"),
+                             QStringLiteral("WAIT.GIF")};
+  const QString langs = program_.Path(QStringLiteral("LANGS.keep"));
+  QFile::rename(program_.Path(QStringLiteral("EPHE/COMMON/LANGS.Dat")), langs);
+  for (const QString& file : order) QFile::remove(program_.Path(QStringLiteral("EPHE/COMMON/") + file));
+  for (const QString& file : order) {
+    frmSplash splash(hooks_);
+    splash.DoLoad();
+    EXPECT_EQ(LastText(), QStringLiteral("File '") + Ephe(QStringLiteral("COMMON/") + file) +
+                              QStringLiteral("' Was Not Found.\nPlease Re-Install."));
+    // Put it back under another spelling of its name.
+    const QString lower = program_.Path(QStringLiteral("EPHE/COMMON/") + file.toLower());
+    if (file == QLatin1String("LANGS.Dat")) {
+      QFile::copy(langs, lower);
+    } else {
+      Touch(QStringLiteral("EPHE/COMMON/") + file.toLower());
+    }
+    ASSERT_TRUE(QFileInfo::exists(lower));
+  }
+  EXPECT_EQ(exits_.size(), order.size());
+  frmSplash splash(hooks_);
+  splash.DoLoad();
+  EXPECT_EQ(opened_, 1);
+  EXPECT_EQ(exits_.size(), order.size());
+}
+
+TEST_F(StartupTest, AnAbsolutePathIsTestedAsItIs) {
+  QTemporaryDir elsewhere;
+  QFile outside(elsewhere.filePath(QStringLiteral("Outside.dat")));
+  ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
+  outside.close();
+  frmSplash splash(hooks_);
+  EXPECT_TRUE(splash.CheckDataFile(outside.fileName()));
+  EXPECT_TRUE(splash.CheckDataFile(elsewhere.filePath(QStringLiteral("OUTSIDE.DAT"))));
+  EXPECT_TRUE(splash.CheckDataFile(QStringLiteral("common/recos.dat")));
+  EXPECT_TRUE(messages_.shown.isEmpty());
+  const QString missing = elsewhere.filePath(QStringLiteral("Gone.dat"));
+  EXPECT_FALSE(splash.CheckDataFile(missing));
+  EXPECT_EQ(LastText(), QStringLiteral("File '") + missing + QStringLiteral("' Was Not Found.\nPlease Re-Install."));
+  // A folder of the name is no file.
+  QDir().mkpath(program_.Path(QStringLiteral("EPHE/COMMON/Folder.dat")));
+  EXPECT_FALSE(splash.CheckDataFile(QStringLiteral("COMMON/Folder.dat")));
+  EXPECT_EQ(exits_.size(), 2);
+}
+
+TEST_F(StartupTest, UnreadableOrEmptyDataEndsWithAMessageNamingTheFile) {
+  struct Case {
+    const char* name;
+    std::function<void()> spoil;
+    const char* file;
+    const char* ending;
+  };
+  const QString recos = QStringLiteral("EPHE/COMMON/RECOS.Dat");
+  const QString langs = QStringLiteral("EPHE/COMMON/LANGS.Dat");
+  const Case cases[] = {
+      {"main database not a database", [&] { Touch(recos, "this is no database"); }, "RECOS.Dat",
+       "' Could Not Be Read.\nPlease Re-Install."},
+      {"language list not a database", [&] { Touch(langs, "this is no database"); }, "LANGS.Dat",
+       "' Could Not Be Read.\nPlease Re-Install."},
+      {"no LANGUAGE table",
+       [&] {
+         QFile::remove(program_.Path(langs));
+         Database::Create(program_.Path(langs)).Execute(QStringLiteral("CREATE TABLE Other (x)"));
+       },
+       "LANGS.Dat", "' Could Not Be Read.\nPlease Re-Install."},
+      {"empty LANGUAGE table",
+       [&] { Database::Open(program_.Path(langs)).Execute(QStringLiteral("DELETE FROM LANGUAGE")); }, "LANGS.Dat",
+       "' Lists No Language.\nPlease Re-Install."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    program_.Copy(recos);
+    program_.Copy(langs);
+    messages_.shown.clear();
+    exits_.clear();
+    c.spoil();
+    frmSplash splash(hooks_);
+    splash.DoLoad();
+    ASSERT_EQ(messages_.shown.size(), 1);
+    EXPECT_EQ(messages_.shown[0].title, QStringLiteral("Data File Error"));
+    EXPECT_EQ(LastText(), QStringLiteral("File '") + Ephe(QStringLiteral("COMMON/") + QString::fromLatin1(c.file)) +
+                              QString::fromLatin1(c.ending));
+    EXPECT_EQ(exits_, QList<int>({1}));
+    EXPECT_EQ(opened_, 0);
+  }
+}
+
+TEST_F(StartupTest, DecimalCommaEndsTheProgramBeforeAnyWindow) {
+  hooks_.regionalNumber = [](double value) { return QString::number(value).replace(u'.', u','); };
+  frmSplash splash(hooks_);
+  QSignalSpy statuses(&splash, &frmSplash::StatusShown);
+  splash.Load();
+  ASSERT_EQ(messages_.shown.size(), 1);
+  EXPECT_EQ(messages_.shown[0].title, QStringLiteral("Error in Regional Settings."));
+  EXPECT_EQ(messages_.shown[0].text,
+            QStringLiteral("Vantrel Supports only '.' for decimal numbers:\n\nPlease change the Control Panel ---> "
+                           "Regional Settings to English as this software \nsupports only the '.' symbol for "
+                           "calculating decimal numbers."));
+  EXPECT_EQ(messages_.shown[0].icon, MessageSink::Icon::Critical);
+  EXPECT_EQ(exits_, QList<int>({1}));
+  EXPECT_FALSE(splash.isVisible());
+  EXPECT_EQ(statuses.count(), 0);
+  EXPECT_EQ(opened_, 0);
+  EXPECT_EQ(wizards_, 0);
+}
+
+TEST_F(StartupTest, RegionalCheckPassesUnderACommaLocaleOnceNumbersAreSetToC) {
+  // A German locale of our own making: the system need not have one installed.
+  QTemporaryDir locales;
+  QProcess localedef;
+  localedef.start(QStringLiteral("localedef"), {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"),
+                                                QStringLiteral("UTF-8"), locales.filePath(QStringLiteral("de_DE.UTF-8"))});
+  if (!localedef.waitForFinished(60000) || !QFileInfo(locales.filePath(QStringLiteral("de_DE.UTF-8"))).isDir()) {
+    GTEST_SKIP() << "localedef could not build a German locale here";
+  }
+  const QByteArray oldPath = qgetenv("LOCPATH");
+  const std::string oldLocale = std::setlocale(LC_NUMERIC, nullptr);
+  qputenv("LOCPATH", locales.path().toLocal8Bit());
+  const bool comma = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+  frmSplash splash(hooks_);
+  if (comma) {
+    EXPECT_FALSE(splash.CheckRegional());
+    EXPECT_EQ(messages_.shown.size(), 1);
+  }
+  // What main() does right after the application object is made.
+  std::setlocale(LC_NUMERIC, "C");
+  messages_.shown.clear();
+  EXPECT_TRUE(splash.CheckRegional());
+  EXPECT_TRUE(messages_.shown.isEmpty());
+  std::setlocale(LC_NUMERIC, oldLocale.c_str());
+  if (oldPath.isNull()) {
+    qunsetenv("LOCPATH");
+  } else {
+    qputenv("LOCPATH", oldPath);
+  }
+  if (!comma) GTEST_SKIP() << "the German locale did not load";
+}
+
+TEST_F(StartupTest, FirstRunGoesThroughTheWizardFirst) {
+  for (const char* stored : {"", "False"}) {
+    SCOPED_TRACE(stored);
+    if (*stored) settings_.Save(QStringLiteral("Settings"), QStringLiteral("DoneSetup"), QString::fromLatin1(stored));
+    else settings_.Save(QStringLiteral("Settings"), QStringLiteral("DoneSetup"), QString());
+    opened_ = 0;
+    wizards_ = 0;
+    state_.StartupDone = false;
+    state_.MainWindowLoaded = false;
+    frmSplash splash(hooks_);
+    splash.Load();
+    EXPECT_EQ(wizards_, 1);
+    EXPECT_EQ(opened_, 0);
+    EXPECT_FALSE(splash.isVisible());
+    ASSERT_TRUE(wizardClosed_);
+    wizardClosed_();
+    EXPECT_EQ(opened_, 1);
+    EXPECT_FALSE(state_.StartupDone);
+  }
+  // The wizard opened later from the Settings menu finds the main window loaded.
+  state_.MainWindowLoaded = true;
+  wizardClosed_();
+  EXPECT_EQ(opened_, 1);
+}
+
+TEST_F(StartupTest, StartupDoneStopsASecondStart) {
+  state_.StartupDone = true;
+  frmSplash splash(hooks_);
+  QSignalSpy statuses(&splash, &frmSplash::StatusShown);
+  splash.Load();
+  EXPECT_EQ(statuses.count(), 0);
+  EXPECT_EQ(opened_, 0);
+}
+
+TEST_F(StartupTest, SmallScreenWarnsUnlessTheUserSaidNo) {
+  auto showError = [] { return AppIni().GetIniString(QStringLiteral("13"), QStringLiteral("none"), QStringLiteral("SHOWERROR")); };
+  {
+    ScreenOverride screen(800, 600);
+    ModalGuard guard;
+    frmSplash(hooks_).CheckDisplay();
+    EXPECT_TRUE(guard.titles.isEmpty());
+    EXPECT_EQ(showError(), QStringLiteral("none"));
+  }
+  {
+    ScreenOverride screen(799, 600);
+    frmSplash splash(hooks_);
+    WhenModal([&](QWidget* modal) {
+      EXPECT_EQ(modal, &state_.MessageWindow());
+      EXPECT_EQ(modal->windowTitle(), QStringLiteral("Low Resolution"));
+      EXPECT_EQ(state_.MessageWindow().text(),
+                QStringLiteral("Your Screen resolution is low. For best display select a resolution of 800x600 pixels "
+                               "or higher."));
+      EXPECT_TRUE(state_.MessageWindow().chkDontShow->isVisible());
+      state_.MessageWindow().chkDontShow->setChecked(true);
+      state_.MessageWindow().cmdOK->click();
+    });
+    splash.CheckDisplay();
+    EXPECT_EQ(showError(), QStringLiteral("False"));
+    ModalGuard guard;
+    splash.CheckDisplay();
+    EXPECT_TRUE(guard.titles.isEmpty());
+  }
+}
+
+TEST_F(StartupTest, RegistersEveryShippedFontAndReportsAMissingFace) {
+  Touch(QStringLiteral("EPHE/FONTI/Extra.otf"));
+  {
+    frmFontsError form(nullptr, &fonts_, {QStringLiteral("Zoded Odizi")});
+    ModalGuard guard;
+    EXPECT_TRUE(form.CheckFonts(nullptr));
+    EXPECT_TRUE(guard.titles.isEmpty());
+    EXPECT_EQ(fonts_.registered, QStringList({QStringLiteral("Extra.otf"), QStringLiteral("ZODED.TTF")}));
+  }
+  // Letter case counts: a face known only as "zoded odizi" is not the one we need.
+  fonts_.facesOf[QStringLiteral("ZODED.TTF")] = {QStringLiteral("zoded odizi")};
+  fonts_.families = {QStringLiteral("Liberation Sans")};
+  frmSplash splash(hooks_);
+  WhenModal([&](QWidget* modal) {
+    auto* form = qobject_cast<frmFontsError*>(modal);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Fonts Not Installed"));
+    EXPECT_EQ(form->Label1->text(),
+              QStringLiteral("Some Fonts are not installed.\n\nVantrel May not be able to display some regional "
+                             "languages correctly. The software tried to install these fonts automatically, but "
+                             "failed. You will have to install these fonts manually.\n\nThere may be too many fonts "
+                             "installed, please delete about 10 fonts, reboot your PC and try again. Or use the "
+                             "'Control Panel' to install the fontsl.\n\nTo continue running the software, click "
+                             "'Proceed.'"));
+    EXPECT_EQ(form->Command1->text(), QStringLiteral("&Proceed"));
+    EXPECT_EQ(form->parentWidget(), &splash);
+    SavePicture(form, QStringLiteral("frmFontsError"));
+    form->Command1->click();
+  });
+  splash.DoLoad();
+  EXPECT_EQ(opened_, 1);
+  EXPECT_TRUE(exits_.isEmpty());
+}
+
+TEST(QtFontRegistry, RegistersAFontFileForThisRunOnly) {
+  QString liberation;
+  QDirIterator it(QStringLiteral("/usr/share/fonts"), {QStringLiteral("LiberationSans-Regular.ttf")}, QDir::Files,
+                  QDirIterator::Subdirectories);
+  if (it.hasNext()) liberation = it.next();
+  if (liberation.isEmpty()) GTEST_SKIP() << "no Liberation Sans file here";
+  QTemporaryDir dir;
+  const QString copy = dir.filePath(QStringLiteral("COPY.TTF"));
+  ASSERT_TRUE(QFile::copy(liberation, copy));
+  const QString text = dir.filePath(QStringLiteral("README.TXT"));
+  QFile(text).open(QIODevice::WriteOnly);
+  QtFontRegistry registry;
+  EXPECT_TRUE(registry.AddApplicationFont(copy));
+  EXPECT_FALSE(registry.AddApplicationFont(text));
+  EXPECT_TRUE(registry.Families().contains(QStringLiteral("Liberation Sans")));
+}
+
+TEST_F(StartupTest, MarksEachLanguageByWhetherItsTextFileExists) {
+  {
+    Database langs = Database::Open(program_.Path(QStringLiteral("EPHE/COMMON/LANGS.Dat")));
+    langs.Execute(QStringLiteral("UPDATE LANGUAGE SET Include = 0"));
+    langs.Execute(QStringLiteral(
+        "INSERT INTO LANGUAGE (Name, Directory, Include, HeaderSize, HeadBold, SubHeadSize, SubHeadBold, NormalSize, "
+        "EngSize, SmallSize, KundliSize, TextSize, TextHeadSize, Extended) "
+        "VALUES ('Hindi', 'HINDI', 1, 14, 1, 11, 1, 10, 9, 8, 9, 10, 12, 0)"));
+  }
+  frmSplash splash(hooks_);
+  ASSERT_TRUE(splash.MarkLanguages());
+  splash.close();
+  auto included = [&] {
+    QStringList rows;
+    Database langs = Database::Open(program_.Path(QStringLiteral("EPHE/COMMON/LANGS.Dat")));
+    for (Recordset rs = langs.OpenQuery(QStringLiteral("SELECT Directory, Include FROM LANGUAGE ORDER BY rowid"));
+         !rs.Eof(); rs.MoveNext()) {
+      rows << rs.Text(QStringLiteral("Directory")) + u'=' + rs.Text(QStringLiteral("Include"));
+    }
+    return rows;
+  };
+  // "ENGLISH.Dat" stands for ENGLISH/ENGLISH.DAT; Hindi has no text file.
+  EXPECT_EQ(included(), QStringList({QStringLiteral("ENGLISH=1"), QStringLiteral("HINDI=0")}));
+
+  QFile::remove(program_.Path(QStringLiteral("EPHE/ENGLISH/ENGLISH.Dat")));
+  Touch(QStringLiteral("EPHE/hindi/hindi.dat"));
+  frmSplash again(hooks_);
+  ASSERT_TRUE(again.MarkLanguages());
+  again.close();
+  EXPECT_EQ(included(), QStringList({QStringLiteral("ENGLISH=0"), QStringLiteral("HINDI=1")}));
+}
+
+TEST_F(StartupTest, PictureOfTheStartUpWindow) {
+  hooks_.openApplication = [] {};
+  frmSplash splash(hooks_);
+  splash.show();
+  splash.lblVerno->setText(frmSplash::VersionLabel(5, 0, 3));
+  splash.lblStatus->setText(QStringLiteral("Checking Fonts..."));
+  SavePicture(&splash, QStringLiteral("frmSplash"));
+}
+
+}  // namespace
