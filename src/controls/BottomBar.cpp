@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/BottomBar.h"
 
+#include "controls/OleColor.h"
+
 #include <QCursor>
 #include <algorithm>
 #include <QFont>
@@ -12,27 +14,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-namespace {
-
-// A colour number as a colour to paint: a system colour through the palette, any other
-// value from its low three bytes (red lowest).
-QColor ToColor(quint32 value, const QPalette& palette) {
-  if ((value & 0xFF000000u) == 0x80000000u) {
-    switch (value & 0xFFu) {
-      case 5: return palette.color(QPalette::Base);
-      case 8: return palette.color(QPalette::Text);
-      case 12: return palette.color(QPalette::Dark);
-      case 13: return palette.color(QPalette::Highlight);
-      case 14: return palette.color(QPalette::HighlightedText);
-      case 15: return palette.color(QPalette::Button);
-      case 18: return palette.color(QPalette::ButtonText);
-      default: return palette.color(QPalette::Window);
-    }
-  }
-  return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
-
-}  // namespace
 
 // The sliding surface: paints the items from the model and turns presses into clicks.
 class BottomBarSurface : public QWidget {
@@ -43,7 +24,7 @@ class BottomBarSurface : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     const BottomBarModel& model = bar_->model_;
-    p.fillRect(rect(), ToColor(model.BackColor(), palette()));
+    p.fillRect(rect(), OleColor::ToQColor(model.BackColor(), palette()));
     QFont font = bar_->font();
     font.setPixelSize(std::max(8, bar_->Pixels(model.ItemAt(0).captionHeight) - 2));
     p.setFont(font);
@@ -54,8 +35,8 @@ class BottomBarSurface : public QWidget {
         p.drawImage(bar_->PictureRect(i), item.picture);
       }
       const QRect caption = bar_->CaptionRect(i);
-      if (item.captionOpaque) p.fillRect(caption, ToColor(item.captionBackColor, palette()));
-      p.setPen(ToColor(item.captionForeColor, palette()));
+      if (item.captionOpaque) p.fillRect(caption, OleColor::ToQColor(item.captionBackColor, palette()));
+      p.setPen(OleColor::ToQColor(item.captionForeColor, palette()));
       p.drawText(caption, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine,
                  p.fontMetrics().elidedText(item.caption, Qt::ElideRight, caption.width()));
     }
@@ -184,7 +165,7 @@ void BottomBar::SetToolTipText(const QString& text) {
 void BottomBar::SetBackColor(quint32 color) {
   model_.SetBackColor(color);
   QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, ToColor(color, QFrame::palette()));
+  palette.setColor(QPalette::Window, OleColor::ToQColor(color, QFrame::palette()));
   setPalette(palette);
   setAutoFillBackground(true);
   Changed();
