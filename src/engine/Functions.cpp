@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <cmath>
 
+#include "engine/gochara.h"
+#include "engine/planets.h"
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
 #include "platform/Numeric.h"
@@ -160,5 +162,29 @@ std::unique_ptr<Database> OpenLanguageDatabase(const QString& languageFolder, Me
   }
   return std::make_unique<Database>(Database::Open(path));
 }
+
+namespace {
+
+// The clock time at which the Lagna reaches the Sun (or the point opposite) near a start
+// time on the chart's date moved by some days. The Sun is held where it stands at the start.
+QString SunHorizonTime(const clsPlanets& chart, int days, int hour, int minutes, bool opposite) {
+  const std::unique_ptr<clsPlanets> work = chart.MakeWorkChart();
+  chart.CopySettingTo(*work);
+  clsPerson& record = work->Person();
+  record.setHour(hour);
+  record.setMinutes(minutes);
+  if (days != 0) record.AddDays(days);
+  work->Calculate();
+  const double sun = work->LysPlnt(1);
+  clsGochara search;
+  const std::shared_ptr<clsPlanets> found = search.Gochara(0, opposite ? WrapDegrees(sun + 180.0) : sun, 9.0, *work);
+  return found->Person().GetBirthTime();
+}
+
+}  // namespace
+
+QString FindSunRise(const clsPlanets& chart, int days) { return SunHorizonTime(chart, days, 3, 30, false); }
+
+QString FindSunSet(const clsPlanets& chart, int days) { return SunHorizonTime(chart, days, 15, 30, true); }
 
 }  // namespace Functions

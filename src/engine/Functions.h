@@ -11,6 +11,7 @@
 
 class Database;
 class MessageSink;
+class clsPlanets;
 
 namespace Functions {
 
@@ -81,5 +82,14 @@ double DegToDec(int d, int m, int s);
 // and returns nothing, so the caller keeps the database it had. A file that exists but will
 // not open throws DatabaseError.
 std::unique_ptr<Database> OpenLanguageDatabase(const QString& languageFolder, MessageSink& messages);
+
+// Sunrise and sunset (searched on work charts; the chart is only read)
+// The sunrise of the chart's zone date plus `days` days (-1 the day before, +1 the day
+// after): the clock time at which the Lagna reaches the Sun, searched from 03:30 of that
+// date with the Sun of 03:30, as "hh.mm".
+QString FindSunRise(const clsPlanets& chart, int days);
+// The sunset of that date: the Lagna reaching the point opposite the Sun, searched from
+// 15:30 with the Sun of 15:30, as "hh.mm".
+QString FindSunSet(const clsPlanets& chart, int days);
 
 }  // namespace Functions

@@ -259,6 +259,61 @@ class clsPlanets {
   // outside 0..13 or 0..17 throws std::out_of_range.
   std::optional<int16_t> PrediVarga(int body, int varga) const;
 
+  // Time of day (engine/planets_timeofday.cpp). Clock times are the zone times of the
+  // chart's place in hours.minutes (6.05 is 6:05); lengths are decimal hours (6.0833).
+  // Sunrise is the moment the Lagna reaches the Sun, sunset the moment it reaches the point
+  // opposite, both searched on work charts (clsGochara). Sunrise, sunset and the night's
+  // length are kept until the chart is calculated again or UpagrahaMode is set.
+
+  // A new chart on this chart's settings, messages, ephemeris and text database, its record
+  // empty: the work charts of the searches are made with it.
+  std::unique_ptr<clsPlanets> MakeWorkChart() const;
+  // The sunrise of the chart's date, searched from 03:30 with the Sun of 03:30.
+  double SunRiseTime() const;
+  // The sunset, searched from the chart's own moment with the Sun of that moment.
+  double SunSetTime() const;
+  // Born strictly between sunrise and sunset.
+  bool DayBirth() const;
+  // The Sun stands above the horizon: the Lagna lies strictly inside the half circle (and
+  // half a degree) that runs forward from the Sun.
+  bool CheckIfDay() const;
+  double DayDuration() const;
+  // The night the birth belongs to: before noon the one that ends at this date's sunrise,
+  // from the evening before; from noon on the one from this evening to the next sunrise.
+  double NightDuration() const;
+  // 1 (the Sun's hora) or 7 (the Moon's) for a body, by the half of its sign it stands in.
+  int CheckHora(int body) const;
+  int HoraLord(int body) const;
+  // The weekday 1..7 itself; 0 for any other number.
+  static int GetDayHora(int weekday);
+  // The start of hora n, the hour that begins n - 1 hours after sunrise (hours.minutes).
+  double GetHoraStart(int n) const;
+  // The hora type 1..7 (1 Sun, 2 Venus, 3 Mercury, 4 Moon, 5 Saturn, 6 Jupiter, 7 Mars) of
+  // hora n on a weekday (1 Sunday .. 7 Saturday); 0 for another weekday.
+  static int GetHoraType(int n, int weekday);
+  // The name of a hora type ("Hora"); empty without a lookup outside 1..7.
+  QString GetHoraName(int type);
+  // The type 1..7 (1 Udveg, 2 Chara, 3 Laabh, 4 Amrit, 5 Kaal, 6 Shubh, 7 Rog) of chogadiya
+  // n, 1..8 by day and 9..16 by night, on a weekday; 0 for other numbers.
+  static int GetChogadiyaType(int n, int weekday);
+  // The start of chogadiya n (hours.minutes) and its length (decimal hours): the day from
+  // sunrise to sunset and the night from sunset to the next sunrise, each cut in eight.
+  // 0 for n outside 1..16.
+  double GetChogadiyaStart(int n) const;
+  double GetChogadiyaSpan(int n) const;
+  // The name of a chogadiya type ("Chowgadiya").
+  QString GetChowGadiyaName(int type);
+  // Rahu Kaal on the weekday of the chart's date: its start (hours.minutes) and its length
+  // (decimal hours, an eighth of the day).
+  double GetRahuKaalStartToday() const;
+  double GetRahuKaalSpanToday() const;
+  // The start (hours.minutes) of the eighth of the day in which inauspicious period 1..4
+  // begins on the chart's weekday (1 Saturn's, 2 Mercury's, 3 Jupiter's, 4 Mars's eighth);
+  // any other period counts from the eighth before sunrise.
+  double GetEvilMuhurthaStart(int period) const;
+  // An eighth of the day, decimal hours.
+  double GetMuhurthaLength() const;
+
   // ---- Asking the chart (queries/planets_*.cpp) ----
   // Bodies are chart numbers (0 Lagna, 1 Sun .. 12 Pluto). A longitude of exactly 360, which
   // only the lets can store, reads as 0 wherever a sign or nakshatra is taken from it.
@@ -493,6 +548,53 @@ class clsPlanets {
   static bool PlanetIsFaster(int compareMe, int withMe);
   static bool PlanetIsSlower(int compareMe, int withMe);
 
+  // Upagrahas (queries/planets_upagrahas.cpp), numbered 1 Dhuma, 2 Vyatipata, 3 Parivesha,
+  // 4 Indrachapa, 5 Upaketu, 6 Bhukampa, 7 Ulka, 8 Brahmadanda, 9 Dhwaja (arcs from the
+  // Sun), 10 Kala, 11 Paridhi, 12 Mrityu, 13 Ardhaprahara, 14 Yamakantaka, 15 Kodanda,
+  // 16 Gulika (the Lagna at the end, in mode 1, or the start, in any other mode, of a
+  // planet's eighth of the day or night of birth) and 17 Mandi (the Lagna at a ghatika of
+  // the day or night by weekday). Longitudes are sidereal degrees, 0 to 360 inclusive.
+  // A birth before sunrise belongs to the night that began at the previous evening's
+  // sunset, and so to the previous weekday. Values 1..16 are kept until the chart is
+  // calculated again (10..16 also until UpagrahaMode is set); Mandi is computed at every
+  // call, on a work chart of its own.
+  double DhumaLongi() const;
+  double VyatipataLongi() const;
+  double PariveshaLongi() const;
+  double IndraChapaLongi() const;
+  double UpaketuLongi() const;
+  double BhukampaLongi() const;
+  double UlkaLongi() const;
+  double BrahmadandaLongi() const;
+  double DhwajaLongi() const;
+  double KalaBelaLong() const;
+  double ParidhiLong() const;
+  double MrityuLong() const;
+  double ArdhaPraharLong() const;
+  double YamaKantakaLong() const;
+  double KodandaLong() const;
+  double GulikaLong() const;
+  double MandiLong() const;
+  // Gulika's sign with exact multiples of 30 kept in the lower sign (ConvertRashiNum).
+  double GulikaSign() const;
+  // By number: the longitude, its sign 1..12, nakshatra 1..27 and pada 1..4 (360 read as
+  // 0); 0 for a number outside 1..17.
+  double UpagrahaLongi(int n) const;
+  int UpagrahaSign(int n) const;
+  int UpagrahaNak(int n) const;
+  int UpaNakPada(int n) const;
+  // The lord of 1..5 (4 Mars, 8 Rahu, 7 Moon, 3 Venus, 9 Ketu); 0 for any other number.
+  static int UpagrahaLord(int n);
+  // The name ("Upagrahas") and the short name drawn in charts ("UpagrahaSmall").
+  QString UpagrahaName(int n);
+  QString UpagrahaNameSmall(int n);
+  // "Settings" / "UpagrahaMode" (default 1), read at every call: 1 the end-of-part rule,
+  // anything else the start-of-part rule. A text that is not a whole number throws
+  // ConversionError. The let writes the setting and forgets sunrise, sunset, the night's
+  // length and upagrahas 10..16.
+  int UpagrahaMode() const;
+  void setUpagrahaMode(int mode);
+
   // ---- Texts, names and formats (texts/planets_*.cpp) ----
 
   // Text lookup. Every reader takes the first row (by storage order) with that Head, and
@@ -671,6 +773,20 @@ class clsPlanets {
   std::array<int16_t, 11> vimYears_{};
   std::array<QString, 11> muddaNames_;
 
+  // ---- State of the time of day (engine) ----
+  // Kept until the next calculation or UpagrahaMode let; empty while not computed.
+  mutable std::optional<double> sunRise_;
+  mutable std::optional<double> sunSet_;
+  mutable std::optional<double> nightLength_;
+  mutable std::optional<double> previousSunSet_;  // the evening before the chart's date
+  // The birth time in hours.minutes, from the zone time of the chart.
+  double BirthClock() const;
+  double PreviousSunSet() const;
+  // Forgets sunrise, sunset and the night's length.
+  void ForgetTimeOfDay() const;
+  // Forgets everything a new calculation makes stale: the time of day and the upagrahas.
+  void ForgetTimeAndUpagrahas() const;
+
   // ---- Caches of the queries (queries) ----
   // Signs and degrees in the sign by store slot, 0 while not computed; emptied by every
   // calculation and, for its slot, by the lets of the store.
@@ -688,6 +804,23 @@ class clsPlanets {
   std::array<int16_t, 13> ashtak_{};
   std::array<std::array<int16_t, 14>, 11> ashVarga_{};
   std::array<int16_t, 14> ashTotal_{};
+
+  // Upagrahas 1..16 by number (index 0 unused); empty while not computed.
+  mutable std::array<std::optional<double>, 17> upagrahas_{};
+  mutable int upagrahaMode_ = 0;  // the setting as last read
+  // Where the day or night of birth begins (decimal hours from the midnight of the date
+  // `dateShift` days from the chart's), how long it is, and its weekday.
+  struct UpagrahaDay {
+    bool day;
+    int weekday;
+    double start;
+    double length;
+    int dateShift;
+  };
+  UpagrahaDay DayOfUpagrahas() const;
+  // The Lagna at a moment of decimal hours from the midnight of that date.
+  double LagnaAt(double moment, int dateShift) const;
+  double TimeUpagraha(int n) const;
 
   // ---- Caches of the texts (texts) ----
   // Names read once per chart, by number; an empty text means not yet read (or missing).

@@ -185,6 +185,7 @@ void clsPlanets::Calculate() {
   // chart as it was.
   const Moments moments = TimeOfRecord();
   ClearPositionCaches();
+  ForgetTimeAndUpagrahas();
   RunCalculation(moments);
   FillVargaTable();
 }
@@ -202,6 +203,7 @@ void clsPlanets::RunCalculation(const Moments& moments) {
 void clsPlanets::CastFromPositions(const ChartPositions& given) {
   const Moments moments = TimeOfRecord();
   ClearPositionCaches();
+  ForgetTimeAndUpagrahas();
   SetMoments(moments);
   store_.fill(std::nullopt);
   for (int n = 1; n <= 12; ++n) {

@@ -37,7 +37,8 @@ int NakshatraOfLongitude(double longitude) {
 
 void clsPlanets::ClearPositionCaches() {
   // A chart moved in time and recast (the transit view, the Muhurtha search) must not
-  // answer from its old positions. The other caches of the chart live as long as it does.
+  // answer from its old positions. A calculation forgets the time of day and the upagrahas
+  // too (ForgetTimeAndUpagrahas); the name caches live as long as the chart.
   signCache_.fill(0);
   degreeInSignCache_.fill(0.0);
 }

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The transit time search: the moment, near a chart's own, at which a body reaches a wanted
+// sidereal longitude.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+class clsPlanets;
+
+class clsGochara {
+ public:
+  // The moving work chart of the last search, which is also its result; null before the
+  // first. Each search makes a new chart, so a chart returned earlier keeps its moment.
+  std::shared_ptr<clsPlanets> GoPlanets;
+
+  // Copies the base chart's birth data into a new work chart and moves its birth time, step
+  // by step, recalculating it after each move, until the body (0 Lagna .. 12 Pluto) lies
+  // within AccuToMinute arc-minutes of WantedDeg, or until the 26th move. The base chart is
+  // only read. The result's birth record holds the moment reached; nothing tells whether
+  // the search arrived. Each step heads for the wanted longitude the short way round the
+  // circle (forward in time for a body ahead of it, backward for the nodes), so a Lagna
+  // just short of the Sun at 10 degrees of Aries is moved minutes, not a day. Throws
+  // std::invalid_argument for another body number; failures of the calculation pass
+  // through.
+  std::shared_ptr<clsPlanets> Gochara(int body, double WantedDeg, double AccuToMinute, const clsPlanets& BasePlanets);
+
+ private:
+  // The search constants of a body, in minutes of time per degree and degrees.
+  struct MotionLimits {
+    double FastRate;   // used when nothing better is known
+    double SlowRate;   // the largest rate normally accepted
+    double NearRange;  // below this distance the body is near the wanted longitude
+  };
+  static MotionLimits LimitsOf(int body);
+
+  void ResetSearch();
+  void SearchStep();
+  void CalcStep();
+  void MoveTime();
+  bool Arrived() const;
+  // The minutes of time per degree that the last move showed; 0 before the first move.
+  double ObservedRate(double longitude) const;
+  double Longitude() const;
+
+  int body_ = 0;
+  double wanted_ = 0;
+  double accuracy_ = 0;               // arc-minutes
+  double minutesToGo_ = 0;            // arc-minutes, signed, the short way round
+  double step_ = 0;                   // minutes of time, signed; 0 before the first
+  std::optional<double> previous_;    // the longitude when the last step was computed
+  double factor_ = 0;                 // minutes of time per degree
+  int moves_ = 0;
+};

@@ -1,0 +1,284 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Sunrise and sunset of a birth, the lengths of its day and night, and the horas,
+// chogadiyas, Rahu Kaal and eighths of the day.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/DayDivisions.h"
+#include "engine/Functions.h"
+#include "engine/planets.h"
+#include "platform/MemorySettingsStore.h"
+#include "platform/RecordingMessageSink.h"
+#include "support/ChartFixture.h"
+
+namespace {
+
+struct Place {
+  int latDeg, latMT;
+  const char* ns;
+  int longDeg, longMT;
+  const char* ew;
+  const char* gmt;
+};
+
+constexpr Place kDelhi{28, 38, "N", 77, 13, "E", "5.5"};
+constexpr Place kLondon{51, 30, "N", 0, 7, "W", "1"};
+constexpr Place kNewYork{40, 43, "N", 74, 0, "W", "-5"};
+
+// Charts on the Swiss Ephemeris at a place and zone time.
+class RealCharts : public ::testing::Test {
+ protected:
+  std::unique_ptr<clsPlanets> Cast(const Place& p, int day, int month, int year, int hour, int minutes) {
+    auto chart = std::make_unique<clsPlanets>(settings, messages);
+    clsPerson& r = chart->Person();
+    r.setDay(day);
+    r.setMonth(month);
+    r.setYear(year);
+    r.setHour(hour);
+    r.setMinutes(minutes);
+    r.setGMTDIFF(QString::fromLatin1(p.gmt));
+    r.setLatDeg(p.latDeg);
+    r.setLatMT(p.latMT);
+    r.setTextNS(QString::fromLatin1(p.ns));
+    r.setLongDeg(p.longDeg);
+    r.setLongMT(p.longMT);
+    r.setTextEW(QString::fromLatin1(p.ew));
+    chart->Calculate();
+    return chart;
+  }
+
+  MemorySettingsStore settings;
+  RecordingMessageSink messages;
+};
+
+// Minutes from midnight of a time in hours.minutes.
+double Minutes(double hm) {
+  const double h = std::trunc(hm);
+  return h * 60.0 + std::round((hm - h) * 100.0);
+}
+
+TEST_F(RealCharts, SunriseAndSunsetAgreeWithTheEphemerisRisingTimes) {
+  // Rising and setting of the Sun's centre without refraction, as the Swiss Ephemeris
+  // gives them with the Hindu rising flag, turned into zone time.
+  struct Case {
+    Place place;
+    int day, month, year;
+    double rise, set;
+  };
+  const Case cases[] = {
+      {kDelhi, 1, 1, 2000, 7.18, 17.31},
+      {kDelhi, 21, 6, 2015, 5.28, 19.18},
+      {kLondon, 21, 6, 2015, 4.50, 21.14},
+      {kNewYork, 10, 11, 2024, 6.42, 16.37},
+  };
+  for (const Case& c : cases) {
+    auto chart = Cast(c.place, c.day, c.month, c.year, 16, 0);
+    EXPECT_NEAR(Minutes(chart->SunRiseTime()), Minutes(c.rise), 2.0) << c.day << "/" << c.month;
+    EXPECT_NEAR(Minutes(chart->SunSetTime()), Minutes(c.set), 2.0) << c.day << "/" << c.month;
+  }
+}
+
+TEST_F(RealCharts, FindSunRiseCountsDaysFromTheChartsDate) {
+  // The sunrise of the day before or after is that day's own chart's sunrise.
+  auto chart = Cast(kLondon, 20, 3, 2015, 16, 0);
+  auto dayBefore = Cast(kLondon, 19, 3, 2015, 9, 0);
+  auto dayAfter = Cast(kLondon, 21, 3, 2015, 23, 0);
+  EXPECT_DOUBLE_EQ(Numeric::NumberFromText(Functions::FindSunRise(*chart, 0)), chart->SunRiseTime());
+  EXPECT_DOUBLE_EQ(Numeric::NumberFromText(Functions::FindSunRise(*chart, -1)), dayBefore->SunRiseTime());
+  EXPECT_DOUBLE_EQ(Numeric::NumberFromText(Functions::FindSunRise(*chart, 1)), dayAfter->SunRiseTime());
+  EXPECT_EQ(Functions::FindSunSet(*chart, -1), Functions::FindSunSet(*dayBefore, 0));
+  EXPECT_EQ(Functions::FindSunSet(*chart, 1), Functions::FindSunSet(*dayAfter, 0));
+  // Near the equinox London's mornings come over two minutes earlier each day, and its
+  // evenings later.
+  const auto minutesOf = [](const QString& hm) { return Minutes(Numeric::NumberFromText(hm)); };
+  EXPECT_NEAR(minutesOf(Functions::FindSunRise(*chart, -7)) - minutesOf(Functions::FindSunRise(*chart, 7)), 32, 3);
+  EXPECT_NEAR(minutesOf(Functions::FindSunSet(*chart, 7)) - minutesOf(Functions::FindSunSet(*chart, -7)), 24.5, 3);
+  EXPECT_NEAR(minutesOf(Functions::FindSunSet(*chart, 0)), Minutes(chart->SunSetTime()), 1.5);
+}
+
+TEST_F(RealCharts, TheNightIsTheOneTheBirthBelongsTo) {
+  // Before noon: from the evening before to this morning; later: from this evening to the
+  // next morning. Neither is anywhere near a whole day.
+  auto early = Cast(kDelhi, 1, 1, 2000, 2, 0);
+  EXPECT_NEAR(early->NightDuration(), 13.80, 0.1);
+  auto late = Cast(kDelhi, 1, 1, 2000, 20, 0);
+  EXPECT_NEAR(late->NightDuration(), 13.79, 0.1);
+  EXPECT_NEAR(late->DayDuration() + late->NightDuration(), 24.0, 0.1);
+}
+
+TEST_F(RealCharts, DayBirthFollowsTheBirthPlacesSunriseAndSunset) {
+  EXPECT_FALSE(Cast(kDelhi, 1, 1, 2000, 2, 0)->DayBirth());
+  EXPECT_FALSE(Cast(kDelhi, 1, 1, 2000, 7, 10)->DayBirth());
+  EXPECT_TRUE(Cast(kDelhi, 1, 1, 2000, 7, 30)->DayBirth());
+  EXPECT_TRUE(Cast(kDelhi, 1, 1, 2000, 16, 0)->DayBirth());
+  EXPECT_FALSE(Cast(kDelhi, 1, 1, 2000, 17, 40)->DayBirth());
+  // The time correction is part of the birth moment: summer time puts 16:40 after sunset.
+  auto plain = Cast(kDelhi, 1, 1, 2000, 16, 40);
+  EXPECT_TRUE(plain->DayBirth());
+  auto corrected = std::make_unique<clsPlanets>(settings, messages);
+  plain->CopySettingTo(*corrected);
+  corrected->Person().setTimeCorr(QStringLiteral("+01.00"));
+  corrected->Calculate();
+  EXPECT_FALSE(corrected->DayBirth());
+}
+
+TEST_F(RealCharts, ACalculationForgetsTheOldDay) {
+  // A chart moved in place (the transit view, the Muhurtha search) answers for its new date.
+  auto chart = Cast(kLondon, 21, 12, 2015, 12, 0);
+  const double winter = chart->SunRiseTime();
+  const double winterNight = chart->NightDuration();
+  chart->Person().setMonth(6);
+  chart->Calculate();
+  EXPECT_LT(chart->SunRiseTime(), winter - 3.0);
+  EXPECT_LT(chart->NightDuration(), winterNight - 6.0);
+}
+
+TEST_F(RealCharts, SettingTheUpagrahaModeSearchesAgain) {
+  auto chart = Cast(kDelhi, 1, 1, 2000, 16, 0);
+  chart->SunRiseTime();
+  // Moving the record without calculating leaves the kept times alone...
+  chart->Person().setMonth(6);
+  EXPECT_NEAR(Minutes(chart->SunRiseTime()), Minutes(7.18), 2.0);
+  // ...until the mode is set, which forgets them.
+  chart->setUpagrahaMode(2);
+  EXPECT_GT(chart->SunRiseTime(), 5.0);
+  EXPECT_LT(chart->SunRiseTime(), 6.0);
+}
+
+TEST_F(RealCharts, NoSunsetInThePolarSummerStillGivesATime) {
+  const Place north{70, 0, "N", 25, 0, "E", "2"};
+  auto chart = Cast(north, 21, 6, 2015, 12, 0);
+  const double rise = chart->SunRiseTime();
+  const double set = chart->SunSetTime();
+  EXPECT_GE(rise, 0.0);
+  EXPECT_LT(rise, 24.0);
+  EXPECT_GE(set, 0.0);
+  EXPECT_LT(set, 24.0);
+  EXPECT_TRUE(std::isfinite(chart->NightDuration()));
+  EXPECT_TRUE(std::isfinite(chart->DayDuration()));
+}
+
+TEST_F(RealCharts, TheMembersDivideTheChartsOwnDay) {
+  auto chart = Cast(kDelhi, 2, 1, 2000, 16, 0);  // a Sunday
+  const double rise = chart->SunRiseTime();
+  const double set = chart->SunSetTime();
+  EXPECT_DOUBLE_EQ(chart->GetChogadiyaStart(1), rise);
+  EXPECT_DOUBLE_EQ(chart->GetChogadiyaStart(9), set);
+  EXPECT_DOUBLE_EQ(chart->GetHoraStart(1), rise);
+  EXPECT_NEAR(chart->GetChogadiyaSpan(3) * 8, chart->DayDuration(), 1e-9);
+  EXPECT_NEAR(chart->GetMuhurthaLength() * 8, chart->DayDuration(), 1e-9);
+  EXPECT_DOUBLE_EQ(chart->GetRahuKaalSpanToday(), chart->GetMuhurthaLength());
+  // Sunday's Rahu Kaal is the last eighth of the day, and ends at sunset.
+  EXPECT_NEAR(Minutes(chart->GetRahuKaalStartToday()) + 60 * chart->GetRahuKaalSpanToday(), Minutes(set), 0.51);
+  // Saturn's eighth of a Sunday is the seventh.
+  EXPECT_NEAR(Minutes(chart->GetEvilMuhurthaStart(1)), Minutes(rise) + 6 * 60 * chart->GetMuhurthaLength(), 0.51);
+}
+
+TEST(DayDivisions, LengthsAndChogadiyasInDecimalHours) {
+  // Sunrise 6:05, sunset 18:45.
+  const DayDivisions d(6 + 5 / 60.0, 18.75);
+  EXPECT_NEAR(d.DayLength(), 12.6667, 1e-4);
+  EXPECT_NEAR(d.ChogadiyaSpan(1), 1.5833, 1e-4);
+  EXPECT_NEAR(d.ChogadiyaSpan(9), 11.3333 / 8, 1e-4);
+  EXPECT_EQ(d.ChogadiyaSpan(17), 0);
+  EXPECT_EQ(d.ChogadiyaSpan(0), 0);
+  struct Start {
+    int n;
+    double hm;
+  };
+  const Start starts[] = {{1, 6.05}, {2, 7.40}, {8, 17.10}, {9, 18.45}, {10, 20.10}, {16, 4.40}, {17, 0}};
+  for (const Start& s : starts) EXPECT_NEAR(d.ChogadiyaStart(s.n), s.hm, 1e-9) << s.n;
+  // Sunday's Rahu Kaal: the eighth part of the day.
+  EXPECT_NEAR(d.EighthStart(DayDivisions::RahuKaalPart(1)), 17.10, 1e-9);
+  // The eighth before sunrise, for a period number outside the table.
+  EXPECT_NEAR(d.EighthStart(DayDivisions::EvilPeriodPart(5, 1)), 4.30, 1e-9);
+}
+
+TEST(DayDivisions, HorasCountWholeHoursFromSunrise) {
+  const DayDivisions d(6 + 5 / 60.0, 18.75);
+  EXPECT_NEAR(d.HoraStart(1), 6.05, 1e-9);
+  EXPECT_NEAR(d.HoraStart(19), 0.05, 1e-9);
+  EXPECT_NEAR(d.HoraStart(20), 1.05, 1e-9);
+}
+
+TEST(DayDivisions, WeekdayTables) {
+  const int rahuKaal[] = {8, 2, 7, 5, 6, 4, 3};
+  for (int w = 1; w <= 7; ++w) EXPECT_EQ(DayDivisions::RahuKaalPart(w), rahuKaal[w - 1]) << w;
+  EXPECT_EQ(DayDivisions::RahuKaalPart(0), 0);
+  // Saturn's eighth of each weekday is the seventh counted back from the day's own lord.
+  const int saturn[] = {7, 6, 5, 4, 3, 2, 1};
+  for (int w = 1; w <= 7; ++w) EXPECT_EQ(DayDivisions::EvilPeriodPart(1, w), saturn[w - 1]) << w;
+  EXPECT_EQ(DayDivisions::EvilPeriodPart(4, 4), 7);  // Mars's eighth of a Wednesday
+  EXPECT_EQ(DayDivisions::EvilPeriodPart(0, 1), 0);
+  EXPECT_EQ(DayDivisions::EvilPeriodPart(1, 8), 0);
+}
+
+TEST(DayDivisions, DaytimeIsStrictlyBetweenSunriseAndSunset) {
+  EXPECT_FALSE(DayDivisions::IsDaytime(6.05, 6.05, 18.45));
+  EXPECT_TRUE(DayDivisions::IsDaytime(6.06, 6.05, 18.45));
+  EXPECT_TRUE(DayDivisions::IsDaytime(18.44, 6.05, 18.45));
+  EXPECT_FALSE(DayDivisions::IsDaytime(18.45, 6.05, 18.45));
+  EXPECT_FALSE(DayDivisions::IsDaytime(2.0, 6.05, 18.45));
+}
+
+TEST(DayDivisions, HoursMinutesToTheNearestMinute) {
+  EXPECT_NEAR(DayDivisions::ToHoursMinutes(7 + 2 / 3.0), 7.40, 1e-12);
+  EXPECT_NEAR(DayDivisions::ToHoursMinutes(6.9999), 7.00, 1e-12);
+  EXPECT_NEAR(DayDivisions::ToHoursMinutes(0.5), 0.30, 1e-12);
+  EXPECT_NEAR(DayDivisions::ToHoursMinutes(-1.25), -1.15, 1e-12);
+}
+
+TEST(TimeOfDay, HoraAndChogadiyaTypesByWeekday) {
+  const int sundayHoras[] = {1, 2, 3, 4, 5, 6, 7, 1};
+  for (int n = 1; n <= 8; ++n) EXPECT_EQ(clsPlanets::GetHoraType(n, 1), sundayHoras[n - 1]) << n;
+  EXPECT_EQ(clsPlanets::GetHoraType(1, 2), 4);  // Monday begins with the Moon's hora
+  EXPECT_EQ(clsPlanets::GetHoraType(1, 0), 0);
+  EXPECT_EQ(clsPlanets::GetHoraType(2, 8), 0);
+  const int sundayChogadiyas[] = {1, 2, 3, 4, 5, 6, 7, 1, 6, 4, 2, 7, 5, 3, 1, 6};
+  for (int n = 1; n <= 16; ++n) EXPECT_EQ(clsPlanets::GetChogadiyaType(n, 1), sundayChogadiyas[n - 1]) << n;
+  EXPECT_EQ(clsPlanets::GetChogadiyaType(1, 7), 5);   // Saturday: Kaal first
+  EXPECT_EQ(clsPlanets::GetChogadiyaType(9, 6), 7);   // Friday night: Rog first
+  EXPECT_EQ(clsPlanets::GetChogadiyaType(17, 1), 0);
+  EXPECT_EQ(clsPlanets::GetChogadiyaType(1, 0), 0);
+  for (int w = 0; w <= 8; ++w) EXPECT_EQ(clsPlanets::GetDayHora(w), w >= 1 && w <= 7 ? w : 0);
+}
+
+TEST(TimeOfDay, HoraOfABodyByTheHalfOfItsSign) {
+  ChartFixture f;
+  struct Case {
+    double longitude;
+    int hora;
+  };
+  const Case cases[] = {{0, 1}, {15, 1}, {15.01, 7}, {30, 1}, {30.5, 7}, {45, 7}, {45.5, 1}, {359.9, 1}};
+  for (const Case& c : cases) {
+    clsPlanets& chart = f.Cast(100, {{4, c.longitude}});
+    EXPECT_EQ(chart.CheckHora(4), c.hora) << c.longitude;
+    EXPECT_EQ(chart.HoraLord(4), c.hora) << c.longitude;
+  }
+}
+
+TEST(TimeOfDay, TheSunAboveTheHorizonByTheLagna) {
+  ChartFixture f;
+  const std::pair<double, bool> cases[] = {{300, true}, {60, true}, {70.4, true}, {80, false}, {200, false}, {250, false}};
+  for (const auto& [lagna, day] : cases) EXPECT_EQ(f.Cast(lagna, {{1, 250}}).CheckIfDay(), day) << lagna;
+  // An arc that does not pass 0 Aries.
+  EXPECT_TRUE(f.Cast(100, {{1, 10}}).CheckIfDay());
+  EXPECT_FALSE(f.Cast(200, {{1, 10}}).CheckIfDay());
+}
+
+TEST(TimeOfDay, NamesOfHorasAndChogadiyas) {
+  ChartFixture f;
+  f.AddText("4", "Hora", "Moon");
+  f.AddText("Amrit", "Chowgadiya", "Amrita");
+  clsPlanets& chart = f.Chart();
+  EXPECT_EQ(chart.GetHoraName(4), "Moon");
+  EXPECT_EQ(chart.GetChowGadiyaName(4), "Amrita");
+  EXPECT_EQ(chart.GetHoraName(8), "");
+  EXPECT_TRUE(f.Messages().shown.isEmpty());
+  // A type with no name is looked up all the same, and reported missing.
+  EXPECT_EQ(chart.GetChowGadiyaName(9), "");
+  EXPECT_EQ(f.Messages().shown.size(), 1);
+}
+
+}  // namespace
