@@ -242,7 +242,9 @@ class clsPlanets {
   // chart's moment.
   using TransitSearch = std::function<OleDate(int body, double wantedLongitude, double accuracyMinutes,
                                               const clsPlanets& base)>;
-  // The weekday (1 Sunday .. 7 Saturday) on which the Sun entered its present sign.
+  // The weekday (1 Sunday .. 7 Saturday) on which the Sun entered its present sign, found
+  // with the transit search (clsGochara) or with the search given.
+  int FirstDayOfMonth() const;
   int FirstDayOfMonth(const TransitSearch& search) const;
   // Moves the birth day by up to one month boundary; going forward across the month end,
   // the caller's variable is left with the days counted into the new month.

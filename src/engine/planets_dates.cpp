@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/planets.h"
+#include "engine/gochara.h"
 #include "platform/Numeric.h"
 
 namespace {
@@ -76,6 +77,13 @@ int clsPlanets::FirstDayOfYear() const {
     }
   }
   return record.GetBirthDate().Weekday();
+}
+
+int clsPlanets::FirstDayOfMonth() const {
+  return FirstDayOfMonth([](int body, double wanted, double accuracy, const clsPlanets& base) {
+    clsGochara search;
+    return search.Gochara(body, wanted, accuracy, base)->Person().GetBirthDate();
+  });
 }
 
 int clsPlanets::FirstDayOfMonth(const TransitSearch& search) const {

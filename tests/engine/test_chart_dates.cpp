@@ -178,6 +178,20 @@ TEST_F(SolarYear, ASunWithinHalfADegreeMakesNoStep) {
   EXPECT_EQ(chart.FirstDayOfYear(), birth.Weekday());
 }
 
+TEST_F(SolarYear, FirstDayOfMonthIsTheWeekdayOfTheSunsEntryIntoItsSign) {
+  // Births some days into Taurus, Leo and Capricorn; a zone that puts each entry mid-morning,
+  // far from the day's ends, so the minute the search stops at cannot change the weekday.
+  const struct { int year, month, day; double sign; } births[] = {
+      {1977, 5, 25, 30}, {2013, 8, 30, 120}, {2031, 1, 25, 270}};
+  for (const auto& b : births) {
+    const OleDate birthUt = At(b.year, b.month, b.day, 12);
+    const OleDate entry = SunReaches(b.sign, birthUt.AddDays(-28), birthUt);
+    const int gmtDiff = static_cast<int>(std::lround(9.0 - (entry.Days() - entry.DateOnly().Days()) * 24));
+    const int weekday = entry.AddHours(gmtDiff).Weekday();
+    EXPECT_EQ(Birth(birthUt.AddHours(gmtDiff), gmtDiff).FirstDayOfMonth(), weekday) << b.year;
+  }
+}
+
 TEST(ChartDates, FirstDayOfYearEndsWhenTheSunNeverComesRound) {
   // An ephemeris whose Sun stands still at 100 degrees: the search gives up and answers.
   FixedEphemeris ephemeris;
