@@ -12,7 +12,7 @@ PlaceholderPage::PlaceholderPage(const QString& caption, const QString& personNa
   const PageStyle style;
   SetHeadColors(style.Colors);
   lblName->setText(personName);
-  lblTopic = AddLabel(QStringLiteral("lblTopic"), QRect(480, 1560, 10440, 480), caption);
+  lblTopic = AddLabel(QStringLiteral("lblTopic"), QRect(480, 1920, 10440, 480), caption);
   Functions2::SetHeadingFont(lblTopic, style);
   lblTopic->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   setWindowTitle(caption);
