@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QToolBar>
 
@@ -69,12 +70,12 @@ void BackToEntry() {
   main->cmbTopic->clear();
 
   // The entry screen's own activation makes the charts of the next report.
-  if (QWidget* holder = entry->parentWidget(); holder && holder != main->mdiArea->viewport()) {
+  entry->show();
+  if (auto* holder = qobject_cast<QMdiSubWindow*>(entry->parentWidget())) {
     holder->show();
     holder->raise();
+    main->mdiArea->setActiveSubWindow(holder);
   }
-  entry->show();
-  entry->activateWindow();
 }
 
 void ToggleReportMenus() {
