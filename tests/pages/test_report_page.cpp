@@ -145,7 +145,7 @@ TEST_F(SampleWalk, WalksVisibleControlsBottomUpWithFrameOffsets) {
             surface.calls.indexOf(QStringLiteral("chart 750 3250 3000 3000 kunLagna")));
 }
 
-TEST_F(SampleWalk, PaperAndScreenDrawTheSameShapesAndALineInTenthsOfAMillimetreForPdf) {
+TEST_F(SampleWalk, PaperAndScreenDrawAlikeAndPdfCountsTenthsOfAMillimetre) {
   // The page drawn through the painter surface matches the page as the screen shows it.
   page.resize(page.size());
   const QImage screen = page.grab().toImage();
