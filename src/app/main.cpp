@@ -12,8 +12,8 @@
 #include "shell/EntryScreen.h"
 #include "shell/PrintServices.h"
 #include "shell/QtMessageSink.h"
-#include "shell/ReportNavigation.h"
 #include "shell/SettingsWindows.h"
+#include "shell/TopicNavigation.h"
 #include "shell/frmSplash.h"
 #include "shell/mdiMother.h"
 
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
   PlaceholderEntryScreen entry;
   InactivePrintServices print;
   InactiveSettingsWindows settingsWindows;
-  InactiveReportNavigation navigation;
+  TopicNavigation navigation(entry);
 
   std::unique_ptr<mdiMother> mainWindow;
   int exitStatus = -1;
@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
   };
   hooks.openApplication = [&] {
     mainWindow = std::make_unique<mdiMother>(mdiMother::Neighbours{&entry, &print, &settingsWindows, &navigation});
+    navigation.Attach(*mainWindow);
     mainWindow->Load();
     mainWindow->AddChildForm(entry.Form());
     messages.SetParent(mainWindow.get());
@@ -63,6 +64,8 @@ int main(int argc, char** argv) {
 
   frmSplash splash(hooks);
   messages.SetParent(&splash);
+  // The start-up window goes with a report too, should it still be up then.
+  navigation.Forms().AddWindow(QStringLiteral("frmSplash"), &splash);
   splash.Load();
   if (exitStatus >= 0) return exitStatus;
   const int status = QApplication::exec();

@@ -17,7 +17,15 @@ AppState::AppState(SettingsStore& settings, MessageSink& messages)
 }
 
 AppState::~AppState() {
-  // Charts hold handles to the databases: they go first.
+  // Calculators and charts hold handles to the databases: they go first.
+  CurrentJaimini.reset();
+  CurrentKP.reset();
+  CurrentVarsha.reset();
+  CurrentMarr.reset();
+  CurrentMuhurtha.reset();
+  CurrentGochara.reset();
+  PDFExporter.reset();
+  YogaRules.reset();
   ReleaseCharts();
   VarshaChart.reset();
   CloseMainDatabase();

@@ -5,12 +5,22 @@
 #include <memory>
 
 #include "engine/config/UserSettings.h"
+#include "texts/SymbolCache.h"
 
 class Database;
 class MessageSink;
 class SettingsStore;
+class clsGochara;
+class clsJaiminiSystem;
+class clsKPSystem;
+class clsMarr;
+class clsMuhurtha;
+class clsPDFExporter;
 class clsPlanets;
+class clsVarsha;
+class clsYoga;
 class frmMessage;
+class TopicNavigation;
 
 // The program's process-wide state: the open databases, the charts of the report on screen,
 // the report mode and the start-up flags. main() owns the one instance; windows reach it
@@ -58,6 +68,28 @@ class AppState {
   bool MainWindowLoaded = false;
   // Set once the start-up window's own load has opened the application.
   bool StartupDone = false;
+
+  // Topic navigation and the return to the entry screen.
+  // The report's calculators and services, each made on first use by its own part of the
+  // program; the return to the entry screen releases them all.
+  std::shared_ptr<clsJaiminiSystem> CurrentJaimini;
+  std::shared_ptr<clsKPSystem> CurrentKP;
+  std::shared_ptr<clsVarsha> CurrentVarsha;
+  std::shared_ptr<clsMarr> CurrentMarr;
+  std::shared_ptr<clsMuhurtha> CurrentMuhurtha;
+  std::shared_ptr<clsGochara> CurrentGochara;
+  std::shared_ptr<clsPDFExporter> PDFExporter;
+  // The yoga rules, kept for the whole run once made.
+  std::shared_ptr<clsYoga> YogaRules;
+  // The language's separators, read afresh for each report.
+  SymbolCache Symbols;
+  // Empty until the Yogas page has run its Raja-yoga chain for this report.
+  QString RajaYogaMarker;
+  // The page counter of a print or PDF run, and -1 once the printer failed in it (else 0).
+  qint32 CurrentPageNo = 1;
+  qint16 PrintAborted = 0;
+  // The main window's topic navigation while it is attached (not owned).
+  TopicNavigation* Navigation = nullptr;
 
  private:
   SettingsStore& settings_;

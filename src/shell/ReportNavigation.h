@@ -3,7 +3,7 @@
 
 // What the main window's commands hand to topic navigation and the report views: leaving a
 // report for the entry screen, Previous and Next, the View menu's switches, the topic tree
-// pane, and the transit view of the general pages.
+// pane, and the transit view of the general pages. TopicNavigation is the program's own.
 class ReportNavigation {
  public:
   virtual ~ReportNavigation() = default;
@@ -20,18 +20,4 @@ class ReportNavigation {
   virtual void ToggleStatusBar() = 0;
   // The animated transit view `frmVisualTransits`.
   virtual void ShowTransits() = 0;
-};
-
-// Stands in until topic navigation is built: every command does nothing.
-class InactiveReportNavigation : public ReportNavigation {
- public:
-  void UnloadReportForms() override {}
-  void BackToEntry() override {}
-  void PreviousTopic() override {}
-  void NextTopic() override {}
-  void ToggleSideList() override {}
-  void ToggleNavigationBar() override {}
-  void ToggleToolbar() override {}
-  void ToggleStatusBar() override {}
-  void ShowTransits() override {}
 };

@@ -121,6 +121,12 @@ void Draw(QPainter& p, const QString& key) {
     p.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(8.5, 8.5), QPointF(15.5, 15.5));
     p.drawLine(QPointF(15.5, 8.5), QPointF(8.5, 15.5));
+  } else if (key == QLatin1String("Page")) {
+    Page(p, QRectF(5, 2, 14, 20));
+    Lines(p, 8, 16, 7, 4);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kGold);
+    p.drawEllipse(QRectF(13, 16, 4, 4));
   } else if (key == QLatin1String("Previous")) {
     Arrow(p, false);
   } else if (key == QLatin1String("Next")) {

@@ -27,6 +27,7 @@
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "controls/BottomBar.h"
 #include "engine/config/StringTable.h"
@@ -40,6 +41,7 @@
 #include "shell/ReportNavigation.h"
 #include "shell/SettingsWindows.h"
 #include "shell/ToolbarIcons.h"
+#include "shell/TopicTable.h"
 #include "shell/frmAbout.h"
 
 namespace {
@@ -181,13 +183,32 @@ void mdiMother::BuildMenus() {
   ReportNavigation* navigation = n_.navigation;
   connect(mnuNavPrevious, &QAction::triggered, this, [navigation] { navigation->PreviousTopic(); });
   connect(mnuNavNext, &QAction::triggered, this, [navigation] { navigation->NextTopic(); });
+  // A topic item chooses its topic through the topic combo.
+  auto topicItems = [this](const char* name, const QStringList& captions, int first) {
+    QList<QAction*> items;
+    for (int k = 0; k < captions.size(); ++k) {
+      QAction* item = mnuNavigate->addAction(captions[k]);
+      item->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(k));
+      const int topic = first + k;
+      connect(item, &QAction::triggered, this, [this, topic] {
+        if (topic < cmbTopic->count()) cmbTopic->setCurrentIndex(topic);
+      });
+      items << item;
+    }
+    return items;
+  };
+  mnuHorNav = topicItems("mnuHorNav", TopicTable::HoroscopeMenu(), 1);
+  mnuVarNav = topicItems("mnuVarNav", TopicTable::VarshaphalaMenu(), 0);
+  mnuMarNav = topicItems("mnuMarNav", TopicTable::MarriageMenu(), 0);
 
   mnuView = menuBar()->addMenu(QStringLiteral("&View"));
   mnuView->setObjectName(QStringLiteral("mnuView"));
   mnuViewNavBar = AddItem(mnuView, "mnuViewNavBar", QStringLiteral("&Navigation Bar"));
   mnuViewToolbar = AddItem(mnuView, "mnuViewToolbar", QStringLiteral("&Toolbar"));
   mnuViewStatusBar = AddItem(mnuView, "mnuViewStatusBar", QStringLiteral("&Status Bar"));
+  mnuView->addSeparator();
   mnuViewTopicList = AddItem(mnuView, "mnuViewTopicList", QStringLiteral("&Topic List"));
+  for (QAction* item : {mnuViewNavBar, mnuViewToolbar, mnuViewStatusBar, mnuViewTopicList}) item->setCheckable(true);
   connect(mnuViewNavBar, &QAction::triggered, this, [navigation] { navigation->ToggleNavigationBar(); });
   connect(mnuViewToolbar, &QAction::triggered, this, [navigation] { navigation->ToggleToolbar(); });
   connect(mnuViewStatusBar, &QAction::triggered, this, [navigation] { navigation->ToggleStatusBar(); });
@@ -300,6 +321,9 @@ void mdiMother::BuildToolbar() {
   udYear->setObjectName(QStringLiteral("udYear"));
   udYear->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
   udYear->setFixedWidth(20);
+  // An up-down control: each step comes back to 0, and its direction alone counts.
+  udYear->setRange(-1, 1);
+  udYear->setValue(0);
   yearUpDownAction_ = tbMain->addWidget(udYear);
   yearAction_->setVisible(false);
   yearUpDownAction_->setVisible(false);
@@ -404,8 +428,29 @@ void mdiMother::mnuEntry_Click() {
   n_.navigation->BackToEntry();
   bBar->hide();
   bBar->Clear();
-  picBack->setFixedWidth(0);
+  SetPaneWidth(0);
   tvMap->clear();
+}
+
+QAction* mdiMother::ToolbarButton(const QString& key) const {
+  for (QAction* button : toolbarButtons_) {
+    if (!key.isEmpty() && button->objectName() == key) return button;
+  }
+  return nullptr;
+}
+
+void mdiMother::SetItemEnabled(QAction* item, bool enabled) {
+  if (!item) return;
+  if (item->property(kEnabledWhenShown).isValid()) {
+    item->setProperty(kEnabledWhenShown, enabled);
+  } else {
+    item->setEnabled(enabled);
+  }
+}
+
+void mdiMother::SetPaneWidth(int twips) {
+  paneWidth_ = std::max(twips, 0);
+  picBack->setFixedWidth(Common::TwipsToPixelsX(paneWidth_));
 }
 
 void mdiMother::mnuFileExit_Click() {

@@ -81,6 +81,14 @@ class mdiMother : public QMainWindow {
   static void SetMenuShown(QMenu* menu, bool shown);
   // The toolbar's 21 buttons and separators, left to right.
   const QList<QAction*>& ToolbarButtons() const { return toolbarButtons_; }
+  // The toolbar button of that key, or null.
+  QAction* ToolbarButton(const QString& key) const;
+  // Enables or disables a menu item; an item of a hidden menu keeps the state for when its
+  // menu is shown again and stays disabled meanwhile.
+  static void SetItemEnabled(QAction* item, bool enabled);
+  // The topic tree pane's width in twips; 0 collapses it.
+  int PaneWidth() const { return paneWidth_; }
+  void SetPaneWidth(int twips);
 
   // ---- For tests and for the print dialog ----
   void SetFileChooser(FileChooser chooser) { chooser_ = std::move(chooser); }
@@ -112,6 +120,11 @@ class mdiMother : public QMainWindow {
   QMenu* mnuNavigate;
   QAction* mnuNavPrevious;
   QAction* mnuNavNext;
+  // The Navigate menu's topic items of each report mode: Horoscope item k shows topic k + 1,
+  // Marriage and Varshaphala item k topic k. Only the group of the report's mode is shown.
+  QList<QAction*> mnuHorNav;
+  QList<QAction*> mnuMarNav;
+  QList<QAction*> mnuVarNav;
   QMenu* mnuView;
   QAction* mnuViewNavBar;
   QAction* mnuViewToolbar;
@@ -172,4 +185,5 @@ class mdiMother : public QMainWindow {
   QAction* yearUpDownAction_ = nullptr;
   QPrinter printer_;
   bool unloaded_ = false;
+  int paneWidth_ = 0;
 };

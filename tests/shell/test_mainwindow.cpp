@@ -193,10 +193,18 @@ TEST_F(MainWindowTest, MenusFollowTheirTables) {
                          QStringLiteral("&City Details...|Ctrl+C"), QStringLiteral("Country &Details...|Ctrl+O"),
                          QStringLiteral("-"), QStringLiteral("&Your Details...|Ctrl+D"),
                          QStringLiteral("&Setup Wizard...|Ctrl+H")}));
-  EXPECT_EQ(Describe(w.mnuNavigate),
+  // Previous, Next and a separator, then the topic items of the three modes (31, 9 and 4).
+  const QStringList navigate = Describe(w.mnuNavigate);
+  EXPECT_EQ(navigate.mid(0, 3),
             QStringList({QStringLiteral("&Previous|Ctrl+L"), QStringLiteral("&Next|Ctrl+N"), QStringLiteral("-")}));
+  ASSERT_EQ(navigate.size(), 3 + 31 + 9 + 4);
+  EXPECT_EQ(navigate[3], QStringLiteral("1. General Details|"));
+  EXPECT_EQ(navigate[3 + 30], QStringLiteral("31. General Predictions|"));
+  EXPECT_EQ(navigate[3 + 31], QStringLiteral("1. Varshaphala Charts|"));
+  EXPECT_EQ(navigate[3 + 31 + 9 + 3], QStringLiteral("4. Match Score Analysis|"));
   EXPECT_EQ(Describe(w.mnuView), QStringList({QStringLiteral("&Navigation Bar|"), QStringLiteral("&Toolbar|"),
-                                               QStringLiteral("&Status Bar|"), QStringLiteral("&Topic List|")}));
+                                               QStringLiteral("&Status Bar|"), QStringLiteral("-"),
+                                               QStringLiteral("&Topic List|")}));
   EXPECT_EQ(Describe(w.mnuHelp),
             QStringList({QStringLiteral("&Manual...|F1"), QStringLiteral("&About Vantrel...|F3")}));
 

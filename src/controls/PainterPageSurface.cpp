@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "controls/PainterPageSurface.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QTextDocument>
+#include <algorithm>
+#include <memory>
+
+QRectF PageSurface::ShapeBox(ShapeKind kind, const QRectF& box) {
+  if (kind != ShapeKind::Square && kind != ShapeKind::Circle && kind != ShapeKind::RoundedSquare) return box;
+  const double side = std::min(box.width(), box.height());
+  QRectF square(0, 0, side, side);
+  square.moveCenter(box.center());
+  return square;
+}
+
+PainterPageSurface::PainterPageSurface(QPainter& painter, Kundali::Target target, QPointF origin)
+    : painter_(painter), target_(target), origin_(origin) {
+  const QPaintDevice* device = painter.device();
+  scaleX_ = (device ? device->logicalDpiX() : 96) / 1440.0;
+  scaleY_ = (device ? device->logicalDpiY() : 96) / 1440.0;
+}
+
+QRectF PainterPageSurface::Device(const QRectF& twips) const {
+  return QRectF(origin_.x() + twips.x() * scaleX_, origin_.y() + twips.y() * scaleY_, twips.width() * scaleX_,
+                twips.height() * scaleY_);
+}
+
+QPointF PainterPageSurface::Device(const QPointF& twips) const {
+  return QPointF(origin_.x() + twips.x() * scaleX_, origin_.y() + twips.y() * scaleY_);
+}
+
+// A pixel is 15 twips; no pen is thinner than one device unit.
+double PainterPageSurface::PenWidth(double pixels) const { return std::max(1.0, std::max(pixels, 1.0) * 15.0 * scaleX_); }
+
+void PainterPageSurface::Fill(const QRectF& box, const QColor& color) { painter_.fillRect(Device(box), color); }
+
+void PainterPageSurface::Text(const QRectF& box, const QString& text, const QFont& font, const QColor& color,
+                              Qt::Alignment alignment, bool wordWrap) {
+  painter_.save();
+  painter_.setFont(target_ == Kundali::Target::Pdf ? Kundali::PdfFont(font) : font);
+  painter_.setPen(color);
+  int flags = static_cast<int>(alignment);
+  if (wordWrap) flags |= Qt::TextWordWrap;
+  painter_.drawText(Device(box), flags, text);
+  painter_.restore();
+}
+
+void PainterPageSurface::Line(const QPointF& from, const QPointF& to, const QColor& color, double width) {
+  painter_.save();
+  painter_.setPen(QPen(color, PenWidth(width), Qt::SolidLine, Qt::FlatCap));
+  painter_.drawLine(Device(from), Device(to));
+  painter_.restore();
+}
+
+void PainterPageSurface::Shape(ShapeKind kind, const QRectF& box, const QColor& border, double borderWidth,
+                               const std::optional<QColor>& fill) {
+  painter_.save();
+  painter_.setRenderHint(QPainter::Antialiasing);
+  const double pen = PenWidth(borderWidth);
+  // The outline stays inside the box, as on screen.
+  const QRectF outline = Device(ShapeBox(kind, box)).adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2);
+  painter_.setPen(QPen(border, pen));
+  painter_.setBrush(fill ? QBrush(*fill) : QBrush(Qt::NoBrush));
+  if (IsEllipse(kind)) {
+    painter_.drawEllipse(outline);
+  } else if (IsRounded(kind)) {
+    const double radius = std::min(outline.width(), outline.height()) / 8.0;
+    painter_.drawRoundedRect(outline, radius, radius);
+  } else {
+    painter_.drawRect(outline);
+  }
+  painter_.restore();
+}
+
+void PainterPageSurface::Picture(const QRectF& box, const QImage& picture) {
+  if (picture.isNull()) return;
+  painter_.drawImage(Device(box), picture);
+}
+
+void PainterPageSurface::Chart(const QRectF& box, const Kundali& chart) { chart.paint(painter_, Device(box), target_); }
+
+void PainterPageSurface::RichText(const QRectF& box, const QTextDocument& document) {
+  const QRectF target = Device(box);
+  if (target.isEmpty()) return;
+  // The document is laid out at the box's width in twips' worth of screen pixels, then scaled.
+  std::unique_ptr<QTextDocument> copy(document.clone());
+  const double pixelsPerTwip = 96.0 / 1440.0;
+  copy->setPageSize(QSizeF(box.width() * pixelsPerTwip, box.height() * pixelsPerTwip));
+  painter_.save();
+  painter_.setClipRect(target);
+  painter_.translate(target.topLeft());
+  painter_.scale(scaleX_ / pixelsPerTwip, scaleY_ / pixelsPerTwip);
+  QAbstractTextDocumentLayout::PaintContext context;
+  context.clip = QRectF(QPointF(0, 0), copy->pageSize());
+  copy->documentLayout()->draw(&painter_, context);
+  painter_.restore();
+}

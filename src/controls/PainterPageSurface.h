@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "controls/Kundali.h"
+#include "controls/PageSurface.h"
+
+class QPainter;
+
+// A page surface over an open painter: a printer page, a PDF page or a picture. Twips become
+// the device's units by its resolution (a PDF writer at 254 dots per inch counts tenths of a
+// millimetre); fonts keep their point sizes. `origin` is where the page's top left corner
+// lies, in device units.
+class PainterPageSurface : public PageSurface {
+ public:
+  PainterPageSurface(QPainter& painter, Kundali::Target target, QPointF origin = QPointF());
+
+  void Fill(const QRectF& box, const QColor& color) override;
+  void Text(const QRectF& box, const QString& text, const QFont& font, const QColor& color, Qt::Alignment alignment,
+            bool wordWrap) override;
+  void Line(const QPointF& from, const QPointF& to, const QColor& color, double width) override;
+  void Shape(ShapeKind kind, const QRectF& box, const QColor& border, double borderWidth,
+             const std::optional<QColor>& fill) override;
+  void Picture(const QRectF& box, const QImage& picture) override;
+  void Chart(const QRectF& box, const Kundali& chart) override;
+  void RichText(const QRectF& box, const QTextDocument& document) override;
+
+  // Device units per twip.
+  double Scale() const { return scaleX_; }
+
+ private:
+  QRectF Device(const QRectF& twips) const;
+  QPointF Device(const QPointF& twips) const;
+  double PenWidth(double pixels) const;
+
+  QPainter& painter_;
+  Kundali::Target target_;
+  QPointF origin_;
+  double scaleX_;
+  double scaleY_;
+};

@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The Varshaphala charts page, which also casts the annual chart of the chosen year.
+class AnnualChartPage {
+ public:
+  virtual ~AnnualChartPage() = default;
+  // Casts the annual chart of the year VarshaYearOffset names into VarshaChart and refreshes
+  // the page with it.
+  virtual void MakeVarsha() = 0;
+};

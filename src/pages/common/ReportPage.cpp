@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pages/common/ReportPage.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QTextEdit>
+
+#include "controls/Kundali.h"
+#include "controls/OleColor.h"
+#include "pages/common/PageLine.h"
+#include "pages/common/PagePicture.h"
+#include "pages/common/PageShape.h"
+#include "texts/ui/PageStyleSetters.h"
+
+namespace {
+
+const char* const kTwips = "vantrelTwips";
+
+// The symbol font draws the page's emblem at this character.
+constexpr char16_t kSymbolCharacter = 178;
+
+}  // namespace
+
+ReportPage::ReportPage(QWidget* parent) : QWidget(parent), mapper_(TwipsMapper::ForScreen()) {
+  setAutoFillBackground(true);
+  QPalette paper = palette();
+  paper.setColor(QPalette::Window, Qt::white);
+  paper.setColor(QPalette::WindowText, Qt::black);
+  setPalette(paper);
+  setFont(QFont(QStringLiteral("Arial"), 9));
+  setFixedSize(mapper_.ToPixels(pageTwips_));
+
+  // The head, as every topic's page has it unless the page moves or hides a part.
+  Shape5 = AddShape(QStringLiteral("Shape5"), PageSurface::ShapeKind::Circle, QRect(4440, 480, 2535, 1215));
+  Line1 = AddLine(QStringLiteral("Line1"), QPoint(480, 1200), QPoint(5040, 1200));
+  Line9 = AddLine(QStringLiteral("Line9"), QPoint(6360, 1200), QPoint(10920, 1200));
+  lblName = AddLabel(QStringLiteral("lblName"), QRect(480, 840, 4455, 375));
+  lblName->setFont(QFont(QStringLiteral("Arial"), 12));
+  lblSymbol = AddLabel(QStringLiteral("lblSymbol"), QRect(5280, 600, 855, 855), QString(QChar(kSymbolCharacter)));
+  QFont symbol(QStringLiteral("Arial"), 36);
+  lblSymbol->setFont(symbol);
+  Functions2::SetSymbolFont(lblSymbol);
+  lblSymbol->setAlignment(Qt::AlignCenter);
+  lblPageNo = AddLabel(QStringLiteral("lblPageNo"), QRect(10560, 960, 375, 255));
+  QFont pageNo(QStringLiteral("Arial"));
+  pageNo.setPointSizeF(9.75);
+  pageNo.setBold(true);
+  lblPageNo->setFont(pageNo);
+  lblPageNo->setAlignment(Qt::AlignRight | Qt::AlignTop);
+}
+
+void ReportPage::SetPageTwips(const QSize& twips) {
+  pageTwips_ = twips;
+  setFixedSize(mapper_.ToPixels(twips));
+}
+
+QLabel* ReportPage::AddLabel(const QString& name, const QRect& twips, const QString& text, QWidget* container) {
+  auto* label = new QLabel(text, Container(container));
+  label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Place(label, twips);
+  return label;
+}
+
+PageLine* ReportPage::AddLine(const QString& name, const QPoint& from, const QPoint& to, QWidget* container) {
+  auto* line = new PageLine(Container(container));
+  line->setObjectName(name);
+  PlaceLine(line, from, to);
+  return line;
+}
+
+PageShape* ReportPage::AddShape(const QString& name, PageSurface::ShapeKind kind, const QRect& twips,
+                                QWidget* container) {
+  auto* shape = new PageShape(kind, Container(container));
+  shape->setObjectName(name);
+  Place(shape, twips);
+  return shape;
+}
+
+PagePicture* ReportPage::AddPicture(const QString& name, const QRect& twips, const QImage& picture,
+                                    QWidget* container) {
+  auto* image = new PagePicture(Container(container));
+  image->setObjectName(name);
+  image->SetPicture(picture);
+  Place(image, twips);
+  return image;
+}
+
+Kundali* ReportPage::AddChart(const QString& name, const QRect& twips, QWidget* container) {
+  auto* chart = new Kundali(Container(container));
+  chart->setObjectName(name);
+  Place(chart, twips);
+  return chart;
+}
+
+QTextEdit* ReportPage::AddRichText(const QString& name, const QRect& twips, QWidget* container) {
+  auto* text = new QTextEdit(Container(container));
+  text->setObjectName(name);
+  text->setReadOnly(true);
+  text->setFrameShape(QFrame::NoFrame);
+  Place(text, twips);
+  return text;
+}
+
+QFrame* ReportPage::AddFrame(const QString& name, const QRect& twips, QWidget* container) {
+  auto* frame = new QFrame(Container(container));
+  frame->setObjectName(name);
+  frame->setFrameShape(QFrame::NoFrame);
+  Place(frame, twips);
+  return frame;
+}
+
+void ReportPage::Place(QWidget* control, const QRect& twips) {
+  control->setProperty(kTwips, twips);
+  control->setGeometry(mapper_.ToPixels(twips));
+}
+
+void ReportPage::PlaceLine(PageLine* line, const QPoint& from, const QPoint& to) {
+  line->SetEnds(from, to, mapper_.ToPixels(from), mapper_.ToPixels(to));
+  line->setProperty(kTwips, QRect(from, to).normalized());
+}
+
+QRect ReportPage::TwipsOf(const QWidget* control) {
+  const QVariant placed = control->property(kTwips);
+  if (placed.isValid()) return placed.toRect();
+  return TwipsMapper::ForScreen().ToTwips(control->geometry());
+}
+
+void ReportPage::SetHeadColors(const PageColors& colors) {
+  auto foreColor = [](QLabel* label, quint32 color) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, OleColor::ToQColor(color, palette));
+    label->setPalette(palette);
+  };
+  foreColor(lblName, colors.PerNameCol);
+  foreColor(lblSymbol, colors.TopLogoCol);
+  Line1->SetBorderColor(colors.TopLineCol);
+  Line9->SetBorderColor(colors.TopLineCol);
+  Shape5->SetFillColor(colors.TopLogoBackCol);
+  Shape5->SetBorderColor(colors.CircleBorderCol);
+}
+
+void ReportPage::Walk(PageSurface& surface) const { WalkChildren(this, QPointF(0, 0), surface); }
+
+void ReportPage::WalkChildren(const QWidget* parent, const QPointF& offset, PageSurface& surface) const {
+  for (const QObject* child : parent->children()) {
+    const auto* control = qobject_cast<const QWidget*>(child);
+    if (!control || control->isHidden() || control->isWindow()) continue;
+    const QRectF box = QRectF(TwipsOf(control)).translated(offset);
+    if (const auto* line = qobject_cast<const PageLine*>(control)) {
+      surface.Line(QPointF(line->From()) + offset, QPointF(line->To()) + offset,
+                   OleColor::ToQColor(line->BorderColor(), line->palette()), line->BorderWidth());
+    } else if (const auto* shape = qobject_cast<const PageShape*>(control)) {
+      surface.Shape(shape->Shape(), box, shape->BorderQColor(), shape->BorderWidth(), shape->FillQColor());
+    } else if (const auto* picture = qobject_cast<const PagePicture*>(control)) {
+      surface.Picture(box, picture->Picture());
+    } else if (const auto* chart = qobject_cast<const Kundali*>(control)) {
+      surface.Chart(box, *chart);
+    } else if (const auto* text = qobject_cast<const QTextEdit*>(control)) {
+      surface.RichText(box, *text->document());
+    } else if (const auto* label = qobject_cast<const QLabel*>(control)) {
+      if (label->autoFillBackground()) surface.Fill(box, label->palette().color(QPalette::Window));
+      if (!label->text().isEmpty()) {
+        surface.Text(box, label->text(), label->font(), label->palette().color(QPalette::WindowText),
+                     label->alignment(), label->wordWrap());
+      }
+    } else {
+      // A frame: its own outline when it has one, then what it holds.
+      const auto* frame = qobject_cast<const QFrame*>(control);
+      if (frame && frame->frameShape() == QFrame::Box) {
+        surface.Shape(PageSurface::ShapeKind::Rectangle, box, frame->palette().color(QPalette::WindowText),
+                      frame->lineWidth(), std::nullopt);
+      }
+      WalkChildren(control, box.topLeft(), surface);
+    }
+  }
+}

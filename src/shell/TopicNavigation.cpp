@@ -1,0 +1,276 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/TopicNavigation.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <cmath>
+#include <exception>
+
+#include "controls/BottomBar.h"
+#include "engine/planets.h"
+#include "pages/common/AnnualChartPage.h"
+#include "pages/common/ReportPage.h"
+#include "shell/AppState.h"
+#include "shell/Common.h"
+#include "shell/ReturnToEntry.h"
+#include "shell/mdiMother.h"
+#include "shell/modNavigate.h"
+
+namespace {
+
+// The Varshaphala pages a new year discards; the charts page is refreshed instead.
+const char* const kVarshaPages[] = {"frmVarChart2", "frmVarBalas", "frmVarPlHText", "frmVarSaham",
+                                    "frmVarshaDasha", "frmVarshaText", "frmVarTripat", "frmVarChartTxt"};
+
+// Keys that would change the year of a closed year combo: typing searches its entries, the
+// arrows and page keys step through them.
+bool ChangesTheYear(const QKeyEvent& key) {
+  if (!key.text().isEmpty() && key.text().at(0).isPrint()) return true;
+  if (key.modifiers() & Qt::AltModifier) return false;
+  switch (key.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+TopicNavigation::TopicNavigation(EntryScreen& entry, Services services)
+    : entry_(entry), services_(std::move(services)) {}
+
+TopicNavigation::~TopicNavigation() {
+  if (AppState::Exists() && AppState::Current().Navigation == this) AppState::Current().Navigation = nullptr;
+}
+
+void TopicNavigation::Attach(mdiMother& main) {
+  main_ = &main;
+  AppState::Current().Navigation = this;
+  forms_.SetHost([&main](ReportPage* page) -> QWidget* { return main.AddChildForm(page); });
+  connect(main.cmbTopic, &QComboBox::currentIndexChanged, this, &TopicNavigation::TopicChosen);
+  connect(main.tvMap, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* node) {
+    if (node && main_) NodeChosen(main_->tvMap->indexOfTopLevelItem(node));
+  });
+  connect(main.tvMap, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) {
+    if (node && main_) NodeChosen(main_->tvMap->indexOfTopLevelItem(node));
+  });
+  connect(main.cmbYear, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (index >= 0) YearChosen();
+  });
+  connect(main.udYear, &QSpinBox::valueChanged, this, [this](int value) {
+    if (value == 0 || !main_) return;
+    const QSignalBlocker back(main_->udYear);
+    main_->udYear->setValue(0);
+    YearStep(value < 0);
+  });
+  connect(main.mnuView, &QMenu::aboutToShow, this, &TopicNavigation::ViewMenuOpened);
+  main.cmbYear->installEventFilter(this);
+  main.Picture1->installEventFilter(this);
+}
+
+bool TopicNavigation::ReportView() const { return main_ && !main_->mnuSettings->menuAction()->isVisible(); }
+
+void TopicNavigation::UnloadReportForms() { Functions2::UnloadReportForms(); }
+
+void TopicNavigation::BackToEntry() { Functions2::BackToEntry(); }
+
+void TopicNavigation::PreviousTopic() {
+  if (!main_) return;
+  const int index = main_->cmbTopic->currentIndex();
+  if (index > 0) main_->cmbTopic->setCurrentIndex(index - 1);
+}
+
+void TopicNavigation::NextTopic() {
+  if (!main_) return;
+  const int index = main_->cmbTopic->currentIndex();
+  if (index >= 0 && index + 1 < main_->cmbTopic->count()) main_->cmbTopic->setCurrentIndex(index + 1);
+}
+
+void TopicNavigation::TopicChosen(int index) {
+  if (!main_ || index < 0) return;
+  mdiMother& main = *main_;
+  const int last = main.cmbTopic->count() - 1;
+  main.ToolbarButton(QStringLiteral("Next"))->setEnabled(index != last);
+  mdiMother::SetItemEnabled(main.mnuNavNext, index != last);
+  main.ToolbarButton(QStringLiteral("Previous"))->setEnabled(index != 0);
+  mdiMother::SetItemEnabled(main.mnuNavPrevious, index != 0);
+  modNavigate::ShowTopic(index);
+  main.bBar->SetSelectedItem(index);
+  if (QTreeWidgetItem* node = main.tvMap->topLevelItem(index)) main.tvMap->setCurrentItem(node);
+  main.tvMap->setFocus();
+  // On screen a page shows its topic's number; the first topic keeps its own label.
+  if (index != 0) {
+    if (ReportPage* page = forms_.Shown()) page->lblPageNo->setText(QString::number(index));
+  }
+}
+
+void TopicNavigation::NodeChosen(int node) {
+  if (!main_ || node < 0 || node >= main_->cmbTopic->count()) return;
+  if (node != main_->cmbTopic->currentIndex()) main_->cmbTopic->setCurrentIndex(node);
+}
+
+void TopicNavigation::UnloadVarshaForms() {
+  for (const char* form : kVarshaPages) forms_.Unload(QString::fromLatin1(form));
+}
+
+void TopicNavigation::YearChosen() {
+  if (!main_) return;
+  AppState& state = AppState::Current();
+  UnloadVarshaForms();
+  state.VarshaChart.reset();
+  state.CurrentVarsha.reset();
+  state.CurrentVarsha = services_.newVarsha ? services_.newVarsha() : nullptr;
+  state.VarshaChart = std::make_shared<clsPlanets>(state.Settings(), state.Messages());
+  state.VarshaChart->setTextDB(state.TextDatabase.get(), state.MainDatabase.get());
+  const int birthYear = state.CurrentChart ? state.CurrentChart->Person().YearValue() : 0;
+  state.VarshaYearOffset = static_cast<qint16>(main_->cmbYear->currentText().toInt() - birthYear);
+
+  ReportPage* front = forms_.Find(QStringLiteral("frmVarFront"));
+  const bool frontShown = forms_.IsShown(front);
+  try {
+    front = forms_.Load(QStringLiteral("frmVarFront"));
+    if (auto* charts = dynamic_cast<AnnualChartPage*>(front)) charts->MakeVarsha();
+  } catch (const std::exception& error) {
+    qCWarning(lcNavigate, "the annual chart of %s was not cast: %s", qPrintable(main_->cmbYear->currentText()),
+              error.what());
+  }
+  if (!frontShown) SelectFirstTopic();
+}
+
+void TopicNavigation::SelectFirstTopic() {
+  QComboBox* topics = main_->cmbTopic;
+  if (topics->count() == 0) return;
+  if (topics->currentIndex() == 0) {
+    TopicChosen(0);
+  } else {
+    topics->setCurrentIndex(0);
+  }
+}
+
+void TopicNavigation::YearStep(bool down) {
+  if (!main_) return;
+  QComboBox* years = main_->cmbYear;
+  const int index = years->currentIndex();
+  if (down && index + 1 < years->count()) years->setCurrentIndex(index + 1);
+  if (!down && index > 0) years->setCurrentIndex(index - 1);
+}
+
+void TopicNavigation::Apply(const TopicPane::Effects& effects) {
+  if (effects.storeVisible) AppState::Current().User().SetTopicListVis(*effects.storeVisible);
+  if (effects.topicMapPressed) main_->ToolbarButton(QStringLiteral("TopicMap"))->setChecked(*effects.topicMapPressed);
+}
+
+void TopicNavigation::ToggleSideList() {
+  if (!main_) return;
+  pane_.SetWidth(main_->PaneWidth());
+  const TopicPane::Effects effects = pane_.Toggle();
+  main_->SetPaneWidth(pane_.Width());
+  main_->mnuViewTopicList->setChecked(pane_.IsOpen());
+  Apply(effects);
+}
+
+void TopicNavigation::SplitterDown() { pane_.MouseDown(); }
+
+void TopicNavigation::SplitterMove(int x) {
+  if (!main_) return;
+  pane_.SetWidth(main_->PaneWidth());
+  const TopicPane::Effects effects = pane_.MouseMove(x, ReportView());
+  main_->SetPaneWidth(pane_.Width());
+  Apply(effects);
+}
+
+void TopicNavigation::SplitterUp() {
+  if (!main_) return;
+  pane_.SetWidth(main_->PaneWidth());
+  Apply(pane_.MouseUp());
+}
+
+void TopicNavigation::ToggleNavigationBar() {
+  if (!main_) return;
+  const bool show = main_->bBar->isHidden();
+  main_->bBar->setVisible(show);
+  AppState::Current().User().SetBotBar(show);
+}
+
+void TopicNavigation::ToggleToolbar() {
+  if (!main_) return;
+  const bool show = main_->tbMain->isHidden();
+  main_->tbMain->setVisible(show);
+  AppState::Current().User().WriteBool(UserSettings::SettingsSection(), QStringLiteral("Toolbar"), show);
+}
+
+void TopicNavigation::ToggleStatusBar() {
+  if (!main_) return;
+  const bool show = main_->sbMain->isHidden();
+  main_->sbMain->setVisible(show);
+  AppState::Current().User().SetStatusBar(show);
+}
+
+void TopicNavigation::ViewMenuOpened() {
+  if (!main_) return;
+  mdiMother& main = *main_;
+  main.mnuViewNavBar->setChecked(!main.bBar->isHidden());
+  main.mnuViewToolbar->setChecked(!main.tbMain->isHidden());
+  main.mnuViewStatusBar->setChecked(!main.sbMain->isHidden());
+  main.mnuViewTopicList->setChecked(main.PaneWidth() > TopicPane::kClosedWidth);
+  const bool report = ReportView();
+  main.mnuViewNavBar->setEnabled(report);
+  main.mnuViewToolbar->setEnabled(report);
+  main.mnuViewTopicList->setEnabled(report);
+  main.mnuViewStatusBar->setEnabled(true);
+}
+
+void TopicNavigation::ShowTransits() {
+  try {
+    ReportPage* view = forms_.Load(QStringLiteral("frmVisualTransits"));
+    forms_.Show(view);
+  } catch (const std::exception& error) {
+    qCWarning(lcNavigate, "the transit view was not shown: %s", error.what());
+  }
+}
+
+bool TopicNavigation::eventFilter(QObject* watched, QEvent* event) {
+  if (main_ && watched == main_->cmbYear) {
+    // The year is chosen from the list or stepped with the up-down control, never typed.
+    if (event->type() == QEvent::KeyPress && ChangesTheYear(*static_cast<QKeyEvent*>(event))) return true;
+    if (event->type() == QEvent::Wheel) return true;
+  }
+  if (main_ && watched == main_->Picture1) {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+        SplitterDown();
+        return true;
+      case QEvent::MouseMove: {
+        // Measured from where the splitter stands by the pane's width, which the layout may
+        // not have caught up with yet.
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const double cursor = main_->Picture1->mapToParent(mouse->position()).x() - main_->picBack->x();
+        const double twips = cursor * 1440.0 / Common::PrimaryScreen().logicalDpiX;
+        SplitterMove(static_cast<int>(std::lround(twips)) - main_->PaneWidth());
+        return true;
+      }
+      case QEvent::MouseButtonRelease:
+        SplitterUp();
+        return true;
+      default:
+        break;
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+#include "shell/ReportForms.h"
+#include "shell/ReportNavigation.h"
+#include "shell/TopicPane.h"
+
+class EntryScreen;
+class clsVarsha;
+class mdiMother;
+
+// The main window's topic navigation: every way of choosing a topic (topic combo, strip,
+// tree, Navigate menu, Previous and Next) ends in the topic combo, whose handler shows the
+// page and brings the strip, the tree, Previous and Next and the page number into line. It
+// also runs the Varshaphala year selector, the topic tree pane with its splitter, and the
+// View menu with the per-user view settings, and it keeps the report's loaded pages.
+class TopicNavigation : public QObject, public ReportNavigation {
+  Q_OBJECT
+
+ public:
+  // What the navigation makes of other parts of the program.
+  struct Services {
+    // A Varshaphala calculator for a newly chosen year; none while that part is missing.
+    std::function<std::shared_ptr<clsVarsha>()> newVarsha;
+  };
+
+  explicit TopicNavigation(EntryScreen& entry, Services services = {});
+  ~TopicNavigation() override;
+
+  // Takes the main window's topic views, splitter, year selector and View menu in hand and
+  // becomes the process-wide navigation (AppState::Navigation).
+  void Attach(mdiMother& main);
+  mdiMother* Main() const { return main_.data(); }
+  EntryScreen& Entry() { return entry_; }
+  ReportForms& Forms() { return forms_; }
+
+  // ---- Commands of the main window ----
+  void UnloadReportForms() override;
+  void BackToEntry() override;
+  void PreviousTopic() override;
+  void NextTopic() override;
+  void ToggleSideList() override;
+  void ToggleNavigationBar() override;
+  void ToggleToolbar() override;
+  void ToggleStatusBar() override;
+  void ShowTransits() override;
+
+  // ---- Handlers ----
+  // The topic combo's selection, by the user or by code.
+  void TopicChosen(int index);
+  // A tree node, counted from 0 (node k stands for topic k).
+  void NodeChosen(int node);
+  // The year combo's selection: a fresh annual chart of that year.
+  void YearChosen();
+  // The up-down control beside the year: down goes to the later year.
+  void YearStep(bool down);
+  // Unloads every Varshaphala page but the charts page.
+  void UnloadVarshaForms();
+  // The View menu as it opens: ticks by what is shown, and the report view's items enabled
+  // only in the report view.
+  void ViewMenuOpened();
+  // The splitter beside the pane; x is the mouse in twips right of the splitter's left edge.
+  void SplitterDown();
+  void SplitterMove(int x);
+  void SplitterUp();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool ReportView() const;
+  void Apply(const TopicPane::Effects& effects);
+  void SelectFirstTopic();
+
+  EntryScreen& entry_;
+  Services services_;
+  QPointer<mdiMother> main_;
+  ReportForms forms_;
+  TopicPane pane_;
+};
