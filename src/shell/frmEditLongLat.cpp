@@ -555,10 +555,9 @@ void frmEditLongLat::cmdChange_Click() {
   txtLat->setFocus();
 }
 
-bool frmEditLongLat::Refuse(QWidget* field, const QString& title, const QString& text) {
+void frmEditLongLat::Refuse(QWidget* field, const QString& title, const QString& text) {
   messages_.Show({title, text, MessageSink::Icon::Exclamation, MessageSink::Buttons::Ok});
   if (field && field->isEnabled()) field->setFocus();
-  return false;
 }
 
 void frmEditLongLat::ReportWriteFailure(const QString& what, const std::exception& error) {

@@ -139,8 +139,8 @@ class frmEditLongLat : public QDialog {
   void SelectCountry(int index);
   void SetCityMode(EditMode mode);
   void SetCountryMode(EditMode mode);
-  // Shows the refusal and puts the focus on the field; always false.
-  bool Refuse(QWidget* field, const QString& title, const QString& text);
+  // Shows the refusal and puts the focus on the field.
+  void Refuse(QWidget* field, const QString& title, const QString& text);
   void ReportWriteFailure(const QString& what, const std::exception& error);
   std::optional<qint64> KeyOf(const QComboBox* list, int index) const;
 

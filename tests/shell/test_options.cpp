@@ -286,7 +286,7 @@ TEST_F(OptionsTest, ModifyChangesTheChosenCityAndDeleteTheNamedOneOfTheChosenCou
   form->cmbCityList->setEditText(QStringLiteral("x' OR '1'='1"));
   form->cmdDelete->click();
   EXPECT_EQ(Cities().size(), 3);
-  EXPECT_TRUE(messages_.shown.size() == 1);
+  EXPECT_EQ(messages_.shown.size(), 1);
 }
 
 TEST_F(OptionsTest, CountriesAreAddedChangedAndDeletedWithoutTouchingCities) {
