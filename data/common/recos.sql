@@ -35,7 +35,8 @@ CREATE TABLE City (
   NOSO    TEXT,
   EaWe    TEXT,
   Country TEXT COLLATE NOCASE,
-  Longy   TEXT
+  Longy   TEXT,
+  GMTDIFF TEXT
 );
 CREATE INDEX CityName ON City (City);
 

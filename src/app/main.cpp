@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
   // Windows of later parts of the program stand in here until they are built.
   PlaceholderEntryScreen entry;
   InactivePrintServices print;
-  InactiveSettingsWindows settingsWindows;
+  ProgramSettingsWindows settingsWindows;
   TopicNavigation navigation(entry);
 
   std::unique_ptr<mdiMother> mainWindow;

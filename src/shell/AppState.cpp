@@ -45,6 +45,14 @@ frmMessage& AppState::MessageWindow() {
   return *messageWindow_;
 }
 
+PageStyle& AppState::Style() {
+  if (!style_) {
+    style_.emplace();
+    Functions2::LoadPageColors(*style_, settings_);
+  }
+  return *style_;
+}
+
 void AppState::ReleaseCharts() {
   CurrentChart.reset();
   BoyChart.reset();

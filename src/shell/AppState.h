@@ -3,8 +3,10 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "engine/config/UserSettings.h"
+#include "texts/PageStyle.h"
 #include "texts/SymbolCache.h"
 
 class Database;
@@ -42,6 +44,10 @@ class AppState {
   MessageSink& Messages() { return messages_; }
   // The message window of the whole run (it remembers its "Dont Show" box between uses).
   frmMessage& MessageWindow();
+
+  // The page fonts, page colours and chart colours in force. Read from GENDAT.INI and the
+  // settings at first use; the entry screen loads them afresh, the two designers change them.
+  PageStyle& Style();
 
   // Releases the charts of a report: the current, the boy's and the girl's.
   void ReleaseCharts();
@@ -95,5 +101,6 @@ class AppState {
   SettingsStore& settings_;
   MessageSink& messages_;
   std::unique_ptr<frmMessage> messageWindow_;
+  std::optional<PageStyle> style_;
   AppState* previous_;
 };

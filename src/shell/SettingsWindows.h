@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPointer>
 #include <functional>
 
 class QWidget;
+class frmColorEnv;
+class frmEditLongLat;
+class frmWizard;
 
 // The settings windows the Settings menu and the start-up open: the options dialog
 // `frmEditLongLat` on a tab, Regional Settings `frmCalcOptions`, the page designer
@@ -11,7 +15,8 @@ class QWidget;
 class SettingsWindows {
  public:
   virtual ~SettingsWindows() = default;
-  // Shown without waiting, on tab 0 (cities), 1 (countries), 2 (calculation) or 3 (your details).
+  // Shown without waiting, on tab 0 (cities), 1 (countries), 2 (calculation) or 3 (your
+  // details); any other number leaves the tab as it is (a new window stands on tab 2).
   virtual void ShowOptions(QWidget* owner, int tab) = 0;
   // Modal over the owner.
   virtual void ShowCalcOptions(QWidget* owner) = 0;
@@ -32,4 +37,26 @@ class InactiveSettingsWindows : public SettingsWindows {
   void ShowWizard(QWidget*, std::function<void()> closed) override {
     if (closed) closed();
   }
+};
+
+// The real windows, over the process-wide state. Each window is opened once: asking again
+// brings the open one forward (the options dialog on the tab asked for). The page designer
+// becomes a child of the main window's work area when the owner is the main window.
+class ProgramSettingsWindows : public SettingsWindows {
+ public:
+  void ShowOptions(QWidget* owner, int tab) override;
+  void ShowCalcOptions(QWidget* owner) override;
+  void ShowPageDesigner(QWidget* owner) override;
+  void ShowChartDesigner(QWidget* owner) override;
+  void ShowWizard(QWidget* owner, std::function<void()> closed) override;
+
+  // The windows open now, or null.
+  frmEditLongLat* Options() const;
+  frmColorEnv* PageDesigner() const;
+  frmWizard* Wizard() const;
+
+ private:
+  QPointer<frmEditLongLat> options_;
+  QPointer<frmColorEnv> pageDesigner_;
+  QPointer<frmWizard> wizard_;
 };

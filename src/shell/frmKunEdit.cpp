@@ -285,4 +285,5 @@ void frmKunEdit::cmdSaveAyanKundStyle_Click() {
   record_.LineWidth = WidthOf(txtLineWidth->text()).value_or(1);
   record_.BorderWidth = WidthOf(txtBorderWidth->text()).value_or(1);
   record_.ChartStyle = kunDemo->ChartStyle();
+  emit Saved();
 }

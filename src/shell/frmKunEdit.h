@@ -72,8 +72,13 @@ class frmKunEdit : public QDialog {
   QPushButton* cmdSaveAyanKundStyle;
   QPushButton* Command1;
 
-  // The colour number a swatch shows (a system colour keeps its index).
+  // The colour number a swatch shows (a system colour keeps its index), and setting it.
   static quint32 SwatchColor(const QLabel* swatch);
+  static void SetSwatch(QLabel* swatch, quint32 color);
+
+ signals:
+  // "&Save" has stored the chart's look and put it in the record.
+  void Saved();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -81,7 +86,6 @@ class frmKunEdit : public QDialog {
  private:
   void BuildControls();
   void LoadValues();
-  void SetSwatch(QLabel* swatch, quint32 color);
   void Swatch_Click(QLabel* swatch);
   static void Step(QLineEdit* box, int by);
   void cmdSaveAyanKundStyle_Click();

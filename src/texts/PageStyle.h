@@ -94,4 +94,22 @@ void LoadPageColors(PageStyle& style, SettingsStore& settings);
 // A colour number as stored in the INI files: signed decimal, so system colours are negative.
 QString ColorText(quint32 color);
 
+// Section PAGECOLORS: the fifteen colour keys.
+void SavePageColors(const PageColors& colors);
+// Section KUNCOLOR: the five colours and two widths (the style is a per-user setting).
+void SaveKundaliColors(const KundaliColors& colors);
+
+// Colour themes are INI files of their own ("THEME" n ".ini") with one section THEME that
+// holds the fifteen page colours and the chart's colours and widths. A missing file or key
+// gives the defaults of the page colours, and a white chart with black lines, border and
+// texts, both widths 2.
+inline QString ThemeSection() { return QStringLiteral("THEME"); }
+PageColors LoadThemePageColors(const QString& fileName);
+// Sets the chart's colours and widths from the theme; the style stays as it is.
+void LoadThemeChartColors(KundaliColors& colors, const QString& fileName);
+// Writes the theme file afresh: the page colours in the order of PAGECOLORS, then
+// KunLineWidth, KunBorderWidth, KunBackColor, KunLineColor, KunBorderColor, KunTxtColor and
+// KunNumColor.
+void WriteThemeColors(const QString& fileName, const PageColors& page, const KundaliColors& chart);
+
 }  // namespace Functions2

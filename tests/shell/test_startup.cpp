@@ -20,10 +20,12 @@
 #include "shell/AppState.h"
 #include "shell/FontRegistry.h"
 #include "shell/ProgramVersion.h"
+#include "shell/SettingsWindows.h"
 #include "shell/WindowTestSupport.h"
 #include "shell/frmFontsError.h"
 #include "shell/frmMessage.h"
 #include "shell/frmSplash.h"
+#include "shell/frmWizard.h"
 #include "support/ProgramFixture.h"
 
 namespace {
@@ -334,6 +336,45 @@ TEST_F(StartupTest, FirstRunGoesThroughTheWizardFirst) {
   state_.MainWindowLoaded = true;
   wizardClosed_();
   EXPECT_EQ(opened_, 1);
+}
+
+TEST_F(StartupTest, TheRealWizardRunsFirstAndTheStartGoesOnAfterFinishOrCancel) {
+  for (const bool finish : {true, false}) {
+    SCOPED_TRACE(finish ? "Finish" : "Cancel");
+    MemorySettingsStore fresh;
+    AppState state(fresh, messages_);
+    messages_.shown.clear();
+    opened_ = 0;
+    ProgramSettingsWindows windows;
+    hooks_.runWizard = [&windows](QWidget* owner, std::function<void()> closed) {
+      windows.ShowWizard(owner, std::move(closed));
+    };
+    frmSplash splash(hooks_);
+    splash.Load();
+    frmWizard* wizard = windows.Wizard();
+    ASSERT_NE(wizard, nullptr);
+    EXPECT_TRUE(wizard->isVisible());
+    EXPECT_FALSE(splash.isVisible());
+    EXPECT_EQ(opened_, 0);
+    EXPECT_EQ(state.MainDatabase, nullptr);
+    if (finish) {
+      while (wizard->CurrentPage() < frmWizard::StepFinal) wizard->cmdNext()->click();
+      wizard->cmdFinish()->click();
+    } else {
+      wizard->cmdCancel()->click();
+    }
+    EXPECT_EQ(opened_, 1);
+    EXPECT_NE(state.MainDatabase, nullptr);
+    EXPECT_TRUE(UserSettings(fresh).DoneSetup());
+    EXPECT_EQ(fresh.Get(QStringLiteral("Init"), QStringLiteral("AyanType"), QStringLiteral("absent")),
+              finish ? QStringLiteral("1") : QStringLiteral("absent"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(windows.Wizard(), nullptr);
+    // The next start goes straight on.
+    frmSplash next(hooks_);
+    next.Load();
+    EXPECT_EQ(opened_, 2);
+  }
 }
 
 TEST_F(StartupTest, StartupDoneStopsASecondStart) {

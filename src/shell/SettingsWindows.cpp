@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/SettingsWindows.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTabWidget>
+
+#include "shell/AppState.h"
+#include "shell/frmCalcOptions.h"
+#include "shell/frmColorEnv.h"
+#include "shell/frmEditLongLat.h"
+#include "shell/frmKunEdit.h"
+#include "shell/frmWizard.h"
+#include "shell/mdiMother.h"
+
+namespace {
+
+void BringForward(QWidget* window) {
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+}  // namespace
+
+frmEditLongLat* ProgramSettingsWindows::Options() const { return options_; }
+frmColorEnv* ProgramSettingsWindows::PageDesigner() const { return pageDesigner_; }
+frmWizard* ProgramSettingsWindows::Wizard() const { return wizard_; }
+
+void ProgramSettingsWindows::ShowOptions(QWidget* owner, int tab) {
+  AppState& state = AppState::Current();
+  // The city and country pages need the main database, open from the start-up on.
+  if (!state.MainDatabase) return;
+  if (!options_) {
+    options_ = new frmEditLongLat(state.Settings(), *state.MainDatabase, state.Messages(), owner);
+    options_->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  if (tab >= 0 && tab < options_->EditTab->count()) options_->EditTab->setCurrentIndex(tab);
+  BringForward(options_);
+}
+
+void ProgramSettingsWindows::ShowCalcOptions(QWidget* owner) {
+  frmCalcOptions dialog(AppState::Current().Settings(), owner);
+  dialog.exec();
+}
+
+void ProgramSettingsWindows::ShowPageDesigner(QWidget* owner) {
+  if (pageDesigner_) {
+    auto* frame = qobject_cast<QMdiSubWindow*>(pageDesigner_->parentWidget());
+    BringForward(frame ? static_cast<QWidget*>(frame) : pageDesigner_.data());
+    if (frame) frame->mdiArea()->setActiveSubWindow(frame);
+    return;
+  }
+  AppState& state = AppState::Current();
+  if (!state.MainDatabase) return;
+  pageDesigner_ = new frmColorEnv(state.Settings(), *state.MainDatabase, state.Style(), state.Messages());
+  if (auto* main = qobject_cast<mdiMother*>(owner)) {
+    QMdiSubWindow* frame = main->mdiArea->addSubWindow(pageDesigner_);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    frame->move(24, 24);
+    BringForward(frame);
+    main->mdiArea->setActiveSubWindow(frame);
+  } else {
+    pageDesigner_->setParent(owner, Qt::Window);
+    pageDesigner_->setAttribute(Qt::WA_DeleteOnClose);
+    BringForward(pageDesigner_);
+  }
+}
+
+void ProgramSettingsWindows::ShowChartDesigner(QWidget*) {
+  AppState& state = AppState::Current();
+  frmKunEdit::OpenFromMenu(state.Settings(), state.Style().Kundali);
+}
+
+void ProgramSettingsWindows::ShowWizard(QWidget* owner, std::function<void()> closed) {
+  if (wizard_) {
+    BringForward(wizard_);
+    return;
+  }
+  AppState& state = AppState::Current();
+  wizard_ = new frmWizard(state.Settings(), state.Messages(), owner, std::move(closed), &state.Style().Kundali);
+  wizard_->setAttribute(Qt::WA_DeleteOnClose);
+  BringForward(wizard_);
+}

@@ -1,0 +1,158 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDialog>
+#include <exception>
+#include <optional>
+
+class Database;
+class MessageSink;
+class QButtonGroup;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class SettingsStore;
+
+// "Options": four pages on one tab control. "C&ity..." and "C&ountry..." edit the tables City
+// and Country of the main database that the entry screen looks places up in; "&Ayanamsh &&
+// Rahu's Motion" stores Init/AyanType, Init/CustAyan and Init/RahuKetuMode for the charts
+// cast from then on; "&Your Details" stores the name and address the report prints. Each
+// command stores at once; "&Close" and Esc undo nothing.
+//
+// The City and Country pages each keep their own edit mode: "&Add" or "&Modify" starts it
+// and enables that page's "&Save", which checks the page's fields, refuses a name its table
+// already holds, writes and ends the mode. Every refusal names the field in a message and
+// leaves what was typed in place.
+class frmEditLongLat : public QDialog {
+  Q_OBJECT
+
+ public:
+  enum class EditMode { None, Modify, Add };
+
+  // The store, database and sink must outlive the window. It opens on tab 2; the city and
+  // country lists fill when tab 0 or 1 is first chosen.
+  frmEditLongLat(SettingsStore& settings, const Database& mainDatabase, MessageSink& messages,
+                 QWidget* parent = nullptr);
+  ~frmEditLongLat() override;
+
+  EditMode CityMode() const { return cityMode_; }
+  EditMode CountryMode() const { return countryMode_; }
+  bool ListsLoaded() const { return listsLoaded_; }
+
+  // A stored coordinate (degrees x 100 + minutes, "02345") as the boxes show it: "023:45".
+  static QString CoordinateText(const QString& stored);
+  // The five digits to store for a box's text "DDD:MM", or nothing when a position is
+  // unfilled, the minutes pass 59 or the value passes the limit in degrees.
+  static std::optional<QString> StoredCoordinate(const QString& boxText, int limitDegrees);
+  // Whether a difference from GMT reads as a sign, hours up to 14, ".", and minutes.
+  static bool ValidGmt(const QString& boxText);
+
+  QTabWidget* EditTab;
+
+  // Tab 0: cities.
+  QLabel* lblCity;
+  QComboBox* cmbCityList;
+  QLabel* lblLat;
+  QLineEdit* txtLat;
+  QLabel* lblLong;
+  QLineEdit* txtLong;
+  QRadioButton* optNorth;
+  QRadioButton* optSouth;
+  QRadioButton* optEast;
+  QRadioButton* optWest;
+  QLabel* lblCountry;
+  QComboBox* cbocCountry;
+  QLabel* lblCitGMT;
+  QLineEdit* txtCitGMT;
+  QPushButton* cmdAdd;
+  QPushButton* cmdChange;
+  QPushButton* cmdSave;
+  QPushButton* cmdDelete;
+
+  // Tab 1: countries.
+  QLabel* lblCNTRY;
+  QComboBox* cboCNTRY;
+  QLabel* lblGMTDiff;
+  QLineEdit* txtGMTDiff;
+  QPushButton* cmdCAdd;
+  QPushButton* cmdCModify;
+  QPushButton* cmdCSave;
+  QPushButton* cmdCDel;
+  QLabel* picCountry;
+
+  // Tab 2: ayanamsha and the nodes.
+  QGroupBox* fraAyanamsh;
+  QRadioButton* optLahiri;
+  QRadioButton* optRaman;
+  QRadioButton* optKP;
+  QRadioButton* optSayan;
+  QRadioButton* optCustom;
+  QRadioButton* optVakya;
+  QLineEdit* txtCustAyan;
+  QGroupBox* fraRahu;
+  QRadioButton* optRahuMean;
+  QRadioButton* optRahuTrue;
+  // Kept hidden: nothing reads or writes it.
+  QGroupBox* frmOptCalcMethod;
+  QPushButton* cmdSaveAyanKundStyle;
+
+  // Tab 3: your details.
+  QLabel* lblDetailsHead;
+  QLabel* lblName;
+  QLineEdit* txtName;
+  QLabel* lblAddress;
+  QLineEdit* txtAddress;
+  QLabel* picDetails;
+  QPushButton* cmdSaveYourDet;
+
+  QPushButton* cmdClose;
+
+  // ---- Handlers, public for the tests ----
+  void EditTab_Click();
+  void cmbCityList_Click();
+  void cbocCountry_Change();
+  void cboCNTRY_Click();
+  void cmdAdd_Click();
+  void cmdChange_Click();
+  void cmdSave_Click();
+  void cmdDelete_Click();
+  void cmdCAdd_Click();
+  void cmdCModify_Click();
+  void cmdCSave_Click();
+  void cmdCDel_Click();
+  void cmdSaveAyanKundStyle_Click();
+  void cmdSaveYourDet_Click();
+
+ private:
+  void BuildCityTab(QWidget* page);
+  void BuildCountryTab(QWidget* page);
+  void BuildCalculationTab(QWidget* page);
+  void BuildDetailsTab(QWidget* page);
+  void LoadSettings();
+  void FillCountryLists();
+  void FillCityList();
+  void SelectCity(int index);
+  void SelectCountry(int index);
+  void SetCityMode(EditMode mode);
+  void SetCountryMode(EditMode mode);
+  // Shows the refusal and puts the focus on the field.
+  void Refuse(QWidget* field, const QString& title, const QString& text);
+  void ReportWriteFailure(const QString& what, const std::exception& error);
+  std::optional<qint64> KeyOf(const QComboBox* list, int index) const;
+
+  SettingsStore& settings_;
+  const Database& db_;
+  MessageSink& messages_;
+  QButtonGroup* ayanamsha_;
+  QButtonGroup* nodes_;
+  bool listsLoaded_ = false;
+  EditMode cityMode_ = EditMode::None;
+  EditMode countryMode_ = EditMode::None;
+  // The rows of the entries chosen last in the two lists; Modify changes these rows.
+  std::optional<qint64> chosenCity_;
+  std::optional<qint64> chosenCountry_;
+};
