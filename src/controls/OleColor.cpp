@@ -11,7 +11,7 @@ std::optional<QPalette::ColorRole> OleColor::SystemRole(quint32 value) {
     case 6: return QPalette::WindowText;        // window frame
     case 7: return QPalette::WindowText;        // menu text
     case 8: return QPalette::Text;              // window text
-    case 12: return QPalette::Window;           // application workspace
+    case 12: return QPalette::Dark;             // application workspace: the MDI area's grey
     case 13: return QPalette::Highlight;
     case 14: return QPalette::HighlightedText;
     case 15: return QPalette::Button;           // button face

@@ -359,7 +359,7 @@ TEST(OleColor, PartsAndSystemColours) {
   QPalette palette;
   const struct { quint32 value; QPalette::ColorRole role; } system[] = {
       {0x80000005, QPalette::Base},      {0x80000008, QPalette::Text},
-      {0x8000000C, QPalette::Window},    {0x8000000D, QPalette::Highlight},
+      {0x8000000C, QPalette::Dark},      {0x8000000D, QPalette::Highlight},
       {0x8000000E, QPalette::HighlightedText}, {0x8000000F, QPalette::Button},
       {0x80000012, QPalette::ButtonText}};
   for (int i = 0; i < 7; ++i) palette.setColor(system[i].role, QColor::fromHsv(i * 40, 200, 200));
