@@ -2,14 +2,15 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTimer>
 #include <clocale>
 #include <memory>
 
+#include "entry/frmLogin.h"
 #include "platform/ProgramFolder.h"
 #include "platform/QtSettingsStore.h"
 #include "shell/AppState.h"
-#include "shell/EntryScreen.h"
 #include "shell/PrintServices.h"
 #include "shell/QtMessageSink.h"
 #include "shell/SettingsWindows.h"
@@ -31,10 +32,16 @@ int main(int argc, char** argv) {
   QtMessageSink messages;
   AppState state(settings, messages);
 
-  // Windows of later parts of the program stand in here until they are built.
-  PlaceholderEntryScreen entry;
+  // Printing stands in here until it is built.
   InactivePrintServices print;
   ProgramSettingsWindows settingsWindows;
+  // The entry screen goes to the main window's work area, which deletes it; until then (or
+  // when the start-up ends early) it is deleted here.
+  struct EntryOwner {
+    QPointer<frmLogin> form;
+    ~EntryOwner() { delete form.data(); }
+  } entryOwner{new frmLogin(frmLogin::Neighbours{&settingsWindows, &print})};
+  frmLogin& entry = *entryOwner.form;
   TopicNavigation navigation(entry);
 
   std::unique_ptr<mdiMother> mainWindow;

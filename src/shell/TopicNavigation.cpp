@@ -138,7 +138,12 @@ void TopicNavigation::YearChosen() {
   state.CurrentVarsha = services_.newVarsha ? services_.newVarsha() : nullptr;
   state.VarshaChart = std::make_shared<clsPlanets>(state.Settings(), state.Messages());
   state.VarshaChart->setTextDB(state.TextDatabase.get(), state.MainDatabase.get());
-  const int birthYear = state.CurrentChart ? state.CurrentChart->Person().YearValue() : 0;
+  // The list counts from the year of the date the birth chart was cast for.
+  int birthYear = 0;
+  if (state.CurrentChart) {
+    const std::optional<ChartMoment>& zone = state.CurrentChart->ZoneTime();
+    birthYear = zone ? zone->year : state.CurrentChart->Person().YearValue();
+  }
   state.VarshaYearOffset = static_cast<qint16>(main_->cmbYear->currentText().toInt() - birthYear);
 
   ReportPage* front = forms_.Find(QStringLiteral("frmVarFront"));

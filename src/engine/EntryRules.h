@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The rules behind the entry screen's fields: how their fixed-format texts are read, which
+// values each check lets through, the 24-hour time and its AM/PM half, the time-correction
+// entries, the Varshaphala year list, and the copy of one person's fields into a birth
+// record. The window lays the fields out and calls these; nothing here touches a window.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class clsPerson;
+
+namespace EntryRules {
+
+// The fields' texts. Parts are taken by character position, and a position the user has
+// not typed holds the prompt "_", so a part is a number only when all its characters are
+// digits:
+//   date "dd/mm/yyyy", time "hh.mm" (24-hour clock), latitude and longitude "ddd:mm",
+//   GMT difference and time correction "shh.mm" (s: "+", "-" or a blank for +).
+// The values a field takes when there is no person to show.
+QString EmptyDate();        // "00/00/0000"
+QString EmptyTime();        // "00.00"
+QString EmptyCoordinate();  // "000:00"
+QString EmptyGmt();         // "+00.00"
+
+// The whole number of `count` characters from the 0-based position `from`; nothing when
+// the text is too short or any of them is not a digit.
+std::optional<int> DigitsAt(const QString& text, int from, int count);
+
+// A real calendar date typed day/month/year (Gregorian leap years). Day and month are never
+// exchanged, so 02/13/2000 is no date.
+struct DateParts {
+  int day = 0;
+  int month = 0;
+  int year = 0;
+};
+std::optional<DateParts> ReadDate(const QString& text);
+
+// The GMT difference as decimal hours: the sign ("+", "-" or a blank), the hours and the
+// minutes, each read as a whole number: "+05.30" is 5.5, "-03.30" -3.5, "+05.45" 5.75.
+// Nothing when the text is not of that form.
+std::optional<double> GmtHours(const QString& text);
+
+// ---- Checks of one field as the user leaves it ----
+// Any real date (the year bound belongs to the whole-entry check).
+bool DateFieldPasses(const QString& text);
+// Hours up to 24 (24.00 to 24.59 are the first hour of the next day), minutes up to 59.
+bool TimePasses(const QString& text);
+// From -12.00 to +14.00 (Samoa, Tonga and Kiribati keep clocks ahead of +12), minutes up
+// to 59.
+bool GmtFieldPasses(const QString& text);
+// Up to 90 degrees 00 minutes, minutes up to 59.
+bool LatitudePasses(const QString& text);
+// Degrees up to 179, minutes up to 59.
+bool LongitudeFieldPasses(const QString& text);
+
+// ---- The whole-entry check of Generate ----
+// A real date on or after 01/01/1900.
+bool DateEntryPasses(const QString& text);
+// Degrees up to 180, minutes up to 59.
+bool LongitudeEntryPasses(const QString& text);
+
+enum class Group { Date, Time, Latitude, Longitude };
+// One person's fields as the whole-entry check reads them.
+struct PersonTexts {
+  QString date;
+  QString time;
+  QString latitude;
+  QString longitude;
+};
+// The groups in which any of the persons fails, in the order date, time, latitude,
+// longitude; each group once.
+QList<Group> FailingGroups(const QList<PersonTexts>& persons);
+
+// A warning of the entry screen: string-table message and the box's title.
+struct Warning {
+  int message = 0;
+  QString title;
+};
+// The warning of a failing group of the whole-entry check.
+Warning GroupWarning(Group group);
+// The warnings of the field checks.
+Warning DateFieldWarning();
+Warning TimeFieldWarning();
+Warning GmtWarning();
+Warning LatitudeFieldWarning();
+Warning LongitudeFieldWarning();
+
+// ---- The 24-hour time and its half of the day ----
+// The time field after PM is chosen: an hour below 12 gains 12 (05.30 -> 17.30); anything
+// else, or a text whose hours are not a number, is kept.
+QString TimeAfterPM(const QString& time);
+// After AM: an hour of 12 or more loses 12 (17.30 -> 05.30, 12.15 -> 00.15, 24.00 -> 12.00).
+QString TimeAfterAM(const QString& time);
+// Whether the time, read as a number from its leading digits, is 12 or more: the PM half.
+bool IsPM(const QString& time);
+
+// ---- Time correction ----
+// The entries of the time-correction lists, by index.
+QStringList TimeCorrectionItems();
+// The text an entry writes into the correction field; nothing for an index outside 0..4.
+std::optional<QString> TimeCorrectionText(int index);
+
+// ---- The Varshaphala year list ----
+inline constexpr int kYearCount = 100;
+// The birth year and the 99 years after it, as texts.
+QStringList YearList(int birthYear);
+// The item chosen at first: the year before the present one, or the first item when that
+// year is not in the list.
+int FirstYearItem(int birthYear, int presentYear);
+
+// ---- Into the birth record ----
+// One person's fields, as their texts stand.
+struct BirthEntry {
+  QString name;
+  bool male = true;
+  QString date;
+  QString time;
+  bool am = true;
+  QString place;
+  QString country;
+  QString gmt;
+  QString latitude;
+  QString longitude;
+  QString ns;
+  QString ew;
+  QString timeCorrection;
+  int timeCorrectionIndex = 0;
+};
+// Copies the fields into the record: the name trimmed, date, time, latitude and longitude
+// by position, AM/PM and sex beside them, the GMT difference as decimal hours, the time
+// correction as typed (the chart reads it when it is cast). The entry must have passed the
+// whole-entry check and GmtHours; otherwise ConversionError is thrown before anything is
+// copied.
+void CopyToPerson(const BirthEntry& entry, clsPerson& person);
+
+}  // namespace EntryRules

@@ -1,0 +1,1009 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "entry/frmLogin.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLoggingCategory>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <exception>
+
+#include "controls/BottomBar.h"
+#include "engine/Functions.h"
+#include "engine/config/StringTable.h"
+#include "engine/config/clsIni.h"
+#include "engine/planets.h"
+#include "platform/DatabaseError.h"
+#include "platform/MessageSink.h"
+#include "platform/ProgramFolder.h"
+#include "shell/AppState.h"
+#include "shell/PrintServices.h"
+#include "shell/SettingsWindows.h"
+#include "shell/TopicNavigation.h"
+#include "shell/TopicPane.h"
+#include "shell/mdiMother.h"
+#include "shell/modNavigate.h"
+#include "texts/LanguageList.h"
+
+Q_LOGGING_CATEGORY(lcEntry, "vantrel.entry")
+
+namespace {
+
+// Masks of the fixed-format fields; "_" marks a position not yet typed. The sign of a GMT
+// difference or correction may be any character but "_", a blank included.
+const QString kDateMask = QStringLiteral("00/00/0000;_");
+const QString kTimeMask = QStringLiteral("00.00;_");
+const QString kCoordinateMask = QStringLiteral("000:00;_");
+const QString kSignedHoursMask = QStringLiteral("x00.00;_");
+
+QLineEdit* MaskedField(const QString& mask, const QString& sample, const QString& name) {
+  auto* field = new QLineEdit;
+  field->setObjectName(name);
+  field->setInputMask(mask);
+  const int width = field->fontMetrics().horizontalAdvance(sample + QStringLiteral("00")) + 14;
+  field->setFixedWidth(width);
+  return field;
+}
+
+QLineEdit* SideField(const QString& name, const QString& start) {
+  auto* field = new QLineEdit(start);
+  field->setObjectName(name);
+  field->setMaxLength(1);
+  field->setAlignment(Qt::AlignCenter);
+  field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("WW")) + 14);
+  return field;
+}
+
+QComboBox* LookupList(const QString& name) {
+  auto* list = new QComboBox;
+  list->setObjectName(name);
+  list->setEditable(true);
+  // A typed name is looked up, never added to the list.
+  list->setInsertPolicy(QComboBox::NoInsert);
+  list->setMaxVisibleItems(20);
+  list->setMinimumContentsLength(18);
+  list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  return list;
+}
+
+QComboBox* CorrectionList(const QString& name) {
+  auto* list = new QComboBox;
+  list->setObjectName(name);
+  list->addItems(EntryRules::TimeCorrectionItems());
+  return list;
+}
+
+QRadioButton* Option(const QString& caption, const QString& name) {
+  auto* button = new QRadioButton(caption);
+  button->setObjectName(name);
+  return button;
+}
+
+QPushButton* Command(const QString& caption, const QString& name) {
+  auto* button = new QPushButton(caption);
+  button->setObjectName(name);
+  // Enter in a field never presses a button.
+  button->setAutoDefault(false);
+  return button;
+}
+
+QLabel* Caption(const QString& text, QWidget* buddy = nullptr) {
+  auto* label = new QLabel(text);
+  if (buddy) label->setBuddy(buddy);
+  return label;
+}
+
+// A pair of option buttons in a row, exclusive between themselves only.
+QWidget* Pair(std::array<QRadioButton*, 2>& pair, QObject* owner) {
+  auto* box = new QWidget;
+  auto* row = new QHBoxLayout(box);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(10);
+  auto* group = new QButtonGroup(owner);
+  for (int i = 0; i < 2; ++i) {
+    group->addButton(pair[i], i);
+    row->addWidget(pair[i]);
+  }
+  return box;
+}
+
+// A toolbar widget is shown and hidden through its action.
+void SetToolbarWidgetShown(QToolBar* bar, QWidget* widget, bool shown) {
+  for (QAction* action : bar->actions()) {
+    if (bar->widgetForAction(action) == widget) action->setVisible(shown);
+  }
+}
+
+}  // namespace
+
+frmLogin::frmLogin(Neighbours neighbours, QWidget* parent)
+    : QWidget(parent), n_(neighbours), clock_([] { return QDateTime::currentDateTime(); }) {
+  setObjectName(QStringLiteral("frmLogin"));
+  setWindowTitle(QStringLiteral("Entry Screen"));
+
+  BuildModeFrame();
+  BuildSingleFrame();
+  BuildCoupleFrame();
+
+  fraPersons = new QStackedWidget;
+  fraPersons->setObjectName(QStringLiteral("fraPersons"));
+  fraPersons->addWidget(frmSingleGuy);
+  fraPersons->addWidget(frmMatch);
+
+  cmdOptions = Command(QStringLiteral("&Options"), QStringLiteral("cmdOptions"));
+  cmdGenerate = Command(QStringLiteral("&Generate"), QStringLiteral("cmdGenerate"));
+  QFont strong = cmdGenerate->font();
+  strong.setBold(true);
+  cmdGenerate->setFont(strong);
+  cmdGenerate->setMinimumWidth(120);
+  cmdOptions->setMinimumWidth(100);
+  lblHints = new QLabel(QStringLiteral("Look here for hints."));
+  lblHints->setObjectName(QStringLiteral("lblHints"));
+  lblHints->setWordWrap(true);
+  lblHints->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  lblHints->setMargin(4);
+  lblHints->setMinimumHeight(2 * lblHints->fontMetrics().lineSpacing() + 14);
+  lblHints->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+  auto* commands = new QHBoxLayout;
+  commands->addWidget(cmdOptions);
+  commands->addStretch(1);
+  commands->addWidget(cmdGenerate);
+
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(10, 8, 10, 10);
+  column->setSpacing(8);
+  column->addWidget(fraMode);
+  column->addWidget(fraPersons);
+  column->addLayout(commands);
+  column->addWidget(lblHints);
+
+  WireFields();
+
+  // The screen opens in Horoscope mode.
+  cmdHoroscope->setChecked(true);
+  ShowFrames(1);
+  for (QComboBox* list : {cmbTimeCorr, cmbBoyTCorr, cmbGalTCorr}) list->setCurrentIndex(-1);
+  optMF[0]->setChecked(true);
+  optAMPM[0]->setChecked(true);
+  optBoyAMPM[0]->setChecked(true);
+  optGalAMPM[0]->setChecked(true);
+  ResetEntryFields();
+
+  setFixedSize(sizeHint());
+}
+
+frmLogin::~frmLogin() = default;
+
+// ---- Layout ----
+
+void frmLogin::BuildModeFrame() {
+  fraMode = new QGroupBox(QStringLiteral("Mode"));
+  fraMode->setObjectName(QStringLiteral("fraMode"));
+  cmdHoroscope = Option(QStringLiteral("&Horoscope"), QStringLiteral("cmdHoroscope"));
+  cmdMatch = Option(QStringLiteral("&Marriage"), QStringLiteral("cmdMatch"));
+  cmdVarshaphala = Option(QStringLiteral("&Varshaphala"), QStringLiteral("cmdVarshaphala"));
+  modeGroup_ = new QButtonGroup(this);
+  modeGroup_->addButton(cmdHoroscope, 1);
+  modeGroup_->addButton(cmdMatch, 2);
+  modeGroup_->addButton(cmdVarshaphala, 4);
+  cmbLangu = new QComboBox;
+  cmbLangu->setObjectName(QStringLiteral("cmbLangu"));
+  cmbLangu->setMinimumContentsLength(12);
+  cmbLangu->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  lblLangu = Caption(QStringLiteral("Select Language"), cmbLangu);
+
+  auto* row = new QHBoxLayout(fraMode);
+  row->setSpacing(18);
+  row->addWidget(cmdHoroscope);
+  row->addWidget(cmdMatch);
+  row->addWidget(cmdVarshaphala);
+  row->addStretch(1);
+  row->addWidget(lblLangu);
+  row->addWidget(cmbLangu);
+}
+
+void frmLogin::BuildSingleFrame() {
+  frmSingleGuy = new QGroupBox(QStringLiteral("Horoscope"));
+  frmSingleGuy->setObjectName(QStringLiteral("frmSingleGuy"));
+  cmbPerson = LookupList(QStringLiteral("cmbPerson"));
+  optMF = {Option(QStringLiteral("Male"), QStringLiteral("optMF(0)")),
+           Option(QStringLiteral("Female"), QStringLiteral("optMF(1)"))};
+  txtBDate = MaskedField(kDateMask, QStringLiteral("00/00/0000"), QStringLiteral("txtBDate"));
+  txtBDate->setToolTip(QStringLiteral("Person's Date of Birth(ALT+B)"));
+  txtBTime = MaskedField(kTimeMask, QStringLiteral("00.00"), QStringLiteral("txtBTime"));
+  txtBTime->setToolTip(QStringLiteral("Person's Time of Birth (ALT+T)"));
+  optAMPM = {Option(QStringLiteral("AM"), QStringLiteral("optAMPM(0)")),
+             Option(QStringLiteral("PM"), QStringLiteral("optAMPM(1)"))};
+  cmdNowCast = Command(QStringLiteral("Cast for Now"), QStringLiteral("cmdNowCast"));
+  cmbCountry = LookupList(QStringLiteral("cmbCountry"));
+  txtGMT = MaskedField(kSignedHoursMask, QStringLiteral("+00.00"), QStringLiteral("txtGMT"));
+  cmbCity = LookupList(QStringLiteral("cmbCity"));
+  txtLati = MaskedField(kCoordinateMask, QStringLiteral("000:00"), QStringLiteral("txtLati"));
+  txtLati->setToolTip(QStringLiteral("Latitude"));
+  TextNS = SideField(QStringLiteral("TextNS"), QStringLiteral("N"));
+  txtLongi = MaskedField(kCoordinateMask, QStringLiteral("000:00"), QStringLiteral("txtLongi"));
+  txtLongi->setToolTip(QStringLiteral("Longitude"));
+  TextEW = SideField(QStringLiteral("TextEW"), QStringLiteral("E"));
+  cmbTimeCorr = CorrectionList(QStringLiteral("cmbTimeCorr"));
+  txtTimeCorr = MaskedField(kSignedHoursMask, QStringLiteral("+00.00"), QStringLiteral("txtTimeCorr"));
+
+  auto withSide = [](QLineEdit* field, QLineEdit* side) {
+    auto* box = new QWidget;
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
+    row->addWidget(field);
+    row->addWidget(side);
+    row->addStretch(1);
+    return box;
+  };
+
+  auto* grid = new QGridLayout(frmSingleGuy);
+  grid->setHorizontalSpacing(10);
+  grid->setVerticalSpacing(10);
+  grid->setContentsMargins(14, 16, 14, 14);
+  int row = 0;
+  grid->addWidget(Caption(QStringLiteral("Name:"), cmbPerson), row, 0);
+  grid->addWidget(cmbPerson, row, 1, 1, 3);
+  grid->addWidget(Pair(optMF, this), row, 4, 1, 2);
+  ++row;
+  grid->addWidget(Caption(QStringLiteral("&Birth Date:"), txtBDate), row, 0);
+  grid->addWidget(txtBDate, row, 1);
+  grid->addWidget(Caption(QStringLiteral("Birth &Time:"), txtBTime), row, 2, Qt::AlignRight);
+  grid->addWidget(txtBTime, row, 3);
+  grid->addWidget(Pair(optAMPM, this), row, 4);
+  grid->addWidget(cmdNowCast, row, 5);
+  ++row;
+  grid->addWidget(Caption(QStringLiteral("Country:"), cmbCountry), row, 0);
+  grid->addWidget(cmbCountry, row, 1, 1, 3);
+  grid->addWidget(Caption(QStringLiteral("GMT Difference"), txtGMT), row, 4, Qt::AlignRight);
+  grid->addWidget(txtGMT, row, 5);
+  ++row;
+  grid->addWidget(Caption(QStringLiteral("Place:"), cmbCity), row, 0);
+  grid->addWidget(cmbCity, row, 1, 1, 3);
+  ++row;
+  grid->addWidget(Caption(QStringLiteral("Latitude"), txtLati), row, 0);
+  grid->addWidget(withSide(txtLati, TextNS), row, 1);
+  grid->addWidget(Caption(QStringLiteral("Longitude"), txtLongi), row, 2, Qt::AlignRight);
+  grid->addWidget(withSide(txtLongi, TextEW), row, 3);
+  ++row;
+  grid->addWidget(Caption(QStringLiteral("Time Correction:"), cmbTimeCorr), row, 0);
+  auto* correction = new QWidget;
+  auto* correctionRow = new QHBoxLayout(correction);
+  correctionRow->setContentsMargins(0, 0, 0, 0);
+  correctionRow->setSpacing(6);
+  correctionRow->addWidget(cmbTimeCorr);
+  correctionRow->addWidget(txtTimeCorr);
+  correctionRow->addStretch(1);
+  grid->addWidget(correction, row, 1, 1, 3);
+  grid->setColumnStretch(3, 1);
+  // The frame shares its place with the taller couple frame: the rows spread evenly over it
+  // (a row of fixed-height fields grows only beside something that may).
+  for (int r = 0; r <= row; ++r) {
+    grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), r, 6);
+    grid->setRowStretch(r, 1);
+  }
+}
+
+QList<QWidget*> frmLogin::BuildPartner(bool boy) {
+  const QString who = boy ? QStringLiteral("Boy") : QStringLiteral("Gal");
+  auto name = [&who](const char* prefix, const char* rest) {
+    return QLatin1String(prefix) + who + QLatin1String(rest);
+  };
+  QComboBox* person = LookupList(name("cmb", "Name"));
+  QLineEdit* date = MaskedField(kDateMask, QStringLiteral("00/00/0000"), name("txt", "Date"));
+  QLineEdit* time = MaskedField(kTimeMask, QStringLiteral("00.00"), name("txt", "Time"));
+  std::array<QRadioButton*, 2> ampm = {Option(QStringLiteral("&AM"), name("opt", "AMPM(0)")),
+                                       Option(QStringLiteral("&PM"), name("opt", "AMPM(1)"))};
+  QComboBox* place = LookupList(name("cmb", "Place"));
+  QComboBox* country = LookupList(name("cmb", "Country"));
+  QLineEdit* latitude = MaskedField(kCoordinateMask, QStringLiteral("000:00"), name("txt", "Latti"));
+  QLineEdit* ns = SideField(name("txt", "NS"), QStringLiteral("N"));
+  QLineEdit* longitude = MaskedField(kCoordinateMask, QStringLiteral("000:00"), name("txt", "Longi"));
+  QLineEdit* ew = SideField(name("txt", "EW"), QStringLiteral("E"));
+  QLineEdit* gmt = MaskedField(kSignedHoursMask, QStringLiteral("+00.00"), name("txt", "GMT"));
+  QComboBox* correctionList = CorrectionList(name("cmb", "TCorr"));
+  QLineEdit* correction = MaskedField(kSignedHoursMask, QStringLiteral("+00.00"), name("txt", "TCorr"));
+  for (QComboBox* list : {person, place, country}) list->setMinimumContentsLength(16);
+
+  auto line = [](QWidget* a, QWidget* b = nullptr) {
+    auto* w = new QWidget;
+    auto* row = new QHBoxLayout(w);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(6);
+    row->addWidget(a);
+    if (b) row->addWidget(b);
+    row->addStretch(1);
+    return w;
+  };
+  const QList<QWidget*> cells = {person,      line(date),      line(time, Pair(ampm, this)), place,
+                                 country,     line(latitude, ns), line(longitude, ew),      line(gmt),
+                                 line(correctionList, correction)};
+
+  if (boy) {
+    cmbBoyName = person;
+    txtBoyDate = date;
+    txtBoyTime = time;
+    optBoyAMPM = ampm;
+    cmbBoyPlace = place;
+    cmbBoyCountry = country;
+    txtBoyLatti = latitude;
+    txtBoyNS = ns;
+    txtBoyLongi = longitude;
+    txtBoyEW = ew;
+    txtBoyGMT = gmt;
+    cmbBoyTCorr = correctionList;
+    txtBoyTCorr = correction;
+  } else {
+    cmbGalName = person;
+    txtGalDate = date;
+    txtGalTime = time;
+    optGalAMPM = ampm;
+    cmbGalPlace = place;
+    cmbGalCountry = country;
+    txtGalLatti = latitude;
+    txtGalNS = ns;
+    txtGalLongi = longitude;
+    txtGalEW = ew;
+    txtGalGMT = gmt;
+    cmbGalTCorr = correctionList;
+    txtGalTCorr = correction;
+  }
+  return cells;
+}
+
+void frmLogin::BuildCoupleFrame() {
+  frmMatch = new QGroupBox(QStringLiteral("Marriage Match Making"));
+  frmMatch->setObjectName(QStringLiteral("frmMatch"));
+  // One row per detail: its caption, then the boy's field beside the girl's.
+  const QList<QWidget*> boy = BuildPartner(true);
+  const QList<QWidget*> gal = BuildPartner(false);
+  const QStringList captions = {QStringLiteral("Name:"),      QStringLiteral("Birth Date:"),
+                                QStringLiteral("Birth Time:"), QStringLiteral("Place:"),
+                                QStringLiteral("Country:"),    QStringLiteral("Latitude:"),
+                                QStringLiteral("Longitude:"),  QStringLiteral("GMT Difference:"),
+                                QStringLiteral("Time Corr. :")};
+  auto* grid = new QGridLayout(frmMatch);
+  grid->setHorizontalSpacing(14);
+  grid->setVerticalSpacing(5);
+  grid->setContentsMargins(14, 12, 14, 10);
+  auto heading = [](const QString& text) {
+    auto* label = new QLabel(text);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    return label;
+  };
+  grid->addWidget(heading(QStringLiteral("Fill the Male's details here.")), 0, 1);
+  grid->addWidget(heading(QStringLiteral("Fill the Female's details here.")), 0, 2);
+  for (int i = 0; i < captions.size(); ++i) {
+    grid->addWidget(new QLabel(captions[i]), i + 1, 0);
+    grid->addWidget(boy[i], i + 1, 1);
+    grid->addWidget(gal[i], i + 1, 2);
+  }
+  grid->setColumnStretch(1, 1);
+  grid->setColumnStretch(2, 1);
+}
+
+void frmLogin::WireFields() {
+  connect(cmdHoroscope, &QRadioButton::clicked, this, &frmLogin::cmdHoroscope_Click);
+  connect(cmdMatch, &QRadioButton::clicked, this, &frmLogin::cmdMatch_Click);
+  connect(cmdVarshaphala, &QRadioButton::clicked, this, &frmLogin::cmdVarshaphala_Click);
+  connect(cmdOptions, &QPushButton::clicked, this, &frmLogin::cmdOptions_Click);
+  connect(cmdGenerate, &QPushButton::clicked, this, [this] {
+    // A field check that has just refused its value stops the command, as it keeps the focus.
+    if (!refusal_) cmdGenerate_Click();
+  });
+  connect(cmdNowCast, &QPushButton::clicked, this, [this] {
+    if (!refusal_) cmdNowCast_Click();
+  });
+  for (int i = 0; i < 2; ++i) {
+    connect(optAMPM[i], &QRadioButton::clicked, this, [this, i] { optAMPM_Click(i); });
+    connect(optBoyAMPM[i], &QRadioButton::clicked, this, [this, i] { optBoyAMPM_Click(i); });
+    connect(optGalAMPM[i], &QRadioButton::clicked, this, [this, i] { optGalAMPM_Click(i); });
+  }
+  connect(cmbLangu, &QComboBox::activated, this, &frmLogin::cmbLangu_Click);
+  connect(cmbTimeCorr, &QComboBox::activated, this, &frmLogin::cmbTimeCorr_Click);
+  connect(cmbBoyTCorr, &QComboBox::activated, this, &frmLogin::cmbBoyTCorr_Click);
+  connect(cmbGalTCorr, &QComboBox::activated, this, &frmLogin::cmbGalTCorr_Click);
+
+  const QList<QWidget*> watched = {
+      cmbPerson,  optMF[0],    optMF[1],    txtBDate,    txtBTime,   optAMPM[0], optAMPM[1], cmbCountry,
+      txtGMT,     cmbCity,     txtLati,     TextNS,      txtLongi,   TextEW,     cmbLangu,   cmdOptions,
+      txtBoyDate, txtBoyTime,  txtBoyLatti, txtBoyNS,    txtBoyLongi, txtBoyEW,  txtBoyGMT,  txtGalDate,
+      txtGalTime, txtGalLatti, txtGalNS,    txtGalLongi, txtGalEW,   txtGalGMT};
+  for (QWidget* w : watched) w->installEventFilter(this);
+  // An editable list takes the focus in its line.
+  for (QComboBox* list : {cmbPerson, cmbCountry, cmbCity}) list->lineEdit()->installEventFilter(this);
+}
+
+// ---- EntryScreen ----
+
+QWidget* frmLogin::Form() {
+  if (!loaded_) Form_Load();
+  return this;
+}
+
+void frmLogin::PrintHoro() {
+  if (!cmdGenerate_Click()) return;
+  if (n_.print) n_.print->OpenPrintDialog(Main(), PrintServices::Mode::Printer, true, {});
+}
+
+// ---- Lifecycle ----
+
+void frmLogin::Form_Load() {
+  if (loaded_) return;
+  loaded_ = true;
+  AppState& state = AppState::Current();
+  Functions2::LoadPageColors(state.Style(), state.Settings());
+  // InitEntryForm: the stored persons, countries and cities are not listed on this screen,
+  // so its fields start empty.
+  ResetEntryFields();
+  FillLanguageList();
+  state.ReportMode = 1;
+  // RestoreEntryChoices.
+  if (cmbLangu->count() > 0) {
+    bool ok = false;
+    int index = AppIni().GetIniString(QStringLiteral("SelLang"), QStringLiteral("0")).trimmed().toInt(&ok);
+    if (!ok || index < 0 || index > cmbLangu->count() - 1) index = 0;
+    SelectLanguage(index);
+  }
+  if (cmbBoyName->count() > 0) cmbBoyName->setCurrentIndex(0);
+  if (cmbGalName->count() > 0) cmbGalName->setCurrentIndex(0);
+  const QString mode = AppIni().GetIniString(QStringLiteral("StartMode"), QStringLiteral("Horo"));
+  if (mode == QLatin1String("Horo")) {
+    SelectMode(1);
+  } else if (mode == QLatin1String("Marr")) {
+    SelectMode(2);
+  } else if (mode == QLatin1String("Varsh")) {
+    SelectMode(4);
+  }
+  // Every correction field starts from the first entry, "None".
+  for (QComboBox* list : {cmbTimeCorr, cmbBoyTCorr, cmbGalTCorr}) SelectTimeCorrection(list, 0);
+}
+
+void frmLogin::Form_Activate() {
+  CreateEngines();
+  hints_.emplace();
+  if (mdiMother* main = Main()) main->setWindowTitle(MessageSink::ApplicationTitle() + QStringLiteral("-Entry Screen"));
+}
+
+void frmLogin::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!event->spontaneous() && loaded_ && AppState::Exists()) Form_Activate();
+}
+
+void frmLogin::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  // The screen keeps to the top left corner of the main window's work area.
+  if (auto* holder = qobject_cast<QMdiSubWindow*>(parentWidget())) holder->move(0, 0);
+}
+
+mdiMother* frmLogin::Main() const {
+  if (!AppState::Exists() || !AppState::Current().Navigation) return nullptr;
+  return AppState::Current().Navigation->Main();
+}
+
+// ---- Report modes ----
+
+void frmLogin::ShowFrames(int mode) {
+  fraPersons->setCurrentWidget(mode == 2 ? static_cast<QWidget*>(frmMatch) : frmSingleGuy);
+  if (mode == 1) frmSingleGuy->setTitle(QStringLiteral("Horoscope"));
+  if (mode == 4) frmSingleGuy->setTitle(QStringLiteral("Varsha Phala"));
+}
+
+void frmLogin::WriteStartMode(const QString& mode) { AppIni().WriteIniString(QStringLiteral("StartMode"), mode); }
+
+void frmLogin::SelectMode(int mode) {
+  switch (mode) {
+    case 1:
+      cmdHoroscope->setChecked(true);
+      cmdHoroscope_Click();
+      break;
+    case 2:
+      cmdMatch->setChecked(true);
+      cmdMatch_Click();
+      break;
+    case 4:
+      cmdVarshaphala->setChecked(true);
+      cmdVarshaphala_Click();
+      break;
+    default: break;
+  }
+}
+
+void frmLogin::cmdHoroscope_Click() {
+  ShowFrames(1);
+  AppState::Current().ReportMode = 1;
+  WriteStartMode(QStringLiteral("Horo"));
+}
+
+void frmLogin::cmdMatch_Click() {
+  ShowFrames(2);
+  AppState::Current().ReportMode = 2;
+  if (cmbBoyName->count() > 0) cmbBoyName->setCurrentIndex(0);
+  if (cmbGalName->count() > 0) cmbGalName->setCurrentIndex(0);
+  WriteStartMode(QStringLiteral("Marr"));
+}
+
+void frmLogin::cmdVarshaphala_Click() {
+  ShowFrames(4);
+  AppState::Current().ReportMode = 4;
+  WriteStartMode(QStringLiteral("Varsh"));
+}
+
+void frmLogin::cmdOptions_Click() {
+  if (n_.settings) n_.settings->ShowOptions(Main() ? static_cast<QWidget*>(Main()) : window(), -1);
+}
+
+// ---- AM/PM ----
+
+void frmLogin::ApplyTimeHalf(std::array<QRadioButton*, 2>& pair, QLineEdit* time, int index) {
+  if (!pair[index]->isChecked()) return;
+  const QString text = time->displayText();
+  const QString changed = index == 1 ? EntryRules::TimeAfterPM(text) : EntryRules::TimeAfterAM(text);
+  if (changed != text) time->setText(changed);
+}
+
+void frmLogin::SelectHalf(std::array<QRadioButton*, 2>& pair, int index, void (frmLogin::*handler)(int)) {
+  pair[index]->setChecked(true);
+  (this->*handler)(index);
+}
+
+void frmLogin::SelectAMPM(int index) { SelectHalf(optAMPM, index, &frmLogin::optAMPM_Click); }
+void frmLogin::SelectBoyAMPM(int index) { SelectHalf(optBoyAMPM, index, &frmLogin::optBoyAMPM_Click); }
+void frmLogin::SelectGalAMPM(int index) { SelectHalf(optGalAMPM, index, &frmLogin::optGalAMPM_Click); }
+void frmLogin::optAMPM_Click(int index) { ApplyTimeHalf(optAMPM, txtBTime, index); }
+void frmLogin::optBoyAMPM_Click(int index) { ApplyTimeHalf(optBoyAMPM, txtBoyTime, index); }
+void frmLogin::optGalAMPM_Click(int index) { ApplyTimeHalf(optGalAMPM, txtGalTime, index); }
+
+void frmLogin::txtBTime_LostFocus() { SelectAMPM(EntryRules::IsPM(txtBTime->displayText()) ? 1 : 0); }
+void frmLogin::txtBoyTime_LostFocus() { SelectBoyAMPM(EntryRules::IsPM(txtBoyTime->displayText()) ? 1 : 0); }
+void frmLogin::txtGalTime_LostFocus() { SelectGalAMPM(EntryRules::IsPM(txtGalTime->displayText()) ? 1 : 0); }
+
+// ---- Language ----
+
+void frmLogin::FillLanguageList() {
+  cmbLangu->clear();
+  try {
+    if (!langs_) {
+      langs_.emplace(Database::Open(ProgramFolder::FindFile(
+          ProgramFolder::PathOf({QStringLiteral("EPHE"), QStringLiteral("COMMON"), QStringLiteral("LANGS.Dat")}))));
+    }
+    cmbLangu->addItems(LanguageList::IncludedNames(*langs_));
+  } catch (const DatabaseError& error) {
+    qCWarning(lcEntry, "the language list could not be read: %s", error.what());
+  }
+}
+
+void frmLogin::SelectLanguage(int index) {
+  {
+    const QSignalBlocker quiet(cmbLangu);
+    cmbLangu->setCurrentIndex(index);
+  }
+  cmbLangu_Click();
+}
+
+void frmLogin::cmbLangu_Click() {
+  AppState& state = AppState::Current();
+  // Each step is taken even when the one before it failed.
+  try {
+    if (langs_) {
+      Recordset rows = LanguageList::RowsNamed(*langs_, cmbLangu->currentText());
+      LanguageList::ApplyLanguageRow(rows, {&state.Style().Fonts, &state.LanguageFolder, &state.Extended});
+    }
+  } catch (const DatabaseError& error) {
+    qCWarning(lcEntry, "the language %s could not be read: %s", qPrintable(cmbLangu->currentText()), error.what());
+  }
+  AppIni().WriteIniString(QStringLiteral("SelLang"), QString::number(cmbLangu->currentIndex()));
+  try {
+    if (std::unique_ptr<Database> texts = Functions::OpenLanguageDatabase(state.LanguageFolder, state.Messages())) {
+      // A chart keeps a handle on the text database it was given: none may outlive it.
+      const bool charts = state.CurrentChart || state.BoyChart || state.GirlChart || state.VarshaChart;
+      state.CurrentChart.reset();
+      state.BoyChart.reset();
+      state.GirlChart.reset();
+      state.VarshaChart.reset();
+      state.TextDatabase = std::move(texts);
+      if (charts) CreateEngines();
+    }
+  } catch (const DatabaseError& error) {
+    qCWarning(lcEntry, "the texts of %s could not be opened: %s", qPrintable(state.LanguageFolder), error.what());
+  }
+}
+
+// ---- Fields ----
+
+void frmLogin::ResetEntryFields() {
+  for (QLineEdit* f : {txtBDate, txtBoyDate, txtGalDate}) f->setText(EntryRules::EmptyDate());
+  for (QLineEdit* f : {txtBTime, txtBoyTime, txtGalTime}) f->setText(EntryRules::EmptyTime());
+  for (QLineEdit* f : {txtLati, txtLongi, txtBoyLatti, txtGalLatti, txtBoyLongi, txtGalLongi}) {
+    f->setText(EntryRules::EmptyCoordinate());
+  }
+  for (QLineEdit* f : {txtGMT, txtBoyGMT, txtGalGMT}) f->setText(EntryRules::EmptyGmt());
+}
+
+void frmLogin::WriteTimeCorrection(QComboBox* list, QLineEdit* field) {
+  if (const std::optional<QString> text = EntryRules::TimeCorrectionText(list->currentIndex())) field->setText(*text);
+}
+
+void frmLogin::SelectTimeCorrection(QComboBox* list, int index) {
+  list->setCurrentIndex(index);
+  if (list == cmbTimeCorr) cmbTimeCorr_Click();
+  if (list == cmbBoyTCorr) cmbBoyTCorr_Click();
+  if (list == cmbGalTCorr) cmbGalTCorr_Click();
+}
+
+void frmLogin::cmbTimeCorr_Click() { WriteTimeCorrection(cmbTimeCorr, txtTimeCorr); }
+void frmLogin::cmbBoyTCorr_Click() { WriteTimeCorrection(cmbBoyTCorr, txtBoyTCorr); }
+void frmLogin::cmbGalTCorr_Click() { WriteTimeCorrection(cmbGalTCorr, txtGalTCorr); }
+
+void frmLogin::PostHint(int hint) {
+  if (!hints_) hints_.emplace();
+  hints_->PostHints(hint - 100, lblHints);
+}
+
+void frmLogin::Warn(const EntryRules::Warning& warning) {
+  AppState::Current().Messages().Show(
+      {warning.title, StringTable::Text(warning.message), MessageSink::Icon::Exclamation, MessageSink::Buttons::Ok});
+}
+
+bool frmLogin::CheckField(QLineEdit* field, bool passes, const EntryRules::Warning& warning) {
+  if (passes) return true;
+  if (!refusal_) {
+    refusal_ = Refusal{field, warning};
+    // The warning waits until the focus change under way is over.
+    QTimer::singleShot(0, this, &frmLogin::ShowFieldRefusal);
+  }
+  refocusing_ = true;
+  field->setFocus(Qt::OtherFocusReason);
+  refocusing_ = false;
+  field->selectAll();
+  return false;
+}
+
+void frmLogin::ShowFieldRefusal() {
+  if (!refusal_) return;
+  const Refusal refusal = *refusal_;
+  Warn(refusal.warning);
+  refusal_.reset();
+  refusal.field->setFocus(Qt::OtherFocusReason);
+  refusal.field->selectAll();
+}
+
+bool frmLogin::txtBDate_Validate() {
+  return CheckField(txtBDate, EntryRules::DateFieldPasses(txtBDate->displayText()), EntryRules::DateFieldWarning());
+}
+
+bool frmLogin::txtBTime_Validate() {
+  return CheckField(txtBTime, EntryRules::TimePasses(txtBTime->displayText()), EntryRules::TimeFieldWarning());
+}
+
+bool frmLogin::txtGMT_Validate() {
+  return CheckField(txtGMT, EntryRules::GmtFieldPasses(txtGMT->displayText()), EntryRules::GmtWarning());
+}
+
+bool frmLogin::txtLati_Validate() {
+  return CheckField(txtLati, EntryRules::LatitudePasses(txtLati->displayText()), EntryRules::LatitudeFieldWarning());
+}
+
+bool frmLogin::txtLongi_Validate() {
+  return CheckField(txtLongi, EntryRules::LongitudeFieldPasses(txtLongi->displayText()),
+                    EntryRules::LongitudeFieldWarning());
+}
+
+void frmLogin::TextNS_LostFocus() { TextNS->setText(TextNS->text().toUpper()); }
+void frmLogin::TextEW_LostFocus() { TextEW->setText(TextEW->text().toUpper()); }
+
+void frmLogin::FieldEntered(QWidget* field) {
+  focused_ = field;
+  if (auto* line = qobject_cast<QLineEdit*>(field); line && !line->parentWidget()->inherits("QComboBox")) {
+    line->selectAll();
+    // A click places the cursor after the focus came in; the selection is made again then.
+    QTimer::singleShot(0, line, [line] {
+      if (line->hasFocus()) line->selectAll();
+    });
+  }
+  static const QHash<QString, int> kHints = {
+      {QStringLiteral("cmbPerson"), 101},  {QStringLiteral("optMF(0)"), 102},   {QStringLiteral("optMF(1)"), 103},
+      {QStringLiteral("txtBDate"), 104},   {QStringLiteral("txtBTime"), 107},   {QStringLiteral("optAMPM(0)"), 108},
+      {QStringLiteral("optAMPM(1)"), 109}, {QStringLiteral("cmbCountry"), 110}, {QStringLiteral("txtGMT"), 111},
+      {QStringLiteral("cmbCity"), 112},    {QStringLiteral("txtLati"), 113},    {QStringLiteral("txtLongi"), 114},
+      {QStringLiteral("cmbLangu"), 115},   {QStringLiteral("cmdOptions"), 116}};
+  QWidget* named = field->parentWidget() && field->parentWidget()->inherits("QComboBox") ? field->parentWidget() : field;
+  if (const int hint = kHints.value(named->objectName())) PostHint(hint);
+}
+
+void frmLogin::FieldLeft(QWidget* field) {
+  if (field == txtBDate) {
+    txtBDate_Validate();
+  } else if (field == txtBTime) {
+    if (txtBTime_Validate()) txtBTime_LostFocus();
+  } else if (field == txtGMT) {
+    txtGMT_Validate();
+  } else if (field == txtLati) {
+    txtLati_Validate();
+  } else if (field == txtLongi) {
+    txtLongi_Validate();
+  } else if (field == TextNS) {
+    TextNS_LostFocus();
+  } else if (field == TextEW) {
+    TextEW_LostFocus();
+  } else if (field == txtBoyTime) {
+    txtBoyTime_LostFocus();
+  } else if (field == txtGalTime) {
+    txtGalTime_LostFocus();
+  }
+}
+
+bool frmLogin::eventFilter(QObject* watched, QEvent* event) {
+  auto* widget = qobject_cast<QWidget*>(watched);
+  switch (event->type()) {
+    case QEvent::FocusIn:
+      if (widget) FieldEntered(widget);
+      break;
+    case QEvent::FocusOut: {
+      const auto reason = static_cast<QFocusEvent*>(event)->reason();
+      // Only a move to another control of the screen leaves a field; a message box or a
+      // list's drop-down taking the keyboard does not.
+      if (widget && widget == focused_ && !refocusing_ && reason != Qt::ActiveWindowFocusReason &&
+          reason != Qt::PopupFocusReason) {
+        focused_ = nullptr;
+        FieldLeft(widget);
+      }
+      break;
+    }
+    case QEvent::KeyPress: {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (watched == cmbLangu) {
+        // The language is picked from the list, never typed.
+        if (!key->text().isEmpty() && key->text().at(0).isPrint()) return true;
+        break;
+      }
+      if (watched == TextNS || watched == TextEW) {
+        const QString allowed = watched == TextNS ? QStringLiteral("nNsS") : QStringLiteral("eEwW");
+        if (key->key() == Qt::Key_Backspace) return true;
+        const QString text = key->text();
+        if (!text.isEmpty() && text.at(0).isPrint() && !allowed.contains(text.at(0))) return true;
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+// ---- Generate ----
+
+frmLogin::PersonControls frmLogin::Single() {
+  return {cmbPerson, &optMF,    txtBDate, txtBTime, &optAMPM, cmbCity,     cmbCountry,
+          txtGMT,    txtLati,   TextNS,   txtLongi, TextEW,   cmbTimeCorr, txtTimeCorr};
+}
+
+frmLogin::PersonControls frmLogin::Boy() {
+  return {cmbBoyName, nullptr,     txtBoyDate, txtBoyTime,  &optBoyAMPM, cmbBoyPlace, cmbBoyCountry,
+          txtBoyGMT,  txtBoyLatti, txtBoyNS,   txtBoyLongi, txtBoyEW,    cmbBoyTCorr, txtBoyTCorr};
+}
+
+frmLogin::PersonControls frmLogin::Gal() {
+  return {cmbGalName, nullptr,     txtGalDate, txtGalTime,  &optGalAMPM, cmbGalPlace, cmbGalCountry,
+          txtGalGMT,  txtGalLatti, txtGalNS,   txtGalLongi, txtGalEW,    cmbGalTCorr, txtGalTCorr};
+}
+
+QList<frmLogin::PersonControls> frmLogin::PersonsOfMode() {
+  if (AppState::Current().ReportMode == 2) return {Boy(), Gal()};
+  return {Single()};
+}
+
+EntryRules::BirthEntry frmLogin::EntryOf(const PersonControls& p, bool male) const {
+  EntryRules::BirthEntry e;
+  e.name = p.name->currentText();
+  e.male = p.sex ? (*p.sex)[0]->isChecked() : male;
+  e.date = p.date->displayText();
+  e.time = p.time->displayText();
+  e.am = (*p.ampm)[0]->isChecked();
+  e.place = p.place->currentText();
+  e.country = p.country->currentText();
+  e.gmt = p.gmt->displayText();
+  e.latitude = p.latitude->displayText();
+  e.longitude = p.longitude->displayText();
+  e.ns = p.ns->text();
+  e.ew = p.ew->text();
+  e.timeCorrection = p.timeCorr->displayText();
+  e.timeCorrectionIndex = p.timeCorrList->currentIndex();
+  return e;
+}
+
+bool frmLogin::ValidateEntry() {
+  QList<EntryRules::PersonTexts> persons;
+  for (const PersonControls& p : PersonsOfMode()) {
+    persons << EntryRules::PersonTexts{p.date->displayText(), p.time->displayText(), p.latitude->displayText(),
+                                       p.longitude->displayText()};
+  }
+  const QList<EntryRules::Group> failing = EntryRules::FailingGroups(persons);
+  for (EntryRules::Group group : failing) Warn(EntryRules::GroupWarning(group));
+  return failing.isEmpty();
+}
+
+bool frmLogin::GmtOfModeReadable() {
+  for (const PersonControls& p : PersonsOfMode()) {
+    if (!EntryRules::GmtHours(p.gmt->displayText())) {
+      Warn(EntryRules::GmtWarning());
+      return false;
+    }
+  }
+  return true;
+}
+
+void frmLogin::CreateEngines() {
+  AppState& state = AppState::Current();
+  state.CurrentChart.reset();
+  state.BoyChart.reset();
+  state.GirlChart.reset();
+  state.VarshaChart.reset();
+  auto make = [&state] {
+    auto chart = std::make_shared<clsPlanets>(state.Settings(), state.Messages());
+    chart->setTextDB(state.TextDatabase.get(), state.MainDatabase.get());
+    return chart;
+  };
+  if (state.ReportMode == 2) {
+    state.BoyChart = make();
+    state.GirlChart = make();
+  } else {
+    state.CurrentChart = make();
+  }
+}
+
+void frmLogin::SetYearSelectorShown(bool shown) {
+  mdiMother* main = Main();
+  if (!main) return;
+  SetToolbarWidgetShown(main->tbMain, main->cmbYear, shown);
+  SetToolbarWidgetShown(main->tbMain, main->udYear, shown);
+}
+
+void frmLogin::PlaceNameBar() {
+  // The toolbar lays the bar out after the topic combo, or after the year selector when it
+  // shows, and stretches it to the window's edge.
+  if (mdiMother* main = Main()) SetToolbarWidgetShown(main->tbMain, main->picNameBack, true);
+}
+
+bool frmLogin::GenerateHoroscope() {
+  AppState& state = AppState::Current();
+  SetYearSelectorShown(false);
+  PlaceNameBar();
+  CreateEngines();
+  EntryRules::CopyToPerson(EntryOf(Single(), true), state.CurrentChart->Person());
+  state.CurrentChart->Calculate();
+  return true;
+}
+
+bool frmLogin::GenerateMatch() {
+  AppState& state = AppState::Current();
+  SetYearSelectorShown(false);
+  PlaceNameBar();
+  CreateEngines();
+  EntryRules::CopyToPerson(EntryOf(Boy(), true), state.BoyChart->Person());
+  EntryRules::CopyToPerson(EntryOf(Gal(), false), state.GirlChart->Person());
+  state.BoyChart->Calculate();
+  state.GirlChart->Calculate();
+  return true;
+}
+
+void frmLogin::FillYearList(int birthYear) {
+  mdiMother* main = Main();
+  if (!main) return;
+  {
+    // The navigation casts an annual chart whenever a year is chosen: only the final choice
+    // below may reach it.
+    const QSignalBlocker quiet(main->cmbYear);
+    main->cmbYear->clear();
+    main->cmbYear->addItems(EntryRules::YearList(birthYear));
+    main->cmbYear->setCurrentIndex(EntryRules::FirstYearItem(birthYear, clock_().date().year()));
+  }
+  if (TopicNavigation* navigation = AppState::Current().Navigation) navigation->YearChosen();
+}
+
+bool frmLogin::GenerateVarshaphala() {
+  AppState& state = AppState::Current();
+  CreateEngines();
+  EntryRules::CopyToPerson(EntryOf(Single(), true), state.CurrentChart->Person());
+  SetYearSelectorShown(true);
+  PlaceNameBar();
+  state.CurrentChart->Calculate();
+  // The years count from the date the chart was cast for, which the time correction may
+  // have moved across a new year.
+  const std::optional<ChartMoment>& zone = state.CurrentChart->ZoneTime();
+  FillYearList(zone ? zone->year : state.CurrentChart->Person().YearValue());
+  return true;
+}
+
+void frmLogin::HideEntry() {
+  hide();
+  if (auto* holder = qobject_cast<QMdiSubWindow*>(parentWidget())) holder->hide();
+}
+
+void frmLogin::SetToolbarStates() {
+  mdiMother* main = Main();
+  if (!main) return;
+  auto set = [main](const char* key, bool enabled, const QString& tip) {
+    QAction* button = main->ToolbarButton(QString::fromLatin1(key));
+    if (!button) return;
+    button->setEnabled(enabled);
+    if (!tip.isEmpty()) button->setToolTip(tip);
+  };
+  const bool english = cmbLangu->currentText() == QLatin1String("English");
+  const QString onlyEnglish = QStringLiteral("Valid Only in English Language");
+  set("HTML", english, english ? QStringLiteral("Export HTML") : onlyEnglish);
+  set("Email", english, english ? QStringLiteral("Send Horoscope By Email.") : onlyEnglish);
+  const bool horoscope = AppState::Current().ReportMode == 1;
+  const QString onlyHoroscope = QStringLiteral("Valid Only in Horoscope Mode.");
+  set("Transits", horoscope, horoscope ? QStringLiteral("Visual Transits.") : onlyHoroscope);
+  set("Reckoner", horoscope, horoscope ? QStringLiteral("Kundli Viewer.") : onlyHoroscope);
+  set("TransDivider", horoscope, QString());
+}
+
+bool frmLogin::cmdGenerate_Click() {
+  if (!ValidateEntry()) return false;
+  // A GMT difference that is no signed time (the couple's fields are not checked as they
+  // are left, and a stored value may be anything) stops here, before any chart changes.
+  if (!GmtOfModeReadable()) return false;
+  AppState& state = AppState::Current();
+  try {
+    switch (state.ReportMode) {
+      case 1: GenerateHoroscope(); break;
+      case 2: GenerateMatch(); break;
+      case 4: GenerateVarshaphala(); break;
+      default: return false;
+    }
+  } catch (const std::exception& error) {
+    state.Messages().Show({QStringLiteral("Chart Not Cast"),
+                           QStringLiteral("The chart could not be cast from these details.\n") +
+                               QString::fromUtf8(error.what()),
+                           MessageSink::Icon::Exclamation, MessageSink::Buttons::Ok});
+    return false;
+  }
+
+  HideEntry();
+  mdiMother* main = Main();
+  if (!main) return true;
+  if (state.ReportMode == 2) {
+    main->lblNameBar->setText(cmbBoyName->currentText() + QStringLiteral(" & ") + cmbGalName->currentText());
+  } else {
+    main->lblNameBar->setText(cmbPerson->currentText());
+  }
+  UserSettings user = state.User();
+  if (user.BotBar()) main->bBar->setVisible(true);
+  if (user.ToolBar()) {
+    main->tbMain->setVisible(true);
+    SetToolbarStates();
+  }
+  if (user.TopicListVis() && main->PaneWidth() <= TopicPane::kClosedWidth) main->ToggleSideList();
+  main->bBar->SetSelectedItem(0);
+  modNavigate::StartNavigation();
+  return true;
+}
+
+void frmLogin::cmdNowCast_Click() {
+  const QDateTime now = clock_();
+  txtBDate->setText(now.date().toString(QStringLiteral("dd/MM/yyyy")));
+  txtBTime->setText(now.time().toString(QStringLiteral("HH.mm")));
+  SelectAMPM(now.time().hour() >= 12 ? 1 : 0);
+  cmdGenerate_Click();
+}

@@ -1,0 +1,765 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTest>
+#include <QToolBar>
+#include <memory>
+
+#include "controls/BottomBar.h"
+#include "engine/config/StringTable.h"
+#include "engine/config/clsIni.h"
+#include "engine/planets.h"
+#include "entry/frmLogin.h"
+#include "pages/common/ReportPage.h"
+#include "platform/Database.h"
+#include "platform/MemorySettingsStore.h"
+#include "platform/RecordingMessageSink.h"
+#include "shell/AppState.h"
+#include "shell/PrintServices.h"
+#include "shell/SettingsWindows.h"
+#include "shell/TopicNavigation.h"
+#include "shell/WindowTestSupport.h"
+#include "shell/mdiMother.h"
+#include "support/ProgramFixture.h"
+
+namespace {
+
+class RecordingPrint : public InactivePrintServices {
+ public:
+  void OpenPrintDialog(QWidget* owner, Mode mode, bool modal, std::function<void(bool)>) override {
+    opened << QStringLiteral("%1 %2 %3").arg(owner ? owner->objectName() : QStringLiteral("-")).arg(int(mode)).arg(modal);
+  }
+  QStringList opened;
+};
+
+class RecordingSettingsWindows : public InactiveSettingsWindows {
+ public:
+  void ShowOptions(QWidget*, int tab) override { options << tab; }
+  QList<int> options;
+};
+
+QDateTime At(int year, int month, int day, int hour, int minute) {
+  return QDateTime(QDate(year, month, day), QTime(hour, minute));
+}
+
+class LoginTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* file : {"EPHE/COMMON/RECOS.Dat", "EPHE/COMMON/LANGS.Dat", "EPHE/ENGLISH/ENGLISH.Dat",
+                             "EPHE/INIFILES/GENDAT.INI"}) {
+      program_.Copy(QString::fromLatin1(file));
+    }
+    state_.MainDatabase = std::make_unique<Database>(Database::Open(program_.Path("EPHE/COMMON/RECOS.Dat")));
+  }
+
+  // The start-up's part: the screen loaded, taken into the main window and shown.
+  void Start() {
+    login_ = new frmLogin(frmLogin::Neighbours{&settingsWindows_, &print_});
+    login_->SetClock([this] { return now_; });
+    navigation_ = std::make_unique<TopicNavigation>(*login_);
+    main_ = std::make_unique<mdiMother>(mdiMother::Neighbours{login_, &print_, &settingsWindows_, navigation_.get()});
+    navigation_->Attach(*main_);
+    main_->Load();
+    main_->AddChildForm(login_->Form());
+    main_->show();
+  }
+  void Activate() {
+    main_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main_.get()));
+  }
+
+  void WriteIni(const QString& text) {
+    QFile ini(program_.Path("EPHE/INIFILES/GENDAT.INI"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ini.write(text.toUtf8());
+  }
+  QString Ini(const char* key) { return AppIni().GetIniString(QString::fromLatin1(key), QStringLiteral("<none>")); }
+
+  // A birth in Delhi typed into the single frame.
+  void TypeBirth(const QString& date = QStringLiteral("15/08/1987"), const QString& time = QStringLiteral("10.00")) {
+    frmLogin& w = *login_;
+    w.cmbPerson->setEditText(QStringLiteral("  Ram  "));
+    w.txtBDate->setText(date);
+    w.txtBTime->setText(time);
+    w.cmbCity->setEditText(QStringLiteral("Delhi"));
+    w.cmbCountry->setEditText(QStringLiteral("India"));
+    w.txtLati->setText(QStringLiteral("028:38"));
+    w.txtLongi->setText(QStringLiteral("077:12"));
+    w.txtGMT->setText(QStringLiteral("+05.30"));
+  }
+  void TypeCouple() {
+    frmLogin& w = *login_;
+    w.cmbBoyName->setEditText(QStringLiteral("Ram"));
+    w.txtBoyDate->setText(QStringLiteral("10/04/1985"));
+    w.txtBoyTime->setText(QStringLiteral("06.15"));
+    w.txtBoyLatti->setText(QStringLiteral("019:04"));
+    w.txtBoyLongi->setText(QStringLiteral("072:52"));
+    w.txtBoyGMT->setText(QStringLiteral("+05.30"));
+    w.cmbGalName->setEditText(QStringLiteral("Sita"));
+    w.txtGalDate->setText(QStringLiteral("22/11/1988"));
+    w.txtGalTime->setText(QStringLiteral("18.40"));
+    w.SelectGalAMPM(1);
+    w.txtGalLatti->setText(QStringLiteral("013:05"));
+    w.txtGalLongi->setText(QStringLiteral("080:17"));
+    w.txtGalGMT->setText(QStringLiteral("+05.30"));
+  }
+  QStringList Titles() const {
+    QStringList titles;
+    for (const MessageSink::Message& m : messages_.shown) titles << m.title;
+    return titles;
+  }
+  QAction* Button(const char* key) { return main_->ToolbarButton(QString::fromLatin1(key)); }
+  bool ToolbarShows(QWidget* widget) {
+    for (QAction* action : main_->tbMain->actions()) {
+      if (main_->tbMain->widgetForAction(action) == widget) return action->isVisible();
+    }
+    return false;
+  }
+  std::vector<double> Longitudes() {
+    std::vector<double> longitudes;
+    for (int n = 0; n <= 12; ++n) longitudes.push_back(state_.CurrentChart->LysPlnt(n));
+    return longitudes;
+  }
+
+  ProgramFixture program_;
+  MemorySettingsStore settings_;
+  RecordingMessageSink messages_;
+  AppState state_{settings_, messages_};
+  RecordingPrint print_;
+  RecordingSettingsWindows settingsWindows_;
+  QDateTime now_ = At(2024, 3, 10, 13, 5);
+  frmLogin* login_ = nullptr;  // owned by the main window's work area
+  std::unique_ptr<TopicNavigation> navigation_;
+  std::unique_ptr<mdiMother> main_;
+};
+
+// ---- Modes and lifecycle ----
+
+TEST_F(LoginTest, TheSavedModeIsRestoredAndWrittenAgain) {
+  struct Case {
+    const char* ini;
+    int mode;
+    bool couple;
+    const char* caption;
+    const char* written;
+  };
+  for (const Case& c : {Case{"[Vantrel]\n", 1, false, "Horoscope", "Horo"},
+                        Case{"[Vantrel]\nStartMode=Marr\n", 2, true, "Horoscope", "Marr"},
+                        Case{"[Vantrel]\nStartMode=Varsh\n", 4, false, "Varsha Phala", "Varsh"},
+                        Case{"[Vantrel]\nStartMode=marr\n", 1, false, "Horoscope", "marr"}}) {
+    SCOPED_TRACE(c.ini);
+    WriteIni(QString::fromLatin1(c.ini));
+    state_.ReportMode = 7;
+    Start();
+    frmLogin& w = *login_;
+    EXPECT_EQ(state_.ReportMode, c.mode);
+    EXPECT_EQ(w.frmMatch->isVisible(), c.couple);
+    EXPECT_EQ(w.frmSingleGuy->isVisible(), !c.couple);
+    EXPECT_EQ(w.frmSingleGuy->title(), QString::fromLatin1(c.caption));
+    EXPECT_EQ(Ini("StartMode"), QString::fromLatin1(c.written));
+    EXPECT_EQ(w.cmdHoroscope->isChecked(), c.mode == 1);
+    EXPECT_EQ(w.cmdMatch->isChecked(), c.mode == 2);
+    main_.reset();
+    navigation_.reset();
+  }
+}
+
+TEST_F(LoginTest, ModesKeepTheFieldsAndEachActivationMakesFreshCharts) {
+  Start();
+  frmLogin& w = *login_;
+  EXPECT_EQ(main_->windowTitle(), QStringLiteral("Vantrel-Entry Screen"));
+  ASSERT_TRUE(state_.CurrentChart);
+  EXPECT_EQ(state_.CurrentChart->TextDB(), state_.TextDatabase.get());
+  EXPECT_NE(state_.TextDatabase, nullptr);
+  TypeBirth();
+  TypeCouple();
+
+  w.cmdVarshaphala->click();
+  EXPECT_EQ(state_.ReportMode, 4);
+  EXPECT_EQ(w.frmSingleGuy->title(), QStringLiteral("Varsha Phala"));
+  EXPECT_TRUE(w.frmSingleGuy->isVisible());
+  EXPECT_EQ(Ini("StartMode"), QStringLiteral("Varsh"));
+  w.cmdMatch->click();
+  EXPECT_EQ(state_.ReportMode, 2);
+  EXPECT_TRUE(w.frmMatch->isVisible());
+  EXPECT_FALSE(w.frmSingleGuy->isVisible());
+  w.cmdHoroscope->click();
+  EXPECT_EQ(w.frmSingleGuy->title(), QStringLiteral("Horoscope"));
+  EXPECT_EQ(w.txtBDate->displayText(), QStringLiteral("15/08/1987"));
+  EXPECT_EQ(w.txtBoyDate->displayText(), QStringLiteral("10/04/1985"));
+  EXPECT_EQ(w.txtGalTime->displayText(), QStringLiteral("18.40"));
+
+  // Generate, then back to the entry screen: its activation makes charts of the mode anew.
+  ASSERT_TRUE(w.cmdGenerate_Click());
+  EXPECT_FALSE(w.IsShown());
+  const std::weak_ptr<clsPlanets> cast = state_.CurrentChart;
+  w.cmdMatch->click();
+  main_->mnuEntry_Click();
+  EXPECT_TRUE(w.IsShown());
+  EXPECT_EQ(main_->windowTitle(), QStringLiteral("Vantrel-Entry Screen"));
+  EXPECT_FALSE(state_.CurrentChart);
+  ASSERT_TRUE(state_.BoyChart && state_.GirlChart);
+  EXPECT_TRUE(cast.expired());
+  EXPECT_FALSE(state_.BoyChart->ZoneTime().has_value()) << "a fresh chart, not yet cast";
+  EXPECT_EQ(state_.GirlChart->TextDB(), state_.TextDatabase.get());
+}
+
+TEST_F(LoginTest, OptionsOpensTheSettingsWindowWithoutChoosingATab) {
+  Start();
+  login_->cmdOptions->click();
+  EXPECT_EQ(settingsWindows_.options, QList<int>{-1});
+}
+
+// ---- Language ----
+
+TEST_F(LoginTest, TheLanguageListHoldsTheIncludedLanguagesByName) {
+  {
+    Database langs = Database::Open(program_.Path("EPHE/COMMON/LANGS.Dat"));
+    const QString insert = QStringLiteral(
+        "INSERT INTO LANGUAGE (Name, Directory, Include, HeaderSize, HeadBold, SubHeadSize, SubHeadBold, NormalSize, "
+        "EngSize, SmallSize, KundliSize, TextSize, TextHeadSize, Extended) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+        "?, ?)");
+    langs.Execute(insert, {"Tamil", "TAMIL", 1, 16, 0, 13, 1, 12, 9, 8, 11, 12, 14, 0});
+    langs.Execute(insert, {"Hindi", "HINDI", 1, 18, 1, 15, 0, 13, 10, 9, 12, 13, 15, 1});
+    langs.Execute(insert, {"Bengali", "BENGALI", 0, 18, 1, 15, 0, 13, 10, 9, 12, 13, 15, 1});
+  }
+  struct Case {
+    const char* selLang;
+    const char* chosen;
+  };
+  for (const Case& c : {Case{"2", "Tamil"}, Case{"3", "English"}, Case{"abc", "English"}}) {
+    SCOPED_TRACE(c.selLang);
+    WriteIni(QStringLiteral("[Vantrel]\nSelLang=%1\n").arg(QLatin1String(c.selLang)));
+    Start();
+    EXPECT_EQ(login_->cmbLangu->count(), 3);
+    EXPECT_EQ(login_->cmbLangu->itemText(0), QStringLiteral("English"));
+    EXPECT_EQ(login_->cmbLangu->itemText(1), QStringLiteral("Hindi"));
+    EXPECT_EQ(login_->cmbLangu->itemText(2), QStringLiteral("Tamil"));
+    EXPECT_EQ(login_->cmbLangu->currentText(), QString::fromLatin1(c.chosen));
+    main_.reset();
+    navigation_.reset();
+  }
+
+  // The English texts are open; Hindi has no text file.
+  messages_.shown.clear();
+  WriteIni(QStringLiteral("[Vantrel]\nSelLang=0\n"));
+  Start();
+  const Database* english = state_.TextDatabase.get();
+  ASSERT_NE(english, nullptr);
+  state_.Style().Fonts.HeadFontName = QStringLiteral("Courier");
+  state_.Style().Fonts.SmallFontName = QStringLiteral("Courier");
+  login_->cmbLangu->setCurrentIndex(1);
+  emit login_->cmbLangu->activated(1);
+  EXPECT_EQ(Ini("SelLang"), QStringLiteral("1"));
+  const PageFonts& f = state_.Style().Fonts;
+  for (const QString& font : {f.HeadFontName, f.NormalFontName, f.SubHeadFontName, f.KundliFontName, f.EngFontName,
+                              f.SmallFontName}) {
+    EXPECT_EQ(font, QStringLiteral("Arial"));
+  }
+  EXPECT_EQ(f.HeaderSize, 18);
+  EXPECT_TRUE(f.HeadBold);
+  EXPECT_EQ(f.SubHeadSize, 15);
+  EXPECT_FALSE(f.SubHeadBold);
+  EXPECT_EQ(f.NormalSize, 13);
+  EXPECT_EQ(f.EngSize, 10);
+  EXPECT_EQ(f.SmallSize, 9);
+  EXPECT_EQ(f.KundliSize, 12);
+  EXPECT_EQ(f.TextSize, 13);
+  EXPECT_EQ(f.TextHeadSize, 15);
+  EXPECT_EQ(state_.LanguageFolder, QStringLiteral("HINDI"));
+  EXPECT_TRUE(state_.Extended);
+  EXPECT_EQ(Titles(), QStringList{QStringLiteral("File Not Found")});
+  EXPECT_EQ(state_.TextDatabase.get(), english);
+  // The chart of the screen still reads the texts it was given.
+  EXPECT_EQ(state_.CurrentChart->TextDB(), english);
+
+  // Tamil has no Extended topics; its sizes replace the Hindi ones.
+  login_->SelectLanguage(2);
+  EXPECT_FALSE(state_.Extended);
+  EXPECT_EQ(f.HeaderSize, 16);
+  EXPECT_FALSE(f.HeadBold);
+  EXPECT_EQ(Ini("SelLang"), QStringLiteral("2"));
+}
+
+TEST_F(LoginTest, AnUnreadableLanguageRowKeepsWhatItCannotGive) {
+  {
+    Database langs = Database::Open(program_.Path("EPHE/COMMON/LANGS.Dat"));
+    langs.Execute(QStringLiteral("INSERT INTO LANGUAGE (Name, Directory, Include, HeaderSize, HeadBold, SubHeadSize, "
+                                 "SubHeadBold, NormalSize, EngSize, SmallSize, KundliSize, TextSize, TextHeadSize, "
+                                 "Extended) VALUES ('Odd', 'ENGLISH', 1, 'big', 1, 99999, 0, 11, 9, 8, 9, 10, 12, 0)"));
+  }
+  Start();
+  state_.Style().Fonts.HeaderSize = 21;
+  state_.Style().Fonts.SubHeadSize = 22;
+  login_->SelectLanguage(1);
+  ASSERT_EQ(login_->cmbLangu->currentText(), QStringLiteral("Odd"));
+  EXPECT_EQ(state_.Style().Fonts.HeaderSize, 21);
+  EXPECT_EQ(state_.Style().Fonts.SubHeadSize, 22);
+  EXPECT_EQ(state_.Style().Fonts.NormalSize, 11);
+  EXPECT_EQ(Ini("SelLang"), QStringLiteral("1"));
+  EXPECT_NE(state_.TextDatabase, nullptr);
+  EXPECT_TRUE(messages_.shown.isEmpty());
+}
+
+TEST_F(LoginTest, TypedKeysDoNotChooseALanguage) {
+  Start();
+  Activate();
+  login_->cmbLangu->setFocus();
+  QTest::keyClick(login_->cmbLangu, Qt::Key_E);
+  QTest::keyClick(login_->cmbLangu, Qt::Key_Z);
+  EXPECT_EQ(login_->cmbLangu->currentIndex(), 0);
+}
+
+// ---- Fields ----
+
+TEST_F(LoginTest, TheAmPmButtonsKeepTheTimeOnTheTwentyFourHourClock) {
+  Start();
+  frmLogin& w = *login_;
+  w.txtBTime->setText(QStringLiteral("05.30"));
+  w.optAMPM[1]->click();
+  EXPECT_EQ(w.txtBTime->displayText(), QStringLiteral("17.30"));
+  w.optAMPM[1]->click();
+  EXPECT_EQ(w.txtBTime->displayText(), QStringLiteral("17.30"));
+  w.optAMPM[0]->click();
+  EXPECT_EQ(w.txtBTime->displayText(), QStringLiteral("05.30"));
+  w.txtBTime->setText(QStringLiteral("12.15"));
+  w.optAMPM[1]->click();
+  EXPECT_EQ(w.txtBTime->displayText(), QStringLiteral("12.15"));
+  w.optAMPM[0]->click();
+  EXPECT_EQ(w.txtBTime->displayText(), QStringLiteral("00.15"));
+  w.txtBoyTime->setText(QStringLiteral("24.00"));
+  w.optBoyAMPM[0]->click();
+  EXPECT_EQ(w.txtBoyTime->displayText(), QStringLiteral("12.00"));
+  w.txtGalTime->setText(QStringLiteral("07.05"));
+  w.optGalAMPM[1]->click();
+  EXPECT_EQ(w.txtGalTime->displayText(), QStringLiteral("19.05"));
+}
+
+TEST_F(LoginTest, LeavingATimeFieldSelectsTheHalfOfTheDay) {
+  Start();
+  Activate();
+  frmLogin& w = *login_;
+  struct Case {
+    QLineEdit* field;
+    std::array<QRadioButton*, 2>* pair;
+    const char* time;
+    int half;
+  };
+  for (const Case& c : {Case{w.txtBTime, &w.optAMPM, "12.00", 1}, Case{w.txtBTime, &w.optAMPM, "11.59", 0},
+                        Case{w.txtBoyTime, &w.optBoyAMPM, "12.00", 1}, Case{w.txtBoyTime, &w.optBoyAMPM, "11.59", 0},
+                        Case{w.txtGalTime, &w.optGalAMPM, "12.00", 1}, Case{w.txtGalTime, &w.optGalAMPM, "11.59", 0}}) {
+    SCOPED_TRACE(testing::Message() << c.field->objectName().toStdString() << ' ' << c.time);
+    if (c.field != w.txtBTime) w.cmdMatch->click();
+    c.field->setText(QString::fromLatin1(c.time));
+    c.field->setFocus(Qt::TabFocusReason);
+    w.cmdOptions->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE((*c.pair)[c.half]->isChecked());
+    EXPECT_EQ(c.field->displayText(), QString::fromLatin1(c.time));
+  }
+  EXPECT_TRUE(messages_.shown.isEmpty());
+}
+
+TEST_F(LoginTest, LeavingASingleFieldChecksIt) {
+  Start();
+  Activate();
+  frmLogin& w = *login_;
+  struct Case {
+    QLineEdit* field;
+    const char* text;
+    const char* refusal;  // title of the warning, or empty
+    int message;
+  };
+  const Case cases[] = {
+      {w.txtBDate, "01/01/1850", "", 0},         {w.txtBDate, "00/00/0000", "Invalid Date", 5},
+      {w.txtBDate, "31/02/2000", "Invalid Date", 5}, {w.txtBTime, "24.59", "", 0},
+      {w.txtBTime, "12.60", "Invalid Time", 6},  {w.txtGMT, "-12.00", "", 0},
+      {w.txtGMT, "+14.00", "", 0},               {w.txtGMT, " 05.30", "", 0},
+      {w.txtGMT, "-12.01", "Invalid GMT", 9},    {w.txtGMT, "+14.01", "Invalid GMT", 9},
+      {w.txtGMT, "+05.60", "Invalid GMT", 9},    {w.txtGMT, "x05.30", "Invalid GMT", 9},
+      {w.txtLati, "090:00", "", 0},              {w.txtLati, "090:01", "Invalid Latitude", 7},
+      {w.txtLongi, "179:59", "", 0},             {w.txtLongi, "180:00", "Invalid Longitude", 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.field->objectName().toStdString() << " \"" << c.text << '"');
+    messages_.shown.clear();
+    c.field->setText(QString::fromLatin1(c.text));
+    ASSERT_EQ(c.field->displayText(), QString::fromLatin1(c.text));
+    c.field->setFocus(Qt::TabFocusReason);
+    w.cmbCity->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    if (*c.refusal == '\0') {
+      EXPECT_TRUE(messages_.shown.isEmpty());
+      EXPECT_FALSE(c.field->hasFocus());
+      continue;
+    }
+    ASSERT_EQ(messages_.shown.size(), 1);
+    EXPECT_EQ(messages_.shown[0].title, QString::fromLatin1(c.refusal));
+    EXPECT_EQ(messages_.shown[0].text, StringTable::Text(c.message));
+    EXPECT_EQ(messages_.shown[0].icon, MessageSink::Icon::Exclamation);
+    EXPECT_TRUE(c.field->hasFocus());
+    EXPECT_EQ(c.field->selectionStart(), 0);
+    EXPECT_EQ(c.field->selectionEnd(), c.field->displayText().size());
+    EXPECT_EQ(c.field->displayText(), QString::fromLatin1(c.text)) << "nothing typed is lost";
+    // Put right, the field lets the focus go.
+    c.field->setText(c.field == w.txtBDate   ? QStringLiteral("01/01/2000")
+                     : c.field == w.txtBTime ? QStringLiteral("10.00")
+                     : c.field == w.txtGMT   ? QStringLiteral("+05.30")
+                                             : QStringLiteral("010:00"));
+    w.cmbCity->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.cmbCity->hasFocus());
+    EXPECT_EQ(messages_.shown.size(), 1);
+  }
+}
+
+TEST_F(LoginTest, ARefusedFieldStopsTheClickThatTookItsFocus) {
+  Start();
+  Activate();
+  frmLogin& w = *login_;
+  TypeBirth(QStringLiteral("31/02/2000"));
+  w.txtBDate->setFocus(Qt::TabFocusReason);
+  QTest::mouseClick(w.cmdGenerate, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Titles(), QStringList{QStringLiteral("Invalid Date")}) << "the field's warning alone";
+  EXPECT_TRUE(w.IsShown());
+  EXPECT_TRUE(w.txtBDate->hasFocus());
+}
+
+TEST_F(LoginTest, HemisphereFieldsTakeTheirLettersOnly) {
+  Start();
+  Activate();
+  frmLogin& w = *login_;
+  w.TextNS->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(w.TextNS, Qt::Key_S);
+  EXPECT_EQ(w.TextNS->text(), QStringLiteral("s"));
+  QTest::keyClick(w.TextNS, Qt::Key_X);
+  QTest::keyClick(w.TextNS, Qt::Key_Backspace);
+  EXPECT_EQ(w.TextNS->text(), QStringLiteral("s"));
+  w.TextEW->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(w.TextNS->text(), QStringLiteral("S"));
+  QTest::keyClick(w.TextEW, Qt::Key_W);
+  QTest::keyClick(w.TextEW, Qt::Key_N);
+  w.txtLati->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(w.TextEW->text(), QStringLiteral("W"));
+
+  w.cmdMatch->click();
+  w.txtBoyNS->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(w.txtBoyNS, Qt::Key_X);
+  w.txtBoyEW->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(w.txtBoyNS->text(), QStringLiteral("x"));
+}
+
+TEST_F(LoginTest, TimeCorrectionEntriesWriteTheirTextsAndTypedTextStays) {
+  Start();
+  frmLogin& w = *login_;
+  EXPECT_EQ(w.cmbTimeCorr->currentText(), QStringLiteral("None"));
+  EXPECT_EQ(w.txtTimeCorr->displayText(), QStringLiteral("-00.00"));
+  w.cmbTimeCorr->setCurrentIndex(2);
+  emit w.cmbTimeCorr->activated(2);
+  EXPECT_EQ(w.txtTimeCorr->displayText(), QStringLiteral("-01.00"));
+  w.txtTimeCorr->setText(QStringLiteral("-00.30"));
+  EXPECT_EQ(w.txtTimeCorr->displayText(), QStringLiteral("-00.30"));
+  w.SelectTimeCorrection(w.cmbTimeCorr, 4);
+  EXPECT_EQ(w.txtTimeCorr->displayText(), QStringLiteral("-00.00"));
+  w.SelectTimeCorrection(w.cmbBoyTCorr, 1);
+  EXPECT_EQ(w.txtBoyTCorr->displayText(), QStringLiteral("-01.00"));
+  w.SelectTimeCorrection(w.cmbGalTCorr, 3);
+  EXPECT_EQ(w.txtGalTCorr->displayText(), QStringLiteral("-01.00"));
+}
+
+TEST_F(LoginTest, FocusPostsTheFieldsHints) {
+  Start();
+  Activate();
+  frmLogin& w = *login_;
+  EXPECT_EQ(w.lblHints->text(), QStringLiteral("Look here for hints."));
+  TypeBirth();
+  struct Case {
+    QWidget* control;
+    int hint;
+  };
+  for (const Case& c : {Case{w.txtBDate, 104}, Case{w.txtBTime, 107}, Case{w.optAMPM[0], 108},
+                        Case{w.optAMPM[1], 109}, Case{w.txtGMT, 111}, Case{w.txtLati, 113}, Case{w.txtLongi, 114},
+                        Case{w.optMF[1], 103}, Case{w.cmbLangu, 115}, Case{w.cmdOptions, 116},
+                        Case{w.cmbPerson, 101}}) {
+    c.control->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(w.lblHints->text(), StringTable::Text(c.hint)) << c.hint;
+  }
+  // A field without a hint leaves the line as it is.
+  w.TextNS->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(w.lblHints->text(), StringTable::Text(101));
+  EXPECT_EQ(w.TextNS->selectedText(), QStringLiteral("N"));
+}
+
+// ---- Validation and Generate ----
+
+TEST_F(LoginTest, ValidationShowsOneWarningPerFailingGroupAndChangesNothing) {
+  Start();
+  frmLogin& w = *login_;
+  TypeBirth(QStringLiteral("15/08/1987"), QStringLiteral("25.00"));
+  w.txtLongi->setText(QStringLiteral("181:00"));
+  const clsPlanets* before = state_.CurrentChart.get();
+  EXPECT_FALSE(w.cmdGenerate_Click());
+  EXPECT_EQ(Titles(), (QStringList{QStringLiteral("Invalid Time"), QStringLiteral("Invalid Longitude")}));
+  EXPECT_EQ(messages_.shown[0].text, StringTable::Text(6));
+  EXPECT_EQ(messages_.shown[1].text, StringTable::Text(11));
+  EXPECT_EQ(state_.CurrentChart.get(), before);
+  EXPECT_TRUE(w.IsShown());
+  EXPECT_EQ(main_->cmbTopic->count(), 0);
+  EXPECT_EQ(w.txtLongi->displayText(), QStringLiteral("181:00"));
+
+  // The couple: a good boy and a girl born in 1899.
+  messages_.shown.clear();
+  w.cmdMatch->click();
+  TypeCouple();
+  w.txtGalDate->setText(QStringLiteral("31/12/1899"));
+  EXPECT_FALSE(w.ValidateEntry());
+  EXPECT_EQ(Titles(), QStringList{QStringLiteral("Invalid Date")});
+  EXPECT_EQ(messages_.shown[0].text, StringTable::Text(5));
+
+  // A couple's GMT difference that is no signed time stops Generate before the charts.
+  messages_.shown.clear();
+  w.txtGalDate->setText(QStringLiteral("22/11/1988"));
+  w.txtBoyGMT->setText(QStringLiteral("x05.30"));
+  const clsPlanets* boy = state_.BoyChart.get();
+  EXPECT_FALSE(w.cmdGenerate_Click());
+  EXPECT_EQ(Titles(), QStringList{QStringLiteral("Invalid GMT")});
+  EXPECT_EQ(messages_.shown[0].text, StringTable::Text(9));
+  EXPECT_EQ(state_.BoyChart.get(), boy);
+  EXPECT_TRUE(w.IsShown());
+}
+
+TEST_F(LoginTest, GenerateCopiesTheEntryAndOpensTheReport) {
+  Start();
+  frmLogin& w = *login_;
+  TypeBirth();
+  w.optMF[1]->click();
+  w.TextNS->setText(QStringLiteral("N"));
+  ASSERT_TRUE(w.cmdGenerate_Click());
+  EXPECT_TRUE(messages_.shown.isEmpty()) << Titles().join(u',').toStdString();
+  const clsPerson& p = state_.CurrentChart->Person();
+  EXPECT_EQ(p.Name(), QStringLiteral("Ram"));
+  EXPECT_EQ(p.SexValue(), 2);
+  EXPECT_EQ(p.GMTDIFF(), QStringLiteral("5.5"));
+  EXPECT_EQ(p.AMPMValue(), 1);
+  EXPECT_EQ(p.TimeCorr(), QStringLiteral("-00.00"));
+  EXPECT_TRUE(state_.CurrentChart->ZoneTime().has_value());
+  EXPECT_EQ(main_->lblNameBar->text(), QStringLiteral("  Ram  "));
+  EXPECT_TRUE(ToolbarShows(main_->picNameBack));
+  EXPECT_FALSE(ToolbarShows(main_->cmbYear));
+  EXPECT_FALSE(w.IsShown());
+  EXPECT_FALSE(w.parentWidget()->isVisible());
+  EXPECT_TRUE(main_->bBar->isVisible());
+  EXPECT_TRUE(main_->tbMain->isVisible());
+  EXPECT_EQ(main_->cmbTopic->count(), 35) << "English has the three extra topics";
+  EXPECT_EQ(main_->cmbTopic->currentIndex(), 0);
+  EXPECT_EQ(main_->windowTitle(), QStringLiteral("Vantrel-Quick View"));
+  EXPECT_EQ(main_->bBar->SelectedItem(), 0);
+  ASSERT_NE(navigation_->Forms().Shown(), nullptr);
+  EXPECT_EQ(navigation_->Forms().Shown()->objectName(), QStringLiteral("frmHoroReckoner"));
+}
+
+TEST_F(LoginTest, TheTimeCorrectionIsReadOnceByTheChart) {
+  Start();
+  frmLogin& w = *login_;
+  auto cast = [&](const QString& date, const QString& time, int entry, const QString& typed) {
+    TypeBirth(date, time);
+    w.SelectTimeCorrection(w.cmbTimeCorr, entry);
+    if (!typed.isEmpty()) w.txtTimeCorr->setText(typed);
+    EXPECT_TRUE(w.cmdGenerate_Click());
+    std::vector<double> longitudes = Longitudes();
+    main_->mnuEntry_Click();
+    return longitudes;
+  };
+  const auto custom = cast(QStringLiteral("15/08/1987"), QStringLiteral("10.00"), 4, QStringLiteral("-00.30"));
+  const auto none = cast(QStringLiteral("15/08/1987"), QStringLiteral("09.30"), 0, QString());
+  const auto dst = cast(QStringLiteral("15/08/1987"), QStringLiteral("10.00"), 1, QString());
+  const auto nine = cast(QStringLiteral("15/08/1987"), QStringLiteral("09.00"), 0, QString());
+  const auto late = cast(QStringLiteral("01/01/2000"), QStringLiteral("24.30"), 0, QString());
+  const auto early = cast(QStringLiteral("02/01/2000"), QStringLiteral("00.30"), 0, QString());
+  for (int n = 0; n <= 12; ++n) {
+    EXPECT_DOUBLE_EQ(custom[n], none[n]) << n;
+    EXPECT_DOUBLE_EQ(dst[n], nine[n]) << n;
+    EXPECT_DOUBLE_EQ(late[n], early[n]) << n;
+  }
+  EXPECT_NE(custom[0], dst[0]) << "the Lagna moves in half an hour";
+  EXPECT_TRUE(messages_.shown.isEmpty());
+}
+
+TEST_F(LoginTest, TheToolbarFollowsLanguageAndMode) {
+  {
+    Database langs = Database::Open(program_.Path("EPHE/COMMON/LANGS.Dat"));
+    langs.Execute(QStringLiteral("INSERT INTO LANGUAGE (Name, Directory, Include, HeaderSize, HeadBold, SubHeadSize, "
+                                 "SubHeadBold, NormalSize, EngSize, SmallSize, KundliSize, TextSize, TextHeadSize, "
+                                 "Extended) VALUES ('Hindi', 'HINDI', 1, 18, 1, 15, 0, 13, 10, 9, 12, 13, 15, 1)"));
+  }
+  Start();
+  frmLogin& w = *login_;
+  TypeBirth();
+  TypeCouple();
+  struct Case {
+    int language;
+    int mode;
+    bool english;
+    bool horoscope;
+  };
+  for (const Case& c : {Case{0, 1, true, true}, Case{1, 1, false, true}, Case{0, 2, true, false},
+                        Case{0, 4, true, false}, Case{0, 1, true, true}}) {
+    SCOPED_TRACE(testing::Message() << "language " << c.language << " mode " << c.mode);
+    w.SelectLanguage(c.language);
+    w.SelectMode(c.mode);
+    ASSERT_TRUE(w.cmdGenerate_Click());
+    EXPECT_EQ(Button("HTML")->isEnabled(), c.english);
+    EXPECT_EQ(Button("Email")->isEnabled(), c.english);
+    EXPECT_EQ(Button("HTML")->toolTip(), c.english ? QStringLiteral("Export HTML")
+                                                   : QStringLiteral("Valid Only in English Language"));
+    EXPECT_EQ(Button("Email")->toolTip(), c.english ? QStringLiteral("Send Horoscope By Email.")
+                                                    : QStringLiteral("Valid Only in English Language"));
+    EXPECT_EQ(Button("Transits")->isEnabled(), c.horoscope);
+    EXPECT_EQ(Button("Reckoner")->isEnabled(), c.horoscope);
+    EXPECT_EQ(Button("TransDivider")->isEnabled(), c.horoscope);
+    EXPECT_EQ(Button("Transits")->toolTip(),
+              c.horoscope ? QStringLiteral("Visual Transits.") : QStringLiteral("Valid Only in Horoscope Mode."));
+    EXPECT_EQ(Button("Reckoner")->toolTip(),
+              c.horoscope ? QStringLiteral("Kundli Viewer.") : QStringLiteral("Valid Only in Horoscope Mode."));
+    if (c.mode == 2) {
+      EXPECT_EQ(main_->lblNameBar->text(), QStringLiteral("Ram & Sita"));
+    }
+    main_->mnuEntry_Click();
+  }
+}
+
+TEST_F(LoginTest, SettingsDecideWhatGenerateShows) {
+  Start();
+  frmLogin& w = *login_;
+  TypeBirth();
+  // Toolbar off: hidden, its buttons untouched.
+  UserSettings user = state_.User();
+  user.SetToolBar(false);
+  user.SetBotBar(false);
+  Button("Transits")->setEnabled(false);
+  Button("Transits")->setToolTip(QStringLiteral("as it was"));
+  ASSERT_TRUE(w.cmdGenerate_Click());
+  EXPECT_FALSE(main_->tbMain->isVisible());
+  EXPECT_FALSE(main_->bBar->isVisible());
+  EXPECT_FALSE(Button("Transits")->isEnabled());
+  EXPECT_EQ(Button("Transits")->toolTip(), QStringLiteral("as it was"));
+  EXPECT_EQ(main_->PaneWidth(), 0);
+  main_->mnuEntry_Click();
+
+  // The topic pane: a closed pane opens, an open one stays open.
+  user.SetToolBar(true);
+  user.SetTopicListVis(true);
+  ASSERT_TRUE(w.cmdGenerate_Click());
+  EXPECT_EQ(main_->PaneWidth(), 2600);
+  main_->mnuEntry_Click();
+  main_->SetPaneWidth(3000);
+  ASSERT_TRUE(w.cmdGenerate_Click());
+  EXPECT_EQ(main_->PaneWidth(), 3000);
+  EXPECT_TRUE(main_->tbMain->isVisible());
+}
+
+TEST_F(LoginTest, VarshaphalaListsAHundredYearsFromTheBirthYear) {
+  Start();
+  frmLogin& w = *login_;
+  w.SelectMode(4);
+  struct Case {
+    int birthYear;
+    int item;
+  };
+  for (const Case& c : {Case{1980, 43}, Case{2022, 1}, Case{2023, 0}, Case{2024, 0}, Case{1924, 99},
+                        Case{1923, 0}}) {
+    SCOPED_TRACE(c.birthYear);
+    TypeBirth(QStringLiteral("15/08/%1").arg(c.birthYear));
+    ASSERT_TRUE(w.cmdGenerate_Click());
+    EXPECT_EQ(main_->cmbYear->count(), 100);
+    EXPECT_EQ(main_->cmbYear->itemText(0), QString::number(c.birthYear));
+    EXPECT_EQ(main_->cmbYear->itemText(99), QString::number(c.birthYear + 99));
+    EXPECT_EQ(main_->cmbYear->currentIndex(), c.item);
+    EXPECT_EQ(state_.VarshaYearOffset, c.item);
+    ASSERT_TRUE(state_.VarshaChart) << "the year's choice made the annual chart";
+    EXPECT_TRUE(ToolbarShows(main_->cmbYear));
+    EXPECT_TRUE(ToolbarShows(main_->udYear));
+    EXPECT_EQ(main_->cmbTopic->count(), 9);
+    main_->mnuEntry_Click();
+  }
+  EXPECT_EQ(main_->cmbYear->currentText(), QStringLiteral("1923"));
+  // Back in Horoscope mode the year selector goes away.
+  w.SelectMode(1);
+  ASSERT_TRUE(w.cmdGenerate_Click());
+  EXPECT_FALSE(ToolbarShows(main_->cmbYear));
+  EXPECT_FALSE(ToolbarShows(main_->udYear));
+}
+
+TEST_F(LoginTest, CastForNowTakesThePresentMoment) {
+  Start();
+  frmLogin& w = *login_;
+  TypeBirth();
+  struct Case {
+    QDateTime now;
+    const char* time;
+    int half;
+  };
+  for (const Case& c : {Case{At(2024, 3, 10, 13, 5), "13.05", 1}, Case{At(2024, 3, 10, 12, 40), "12.40", 1},
+                        Case{At(2024, 3, 10, 0, 20), "00.20", 0}, Case{At(2024, 3, 10, 9, 15), "09.15", 0}}) {
+    SCOPED_TRACE(c.time);
+    w.SelectAMPM(1);
+    now_ = c.now;
+    w.cmdNowCast->click();
+    EXPECT_EQ(w.txtBDate->displayText(), QStringLiteral("10/03/2024"));
+    EXPECT_EQ(w.txtBTime->displayText(), QString::fromLatin1(c.time));
+    EXPECT_TRUE(w.optAMPM[c.half]->isChecked());
+    ASSERT_TRUE(state_.CurrentChart);
+    EXPECT_EQ(state_.CurrentChart->Person().GetBirthTime(), QString::fromLatin1(c.time));
+    EXPECT_FALSE(w.IsShown());
+    main_->mnuEntry_Click();
+  }
+}
+
+TEST_F(LoginTest, PrintHoroscopeOpensThePrintDialogAfterAGoodGenerateOnly) {
+  Start();
+  frmLogin& w = *login_;
+  TypeBirth(QStringLiteral("31/04/2001"));
+  ASSERT_TRUE(w.IsShown());
+  main_->mnuFilePrintHoro->setEnabled(true);
+  main_->mnuFilePrintHoro_Click();
+  EXPECT_EQ(Titles(), QStringList{QStringLiteral("Invalid Date")});
+  EXPECT_TRUE(print_.opened.isEmpty());
+  EXPECT_TRUE(w.IsShown());
+
+  w.txtBDate->setText(QStringLiteral("30/04/2001"));
+  main_->mnuFilePrintHoro_Click();
+  EXPECT_EQ(print_.opened, QStringList{QStringLiteral("mdiMother 1 1")});
+  EXPECT_FALSE(w.IsShown());
+}
+
+// ---- Pictures ----
+
+TEST_F(LoginTest, PicturesOfTheThreeModes) {
+  Start();
+  frmLogin& w = *login_;
+  TypeBirth();
+  TypeCouple();
+  w.SelectMode(1);
+  SavePicture(&w, QStringLiteral("entry-horoscope"));
+  w.SelectMode(2);
+  SavePicture(&w, QStringLiteral("entry-marriage"));
+  w.SelectMode(4);
+  SavePicture(&w, QStringLiteral("entry-varshaphala"));
+  // The screen fits the smallest screen the program supports, with the main window's bars.
+  EXPECT_LE(w.width(), 800);
+  EXPECT_LE(w.height(), 480);
+}
+
+}  // namespace
