@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -62,6 +63,8 @@ class LoginTest : public ::testing::Test {
       program_.Copy(QString::fromLatin1(file));
     }
     state_.MainDatabase = std::make_unique<Database>(Database::Open(program_.Path("EPHE/COMMON/RECOS.Dat")));
+    // The built folder's file holds whatever the program last wrote into it.
+    WriteIni(QStringLiteral("[Vantrel]\nSelLang=0\nStartMode=Horo\n"));
   }
 
   // The start-up's part: the screen loaded, taken into the main window and shown.
@@ -285,12 +288,21 @@ TEST_F(LoginTest, TheLanguageListHoldsTheIncludedLanguagesByName) {
   // The chart of the screen still reads the texts it was given.
   EXPECT_EQ(state_.CurrentChart->TextDB(), english);
 
-  // Tamil has no Extended topics; its sizes replace the Hindi ones.
+  // Tamil has no Extended topics; its sizes replace the Hindi ones. Its texts are installed:
+  // they replace the English ones, and the screen's chart is made anew on them, so that no
+  // chart keeps a handle on the closed database.
+  QDir().mkpath(program_.Path("EPHE/TAMIL"));
+  ASSERT_TRUE(QFile::copy(program_.Path("EPHE/ENGLISH/ENGLISH.Dat"), program_.Path("EPHE/TAMIL/TAMIL.Dat")));
   login_->SelectLanguage(2);
   EXPECT_FALSE(state_.Extended);
   EXPECT_EQ(f.HeaderSize, 16);
   EXPECT_FALSE(f.HeadBold);
   EXPECT_EQ(Ini("SelLang"), QStringLiteral("2"));
+  ASSERT_NE(state_.TextDatabase, nullptr);
+  EXPECT_TRUE(state_.TextDatabase->Path().endsWith(QStringLiteral("TAMIL.Dat")));
+  ASSERT_TRUE(state_.CurrentChart);
+  EXPECT_EQ(state_.CurrentChart->TextDB(), state_.TextDatabase.get());
+  EXPECT_EQ(messages_.shown.size(), 1);
 }
 
 TEST_F(LoginTest, AnUnreadableLanguageRowKeepsWhatItCannotGive) {

@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// How long the user waits after Generate: from the click to the first paint of the report's
+// first topic, with the charts of each mode cast on the way. It should stay well under
+// 300 ms. The windows are drawn off screen.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QComboBox>
+#include <QPushButton>
+#include <memory>
+
+#include "entry/frmLogin.h"
+#include "pages/common/ReportPage.h"
+#include "platform/Database.h"
+#include "platform/MemorySettingsStore.h"
+#include "platform/RecordingMessageSink.h"
+#include "shell/AppState.h"
+#include "shell/PrintServices.h"
+#include "shell/SettingsWindows.h"
+#include "shell/TopicNavigation.h"
+#include "shell/mdiMother.h"
+#include "support/ProgramFixture.h"
+
+namespace {
+
+// Notes the first paint of any report page after it is armed.
+class PaintWatch : public QObject {
+ public:
+  void Arm() { painted_ = false; }
+  bool Painted() const { return painted_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!painted_ && event->type() == QEvent::Paint) {
+      for (QObject* o = watched; o; o = o->parent()) {
+        if (qobject_cast<ReportPage*>(o)) {
+          painted_ = true;
+          break;
+        }
+      }
+    }
+    return false;
+  }
+
+ private:
+  bool painted_ = false;
+};
+
+struct Program {
+  Program() {
+    for (const char* file : {"EPHE/COMMON/RECOS.Dat", "EPHE/COMMON/LANGS.Dat", "EPHE/ENGLISH/ENGLISH.Dat",
+                             "EPHE/INIFILES/GENDAT.INI"}) {
+      folder.Copy(QString::fromLatin1(file));
+    }
+    state.MainDatabase = std::make_unique<Database>(Database::Open(folder.Path("EPHE/COMMON/RECOS.Dat")));
+    login = new frmLogin(frmLogin::Neighbours{&settingsWindows, &print});
+    navigation = std::make_unique<TopicNavigation>(*login);
+    main = std::make_unique<mdiMother>(mdiMother::Neighbours{login, &print, &settingsWindows, navigation.get()});
+    navigation->Attach(*main);
+    main->Load();
+    main->AddChildForm(login->Form());
+    main->show();
+    QCoreApplication::processEvents();
+    login->cmbPerson->setEditText(QStringLiteral("Ravi Kumar"));
+    login->txtBDate->setText(QStringLiteral("15/08/1980"));
+    login->txtBTime->setText(QStringLiteral("10.30"));
+    login->txtLati->setText(QStringLiteral("028:38"));
+    login->txtLongi->setText(QStringLiteral("077:12"));
+    login->txtGMT->setText(QStringLiteral("+05.30"));
+    login->cmbBoyName->setEditText(QStringLiteral("Ram"));
+    login->txtBoyDate->setText(QStringLiteral("10/04/1985"));
+    login->txtBoyTime->setText(QStringLiteral("06.15"));
+    login->txtBoyGMT->setText(QStringLiteral("+05.30"));
+    login->cmbGalName->setEditText(QStringLiteral("Sita"));
+    login->txtGalDate->setText(QStringLiteral("22/11/1988"));
+    login->txtGalTime->setText(QStringLiteral("18.40"));
+    login->txtGalGMT->setText(QStringLiteral("+05.30"));
+    qApp->installEventFilter(&watch);
+  }
+  ~Program() {
+    qApp->removeEventFilter(&watch);
+    main.reset();
+    navigation.reset();
+  }
+
+  ProgramFixture folder;
+  MemorySettingsStore settings;
+  RecordingMessageSink messages;
+  AppState state{settings, messages};
+  InactivePrintServices print;
+  InactiveSettingsWindows settingsWindows;
+  frmLogin* login = nullptr;
+  std::unique_ptr<TopicNavigation> navigation;
+  std::unique_ptr<mdiMother> main;
+  PaintWatch watch;
+};
+
+void GenerateToFirstPaint(benchmark::State& state, int mode) {
+  Program program;
+  program.login->SelectMode(mode);
+  for (auto _ : state) {
+    program.watch.Arm();
+    QElapsedTimer clock;
+    clock.start();
+    program.login->cmdGenerate->click();
+    while (!program.watch.Painted() && clock.elapsed() < 5000) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+    if (!program.watch.Painted() || !program.messages.shown.isEmpty()) {
+      state.SkipWithError("the report did not open");
+      break;
+    }
+    program.main->mnuEntry_Click();
+    QCoreApplication::processEvents();
+  }
+}
+
+void BM_GenerateHoroscope(benchmark::State& state) { GenerateToFirstPaint(state, 1); }
+void BM_GenerateMarriage(benchmark::State& state) { GenerateToFirstPaint(state, 2); }
+void BM_GenerateVarshaphala(benchmark::State& state) { GenerateToFirstPaint(state, 4); }
+BENCHMARK(BM_GenerateHoroscope)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GenerateMarriage)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GenerateVarshaphala)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
