@@ -1,28 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/ImageButton.h"
 
+#include "controls/MouseCodes.h"
+
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
 
 namespace {
-
-qint16 ButtonCode(Qt::MouseButtons buttons) {
-  qint16 code = 0;
-  if (buttons & Qt::LeftButton) code |= 1;
-  if (buttons & Qt::RightButton) code |= 2;
-  if (buttons & Qt::MiddleButton) code |= 4;
-  return code;
-}
-
-qint16 ShiftCode(Qt::KeyboardModifiers modifiers) {
-  qint16 code = 0;
-  if (modifiers & Qt::ShiftModifier) code |= 1;
-  if (modifiers & Qt::ControlModifier) code |= 2;
-  if (modifiers & Qt::AltModifier) code |= 4;
-  return code;
-}
 
 // Dragging with the left button alone neither enters nor leaves the button.
 bool LeftButtonAlone(Qt::MouseButtons buttons) { return buttons == Qt::LeftButton; }
@@ -141,7 +127,7 @@ void ImageButton::leaveEvent(QEvent* event) {
 
 void ImageButton::mouseMoveEvent(QMouseEvent* event) {
   const QPointF p = event->position();
-  emit MouseMove(ButtonCode(event->buttons()), ShiftCode(event->modifiers()), float(p.x()), float(p.y()));
+  emit MouseMove(MouseCodes::ButtonCode(event->buttons()), MouseCodes::ShiftCode(event->modifiers()), float(p.x()), float(p.y()));
   QAbstractButton::mouseMoveEvent(event);
   if (LeftButtonAlone(event->buttons())) return;
   // Moves catch up with an entry or exit whose event the window system did not send.
@@ -154,14 +140,14 @@ void ImageButton::mousePressEvent(QMouseEvent* event) {
   const QPointF p = event->position();
   pressedOnPicture_ = OnPicture(p);
   if (!pressedOnPicture_) Show(downPic_);
-  emit MouseDown(ButtonCode(event->button()), ShiftCode(event->modifiers()), float(p.x()), float(p.y()));
+  emit MouseDown(MouseCodes::ButtonCode(event->button()), MouseCodes::ShiftCode(event->modifiers()), float(p.x()), float(p.y()));
   QAbstractButton::mousePressEvent(event);
 }
 
 void ImageButton::mouseReleaseEvent(QMouseEvent* event) {
   const QPointF p = event->position();
   if (!pressedOnPicture_) Show(hoverPic_);
-  emit MouseUp(ButtonCode(event->button()), ShiftCode(event->modifiers()), float(p.x()), float(p.y()));
+  emit MouseUp(MouseCodes::ButtonCode(event->button()), MouseCodes::ShiftCode(event->modifiers()), float(p.x()), float(p.y()));
   // Click, once, after MouseUp.
   QAbstractButton::mouseReleaseEvent(event);
   // A release away from the button, after a drag, is when it is left.

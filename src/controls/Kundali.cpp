@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/Kundali.h"
 
+#include "controls/MouseCodes.h"
+
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -16,22 +18,6 @@ namespace {
 
 // The page style's normal text font, which plain paper text is printed in.
 const QString kNormalFontName = QStringLiteral("Arial");
-
-qint16 ButtonCode(Qt::MouseButtons buttons) {
-  qint16 code = 0;
-  if (buttons & Qt::LeftButton) code |= 1;
-  if (buttons & Qt::RightButton) code |= 2;
-  if (buttons & Qt::MiddleButton) code |= 4;
-  return code;
-}
-
-qint16 ShiftCode(Qt::KeyboardModifiers modifiers) {
-  qint16 code = 0;
-  if (modifiers & Qt::ShiftModifier) code |= 1;
-  if (modifiers & Qt::ControlModifier) code |= 2;
-  if (modifiers & Qt::AltModifier) code |= 4;
-  return code;
-}
 
 // The virtual-key number hosts compare key codes with; 0 for a key without one.
 qint16 VirtualKey(int key) {
@@ -368,19 +354,19 @@ QPointF Kundali::ToUnits(const QPointF& pixels) const {
 
 void Kundali::mousePressEvent(QMouseEvent* event) {
   const QPointF at = ToUnits(event->position());
-  emit MouseDown(ButtonCode(event->button()), ShiftCode(event->modifiers()), static_cast<float>(at.x()),
+  emit MouseDown(MouseCodes::ButtonCode(event->button()), MouseCodes::ShiftCode(event->modifiers()), static_cast<float>(at.x()),
                  static_cast<float>(at.y()));
 }
 
 void Kundali::mouseMoveEvent(QMouseEvent* event) {
   const QPointF at = ToUnits(event->position());
-  emit MouseMove(ButtonCode(event->buttons()), ShiftCode(event->modifiers()), static_cast<float>(at.x()),
+  emit MouseMove(MouseCodes::ButtonCode(event->buttons()), MouseCodes::ShiftCode(event->modifiers()), static_cast<float>(at.x()),
                  static_cast<float>(at.y()));
 }
 
 void Kundali::mouseReleaseEvent(QMouseEvent* event) {
   const QPointF at = ToUnits(event->position());
-  emit MouseUp(ButtonCode(event->button()), ShiftCode(event->modifiers()), static_cast<float>(at.x()),
+  emit MouseUp(MouseCodes::ButtonCode(event->button()), MouseCodes::ShiftCode(event->modifiers()), static_cast<float>(at.x()),
                static_cast<float>(at.y()));
   // The release that ends a double click was already reported as DblClick.
   const bool endsDoubleClick = releaseEndsDoubleClick_;
@@ -396,12 +382,12 @@ void Kundali::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void Kundali::keyPressEvent(QKeyEvent* event) {
-  emit KeyDown(VirtualKey(event->key()), ShiftCode(event->modifiers()));
+  emit KeyDown(VirtualKey(event->key()), MouseCodes::ShiftCode(event->modifiers()));
   const QString text = event->text();
   if (!text.isEmpty() && text[0].unicode() < 256) emit KeyPress(static_cast<qint16>(text[0].unicode()));
 }
 
 void Kundali::keyReleaseEvent(QKeyEvent* event) {
   if (event->isAutoRepeat()) return;
-  emit KeyUp(VirtualKey(event->key()), ShiftCode(event->modifiers()));
+  emit KeyUp(VirtualKey(event->key()), MouseCodes::ShiftCode(event->modifiers()));
 }

@@ -312,13 +312,9 @@ void frmColorEnv::PaintDemoPage() {
 }
 
 bool frmColorEnv::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonRelease) {
-    auto* mouse = static_cast<QMouseEvent*>(event);
-    auto* swatch = qobject_cast<QLabel*>(watched);
-    if (swatch && mouse->button() == Qt::LeftButton && swatch->rect().contains(mouse->position().toPoint())) {
-      Swatch_Click(swatch);
-      return true;
-    }
+  if (QLabel* swatch = frmKunEdit::ClickedSwatch(watched, event)) {
+    Swatch_Click(swatch);
+    return true;
   }
   return QWidget::eventFilter(watched, event);
 }

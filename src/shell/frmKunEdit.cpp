@@ -226,14 +226,18 @@ void frmKunEdit::SetSwatch(QLabel* swatch, quint32 color) {
   swatch->setPalette(palette);
 }
 
+QLabel* frmKunEdit::ClickedSwatch(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::MouseButtonRelease) return nullptr;
+  auto* mouse = static_cast<QMouseEvent*>(event);
+  auto* swatch = qobject_cast<QLabel*>(watched);
+  if (swatch && mouse->button() == Qt::LeftButton && swatch->rect().contains(mouse->position().toPoint())) return swatch;
+  return nullptr;
+}
+
 bool frmKunEdit::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonRelease) {
-    auto* mouse = static_cast<QMouseEvent*>(event);
-    auto* swatch = qobject_cast<QLabel*>(watched);
-    if (swatch && mouse->button() == Qt::LeftButton && swatch->rect().contains(mouse->position().toPoint())) {
-      Swatch_Click(swatch);
-      return true;
-    }
+  if (QLabel* swatch = ClickedSwatch(watched, event)) {
+    Swatch_Click(swatch);
+    return true;
   }
   return QDialog::eventFilter(watched, event);
 }

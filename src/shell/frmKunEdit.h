@@ -75,6 +75,9 @@ class frmKunEdit : public QDialog {
   // The colour number a swatch shows (a system colour keeps its index), and setting it.
   static quint32 SwatchColor(const QLabel* swatch);
   static void SetSwatch(QLabel* swatch, quint32 color);
+  // The swatch a left click has just been released on, for the designers' event filters;
+  // null for any other event.
+  static QLabel* ClickedSwatch(QObject* watched, QEvent* event);
 
  signals:
   // "&Save" has stored the chart's look and put it in the record.
