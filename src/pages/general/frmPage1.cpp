@@ -73,22 +73,35 @@ void frmPage1::Layout() {
   lblSymbol->setFont(emblem);
 
   int y = kBirthTop;
-  auto birthRow = [this, &y](const char* caption, const char* value, QLabel*& c, QLabel*& v) {
-    c = AddLabel(QString::fromLatin1(caption), QRect(kBirthCaptionX, y, kBirthCaptionWidth, kRowHeight));
-    if (value) v = AddLabel(QString::fromLatin1(value), QRect(kBirthValueX, y, kBirthValueWidth, kRowHeight));
-    y += kBirthStep;
+  auto caption = [this, &y](const char* name) {
+    return AddLabel(QString::fromLatin1(name), QRect(kBirthCaptionX, y, kBirthCaptionWidth, kRowHeight));
   };
-  birthRow("lblDateB", "lblDtVal", lblDateB, lblDtVal);
-  birthRow("lblTimeB", "lblTimeVal", lblTimeB, lblTimeVal);
-  birthRow("lblPlaceB", "lblPlace", lblPlaceB, lblPlace);
-  birthRow("lblLatLong", "lblLatNum", lblLatLong, lblLatNum);
+  auto value = [this, &y](const char* name) {
+    QLabel* label = AddLabel(QString::fromLatin1(name), QRect(kBirthValueX, y, kBirthValueWidth, kRowHeight));
+    y += kBirthStep;
+    return label;
+  };
+  lblDateB = caption("lblDateB");
+  lblDtVal = value("lblDtVal");
+  lblTimeB = caption("lblTimeB");
+  lblTimeVal = value("lblTimeVal");
+  lblPlaceB = caption("lblPlaceB");
+  lblPlace = value("lblPlace");
+  lblLatLong = caption("lblLatLong");
+  lblLatNum = value("lblLatNum");
+  // The ayanamsha's row holds its name and its value side by side.
+  lblAyanHead = caption("lblAyanHead");
   lblAyanName = AddLabel(QStringLiteral("lblAyanName"), QRect(kBirthValueX, y, 2280, kRowHeight));
   lblAyanVal = AddLabel(QStringLiteral("lblAyanVal"), QRect(kBirthValueX + 2340, y, 1860, kRowHeight));
-  birthRow("lblAyanHead", nullptr, lblAyanHead, lblAyanHead);
-  birthRow("lblLMT", "lblLMTVal", lblLMT, lblLMTVal);
-  birthRow("lblSidT", "lblSidTVal", lblSidT, lblSidTVal);
-  birthRow("lblLT", "lblLTVal", lblLT, lblLTVal);
-  birthRow("lblObliq", "lblObliqVal", lblObliq, lblObliqVal);
+  y += kBirthStep;
+  lblLMT = caption("lblLMT");
+  lblLMTVal = value("lblLMTVal");
+  lblSidT = caption("lblSidT");
+  lblSidTVal = value("lblSidTVal");
+  lblLT = caption("lblLT");
+  lblLTVal = value("lblLTVal");
+  lblObliq = caption("lblObliq");
+  lblObliqVal = value("lblObliqVal");
   QFont design(QStringLiteral("Arial"), 9);
   lblSidTVal->setFont(design);
 
