@@ -5,6 +5,9 @@
 
 #include "engine/planets.h"
 #include "pages/common/PlaceholderPage.h"
+#include "pages/general/frmHoroReckoner.h"
+#include "pages/general/frmPage1.h"
+#include "pages/general/frmPage2.h"
 #include "shell/AppState.h"
 #include "shell/TopicTable.h"
 
@@ -19,7 +22,11 @@ ReportPage* Make() {
 
 // The report windows that are built, by name; one line each, as {"frmPage1", &Make<frmPage1>}.
 const QHash<QString, Builder>& Builders() {
-  static const QHash<QString, Builder> builders = {};
+  static const QHash<QString, Builder> builders = {
+      {QStringLiteral("frmHoroReckoner"), &Make<frmHoroReckoner>},
+      {QStringLiteral("frmPage1"), &Make<frmPage1>},
+      {QStringLiteral("frmPage2"), &Make<frmPage2>},
+  };
   return builders;
 }
 

@@ -230,6 +230,7 @@ void mdiMother::BuildPopup() {
   QMenu* charts = mnuPopup->addMenu(QStringLiteral("Kundlis"));
   auto item = [this](QMenu* menu, const QString& caption, const QString& handler, int index) {
     QAction* action = menu->addAction(caption);
+    action->setObjectName(index < 0 ? handler : QStringLiteral("%1(%2)").arg(handler).arg(index));
     connect(action, &QAction::triggered, this, [this, handler, index] { emit PopupChosen(handler, index); });
   };
   item(charts, QStringLiteral("Lagna Kundli"), QStringLiteral("mnuPopLagnaKundli_Click"), -1);

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "texts/QuickViewCharts.h"
+
+#include "engine/planets.h"
+
+namespace QuickViewCharts {
+
+namespace {
+
+constexpr int kBodies = 13;       // the Lagna and bodies 1..12
+constexpr int kGrahas = 9;        // Sun .. Ketu: the Jaimini charts leave the outer planets out
+constexpr int kRashiVarga = 1;
+constexpr int kDrekkanaVarga = 3;
+constexpr int kNavamshaVarga = 6;
+
+// A varga cell that was never filled places nothing.
+void PlaceIn(Fill& fill, std::optional<int16_t> sign, const QString& text) {
+  if (sign && *sign >= 1 && *sign <= 12) fill.texts.push_back({*sign, text});
+}
+
+Fill VargaChart(const clsPlanets& chart, int varga, const QString& heading, const BodyName& name) {
+  Fill fill{heading, chart.PrediVarga(0, varga).value_or(0), {}};
+  for (int body = 0; body < kBodies; ++body) PlaceIn(fill, chart.PrediVarga(body, varga), name(body));
+  return fill;
+}
+
+BodyName English(const clsPlanets& chart) {
+  return [&chart](int body) { return chart.PlanetNameEng(body); };
+}
+
+}  // namespace
+
+bool Offered(Entry entry, int index) {
+  switch (entry) {
+    case Entry::Lagna:
+    case Entry::Chandra:
+    case Entry::Chalit: return true;
+    case Entry::KP: return false;
+    case Entry::Shodashvarga: return index >= 0 && index < ShodashvargaHeadings().size();
+    case Entry::Jaimini: return index == 0 || index == 1 || index == 4 || index == 8;
+  }
+  return false;
+}
+
+Fill RashiChart(const clsPlanets& chart, const BodyName& name) {
+  return VargaChart(chart, kRashiVarga, QString(), name);
+}
+
+Fill LagnaKundli(const clsPlanets& chart) {
+  return VargaChart(chart, kRashiVarga, QStringLiteral("Lagna"), English(chart));
+}
+
+Fill ChandraKundli(const clsPlanets& chart) {
+  Fill fill{QStringLiteral("Chandra"), chart.PlanetSign(7), {}};
+  for (int body = 0; body < kBodies; ++body) fill.texts.push_back({chart.PlanetSign(body), chart.PlanetNameEng(body)});
+  return fill;
+}
+
+std::optional<Fill> Shodashvarga(const clsPlanets& chart, int index) {
+  if (!Offered(Entry::Shodashvarga, index)) return std::nullopt;
+  return VargaChart(chart, index + 2, ShodashvargaHeadings()[index], English(chart));
+}
+
+std::optional<Fill> Jaimini(const clsPlanets& chart, int index) {
+  if (!Offered(Entry::Jaimini, index)) return std::nullopt;
+  int firstHouse = 0;
+  int varga = kRashiVarga;
+  switch (index) {
+    case 0: firstHouse = chart.Sign(0); break;
+    case 1:
+      firstHouse = chart.PrediVarga(0, kDrekkanaVarga).value_or(0);
+      varga = kDrekkanaVarga;
+      break;
+    case 4:
+      firstHouse = chart.NavamshSign(0);
+      varga = kNavamshaVarga;
+      break;
+    case 8:
+      firstHouse = chart.KarakamsaLagna();
+      varga = kNavamshaVarga;
+      break;
+    default: return std::nullopt;
+  }
+  Fill fill{JaiminiHeadings()[index], firstHouse, {}};
+  const QString asc = chart.PlanetNameEng(0);
+  // The special lagna is marked once, in house 1: before the grahas in the Karakamsa chart,
+  // after them in the others.
+  if (index == 8) fill.texts.push_back({firstHouse, asc});
+  for (int body = 1; body <= kGrahas; ++body) PlaceIn(fill, chart.PrediVarga(body, varga), chart.PlanetNameEng(body));
+  if (index != 8) fill.texts.push_back({firstHouse, asc});
+  return fill;
+}
+
+const QStringList& ShodashvargaHeadings() {
+  static const QStringList headings = {
+      QStringLiteral("Hora"),          QStringLiteral("Drekkana"),        QStringLiteral("Chaturthamsh"),
+      QStringLiteral("Saptamsh"),      QStringLiteral("Navamsh"),         QStringLiteral("Dashamamsh"),
+      QStringLiteral("Dwadashamamsh"), QStringLiteral("Shodashamsh"),     QStringLiteral("Vimshamsh"),
+      QStringLiteral("Chaturvimshamsh"), QStringLiteral("Saptvimshamsh"), QStringLiteral("Trimshamsh"),
+      QStringLiteral("Khavedamsh"),    QStringLiteral("Akshavedamsh"),    QStringLiteral("Shashtiamsh")};
+  return headings;
+}
+
+const QStringList& JaiminiHeadings() {
+  static const QStringList headings = {
+      QStringLiteral("Jaimini Lagna"),     QStringLiteral("Jaimini Drekkana"),     QStringLiteral("Drekkana Pravritti"),
+      QStringLiteral("Drekkana Somnath"),  QStringLiteral("Jaimini Navamsh"),      QStringLiteral("Navamsh Krishna Mishra"),
+      QStringLiteral("Jaimini Arooda"),    QStringLiteral("Jaimini Upapada"),      QStringLiteral("Jaimini Karakamsa")};
+  return headings;
+}
+
+}  // namespace QuickViewCharts

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the charts of the Quick View dashboard (and the Lagna chart of the positions page)
+// show: for each entry of the chart pop-up menu, the heading, the sign of the first house
+// and the texts to place, sign by sign, in the order they are placed. The window applies
+// them to its chart controls.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class clsPlanets;
+
+namespace QuickViewCharts {
+
+// One text placed in the chart's cell of a sign 1..12.
+struct Placement {
+  int sign;
+  QString text;
+  bool operator==(const Placement&) const = default;
+};
+
+struct Fill {
+  QString heading;
+  int houseNumber = 0;  // the sign of house 1
+  std::vector<Placement> texts;
+};
+
+// The pop-up menu's families of entries.
+enum class Entry { Lagna, Chandra, Chalit, KP, Shodashvarga, Jaimini };
+
+// Whether the entry can be drawn yet: the KP chart and the Jaimini charts built on the
+// Jaimini calculator (entries 2, 3, 5, 6 and 7) wait for those calculators. Indexes outside
+// an entry's range are never offered.
+bool Offered(Entry entry, int index = -1);
+
+// The names a chart writes for bodies 0..12.
+using BodyName = std::function<QString(int body)>;
+
+// The rashi chart: house 1 the Lagna's sign, bodies 0..12 in their signs of varga 1.
+Fill RashiChart(const clsPlanets& chart, const BodyName& name);
+// The menu's charts, with the fixed English abbreviations.
+Fill LagnaKundli(const clsPlanets& chart);
+Fill ChandraKundli(const clsPlanets& chart);
+// Shodashvarga entry 0..14: varga Index + 2 (D2 .. D60); nothing outside.
+std::optional<Fill> Shodashvarga(const clsPlanets& chart, int index);
+// Jaimini entry 0..8; nothing for an entry not offered.
+std::optional<Fill> Jaimini(const clsPlanets& chart, int index);
+
+// The headings of the Shodashvarga and Jaimini entries, by Index.
+const QStringList& ShodashvargaHeadings();
+const QStringList& JaiminiHeadings();
+
+}  // namespace QuickViewCharts
