@@ -5,6 +5,11 @@
 
 #include "engine/planets.h"
 #include "pages/common/PlaceholderPage.h"
+#include "pages/dasha/frmPratyan.h"
+#include "pages/dasha/frmTribhagi.h"
+#include "pages/dasha/frmVimsot.h"
+#include "pages/dasha/frmYogini.h"
+#include "pages/general/frmVisualTransits.h"
 #include "shell/AppState.h"
 #include "shell/TopicTable.h"
 
@@ -19,7 +24,13 @@ ReportPage* Make() {
 
 // The report windows that are built, by name; one line each, as {"frmPage1", &Make<frmPage1>}.
 const QHash<QString, Builder>& Builders() {
-  static const QHash<QString, Builder> builders = {};
+  static const QHash<QString, Builder> builders = {
+      {"frmVimsot", &Make<frmVimsot>},
+      {"frmPratyan", &Make<frmPratyan>},
+      {"frmTribhagi", &Make<frmTribhagi>},
+      {"frmYogini", &Make<frmYogini>},
+      {"frmVisualTransits", &Make<frmVisualTransits>},
+  };
   return builders;
 }
 
