@@ -12,21 +12,18 @@ frmVimsot::frmVimsot(QWidget* parent) : DashaBoxPage(QStringLiteral("Label30"), 
   setObjectName(QStringLiteral("frmVimsot"));
   setWindowTitle(QStringLiteral("Vimshottari Dasha"));
   Label30 = Title();
+  QLabel** years[9][2] = {{&Label2Val, &Label2ValYear},   {&Label8Val, &Label8ValYear},
+                          {&Label11Val, &Label11ValYear}, {&Label14Val, &Label14ValYear},
+                          {&Label15Val, &Label15ValYear}, {&Label18Val, &Label18ValYear},
+                          {&Label23Val, &Label23ValYear}, {&Label24Val, &Label24ValYear},
+                          {&Label27Val, &Label27ValYear}};
+  for (int k = 0; k < 9; ++k) {
+    *years[k][0] = BoxAt(k).years;
+    *years[k][1] = BoxAt(k).yearsText;
+  }
   // The build has no guard of its own: a failure ends it where it happens, and what was
   // filled by then stays on the page.
   GuardedStep("Vimshottari dasha", [this] { VimshottariDasha(); });
-}
-
-std::array<QLabel*, 9> frmVimsot::YearsLabels() const {
-  std::array<QLabel*, 9> labels;
-  for (int k = 0; k < 9; ++k) labels[static_cast<size_t>(k)] = BoxAt(k).years;
-  return labels;
-}
-
-std::array<QLabel*, 9> frmVimsot::YearsTextLabels() const {
-  std::array<QLabel*, 9> labels;
-  for (int k = 0; k < 9; ++k) labels[static_cast<size_t>(k)] = BoxAt(k).yearsText;
-  return labels;
 }
 
 void frmVimsot::VimshottariDasha() {

@@ -18,9 +18,25 @@ class frmVimsot : public DashaBoxPage {
   void ChangeFont();
 
   QLabel* Label30;
-  // The lord's years and the years word of each box, first box first.
-  std::array<QLabel*, 9> YearsLabels() const;
-  std::array<QLabel*, 9> YearsTextLabels() const;
+  // The lord's years and the years word of each box, by the box's lord label.
+  QLabel* Label2Val;
+  QLabel* Label2ValYear;
+  QLabel* Label8Val;
+  QLabel* Label8ValYear;
+  QLabel* Label11Val;
+  QLabel* Label11ValYear;
+  QLabel* Label14Val;
+  QLabel* Label14ValYear;
+  QLabel* Label15Val;
+  QLabel* Label15ValYear;
+  QLabel* Label18Val;
+  QLabel* Label18ValYear;
+  QLabel* Label23Val;
+  QLabel* Label23ValYear;
+  QLabel* Label24Val;
+  QLabel* Label24ValYear;
+  QLabel* Label27Val;
+  QLabel* Label27ValYear;
 
  private:
   void VimshottariDasha();
