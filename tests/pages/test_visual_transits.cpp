@@ -297,6 +297,32 @@ TEST_F(TransitView, InputItCannotUseIsReportedAndTheDrawingStays) {
   EXPECT_FALSE(view->Playing());
   EXPECT_EQ(messages_.shown.size(), 1);
   EXPECT_EQ(view->txtDate->text(), QStringLiteral("01/01/2950"));
+  // A place the engine cannot cast for: the step is taken back.
+  messages_.shown.clear();
+  view->txtDate->setText(QStringLiteral("10/03/2024"));
+  view->optDays->click();
+  state_.CurrentChart->Person().setGMTDIFF(QStringLiteral("east"));
+  view->cmdGenerate->click();
+  EXPECT_EQ(messages_.shown.size(), 1);
+  EXPECT_EQ(view->TransitChart, nullptr);
+  view->cmdStart->click();
+  view->Trigger_Timer();
+  EXPECT_FALSE(view->Playing());
+  EXPECT_EQ(messages_.shown.size(), 2);
+  EXPECT_EQ(Moment(*view), QStringLiteral("10/03/2024 09.05"));
+  EXPECT_EQ(DotAt(*view, 7), moon);
+}
+
+TEST_F(TransitView, TheEphemerisCoversTheViewsYears) {
+  for (const OleDate moment : {At(Transits::kFirstYear, 1, 1), At(Transits::kLastYear, 12, 31, 23, 59)}) {
+    auto chart = ChartAt(moment);
+    auto earlier = ChartAt(moment.AddDays(-10));
+    for (int body = 1; body <= 9; ++body) {
+      EXPECT_NE(chart->LysPlnt(body), 0.0) << body;
+    }
+    // The Sun moves about ten degrees in ten days.
+    EXPECT_NEAR(std::fmod(chart->LysPlnt(1) - earlier->LysPlnt(1) + 360.0, 360.0), 10.0, 0.6);
+  }
 }
 
 TEST_F(TransitView, TheMainWindowTakesTheViewsColour) {
