@@ -83,8 +83,7 @@ void frmYogini::Layout() {
     s->SetBorderColor(0x808080);
     s->SetFillColor(0xFFFFFF);
   }
-  // The Yogini band between the cycles has no page colour of its own; it takes the heading
-  // bands' colour, as its Shat Trimsha twin does.
+  // The bands between the cycles are grey until the page colours are set.
   Shape9->SetFillColor(0xE0E0E0);
   Shape10->SetFillColor(0xE0E0E0);
 
@@ -178,6 +177,8 @@ void frmYogini::SetYoginiColours() {
   const PageStyle& style = Style();
   const PageColors& colors = style.Colors;
   SetHeadColors(colors);
+  // The Yogini band between the cycles has no page colour of its own; it takes the heading
+  // bands' colour, as its Shat Trimsha twin does.
   for (PageShape* band : {Shape3, Shape7, Shape9, Shape10}) band->SetFillColor(colors.TableHeadCol);
   for (PageShape* body : {Shape1, Shape2, Shape8, Shape6}) body->SetFillColor(colors.TableBackCol);
   for (QLabel* head : {Label2, Label3, Label22, Label4, Label20, Label5, Label19}) {
