@@ -2,9 +2,7 @@
 #include "pages/dasha/DashaBoxPage.h"
 
 #include <QLabel>
-#include <stdexcept>
 
-#include "engine/planets.h"
 #include "pages/common/PageLine.h"
 #include "pages/common/PageShape.h"
 #include "shell/AppState.h"
@@ -112,12 +110,6 @@ void DashaBoxPage::AddBox(int k, bool withYears) {
     Label4[static_cast<size_t>(index)] = lord;
     Label4Val[static_cast<size_t>(index)] = date;
   }
-}
-
-clsPlanets& DashaBoxPage::Chart() {
-  const std::shared_ptr<clsPlanets>& chart = AppState::Current().CurrentChart;
-  if (!chart) throw std::logic_error("the report has no chart");
-  return *chart;
 }
 
 PageStyle& DashaBoxPage::Style() { return AppState::Current().Style(); }

@@ -13,7 +13,6 @@ class QLabel;
 class PageLine;
 class PageShape;
 struct PageStyle;
-class clsPlanets;
 
 // Runs one step of a page's build: a step that fails is logged and the steps after it
 // still run, so the page keeps what the others filled.
@@ -110,8 +109,6 @@ class DashaBoxPage : public ReportPage {
   // years word at the right of each box's lord.
   DashaBoxPage(const QString& titleName, bool withYears, QWidget* parent = nullptr);
 
-  // The chart the page is built from; throws when the report has none.
-  static clsPlanets& Chart();
   static PageStyle& Style();
 
  private:

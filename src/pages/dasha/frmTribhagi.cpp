@@ -2,6 +2,7 @@
 #include "pages/dasha/frmTribhagi.h"
 
 #include <QLabel>
+#include <stdexcept>
 
 #include "dashas/DashaCommon.h"
 #include "dashas/TribhagiDasha.h"

@@ -5,6 +5,8 @@
 
 #include "pages/dasha/DashaBoxPage.h"
 
+class clsPlanets;
+
 // Tribhagi dasha (Horoscope topic 27): the mahadasha running at birth and the eight after
 // it, each two thirds of its Vimshottari length, in nine boxes with their dates, and in each
 // box the dates on which its nine antardashas end.

@@ -2,6 +2,7 @@
 #include "pages/dasha/frmVimsot.h"
 
 #include <QLabel>
+#include <stdexcept>
 
 #include "dashas/DashaCommon.h"
 #include "engine/planets.h"
