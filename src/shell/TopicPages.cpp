@@ -5,9 +5,14 @@
 
 #include "engine/planets.h"
 #include "pages/common/PlaceholderPage.h"
+#include "pages/dasha/frmPratyan.h"
+#include "pages/dasha/frmTribhagi.h"
+#include "pages/dasha/frmVimsot.h"
+#include "pages/dasha/frmYogini.h"
 #include "pages/general/frmHoroReckoner.h"
 #include "pages/general/frmPage1.h"
 #include "pages/general/frmPage2.h"
+#include "pages/general/frmVisualTransits.h"
 #include "shell/AppState.h"
 #include "shell/TopicTable.h"
 
@@ -20,12 +25,17 @@ ReportPage* Make() {
   return new Page;
 }
 
-// The report windows that are built, by name; one line each, as {"frmPage1", &Make<frmPage1>}.
+// The report windows that are built, by name; one line each, as {QStringLiteral("frmPage1"), &Make<frmPage1>}.
 const QHash<QString, Builder>& Builders() {
   static const QHash<QString, Builder> builders = {
       {QStringLiteral("frmHoroReckoner"), &Make<frmHoroReckoner>},
       {QStringLiteral("frmPage1"), &Make<frmPage1>},
       {QStringLiteral("frmPage2"), &Make<frmPage2>},
+      {QStringLiteral("frmVimsot"), &Make<frmVimsot>},
+      {QStringLiteral("frmPratyan"), &Make<frmPratyan>},
+      {QStringLiteral("frmTribhagi"), &Make<frmTribhagi>},
+      {QStringLiteral("frmYogini"), &Make<frmYogini>},
+      {QStringLiteral("frmVisualTransits"), &Make<frmVisualTransits>},
   };
   return builders;
 }

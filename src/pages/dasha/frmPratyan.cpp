@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pages/dasha/frmPratyan.h"
+
+#include <QLabel>
+#include <stdexcept>
+
+#include "dashas/DashaCommon.h"
+#include "engine/planets.h"
+#include "shell/AppState.h"
+#include "texts/ui/PageStyleSetters.h"
+
+namespace {
+
+OleDate ToOleDate(const QDateTime& moment) {
+  const QDate d = moment.date();
+  const QTime t = moment.time();
+  return OleDate::FromParts(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second());
+}
+
+}  // namespace
+
+frmPratyan::frmPratyan(QWidget* parent) : frmPratyan([] { return QDateTime::currentDateTime(); }, parent) {}
+
+frmPratyan::frmPratyan(Clock clock, QWidget* parent)
+    : DashaBoxPage(QStringLiteral("Label30"), false, parent), clock_(std::move(clock)) {
+  setObjectName(QStringLiteral("frmPratyan"));
+  setWindowTitle(QStringLiteral("Pratyantara Dasha"));
+  Label30 = Title();
+  GuardedStep("Pratyantara name", [this] {
+    chart_ = AppState::Current().CurrentChart;
+    if (chart_) lblName->setText(chart_->Person().Name());
+  });
+  GuardedStep("Pratyantara fonts", [this] { ChangeFont(); });
+  GuardedStep("Pratyantara colours", [this] { SetPratyanColours(); });
+  GuardedStep("Pratyantara periods", [this] { FindPratyantara(); });
+}
+
+void frmPratyan::ChangeFont() {
+  const PageStyle& style = Style();
+  Functions2::SetHeadingFont(Label30, style);
+  for (int k = 0; k < 9; ++k) {
+    const Box& box = BoxAt(k);
+    Functions2::SetSubHeadingFont(box.lord, style);
+    Functions2::SetSubHeadingFont(box.fromCaption, style);
+    Functions2::SetSubHeadingFont(box.toCaption, style);
+  }
+  for (QLabel* label : Label4) Functions2::SetSmallFont(label, style);
+  Functions2::SetSymbolFont(lblSymbol);
+}
+
+void frmPratyan::SetPratyanColours() { SetHeadColors(Style().Colors); }
+
+void frmPratyan::SetPratyanTexts() {
+  clsPlanets& chart = *chart_;
+  lblName->setText(chart.Person().Name());
+  const QString from = chart.GetHeadValue(1, "From", "VimSot").ToText();
+  const QString to = chart.GetHeadValue(1, "To", "VimSot").ToText();
+  for (int k = 0; k < 9; ++k) {
+    BoxAt(k).fromCaption->setText(from);
+    BoxAt(k).toCaption->setText(to);
+  }
+  Label30->setText(chart.GetHeadValue(1, "Title", "Pratyan").ToText());
+}
+
+void frmPratyan::FindPratyantara() {
+  if (!chart_) throw std::logic_error("the report has no chart");
+  SetPratyanTexts();
+  // The heading is read a second time under the same row's other spelling; the second
+  // reading is the one that stays.
+  Label30->setText(chart_->GetHeadValue(1, "TITLE", "PRATYAN").ToText());
+  const Dashas::DashaBoxes boxes =
+      Dashas::FindPratyantara(chart_->LysPlnt(7), Dashas::BirthMoment(*chart_), ToOleDate(clock_()));
+  ShowPratyantaras(boxes);
+}
+
+void frmPratyan::ShowPratyantaras(const Dashas::DashaBoxes& boxes) {
+  FillAntardashaFrames(boxes);
+  for (int k = 0; k < 9; ++k) FillPratyantaraRows(k, boxes[static_cast<size_t>(k)].Rows);
+}
+
+void frmPratyan::FillAntardashaFrames(const Dashas::DashaBoxes& boxes) {
+  clsPlanets& chart = *chart_;
+  for (int k = 0; k < 9; ++k) {
+    const Dashas::DashaBox& antar = boxes[static_cast<size_t>(k)];
+    const Box& box = BoxAt(k);
+    box.lord->setText(chart.PlanetNameFull(antar.Period.Lord));
+    box.from->setText(Dashas::DateText(antar.Period.StartDate));
+    box.to->setText(Dashas::DateText(antar.To));
+  }
+}
+
+void frmPratyan::FillPratyantaraRows(int k, const Dashas::DashaTable& rows) {
+  clsPlanets& chart = *chart_;
+  for (int i = 0; i < 9; ++i) {
+    const DashaPeriod& p = rows[static_cast<size_t>(i)];
+    RowLord(k, i)->setText(chart.PlanetNameFull(p.Lord));
+    RowDate(k, i)->setText(Dashas::DateText(p.StartDate));
+  }
+}

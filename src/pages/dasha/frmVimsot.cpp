@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pages/dasha/frmVimsot.h"
+
+#include <QLabel>
+#include <stdexcept>
+
+#include "dashas/DashaCommon.h"
+#include "engine/planets.h"
+#include "shell/AppState.h"
+#include "texts/ui/PageStyleSetters.h"
+
+frmVimsot::frmVimsot(QWidget* parent) : DashaBoxPage(QStringLiteral("Label30"), true, parent) {
+  setObjectName(QStringLiteral("frmVimsot"));
+  setWindowTitle(QStringLiteral("Vimshottari Dasha"));
+  Label30 = Title();
+  QLabel** years[9][2] = {{&Label2Val, &Label2ValYear},   {&Label8Val, &Label8ValYear},
+                          {&Label11Val, &Label11ValYear}, {&Label14Val, &Label14ValYear},
+                          {&Label15Val, &Label15ValYear}, {&Label18Val, &Label18ValYear},
+                          {&Label23Val, &Label23ValYear}, {&Label24Val, &Label24ValYear},
+                          {&Label27Val, &Label27ValYear}};
+  for (int k = 0; k < 9; ++k) {
+    *years[k][0] = BoxAt(k).years;
+    *years[k][1] = BoxAt(k).yearsText;
+  }
+  // The build has no guard of its own: a failure ends it where it happens, and what was
+  // filled by then stays on the page.
+  GuardedStep("Vimshottari dasha", [this] { VimshottariDasha(); });
+}
+
+void frmVimsot::VimshottariDasha() {
+  chart_ = AppState::Current().CurrentChart;
+  ChangeFont();
+  SetVimsotColours();
+  if (!chart_) throw std::logic_error("the report has no chart");
+  SetVimsotTexts();
+  const Dashas::DashaBoxes boxes = Dashas::VimshottariDasha(chart_->LysPlnt(7), Dashas::BirthMoment(*chart_));
+  ShowAntardashas(boxes);
+}
+
+void frmVimsot::ChangeFont() {
+  const PageStyle& style = Style();
+  Functions2::SetHeadingFont(Label30, style);
+  for (int k = 0; k < 9; ++k) {
+    const Box& box = BoxAt(k);
+    Functions2::SetSubHeadingFont(box.lord, style);
+    Functions2::SetSubHeadingFont(box.fromCaption, style);
+    Functions2::SetSubHeadingFont(box.toCaption, style);
+    Functions2::SetEnglishFont(box.years, style);
+    Functions2::SetEnglishFont(box.from, style);
+    Functions2::SetEnglishFont(box.to, style);
+    Functions2::SetNormalFont(box.yearsText, style);
+  }
+  for (QLabel* label : Label4) Functions2::SetSmallFont(label, style);
+  Functions2::SetSymbolFont(lblSymbol);
+}
+
+void frmVimsot::SetVimsotColours() { SetHeadColors(Style().Colors); }
+
+void frmVimsot::SetVimsotTexts() {
+  clsPlanets& chart = *chart_;
+  Label30->setText(chart.GetHeadValue(1, "Title", "VimSot").ToText());
+  lblName->setText(chart.Person().Name());
+  const QString from = chart.GetHeadValue(1, "From", "VimSot").ToText();
+  const QString to = chart.GetHeadValue(1, "To", "VimSot").ToText();
+  for (int k = 0; k < 9; ++k) {
+    BoxAt(k).fromCaption->setText(from);
+    BoxAt(k).toCaption->setText(to);
+  }
+}
+
+void frmVimsot::ShowAntardashas(const Dashas::DashaBoxes& boxes) {
+  FillMahadashaFrames(boxes);
+  for (int k = 0; k < 9; ++k) FillAntardashaRows(k, boxes[static_cast<size_t>(k)].Rows);
+}
+
+void frmVimsot::FillMahadashaFrames(const Dashas::DashaBoxes& boxes) {
+  clsPlanets& chart = *chart_;
+  for (int k = 0; k < 9; ++k) {
+    const Dashas::DashaBox& maha = boxes[static_cast<size_t>(k)];
+    const Box& box = BoxAt(k);
+    box.lord->setText(chart.PlanetNameFull(maha.Period.Lord));
+    // The first box too shows the lord's full years, not the balance.
+    box.years->setText(QString::number(clsPlanets::GetVimSotPeriods(maha.Period.Lord).value_or(0)));
+    box.yearsText->setText(chart.GetHeadValue(1, "Years", "Gen").ToText());
+    box.from->setText(Dashas::DateText(maha.Period.StartDate));
+    box.to->setText(Dashas::DateText(maha.To));
+  }
+}
+
+void frmVimsot::FillAntardashaRows(int k, const Dashas::DashaTable& rows) {
+  clsPlanets& chart = *chart_;
+  for (int i = 0; i < 9; ++i) {
+    const DashaPeriod& antar = rows[static_cast<size_t>(i)];
+    RowLord(k, i)->setText(chart.PlanetNameFull(antar.Lord));
+    RowDate(k, i)->setText(Dashas::DateText(antar.StartDate));
+  }
+}
