@@ -729,10 +729,11 @@ void frmLogin::TextEW_LostFocus() { TextEW->setText(TextEW->text().toUpper()); }
 void frmLogin::FieldEntered(QWidget* field) {
   focused_ = field;
   // The couple's look-up lists select their text as they take the focus, except the girl's name.
-  const QWidget* holder = field->parentWidget();
-  const bool selecting = holder == cmbBoyName || holder == cmbBoyPlace || holder == cmbGalPlace ||
-                         holder == cmbBoyCountry || holder == cmbGalCountry;
-  if (auto* line = qobject_cast<QLineEdit*>(field); line && (selecting || !holder->inherits("QComboBox"))) {
+  auto* list = qobject_cast<QComboBox*>(field);
+  const bool selecting = list == cmbBoyName || list == cmbBoyPlace || list == cmbGalPlace || list == cmbBoyCountry ||
+                         list == cmbGalCountry;
+  auto* line = selecting ? list->lineEdit() : qobject_cast<QLineEdit*>(field);
+  if (line && (selecting || !line->parentWidget()->inherits("QComboBox"))) {
     line->selectAll();
     // A click places the cursor after the focus came in; the selection is made again then.
     QTimer::singleShot(0, line, [line] {

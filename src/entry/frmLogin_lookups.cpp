@@ -90,7 +90,9 @@ void frmLogin::WireLookups() {
       connect(list->lineEdit(), &QLineEdit::textEdited, this, [this, handlers] { (this->*handlers.change)(); });
     }
     connect(list, &QComboBox::activated, this, [this, handlers] { (this->*handlers.click)(); });
+    // The line takes the keys; the list itself takes the focus.
     list->lineEdit()->installEventFilter(this);
+    list->installEventFilter(this);
   }
   connect(cmdAdHorCity, &QPushButton::clicked, this, &frmLogin::cmdAdHorCity_Click);
 }
