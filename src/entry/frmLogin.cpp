@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QLoggingCategory>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -81,6 +82,9 @@ QComboBox* LookupList(const QString& name) {
   list->setMaxVisibleItems(20);
   list->setMinimumContentsLength(18);
   list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  // The atlas lists thousands of places, all of one height: the drop-down lays them out
+  // without measuring each.
+  if (auto* view = qobject_cast<QListView*>(list->view())) view->setUniformItemSizes(true);
   return list;
 }
 
