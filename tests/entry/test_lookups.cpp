@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -209,6 +210,33 @@ TEST_F(LookupTest, AStoredHalfOfTheDayOutsideAmAndPmFollowsTheHour) {
   w.SelectMode(2);
   EXPECT_EQ(w.cmbBoyName->currentText(), QStringLiteral("O'Brien"));
   EXPECT_TRUE(w.optBoyAMPM[1]->isChecked());
+}
+
+TEST_F(LookupTest, PastedNamesAreLookedUpAsTheyStand) {
+  const Database& db = *state_.MainDatabase;
+  db.Execute(QStringLiteral("INSERT INTO Person SELECT * FROM Person WHERE Name = 'Ram'"));
+  db.Execute(QStringLiteral("UPDATE Person SET Name = '50% [x]_y', Year = 1950 WHERE rowid = last_insert_rowid()"));
+  db.Execute(QStringLiteral("INSERT INTO Person SELECT * FROM Person WHERE Name = 'Ram'"));
+  db.Execute(QStringLiteral("UPDATE Person SET Name = '500 [x]zy', Year = 1951 WHERE rowid = last_insert_rowid()"));
+  db.Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES ('Cote d''Ivoire', '+01.00'), (?, '+00.00')"),
+             {QString::fromUtf8("Côte d'Ivoire")});
+  Start();
+  frmLogin& w = *login_;
+  auto paste = [](QComboBox* list, const QString& text) {
+    list->setEditText(QString());
+    QApplication::clipboard()->setText(text);
+    list->lineEdit()->paste();
+  };
+  paste(w.cmbPerson, QStringLiteral("50% [x]_y"));
+  EXPECT_EQ(w.txtBDate->displayText(), QStringLiteral("05/03/1950"));
+  paste(w.cmbPerson, QStringLiteral("O'Brien"));
+  EXPECT_EQ(w.cmbPerson->currentText(), QStringLiteral("O'Brien"));
+  EXPECT_EQ(w.txtBDate->displayText(), QStringLiteral("17/03/1965"));
+  paste(w.cmbCountry, QString::fromUtf8("Côte d'Ivoire"));
+  EXPECT_EQ(w.txtGMT->displayText(), QStringLiteral("+00.00"));
+  EXPECT_EQ(w.lblHints->text(), QString::fromUtf8("If the country is Côte d'Ivoire, Press 'Enter' to update "
+                                                  "automatically."));
+  EXPECT_TRUE(messages_.shown.isEmpty());
 }
 
 // ---- Places and countries ----
