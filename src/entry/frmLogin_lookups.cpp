@@ -90,7 +90,7 @@ void frmLogin::WireLookups() {
       connect(list->lineEdit(), &QLineEdit::textEdited, this, [this, handlers] { (this->*handlers.change)(); });
     }
     connect(list, &QComboBox::activated, this, [this, handlers] { (this->*handlers.click)(); });
-    // The line takes the keys; the list itself takes the focus.
+    // The list takes the focus and the keyboard's keys.
     list->lineEdit()->installEventFilter(this);
     list->installEventFilter(this);
   }
@@ -98,9 +98,10 @@ void frmLogin::WireLookups() {
 }
 
 const frmLogin::ListHandlers* frmLogin::HandlersOf(QObject* listOrLine) const {
-  auto* line = qobject_cast<QLineEdit*>(listOrLine);
-  if (!line) return nullptr;
-  auto* list = qobject_cast<QComboBox*>(line->parent());
+  // The keyboard's keys come to the list, which hands them to its line without showing them
+  // to the line's filters; keys sent to the line itself come to it.
+  auto* list = qobject_cast<QComboBox*>(listOrLine);
+  if (!list && qobject_cast<QLineEdit*>(listOrLine)) list = qobject_cast<QComboBox*>(listOrLine->parent());
   if (!list) return nullptr;
   const auto found = lookups_.constFind(list);
   return found == lookups_.cend() ? nullptr : &found.value();

@@ -75,12 +75,13 @@ class EntryFixture : public ::testing::Test {
     ini.write(text.toUtf8());
   }
 
-  // Typing into a look-up list, key by key, from an empty text.
+  // Typing into a look-up list, key by key, from an empty text. The keys go to the list, as
+  // the keyboard's do: the list holds the focus for its line.
   static void Type(QComboBox* list, const QString& text) {
     list->setEditText(QString());
-    QTest::keyClicks(list->lineEdit(), text);
+    QTest::keyClicks(list, text);
   }
-  static void Enter(QComboBox* list) { QTest::keyClick(list->lineEdit(), Qt::Key_Return); }
+  static void Enter(QComboBox* list) { QTest::keyClick(list, Qt::Key_Return); }
   // Picking an entry from the drop-down.
   static void Pick(QComboBox* list, const QString& text) {
     const int index = list->findText(text);
@@ -190,7 +191,7 @@ TEST_F(LookupTest, TheFirstPersonByNameIsShownAndTypingANameFillsTheFrame) {
   EXPECT_EQ(w.cmbPerson->currentText(), QStringLiteral("Zed"));
 
   // Clearing the name shows the first person by name; an apostrophe cannot be typed.
-  QTest::keyClicks(w.cmbPerson->lineEdit(), QStringLiteral("\b\b\b"));
+  QTest::keyClicks(w.cmbPerson, QStringLiteral("\b\b\b"));
   EXPECT_EQ(w.cmbPerson->currentText(), QString());
   EXPECT_EQ(w.txtBDate->displayText(), QStringLiteral("17/03/1965"));
   Type(w.cmbPerson, QStringLiteral("O'B"));
@@ -307,7 +308,7 @@ TEST_F(LookupTest, CountriesSetTheDifferenceAndRefillThePlaces) {
 
   // A "[" looks nothing up: not even the hint changes.
   const QString hint = w.lblHints->text();
-  QTest::keyClicks(w.cmbCountry->lineEdit(), QStringLiteral("["));
+  QTest::keyClicks(w.cmbCountry, QStringLiteral("["));
   EXPECT_EQ(w.cmbCountry->currentText(), QStringLiteral("Pakistan["));
   EXPECT_EQ(w.lblHints->text(), hint);
   EXPECT_EQ(w.txtGMT->displayText(), QStringLiteral("+05.00"));
@@ -609,10 +610,12 @@ TEST_F(AtlasEntryTest, EnterOnTheFirstLettersOfAPlaceFillsItsCoordinates) {
   EXPECT_GT(w.cmbCountry->count(), 240);
   EXPECT_EQ(w.cmbCountry->currentText(), QStringLiteral("India"));
   w.cmbCity->setFocus(Qt::TabFocusReason);
+  QWidget* keyboard = QApplication::focusWidget();
+  ASSERT_TRUE(keyboard == w.cmbCity || keyboard == w.cmbCity->lineEdit());
   w.cmbCity->lineEdit()->selectAll();
-  QTest::keyClicks(w.cmbCity->lineEdit(), QStringLiteral("Ujj"));
+  QTest::keyClicks(keyboard, QStringLiteral("Ujj"));
   EXPECT_EQ(w.lblHints->text(), QStringLiteral("If the City is Ujjain, Press 'Enter' to update automatically."));
-  QTest::keyClick(w.cmbCity->lineEdit(), Qt::Key_Return);
+  QTest::keyClick(keyboard, Qt::Key_Return);
   EXPECT_EQ(w.cmbCity->currentText(), QStringLiteral("Ujjain"));
   EXPECT_EQ(Place(), QStringLiteral("023:11 N, 075:47 E, +05.30"));
   EXPECT_TRUE(w.cmbCity->hasFocus()) << "Enter moves no focus";
