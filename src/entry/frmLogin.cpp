@@ -444,7 +444,6 @@ void frmLogin::WireFields() {
       txtBoyDate, txtBoyTime,  txtBoyLatti, txtBoyNS,    txtBoyLongi, txtBoyEW,  txtBoyGMT,  txtGalDate,
       txtGalTime, txtGalLatti, txtGalNS,    txtGalLongi, txtGalEW,   txtGalGMT};
   for (QWidget* w : watched) w->installEventFilter(this);
-  // An editable list takes the focus in its line.
   WireLookups();
 }
 
