@@ -1,7 +1,12 @@
 # Runs a benchmark program briefly and fails when any of its benchmarks takes longer per
 # iteration (CPU time) than LIMIT_NS nanoseconds:
-#   cmake -DBENCH=<program> -DLIMIT_NS=<ns> -P check_budget.cmake
-execute_process(COMMAND ${BENCH} --benchmark_format=json --benchmark_min_time=0.2
+#   cmake -DBENCH=<program> -DLIMIT_NS=<ns> [-DFILTER=<regex>] -P check_budget.cmake
+# FILTER, when given, picks the program's benchmarks that this budget holds for.
+set(filter_arg)
+if(FILTER)
+  set(filter_arg --benchmark_filter=${FILTER})
+endif()
+execute_process(COMMAND ${BENCH} --benchmark_format=json --benchmark_min_time=0.2 ${filter_arg}
   OUTPUT_VARIABLE json RESULT_VARIABLE result ERROR_VARIABLE errors)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "${BENCH} failed (${result}): ${errors}")

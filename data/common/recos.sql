@@ -39,6 +39,8 @@ CREATE TABLE City (
   GMTDIFF TEXT
 );
 CREATE INDEX CityName ON City (City);
+-- A country's places in name order: the entry screen's place lists and look-ups.
+CREATE INDEX CityCountry ON City (Country, City);
 
 CREATE TABLE Country (
   Name   TEXT NOT NULL COLLATE NOCASE,

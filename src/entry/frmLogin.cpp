@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QLoggingCategory>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -28,6 +29,7 @@
 #include "engine/config/StringTable.h"
 #include "engine/config/clsIni.h"
 #include "engine/planets.h"
+#include "entry/FileDialogs.h"
 #include "platform/DatabaseError.h"
 #include "platform/MessageSink.h"
 #include "platform/ProgramFolder.h"
@@ -73,11 +75,16 @@ QComboBox* LookupList(const QString& name) {
   auto* list = new QComboBox;
   list->setObjectName(name);
   list->setEditable(true);
-  // A typed name is looked up, never added to the list.
+  // A typed name is looked up, never added to the list, and nothing completes it as it is
+  // typed: Enter does.
   list->setInsertPolicy(QComboBox::NoInsert);
+  list->setCompleter(nullptr);
   list->setMaxVisibleItems(20);
   list->setMinimumContentsLength(18);
   list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  // The atlas lists thousands of places, all of one height: the drop-down lays them out
+  // without measuring each.
+  if (auto* view = qobject_cast<QListView*>(list->view())) view->setUniformItemSizes(true);
   return list;
 }
 
@@ -155,6 +162,8 @@ frmLogin::frmLogin(Neighbours neighbours, QWidget* parent)
   lblHints = new QLabel(QStringLiteral("Look here for hints."));
   lblHints->setObjectName(QStringLiteral("lblHints"));
   lblHints->setWordWrap(true);
+  // Hints quote names as stored: none is markup.
+  lblHints->setTextFormat(Qt::PlainText);
   lblHints->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   lblHints->setMargin(4);
   lblHints->setMinimumHeight(2 * lblHints->fontMetrics().lineSpacing() + 14);
@@ -221,6 +230,7 @@ void frmLogin::BuildModeFrame() {
 void frmLogin::BuildSingleFrame() {
   frmSingleGuy = new QGroupBox(QStringLiteral("Horoscope"));
   frmSingleGuy->setObjectName(QStringLiteral("frmSingleGuy"));
+  BuildPersonToolbar();
   cmbPerson = LookupList(QStringLiteral("cmbPerson"));
   optMF = {Option(QStringLiteral("Male"), QStringLiteral("optMF(0)")),
            Option(QStringLiteral("Female"), QStringLiteral("optMF(1)"))};
@@ -240,6 +250,8 @@ void frmLogin::BuildSingleFrame() {
   txtLongi = MaskedField(kCoordinateMask, QStringLiteral("000:00"), QStringLiteral("txtLongi"));
   txtLongi->setToolTip(QStringLiteral("Longitude"));
   TextEW = SideField(QStringLiteral("TextEW"), QStringLiteral("E"));
+  cmdAdHorCity = Command(QStringLiteral("Save"), QStringLiteral("cmdAdHorCity"));
+  cmdAdHorCity->setToolTip(QStringLiteral("Save this place to the list of cities"));
   cmbTimeCorr = CorrectionList(QStringLiteral("cmbTimeCorr"));
   txtTimeCorr = MaskedField(kSignedHoursMask, QStringLiteral("+00.00"), QStringLiteral("txtTimeCorr"));
 
@@ -259,6 +271,8 @@ void frmLogin::BuildSingleFrame() {
   grid->setVerticalSpacing(10);
   grid->setContentsMargins(14, 16, 14, 14);
   int row = 0;
+  grid->addWidget(tbTools, row, 0, 1, 6);
+  ++row;
   grid->addWidget(Caption(QStringLiteral("Name:"), cmbPerson), row, 0);
   grid->addWidget(cmbPerson, row, 1, 1, 3);
   grid->addWidget(Pair(optMF, this), row, 4, 1, 2);
@@ -277,6 +291,7 @@ void frmLogin::BuildSingleFrame() {
   ++row;
   grid->addWidget(Caption(QStringLiteral("Place:"), cmbCity), row, 0);
   grid->addWidget(cmbCity, row, 1, 1, 3);
+  grid->addWidget(cmdAdHorCity, row, 4, Qt::AlignLeft);
   ++row;
   grid->addWidget(Caption(QStringLiteral("Latitude"), txtLati), row, 0);
   grid->addWidget(withSide(txtLati, TextNS), row, 1);
@@ -429,8 +444,7 @@ void frmLogin::WireFields() {
       txtBoyDate, txtBoyTime,  txtBoyLatti, txtBoyNS,    txtBoyLongi, txtBoyEW,  txtBoyGMT,  txtGalDate,
       txtGalTime, txtGalLatti, txtGalNS,    txtGalLongi, txtGalEW,   txtGalGMT};
   for (QWidget* w : watched) w->installEventFilter(this);
-  // An editable list takes the focus in its line.
-  for (QComboBox* list : {cmbPerson, cmbCountry, cmbCity}) list->lineEdit()->installEventFilter(this);
+  WireLookups();
 }
 
 // ---- EntryScreen ----
@@ -452,11 +466,15 @@ void frmLogin::Form_Load() {
   loaded_ = true;
   AppState& state = AppState::Current();
   Functions2::LoadPageColors(state.Style(), state.Settings());
-  // InitEntryForm: the stored persons, countries and cities are not listed on this screen,
-  // so its fields start empty.
+  // Every correction field starts from the first entry, "None"; a person shown below puts
+  // in its own.
+  for (QComboBox* list : {cmbTimeCorr, cmbBoyTCorr, cmbGalTCorr}) SelectTimeCorrection(list, 0);
+  // InitEntryForm.
   ResetEntryFields();
+  FillLookupLists();
   FillLanguageList();
   state.ReportMode = 1;
+  ShowFirstPerson();
   // RestoreEntryChoices.
   if (cmbLangu->count() > 0) {
     bool ok = false;
@@ -464,8 +482,8 @@ void frmLogin::Form_Load() {
     if (!ok || index < 0 || index > cmbLangu->count() - 1) index = 0;
     SelectLanguage(index);
   }
-  if (cmbBoyName->count() > 0) cmbBoyName->setCurrentIndex(0);
-  if (cmbGalName->count() > 0) cmbGalName->setCurrentIndex(0);
+  if (cmbBoyName->count() > 0) SelectListEntry(cmbBoyName, 0);
+  if (cmbGalName->count() > 0) SelectListEntry(cmbGalName, 0);
   const QString mode = AppIni().GetIniString(QStringLiteral("StartMode"), QStringLiteral("Horo"));
   if (mode == QLatin1String("Horo")) {
     SelectMode(1);
@@ -474,8 +492,8 @@ void frmLogin::Form_Load() {
   } else if (mode == QLatin1String("Varsh")) {
     SelectMode(4);
   }
-  // Every correction field starts from the first entry, "None".
-  for (QComboBox* list : {cmbTimeCorr, cmbBoyTCorr, cmbGalTCorr}) SelectTimeCorrection(list, 0);
+  // The first person of the sorted list, which is the one ShowFirstPerson showed.
+  if (cmbPerson->count() > 0) SelectListEntry(cmbPerson, 0);
 }
 
 void frmLogin::Form_Activate() {
@@ -537,8 +555,8 @@ void frmLogin::cmdHoroscope_Click() {
 void frmLogin::cmdMatch_Click() {
   ShowFrames(2);
   AppState::Current().ReportMode = 2;
-  if (cmbBoyName->count() > 0) cmbBoyName->setCurrentIndex(0);
-  if (cmbGalName->count() > 0) cmbGalName->setCurrentIndex(0);
+  if (cmbBoyName->count() > 0) SelectListEntry(cmbBoyName, 0);
+  if (cmbGalName->count() > 0) SelectListEntry(cmbGalName, 0);
   WriteStartMode(QStringLiteral("Marr"));
 }
 
@@ -713,7 +731,12 @@ void frmLogin::TextEW_LostFocus() { TextEW->setText(TextEW->text().toUpper()); }
 
 void frmLogin::FieldEntered(QWidget* field) {
   focused_ = field;
-  if (auto* line = qobject_cast<QLineEdit*>(field); line && !line->parentWidget()->inherits("QComboBox")) {
+  // The couple's look-up lists select their text as they take the focus, except the girl's name.
+  auto* list = qobject_cast<QComboBox*>(field);
+  const bool selecting = list == cmbBoyName || list == cmbBoyPlace || list == cmbGalPlace || list == cmbBoyCountry ||
+                         list == cmbGalCountry;
+  auto* line = selecting ? list->lineEdit() : qobject_cast<QLineEdit*>(field);
+  if (line && (selecting || !line->parentWidget()->inherits("QComboBox"))) {
     line->selectAll();
     // A click places the cursor after the focus came in; the selection is made again then.
     QTimer::singleShot(0, line, [line] {
@@ -771,6 +794,15 @@ bool frmLogin::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::KeyPress: {
       const auto* key = static_cast<QKeyEvent*>(event);
+      if (const ListHandlers* handlers = HandlersOf(watched)) {
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+          // The list's own Enter would pick a matching entry; the look-up's Enter replaces it.
+          if (handlers->enter) (this->*handlers->enter)();
+          return true;
+        }
+        if (handlers->swallowsApostrophe && key->text() == QStringLiteral("'")) return true;
+        break;
+      }
       if (watched == cmbLangu) {
         // The language is picked from the list, never typed.
         if (!key->text().isEmpty() && key->text().at(0).isPrint()) return true;

@@ -2,17 +2,21 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
 #include <QWidget>
 #include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 
+#include "engine/EntryLookups.h"
 #include "engine/EntryRules.h"
 #include "platform/Database.h"
+#include "platform/Recordset.h"
 #include "shell/EntryScreen.h"
 #include "shell/clsHints.h"
 
+class FileDialogs;
 class PrintServices;
 class QButtonGroup;
 class QComboBox;
@@ -22,16 +26,20 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
+class QToolBar;
 class SettingsWindows;
 class mdiMother;
 
 // The entry screen: the report mode and the language, the birth data of one person
-// (Horoscope and Varshaphala) or of a couple (Marriage), the checks of those fields, and
-// Generate, which casts the charts of the mode and opens the report at its first topic.
+// (Horoscope and Varshaphala) or of a couple (Marriage), the checks of those fields, the
+// look-ups of stored persons, places and countries, the person store and its exchange files,
+// and Generate, which casts the charts of the mode and opens the report at its first topic.
 //
 // Handlers run for the user's actions and, where the program selects an entry or a button
 // itself, the selecting code calls the same handler (Select... below); Qt's own signals for
-// changes made by code are not relied on.
+// changes made by code are not relied on. The same holds for the look-up lists: text set by
+// the program runs the list's Change handler as typing does (SetListText), an entry selected
+// by the program its Click handler as picking does (SelectListEntry).
 class frmLogin : public QWidget, public EntryScreen {
   Q_OBJECT
 
@@ -40,6 +48,8 @@ class frmLogin : public QWidget, public EntryScreen {
   struct Neighbours {
     SettingsWindows* settings = nullptr;
     PrintServices* print = nullptr;
+    // The exchange files' dialogs; none: the desktop's own.
+    FileDialogs* files = nullptr;
   };
   // The present moment, for Cast for Now and the Varshaphala year; tests set their own.
   using Clock = std::function<QDateTime()>;
@@ -119,6 +129,62 @@ class frmLogin : public QWidget, public EntryScreen {
   // Releases the four charts and makes those of the mode, each given the databases.
   void CreateEngines();
 
+  // ---- Look-ups of persons, places and countries ----
+  // Every person, country and place list; the place lists start with the places of India.
+  void FillLookupLists();
+  // The three person lists from table Person; with no person stored, the fields' empty values.
+  void FillPersonLists();
+  void FillCountryLists();
+  // The list holds the places of the country, and its first is picked as the user would.
+  void FillCityList(const QString& country, QComboBox* list);
+  // The first stored person by name into the name list, looked up as typing it does.
+  void ShowFirstPerson();
+  // The single frame's fields from the first row the latest person look-up found.
+  void ShowPersonRow();
+  // Handler chaining: the text set runs the list's Change handler; the entry selected its
+  // Click handler; PressEnter runs what the Enter key does in the list.
+  void SetListText(QComboBox* list, const QString& text);
+  void SelectListEntry(QComboBox* list, int index);
+  void PressEnter(QComboBox* list);
+  void cmbPerson_Change();
+  void cmbPerson_Click();
+  void cmbPerson_Enter();
+  void cmbCity_Change();
+  void cmbCity_Click();
+  void cmbCity_Enter();
+  void cmbCountry_Change();
+  void cmbCountry_Click();
+  void cmbCountry_Enter();
+  // The couple's lists.
+  void cmbBoyName_Change();
+  void cmbBoyName_Click();
+  void cmbBoyName_Enter();
+  void cmbGalName_Change();
+  void cmbGalName_Click();
+  void cmbGalName_Enter();
+  void cmbBoyPlace_Change();
+  void cmbBoyPlace_Click();
+  void cmbBoyPlace_Enter();
+  void cmbGalPlace_Change();
+  void cmbGalPlace_Click();
+  void cmbGalPlace_Enter();
+  void cmbBoyCountry_Click();
+  void cmbGalCountry_Click();
+  // The boy's or the girl's column from the stored person of the name shown.
+  void ShowBoyPerson();
+  void ShowGirlPerson();
+
+  // ---- Person store and exchange files ----
+  // The toolbar's command by key: "Save", "Delete", "SaveFile", "GetFile", "SaveDB", "GetDB".
+  void tbTools_ButtonClick(const QString& key);
+  void SavePerson();
+  void DeletePerson();
+  // "Save" beside the place: the place as a city of the country shown.
+  void cmdAdHorCity_Click();
+  void ExportPerson();
+  void ExportPersonTable();
+  void MergeDB(bool wholeDatabase);
+
   // ---- Controls ----
   QGroupBox* fraMode;
   QRadioButton* cmdHoroscope;
@@ -129,6 +195,7 @@ class frmLogin : public QWidget, public EntryScreen {
 
   QStackedWidget* fraPersons;
   QGroupBox* frmSingleGuy;
+  QToolBar* tbTools;
   QComboBox* cmbPerson;
   std::array<QRadioButton*, 2> optMF;
   QLineEdit* txtBDate;
@@ -142,6 +209,7 @@ class frmLogin : public QWidget, public EntryScreen {
   QLineEdit* TextNS;
   QLineEdit* txtLongi;
   QLineEdit* TextEW;
+  QPushButton* cmdAdHorCity;
   QComboBox* cmbTimeCorr;
   QLineEdit* txtTimeCorr;
 
@@ -238,6 +306,40 @@ class frmLogin : public QWidget, public EntryScreen {
 
   mdiMother* Main() const;
 
+  // ---- Look-ups ----
+  // What each look-up list runs; a null member: the list has no such handler.
+  struct ListHandlers {
+    void (frmLogin::*change)() = nullptr;
+    void (frmLogin::*click)() = nullptr;
+    void (frmLogin::*enter)() = nullptr;
+    bool swallowsApostrophe = true;
+  };
+  void WireLookups();
+  void BuildPersonToolbar();
+  const ListHandlers* HandlersOf(QObject* listOrLine) const;
+  // The main database, or null when the program has none open.
+  const Database* Store() const;
+  // Runs a step that reads or writes the main database; a failure is told in a message box
+  // (the title, the lead sentence and the engine's words) and leaves the screen usable.
+  // False when it failed.
+  bool Guarded(const QString& title, const QString& lead, const std::function<void()>& step);
+  void ShowFailure(const QString& title, const QString& text);
+  void PersonLookup();
+  void PartnerNameTyped(QComboBox* list);
+  void PartnerNameEnter(QComboBox* list, void (frmLogin::*show)());
+  void ShowPartner(const PersonControls& p);
+  // The country whose places a place look-up searches: the one shown, or the one the list
+  // was filled for when none is shown.
+  QString CountryOfPlace(const PersonControls& p) const;
+  void PlaceTyped(const PersonControls& p);
+  void PlacePicked(const PersonControls& p, bool single);
+  void PlaceEnter(const PersonControls& p, bool single);
+  void PartnerCountryPicked(const PersonControls& p);
+  void WritePlace(const PersonControls& p, const EntryLookups::CityRow& city);
+  // Selects AM or PM by a stored AMPM value, as the user would.
+  void SelectStoredHalf(QLineEdit* time, int stored, void (frmLogin::*select)(int));
+  FileDialogs& Files();
+
   Neighbours n_;
   Clock clock_;
   bool loaded_ = false;
@@ -254,4 +356,10 @@ class frmLogin : public QWidget, public EntryScreen {
   // Set while a refused field takes the focus back, so the field that lost it is not checked.
   bool refocusing_ = false;
   QWidget* focused_ = nullptr;
+  QHash<QComboBox*, ListHandlers> lookups_;
+  // The rows of the latest person look-up of the single frame (PersonCursor).
+  std::optional<Recordset> personCursor_;
+  // The country each place list was last filled for.
+  QHash<QComboBox*, QString> placeCountry_;
+  std::unique_ptr<FileDialogs> ownFiles_;
 };

@@ -12,11 +12,8 @@ QString QuoteIdentifier(const QString& name) {
 }
 }  // namespace
 
-int Recordset::LiveCount() const {
-  int n = 0;
-  for (const Row& row : rows_) n += row.deleted ? 0 : 1;
-  return n;
-}
+// Kept as a count beside the rows: the end test runs at every step of a walk over them.
+int Recordset::LiveCount() const { return static_cast<int>(rows_.size()) - deletedRows_; }
 
 int Recordset::RecordCount() const { return LiveCount(); }
 
@@ -163,4 +160,5 @@ void Recordset::Delete() {
   SqlRunner::Run(connection_, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(QuoteIdentifier(table_)),
                  {row.rowKey});
   row.deleted = true;
+  ++deletedRows_;
 }

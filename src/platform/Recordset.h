@@ -59,6 +59,7 @@ class Recordset {
   QStringList columns_;
   QVector<Row> rows_;
   int position_ = -1;  // -1 before first, rows_.size() past the last
+  int deletedRows_ = 0;
   EditMode mode_ = EditMode::None;
   QVariantList buffer_;
   QVector<bool> touched_;

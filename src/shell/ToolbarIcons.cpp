@@ -61,8 +61,80 @@ void Arrow(QPainter& p, bool forward) {
   p.drawPath(path);
 }
 
+// A person, drawn smaller at the top left when a sign goes beside it.
+void Person(QPainter& p, qreal scale) {
+  p.setPen(QPen(kInk, 1.2));
+  p.setBrush(kBlue);
+  p.drawEllipse(QRectF(7 * scale, 2 * scale, 8 * scale, 8 * scale));
+  p.drawRoundedRect(QRectF(3 * scale, 12 * scale, 16 * scale, 9 * scale), 4 * scale, 4 * scale);
+}
+
+// A round sign at the bottom right: a plus or a cross.
+void Sign(QPainter& p, const QColor& colour, bool cross) {
+  p.setPen(Qt::NoPen);
+  p.setBrush(colour);
+  p.drawEllipse(QRectF(12, 12, 11, 11));
+  p.setPen(QPen(Qt::white, 1.8, Qt::SolidLine, Qt::RoundCap));
+  if (cross) {
+    p.drawLine(QPointF(15, 15), QPointF(20, 20));
+    p.drawLine(QPointF(20, 15), QPointF(15, 20));
+  } else {
+    p.drawLine(QPointF(17.5, 14.5), QPointF(17.5, 20.5));
+    p.drawLine(QPointF(14.5, 17.5), QPointF(20.5, 17.5));
+  }
+}
+
+// A stack of records (a database) at the left.
+void Records(QPainter& p) {
+  p.setPen(QPen(kInk, 1.2));
+  p.setBrush(kGold);
+  for (int i = 2; i >= 0; --i) p.drawEllipse(QRectF(2, 4 + i * 5, 13, 6));
+}
+
+// A green arrow to the right, out of what stands left of it, or into it from the right.
+void Transfer(QPainter& p, bool out) {
+  QPainterPath path;
+  if (out) {
+    path.moveTo(13, 10);
+    path.lineTo(18, 10);
+    path.lineTo(18, 6);
+    path.lineTo(23, 12.5);
+    path.lineTo(18, 19);
+    path.lineTo(18, 15);
+    path.lineTo(13, 15);
+  } else {
+    path.moveTo(23, 10);
+    path.lineTo(18, 10);
+    path.lineTo(18, 6);
+    path.lineTo(13, 12.5);
+    path.lineTo(18, 19);
+    path.lineTo(18, 15);
+    path.lineTo(23, 15);
+  }
+  path.closeSubpath();
+  p.setPen(QPen(QColor(30, 110, 50), 1));
+  p.setBrush(QColor(60, 160, 80));
+  p.drawPath(path);
+}
+
 void Draw(QPainter& p, const QString& key) {
-  if (key == QLatin1String("Entry")) {
+  if (key == QLatin1String("PersonSave")) {
+    Person(p, 0.9);
+    Sign(p, QColor(60, 160, 80), false);
+  } else if (key == QLatin1String("PersonDelete")) {
+    Person(p, 0.9);
+    Sign(p, kRed, true);
+  } else if (key == QLatin1String("PersonToFile") || key == QLatin1String("PersonFromFile")) {
+    Page(p, QRectF(2, 3, 12, 17));
+    p.setPen(QPen(kInk, 1));
+    p.setBrush(kBlue);
+    p.drawEllipse(QRectF(6, 6, 4, 4));
+    p.drawRoundedRect(QRectF(4.5, 11, 7, 5), 2, 2);
+    Transfer(p, key == QLatin1String("PersonToFile"));
+  } else if (key == QLatin1String("PersonsToFile") || key == QLatin1String("PersonsFromFile")) {
+    Records(p);
+    Transfer(p, key == QLatin1String("PersonsToFile"));
+  } else if (key == QLatin1String("Entry")) {
     p.setPen(QPen(kInk, 1.2));
     p.setBrush(kBlue);
     p.drawEllipse(QRectF(8, 3, 8, 8));

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -28,6 +29,7 @@
 #include "platform/Recordset.h"
 #include "platform/SettingsStore.h"
 #include "shell/Emblem.h"
+#include "shell/KeyedNameModel.h"
 
 namespace {
 
@@ -50,6 +52,9 @@ QComboBox* LookupBox() {
   box->setMaxVisibleItems(20);
   box->setMinimumContentsLength(24);
   box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  // The atlas lists thousands of places, all of one height: the drop-down lays them out
+  // without measuring each.
+  if (auto* view = qobject_cast<QListView*>(box->view())) view->setUniformItemSizes(true);
   return box;
 }
 
@@ -168,6 +173,8 @@ frmEditLongLat::~frmEditLongLat() = default;
 void frmEditLongLat::BuildCityTab(QWidget* page) {
   lblCity = new QLabel(QStringLiteral("Cit&y"));
   cmbCityList = LookupBox();
+  cityNames_ = new KeyedNameModel(cmbCityList);
+  cmbCityList->setModel(cityNames_);
   lblLat = new QLabel(QStringLiteral("L&atitude"));
   txtLat = MaskedBox(QStringLiteral("999:99;_"), 70);
   lblLong = new QLabel(QStringLiteral("L&ongitude"));
@@ -428,15 +435,22 @@ void frmEditLongLat::FillCountryLists() {
 void frmEditLongLat::FillCityList() {
   BusyPointer busy;
   const QSignalBlocker block(cmbCityList);
-  cmbCityList->clear();
+  // The atlas lists many thousand places: they are read in one pass and go into the list in
+  // one step, each with its row's key.
+  QStringList names;
+  QList<qint64> keys;
   try {
-    Recordset rows = db_.OpenQuery(QStringLiteral("SELECT rowid, City FROM City ORDER BY rowid"));
-    for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext()) {
-      cmbCityList->addItem(rows.Text(QStringLiteral("City")), rows.Field(QStringLiteral("rowid")));
+    QSqlQuery rows = db_.Execute(QStringLiteral("SELECT rowid, City FROM City ORDER BY rowid"));
+    while (rows.next()) {
+      keys << rows.value(0).toLongLong();
+      names << rows.value(1).toString();
     }
   } catch (const DatabaseError& error) {
+    names.clear();
+    keys.clear();
     ReportWriteFailure(QStringLiteral("The cities could not be read."), error);
   }
+  cityNames_->Reset(std::move(names), std::move(keys));
   cmbCityList->setCurrentIndex(-1);
 }
 

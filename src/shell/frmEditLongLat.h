@@ -6,6 +6,7 @@
 #include <optional>
 
 class Database;
+class KeyedNameModel;
 class MessageSink;
 class QButtonGroup;
 class QComboBox;
@@ -154,5 +155,7 @@ class frmEditLongLat : public QDialog {
   EditMode countryMode_ = EditMode::None;
   // The rows of the entries chosen last in the two lists; Modify changes these rows.
   std::optional<qint64> chosenCity_;
+  // The entries of cmbCityList.
+  KeyedNameModel* cityNames_ = nullptr;
   std::optional<qint64> chosenCountry_;
 };

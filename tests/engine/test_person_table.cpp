@@ -129,6 +129,9 @@ TEST_F(PersonTable, BrokenRowIsReportedAndChangesNothing) {
 }
 
 TEST_F(PersonTable, CityAndCountryCursors) {
+  // The shipped atlas makes way for three places and two countries.
+  db_.Execute(QStringLiteral("DELETE FROM City"));
+  db_.Execute(QStringLiteral("DELETE FROM Country"));
   for (const auto& [city, lat] : {std::pair{"Pune", "18.31"}, {"Agra", "27.10"}, {"Madurai", "09.55"}}) {
     db_.Execute(QStringLiteral("INSERT INTO City (City, Lat, NOSO, EaWe, Country, Longy) VALUES (?, ?, 'N', 'E', 'India', '78.00')"),
                 {QString::fromLatin1(city), QString::fromLatin1(lat)});

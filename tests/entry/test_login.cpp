@@ -492,6 +492,9 @@ TEST_F(LoginTest, TimeCorrectionEntriesWriteTheirTextsAndTypedTextStays) {
 }
 
 TEST_F(LoginTest, FocusPostsTheFieldsHints) {
+  // With no places stored, setting the screen up looks nothing up: the hint line keeps its
+  // first caption.
+  state_.MainDatabase->Execute(QStringLiteral("DELETE FROM City"));
   Start();
   Activate();
   frmLogin& w = *login_;

@@ -37,6 +37,9 @@ class OptionsTest : public ::testing::Test {
   void SetUp() override {
     program_.Copy(QStringLiteral("EPHE/INIFILES/GENDAT.INI"));
     db_ = std::make_unique<Database>(Database::Open(program_.Copy(QStringLiteral("EPHE/COMMON/RECOS.Dat"))));
+    // The shipped atlas makes way for four places and their countries.
+    db_->Execute(QStringLiteral("DELETE FROM City"));
+    db_->Execute(QStringLiteral("DELETE FROM Country"));
     for (const auto& [name, gmt] : {std::pair{"India", "+05.30"}, std::pair{"Italy", "+01.00"},
                                     std::pair{"Côte d'Ivoire", "+00.00"}, std::pair{"Chile", "-04.00"}}) {
       db_->Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES (?, ?)"),

@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The lists filled from the shipped atlas: all the entry screen's person, country and place
+// lists (India's places three times) as the screen is set up, which should stay under 100 ms,
+// and the Options dialog's City page, which lists every place and should open in under
+// 300 ms. The windows are drawn off screen.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTabWidget>
+#include <memory>
+
+#include "entry/frmLogin.h"
+#include "platform/Database.h"
+#include "platform/MemorySettingsStore.h"
+#include "platform/RecordingMessageSink.h"
+#include "shell/AppState.h"
+#include "shell/PrintServices.h"
+#include "shell/SettingsWindows.h"
+#include "shell/frmEditLongLat.h"
+#include "support/ProgramFixture.h"
+
+namespace {
+
+struct Program {
+  Program() {
+    for (const char* file : {"EPHE/COMMON/RECOS.Dat", "EPHE/COMMON/LANGS.Dat", "EPHE/ENGLISH/ENGLISH.Dat",
+                             "EPHE/INIFILES/GENDAT.INI"}) {
+      folder.Copy(QString::fromLatin1(file));
+    }
+    state.MainDatabase = std::make_unique<Database>(Database::Open(folder.Path("EPHE/COMMON/RECOS.Dat")));
+  }
+
+  ProgramFixture folder;
+  MemorySettingsStore settings;
+  RecordingMessageSink messages;
+  AppState state{settings, messages};
+  InactivePrintServices print;
+  InactiveSettingsWindows settingsWindows;
+};
+
+void BM_FillLookupLists(benchmark::State& state) {
+  Program program;
+  frmLogin login(frmLogin::Neighbours{&program.settingsWindows, &program.print});
+  login.Form();
+  for (auto _ : state) login.FillLookupLists();
+  if (login.cmbCity->count() < 6000 || !program.messages.shown.isEmpty()) state.SkipWithError("India is not listed");
+}
+BENCHMARK(BM_FillLookupLists)->Unit(benchmark::kMillisecond);
+
+void BM_OptionsCityList(benchmark::State& state) {
+  Program program;
+  int listed = 0;
+  for (auto _ : state) {
+    frmEditLongLat options(program.settings, *program.state.MainDatabase, program.messages);
+    options.EditTab->setCurrentIndex(0);
+    listed = options.cmbCityList->count();
+  }
+  if (listed < 100000) state.SkipWithError("the atlas is not listed");
+}
+BENCHMARK(BM_OptionsCityList)->Unit(benchmark::kMillisecond);
+
+void BM_OptionsCityDropDown(benchmark::State& state) {
+  Program program;
+  frmEditLongLat options(program.settings, *program.state.MainDatabase, program.messages);
+  options.show();
+  options.EditTab->setCurrentIndex(0);
+  for (auto _ : state) {
+    options.cmbCityList->showPopup();
+    QCoreApplication::processEvents();
+    options.cmbCityList->hidePopup();
+  }
+}
+BENCHMARK(BM_OptionsCityDropDown)->Unit(benchmark::kMillisecond);
+
+void BM_EntryCityDropDown(benchmark::State& state) {
+  Program program;
+  frmLogin login(frmLogin::Neighbours{&program.settingsWindows, &program.print});
+  login.Form();
+  login.show();
+  for (auto _ : state) {
+    login.cmbCity->showPopup();
+    QCoreApplication::processEvents();
+    login.cmbCity->hidePopup();
+  }
+}
+BENCHMARK(BM_EntryCityDropDown)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

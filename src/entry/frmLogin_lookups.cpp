@@ -1,0 +1,463 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The entry screen's look-ups: the person, place and country lists of both frames, what
+// typing, picking and Enter in them fill in, and the hints they leave.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <stdexcept>
+
+#include "engine/EntryLookups.h"
+#include "engine/Functions.h"
+#include "engine/person.h"
+#include "entry/frmLogin.h"
+#include "platform/MessageSink.h"
+#include "shell/AppState.h"
+
+namespace {
+
+// The places every place list starts with.
+const QString kHomeCountry = QStringLiteral("India");
+
+QString NoPersonHint(const QString& name) {
+  return name + QStringLiteral(" is not in database, please don't forget to fill in Date, Time & Place of birth.");
+}
+QString PersonHint(const QString& name) {
+  return QStringLiteral("If the Person is '") + name + QStringLiteral("', Press 'Enter' to update automatically.");
+}
+QString NoCityHint(const QString& place) {
+  return place + QStringLiteral(" is not in database, you'll have to provide Longitude & Latitude manually.");
+}
+QString CityHint(const QString& place) {
+  return QStringLiteral("If the City is ") + place + QStringLiteral(", Press 'Enter' to update automatically.");
+}
+QString NoCountryHint(const QString& country) {
+  return country + QStringLiteral(" is not in database, you'll have to provide GMT Difference manually.");
+}
+QString CountryHint(const QString& country) {
+  return QStringLiteral("If the country is ") + country + QStringLiteral(", Press 'Enter' to update automatically.");
+}
+
+// A stored GMT difference, or the text that stands for none.
+QString GmtOr(const QString& stored, const QString& none) { return stored.isEmpty() ? none : stored; }
+
+// The stored degrees in the three digits the coordinate fields expect.
+QString Degrees(const QString& stored) { return stored.rightJustified(3, QLatin1Char('0')); }
+
+// A stored correction entry as an entry of the list: 0 to 4, else none chosen.
+int CorrectionEntry(int stored) { return stored >= 0 && stored <= 4 ? stored : -1; }
+
+void Empty(QComboBox* list) {
+  list->clear();
+  list->clearEditText();
+}
+
+// Fills an emptied list in one pass. Adding to an empty list would choose its first entry;
+// the text stays as the filling found it.
+void Fill(QComboBox* list, const QStringList& names) {
+  list->addItems(names);
+  list->setCurrentIndex(-1);
+  list->clearEditText();
+}
+
+const QString kReadFailure = QStringLiteral("Database Error");
+const QString kReadLead = QStringLiteral("The stored persons, places and countries could not be read.");
+
+}  // namespace
+
+// ---- Plumbing ----
+
+void frmLogin::WireLookups() {
+  lookups_ = {
+      {cmbPerson, {&frmLogin::cmbPerson_Change, &frmLogin::cmbPerson_Click, &frmLogin::cmbPerson_Enter, true}},
+      {cmbCity, {&frmLogin::cmbCity_Change, &frmLogin::cmbCity_Click, &frmLogin::cmbCity_Enter, true}},
+      {cmbCountry, {&frmLogin::cmbCountry_Change, &frmLogin::cmbCountry_Click, &frmLogin::cmbCountry_Enter, true}},
+      {cmbBoyName, {&frmLogin::cmbBoyName_Change, &frmLogin::cmbBoyName_Click, &frmLogin::cmbBoyName_Enter, true}},
+      {cmbGalName, {&frmLogin::cmbGalName_Change, &frmLogin::cmbGalName_Click, &frmLogin::cmbGalName_Enter, true}},
+      {cmbBoyPlace, {&frmLogin::cmbBoyPlace_Change, &frmLogin::cmbBoyPlace_Click, &frmLogin::cmbBoyPlace_Enter, true}},
+      {cmbGalPlace, {&frmLogin::cmbGalPlace_Change, &frmLogin::cmbGalPlace_Click, &frmLogin::cmbGalPlace_Enter, true}},
+      // The couple's country lists look nothing up as they are typed into.
+      {cmbBoyCountry, {nullptr, &frmLogin::cmbBoyCountry_Click, nullptr, false}},
+      {cmbGalCountry, {nullptr, &frmLogin::cmbGalCountry_Click, nullptr, false}},
+  };
+  for (auto it = lookups_.cbegin(); it != lookups_.cend(); ++it) {
+    QComboBox* list = it.key();
+    const ListHandlers handlers = it.value();
+    // textEdited and activated come from the user alone; the program's own changes run the
+    // handlers through SetListText and SelectListEntry.
+    if (handlers.change) {
+      connect(list->lineEdit(), &QLineEdit::textEdited, this, [this, handlers] { (this->*handlers.change)(); });
+    }
+    connect(list, &QComboBox::activated, this, [this, handlers] { (this->*handlers.click)(); });
+    // The list takes the focus and the keyboard's keys.
+    list->lineEdit()->installEventFilter(this);
+    list->installEventFilter(this);
+  }
+  connect(cmdAdHorCity, &QPushButton::clicked, this, &frmLogin::cmdAdHorCity_Click);
+}
+
+const frmLogin::ListHandlers* frmLogin::HandlersOf(QObject* listOrLine) const {
+  // The keyboard's keys come to the list, which hands them to its line without showing them
+  // to the line's filters; keys sent to the line itself come to it.
+  auto* list = qobject_cast<QComboBox*>(listOrLine);
+  if (!list && qobject_cast<QLineEdit*>(listOrLine)) list = qobject_cast<QComboBox*>(listOrLine->parent());
+  if (!list) return nullptr;
+  const auto found = lookups_.constFind(list);
+  return found == lookups_.cend() ? nullptr : &found.value();
+}
+
+void frmLogin::SetListText(QComboBox* list, const QString& text) {
+  list->setEditText(text);
+  if (const auto found = lookups_.constFind(list); found != lookups_.cend() && found->change) {
+    (this->*found->change)();
+  }
+}
+
+void frmLogin::SelectListEntry(QComboBox* list, int index) {
+  list->setCurrentIndex(index);
+  if (const auto found = lookups_.constFind(list); found != lookups_.cend() && found->click) {
+    (this->*found->click)();
+  }
+}
+
+void frmLogin::PressEnter(QComboBox* list) {
+  if (const auto found = lookups_.constFind(list); found != lookups_.cend() && found->enter) {
+    (this->*found->enter)();
+  }
+}
+
+const Database* frmLogin::Store() const {
+  if (!AppState::Exists()) return nullptr;
+  return AppState::Current().MainDatabase.get();
+}
+
+bool frmLogin::Guarded(const QString& title, const QString& lead, const std::function<void()>& step) {
+  try {
+    step();
+    return true;
+  } catch (const std::runtime_error& error) {
+    ShowFailure(title, lead + u'\n' + QString::fromUtf8(error.what()));
+  }
+  return false;
+}
+
+void frmLogin::ShowFailure(const QString& title, const QString& text) {
+  if (!AppState::Exists()) return;
+  AppState::Current().Messages().Show({title, text, MessageSink::Icon::Exclamation, MessageSink::Buttons::Ok});
+}
+
+// ---- Filling the lists ----
+
+void frmLogin::FillLookupLists() {
+  FillPersonLists();
+  FillCountryLists();
+  for (QComboBox* list : {cmbCity, cmbBoyPlace, cmbGalPlace}) FillCityList(kHomeCountry, list);
+}
+
+void frmLogin::FillPersonLists() {
+  for (QComboBox* list : {cmbPerson, cmbGalName, cmbBoyName}) Empty(list);
+  EntryLookups::PersonNames names;
+  if (const Database* db = Store()) {
+    if (!Guarded(kReadFailure, kReadLead, [&] { names = EntryLookups::PersonLists(*db); })) return;
+  }
+  if (names.all.isEmpty()) {
+    ResetEntryFields();
+    return;
+  }
+  Fill(cmbPerson, names.all);
+  Fill(cmbBoyName, names.boys);
+  Fill(cmbGalName, names.girls);
+}
+
+void frmLogin::FillCountryLists() {
+  for (QComboBox* list : {cmbCountry, cmbBoyCountry, cmbGalCountry}) Empty(list);
+  const Database* db = Store();
+  if (!db) return;
+  QStringList names;
+  if (!Guarded(kReadFailure, kReadLead, [&] { names = EntryLookups::CountryNames(*db); })) return;
+  for (QComboBox* list : {cmbCountry, cmbBoyCountry, cmbGalCountry}) Fill(list, names);
+}
+
+void frmLogin::FillCityList(const QString& country, QComboBox* list) {
+  Empty(list);
+  placeCountry_[list] = country;
+  const Database* db = Store();
+  if (!db) return;
+  QStringList names;
+  if (!Guarded(kReadFailure, kReadLead, [&] { names = EntryLookups::CityNames(*db, country); })) return;
+  if (names.isEmpty()) return;
+  Fill(list, names);
+  SelectListEntry(list, 0);
+}
+
+void frmLogin::ShowFirstPerson() {
+  const Database* db = Store();
+  if (!db) return;
+  std::optional<QString> first;
+  if (!Guarded(kReadFailure, kReadLead, [&] { first = EntryLookups::FirstPersonName(*db); })) return;
+  if (first) SetListText(cmbPerson, *first);
+}
+
+// ---- The single person ----
+
+void frmLogin::PersonLookup() {
+  const Database* db = Store();
+  if (!db) return;
+  const QString text = cmbPerson->currentText();
+  std::optional<Recordset> found;
+  if (!Guarded(kReadFailure, kReadLead, [&] { found = EntryLookups::PersonsBeginningWith(*db, text); })) return;
+  personCursor_ = std::move(found);
+  if (personCursor_->Eof()) {
+    lblHints->setText(NoPersonHint(text));
+    return;
+  }
+  lblHints->setText(PersonHint(personCursor_->Text(QStringLiteral("Name"))));
+  ShowPersonRow();
+}
+
+void frmLogin::cmbPerson_Change() { PersonLookup(); }
+void frmLogin::cmbPerson_Click() { PersonLookup(); }
+
+void frmLogin::cmbPerson_Enter() {
+  if (!personCursor_ || personCursor_->Eof()) return;
+  SetListText(cmbPerson, personCursor_->Text(QStringLiteral("Name")));
+}
+
+void frmLogin::ShowPersonRow() {
+  if (!personCursor_) return;
+  Recordset& row = *personCursor_;
+  row.MoveFirst();
+  if (row.Eof()) return;
+  Guarded(kReadFailure, kReadLead, [&] {
+    auto text = [&row](const char* column) { return row.Text(QString::fromLatin1(column)); };
+    auto two = [&text](const char* column) { return Functions::PadTwoDigits(text(column)); };
+    txtBDate->setText(two("Day") + u'/' + two("Month") + u'/' + two("Year"));
+    txtBTime->setText(two("Hour") + u'.' + two("Minutes"));
+    SetListText(cmbCity, text("City"));
+    SetListText(cmbCountry, text("Country"));
+    txtLati->setText(Degrees(text("LatDeg")) + u':' + two("LatMT"));
+    txtLongi->setText(Degrees(text("LongDeg")) + u':' + two("LongMT"));
+    TextNS->setText(text("TextNS"));
+    TextEW->setText(text("TextEW"));
+    optMF[row.Field(QStringLiteral("Sex")).toInt() == 1 ? 0 : 1]->setChecked(true);
+    SelectStoredHalf(txtBTime, row.Field(QStringLiteral("AMPM")).toInt(), &frmLogin::SelectAMPM);
+    txtGMT->setText(text("GMTDIFF"));
+    if (row.IsNull(QStringLiteral("TCorrVal"))) {
+      txtTimeCorr->setText(QStringLiteral("-00.00"));
+      SelectTimeCorrection(cmbTimeCorr, 0);
+      return;
+    }
+    const int entry =
+        row.IsNull(QStringLiteral("Tcorrinde")) ? 0 : CorrectionEntry(row.Field(QStringLiteral("Tcorrinde")).toInt());
+    SelectTimeCorrection(cmbTimeCorr, entry);
+    txtTimeCorr->setText(text("TCorrVal"));
+  });
+}
+
+void frmLogin::SelectStoredHalf(QLineEdit* time, int stored, void (frmLogin::*select)(int)) {
+  // A row brought in from elsewhere may hold neither 1 (AM) nor 2 (PM): its hour decides.
+  const int half = stored == 1 ? 0 : stored == 2 ? 1 : (EntryRules::IsPM(time->displayText()) ? 1 : 0);
+  (this->*select)(half);
+}
+
+// ---- Places ----
+
+QString frmLogin::CountryOfPlace(const PersonControls& p) const {
+  const QString shown = p.country->currentText();
+  return shown.isEmpty() ? placeCountry_.value(p.place) : shown;
+}
+
+void frmLogin::WritePlace(const PersonControls& p, const EntryLookups::CityRow& city) {
+  p.latitude->setText(EntryLookups::CoordinateText(city.Lat));
+  p.longitude->setText(EntryLookups::CoordinateText(city.Longy));
+  p.ns->setText(city.NOSO);
+  p.ew->setText(city.EaWe);
+}
+
+void frmLogin::PlaceTyped(const PersonControls& p) {
+  const Database* db = Store();
+  if (!db) return;
+  const QString text = p.place->currentText();
+  std::optional<EntryLookups::CityRow> found;
+  if (!Guarded(kReadFailure, kReadLead, [&] { found = EntryLookups::FindCity(*db, text, CountryOfPlace(p)); })) return;
+  lblHints->setText(found ? CityHint(found->City) : NoCityHint(text));
+}
+
+void frmLogin::PlacePicked(const PersonControls& p, bool single) {
+  const Database* db = Store();
+  if (!db) return;
+  const QString text = p.place->currentText();
+  std::optional<EntryLookups::CityRow> found;
+  if (!Guarded(kReadFailure, kReadLead, [&] { found = EntryLookups::FindCity(*db, text, CountryOfPlace(p)); })) return;
+  if (!found) {
+    lblHints->setText(NoCityHint(text));
+    p.latitude->setText(QStringLiteral("000:00"));
+    p.longitude->setText(QStringLiteral("000:00"));
+    p.ns->setText(QStringLiteral("N"));
+    p.ew->setText(QStringLiteral("E"));
+    return;
+  }
+  lblHints->setText(CityHint(found->City));
+  WritePlace(p, *found);
+  if (single) {
+    SetListText(p.country, found->Country);
+  } else {
+    p.country->setEditText(found->Country);
+  }
+  // The place's own difference: a country may span several zones.
+  p.gmt->setText(found->GMTDIFF);
+}
+
+void frmLogin::PlaceEnter(const PersonControls& p, bool single) {
+  const Database* db = Store();
+  if (!db) return;
+  std::optional<EntryLookups::CityRow> found;
+  if (!Guarded(kReadFailure, kReadLead,
+               [&] { found = EntryLookups::FindCity(*db, p.place->currentText(), CountryOfPlace(p)); })) {
+    return;
+  }
+  if (!found) return;
+  SetListText(p.place, found->City);
+  WritePlace(p, *found);
+  if (single) {
+    // The country's look-up writes the country's difference.
+    SetListText(p.country, found->Country);
+  } else {
+    p.country->setEditText(found->Country);
+  }
+}
+
+void frmLogin::cmbCity_Change() { PlaceTyped(Single()); }
+void frmLogin::cmbCity_Click() { PlacePicked(Single(), true); }
+void frmLogin::cmbCity_Enter() { PlaceEnter(Single(), true); }
+
+// ---- Countries ----
+
+void frmLogin::cmbCountry_Change() {
+  const QString text = cmbCountry->currentText();
+  if (text.contains(u'[')) return;
+  const Database* db = Store();
+  if (!db) return;
+  std::optional<EntryLookups::CountryRow> found;
+  if (!Guarded(kReadFailure, kReadLead, [&] { found = EntryLookups::FindCountry(*db, text); })) return;
+  if (!found) {
+    lblHints->setText(NoCountryHint(text));
+    txtGMT->setText(QStringLiteral("+00.00"));
+    return;
+  }
+  lblHints->setText(CountryHint(found->Name));
+  txtGMT->setText(GmtOr(found->GMTDIF, QStringLiteral("+00.00")));
+}
+
+void frmLogin::cmbCountry_Click() {
+  const Database* db = Store();
+  if (!db) return;
+  const QString text = cmbCountry->currentText();
+  std::optional<EntryLookups::CountryRow> found;
+  if (!Guarded(kReadFailure, kReadLead, [&] { found = EntryLookups::CountryNamed(*db, text); })) return;
+  if (found) txtGMT->setText(GmtOr(found->GMTDIF, QStringLiteral("-00.00")));
+  FillCityList(text, cmbCity);
+}
+
+void frmLogin::cmbCountry_Enter() {
+  const Database* db = Store();
+  if (!db) return;
+  std::optional<EntryLookups::CountryRow> found;
+  if (!Guarded(kReadFailure, kReadLead, [&] { found = EntryLookups::FindCountry(*db, cmbCountry->currentText()); })) {
+    return;
+  }
+  if (found) {
+    SetListText(cmbCountry, found->Name);
+    txtGMT->setText(GmtOr(found->GMTDIF, QStringLiteral("+00.00")));
+  }
+  FillCityList(cmbCountry->currentText(), cmbCity);
+}
+
+// ---- The couple ----
+
+void frmLogin::PartnerNameTyped(QComboBox* list) {
+  const Database* db = Store();
+  if (!db) return;
+  const QString text = list->currentText();
+  std::optional<Recordset> found;
+  if (!Guarded(kReadFailure, kReadLead, [&] { found = EntryLookups::PersonsBeginningWith(*db, text); })) return;
+  lblHints->setText(found->Eof() ? NoPersonHint(text) : PersonHint(found->Text(QStringLiteral("Name"))));
+}
+
+void frmLogin::PartnerNameEnter(QComboBox* list, void (frmLogin::*show)()) {
+  const Database* db = Store();
+  if (!db) return;
+  std::optional<Recordset> found;
+  if (!Guarded(kReadFailure, kReadLead, [&] { found = EntryLookups::PersonsBeginningWith(*db, list->currentText()); })) {
+    return;
+  }
+  if (found->Eof()) return;
+  SetListText(list, found->Text(QStringLiteral("Name")));
+  (this->*show)();
+}
+
+void frmLogin::ShowPartner(const PersonControls& p) {
+  const Database* db = Store();
+  if (!db) return;
+  // A record of its own: the couple's charts are made afresh by Generate and may not exist.
+  clsPerson person;
+  int found = 0;
+  if (!Guarded(kReadFailure, kReadLead, [&] { found = person.FindPerson(p.name->currentText(), *db); })) return;
+  if (!found) return;
+  const bool boy = p.name == cmbBoyName;
+  p.date->setText(person.Day() + u'/' + person.Month() + u'/' +
+                  QStringLiteral("%1").arg(person.YearValue(), 4, 10, QLatin1Char('0')));
+  p.time->setText(person.GetBirthTime());
+  SelectStoredHalf(p.time, person.AMPMValue(), boy ? &frmLogin::SelectBoyAMPM : &frmLogin::SelectGalAMPM);
+  SetListText(p.place, person.PLOB());
+  p.latitude->setText(EntryLookups::CoordinateText(person.LatDegValue(), person.LatMTValue()));
+  p.ns->setText(person.TextNS());
+  p.longitude->setText(EntryLookups::CoordinateText(person.LongDegValue(), person.LongMTValue()));
+  p.ew->setText(person.TextEW());
+  p.country->setEditText(person.Country());
+  p.gmt->setText(person.GMTDIFF());
+  if (person.TimeCorrInde() != 0) {
+    SelectTimeCorrection(p.timeCorrList, CorrectionEntry(person.TimeCorrInde()));
+    p.timeCorr->setText(person.TimeCorr());
+  } else {
+    p.timeCorr->setText(QStringLiteral("-00.00"));
+    SelectTimeCorrection(p.timeCorrList, 0);
+  }
+}
+
+void frmLogin::ShowBoyPerson() { ShowPartner(Boy()); }
+void frmLogin::ShowGirlPerson() { ShowPartner(Gal()); }
+
+void frmLogin::cmbBoyName_Change() { PartnerNameTyped(cmbBoyName); }
+void frmLogin::cmbBoyName_Click() { ShowBoyPerson(); }
+void frmLogin::cmbBoyName_Enter() { PartnerNameEnter(cmbBoyName, &frmLogin::ShowBoyPerson); }
+void frmLogin::cmbGalName_Change() { PartnerNameTyped(cmbGalName); }
+void frmLogin::cmbGalName_Click() { ShowGirlPerson(); }
+void frmLogin::cmbGalName_Enter() { PartnerNameEnter(cmbGalName, &frmLogin::ShowGirlPerson); }
+
+void frmLogin::cmbBoyPlace_Change() { PlaceTyped(Boy()); }
+void frmLogin::cmbBoyPlace_Click() { PlacePicked(Boy(), false); }
+void frmLogin::cmbBoyPlace_Enter() { PlaceEnter(Boy(), false); }
+void frmLogin::cmbGalPlace_Change() { PlaceTyped(Gal()); }
+void frmLogin::cmbGalPlace_Click() { PlacePicked(Gal(), false); }
+void frmLogin::cmbGalPlace_Enter() { PlaceEnter(Gal(), false); }
+
+void frmLogin::PartnerCountryPicked(const PersonControls& p) {
+  const Database* db = Store();
+  if (!db) return;
+  const QString text = p.country->currentText();
+  std::optional<EntryLookups::CountryRow> found;
+  if (!Guarded(kReadFailure, kReadLead, [&] { found = EntryLookups::FindCountry(*db, text); })) return;
+  if (!found) {
+    lblHints->setText(NoCountryHint(text));
+    p.gmt->setText(QStringLiteral("+00.00"));
+  } else {
+    lblHints->setText(CountryHint(found->Name));
+    p.gmt->setText(GmtOr(found->GMTDIF, QStringLiteral("+00.00")));
+  }
+  FillCityList(text, p.place);
+}
+
+void frmLogin::cmbBoyCountry_Click() { PartnerCountryPicked(Boy()); }
+void frmLogin::cmbGalCountry_Click() { PartnerCountryPicked(Gal()); }

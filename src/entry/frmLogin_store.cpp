@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The entry screen's person toolbar: saving and deleting persons, saving a place as a city,
+// and the exchange files.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolBar>
+#include <stdexcept>
+
+#include "engine/PersonExchange.h"
+#include "engine/PersonStore.h"
+#include "entry/FileDialogs.h"
+#include "entry/frmLogin.h"
+#include "platform/MessageSink.h"
+#include "shell/AppState.h"
+#include "shell/ToolbarIcons.h"
+
+namespace {
+
+const QString kPersonFilter = QStringLiteral("Person Details (*.ZVP *.zvp)");
+const QString kListFilter = QStringLiteral("ZVQ Database (*.ZVQ *.zvq)");
+
+// The busy pointer while it lives.
+class BusyPointer {
+ public:
+  BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+  BusyPointer(const BusyPointer&) = delete;
+  BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+}  // namespace
+
+void frmLogin::BuildPersonToolbar() {
+  tbTools = new QToolBar;
+  tbTools->setObjectName(QStringLiteral("tbTools"));
+  tbTools->setIconSize(QSize(22, 22));
+  tbTools->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  tbTools->setFloatable(false);
+  tbTools->setMovable(false);
+  struct Button {
+    const char* key;
+    const char* icon;
+    const char* tip;
+  };
+  // Two separators make three groups: the database, one person's file, a list's file.
+  const Button buttons[] = {{"Save", "PersonSave", "Save Person To Database"},
+                            {"Delete", "PersonDelete", "Delete Person From Database"},
+                            {nullptr, nullptr, nullptr},
+                            {"SaveFile", "PersonToFile", "Save Person To File"},
+                            {"GetFile", "PersonFromFile", "Get Person From File"},
+                            {nullptr, nullptr, nullptr},
+                            {"SaveDB", "PersonsToFile", "Save Database To File"},
+                            {"GetDB", "PersonsFromFile", "Merge Database From File"}};
+  for (const Button& b : buttons) {
+    if (!b.key) {
+      tbTools->addSeparator();
+      continue;
+    }
+    QAction* action = tbTools->addAction(ToolbarIcon(QString::fromLatin1(b.icon)), QString::fromLatin1(b.tip));
+    action->setObjectName(QString::fromLatin1(b.key));
+    action->setData(QString::fromLatin1(b.key));
+    action->setToolTip(QString::fromLatin1(b.tip));
+  }
+  connect(tbTools, &QToolBar::actionTriggered, this,
+          [this](QAction* action) { tbTools_ButtonClick(action->data().toString()); });
+}
+
+FileDialogs& frmLogin::Files() {
+  if (n_.files) return *n_.files;
+  if (!ownFiles_) ownFiles_ = std::make_unique<QtFileDialogs>();
+  return *ownFiles_;
+}
+
+void frmLogin::tbTools_ButtonClick(const QString& key) {
+  if (key == QLatin1String("Save")) {
+    SavePerson();
+  } else if (key == QLatin1String("Delete")) {
+    DeletePerson();
+  } else if (key == QLatin1String("SaveFile")) {
+    ExportPerson();
+  } else if (key == QLatin1String("GetFile")) {
+    MergeDB(false);
+  } else if (key == QLatin1String("SaveDB")) {
+    ExportPersonTable();
+  } else if (key == QLatin1String("GetDB")) {
+    MergeDB(true);
+  }
+}
+
+// ---- The person store ----
+
+void frmLogin::SavePerson() {
+  const Database* db = Store();
+  if (!db) return;
+  const QString name = cmbPerson->currentText();
+  if (!Guarded(QStringLiteral("Person Not Saved"), QStringLiteral("The person could not be saved."), [&] {
+        PersonStore::SavePerson(*db, PersonStore::PersonRow(EntryOf(Single(), true)));
+      })) {
+    return;
+  }
+  FillPersonLists();
+  SetListText(cmbPerson, name);
+  PostHint(117);
+}
+
+void frmLogin::DeletePerson() {
+  const Database* db = Store();
+  if (!db) return;
+  bool deleted = false;
+  if (!Guarded(QStringLiteral("Person Not Deleted"), QStringLiteral("The person could not be deleted."),
+               [&] { deleted = PersonStore::DeletePerson(*db, cmbPerson->currentText()); })) {
+    return;
+  }
+  if (!deleted) return;
+  FillPersonLists();
+  PostHint(118);
+}
+
+void frmLogin::cmdAdHorCity_Click() {
+  const Database* db = Store();
+  if (!db) return;
+  Guarded(QStringLiteral("Place Not Saved"), QStringLiteral("The place could not be saved."), [&] {
+    PersonStore::SaveCity(*db, PersonStore::CityRow(cmbCity->currentText(), txtLati->displayText(),
+                                                    txtLongi->displayText(), TextNS->text(), TextEW->text(),
+                                                    cmbCountry->currentText(), txtGMT->displayText()));
+  });
+}
+
+// ---- Exchange files ----
+
+void frmLogin::ExportPerson() {
+  const QString target = Files().SaveFileName(
+      window(), {QStringLiteral("Save Person Details To File"), kPersonFilter,
+                 cmbPerson->currentText() + QStringLiteral(".ZVP"), QStringLiteral("ZVP")});
+  if (target.isEmpty()) return;
+  Guarded(QStringLiteral("Export Failed"),
+          QStringLiteral("The person could not be written to %1; a file already there is unchanged.").arg(target), [&] {
+            const QList<QVariantList> rows = {PersonStore::PersonRow(EntryOf(Single(), true))};
+            PersonExchange::WriteFile(PersonExchange::TemplatePath(), target, rows);
+          });
+}
+
+void frmLogin::ExportPersonTable() {
+  const Database* db = Store();
+  if (!db) return;
+  const QString target = Files().SaveFileName(
+      window(), {QStringLiteral("Save Database To File"), kListFilter, QStringLiteral("Untitled.ZVQ"), QStringLiteral("ZVQ")});
+  if (target.isEmpty()) return;
+  Guarded(QStringLiteral("Export Failed"),
+          QStringLiteral("The persons could not be written to %1; a file already there is unchanged.").arg(target),
+          [&] { PersonExchange::WriteFile(PersonExchange::TemplatePath(), target, PersonExchange::AllPersons(*db)); });
+}
+
+void frmLogin::MergeDB(bool wholeDatabase) {
+  const Database* db = Store();
+  if (!db) return;
+  const QString file = Files().OpenFileName(
+      window(), wholeDatabase ? FileDialogs::Request{QStringLiteral("Merge Database"), kListFilter, {}, {}}
+                              : FileDialogs::Request{QStringLiteral("Import Person Details"), kPersonFilter, {}, {}});
+  if (file.isEmpty()) return;
+  int added = 0;
+  QString failure;
+  {
+    const BusyPointer busy;
+    try {
+      added = PersonExchange::Merge(*db, file);
+    } catch (const std::runtime_error& error) {
+      failure = QString::fromUtf8(error.what());
+    }
+  }
+  if (!failure.isEmpty()) {
+    ShowFailure(QStringLiteral("Error Occurred!"), failure + QStringLiteral(" \nError! Could Not Import Database."));
+    return;
+  }
+  if (added > 0) FillPersonLists();
+}

@@ -1,0 +1,651 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The entry screen's look-ups, person store and exchange files, driven as the user does.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <memory>
+
+#include "engine/PersonExchange.h"
+#include "engine/config/StringTable.h"
+#include "entry/FileDialogs.h"
+#include "entry/LookupFixture.h"
+#include "entry/frmLogin.h"
+#include "platform/MemorySettingsStore.h"
+#include "platform/RecordingMessageSink.h"
+#include "shell/AppState.h"
+#include "shell/PrintServices.h"
+#include "shell/SettingsWindows.h"
+#include "shell/TopicNavigation.h"
+#include "shell/WindowTestSupport.h"
+#include "shell/mdiMother.h"
+#include "support/ProgramFixture.h"
+
+namespace {
+
+// Answers the file dialogs as a user would, and notes what each offered.
+class AnsweringFileDialogs : public FileDialogs {
+ public:
+  QString SaveFileName(QWidget*, const Request& request) override { return Answer(request, QStringLiteral("save")); }
+  QString OpenFileName(QWidget*, const Request& request) override { return Answer(request, QStringLiteral("open")); }
+
+  QString answer;  // empty: Cancel
+  QStringList asked;
+
+ private:
+  QString Answer(const Request& r, const QString& kind) {
+    asked << QStringList{kind, r.title, r.filter, r.fileName, r.defaultSuffix}.join(u'|');
+    return answer;
+  }
+};
+
+class EntryFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* file : {"EPHE/COMMON/LANGS.Dat", "EPHE/ENGLISH/ENGLISH.Dat", "EPHE/COMMON/ExpTemp.ZVP"}) {
+      program_.Copy(QString::fromLatin1(file));
+    }
+    WriteIni(QStringLiteral("[Vantrel]\nSelLang=0\nStartMode=Horo\n"));
+  }
+
+  void Start() {
+    login_ = new frmLogin(frmLogin::Neighbours{&settingsWindows_, &print_, &files_});
+    navigation_ = std::make_unique<TopicNavigation>(*login_);
+    main_ = std::make_unique<mdiMother>(mdiMother::Neighbours{login_, &print_, &settingsWindows_, navigation_.get()});
+    navigation_->Attach(*main_);
+    main_->Load();
+    main_->AddChildForm(login_->Form());
+    main_->show();
+  }
+  void WriteIni(const QString& text) {
+    program_.Copy(QStringLiteral("EPHE/INIFILES/GENDAT.INI"));
+    QFile ini(program_.Path(QStringLiteral("EPHE/INIFILES/GENDAT.INI")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ini.write(text.toUtf8());
+  }
+
+  // Typing into a look-up list, key by key, from an empty text. The keys go to the list, as
+  // the keyboard's do: the list holds the focus for its line.
+  static void Type(QComboBox* list, const QString& text) {
+    list->setEditText(QString());
+    QTest::keyClicks(list, text);
+  }
+  static void Enter(QComboBox* list) { QTest::keyClick(list, Qt::Key_Return); }
+  // Picking an entry from the drop-down.
+  static void Pick(QComboBox* list, const QString& text) {
+    const int index = list->findText(text);
+    ASSERT_GE(index, 0) << text.toStdString();
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+  }
+  static QStringList Items(const QComboBox* list) {
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
+    return items;
+  }
+  QStringList Column(const QString& sql) const {
+    QSqlQuery q = state_.MainDatabase->Execute(sql);
+    QStringList values;
+    while (q.next()) values << (q.value(0).isNull() ? QStringLiteral("<null>") : q.value(0).toString());
+    return values;
+  }
+  void Click(const char* key) {
+    for (QAction* action : login_->tbTools->actions()) {
+      if (action->objectName() == QLatin1String(key)) {
+        action->trigger();
+        return;
+      }
+    }
+    FAIL() << "no button " << key;
+  }
+  // Where the single frame's place stands: latitude, longitude and GMT difference.
+  QString Place() const {
+    const frmLogin& w = *login_;
+    return QStringList{w.txtLati->displayText() + u' ' + w.TextNS->text(),
+                       w.txtLongi->displayText() + u' ' + w.TextEW->text(), w.txtGMT->displayText()}
+        .join(QStringLiteral(", "));
+  }
+
+  ProgramFixture program_;
+  MemorySettingsStore settings_;
+  RecordingMessageSink messages_;
+  AppState state_{settings_, messages_};
+  InactivePrintServices print_;
+  InactiveSettingsWindows settingsWindows_;
+  AnsweringFileDialogs files_;
+  frmLogin* login_ = nullptr;  // owned by the main window's work area
+  std::unique_ptr<TopicNavigation> navigation_;
+  std::unique_ptr<mdiMother> main_;
+};
+
+// The few persons, places and countries of lookups/.
+class LookupTest : public EntryFixture {
+ protected:
+  void SetUp() override {
+    EntryFixture::SetUp();
+    state_.MainDatabase = std::make_unique<Database>(LookupDatabase());
+  }
+};
+
+// ---- Persons ----
+
+TEST_F(LookupTest, TheFirstPersonByNameIsShownAndTypingANameFillsTheFrame) {
+  Start();
+  frmLogin& w = *login_;
+  EXPECT_EQ(Items(w.cmbPerson), (QStringList{"O'Brien", "Ram", "Rama", "Sita", "Sita"}));
+  EXPECT_EQ(Items(w.cmbBoyName), (QStringList{"O'Brien", "Ram", "Rama"}));
+  EXPECT_EQ(Items(w.cmbGalName), (QStringList{"Sita", "Sita"}));
+  EXPECT_EQ(w.cmbPerson->currentText(), QStringLiteral("O'Brien"));
+  EXPECT_EQ(w.txtBDate->displayText(), QStringLiteral("17/03/1965"));
+  EXPECT_EQ(w.txtTimeCorr->displayText(), QStringLiteral("-01.00"));
+  EXPECT_EQ(w.cmbTimeCorr->currentText(), QStringLiteral("DST"));
+
+  // "Ram" fills Ram's row though "Rama" was stored first.
+  Type(w.cmbPerson, QStringLiteral("Ram"));
+  EXPECT_EQ(w.txtBDate->displayText(), QStringLiteral("05/03/1980"));
+  EXPECT_EQ(w.txtBTime->displayText(), QStringLiteral("07.05"));
+  EXPECT_TRUE(w.optAMPM[0]->isChecked());
+  EXPECT_EQ(w.txtLati->displayText(), QStringLiteral("028:08"));
+  EXPECT_EQ(w.txtLongi->displayText(), QStringLiteral("077:13"));
+  EXPECT_EQ(w.cmbCity->currentText(), QStringLiteral("New Delhi"));
+  EXPECT_EQ(w.cmbCountry->currentText(), QStringLiteral("India"));
+  EXPECT_EQ(w.txtGMT->displayText(), QStringLiteral("+05.30"));
+  EXPECT_TRUE(w.optMF[0]->isChecked());
+  // No correction stored: none shown.
+  EXPECT_EQ(w.txtTimeCorr->displayText(), QStringLiteral("-00.00"));
+  EXPECT_EQ(w.cmbTimeCorr->currentIndex(), 0);
+  // The hint left is the country look-up's.
+  EXPECT_EQ(w.lblHints->text(), QStringLiteral("If the country is India, Press 'Enter' to update automatically."));
+
+  // "Ra" fills Ram's row and keeps what was typed; Enter completes it.
+  Type(w.cmbPerson, QStringLiteral("Sita"));
+  EXPECT_EQ(w.cmbTimeCorr->currentText(), QStringLiteral("Custom"));
+  EXPECT_EQ(w.txtTimeCorr->displayText(), QStringLiteral("+00.30"));
+  EXPECT_TRUE(w.optMF[1]->isChecked());
+  EXPECT_EQ(w.txtBTime->displayText(), QStringLiteral("18.40"));
+  EXPECT_TRUE(w.optAMPM[1]->isChecked());
+  Type(w.cmbPerson, QStringLiteral("Ra"));
+  EXPECT_EQ(w.cmbPerson->currentText(), QStringLiteral("Ra"));
+  EXPECT_EQ(w.txtBDate->displayText(), QStringLiteral("05/03/1980"));
+  Enter(w.cmbPerson);
+  EXPECT_EQ(w.cmbPerson->currentText(), QStringLiteral("Ram"));
+  EXPECT_EQ(w.txtBDate->displayText(), QStringLiteral("05/03/1980"));
+
+  // A name that is not stored fills nothing, and Enter does nothing.
+  Type(w.cmbPerson, QStringLiteral("Zed"));
+  EXPECT_EQ(w.lblHints->text(), QStringLiteral("Zed is not in database, please don't forget to fill in Date, Time & "
+                                               "Place of birth."));
+  EXPECT_EQ(w.txtBDate->displayText(), QStringLiteral("05/03/1980"));
+  Enter(w.cmbPerson);
+  EXPECT_EQ(w.cmbPerson->currentText(), QStringLiteral("Zed"));
+
+  // Clearing the name shows the first person by name; an apostrophe cannot be typed.
+  QTest::keyClicks(w.cmbPerson, QStringLiteral("\b\b\b"));
+  EXPECT_EQ(w.cmbPerson->currentText(), QString());
+  EXPECT_EQ(w.txtBDate->displayText(), QStringLiteral("17/03/1965"));
+  Type(w.cmbPerson, QStringLiteral("O'B"));
+  EXPECT_EQ(w.cmbPerson->currentText(), QStringLiteral("OB"));
+  EXPECT_TRUE(messages_.shown.isEmpty());
+}
+
+TEST_F(LookupTest, AStoredHalfOfTheDayOutsideAmAndPmFollowsTheHour) {
+  state_.MainDatabase->Execute(QStringLiteral("UPDATE Person SET AMPM = 0 WHERE Name IN ('Ram', 'O''Brien')"));
+  Start();
+  frmLogin& w = *login_;
+  Type(w.cmbPerson, QStringLiteral("Ram"));
+  EXPECT_TRUE(w.optAMPM[0]->isChecked());
+  Type(w.cmbPerson, QStringLiteral("O'Brien"));
+  EXPECT_TRUE(w.optAMPM[1]->isChecked());
+  EXPECT_EQ(w.txtBTime->displayText(), QStringLiteral("14.20"));
+  w.SelectMode(2);
+  EXPECT_EQ(w.cmbBoyName->currentText(), QStringLiteral("O'Brien"));
+  EXPECT_TRUE(w.optBoyAMPM[1]->isChecked());
+}
+
+TEST_F(LookupTest, PastedNamesAreLookedUpAsTheyStand) {
+  const Database& db = *state_.MainDatabase;
+  db.Execute(QStringLiteral("INSERT INTO Person SELECT * FROM Person WHERE Name = 'Ram'"));
+  db.Execute(QStringLiteral("UPDATE Person SET Name = '50% [x]_y', Year = 1950 WHERE rowid = last_insert_rowid()"));
+  db.Execute(QStringLiteral("INSERT INTO Person SELECT * FROM Person WHERE Name = 'Ram'"));
+  db.Execute(QStringLiteral("UPDATE Person SET Name = '500 [x]zy', Year = 1951 WHERE rowid = last_insert_rowid()"));
+  db.Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES ('Cote d''Ivoire', '+01.00'), (?, '+00.00')"),
+             {QString::fromUtf8("Côte d'Ivoire")});
+  Start();
+  frmLogin& w = *login_;
+  auto paste = [](QComboBox* list, const QString& text) {
+    list->setEditText(QString());
+    QApplication::clipboard()->setText(text);
+    list->lineEdit()->paste();
+  };
+  paste(w.cmbPerson, QStringLiteral("50% [x]_y"));
+  EXPECT_EQ(w.txtBDate->displayText(), QStringLiteral("05/03/1950"));
+  paste(w.cmbPerson, QStringLiteral("O'Brien"));
+  EXPECT_EQ(w.cmbPerson->currentText(), QStringLiteral("O'Brien"));
+  EXPECT_EQ(w.txtBDate->displayText(), QStringLiteral("17/03/1965"));
+  paste(w.cmbCountry, QString::fromUtf8("Côte d'Ivoire"));
+  EXPECT_EQ(w.txtGMT->displayText(), QStringLiteral("+00.00"));
+  EXPECT_EQ(w.lblHints->text(), QString::fromUtf8("If the country is Côte d'Ivoire, Press 'Enter' to update "
+                                                  "automatically."));
+  EXPECT_TRUE(messages_.shown.isEmpty());
+}
+
+// ---- Places and countries ----
+
+TEST_F(LookupTest, PlacesAreLookedUpInTheCountryShown) {
+  Start();
+  frmLogin& w = *login_;
+  ASSERT_EQ(w.cmbCountry->currentText(), QStringLiteral("India"));
+  EXPECT_EQ(Items(w.cmbCountry), (QStringList{"Atlantis", "India", "Pakistan"}));
+  EXPECT_EQ(Items(w.cmbCity), (QStringList{"Hyderabad", "Ujjain"}));
+  const QString before = Place();
+
+  // Typing only hints.
+  Type(w.cmbCity, QStringLiteral("Hyd"));
+  EXPECT_EQ(w.lblHints->text(), QStringLiteral("If the City is Hyderabad, Press 'Enter' to update automatically."));
+  EXPECT_EQ(Place(), before);
+  Type(w.cmbCity, QStringLiteral("Kochi"));
+  EXPECT_EQ(w.lblHints->text(), QStringLiteral("Kochi is not in database, you'll have to provide Longitude & "
+                                               "Latitude manually."));
+  EXPECT_EQ(Place(), before);
+
+  Pick(w.cmbCity, QStringLiteral("Hyderabad"));
+  EXPECT_EQ(Place(), QStringLiteral("017:23 N, 078:27 E, +05.30"));
+  Type(w.cmbCountry, QStringLiteral("Pakistan"));
+  EXPECT_EQ(w.txtGMT->displayText(), QStringLiteral("+05.00"));
+  Pick(w.cmbCity, QStringLiteral("Hyderabad"));
+  EXPECT_EQ(Place(), QStringLiteral("025:24 N, 068:23 E, +05.00"));
+  EXPECT_EQ(w.cmbCountry->currentText(), QStringLiteral("Pakistan"));
+
+  // Enter completes a place of the country shown and takes the country's GMT difference.
+  Pick(w.cmbCountry, QStringLiteral("India"));
+  state_.MainDatabase->Execute(QStringLiteral("UPDATE Country SET GMTDIF = '+05.31' WHERE Name = 'India'"));
+  Type(w.cmbCity, QStringLiteral("Ujj"));
+  Enter(w.cmbCity);
+  EXPECT_EQ(w.cmbCity->currentText(), QStringLiteral("Ujjain"));
+  EXPECT_EQ(Place(), QStringLiteral("023:11 N, 075:47 E, +05.31"));
+  // A place of another country is not completed.
+  Type(w.cmbCity, QStringLiteral("Lahore"));
+  Enter(w.cmbCity);
+  EXPECT_EQ(w.cmbCity->currentText(), QStringLiteral("Lahore"));
+  EXPECT_EQ(Place(), QStringLiteral("023:11 N, 075:47 E, +05.31"));
+  // A place picked from the list that is no place of the country shown: the coordinates go
+  // back to nothing.
+  Type(w.cmbCountry, QStringLiteral("Pakistan"));
+  Pick(w.cmbCity, QStringLiteral("Ujjain"));
+  EXPECT_EQ(Place(), QStringLiteral("000:00 N, 000:00 E, +05.00"));
+  EXPECT_EQ(w.lblHints->text(), QStringLiteral("Ujjain is not in database, you'll have to provide Longitude & "
+                                               "Latitude manually."));
+}
+
+TEST_F(LookupTest, CountriesSetTheDifferenceAndRefillThePlaces) {
+  Start();
+  frmLogin& w = *login_;
+  Type(w.cmbCountry, QStringLiteral("Atl"));
+  EXPECT_EQ(w.txtGMT->displayText(), QStringLiteral("+00.00"));
+  EXPECT_EQ(w.lblHints->text(), QStringLiteral("If the country is Atlantis, Press 'Enter' to update automatically."));
+  const QString place = w.txtLati->displayText() + w.txtLongi->displayText();
+  Pick(w.cmbCountry, QStringLiteral("Atlantis"));
+  EXPECT_EQ(w.txtGMT->displayText(), QStringLiteral("-00.00"));
+  EXPECT_EQ(w.cmbCity->count(), 0);
+  EXPECT_EQ(w.cmbCity->currentText(), QString());
+  EXPECT_EQ(w.txtLati->displayText() + w.txtLongi->displayText(), place);
+
+  Pick(w.cmbCountry, QStringLiteral("Pakistan"));
+  EXPECT_EQ(Items(w.cmbCity), QStringList{"Hyderabad"});
+  EXPECT_EQ(w.cmbCity->currentText(), QStringLiteral("Hyderabad"));
+  EXPECT_EQ(Place(), QStringLiteral("025:24 N, 068:23 E, +05.00"));
+
+  // A "[" looks nothing up: not even the hint changes.
+  const QString hint = w.lblHints->text();
+  QTest::keyClicks(w.cmbCountry, QStringLiteral("["));
+  EXPECT_EQ(w.cmbCountry->currentText(), QStringLiteral("Pakistan["));
+  EXPECT_EQ(w.lblHints->text(), hint);
+  EXPECT_EQ(w.txtGMT->displayText(), QStringLiteral("+05.00"));
+
+  Type(w.cmbCountry, QStringLiteral("Narnia"));
+  EXPECT_EQ(w.lblHints->text(), QStringLiteral("Narnia is not in database, you'll have to provide GMT Difference "
+                                               "manually."));
+  EXPECT_EQ(w.txtGMT->displayText(), QStringLiteral("+00.00"));
+  // Enter completes a country and lists its places.
+  Type(w.cmbCountry, QStringLiteral("ind"));
+  Enter(w.cmbCountry);
+  EXPECT_EQ(w.cmbCountry->currentText(), QStringLiteral("India"));
+  EXPECT_EQ(Items(w.cmbCity), (QStringList{"Hyderabad", "Ujjain"}));
+  EXPECT_EQ(Place(), QStringLiteral("017:23 N, 078:27 E, +05.30"));
+  EXPECT_TRUE(messages_.shown.isEmpty());
+}
+
+// ---- The couple ----
+
+TEST_F(LookupTest, ThePartnersAreFilledFromTheirStoredRecords) {
+  Start();
+  frmLogin& w = *login_;
+  w.SelectMode(2);
+  EXPECT_EQ(w.cmbBoyName->currentText(), QStringLiteral("O'Brien"));
+  EXPECT_EQ(w.txtBoyDate->displayText(), QStringLiteral("17/03/1965"));
+  EXPECT_EQ(w.cmbBoyTCorr->currentText(), QStringLiteral("DST"));
+  EXPECT_EQ(w.cmbGalName->currentText(), QStringLiteral("Sita"));
+  EXPECT_EQ(w.txtGalDate->displayText(), QStringLiteral("22/11/1988"));
+  EXPECT_EQ(w.cmbGalTCorr->currentText(), QStringLiteral("Custom"));
+  EXPECT_EQ(w.txtGalTCorr->displayText(), QStringLiteral("+00.30"));
+  EXPECT_TRUE(w.optGalAMPM[1]->isChecked());
+  EXPECT_EQ(w.txtGalTime->displayText(), QStringLiteral("18.40"));
+
+  // Typing a stored name fills nothing; Enter completes it and fills the column.
+  Type(w.cmbBoyName, QStringLiteral("Ram"));
+  EXPECT_EQ(w.lblHints->text(), QStringLiteral("If the Person is 'Ram', Press 'Enter' to update automatically."));
+  EXPECT_EQ(w.txtBoyDate->displayText(), QStringLiteral("17/03/1965"));
+  Enter(w.cmbBoyName);
+  EXPECT_EQ(w.cmbBoyName->currentText(), QStringLiteral("Ram"));
+  EXPECT_EQ(w.txtBoyDate->displayText(), QStringLiteral("05/03/1980"));
+  EXPECT_EQ(w.txtBoyTime->displayText(), QStringLiteral("07.05"));
+  EXPECT_EQ(w.txtBoyLatti->displayText(), QStringLiteral("028:08"));
+  EXPECT_EQ(w.txtBoyLongi->displayText(), QStringLiteral("077:13"));
+  EXPECT_EQ(w.cmbBoyPlace->currentText(), QStringLiteral("New Delhi"));
+  EXPECT_EQ(w.cmbBoyCountry->currentText(), QStringLiteral("India"));
+  EXPECT_EQ(w.txtBoyTCorr->displayText(), QStringLiteral("-00.00"));
+  EXPECT_EQ(w.cmbBoyTCorr->currentIndex(), 0);
+
+  // The girl's country refills her places and her first place fills her column alone.
+  const QString single = Place() + w.cmbCountry->currentText();
+  Pick(w.cmbGalCountry, QStringLiteral("Pakistan"));
+  EXPECT_EQ(Items(w.cmbGalPlace), QStringList{"Hyderabad"});
+  EXPECT_EQ(w.txtGalLatti->displayText(), QStringLiteral("025:24"));
+  EXPECT_EQ(w.txtGalLongi->displayText(), QStringLiteral("068:23"));
+  EXPECT_EQ(w.cmbGalCountry->currentText(), QStringLiteral("Pakistan"));
+  EXPECT_EQ(w.txtGalGMT->displayText(), QStringLiteral("+05.00"));
+  EXPECT_EQ(Place() + w.cmbCountry->currentText(), single);
+
+  // Places of the couple: Enter completes within the partner's country, keeping the GMT.
+  Type(w.cmbBoyPlace, QStringLiteral("ujj"));
+  Enter(w.cmbBoyPlace);
+  EXPECT_EQ(w.cmbBoyPlace->currentText(), QStringLiteral("Ujjain"));
+  EXPECT_EQ(w.txtBoyLatti->displayText(), QStringLiteral("023:11"));
+  EXPECT_EQ(w.txtBoyGMT->displayText(), QStringLiteral("+05.30"));
+  Pick(w.cmbGalPlace, QStringLiteral("Hyderabad"));
+  EXPECT_EQ(w.txtGalLatti->displayText(), QStringLiteral("025:24"));
+
+  // Focus from a click: the boy's name is selected whole, the girl's is not.
+  main_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main_.get()));
+  w.cmbBoyName->setFocus(Qt::MouseFocusReason);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w.cmbBoyName->lineEdit()->selectedText(), QStringLiteral("Ram"));
+  w.cmbGalName->setFocus(Qt::MouseFocusReason);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w.cmbGalName->lineEdit()->selectedText(), QString());
+  EXPECT_TRUE(messages_.shown.isEmpty());
+}
+
+TEST_F(LookupTest, MarriageModeWithGirlsButNoBoysStoredShowsTheGirl) {
+  state_.MainDatabase->Execute(QStringLiteral("DELETE FROM Person WHERE Sex = 1"));
+  WriteIni(QStringLiteral("[Vantrel]\nSelLang=0\nStartMode=Marr\n"));
+  Start();
+  frmLogin& w = *login_;
+  EXPECT_EQ(state_.ReportMode, 2);
+  EXPECT_EQ(w.cmbBoyName->count(), 0);
+  EXPECT_EQ(w.txtGalDate->displayText(), QStringLiteral("22/11/1988"));
+  EXPECT_TRUE(messages_.shown.isEmpty());
+}
+
+// ---- The person store ----
+
+TEST_F(LookupTest, SaveAddsOrOverwritesAndDeleteTakesOneRow) {
+  Start();
+  frmLogin& w = *login_;
+  Type(w.cmbPerson, QStringLiteral("Gita"));
+  w.txtBDate->setText(QStringLiteral("09/10/1991"));
+  w.txtBTime->setText(QStringLiteral("21.47"));
+  w.optMF[1]->click();
+  Click("Save");
+  EXPECT_EQ(w.lblHints->text(), StringTable::Text(117));
+  EXPECT_EQ(w.cmbPerson->currentText(), QStringLiteral("Gita"));
+  EXPECT_EQ(Items(w.cmbGalName), (QStringList{"Gita", "Sita", "Sita"}));
+  EXPECT_EQ(w.cmbPerson->count(), 6);
+  EXPECT_EQ(Column(QStringLiteral("SELECT Day || '/' || Hour || '.' || Minutes || ' ' || seconds FROM Person "
+                                  "WHERE Name = 'Gita'")),
+            QStringList{"9/21.47 0"});
+
+  // A stored name: its first row is overwritten, none is added.
+  Type(w.cmbPerson, QStringLiteral("Sita"));
+  w.txtBTime->setText(QStringLiteral("18.45"));
+  Click("Save");
+  EXPECT_EQ(Column(QStringLiteral("SELECT Minutes FROM Person WHERE Name = 'Sita' ORDER BY rowid")),
+            (QStringList{"45", "15"}));
+  EXPECT_EQ(w.cmbPerson->count(), 6);
+
+  // Delete: one Sita goes, the other stays listed.
+  Click("Delete");
+  EXPECT_EQ(w.lblHints->text(), StringTable::Text(118));
+  EXPECT_EQ(w.cmbPerson->currentText(), QString());
+  EXPECT_EQ(Column(QStringLiteral("SELECT Country FROM Person WHERE Name = 'Sita'")), QStringList{"Pakistan"});
+  EXPECT_EQ(Items(w.cmbGalName), (QStringList{"Gita", "Sita"}));
+  // An unknown name: nothing at all.
+  w.lblHints->setText(QStringLiteral("as it was"));
+  Type(w.cmbPerson, QStringLiteral("Zed"));
+  w.lblHints->setText(QStringLiteral("as it was"));
+  Click("Delete");
+  EXPECT_EQ(w.lblHints->text(), QStringLiteral("as it was"));
+  EXPECT_EQ(w.cmbPerson->count(), 5);
+
+  // The last person: the lists empty and the fields take their empty values.
+  state_.MainDatabase->Execute(QStringLiteral("DELETE FROM Person WHERE Name <> 'Ram'"));
+  Type(w.cmbPerson, QStringLiteral("Ram"));
+  Click("Delete");
+  EXPECT_EQ(w.cmbPerson->count() + w.cmbBoyName->count() + w.cmbGalName->count(), 0);
+  EXPECT_EQ(w.txtBDate->displayText(), QStringLiteral("00/00/0000"));
+  EXPECT_EQ(w.txtBTime->displayText(), QStringLiteral("00.00"));
+  EXPECT_EQ(w.txtLati->displayText(), QStringLiteral("000:00"));
+  EXPECT_EQ(w.txtGMT->displayText(), QStringLiteral("+00.00"));
+  EXPECT_TRUE(messages_.shown.isEmpty());
+}
+
+TEST_F(LookupTest, AFieldThatCannotBeStoredIsToldAndNothingIsWritten) {
+  Start();
+  frmLogin& w = *login_;
+  Type(w.cmbPerson, QStringLiteral("Ram"));
+  w.txtBDate->setText(QString());
+  Click("Save");
+  ASSERT_EQ(messages_.shown.size(), 1);
+  EXPECT_EQ(messages_.shown[0].title, QStringLiteral("Person Not Saved"));
+  EXPECT_EQ(messages_.shown[0].icon, MessageSink::Icon::Exclamation);
+  EXPECT_EQ(Column(QStringLiteral("SELECT Year FROM Person WHERE Name = 'Ram'")), QStringList{"1980"});
+  // The screen goes on: a good date saves.
+  w.txtBDate->setText(QStringLiteral("05/03/1981"));
+  Click("Save");
+  EXPECT_EQ(Column(QStringLiteral("SELECT Year FROM Person WHERE Name = 'Ram'")), QStringList{"1981"});
+  EXPECT_EQ(messages_.shown.size(), 1);
+}
+
+TEST_F(LookupTest, SaveCityKeepsThePlaceOfItsCountry) {
+  Start();
+  frmLogin& w = *login_;
+  Pick(w.cmbCity, QStringLiteral("Ujjain"));
+  w.txtLati->setText(QStringLiteral("023:12"));
+  w.cmdAdHorCity->click();
+  EXPECT_EQ(Column(QStringLiteral("SELECT Lat FROM City WHERE City = 'Ujjain'")), QStringList{"02312"});
+
+  Pick(w.cmbCountry, QStringLiteral("Pakistan"));
+  w.txtLati->setText(QStringLiteral("025:23"));
+  w.cmdAdHorCity->click();
+  EXPECT_EQ(Column(QStringLiteral("SELECT Country || ' ' || Lat FROM City WHERE City = 'Hyderabad' ORDER BY rowid")),
+            (QStringList{"India 01723", "Pakistan 02523"}));
+  // A new place of the country is added, and found again.
+  Type(w.cmbCity, QStringLiteral("Larkana"));
+  w.txtLati->setText(QStringLiteral("027:33"));
+  w.txtLongi->setText(QStringLiteral("068:13"));
+  w.cmdAdHorCity->click();
+  Type(w.cmbCity, QStringLiteral("Lark"));
+  Enter(w.cmbCity);
+  EXPECT_EQ(w.cmbCity->currentText(), QStringLiteral("Larkana"));
+  EXPECT_EQ(w.txtLati->displayText(), QStringLiteral("027:33"));
+
+  // A place without a name is not kept.
+  Type(w.cmbCity, QString());
+  w.cmdAdHorCity->click();
+  ASSERT_EQ(messages_.shown.size(), 1);
+  EXPECT_EQ(messages_.shown[0].title, QStringLiteral("Place Not Saved"));
+  EXPECT_EQ(Column(QStringLiteral("SELECT count(*) FROM City")), QStringList{"4"});
+}
+
+// ---- Exchange files ----
+
+TEST_F(LookupTest, ExportWritesTheScreenAndImportAddsEveryRow) {
+  QTemporaryDir dir;
+  Start();
+  frmLogin& w = *login_;
+  // A person never saved, with a summer-time correction.
+  Type(w.cmbPerson, QStringLiteral("Uma"));
+  w.txtBDate->setText(QStringLiteral("04/07/1972"));
+  w.SelectTimeCorrection(w.cmbTimeCorr, 1);
+  files_.answer = dir.filePath(QStringLiteral("Uma.ZVP"));
+  Click("SaveFile");
+  EXPECT_EQ(files_.asked, QStringList{"save|Save Person Details To File|Person Details (*.ZVP *.zvp)|Uma.ZVP|ZVP"});
+  {
+    const Database file = Database::Open(files_.answer);
+    QSqlQuery q = file.Execute(QStringLiteral("SELECT Name, Day, Month, Year, TCorrVal, Tcorrinde FROM Person"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString() + q.value(1).toString() + q.value(2).toString() + q.value(3).toString(),
+              QStringLiteral("Uma471972"));
+    EXPECT_EQ(q.value(4).toString() + q.value(5).toString(), QStringLiteral("-01.001"));
+    EXPECT_FALSE(q.next());
+  }
+  EXPECT_EQ(Column(QStringLiteral("SELECT count(*) FROM Person WHERE Name = 'Uma'")), QStringList{"0"});
+
+  // Importing it stores Uma with her correction, and Uma shows it.
+  Click("GetFile");
+  EXPECT_EQ(files_.asked.last(), QStringLiteral("open|Import Person Details|Person Details (*.ZVP *.zvp)||"));
+  EXPECT_EQ(w.cmbPerson->currentText(), QString());
+  EXPECT_TRUE(Items(w.cmbPerson).contains(QStringLiteral("Uma")));
+  Type(w.cmbPerson, QStringLiteral("Uma"));
+  EXPECT_EQ(w.cmbTimeCorr->currentText(), QStringLiteral("DST"));
+  EXPECT_EQ(w.txtTimeCorr->displayText(), QStringLiteral("-01.00"));
+
+  // The whole table out, and in again: every row is added, stored names a second time.
+  files_.answer = dir.filePath(QStringLiteral("all.ZVQ"));
+  Click("SaveDB");
+  EXPECT_EQ(files_.asked.last(), QStringLiteral("save|Save Database To File|ZVQ Database (*.ZVQ *.zvq)|Untitled.ZVQ|ZVQ"));
+  Click("GetDB");
+  EXPECT_EQ(files_.asked.last(), QStringLiteral("open|Merge Database|ZVQ Database (*.ZVQ *.zvq)||"));
+  EXPECT_EQ(Column(QStringLiteral("SELECT count(*) FROM Person")), QStringList{"12"});
+  EXPECT_EQ(Column(QStringLiteral("SELECT count(*) FROM Person WHERE Name = 'O''Brien' AND TCorrVal = '-01.00' AND "
+                                  "Tcorrinde = 1")),
+            QStringList{"2"});
+  EXPECT_EQ(w.cmbPerson->count(), 12);
+  EXPECT_TRUE(messages_.shown.isEmpty());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+  // Cancel in each dialog does nothing.
+  files_.answer.clear();
+  for (const char* key : {"SaveFile", "GetFile", "SaveDB", "GetDB"}) Click(key);
+  EXPECT_EQ(Column(QStringLiteral("SELECT count(*) FROM Person")), QStringList{"12"});
+  EXPECT_TRUE(messages_.shown.isEmpty());
+}
+
+TEST_F(LookupTest, FailuresOfTheExchangeFilesAreToldAndChangeNothing) {
+  QTemporaryDir dir;
+  Start();
+  frmLogin& w = *login_;
+  // A text file is no exchange file.
+  files_.answer = dir.filePath(QStringLiteral("letter.ZVP"));
+  {
+    QFile letter(files_.answer);
+    ASSERT_TRUE(letter.open(QIODevice::WriteOnly));
+    letter.write("Dear Sir,\nplease find the birth details below.\n");
+  }
+  Click("GetFile");
+  ASSERT_EQ(messages_.shown.size(), 1);
+  EXPECT_EQ(messages_.shown[0].title, QStringLiteral("Error Occurred!"));
+  EXPECT_TRUE(messages_.shown[0].text.endsWith(QStringLiteral(" \nError! Could Not Import Database.")))
+      << messages_.shown[0].text.toStdString();
+  EXPECT_EQ(messages_.shown[0].icon, MessageSink::Icon::Exclamation);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(w.cmbPerson->count(), 5);
+
+  // An export that fails leaves the file there as it was, and says so.
+  files_.answer = dir.filePath(QStringLiteral("Ram.ZVP"));
+  Type(w.cmbPerson, QStringLiteral("Ram"));
+  Click("SaveFile");
+  QFile::remove(program_.Path(QStringLiteral("EPHE/COMMON/ExpTemp.ZVP")));
+  w.txtBDate->setText(QStringLiteral("06/03/1980"));
+  Click("SaveFile");
+  ASSERT_EQ(messages_.shown.size(), 2);
+  EXPECT_EQ(messages_.shown[1].title, QStringLiteral("Export Failed"));
+  EXPECT_TRUE(messages_.shown[1].text.contains(QStringLiteral("unchanged")));
+  EXPECT_EQ(Column(QStringLiteral("SELECT count(*) FROM Person")), QStringList{"5"});
+  const Database file = Database::Open(files_.answer);
+  QSqlQuery q = file.Execute(QStringLiteral("SELECT Day FROM Person"));
+  ASSERT_TRUE(q.next());
+  EXPECT_EQ(q.value(0).toInt(), 5);
+}
+
+// ---- The atlas, as a new user meets it ----
+
+class AtlasEntryTest : public EntryFixture {
+ protected:
+  void SetUp() override {
+    EntryFixture::SetUp();
+    state_.MainDatabase =
+        std::make_unique<Database>(Database::Open(program_.Copy(QStringLiteral("EPHE/COMMON/RECOS.Dat"))));
+  }
+};
+
+TEST_F(AtlasEntryTest, EnterOnTheFirstLettersOfAPlaceFillsItsCoordinates) {
+  Start();
+  frmLogin& w = *login_;
+  main_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main_.get()));
+  EXPECT_GT(w.cmbCity->count(), 6000) << "India's places";
+  EXPECT_GT(w.cmbCountry->count(), 240);
+  EXPECT_EQ(w.cmbCountry->currentText(), QStringLiteral("India"));
+  w.cmbCity->setFocus(Qt::TabFocusReason);
+  QWidget* keyboard = QApplication::focusWidget();
+  ASSERT_TRUE(keyboard == w.cmbCity || keyboard == w.cmbCity->lineEdit());
+  w.cmbCity->lineEdit()->selectAll();
+  QTest::keyClicks(keyboard, QStringLiteral("Ujj"));
+  EXPECT_EQ(w.lblHints->text(), QStringLiteral("If the City is Ujjain, Press 'Enter' to update automatically."));
+  QTest::keyClick(keyboard, Qt::Key_Return);
+  EXPECT_EQ(w.cmbCity->currentText(), QStringLiteral("Ujjain"));
+  EXPECT_EQ(Place(), QStringLiteral("023:11 N, 075:47 E, +05.30"));
+  EXPECT_TRUE(w.cmbCity->hasFocus()) << "Enter moves no focus";
+  SavePicture(login_, QStringLiteral("entry-atlas-ujjain"));
+
+  Type(w.cmbCountry, QStringLiteral("Nep"));
+  Enter(w.cmbCountry);
+  EXPECT_EQ(w.cmbCountry->currentText(), QStringLiteral("Nepal"));
+  Type(w.cmbCity, QStringLiteral("Kathm"));
+  Enter(w.cmbCity);
+  EXPECT_EQ(Place(), QStringLiteral("027:42 N, 085:19 E, +05.45"));
+  EXPECT_TRUE(messages_.shown.isEmpty());
+}
+
+TEST_F(LookupTest, PictureOfTheScreenWithItsListsAndToolbar) {
+  Start();
+  frmLogin& w = *login_;
+  Type(w.cmbPerson, QStringLiteral("Sita"));
+  EXPECT_EQ(w.tbTools->actions().size(), 8);
+  QStringList tips;
+  for (QAction* action : w.tbTools->actions()) {
+    if (!action->isSeparator()) tips << action->toolTip();
+  }
+  EXPECT_EQ(tips, (QStringList{"Save Person To Database", "Delete Person From Database", "Save Person To File",
+                               "Get Person From File", "Save Database To File", "Merge Database From File"}));
+  SavePicture(login_, QStringLiteral("entry-persons"));
+  w.SelectMode(2);
+  SavePicture(login_, QStringLiteral("entry-persons-marriage"));
+  EXPECT_LE(w.width(), 800);
+  EXPECT_LE(w.height(), 480);
+}
+
+}  // namespace
