@@ -1,28 +1,7 @@
--- The main database: saved persons, the atlas, colour themes and print page sets.
--- Text keys compare without regard to case, as the program looks them up.
+-- The main database: saved persons (their table comes from person.sql), the atlas, colour
+-- themes and print page sets. Text keys compare without regard to case, as the program looks
+-- them up.
 
-CREATE TABLE Person (
-  AMPM      INTEGER NOT NULL,
-  Country   TEXT    NOT NULL COLLATE NOCASE,
-  Day       INTEGER NOT NULL,
-  Hour      INTEGER NOT NULL,
-  LatDeg    INTEGER NOT NULL,
-  LatMT     INTEGER NOT NULL,
-  LongDeg   INTEGER NOT NULL,
-  LongMT    INTEGER NOT NULL,
-  Minutes   INTEGER NOT NULL,
-  Month     INTEGER NOT NULL,
-  Name      TEXT    NOT NULL COLLATE NOCASE,
-  City      TEXT    NOT NULL COLLATE NOCASE,
-  seconds   INTEGER NOT NULL,
-  Sex       INTEGER NOT NULL,
-  TextEW    TEXT    NOT NULL,
-  TextNS    TEXT    NOT NULL,
-  Year      INTEGER NOT NULL,
-  GMTDIFF   TEXT    NOT NULL,
-  TCorrVal  TEXT,
-  Tcorrinde INTEGER
-);
 CREATE INDEX PersonName ON Person (Name);
 
 -- The persons in name order; RowKey lets a cursor over it change the rows of Person.

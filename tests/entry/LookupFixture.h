@@ -17,9 +17,12 @@
 //   Atlantis (no GMT difference, no places).
 inline Database LookupDatabase() {
   Database db = Database::InMemory();
-  QFile schema(QStringLiteral(VANTREL_DATA_DIR "/common/recos.sql"));
-  if (schema.open(QIODevice::ReadOnly)) {
-    for (const QString& statement : SqlScript::Split(QString::fromUtf8(schema.readAll()))) db.Execute(statement);
+  // The main database's schema is built from these two sources, in this order.
+  for (const char* source : {"/common/person.sql", "/common/recos.sql"}) {
+    QFile schema(QStringLiteral(VANTREL_DATA_DIR) + QLatin1String(source));
+    if (schema.open(QIODevice::ReadOnly)) {
+      for (const QString& statement : SqlScript::Split(QString::fromUtf8(schema.readAll()))) db.Execute(statement);
+    }
   }
   const QDir here = QFileInfo(QStringLiteral(__FILE__)).absoluteDir();
   for (const char* table : {"Person.tsv", "City.tsv", "Country.tsv"}) {

@@ -1,6 +1,5 @@
--- The template of the person exchange files (.ZVP one person, .ZVQ a list): an empty table
--- Person with the columns of the main database's, the time correction included.
-
+-- The table of saved persons, shared by the main database and the template of the person
+-- exchange files (.ZVP one person, .ZVQ a list), so the two never drift apart.
 CREATE TABLE Person (
   AMPM      INTEGER NOT NULL,
   Country   TEXT    NOT NULL COLLATE NOCASE,
