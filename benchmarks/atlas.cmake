@@ -1,5 +1,5 @@
 # The entry screen's lists and the Options dialog's city list, filled from the full atlas.
-vantrel_benchmark(bench_atlas SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/atlas.cpp LIBS vantrel_ui)
+vantrel_benchmark(bench_atlas SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/atlas.cpp ${CMAKE_CURRENT_SOURCE_DIR}/support/WindowBenchmarkMain.cpp LIBS vantrel_ui)
 add_test(NAME bench_atlas_lookup_lists_within_budget
   COMMAND ${CMAKE_COMMAND} -DBENCH=$<TARGET_FILE:bench_atlas> -DLIMIT_NS=100000000 -DFILTER=FillLookupLists
           -P ${CMAKE_CURRENT_SOURCE_DIR}/support/check_budget.cmake)

@@ -1,5 +1,5 @@
 # One step of the transit view's animation: a fresh chart cast, the list and the dots.
-vantrel_benchmark(bench_transits SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/transits.cpp LIBS vantrel_ui)
+vantrel_benchmark(bench_transits SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/transits.cpp ${CMAKE_CURRENT_SOURCE_DIR}/support/WindowBenchmarkMain.cpp LIBS vantrel_ui)
 add_test(NAME bench_transits_within_budget
   COMMAND ${CMAKE_COMMAND} -DBENCH=$<TARGET_FILE:bench_transits> -DLIMIT_NS=10000000
           -P ${CMAKE_CURRENT_SOURCE_DIR}/support/check_budget.cmake)
