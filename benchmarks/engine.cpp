@@ -6,30 +6,18 @@
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingMessageSink.h"
 #include "platform/SwissEphemeris.h"
+#include "support/Births.h"
 
 namespace {
 
-void FillBirth(clsPerson& r) {
-  r.setDay(15);
-  r.setMonth(8);
-  r.setYear(1987);
-  r.setHour(6);
-  r.setMinutes(45);
-  r.setGMTDIFF(QStringLiteral("5.5"));
-  r.setLatDeg(28);
-  r.setLatMT(37);
-  r.setTextNS(QStringLiteral("N"));
-  r.setLongDeg(77);
-  r.setLongMT(13);
-  r.setTextEW(QStringLiteral("E"));
-}
+const Birth kMorningBirth{.day = 15, .month = 8, .year = 1987, .hour = 6, .minutes = 45, .gmt = QStringLiteral("5.5")};
 
 void BM_Calculate(benchmark::State& state) {
   MemorySettingsStore settings;
   settings.Save(QStringLiteral("Init"), QStringLiteral("AyanType"), QString::number(state.range(0)));
   RecordingMessageSink messages;
   clsPlanets chart(settings, messages);
-  FillBirth(chart.Person());
+  FillBirth(chart.Person(), kMorningBirth);
   for (auto _ : state) {
     chart.Calculate();
     benchmark::DoNotOptimize(chart.LysPlnt(7));

@@ -9,24 +9,13 @@
 #include "engine/planets.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingMessageSink.h"
+#include "support/Births.h"
 
 namespace {
 
 struct NoonChart {
   NoonChart() : chart(settings, messages) {
-    clsPerson& r = chart.Person();
-    r.setDay(15);
-    r.setMonth(8);
-    r.setYear(1987);
-    r.setHour(12);
-    r.setMinutes(0);
-    r.setGMTDIFF(QStringLiteral("5.5"));
-    r.setLatDeg(28);
-    r.setLatMT(37);
-    r.setTextNS(QStringLiteral("N"));
-    r.setLongDeg(77);
-    r.setLongMT(13);
-    r.setTextEW(QStringLiteral("E"));
+    FillBirth(chart.Person(), {.day = 15, .month = 8, .year = 1987, .gmt = QStringLiteral("5.5")});
     chart.Calculate();
   }
   MemorySettingsStore settings;

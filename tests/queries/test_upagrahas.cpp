@@ -10,6 +10,7 @@
 #include "platform/Numeric.h"
 #include "platform/RecordingMessageSink.h"
 #include "queries/UpagrahaTiming.h"
+#include "support/Births.h"
 #include "support/ChartFixture.h"
 
 namespace {
@@ -159,19 +160,8 @@ class RealUpagrahas : public ::testing::Test {
  protected:
   std::unique_ptr<clsPlanets> Cast(int day, int month, int year, int hour, int minutes) {
     auto chart = std::make_unique<clsPlanets>(settings, messages);
-    clsPerson& r = chart->Person();
-    r.setDay(day);
-    r.setMonth(month);
-    r.setYear(year);
-    r.setHour(hour);
-    r.setMinutes(minutes);
-    r.setGMTDIFF(QStringLiteral("5.5"));
-    r.setLatDeg(28);
-    r.setLatMT(38);
-    r.setTextNS(QStringLiteral("N"));
-    r.setLongDeg(77);
-    r.setLongMT(13);
-    r.setTextEW(QStringLiteral("E"));
+    FillBirth(chart->Person(), {.day = day, .month = month, .year = year, .hour = hour, .minutes = minutes,
+                                .gmt = QStringLiteral("5.5"), .latMT = 38});
     chart->Calculate();
     return chart;
   }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/ChartFixture.h"
 
+#include "support/Births.h"
+
 ChartFixture::ChartFixture() : texts_(Database::InMemory()) {
   texts_.Execute(QStringLiteral(
       "CREATE TABLE CNVT (Head TEXT COLLATE NOCASE, Category TEXT COLLATE NOCASE, Val TEXT)"));
@@ -32,19 +34,7 @@ std::unique_ptr<clsPlanets> ChartFixture::NewChart(const ChartPositions& positio
 std::unique_ptr<clsPlanets> ChartFixture::MakeChart() {
   auto chart = std::make_unique<clsPlanets>(settings_, messages_);
   chart->setTextDB(&texts_);
-  clsPerson& r = chart->Person();
-  r.setName(QStringLiteral("Test"));
-  r.setDay(1);
-  r.setMonth(1);
-  r.setYear(2000);
-  r.setHour(12);
-  r.setMinutes(0);
-  r.setGMTDIFF(QStringLiteral("0"));
-  r.setLatDeg(28);
-  r.setLatMT(37);
-  r.setTextNS(QStringLiteral("N"));
-  r.setLongDeg(77);
-  r.setLongMT(13);
-  r.setTextEW(QStringLiteral("E"));
+  chart->Person().setName(QStringLiteral("Test"));
+  FillBirth(chart->Person(), Birth{});
   return chart;
 }
