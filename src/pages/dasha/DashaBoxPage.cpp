@@ -3,11 +3,11 @@
 
 #include <QLabel>
 
+#include "engine/planets.h"
 #include "pages/common/PageLine.h"
 #include "pages/common/PageShape.h"
 #include "shell/AppState.h"
 
-Q_LOGGING_CATEGORY(lcDashaPages, "vantrel.pages.dasha")
 
 namespace {
 
@@ -113,3 +113,12 @@ void DashaBoxPage::AddBox(int k, bool withYears) {
 }
 
 PageStyle& DashaBoxPage::Style() { return AppState::Current().Style(); }
+
+void DashaBoxPage::SetFromToCaptions(clsPlanets& chart) {
+  const QString from = chart.GetHeadValue(1, "From", "VimSot").ToText();
+  const QString to = chart.GetHeadValue(1, "To", "VimSot").ToText();
+  for (const Box& box : boxes_) {
+    box.fromCaption->setText(from);
+    box.toCaption->setText(to);
+  }
+}

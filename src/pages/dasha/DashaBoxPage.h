@@ -1,29 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QLoggingCategory>
 #include <array>
-#include <exception>
 
 #include "pages/common/ReportPage.h"
 
-Q_DECLARE_LOGGING_CATEGORY(lcDashaPages)
-
 class QLabel;
+class clsPlanets;
 class PageLine;
 class PageShape;
 struct PageStyle;
-
-// Runs one step of a page's build: a step that fails is logged and the steps after it
-// still run, so the page keeps what the others filled.
-template <class Step>
-void GuardedStep(const char* what, Step&& step) {
-  try {
-    step();
-  } catch (const std::exception& error) {
-    qCWarning(lcDashaPages, "%s: %s", what, error.what());
-  }
-}
 
 // The page of the three dasha topics that show nine periods in nine boxes, three rows of
 // three in reading order: in each box the period's lord, its From and To dates, and nine
@@ -110,6 +96,8 @@ class DashaBoxPage : public ReportPage {
   DashaBoxPage(const QString& titleName, bool withYears, QWidget* parent = nullptr);
 
   static PageStyle& Style();
+  // The language's "From" and "To" in every box.
+  void SetFromToCaptions(clsPlanets& chart);
 
  private:
   void AddBox(int k, bool withYears);

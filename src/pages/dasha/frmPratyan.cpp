@@ -6,6 +6,7 @@
 
 #include "dashas/DashaCommon.h"
 #include "engine/planets.h"
+#include "pages/common/PageSteps.h"
 #include "shell/AppState.h"
 #include "texts/ui/PageStyleSetters.h"
 
@@ -26,13 +27,13 @@ frmPratyan::frmPratyan(Clock clock, QWidget* parent)
   setObjectName(QStringLiteral("frmPratyan"));
   setWindowTitle(QStringLiteral("Pratyantara Dasha"));
   Label30 = Title();
-  GuardedStep("Pratyantara name", [this] {
+  PageSteps::Run("frmPratyan", "Pratyantara name", [this] {
     chart_ = AppState::Current().CurrentChart;
     if (chart_) lblName->setText(chart_->Person().Name());
   });
-  GuardedStep("Pratyantara fonts", [this] { ChangeFont(); });
-  GuardedStep("Pratyantara colours", [this] { SetPratyanColours(); });
-  GuardedStep("Pratyantara periods", [this] { FindPratyantara(); });
+  PageSteps::Run("frmPratyan", "Pratyantara fonts", [this] { ChangeFont(); });
+  PageSteps::Run("frmPratyan", "Pratyantara colours", [this] { SetPratyanColours(); });
+  PageSteps::Run("frmPratyan", "Pratyantara periods", [this] { FindPratyantara(); });
 }
 
 void frmPratyan::ChangeFont() {
@@ -53,12 +54,7 @@ void frmPratyan::SetPratyanColours() { SetHeadColors(Style().Colors); }
 void frmPratyan::SetPratyanTexts() {
   clsPlanets& chart = *chart_;
   lblName->setText(chart.Person().Name());
-  const QString from = chart.GetHeadValue(1, "From", "VimSot").ToText();
-  const QString to = chart.GetHeadValue(1, "To", "VimSot").ToText();
-  for (int k = 0; k < 9; ++k) {
-    BoxAt(k).fromCaption->setText(from);
-    BoxAt(k).toCaption->setText(to);
-  }
+  SetFromToCaptions(chart);
   Label30->setText(chart.GetHeadValue(1, "Title", "Pratyan").ToText());
 }
 

@@ -7,6 +7,7 @@
 #include "dashas/DashaCommon.h"
 #include "dashas/TribhagiDasha.h"
 #include "engine/planets.h"
+#include "pages/common/PageSteps.h"
 #include "shell/AppState.h"
 #include "texts/ui/PageStyleSetters.h"
 
@@ -14,7 +15,7 @@ frmTribhagi::frmTribhagi(QWidget* parent) : DashaBoxPage(QStringLiteral("lblTrib
   setObjectName(QStringLiteral("frmTribhagi"));
   setWindowTitle(QStringLiteral("Tribhagi"));
   lblTribhagi = Title();
-  GuardedStep("Tribhagi dasha", [this] { FormLoad(); });
+  PageSteps::Run("frmTribhagi", "Tribhagi dasha", [this] { FormLoad(); });
 }
 
 void frmTribhagi::FormLoad() {
@@ -25,12 +26,7 @@ void frmTribhagi::FormLoad() {
   clsPlanets& chart = *chart_;
   lblName->setText(chart.Person().Name());
   lblTribhagi->setText(chart.GetHeadValue(1, "Tribhagi", "Vimsot").ToText());
-  const QString from = chart.GetHeadValue(1, "From", "VimSot").ToText();
-  const QString to = chart.GetHeadValue(1, "To", "VimSot").ToText();
-  for (int k = 0; k < 9; ++k) {
-    BoxAt(k).fromCaption->setText(from);
-    BoxAt(k).toCaption->setText(to);
-  }
+  SetFromToCaptions(chart);
   TriBhagi();
 }
 
@@ -56,7 +52,7 @@ void frmTribhagi::TriBhagi() {
   // rest of the page still fills.
   Dashas::TribhagiBoxes boxes{};
   bool computed = false;
-  GuardedStep("Tribhagi periods", [&] {
+  PageSteps::Run("frmTribhagi", "Tribhagi periods", [&] {
     boxes = Dashas::TriBhagi(chart.LysPlnt(7), Dashas::BirthMoment(chart));
     computed = true;
   });
@@ -64,13 +60,13 @@ void frmTribhagi::TriBhagi() {
   for (int k = 0; k < 9; ++k) {
     const Dashas::TribhagiBox& maha = boxes[static_cast<size_t>(k)];
     const Box& box = BoxAt(k);
-    GuardedStep("Tribhagi lord", [&] { box.lord->setText(chart.VimName(maha.Lord)); });
-    GuardedStep("Tribhagi From", [&] { box.from->setText(Dashas::DateText(maha.From)); });
-    GuardedStep("Tribhagi To", [&] { box.to->setText(Dashas::DateText(maha.To)); });
+    PageSteps::Run("frmTribhagi", "Tribhagi lord", [&] { box.lord->setText(chart.VimName(maha.Lord)); });
+    PageSteps::Run("frmTribhagi", "Tribhagi From", [&] { box.from->setText(Dashas::DateText(maha.From)); });
+    PageSteps::Run("frmTribhagi", "Tribhagi To", [&] { box.to->setText(Dashas::DateText(maha.To)); });
     for (int i = 8; i >= 0; --i) {
       const Dashas::TribhagiRow& row = maha.Rows[static_cast<size_t>(i)];
-      GuardedStep("Tribhagi row date", [&] { RowDate(k, i)->setText(Dashas::DateText(row.End)); });
-      GuardedStep("Tribhagi row lord", [&] { RowLord(k, i)->setText(chart.VimName(row.Lord)); });
+      PageSteps::Run("frmTribhagi", "Tribhagi row date", [&] { RowDate(k, i)->setText(Dashas::DateText(row.End)); });
+      PageSteps::Run("frmTribhagi", "Tribhagi row lord", [&] { RowLord(k, i)->setText(chart.VimName(row.Lord)); });
     }
   }
 }

@@ -6,6 +6,7 @@
 
 #include "dashas/DashaCommon.h"
 #include "engine/planets.h"
+#include "pages/common/PageSteps.h"
 #include "shell/AppState.h"
 #include "texts/ui/PageStyleSetters.h"
 
@@ -24,7 +25,7 @@ frmVimsot::frmVimsot(QWidget* parent) : DashaBoxPage(QStringLiteral("Label30"), 
   }
   // The build has no guard of its own: a failure ends it where it happens, and what was
   // filled by then stays on the page.
-  GuardedStep("Vimshottari dasha", [this] { VimshottariDasha(); });
+  PageSteps::Run("frmVimsot", "Vimshottari dasha", [this] { VimshottariDasha(); });
 }
 
 void frmVimsot::VimshottariDasha() {
@@ -60,12 +61,7 @@ void frmVimsot::SetVimsotTexts() {
   clsPlanets& chart = *chart_;
   Label30->setText(chart.GetHeadValue(1, "Title", "VimSot").ToText());
   lblName->setText(chart.Person().Name());
-  const QString from = chart.GetHeadValue(1, "From", "VimSot").ToText();
-  const QString to = chart.GetHeadValue(1, "To", "VimSot").ToText();
-  for (int k = 0; k < 9; ++k) {
-    BoxAt(k).fromCaption->setText(from);
-    BoxAt(k).toCaption->setText(to);
-  }
+  SetFromToCaptions(chart);
 }
 
 void frmVimsot::ShowAntardashas(const Dashas::DashaBoxes& boxes) {

@@ -7,6 +7,7 @@
 #include "dashas/DashaCommon.h"
 #include "engine/planets.h"
 #include "pages/common/PageShape.h"
+#include "pages/common/PageSteps.h"
 #include "pages/dasha/DashaBoxPage.h"
 #include "shell/AppState.h"
 #include "texts/ui/PageStyleSetters.h"
@@ -53,15 +54,15 @@ frmYogini::frmYogini(QWidget* parent) : ReportPage(parent) {
   Layout();
   // Every statement of the build stands on its own: one that fails is passed over and the
   // rest of the page still fills.
-  GuardedStep("Yogini name", [this] {
+  PageSteps::Run("frmYogini", "Yogini name", [this] {
     chart_ = AppState::Current().CurrentChart;
     if (chart_) lblName->setText(chart_->Person().Name());
   });
-  GuardedStep("Yogini names", [this] { LoadYoginiNames(); });
-  GuardedStep("Yogini captions", [this] { SetYoginiCaptions(); });
-  GuardedStep("Yogini colours", [this] { SetYoginiColours(); });
-  GuardedStep("Yogini dasha", [this] { YoginiDashaJanm(); });
-  GuardedStep("Shat Trimsha dasha", [this] { ShatTrimshaDasha(); });
+  PageSteps::Run("frmYogini", "Yogini names", [this] { LoadYoginiNames(); });
+  PageSteps::Run("frmYogini", "Yogini captions", [this] { SetYoginiCaptions(); });
+  PageSteps::Run("frmYogini", "Yogini colours", [this] { SetYoginiColours(); });
+  PageSteps::Run("frmYogini", "Yogini dasha", [this] { YoginiDashaJanm(); });
+  PageSteps::Run("frmYogini", "Shat Trimsha dasha", [this] { ShatTrimshaDasha(); });
 }
 
 void frmYogini::Layout() {
@@ -190,11 +191,11 @@ void frmYogini::SetYoginiColours() {
 void frmYogini::FillRow(int index, const Dashas::YoginiRow& row, bool withName) {
   const auto at = static_cast<size_t>(index);
   const auto k = static_cast<size_t>(row.Period);
-  if (withName) GuardedStep("Yogini period name", [&] { Label10[at]->setText(names_[k]); });
-  GuardedStep("Yogini lord", [&] { Label11[at]->setText(lords_[k]); });
-  GuardedStep("Yogini span", [&] { Label12[at]->setText(QString::number(row.Years)); });
-  GuardedStep("Yogini year word", [&] { Label12Val[at]->setText(GetYears()); });
-  GuardedStep("Yogini end", [&] { Label13[at]->setText(Dashas::DateText(row.End)); });
+  if (withName) PageSteps::Run("frmYogini", "Yogini period name", [&] { Label10[at]->setText(names_[k]); });
+  PageSteps::Run("frmYogini", "Yogini lord", [&] { Label11[at]->setText(lords_[k]); });
+  PageSteps::Run("frmYogini", "Yogini span", [&] { Label12[at]->setText(QString::number(row.Years)); });
+  PageSteps::Run("frmYogini", "Yogini year word", [&] { Label12Val[at]->setText(GetYears()); });
+  PageSteps::Run("frmYogini", "Yogini end", [&] { Label13[at]->setText(Dashas::DateText(row.End)); });
 }
 
 void frmYogini::YoginiDashaJanm() {

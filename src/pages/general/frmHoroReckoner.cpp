@@ -24,7 +24,7 @@
 #include "pages/common/PageLine.h"
 #include "pages/common/PagePicture.h"
 #include "pages/common/PageShape.h"
-#include "pages/general/GeneralPageSteps.h"
+#include "pages/common/PageSteps.h"
 #include "shell/AppState.h"
 #include "shell/Emblem.h"
 #include "shell/TopicNavigation.h"
@@ -218,11 +218,11 @@ void frmHoroReckoner::Layout() {
 }
 
 void frmHoroReckoner::Form_Load() {
-  GeneralPageSteps::Run("frmHoroReckoner", "ArrangeDashboard", [this] { ArrangeDashboard(); });
-  GeneralPageSteps::Run("frmHoroReckoner", "FillLagnaChart", [this] { FillLagnaChart(); });
+  PageSteps::Run("frmHoroReckoner", "ArrangeDashboard", [this] { ArrangeDashboard(); });
+  PageSteps::Run("frmHoroReckoner", "FillLagnaChart", [this] { FillLagnaChart(); });
   lblHorReckon->setText(QStringLiteral("Right Click the chart to change it."));
-  GeneralPageSteps::Run("frmHoroReckoner", "SetDefaultCharts", [this] { SetDefaultCharts(); });
-  GeneralPageSteps::Run("frmHoroReckoner", "CalcDashaVimshottari", [this] {
+  PageSteps::Run("frmHoroReckoner", "SetDefaultCharts", [this] { SetDefaultCharts(); });
+  PageSteps::Run("frmHoroReckoner", "CalcDashaVimshottari", [this] {
     dasha_ = std::make_unique<clsDashaVimshottari>(*this);
     dasha_->CalcDashaVimshottari(Chart());
   });
@@ -305,7 +305,7 @@ void frmHoroReckoner::OpenPopup() {
 }
 
 void frmHoroReckoner::PopupChosen(const QString& handler, int index) {
-  GeneralPageSteps::Run("frmHoroReckoner", "the chart pop-up menu", [&] { Dispatch(handler, index); });
+  PageSteps::Run("frmHoroReckoner", "the chart pop-up menu", [&] { Dispatch(handler, index); });
 }
 
 void frmHoroReckoner::Dispatch(const QString& handler, int index) {
@@ -473,4 +473,4 @@ void frmHoroReckoner::PaintWorkspace() {
   if (workspace_->background() != QBrush(Qt::white)) workspace_->setBackground(QBrush(Qt::white));
 }
 
-clsPlanets& frmHoroReckoner::Chart() const { return GeneralPageSteps::Chart(chart_); }
+clsPlanets& frmHoroReckoner::Chart() const { return PageSteps::Chart(chart_); }

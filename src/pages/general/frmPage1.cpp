@@ -8,7 +8,7 @@
 #include "engine/planets.h"
 #include "pages/common/PageLine.h"
 #include "pages/common/PageShape.h"
-#include "pages/general/GeneralPageSteps.h"
+#include "pages/common/PageSteps.h"
 #include "shell/AppState.h"
 #include "texts/Functions2.h"
 #include "texts/GeneralDetails.h"
@@ -188,10 +188,10 @@ void frmPage1::Layout() {
 }
 
 void frmPage1::Form_Load() {
-  GeneralPageSteps::Run("frmPage1", "SetDetailFonts", [this] { SetDetailFonts(); });
-  GeneralPageSteps::Run("frmPage1", "SetDetailColours", [this] { SetDetailColours(); });
-  GeneralPageSteps::Run("frmPage1", "SetDetailCaptions", [this] { SetDetailCaptions(); });
-  GeneralPageSteps::Run("frmPage1", "FillDetailRows", [this] { FillDetailRows(); });
+  PageSteps::Run("frmPage1", "SetDetailFonts", [this] { SetDetailFonts(); });
+  PageSteps::Run("frmPage1", "SetDetailColours", [this] { SetDetailColours(); });
+  PageSteps::Run("frmPage1", "SetDetailCaptions", [this] { SetDetailCaptions(); });
+  PageSteps::Run("frmPage1", "FillDetailRows", [this] { FillDetailRows(); });
 }
 
 QString frmPage1::Gen(const char* head) { return Functions2::GenText(QString::fromLatin1(head), Chart()); }
@@ -413,4 +413,4 @@ void frmPage1::FillFavourableRows() {
   lblLuckyStone->setText(byLagna("FavStones"));
 }
 
-clsPlanets& frmPage1::Chart() const { return GeneralPageSteps::Chart(chart_); }
+clsPlanets& frmPage1::Chart() const { return PageSteps::Chart(chart_); }

@@ -9,7 +9,7 @@
 #include "engine/planets.h"
 #include "pages/common/PageLine.h"
 #include "pages/common/PageShape.h"
-#include "pages/general/GeneralPageSteps.h"
+#include "pages/common/PageSteps.h"
 #include "shell/AppState.h"
 #include "texts/PlanetPositions.h"
 #include "texts/QuickViewCharts.h"
@@ -93,12 +93,12 @@ QList<QLabel*> frmPage2::ColumnHeadings() const {
 }
 
 void frmPage2::Form_Load() {
-  GeneralPageSteps::Run("frmPage2", "ShowPersonName", [this] { ShowPersonName(); });
-  GeneralPageSteps::Run("frmPage2", "SetPositionHeadings", [this] { SetPositionHeadings(); });
-  GeneralPageSteps::Run("frmPage2", "SetPositionFonts", [this] { SetPositionFonts(); });
-  GeneralPageSteps::Run("frmPage2", "FillPositionRows", [this] { FillPositionRows(); });
-  GeneralPageSteps::Run("frmPage2", "FillLagnaKundli", [this] { FillLagnaKundli(); });
-  GeneralPageSteps::Run("frmPage2", "SetPositionColours", [this] { SetPositionColours(); });
+  PageSteps::Run("frmPage2", "ShowPersonName", [this] { ShowPersonName(); });
+  PageSteps::Run("frmPage2", "SetPositionHeadings", [this] { SetPositionHeadings(); });
+  PageSteps::Run("frmPage2", "SetPositionFonts", [this] { SetPositionFonts(); });
+  PageSteps::Run("frmPage2", "FillPositionRows", [this] { FillPositionRows(); });
+  PageSteps::Run("frmPage2", "FillLagnaKundli", [this] { FillLagnaKundli(); });
+  PageSteps::Run("frmPage2", "SetPositionColours", [this] { SetPositionColours(); });
 }
 
 void frmPage2::ShowPersonName() { lblName->setText(Chart().Person().Name()); }
@@ -165,4 +165,4 @@ void frmPage2::SetPositionColours() {
   for (QLabel* heading : ColumnHeadings()) Functions2::SetTableHeadTextColor(heading, style);
 }
 
-clsPlanets& frmPage2::Chart() const { return GeneralPageSteps::Chart(chart_); }
+clsPlanets& frmPage2::Chart() const { return PageSteps::Chart(chart_); }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The general pages build themselves in steps, each on its own: a step that fails stops
-// there and is logged, and the steps after it still run, so one bad part leaves the rest of
-// the page filled.
+// Report pages build themselves in steps, each on its own: a step that fails stops there and
+// is logged, and the steps after it still run, so one bad part leaves the rest of the page
+// filled.
 #pragma once
 
 #include <QLoggingCategory>
@@ -12,18 +12,18 @@
 
 class clsPlanets;
 
-Q_DECLARE_LOGGING_CATEGORY(lcGeneralPages)
+Q_DECLARE_LOGGING_CATEGORY(lcReportPages)
 
-namespace GeneralPageSteps {
+namespace PageSteps {
 
 template <class Step>
 void Run(const char* page, const char* step, Step&& body) {
   try {
     std::forward<Step>(body)();
   } catch (const std::exception& error) {
-    qCWarning(lcGeneralPages, "%s: %s stopped: %s", page, step, error.what());
+    qCWarning(lcReportPages, "%s: %s stopped: %s", page, step, error.what());
   } catch (...) {
-    qCWarning(lcGeneralPages, "%s: %s stopped", page, step);
+    qCWarning(lcReportPages, "%s: %s stopped", page, step);
   }
 }
 
@@ -33,4 +33,4 @@ inline clsPlanets& Chart(const std::shared_ptr<clsPlanets>& chart) {
   return *chart;
 }
 
-}  // namespace GeneralPageSteps
+}  // namespace PageSteps
