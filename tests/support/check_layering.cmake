@@ -1,6 +1,6 @@
 # Fails when a file of the platform, core or analysis layers includes a Qt GUI header.
-set(folders platform engine queries texts shadbala yogas jaimini kp_jaimini varshaphala matching muhurtha tajik)
-list(APPEND folders dashas transits)
+set(folders platform engine queries texts persons dashas transits strengths yogas predictions kp jaimini
+  varshaphala matching muhurtha)
 set(bad "")
 foreach(folder ${folders})
   file(GLOB_RECURSE files ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cpp)
