@@ -54,7 +54,7 @@ TEST_F(ShodashaPages, EachPageShowsItsFourVargasInEachSign) {
     for (int p = 1; p <= frmSodash::kPages; ++p) {
       page->MakePage(p);
       EXPECT_TRUE(page->isVisible());
-      if (birth.name == Births()[0].name) SavePicture(page, QStringLiteral("frmSodash-%1").arg(p));
+      SavePicture(page, QStringLiteral("frmSodash-%1-%2").arg(QString::fromUtf8(birth.name).section(u' ', 0, 0)).arg(p));
       EXPECT_EQ(page->lblName->text(), QString::fromUtf8(birth.name));
       for (int position = 0; position < 4; ++position) {
         const int varga = 4 * p - 3 + position;
@@ -111,6 +111,7 @@ TEST_F(ShodashaPages, LagnaAndSunInOneSignShareHouseOneInEveryStyle) {
     UserSettings(settings_).SetKundStyle(c.style);
     frmSodash page;
     page.MakePage(1);
+    SavePicture(&page, QStringLiteral("frmSodash-style-%1").arg(c.style));
     EXPECT_EQ(page.kunLTop->ChartStyle(), c.style);
     EXPECT_EQ(page.kunLTop->HouseText(c.cell), QStringLiteral("Asc Sun ")) << c.style;
     if (c.style == 0) {
