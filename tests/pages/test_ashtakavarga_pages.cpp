@@ -226,6 +226,18 @@ TEST_F(AshtakavargaPages, SaturnsOwnRowMarksItsThirdFifthSixthAndEleventh) {
   EXPECT_EQ(page.GridAt(0).lblPlName[0]->text(), QStringLiteral("Sat"));
 }
 
+TEST_F(AshtakavargaPages, WithoutAChartThePagesStayEmpty) {
+  state_.CurrentChart.reset();
+  frmAshtak sarva;
+  EXPECT_TRUE(sarva.lblName->text().isEmpty());
+  EXPECT_TRUE(sarva.Bindus.cells[0][0]->text().isEmpty());
+  EXPECT_TRUE(sarva.lblGraha[0]->text().isEmpty());
+  frmBhinnaAshtak2 bhinna;
+  EXPECT_EQ(bhinna.GridAt(1).marks[3][5]->text(), QStringLiteral("-"));
+  EXPECT_EQ(Sum(Numbers(bhinna.GridAt(1).totals)), 0);
+  EXPECT_EQ(bhinna.GridAt(1).signs[11]->text(), QStringLiteral("12"));
+}
+
 TEST_F(AshtakavargaPages, PrintingAndShowingAgainKeepTheTotals) {
   Cast(Births()[2]);
   frmBhinnaAshtak page;
