@@ -23,6 +23,7 @@
 #include "shell/TopicNavigation.h"
 #include "shell/mdiMother.h"
 #include "support/ColdStep.h"
+#include "support/MainWindow.h"
 #include "support/ProgramFixture.h"
 
 namespace {
@@ -59,11 +60,7 @@ struct Program {
     state.MainDatabase = std::make_unique<Database>(Database::Open(folder.Path("EPHE/COMMON/RECOS.Dat")));
     login = new frmLogin(frmLogin::Neighbours{&settingsWindows, &print});
     navigation = std::make_unique<TopicNavigation>(*login);
-    main = std::make_unique<mdiMother>(mdiMother::Neighbours{login, &print, &settingsWindows, navigation.get()});
-    navigation->Attach(*main);
-    main->Load();
-    main->AddChildForm(login->Form());
-    main->show();
+    main = OpenMainWindow(login, *navigation, print, settingsWindows);
     QCoreApplication::processEvents();
     login->cmbPerson->setEditText(QStringLiteral("Ravi Kumar"));
     login->txtBDate->setText(QStringLiteral("15/08/1980"));

@@ -3,7 +3,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QString>
 
 #include "platform/Database.h"
@@ -24,7 +23,9 @@ inline Database LookupDatabase() {
       for (const QString& statement : SqlScript::Split(QString::fromUtf8(schema.readAll()))) db.Execute(statement);
     }
   }
-  const QDir here = QFileInfo(QStringLiteral(__FILE__)).absoluteDir();
+  // Named from the build's own record of the folder: a compiler cache may hand the header a
+  // path relative to wherever it was compiled.
+  const QDir here(QStringLiteral(VANTREL_TESTS_DIR "/entry"));
   for (const char* table : {"Person.tsv", "City.tsv", "Country.tsv"}) {
     TsvTable::Load(db, here.filePath(QStringLiteral("lookups/") + QLatin1String(table)));
   }

@@ -46,6 +46,7 @@
 #include "shell/frmSplash.h"
 #include "shell/frmWizard.h"
 #include "shell/mdiMother.h"
+#include "support/MainWindow.h"
 
 namespace {
 
@@ -170,11 +171,7 @@ class Program {
         std::make_unique<Database>(Database::Open(folder_.filePath(QStringLiteral("EPHE/COMMON/RECOS.Dat"))));
     login_ = new frmLogin(frmLogin::Neighbours{&settingsWindows_, &print_});
     navigation_ = std::make_unique<TopicNavigation>(*login_);
-    main_ = std::make_unique<mdiMother>(mdiMother::Neighbours{login_, &print_, &settingsWindows_, navigation_.get()});
-    navigation_->Attach(*main_);
-    main_->Load();
-    main_->AddChildForm(login_->Form());
-    main_->show();
+    main_ = OpenMainWindow(login_, *navigation_, print_, settingsWindows_);
     login_->Form()->show();
     Settle();
   }
@@ -208,44 +205,38 @@ class Program {
   std::unique_ptr<mdiMother> main_;
 };
 
+// The fields of one person on the entry screen: the single frame's, the boy's or the girl's.
+struct PersonFields {
+  QComboBox *name, *country, *place;
+  QLineEdit *date, *time, *latitude, *ns, *longitude, *ew, *gmt;
+  void (frmLogin::*selectAMPM)(int);
+};
+
+void Type(frmLogin& w, const PersonFields& f, const BirthRow& b) {
+  f.name->setEditText(b.name);
+  f.country->setEditText(b.country);
+  f.place->setEditText(b.city);
+  f.date->setText(b.date);
+  f.time->setText(b.TimeText());
+  (w.*f.selectAMPM)(b.hour >= 12 ? 1 : 0);
+  f.latitude->setText(b.latitude);
+  f.ns->setText(b.ns);
+  f.longitude->setText(b.longitude);
+  f.ew->setText(b.ew);
+  f.gmt->setText(b.gmt);
+}
+
 void TypeBirth(frmLogin& w, const BirthRow& b) {
-  w.cmbPerson->setEditText(b.name);
   w.optMF[b.female ? 1 : 0]->setChecked(true);
-  w.cmbCountry->setEditText(b.country);
-  w.cmbCity->setEditText(b.city);
-  w.txtBDate->setText(b.date);
-  w.txtBTime->setText(b.TimeText());
-  w.SelectAMPM(b.hour >= 12 ? 1 : 0);
-  w.txtLati->setText(b.latitude);
-  w.TextNS->setText(b.ns);
-  w.txtLongi->setText(b.longitude);
-  w.TextEW->setText(b.ew);
-  w.txtGMT->setText(b.gmt);
+  Type(w, {w.cmbPerson, w.cmbCountry, w.cmbCity, w.txtBDate, w.txtBTime, w.txtLati, w.TextNS, w.txtLongi, w.TextEW, w.txtGMT,
+           &frmLogin::SelectAMPM}, b);
 }
 
 void TypeCouple(frmLogin& w, const BirthRow& boy, const BirthRow& girl) {
-  w.cmbBoyName->setEditText(boy.name);
-  w.cmbBoyCountry->setEditText(boy.country);
-  w.cmbBoyPlace->setEditText(boy.city);
-  w.txtBoyDate->setText(boy.date);
-  w.txtBoyTime->setText(boy.TimeText());
-  w.SelectBoyAMPM(boy.hour >= 12 ? 1 : 0);
-  w.txtBoyLatti->setText(boy.latitude);
-  w.txtBoyNS->setText(boy.ns);
-  w.txtBoyLongi->setText(boy.longitude);
-  w.txtBoyEW->setText(boy.ew);
-  w.txtBoyGMT->setText(boy.gmt);
-  w.cmbGalName->setEditText(girl.name);
-  w.cmbGalCountry->setEditText(girl.country);
-  w.cmbGalPlace->setEditText(girl.city);
-  w.txtGalDate->setText(girl.date);
-  w.txtGalTime->setText(girl.TimeText());
-  w.SelectGalAMPM(girl.hour >= 12 ? 1 : 0);
-  w.txtGalLatti->setText(girl.latitude);
-  w.txtGalNS->setText(girl.ns);
-  w.txtGalLongi->setText(girl.longitude);
-  w.txtGalEW->setText(girl.ew);
-  w.txtGalGMT->setText(girl.gmt);
+  Type(w, {w.cmbBoyName, w.cmbBoyCountry, w.cmbBoyPlace, w.txtBoyDate, w.txtBoyTime, w.txtBoyLatti, w.txtBoyNS,
+           w.txtBoyLongi, w.txtBoyEW, w.txtBoyGMT, &frmLogin::SelectBoyAMPM}, boy);
+  Type(w, {w.cmbGalName, w.cmbGalCountry, w.cmbGalPlace, w.txtGalDate, w.txtGalTime, w.txtGalLatti, w.txtGalNS,
+           w.txtGalLongi, w.txtGalEW, w.txtGalGMT, &frmLogin::SelectGalAMPM}, girl);
 }
 
 struct Mode {
