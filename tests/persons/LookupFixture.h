@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 
 #include "platform/Database.h"
@@ -23,9 +24,8 @@ inline Database LookupDatabase() {
       for (const QString& statement : SqlScript::Split(QString::fromUtf8(schema.readAll()))) db.Execute(statement);
     }
   }
-  // Named from the build's own record of the folder: a compiler cache may hand the header a
-  // path relative to wherever it was compiled.
-  const QDir here(QStringLiteral(VANTREL_TESTS_DIR "/entry"));
+  // Found from the tests' source folder, not __FILE__, which a compiler cache may make relative.
+  const QDir here(QStringLiteral(VANTREL_TESTS_DIR "/persons"));
   for (const char* table : {"Person.tsv", "City.tsv", "Country.tsv"}) {
     TsvTable::Load(db, here.filePath(QStringLiteral("lookups/") + QLatin1String(table)));
   }
