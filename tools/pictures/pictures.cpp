@@ -95,8 +95,11 @@ class Album : public RecordingMessageSink {
       Note(QStringLiteral("no window"), QStringLiteral("nothing was shown to draw"));
       return;
     }
-    if (!window->grab().save(path)) Note(QStringLiteral("not saved"), QStringLiteral("the picture could not be written"));
-    ++saved_;
+    if (window->grab().save(path)) {
+      ++saved_;
+    } else {
+      Note(QStringLiteral("not saved"), QStringLiteral("the picture could not be written"));
+    }
   }
   int Saved() const { return saved_; }
   int Noted() const { return noted_; }
