@@ -109,7 +109,8 @@ TEST_F(BhavaTexts, EveryTextIsWholeAndOwnsItsWording) {
     EXPECT_FALSE(val.contains(placeholder)) << shown;
     EXPECT_FALSE(val.contains(u'\t') || val.contains(u'\n') || val.contains(u'\r')) << shown;
     EXPECT_TRUE(val.endsWith(u'.')) << shown;
-    const auto count = std::distance(words.globalMatch(val), QRegularExpressionMatchIterator());
+    int count = 0;
+    for (auto it = words.globalMatch(val); it.hasNext(); it.next()) ++count;
     EXPECT_GE(count, 40) << shown;
     EXPECT_LE(count, 120) << shown;
     EXPECT_FALSE(seen.contains(val.toLower())) << "said twice: " << shown;
