@@ -4,6 +4,8 @@
 #include <QHash>
 
 #include "engine/planets.h"
+#include "pages/chakras/frmKaraka.h"
+#include "pages/chakras/frmMaitri.h"
 #include "pages/common/PlaceholderPage.h"
 #include "pages/dasha/frmPratyan.h"
 #include "pages/dasha/frmTribhagi.h"
@@ -36,6 +38,8 @@ const QHash<QString, Builder>& Builders() {
       {QStringLiteral("frmTribhagi"), &Make<frmTribhagi>},
       {QStringLiteral("frmYogini"), &Make<frmYogini>},
       {QStringLiteral("frmVisualTransits"), &Make<frmVisualTransits>},
+      {QStringLiteral("frmMaitri"), &Make<frmMaitri>},
+      {QStringLiteral("frmKaraka"), &Make<frmKaraka>},
   };
   return builders;
 }
