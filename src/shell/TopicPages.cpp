@@ -6,6 +6,9 @@
 #include "engine/planets.h"
 #include "pages/chakras/frmKaraka.h"
 #include "pages/chakras/frmMaitri.h"
+#include "pages/chakras/frmSadeSati.h"
+#include "pages/chakras/frmSudarshan.h"
+#include "pages/chakras/frmUpagraha.h"
 #include "pages/common/PlaceholderPage.h"
 #include "pages/dasha/frmPratyan.h"
 #include "pages/dasha/frmTribhagi.h"
@@ -40,6 +43,9 @@ const QHash<QString, Builder>& Builders() {
       {QStringLiteral("frmVisualTransits"), &Make<frmVisualTransits>},
       {QStringLiteral("frmMaitri"), &Make<frmMaitri>},
       {QStringLiteral("frmKaraka"), &Make<frmKaraka>},
+      {QStringLiteral("frmSadeSati"), &Make<frmSadeSati>},
+      {QStringLiteral("frmUpagraha"), &Make<frmUpagraha>},
+      {QStringLiteral("frmSudarshan"), &Make<frmSudarshan>},
   };
   return builders;
 }

@@ -11,9 +11,14 @@
 #include "pages/ReportBirths.h"
 #include "pages/chakras/frmKaraka.h"
 #include "pages/chakras/frmMaitri.h"
+#include "pages/chakras/frmSadeSati.h"
+#include "pages/chakras/frmSudarshan.h"
+#include "pages/chakras/frmUpagraha.h"
+#include "pages/common/PagePicture.h"
 #include "pages/common/PageShape.h"
 #include "shell/TopicPages.h"
 #include "shell/WindowTestSupport.h"
+#include "engine/Functions.h"
 #include "strengths/Avasthas.h"
 #include "strengths/Karakas.h"
 
@@ -43,7 +48,7 @@ int Top(const QWidget* control) { return ReportPage::TwipsOf(control).top(); }
 int Left(const QWidget* control) { return ReportPage::TwipsOf(control).left(); }
 
 TEST_F(ChakraPages, TopicsBuildTheirOwnPages) {
-  for (const char* form : {"frmMaitri", "frmKaraka"}) {
+  for (const char* form : {"frmMaitri", "frmKaraka", "frmSadeSati", "frmUpagraha", "frmSudarshan"}) {
     std::unique_ptr<ReportPage> page(TopicPages::Build(QLatin1String(form)));
     EXPECT_EQ(QLatin1String(page->metaObject()->className()), QLatin1String(form));
   }
@@ -202,4 +207,152 @@ TEST_F(ChakraPages, AMissingRelationWordLeavesItsCellsEmpty) {
   EXPECT_EQ(page.Cell(frmMaitri::Panchadha, 1, 1)->text(), QStringLiteral("---"));
 }
 
+// ---- Shani Sade Sati ----
+
+const ReportBirth kDelhi2015{"Meera", 17, 2, 2015, 12, 0, 28, 38, "N", 77, 13, "E", "5.5", "New Delhi", "India", 2};
+
+TEST_F(ChakraPages, SadeSatiOfA2015DelhiBirth) {
+  program_.Copy(QStringLiteral("EPHE/COMMON/SADESAT.Dat"));
+  clsPlanets& chart = Cast(kDelhi2015);
+  std::vector<double> longitudes;
+  for (int body = 0; body <= 12; ++body) longitudes.push_back(chart.LysPlnt(body));
+  const ChartMoment zone = *chart.ZoneTime();
+  const clsPerson person = chart.Person();
+
+  frmSadeSati page;
+  SavePicture(&page, QStringLiteral("frmSadeSati-NewDelhi2015"));
+  EXPECT_EQ(AnyNotFound(), 0);
+  EXPECT_EQ(page.lblSadeSati->text(), QStringLiteral("Shani Sade Sati"));
+  EXPECT_EQ(page.Rows().size(), 30u);
+  const QStringList first[] = {
+      {"Sade Sati, Phase 1", "Sagittarius", "26-01-2017", "21-06-2017", "Iron"},
+      {"Sade Sati, Phase 1", "Sagittarius", "26-10-2017", "24-01-2020", "Iron"},
+      {"Sade Sati, Phase 2", "Capricorn", "24-01-2020", "29-04-2022", "Gold"},
+      {"Sade Sati, Phase 2", "Capricorn", "12-07-2022", "17-01-2023", "Iron"},
+      {"Sade Sati, Phase 3", "Aquarius", "29-04-2022", "12-07-2022", "Copper"},
+      {"Sade Sati, Phase 3", "Aquarius", "17-01-2023", "29-03-2025", "Copper"},
+  };
+  for (size_t k = 0; k < std::size(first); ++k) {
+    const QStringList shown = {page.lblSadeNam[k]->text(), page.lblRashi[k]->text(), page.lblDT[k]->text(),
+                               page.lblExitDT[k]->text(), page.lblPaya[k]->text()};
+    EXPECT_EQ(shown, first[k]) << k;
+  }
+  EXPECT_FALSE(page.lblPaya[29]->text().isEmpty());
+  // Every other page still sees the birth chart.
+  for (int body = 0; body <= 12; ++body) EXPECT_EQ(chart.LysPlnt(body), longitudes[size_t(body)]) << body;
+  EXPECT_EQ(*chart.ZoneTime(), zone);
+  EXPECT_EQ(chart.Person().GetBirthTime(), person.GetBirthTime());
+  EXPECT_EQ(chart.Person().YearValue(), 2015);
+  EXPECT_EQ(chart.Person().DayValue(), 17);
+  // Rows run down the page at 360 twips.
+  EXPECT_EQ(ReportPage::TwipsOf(page.lblDT[0]).topLeft(), QPoint(4920, 2880));
+  EXPECT_EQ(ReportPage::TwipsOf(page.lblPaya[29]).topLeft(), QPoint(9000, 13320));
+}
+
+TEST_F(ChakraPages, SadeSatiWithoutATableShowsItsHeadingsOnly) {
+  Cast(kDelhi2015);
+  {
+    // No entry file at all.
+    frmSadeSati page;
+    EXPECT_TRUE(page.Rows().empty());
+    EXPECT_TRUE(page.lblSadeNam[0]->text().isEmpty());
+    EXPECT_EQ(page.lblPayaHead->text(), QStringLiteral("Paya"));
+  }
+  program_.Copy(QStringLiteral("EPHE/COMMON/SADESAT.Dat"));
+  settings_.Save(QStringLiteral("Init"), QStringLiteral("AyanType"), QStringLiteral("13"));
+  frmSadeSati page;
+  EXPECT_TRUE(page.Rows().empty());
+  EXPECT_EQ(page.lblRashiHead->text(), QStringLiteral("Rashi"));
+  EXPECT_TRUE(messages_.shown.empty());
+}
+
+// ---- Upagrahas ----
+
+TEST_F(ChakraPages, UpagrahaPageLeavesTheKalidasaRuleStored) {
+  settings_.Save(QStringLiteral("Settings"), QStringLiteral("UpagrahaMode"), QStringLiteral("2"));
+  clsPlanets& chart = *state_.CurrentChart;
+  frmUpagraha page;
+  EXPECT_EQ(settings_.Get(QStringLiteral("Settings"), QStringLiteral("UpagrahaMode"), QString()), QStringLiteral("1"));
+  const char* const lords[] = {"Mars", "Rahu", "Moon", "Venus", "Ketu", "", "", "", ""};
+  for (size_t k = 0; k < 9; ++k) {
+    EXPECT_EQ(page.lblupaLord[k]->text(), QLatin1String(lords[k])) << k;
+    EXPECT_EQ(page.lblUpaName[k]->text(), chart.UpagrahaName(int(k) + 1)) << k;
+    EXPECT_FALSE(page.lblUpaNak[k]->text().isEmpty()) << k;
+  }
+  for (size_t k = 0; k < 8; ++k) {
+    EXPECT_EQ(page.lblDUpaName[k]->text(), page.lblDUpaName[8 + k]->text()) << k;
+    // The Kalidasa rows: the lord of the sign the upagraha stands in.
+    const int n = int(k) + 10;
+    EXPECT_EQ(page.lblDLord[8 + k]->text(), chart.PlanetNameFull(*clsPlanets::SignLord(chart.UpagrahaSign(n)))) << n;
+    EXPECT_EQ(page.lblDUpaSign[8 + k]->text(), chart.ConvertRashi(chart.UpagrahaSign(n))) << n;
+    EXPECT_EQ(page.lblDDegree[8 + k]->text(), chart.ConvertValNoDeg(chart.UpagrahaLongi(n))) << n;
+  }
+  // Mandi is the same by both rules.
+  for (const auto* column : {&page.lblDUpaSign, &page.lblDDegree, &page.lblDLord, &page.lblDUpaNak, &page.lblDUpaPada}) {
+    EXPECT_EQ((*column)[7]->text(), (*column)[15]->text());
+    EXPECT_FALSE((*column)[7]->text().isEmpty());
+  }
+  EXPECT_EQ(page.lblDUpaName[7]->text(), chart.UpagrahaName(17));
+  EXPECT_EQ(page.lblDayUpaKaliHead->text(), QStringLiteral("Upagrahas of the Day, Kalidasa Rule"));
+  EXPECT_EQ(AnyNotFound(), 0);
+}
+
+TEST_F(ChakraPages, AFailingParashariTableStillLeavesTheKalidasaRule) {
+  settings_.Save(QStringLiteral("Settings"), QStringLiteral("UpagrahaMode"), QStringLiteral("2"));
+  // A record the sunrise search cannot cast from.
+  state_.CurrentChart->Person().setGMTDIFF(QStringLiteral("east"));
+  frmUpagraha page;
+  EXPECT_EQ(settings_.Get(QStringLiteral("Settings"), QStringLiteral("UpagrahaMode"), QString()), QStringLiteral("1"));
+  EXPECT_FALSE(page.lblUpaName[0]->text().isEmpty());
+  EXPECT_TRUE(page.lblDDegree[0]->text().isEmpty());
+  EXPECT_TRUE(page.lblDDegree[8]->text().isEmpty());
+  // The colours come after the tables and are set all the same.
+  EXPECT_EQ(page.Bands[2]->FillColor(), std::optional<quint32>(state_.Style().Colors.TableHeadCol));
+}
+
+// ---- Sudarshan chakra ----
+
+TEST_F(ChakraPages, SudarshanRingsStartFromTheLagnaTheMoonAndTheSun) {
+  clsPlanets& chart = *state_.CurrentChart;
+  frmSudarshan page;
+  auto names = [](const QLabel* cell) { return cell->text().split(u' ', Qt::SkipEmptyParts); };
+  EXPECT_TRUE(names(page.lblOutRing[0]).contains(QStringLiteral("Asc")));
+  EXPECT_TRUE(names(page.lblMidRing[0]).contains(QStringLiteral("Moon")));
+  EXPECT_TRUE(names(page.lblInner[0]).contains(QStringLiteral("Sun")));
+  for (int k = 0; k < 12; ++k) {
+    EXPECT_EQ(page.lblOutNum[size_t(k)]->text().toInt(), Functions::WrapSign(chart.PlanetSign(0) + k)) << k;
+    EXPECT_EQ(page.lblNumIn[size_t(k)]->text().toInt(), Functions::WrapSign(chart.PlanetSign(1) + k)) << k;
+  }
+  EXPECT_EQ(page.lblAgesAbove[1]->text(), QStringLiteral("01/13/25/37/49/61/73/85/97/109"));
+  EXPECT_EQ(page.lblAgesAbove[2]->text(), QStringLiteral("12/24/36/48/60/72/84/96/108/120"));
+  EXPECT_EQ(page.lblAgesBelow[1]->text(), QStringLiteral("07/19/31/43/55/67/79/91/103"));
+  EXPECT_FALSE(page.picCentre->Picture().isNull());
+  EXPECT_EQ(page.lblSudharshan->text(), QStringLiteral("Sudarshan Chakra"));
+  // Cells in their places: house 1 at the top centre, then counter-clockwise.
+  const QRect top = ReportPage::TwipsOf(page.lblOutRing[0]);
+  EXPECT_LT(ReportPage::TwipsOf(page.lblOutRing[1]).left(), top.left());
+  EXPECT_GT(ReportPage::TwipsOf(page.lblOutRing[6]).top(), ReportPage::TwipsOf(page.lblOutRing[3]).top());
+  EXPECT_GT(ReportPage::TwipsOf(page.lblOutRing[9]).left(), top.right());
+  EXPECT_LT(ReportPage::TwipsOf(page.lblInner[0]).top(), ReportPage::TwipsOf(page.lblInner[6]).top());
+  EXPECT_GT(ReportPage::TwipsOf(page.lblInner[0]).top(), ReportPage::TwipsOf(page.lblMidRing[0]).top());
+}
+
+TEST_F(ChakraPages, UpagrahaSudarshanAndSadeSatiPagesForThreeBirths) {
+  program_.Copy(QStringLiteral("EPHE/COMMON/SADESAT.Dat"));
+  for (const ReportBirth* birth : {&kNewDelhi, &kChicago, &kAdelaide}) {
+    Cast(*birth);
+    frmUpagraha upagrahas;
+    frmSudarshan sudarshan;
+    frmSadeSati sadeSati;
+    EXPECT_EQ(AnyNotFound(), 0) << birth->place;
+    EXPECT_FALSE(sadeSati.Rows().empty()) << birth->place;
+    EXPECT_FALSE(upagrahas.lblDDegree[15]->text().isEmpty()) << birth->place;
+    SavePicture(&upagrahas, QStringLiteral("frmUpagraha-") + Place(*birth));
+    SavePicture(&sudarshan, QStringLiteral("frmSudarshan-") + Place(*birth));
+    SavePicture(&sadeSati, QStringLiteral("frmSadeSati-") + Place(*birth));
+    messages_.shown.clear();
+  }
+}
+
 }  // namespace
+
