@@ -25,7 +25,7 @@ inline Database LookupDatabase() {
     }
   }
   // Found from the tests' source folder, not __FILE__, which a compiler cache may make relative.
-  const QDir here(QStringLiteral(VANTREL_TESTS_DIR "/entry"));
+  const QDir here(QStringLiteral(VANTREL_TESTS_DIR "/persons"));
   for (const char* table : {"Person.tsv", "City.tsv", "Country.tsv"}) {
     TsvTable::Load(db, here.filePath(QStringLiteral("lookups/") + QLatin1String(table)));
   }
