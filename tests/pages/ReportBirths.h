@@ -7,6 +7,7 @@
 
 #include "engine/planets.h"
 #include "platform/Database.h"
+#include "support/Births.h"
 
 struct ReportBirth {
   const char* name;
@@ -37,21 +38,11 @@ inline std::shared_ptr<clsPlanets> CastReportBirth(const ReportBirth& b, Setting
   auto chart = std::make_shared<clsPlanets>(settings, messages);
   chart->setTextDB(texts, main);
   clsPerson& p = chart->Person();
+  FillBirth(p, Birth{b.day, b.month, b.year, b.hour, b.minute, QString::fromLatin1(b.gmt), b.latDeg, b.latMin,
+                     QString::fromLatin1(b.ns), b.longDeg, b.longMin, QString::fromLatin1(b.ew)});
   p.setName(QString::fromUtf8(b.name));
   p.setSex(b.sex);
-  p.setDay(b.day);
-  p.setMonth(b.month);
-  p.setYear(b.year);
-  p.setHour(b.hour);
-  p.setMinutes(b.minute);
   p.setAMPM(b.hour < 12 ? 1 : 2);
-  p.setLatDeg(b.latDeg);
-  p.setLatMT(b.latMin);
-  p.setTextNS(QString::fromLatin1(b.ns));
-  p.setLongDeg(b.longDeg);
-  p.setLongMT(b.longMin);
-  p.setTextEW(QString::fromLatin1(b.ew));
-  p.setGMTDIFF(QString::fromLatin1(b.gmt));
   p.setPLOB(QString::fromLatin1(b.place));
   p.setCountry(QString::fromLatin1(b.country));
   p.setTimeCorr(QString::fromLatin1(b.timeCorr));

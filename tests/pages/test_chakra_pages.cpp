@@ -354,5 +354,18 @@ TEST_F(ChakraPages, UpagrahaSudarshanAndSadeSatiPagesForThreeBirths) {
   }
 }
 
-}  // namespace
+TEST_F(ChakraPages, WithoutAChartThePagesStayEmpty) {
+  state_.CurrentChart.reset();
+  frmKaraka karaka;
+  frmMaitri maitri;
+  frmSadeSati sadeSati;
+  frmUpagraha upagrahas;
+  EXPECT_TRUE(karaka.lblSapta[0]->text().isEmpty());
+  EXPECT_TRUE(maitri.Cell(frmMaitri::Permanent, 1, 1)->text().isEmpty());
+  EXPECT_TRUE(sadeSati.Rows().empty());
+  EXPECT_TRUE(upagrahas.lblUpaName[0]->text().isEmpty());
+  // The Sudarshan page traps nothing: the code that loads it hears of the failure.
+  EXPECT_THROW(frmSudarshan sudarshan, std::runtime_error);
+}
 
+}  // namespace
