@@ -268,6 +268,23 @@ TEST_F(SadeSatiFixture, PayaIsTheMoonOfTheEntryDateAtTheBirthClockTime) {
   EXPECT_EQ(rows[0].paya, 4);
 }
 
+TEST_F(SadeSatiFixture, AWorkChartThatFailsLeavesTheChartAsItWas) {
+  Add("LEPH", 12, 2001, 1, 1);
+  clsPlanets& chart = Chart(1, 12);
+  const double moon = *chart.PlanetLongi(kMoon);
+  const ChartMoment zone = *chart.ZoneTime();
+  // A record the entry dates cannot be cast from: the first Paya fails.
+  chart.Person().setGMTDIFF(QStringLiteral("east"));
+  std::vector<SadeSati::Row> rows;
+  EXPECT_ANY_THROW(SadeSati::ListPassages(chart, file_, rows));
+  EXPECT_TRUE(rows.empty());
+  EXPECT_EQ(*chart.PlanetLongi(kMoon), moon);
+  EXPECT_EQ(*chart.ZoneTime(), zone);
+  EXPECT_EQ(chart.Person().YearValue(), 2000);
+  EXPECT_EQ(chart.Person().MonthValue(), 1);
+  EXPECT_EQ(chart.Person().DayValue(), 1);
+}
+
 TEST(SadeSatiFile, ADelhiBirthOf2015ListsThePublishedPassages) {
   ProgramFixture program;
   const Database file = Database::Open(program.Copy(QStringLiteral("EPHE/COMMON/SADESAT.Dat")));
