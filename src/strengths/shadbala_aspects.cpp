@@ -7,6 +7,7 @@
 #include "engine/planets.h"
 #include "platform/Numeric.h"
 #include "strengths/shadbala.h"
+#include "strengths/shadbala_memo.h"
 
 namespace {
 
@@ -21,7 +22,8 @@ constexpr int kNaturalFactor[8] = {0, 7, 3, 5, 2, 4, 1, 6};
 
 }  // namespace
 
-QString clsShadBala::SBDikBala(int planet) const {
+QString clsShadBala::SBDikBala(int planet) {
+  return Remember(ShadBalaMemo::Dik, planet, [&] {
   double value = 0;
   if (planet >= 1 && planet <= 7) {
     const double strong = chart_.BhavMid(kStrongHouse[planet]);
@@ -35,6 +37,7 @@ QString clsShadBala::SBDikBala(int planet) const {
     else if (fromWeak <= 180) value = fromWeak / 3;
   }
   return Numeric::NumberToFixed2(value);
+  });
 }
 
 double clsShadBala::SBNaisargikaBala(int planet) {
@@ -91,6 +94,7 @@ QString clsShadBala::SBDrigBala(int planet) {
   if (planet < 0 || planet > 7) {
     throw std::out_of_range("Drig bala is for planets 0 to 7, not " + std::to_string(planet));
   }
+  return Remember(ShadBalaMemo::Drig, planet, [&] {
   SetDrigBala();
   const bool moonBenefic = CondBenefic(7);
   const bool mercuryBenefic = CondBenefic(2);
@@ -101,4 +105,5 @@ QString clsShadBala::SBDrigBala(int planet) {
     if (other != planet) sum += benefic ? aspect : -aspect;
   }
   return Numeric::NumberToFixed2(sum / 4);
+  });
 }

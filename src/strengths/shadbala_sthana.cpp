@@ -8,6 +8,7 @@
 #include "engine/planets.h"
 #include "platform/Numeric.h"
 #include "strengths/shadbala.h"
+#include "strengths/shadbala_memo.h"
 
 namespace {
 
@@ -71,6 +72,10 @@ double clsShadBala::SBSthanaBala(int planet) {
 }
 
 QString clsShadBala::GetSubSthanaBala(int option, int planet) {
+  return Remember(ShadBalaMemo::SthanaPart + option, planet, [&] { return SthanaPart(option, planet); });
+}
+
+QString clsShadBala::SthanaPart(int option, int planet) {
   switch (option) {
     case 1: return Numeric::NumberToFixed2(UchchaBala(planet));
     case 2: return Numeric::NumberToFixed2(Numeric::NumberFromText(SaptavargajaBala(planet)));
