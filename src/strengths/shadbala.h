@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/OleDate.h"
+#include "strengths/ShadBalaSource.h"
 
 class clsPlanets;
 
@@ -18,17 +19,17 @@ class clsPlanets;
 // wants a new model. Most strengths are handed over as "0.00" texts (Numeric::NumberToFixed2)
 // that callers read back as numbers; a planet outside 1..7 gets 0 unless a member says
 // otherwise.
-class clsShadBala {
+class clsShadBala : public ShadBalaSource {
  public:
   explicit clsShadBala(const clsPlanets& chart);
 
   // ---- Sthana bala: strength of place ----
 
   // The sum of the six parts, each read back from its "0.00" text; the sum is not rounded.
-  double SBSthanaBala(int planet);
+  double SBSthanaBala(int planet) override;
   // One part as "0.00": 1 uchcha, 2 saptavargaja, 3 oja-yugma of the sign, 4 oja-yugma of
   // the navamsha, 5 kendradi, 6 drekkana. Another option throws std::out_of_range.
-  QString GetSubSthanaBala(int option, int planet);
+  QString GetSubSthanaBala(int option, int planet) override;
 
   // What one varga (VargaIndex: D1 1, D9 6, D2 2, D3 3, D7 5, D12 8, D30 13) adds to the
   // saptavargaja part: 45 for moolatrikona (D1 only), 30 for an own sign (Mercury's Virgo
@@ -61,12 +62,12 @@ class clsShadBala {
   bool SignInAdhiSatruHouse(int planet, int sign, int varga) const;
 
   // ---- Dik bala: strength of direction, 60 on the planet's strong house middle ----
-  QString SBDikBala(int planet);
+  QString SBDikBala(int planet) override;
 
   // ---- Naisargika and Drig bala ----
 
   // The fixed natural strength 60 x k / 7 (k Sun 7 .. Saturn 1), rounded to two decimals.
-  static double SBNaisargikaBala(int planet);
+  double SBNaisargikaBala(int planet) override;
   // Fills the aspect tables of planets 1..7: the arc from aspecting j forward to aspected i,
   // its value, and the extra of the special aspects of Mars, Jupiter and Saturn.
   void SetDrigBala();
@@ -83,7 +84,7 @@ class clsShadBala {
   bool CondBenefic(int planet) const;
   // A quarter of the benefics' aspects less the malefics', as "0.00" (may be negative);
   // planet 0 gives "0.00", a number outside 0..7 throws std::out_of_range.
-  QString SBDrigBala(int planet);
+  QString SBDrigBala(int planet) override;
 
   // ---- Kaala bala: strength of time ----
   // Clock times are the chart's zone times (the entered time with its correction). The
@@ -93,27 +94,27 @@ class clsShadBala {
   // By local mean time: 60 at noon for the Sun, Venus and Jupiter (falling 5 an hour to 0 at
   // midnight), the reverse for Mars, Saturn and the Moon, Mercury always 60. Another number
   // gets the Sun's value.
-  QString SBNataUnnataBala(int planet);
+  QString SBNataUnnataBala(int planet) override;
   // By the Moon's distance from the Sun: benefics (Mercury, Venus, Jupiter, Moon) a third of
   // the elongation folded to 0..180, malefics 60 less that; another number the malefic value.
-  QString SBPakshaBala(int planet);
+  QString SBPakshaBala(int planet) override;
   // The third 1..3 of the day (sunrise to sunset) or of the night holding the birth; 0 at
   // sunset or sunrise itself.
   int GetTriBhaga();
   // 60 for the lord of the third (day: Mercury, Sun, Saturn; night: Moon, Venus, Mars) and
   // always for Jupiter.
-  QString SBTriBhagaBala(int planet);
+  QString SBTriBhagaBala(int planet) override;
   // 45 for the lord of the weekday, 60 for the lord of the planetary hour.
-  QString SBVaraBala(int planet);
-  QString SBHoraBala(int planet);
+  QString SBVaraBala(int planet) override;
+  QString SBHoraBala(int planet) override;
   // 15 for the lord of the weekday the solar year began on, 30 for that of the solar month.
-  QString VarshaBala(int planet);
-  QString MaasBala(int planet);
+  QString VarshaBala(int planet) override;
+  QString MaasBala(int planet) override;
   // The nine parts of time added: Paksha, Nata-Unnata, Tribhaga, Varsha, Maasa, Vara, Hora,
   // Ayana and Yuddha.
-  QString SBKaalaBala(int planet);
+  QString SBKaalaBala(int planet) override;
   // The odd-even parts of sign and navamsha together, as a plain number: "0", "15" or "30".
-  QString DinaRatriBala(int planet);
+  QString DinaRatriBala(int planet) override;
   // Always 0.
   static int VarshaSankramana() { return 0; }
   // The date `days` days before `date` when it falls within the year that ends on `date`'s
@@ -125,13 +126,13 @@ class clsShadBala {
   // By declination, taken linearly from the tropical longitude (23.45 at the solstices): 30
   // plus or less up to 30 by the planet's side of the equator. "0.00", halves away from
   // zero; on an equinoctial point the plain "60" for the Sun and "30" for any other.
-  QString SBAyanaBala(int planet);
+  QString SBAyanaBala(int planet) override;
   // The gain or loss of a planet (Mercury to Saturn) within 1 degree of another, not wrapped
   // at 0 Aries: the difference of the two war sums over the planet's own disc, gained by the
   // one of smaller longitude and lost by the other (both lose on equal longitudes). The
   // first argument is not read. "0.00", halves away from zero; planets outside 1..7 throw
   // std::out_of_range.
-  QString SBYuddhaBala(int unused, int planet);
+  QString SBYuddhaBala(int unused, int planet) override;
   // Disc diameters of Mercury to Saturn; none (or 0) for any other number.
   static std::optional<double> BimbaPariman(int planet);
   static double DiscDiameter(int planet);
@@ -140,7 +141,7 @@ class clsShadBala {
 
   // The Sun's Ayana bala, the Moon's Paksha bala, the others a third of their reduced chesta
   // kendra; rounded to two decimals.
-  double SBChestaBala(int planet);
+  double SBChestaBala(int planet) override;
   // Mean longitude (Sun to Saturn; Mercury and Venus take the Sun's) and sheeghrochcha
   // (Mercury and Venus their own, Mars to Saturn the mean Sun) after a day count from the
   // epoch, in degrees; 0 for other planets.
@@ -157,7 +158,7 @@ class clsShadBala {
 
   // ---- Totals ----
   // The six strengths added (Sthana unrounded), as "0.00", and the same sum in rupas.
-  QString TotalShadBala(int planet);
+  QString TotalShadBala(int planet) override;
   QString RupaShadbala(int planet);
 
   // ---- Required minimums, whole-number texts; empty outside 1..7 ----

@@ -24,19 +24,19 @@ constexpr int kNaturalFactor[8] = {0, 7, 3, 5, 2, 4, 1, 6};
 
 QString clsShadBala::SBDikBala(int planet) {
   return Remember(ShadBalaMemo::Dik, planet, [&] {
-  double value = 0;
-  if (planet >= 1 && planet <= 7) {
-    const double strong = chart_.BhavMid(kStrongHouse[planet]);
-    const double weak = chart_.BhavMid(kWeakHouse[planet]);
-    const double longitude = Longitude(planet);
-    // The weak point lies opposite the strong one, so one of the two forward arcs is at
-    // most half a circle; a third of the planet's distance from its weak point remains.
-    const double fromStrong = Functions::WrapDegrees(longitude - strong);
-    const double fromWeak = Functions::WrapDegrees(longitude - weak);
-    if (fromStrong <= 180) value = 60 - fromStrong / 3;
-    else if (fromWeak <= 180) value = fromWeak / 3;
-  }
-  return Numeric::NumberToFixed2(value);
+    double value = 0;
+    if (planet >= 1 && planet <= 7) {
+      const double strong = chart_.BhavMid(kStrongHouse[planet]);
+      const double weak = chart_.BhavMid(kWeakHouse[planet]);
+      const double longitude = Longitude(planet);
+      // The weak point lies opposite the strong one, so one of the two forward arcs is at
+      // most half a circle; a third of the planet's distance from its weak point remains.
+      const double fromStrong = Functions::WrapDegrees(longitude - strong);
+      const double fromWeak = Functions::WrapDegrees(longitude - weak);
+      if (fromStrong <= 180) value = 60 - fromStrong / 3;
+      else if (fromWeak <= 180) value = fromWeak / 3;
+    }
+    return Numeric::NumberToFixed2(value);
   });
 }
 
@@ -95,15 +95,15 @@ QString clsShadBala::SBDrigBala(int planet) {
     throw std::out_of_range("Drig bala is for planets 0 to 7, not " + std::to_string(planet));
   }
   return Remember(ShadBalaMemo::Drig, planet, [&] {
-  SetDrigBala();
-  const bool moonBenefic = CondBenefic(7);
-  const bool mercuryBenefic = CondBenefic(2);
-  double sum = 0;
-  for (int other = 1; other <= 7; ++other) {
-    const bool benefic = other == 3 || other == 5 || (other == 7 && moonBenefic) || (other == 2 && mercuryBenefic);
-    const double aspect = drigValue_[planet][other] + drigSpecial_[planet][other];
-    if (other != planet) sum += benefic ? aspect : -aspect;
-  }
-  return Numeric::NumberToFixed2(sum / 4);
+    SetDrigBala();
+    const bool moonBenefic = CondBenefic(7);
+    const bool mercuryBenefic = CondBenefic(2);
+    double sum = 0;
+    for (int other = 1; other <= 7; ++other) {
+      const bool benefic = other == 3 || other == 5 || (other == 7 && moonBenefic) || (other == 2 && mercuryBenefic);
+      const double aspect = drigValue_[planet][other] + drigSpecial_[planet][other];
+      if (other != planet) sum += benefic ? aspect : -aspect;
+    }
+    return Numeric::NumberToFixed2(sum / 4);
   });
 }

@@ -34,10 +34,12 @@ TEST(DikBala, ArcsRunThroughNoughtAries) {
 
 TEST(NaisargikaBala, FixedBySpeedOrder) {
   const double expected[8] = {0, 60.00, 25.71, 42.86, 17.14, 34.29, 8.57, 51.43};
+  ChartFixture f;
+  clsShadBala model(f.Cast(0, {}));
   double sum = 0;
   for (int planet = 0; planet <= 8; ++planet) {
-    EXPECT_DOUBLE_EQ(clsShadBala::SBNaisargikaBala(planet), planet <= 7 ? expected[planet] : 0) << planet;
-    sum += clsShadBala::SBNaisargikaBala(planet);
+    EXPECT_DOUBLE_EQ(model.SBNaisargikaBala(planet), planet <= 7 ? expected[planet] : 0) << planet;
+    sum += model.SBNaisargikaBala(planet);
   }
   EXPECT_NEAR(sum, 240.0, 1e-9);
 }

@@ -274,10 +274,10 @@ TEST(YuddhaBala, TheSmallerLongitudeGainsTheGapOverItsOwnDisc) {
 }
 
 TEST(YuddhaBala, WhoIsAtWar) {
-  const struct { double mercury, venus, mars; bool mercuryAtWar; int marsPartnerSign; } cases[] = {
-      {10, 11.01, 200, false, 0},   // 1.01 apart: no war
-      {359.6, 0.2, 200, false, 0},  // across 0 Aries: no war, as the plain difference is taken
-      {10, 11, 200, true, 0},       // exactly 1 apart
+  const struct { double mercury, venus, mars; bool mercuryAtWar; } cases[] = {
+      {10, 11.01, 200, false},   // 1.01 apart: no war
+      {359.6, 0.2, 200, false},  // across 0 Aries: no war, as the plain difference is taken
+      {10, 11, 200, true},       // exactly 1 apart
   };
   ChartFixture f;
   for (const auto& c : cases) {
