@@ -12,6 +12,7 @@
 
 namespace {
 
+// Warm: a new model on a freshly calculated chart each time.
 void BM_ShadBalaTotals(benchmark::State& state) {
   MemorySettingsStore settings;
   RecordingMessageSink messages;
@@ -26,6 +27,7 @@ void BM_ShadBalaTotals(benchmark::State& state) {
     clsShadBala model(chart);
     for (int planet = 1; planet <= 7; ++planet) benchmark::DoNotOptimize(model.TotalShadBala(planet));
   }
+  state.SetLabel("goal: under 3 ms");
 }
 BENCHMARK(BM_ShadBalaTotals)->Unit(benchmark::kMillisecond);
 
