@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <memory>
 
-#include "DashaPageFixture.h"
+#include "pages/ThreeBirthsFixture.h"
 #include "pages/common/PageLine.h"
 #include "pages/common/PageShape.h"
 #include "pages/strength/frmShadbala.h"
@@ -14,31 +14,12 @@
 #include "shell/TopicPages.h"
 #include "shell/WindowTestSupport.h"
 #include "strengths/ShadbalaTable.h"
-#include "support/Births.h"
 #include "support/FakeShadBalaSource.h"
 
 namespace {
 
-class ShadbalaPage : public DashaPageFixture {
+class ShadbalaPage : public ThreeBirthsFixture {
  protected:
-  // A birth cast through the ephemeris becomes the report's chart.
-  void Cast(const QString& name, const Birth& birth, const QString& correction = QStringLiteral("+00.00")) {
-    auto chart = std::make_shared<clsPlanets>(settings_, messages_);
-    chart->setTextDB(state_.TextDatabase.get(), state_.MainDatabase.get());
-    chart->Person().setName(name);
-    FillBirth(chart->Person(), birth);
-    chart->Person().setTimeCorr(correction);
-    chart->Person().setTimeCorrInde(correction == QStringLiteral("+00.00") ? 0 : 1);
-    chart->Calculate();
-    state_.CurrentChart = chart;
-  }
-
-  int ItemsNotFound() const {
-    int count = 0;
-    for (const MessageSink::Message& m : messages_.shown) count += m.text.startsWith(QStringLiteral("Item Not Found"));
-    return count;
-  }
-
   static frmShadbala::ModelFactory Fake(std::shared_ptr<FakeShadBalaSource> source) {
     return [source](const clsPlanets&) -> std::unique_ptr<ShadBalaSource> {
       return std::make_unique<FakeShadBalaSource>(*source);
@@ -48,23 +29,11 @@ class ShadbalaPage : public DashaPageFixture {
 
 TEST_F(ShadbalaPage, ThreeChartsFillEveryCellAndRankByTheirTotals) {
   ScreenOverride screen(1280, 1024);
-  const struct {
-    const char* name;
-    Birth birth;
-    const char* correction;
-  } charts[] = {
-      {"New Delhi", {.day = 1, .month = 1, .year = 2000, .hour = 12, .gmt = QStringLiteral("5.5"), .latMT = 36,
-                     .longMT = 12}, "+00.00"},
-      {"Chicago", {.day = 4, .month = 7, .year = 1990, .hour = 6, .minutes = 45, .gmt = QStringLiteral("-6"),
-                   .latDeg = 41, .latMT = 52, .longDeg = 87, .longMT = 38, .ew = QStringLiteral("W")}, "-01.00"},
-      {"Adelaide", {.day = 29, .month = 2, .year = 1988, .hour = 23, .minutes = 50, .gmt = QStringLiteral("9.5"),
-                    .latDeg = 34, .latMT = 55, .ns = QStringLiteral("S"), .longDeg = 138, .longMT = 36}, "+00.00"},
-  };
-  for (const auto& c : charts) {
-    Cast(QString::fromLatin1(c.name), c.birth, QString::fromLatin1(c.correction));
+  for (const NamedBirth& c : Births()) {
+    Cast(c);
     frmShadbala page;
     SavePicture(&page, QStringLiteral("frmShadbala-%1").arg(QString::fromLatin1(c.name).remove(u' ')));
-    EXPECT_EQ(ItemsNotFound(), 0) << c.name;
+    EXPECT_EQ(AnyNotFound(), 0) << c.name;
     EXPECT_EQ(page.lblName->text(), QString::fromLatin1(c.name));
     std::array<double, 7> totals{};
     for (int column = 0; column < 7; ++column) {
@@ -121,7 +90,7 @@ TEST_F(ShadbalaPage, TextsAndFontsComeFromTheLanguage) {
   EXPECT_EQ(page.lblSDPla[6]->text(), QStringLiteral("Moon"));
   EXPECT_EQ(page.Cell(30, 6)->font().family(), QStringLiteral("Courier"));
   EXPECT_EQ(page.Cell(5, 0)->text(), QStringLiteral("187.4"));
-  EXPECT_EQ(ItemsNotFound(), 0);
+  EXPECT_EQ(AnyNotFound(), 0);
 }
 
 TEST_F(ShadbalaPage, AFailingStrengthMarksItsCellAndEveryCellAfter) {
