@@ -15,7 +15,7 @@ packages=(
   libegl-dev libglu1-mesa-dev
   libswe-dev swe-basic-data swetest
   libzip-dev xdg-utils fonts-liberation2 xvfb xauth
-  libgtest-dev libgmock-dev libbenchmark-dev poppler-utils
+  libgtest-dev libgmock-dev libbenchmark-dev poppler-utils hunspell hunspell-en-us
 )
 
 install_missing() {
