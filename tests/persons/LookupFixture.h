@@ -24,7 +24,8 @@ inline Database LookupDatabase() {
       for (const QString& statement : SqlScript::Split(QString::fromUtf8(schema.readAll()))) db.Execute(statement);
     }
   }
-  const QDir here = QFileInfo(QStringLiteral(__FILE__)).absoluteDir();
+  // Found from the tests' source folder, not __FILE__, which a compiler cache may make relative.
+  const QDir here(QStringLiteral(VANTREL_TESTS_DIR "/persons"));
   for (const char* table : {"Person.tsv", "City.tsv", "Country.tsv"}) {
     TsvTable::Load(db, here.filePath(QStringLiteral("lookups/") + QLatin1String(table)));
   }
