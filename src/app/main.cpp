@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
+#include <QToolBar>
 #include <clocale>
 #include <memory>
 
@@ -57,6 +58,10 @@ int main(int argc, char** argv) {
     mainWindow = std::make_unique<mdiMother>(mdiMother::Neighbours{&entry, &print, &settingsWindows, &navigation});
     navigation.Attach(*mainWindow);
     print.SetPrinter(&mainWindow->Printer());
+    print.SetHooks({{},
+                    [&mainWindow] { return mainWindow->GetPDFFile(); },
+                    [&mainWindow](bool enabled) { mainWindow->tbMain->setEnabled(enabled); },
+                    [&mainWindow] { mainWindow->mnuPrintSetup_Click(); }});
     mainWindow->Load();
     mainWindow->AddChildForm(entry.Form());
     messages.SetParent(mainWindow.get());

@@ -2,6 +2,7 @@
 #include "printing/ProgramPrintServices.h"
 
 #include <QPrinter>
+#include <QPushButton>
 #include <QTextEdit>
 #include <exception>
 
@@ -13,7 +14,28 @@
 #include "printing/clsPrintMaker.h"
 #include "shell/AppState.h"
 
-void ProgramPrintServices::OpenPrintDialog(QWidget*, Mode, bool, std::function<void(bool)>) {}
+void ProgramPrintServices::OpenPrintDialog(QWidget* owner, Mode mode, bool modal,
+                                           std::function<void(bool finished)> closed) {
+  if (dialog_) {
+    dialog_->raise();
+    dialog_->activateWindow();
+    return;
+  }
+  auto* dialog = new frmPrint(hooks_, owner);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog_ = dialog;
+  dialog->setMode(static_cast<int>(mode));
+  if (mode == Mode::Pdf) dialog->cmdPrint->setText(QStringLiteral("Generate"));
+  dialog->Load();
+  QObject::connect(dialog, &QDialog::finished, dialog, [dialog, closed = std::move(closed)] {
+    if (closed) closed(dialog->PrintSuccess());
+  });
+  if (modal) {
+    dialog->exec();
+  } else {
+    dialog->show();
+  }
+}
 
 void ProgramPrintServices::SetPdfFileName(const QString& path) { ReportWriters::Exporter().setFilename(path); }
 
