@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QShowEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -325,6 +326,11 @@ void frmPrint::KeepTicksAtNextActivation() {
   // flag holds for that moment only, so a later return by the user loads the first set.
   quietActivation_ = true;
   QTimer::singleShot(300, this, [this] { quietActivation_ = false; });
+}
+
+void frmPrint::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) SelectFirstSet();
 }
 
 bool frmPrint::event(QEvent* event) {

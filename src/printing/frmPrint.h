@@ -73,6 +73,8 @@ class frmPrint : public QDialog {
   QLineEdit* txtYearCount;
 
  protected:
+  // Opening the dialog, and coming back to it from another window, load the first set.
+  void showEvent(QShowEvent* event) override;
   bool event(QEvent* event) override;
 
  private:

@@ -153,6 +153,8 @@ TEST_F(PrintDialog, CaptionsFollowTheOutput) {
   });
   services_.OpenPrintDialog(nullptr, PrintServices::Mode::Printer, true, [this](bool finished) { closed_ << finished; });
   EXPECT_EQ(closed_, QList<bool>({false, false}));
+  OpenPdf().close();
+  EXPECT_EQ(closed_, QList<bool>({false, false, false}));
 }
 
 TEST_F(PrintDialog, TreesOfTheReportModes) {
@@ -342,6 +344,15 @@ TEST_F(PrintDialog, NamesStayNamesAndFilesStayInTheirFolder) {
 }
 
 TEST_F(PrintDialog, ComingBackToTheDialogLoadsTheFirstSetAgain) {
+  frmPrint& opened = Dialog(1);
+  SaveAs(opened, QStringLiteral("Front"));
+  Tick(opened, "FrontPage", true);
+  SaveAs(opened, QStringLiteral("All"));
+  EXPECT_EQ(TickedKeys(OpenPdf()), QStringList{QStringLiteral("FrontPage")});
+  for (const char* name : {"All", "Front"}) {
+    opened.cmbPageSel->setEditText(QString::fromLatin1(name));
+    opened.cmdSelDel->click();
+  }
   frmPrint& dialog = Dialog(1);
   Tick(dialog, "Gen", true);
   Activate(dialog);  // no sets: nothing loads
