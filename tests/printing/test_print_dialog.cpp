@@ -366,7 +366,6 @@ TEST_F(PrintDialog, ComingBackToTheDialogLoadsTheFirstSetAgain) {
   SaveAs(dialog, QString());
   Activate(dialog);
   EXPECT_EQ(TickedKeys(dialog), QStringList({"Gen", "Yoga"}));
-  QTest::qWait(400);
   Activate(dialog);
   EXPECT_EQ(TickedKeys(dialog), QStringList{QStringLiteral("Gen")});
 }
