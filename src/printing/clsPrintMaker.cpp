@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/clsPrintMaker.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "pages/common/ReportPage.h"
@@ -12,14 +13,16 @@
 namespace {
 
 // Paper has no room to let a long caption run past its box: it is broken at its words and
-// set from the left edge. A caption that fits keeps its alignment.
+// set from the left edge. A caption whose every line fits keeps its alignment.
 class PaperRules : public ForwardingPageSurface {
  public:
   using ForwardingPageSurface::ForwardingPageSurface;
 
   void Text(const QRectF& box, const QString& text, const QFont& font, const QColor& color, Qt::Alignment alignment,
             bool wordWrap) override {
-    if (TextWidth(text, font) > box.width()) {
+    double widest = 0;
+    for (const QString& line : text.split(u'\n')) widest = std::max(widest, TextWidth(line, font));
+    if (widest > box.width()) {
       alignment = (alignment & Qt::AlignVertical_Mask) | Qt::AlignLeft;
       wordWrap = true;
     }

@@ -80,12 +80,13 @@ TEST_F(PrinterWriter, DrawsWhatTheScreenShowsTwoHundredTwipsLower) {
 
 TEST_F(PrinterWriter, ACaptionWiderThanItsBoxIsWrappedFromTheLeft) {
   surface_.charWidth = 100;
-  for (const char* caption : {"Dasha lords", "Fits"}) {
+  for (const char* caption : {"Dasha lords", "Fits", "Two\nlines"}) {
     QLabel* label = page_.AddLabel(QStringLiteral("lbl"), QRect(0, 0, 1000, 500), QString::fromLatin1(caption));
     label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
   }
   clsPrintMaker(paper_).PrintForm(page_);
-  ASSERT_EQ(surface_.alignments.size(), 2);
+  ASSERT_EQ(surface_.alignments.size(), 3);
+  EXPECT_EQ(surface_.alignments[2], Qt::AlignHCenter | Qt::AlignBottom);
   EXPECT_EQ(surface_.alignments[0], Qt::AlignLeft | Qt::AlignBottom);
   EXPECT_TRUE(surface_.wraps[0]);
   EXPECT_EQ(surface_.alignments[1], Qt::AlignHCenter | Qt::AlignBottom);
