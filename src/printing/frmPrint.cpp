@@ -293,15 +293,14 @@ void frmPrint::cmdPrint_Click() {
       return;
     }
   }
+  // The runners report their own failures; anything else that fails ends the run here.
   std::optional<bool> ran;
-  if (hooks_.runner && treeMode_ != 3) ran = hooks_.runner(treeMode_, *this);
   bool finished = true;
-  if (exporter) {
-    try {
-      finished = exporter->FinishFile();
-    } catch (const std::exception&) {
-      finished = false;
-    }
+  try {
+    if (hooks_.runner && treeMode_ != 3) ran = hooks_.runner(treeMode_, *this);
+    if (exporter) finished = exporter->FinishFile();
+  } catch (const std::exception&) {
+    finished = false;
   }
   runEnds();
   if (!finished) {

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <stdexcept>
 
 #include "engine/config/clsIni.h"
 #include "platform/Database.h"
@@ -437,6 +438,21 @@ TEST_F(PrintDialog, APdfRunSucceedsOnlyWithItsFileWritten) {
   EXPECT_TRUE(cancelled.isVisible());
   EXPECT_TRUE(toolbar_);
   EXPECT_TRUE(closed_.isEmpty());
+
+  // A run that fails outside its runner's care ends the same way.
+  removeFile_ = false;
+  pdfFile_ = dir.filePath(QStringLiteral("thrown.pdf"));
+  hooks_.runner = [](int, frmPrint&) -> std::optional<bool> { throw std::runtime_error("page"); };
+  services_.SetHooks(hooks_);
+  frmPrint& throwing = Dialog(1);
+  throwing.setMode(3);
+  {
+    ModalGuard guard;
+    throwing.cmdPrint->click();
+    EXPECT_EQ(guard.titles, QStringList{QStringLiteral("Erro Printing!")});
+  }
+  EXPECT_FALSE(throwing.PrintSuccess());
+  EXPECT_TRUE(toolbar_);
 
   // A finished file closes the dialog, and its opener hears of it once.
   removeFile_ = false;
