@@ -49,8 +49,11 @@ class PrinterWriter : public PrintingFixture {
 };
 
 TEST_F(PrinterWriter, DrawsWhatTheScreenShowsTwoHundredTwipsLower) {
-  page_.AddLabel(QStringLiteral("lblTop"), QRect(0, 0, 1000, 250), QStringLiteral("Top"));
-  page_.AddLine(QStringLiteral("Line2"), QPoint(0, 0), QPoint(1000, 0));
+  QLabel* top = page_.AddLabel(QStringLiteral("lblTop"), QRect(0, 0, 1000, 250), QStringLiteral("Top"));
+  QPalette red = top->palette();
+  red.setColor(QPalette::WindowText, Qt::red);
+  top->setPalette(red);
+  page_.AddLine(QStringLiteral("Line2"), QPoint(0, 0), QPoint(1000, 0))->SetBorderColor(0xFF0000);
   QFrame* outer = page_.AddFrame(QStringLiteral("Frame1"), QRect(300, 400, 5000, 5000));
   page_.AddLabel(QStringLiteral("lblIn"), QRect(100, 100, 1000, 250), QStringLiteral("In"), outer);
   QFrame* inner = page_.AddFrame(QStringLiteral("Frame2"), QRect(1000, 1000, 2000, 2000), outer);
@@ -71,6 +74,8 @@ TEST_F(PrinterWriter, DrawsWhatTheScreenShowsTwoHundredTwipsLower) {
                                          QStringLiteral("shape 3 400 4100 1000 500"),
                                          QStringLiteral("shape 3 4440 680 2535 1215"),
                                          QStringLiteral("chart 480 8600 4200 4200 kunLagna")}));
+  // The line keeps its own colour, whatever the label before it was written in.
+  EXPECT_EQ(surface_.colors[1], QColor(Qt::blue));
   const QRectF circle = PageSurface::ShapeBox(Kind::Circle, surface_.boxes[5]);
   EXPECT_NEAR(circle.center().x(), 5708, 0.5);
   EXPECT_NEAR(circle.center().y(), 1288, 0.5);

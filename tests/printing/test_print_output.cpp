@@ -63,6 +63,24 @@ TEST(PaperMappingTest, EveryControlTakesTheSameMappingOnAnyPaper) {
   }
 }
 
+TEST(PaperMappingTest, TextIsDrawnInTheFaceItIsMeasuredIn) {
+  // A rich text's font names its family without setting it; the painter must not put its
+  // own face in its place.
+  QFont stated(QStringLiteral("Liberation Serif"), 12);
+  QFont inherited = stated;
+  inherited.setResolveMask(0);
+  QImage pictures[2];
+  for (int i = 0; i < 2; ++i) {
+    pictures[i] = QImage(600, 100, QImage::Format_RGB32);
+    pictures[i].fill(Qt::white);
+    QPainter painter(&pictures[i]);
+    painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 20));
+    PainterPageSurface surface(painter, Kundali::Target::Pdf);
+    surface.TextAt(QPointF(100, 100), QStringLiteral("Shani Saade Saati"), i == 0 ? stated : inherited, Qt::black);
+  }
+  EXPECT_EQ(pictures[0], pictures[1]);
+}
+
 class PrintFiles : public PrintingFixture {
  protected:
   QString File(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
