@@ -13,6 +13,7 @@
 #include "pages/general/frmPage1.h"
 #include "pages/general/frmPage2.h"
 #include "pages/general/frmVisualTransits.h"
+#include "pages/yogas/frmPrediYogas.h"
 #include "shell/AppState.h"
 #include "shell/TopicTable.h"
 
@@ -36,6 +37,7 @@ const QHash<QString, Builder>& Builders() {
       {QStringLiteral("frmTribhagi"), &Make<frmTribhagi>},
       {QStringLiteral("frmYogini"), &Make<frmYogini>},
       {QStringLiteral("frmVisualTransits"), &Make<frmVisualTransits>},
+      {QStringLiteral("frmPrediYogas"), &Make<frmPrediYogas>},
   };
   return builders;
 }
