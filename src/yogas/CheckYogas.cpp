@@ -11,7 +11,7 @@ void PrintAllYogas(clsPlanets& chart, QString& rajaYogaMarker, YogaSink& sink) {
   rajaYogaMarker.clear();
   CheckAshtakYogas(chart, sink);
   ChartFacts facts;
-  CheckMainYogas(chart, facts, sink);
+  CheckMainYogas(chart, facts, rajaYogaMarker, sink);
 }
 
 }  // namespace CheckYogas

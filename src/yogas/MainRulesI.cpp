@@ -10,13 +10,6 @@ namespace CheckYogas {
 
 namespace {
 
-constexpr int kSun = 1;
-constexpr int kMercury = 2;
-constexpr int kVenus = 3;
-constexpr int kMars = 4;
-constexpr int kJupiter = 5;
-constexpr int kMoon = 7;
-
 bool InKendra(int sign, int referenceSign) { return InHouses(sign, referenceSign, {1, 4, 7, 10}); }
 
 // Rules 1 to 12.
@@ -39,11 +32,7 @@ void MoonAndLagnaYogas(MainRun& r) {
 
   // The five great persons: a planet in its own or exaltation sign (Saturn also in Libra)
   // and in a kendra.
-  auto great = [&f](int sign, std::initializer_list<int> signs) {
-    bool dignified = false;
-    for (int s : signs) dignified = dignified || sign == s;
-    return dignified && InKendra(sign, f.AscSign);
-  };
+  auto great = [&f](int sign, std::initializer_list<int> signs) { return OneOf(sign, signs) && InKendra(sign, f.AscSign); };
   if (great(f.MarsSign, {1, 8, 10})) r.Report(6);
   if (great(f.MercurySign, {3, 6})) r.Report(7);
   if (great(f.JupiterSign, {4, 9, 12})) r.Report(8);
@@ -135,7 +124,7 @@ void LordsAndConjunctions(MainRun& r) {
     if (h != 3) f.HouseLord[h] = LordOf(r.H(h));
   }
   const int lagnaLordSign = r.S(f.HouseLord[1]);
-  if (clsPlanets::CheckIfExalted(f.HouseLord[1], lagnaLordSign) || clsPlanets::CheckOwnHouse(f.HouseLord[1], lagnaLordSign)) {
+  if (Dignified(f.HouseLord[1], lagnaLordSign)) {
     if (std::abs(r.S(f.HouseLord[4]) - r.S(f.HouseLord[9])) == 6) r.Report(21);
   }
 

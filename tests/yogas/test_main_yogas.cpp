@@ -18,7 +18,8 @@ QStringList MainReports(const Signs& signs, ChartFacts* factsOut = nullptr) {
   clsPlanets& chart = f.Cast(yogatest::BySign(signs));
   ChartFacts facts;
   RecordingYogaSink sink;
-  CheckYogas::CheckMainYogas(chart, facts, sink);
+  QString marker;
+  CheckYogas::CheckMainYogas(chart, facts, marker, sink);
   if (factsOut) *factsOut = facts;
   return yogatest::Pairs(sink);
 }
