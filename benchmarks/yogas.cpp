@@ -8,6 +8,7 @@
 #include "support/Births.h"
 #include "yogas/CheckYogas.h"
 #include "yogas/YogaSink.h"
+#include "yogas/clsYoga.h"
 
 namespace {
 
@@ -21,13 +22,14 @@ class CountingSink : public CheckYogas::YogaSink {
 void BM_PrintAllYogas(benchmark::State& state) {
   MemorySettingsStore settings;
   RecordingMessageSink messages;
-  clsPlanets chart(settings, messages);
-  FillBirth(chart.Person(), Birth{.day = 1, .month = 1, .year = 2000, .hour = 12, .gmt = QStringLiteral("5.5")});
-  chart.Calculate();
+  auto chart = std::make_shared<clsPlanets>(settings, messages);
+  FillBirth(chart->Person(), Birth{.day = 1, .month = 1, .year = 2000, .hour = 12, .gmt = QStringLiteral("5.5")});
+  chart->Calculate();
   QString marker;
+  std::shared_ptr<clsYoga> rules;
   CountingSink sink;
   for (auto _ : state) {
-    CheckYogas::PrintAllYogas(chart, marker, sink);
+    CheckYogas::PrintAllYogas(chart, marker, rules, sink);
     benchmark::DoNotOptimize(sink.count);
   }
 }

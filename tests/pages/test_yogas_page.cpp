@@ -18,8 +18,10 @@
 #include "support/ChartFixture.h"
 #include "yogas/AshtakYogas.h"
 #include "yogas/CheckYogas.h"
+#include "yogas/DhanaYogas.h"
 #include "yogas/MainYogas.h"
 #include "yogas/RecordingYogaSink.h"
+#include "yogas/clsYoga.h"
 
 namespace {
 
@@ -38,9 +40,12 @@ class YogasPage : public ::testing::Test {
     f_.AddText(QStringLiteral("YogaHead"), QStringLiteral("Gen"), QStringLiteral("Yogas Found"));
     AddKeys(CheckYogas::kAshtakYogaKeys);
     AddKeys(CheckYogas::kMainYogaKeys);
+    AddKeys(CheckYogas::kDhanaYogaKeys);
+    AddKeys(clsYoga::kReportedKeys);
     state_.CurrentChart = f_.NewChart(YogaChart());
     QString marker;
-    CheckYogas::PrintAllYogas(*state_.CurrentChart, marker, expected_);
+    std::shared_ptr<clsYoga> rules;
+    CheckYogas::PrintAllYogas(state_.CurrentChart, marker, rules, expected_);
     ASSERT_GE(expected_.reports.size(), 2);
   }
 

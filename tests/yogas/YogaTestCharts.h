@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "support/ChartFixture.h"
 #include "yogas/RecordingYogaSink.h"
@@ -14,10 +16,19 @@ namespace yogatest {
 // Signs of the Lagna, then of bodies 1..9 (Sun, Mercury, Venus, Mars, Jupiter, Saturn, Moon,
 // Rahu, Ketu), each placed in the middle of its sign; the outer planets stand at 0.
 using Signs = std::array<int, 10>;
+// Bodies moved to exact longitudes afterwards (0 the Lagna, 10 to 12 the outer planets).
+using Longitudes = std::vector<std::pair<int, double>>;
 
-inline ChartPositions BySign(const Signs& signs) {
+inline ChartPositions BySign(const Signs& signs, const Longitudes& at = {}) {
   ChartPositions p = ChartFixture::Positions((signs[0] - 1) * 30 + 15, {});
   for (size_t body = 1; body < signs.size(); ++body) p.bodies.at(body) = (signs[body] - 1) * 30 + 15;
+  for (const auto& [body, longitude] : at) {
+    if (body == 0) {
+      p.lagna = longitude;
+    } else {
+      p.bodies.at(static_cast<size_t>(body)) = longitude;
+    }
+  }
   return p;
 }
 

@@ -2,13 +2,12 @@
 // Main rules 28 to 71, the Raja-yoga classes and the Maha yoga.
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "engine/planets.h"
 #include "yogas/CheckYogas.h"
 #include "yogas/MainRules.h"
 #include "yogas/MainYogas.h"
 #include "yogas/YogaTestCharts.h"
+#include "yogas/clsYoga.h"
 
 namespace {
 
@@ -20,7 +19,7 @@ using yogatest::Signs;
 // Ketu), then some moved to exact longitudes (0 the Lagna, 10 Uranus).
 struct Chart {
   Signs signs;
-  std::vector<std::pair<int, double>> at = {};
+  yogatest::Longitudes at = {};
   int hour = 12;
 };
 
@@ -31,16 +30,8 @@ struct MainResult {
 
 MainResult RunMain(const Chart& c, QString marker = QString()) {
   ChartFixture f;
-  ChartPositions p = yogatest::BySign(c.signs);
-  for (const auto& [body, longitude] : c.at) {
-    if (body == 0) {
-      p.lagna = longitude;
-    } else {
-      p.bodies.at(static_cast<size_t>(body)) = longitude;
-    }
-  }
   f.Chart().Person().setHour(c.hour);
-  clsPlanets& chart = f.Cast(p);
+  clsPlanets& chart = f.Cast(yogatest::BySign(c.signs, c.at));
   ChartFacts facts;
   RecordingYogaSink sink;
   CheckYogas::CheckMainYogas(chart, facts, marker, sink);
@@ -202,7 +193,9 @@ TEST(RajaYogas, MahaYogaOnceForAnyExchangeButOfTheTenthAndEleventhLords) {
   for (const auto& c : cases) {
     const MainResult run = RunMain({c.signs});
     EXPECT_EQ(run.reports.count(QStringLiteral("MahaYoga/MahaYoga")), c.reports) << c.what;
-    if (c.reports > 0) EXPECT_EQ(run.reports.last(), QStringLiteral("MahaYoga/MahaYoga")) << c.what;
+    if (c.reports > 0) {
+      EXPECT_EQ(run.reports.last(), QStringLiteral("MahaYoga/MahaYoga")) << c.what;
+    }
   }
   EXPECT_TRUE(RunMain({{5, 6, 5, 12, 10, 3, 2, 4, 6, 12}}).reports.contains(QStringLiteral("RajaNo1/RajaYoga77")));
 }
@@ -232,11 +225,12 @@ TEST(RajaYogas, TheAspectGateChoosesTheClass) {
 TEST(RajaYogas, ARebuiltPageShowsTheSameRajaYoga) {
   // Only the second class holds; the marker the first build leaves is emptied for the second.
   ChartFixture f;
-  clsPlanets& chart = f.Cast(yogatest::BySign({9, 6, 6, 5, 2, 12, 10, 3, 8, 2}));
+  const std::shared_ptr<clsPlanets> chart = f.NewChart(yogatest::BySign({9, 6, 6, 5, 2, 12, 10, 3, 8, 2}));
   QString marker;
+  std::shared_ptr<clsYoga> rules;
   for (int build = 1; build <= 2; ++build) {
     RecordingYogaSink sink;
-    CheckYogas::PrintAllYogas(chart, marker, sink);
+    CheckYogas::PrintAllYogas(chart, marker, rules, sink);
     EXPECT_TRUE(yogatest::Pairs(sink).contains(QStringLiteral("Raja2nd/RajaYoga84"))) << build;
     EXPECT_EQ(marker, QStringLiteral("NOMORE"));
   }

@@ -59,8 +59,9 @@ void frmPrediYogas::Form_Load() {
   PageSteps::Run(kPage, "title", [this] { InsertText(Functions2::GenText(QStringLiteral("YogaHead"), PageSteps::Chart(chart_))); });
   PageSteps::Run(kPage, "title end", [this] { InsertText(Functions::NewLines(2)); });
   PageSteps::Run(kPage, "yogas", [this] {
-    clsPlanets& chart = PageSteps::Chart(chart_);
-    PageYogaSink sink(*this, chart);
-    CheckYogas::PrintAllYogas(chart, AppState::Current().RajaYogaMarker, sink);
+    AppState& state = AppState::Current();
+    PageYogaSink sink(*this, PageSteps::Chart(chart_));
+    // The rules object reads the report's chart from its slot whenever it runs.
+    CheckYogas::PrintAllYogas(state.CurrentChart, state.RajaYogaMarker, state.YogaRules, sink);
   });
 }
