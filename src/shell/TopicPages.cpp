@@ -13,6 +13,10 @@
 #include "pages/general/frmPage1.h"
 #include "pages/general/frmPage2.h"
 #include "pages/general/frmVisualTransits.h"
+#include "pages/strength/frmAshtak.h"
+#include "pages/strength/frmBhinnaAshtak.h"
+#include "pages/strength/frmBhinnaAshtak2.h"
+#include "pages/vargas/frmSodash.h"
 #include "pages/yogas/frmPrediYogas.h"
 #include "shell/AppState.h"
 #include "shell/TopicTable.h"
@@ -37,6 +41,10 @@ const QHash<QString, Builder>& Builders() {
       {QStringLiteral("frmTribhagi"), &Make<frmTribhagi>},
       {QStringLiteral("frmYogini"), &Make<frmYogini>},
       {QStringLiteral("frmVisualTransits"), &Make<frmVisualTransits>},
+      {QStringLiteral("frmSodash"), &Make<frmSodash>},
+      {QStringLiteral("frmBhinnaAshtak"), &Make<frmBhinnaAshtak>},
+      {QStringLiteral("frmBhinnaAshtak2"), &Make<frmBhinnaAshtak2>},
+      {QStringLiteral("frmAshtak"), &Make<frmAshtak>},
       {QStringLiteral("frmPrediYogas"), &Make<frmPrediYogas>},
   };
   return builders;

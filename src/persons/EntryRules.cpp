@@ -1,0 +1,227 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "persons/EntryRules.h"
+
+#include <cmath>
+
+#include "engine/person.h"
+#include "platform/Numeric.h"
+#include "platform/OleDate.h"
+
+namespace EntryRules {
+
+namespace {
+
+struct Angle {
+  int degrees = 0;
+  int minutes = 0;
+};
+
+// "ddd:mm": degrees from the first three characters, minutes from the last two.
+std::optional<Angle> ReadAngle(const QString& text) {
+  if (text.size() < 5) return std::nullopt;
+  const std::optional<int> degrees = DigitsAt(text, 0, 3);
+  const std::optional<int> minutes = DigitsAt(text, text.size() - 2, 2);
+  if (!degrees || !minutes) return std::nullopt;
+  return Angle{*degrees, *minutes};
+}
+
+struct Clock {
+  int hours = 0;
+  int minutes = 0;
+};
+
+// "hh.mm": hours from the first two characters, minutes from the last two.
+std::optional<Clock> ReadClock(const QString& text) {
+  if (text.size() < 4) return std::nullopt;
+  const std::optional<int> hours = DigitsAt(text, 0, 2);
+  const std::optional<int> minutes = DigitsAt(text, text.size() - 2, 2);
+  if (!hours || !minutes) return std::nullopt;
+  return Clock{*hours, *minutes};
+}
+
+// The time with its hours replaced, the rest kept as it stands.
+QString WithHours(const QString& time, int hours) {
+  return QStringLiteral("%1").arg(hours, 2, 10, QLatin1Char('0')) + time.mid(2);
+}
+
+}  // namespace
+
+QString EmptyDate() { return QStringLiteral("00/00/0000"); }
+QString EmptyTime() { return QStringLiteral("00.00"); }
+QString EmptyCoordinate() { return QStringLiteral("000:00"); }
+QString EmptyGmt() { return QStringLiteral("+00.00"); }
+
+std::optional<int> DigitsAt(const QString& text, int from, int count) {
+  if (from < 0 || count <= 0 || from + count > text.size()) return std::nullopt;
+  int value = 0;
+  for (int i = from; i < from + count; ++i) {
+    const QChar c = text.at(i);
+    if (c < u'0' || c > u'9') return std::nullopt;
+    value = value * 10 + (c.unicode() - u'0');
+  }
+  return value;
+}
+
+std::optional<DateParts> ReadDate(const QString& text) {
+  if (text.size() < 10) return std::nullopt;
+  const std::optional<int> day = DigitsAt(text, 0, 2);
+  const std::optional<int> month = DigitsAt(text, 3, 2);
+  const std::optional<int> year = DigitsAt(text, text.size() - 4, 4);
+  if (!day || !month || !year || *year < 1) return std::nullopt;
+  if (!OleDate::IsValidDate(*year, *month, *day)) return std::nullopt;
+  return DateParts{*day, *month, *year};
+}
+
+std::optional<double> GmtHours(const QString& text) {
+  if (text.size() != 6 || text.at(3) != u'.') return std::nullopt;
+  const QChar sign = text.at(0);
+  if (sign != u'+' && sign != u'-' && sign != u' ') return std::nullopt;
+  const std::optional<int> hours = DigitsAt(text, 1, 2);
+  const std::optional<int> minutes = DigitsAt(text, 4, 2);
+  if (!hours || !minutes) return std::nullopt;
+  const double value = *hours + *minutes / 60.0;
+  return sign == u'-' ? -value : value;
+}
+
+bool DateFieldPasses(const QString& text) { return ReadDate(text).has_value(); }
+
+bool TimePasses(const QString& text) {
+  const std::optional<Clock> clock = ReadClock(text);
+  return clock && clock->hours <= 24 && clock->minutes <= 59;
+}
+
+bool GmtFieldPasses(const QString& text) {
+  const std::optional<double> hours = GmtHours(text);
+  if (!hours) return false;
+  // The minutes are checked on their own, so +05.60 is refused rather than read as 6.00.
+  if (*DigitsAt(text, 4, 2) > 59) return false;
+  return *hours >= -12.0 && *hours <= 14.0;
+}
+
+bool LatitudePasses(const QString& text) {
+  const std::optional<Angle> a = ReadAngle(text);
+  return a && a->minutes <= 59 && (a->degrees < 90 || (a->degrees == 90 && a->minutes == 0));
+}
+
+bool LongitudeFieldPasses(const QString& text) {
+  const std::optional<Angle> a = ReadAngle(text);
+  return a && a->degrees <= 179 && a->minutes <= 59;
+}
+
+bool DateEntryPasses(const QString& text) {
+  const std::optional<DateParts> date = ReadDate(text);
+  return date && date->year >= 1900;
+}
+
+bool LongitudeEntryPasses(const QString& text) {
+  const std::optional<Angle> a = ReadAngle(text);
+  return a && a->degrees <= 180 && a->minutes <= 59;
+}
+
+QList<Group> FailingGroups(const QList<PersonTexts>& persons) {
+  auto anyFails = [&persons](bool (*passes)(const QString&), QString PersonTexts::*field) {
+    for (const PersonTexts& p : persons) {
+      if (!passes(p.*field)) return true;
+    }
+    return false;
+  };
+  QList<Group> failing;
+  if (anyFails(DateEntryPasses, &PersonTexts::date)) failing << Group::Date;
+  if (anyFails(TimePasses, &PersonTexts::time)) failing << Group::Time;
+  if (anyFails(LatitudePasses, &PersonTexts::latitude)) failing << Group::Latitude;
+  if (anyFails(LongitudeEntryPasses, &PersonTexts::longitude)) failing << Group::Longitude;
+  return failing;
+}
+
+Warning GroupWarning(Group group) {
+  switch (group) {
+    case Group::Date: return {5, QStringLiteral("Invalid Date")};
+    case Group::Time: return {6, QStringLiteral("Invalid Time")};
+    case Group::Latitude: return {10, QStringLiteral("Invalid Lattitude")};
+    case Group::Longitude: return {11, QStringLiteral("Invalid Longitude")};
+  }
+  return {};
+}
+
+Warning DateFieldWarning() { return {5, QStringLiteral("Invalid Date")}; }
+Warning TimeFieldWarning() { return {6, QStringLiteral("Invalid Time")}; }
+Warning GmtWarning() { return {9, QStringLiteral("Invalid GMT")}; }
+Warning LatitudeFieldWarning() { return {7, QStringLiteral("Invalid Latitude")}; }
+Warning LongitudeFieldWarning() { return {8, QStringLiteral("Invalid Longitude")}; }
+
+QString TimeAfterPM(const QString& time) {
+  const std::optional<int> hours = DigitsAt(time, 0, 2);
+  if (!hours || *hours >= 12) return time;
+  return WithHours(time, *hours + 12);
+}
+
+QString TimeAfterAM(const QString& time) {
+  const std::optional<int> hours = DigitsAt(time, 0, 2);
+  if (!hours || *hours < 12) return time;
+  return WithHours(time, *hours - 12);
+}
+
+bool IsPM(const QString& time) { return Numeric::LeadingNumber(time) >= 12.0; }
+
+QStringList TimeCorrectionItems() {
+  return {QStringLiteral("None"), QStringLiteral("DST"), QStringLiteral("Summer Time"), QStringLiteral("War Time"),
+          QStringLiteral("Custom")};
+}
+
+std::optional<QString> TimeCorrectionText(int index) {
+  switch (index) {
+    case 0:
+    case 4: return QStringLiteral("-00.00");
+    case 1:
+    case 2:
+    case 3: return QStringLiteral("-01.00");
+    default: return std::nullopt;
+  }
+}
+
+QStringList YearList(int birthYear) {
+  QStringList years;
+  years.reserve(kYearCount);
+  for (int k = 0; k < kYearCount; ++k) years << QString::number(birthYear + k);
+  return years;
+}
+
+int FirstYearItem(int birthYear, int presentYear) {
+  const int d = presentYear - birthYear - 1;
+  return d >= 0 && d < kYearCount ? d : 0;
+}
+
+void CopyToPerson(const BirthEntry& entry, clsPerson& person) {
+  const std::optional<DateParts> date = ReadDate(entry.date);
+  const std::optional<Clock> clock = ReadClock(entry.time);
+  const std::optional<Angle> latitude = ReadAngle(entry.latitude);
+  const std::optional<Angle> longitude = ReadAngle(entry.longitude);
+  const std::optional<double> gmt = GmtHours(entry.gmt);
+  if (!date) throw ConversionError("birth date \"" + entry.date.toStdString() + "\" is not a date");
+  if (!clock) throw ConversionError("birth time \"" + entry.time.toStdString() + "\" is not a time");
+  if (!latitude) throw ConversionError("latitude \"" + entry.latitude.toStdString() + "\" is not an angle");
+  if (!longitude) throw ConversionError("longitude \"" + entry.longitude.toStdString() + "\" is not an angle");
+  if (!gmt) throw ConversionError("GMT difference \"" + entry.gmt.toStdString() + "\" is not a signed time");
+
+  person.setName(entry.name.trimmed());
+  person.setDay(date->day);
+  person.setMonth(date->month);
+  person.setYear(date->year);
+  person.setHour(clock->hours);
+  person.setMinutes(clock->minutes);
+  person.setAMPM(entry.am ? 1 : 2);
+  person.setPLOB(entry.place);
+  person.setSex(entry.male ? 1 : 2);
+  person.setCountry(entry.country);
+  person.setGMTDIFF(Numeric::NumberToText(*gmt));
+  person.setLatDeg(latitude->degrees);
+  person.setLatMT(latitude->minutes);
+  person.setLongDeg(longitude->degrees);
+  person.setLongMT(longitude->minutes);
+  person.setTextNS(entry.ns);
+  person.setTextEW(entry.ew);
+  person.setTimeCorr(entry.timeCorrection);
+  person.setTimeCorrInde(entry.timeCorrectionIndex);
+}
+
+}  // namespace EntryRules

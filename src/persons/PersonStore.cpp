@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "persons/PersonStore.h"
+
+#include "persons/EntryRules.h"
+#include "platform/Database.h"
+#include "platform/Numeric.h"
+
+namespace PersonStore {
+
+namespace {
+
+// The number of `count` characters at `from` (from the end when `from` is negative), or a
+// ConversionError naming the field.
+int Piece(const QString& text, int from, int count, const char* field) {
+  const int start = from < 0 ? text.size() + from : from;
+  const std::optional<int> value = EntryRules::DigitsAt(text, start, count);
+  if (!value) throw ConversionError(std::string("the ") + field + " \"" + text.toStdString() + "\" holds no number there");
+  return *value;
+}
+
+QString Dddmm(const QString& text, const char* field) {
+  const int degrees = Piece(text, 0, 3, field);
+  const int minutes = Piece(text, -2, 2, field);
+  return QStringLiteral("%1%2").arg(degrees, 3, 10, QLatin1Char('0')).arg(minutes, 2, 10, QLatin1Char('0'));
+}
+
+std::optional<qint64> FirstRowNamed(const Database& db, const QString& name) {
+  const std::optional<QVariant> key =
+      db.FirstValue(QStringLiteral("SELECT rowid FROM Person WHERE Name = ? ORDER BY rowid LIMIT 1"), {name});
+  if (!key) return std::nullopt;
+  return key->toLongLong();
+}
+
+}  // namespace
+
+const QStringList& PersonColumns() {
+  static const QStringList columns = {
+      QStringLiteral("Name"),    QStringLiteral("Sex"),     QStringLiteral("Day"),     QStringLiteral("Month"),
+      QStringLiteral("Year"),    QStringLiteral("Hour"),    QStringLiteral("Minutes"), QStringLiteral("seconds"),
+      QStringLiteral("AMPM"),    QStringLiteral("Country"), QStringLiteral("LatDeg"),  QStringLiteral("LatMT"),
+      QStringLiteral("TextNS"),  QStringLiteral("LongDeg"), QStringLiteral("LongMT"),  QStringLiteral("TextEW"),
+      QStringLiteral("City"),    QStringLiteral("GMTDIFF"), QStringLiteral("TCorrVal"), QStringLiteral("Tcorrinde")};
+  return columns;
+}
+
+QVariantList PersonRow(const EntryRules::BirthEntry& e) {
+  return {e.name,
+          e.male ? 1 : 2,
+          Piece(e.date, 0, 2, "date"),
+          Piece(e.date, 3, 2, "date"),
+          Piece(e.date, -4, 4, "date"),
+          Piece(e.time, 0, 2, "time"),
+          Piece(e.time, 3, 2, "time"),
+          0,
+          e.am ? 1 : 2,
+          e.country,
+          Piece(e.latitude, 0, 3, "latitude"),
+          Piece(e.latitude, -2, 2, "latitude"),
+          e.ns,
+          Piece(e.longitude, 0, 3, "longitude"),
+          Piece(e.longitude, -2, 2, "longitude"),
+          e.ew,
+          e.place,
+          e.gmt,
+          e.timeCorrection,
+          e.timeCorrectionIndex};
+}
+
+void SavePerson(const Database& db, const QVariantList& row) {
+  const QStringList& columns = PersonColumns();
+  if (const std::optional<qint64> key = FirstRowNamed(db, row.value(0).toString())) {
+    QStringList sets;
+    for (const QString& c : columns) sets << c + QStringLiteral(" = ?");
+    QVariantList values = row;
+    values << *key;
+    db.Execute(QStringLiteral("UPDATE Person SET %1 WHERE rowid = ?").arg(sets.join(QStringLiteral(", "))), values);
+    return;
+  }
+  QStringList marks;
+  for (qsizetype i = 0; i < columns.size(); ++i) marks << QStringLiteral("?");
+  db.Execute(QStringLiteral("INSERT INTO Person (%1) VALUES (%2)")
+                 .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+             row);
+}
+
+bool DeletePerson(const Database& db, const QString& name) {
+  const std::optional<qint64> key = FirstRowNamed(db, name);
+  if (!key) return false;
+  db.Execute(QStringLiteral("DELETE FROM Person WHERE rowid = ?"), {*key});
+  return true;
+}
+
+EntryLookups::CityRow CityRow(const QString& place, const QString& latitude, const QString& longitude,
+                              const QString& ns, const QString& ew, const QString& country, const QString& gmt) {
+  if (place.trimmed().isEmpty()) throw ConversionError("the place has no name");
+  return {place, Dddmm(latitude, "latitude"), Dddmm(longitude, "longitude"), ns, ew, country, gmt};
+}
+
+void SaveCity(const Database& db, const EntryLookups::CityRow& c) {
+  const std::optional<QVariant> key = db.FirstValue(
+      QStringLiteral("SELECT rowid FROM City WHERE City = ? AND Country = ? ORDER BY rowid LIMIT 1"), {c.City, c.Country});
+  const QVariantList values = {c.City, c.Lat, c.Longy, c.NOSO, c.EaWe, c.Country, c.GMTDIFF};
+  if (key) {
+    db.Execute(QStringLiteral("UPDATE City SET City = ?, Lat = ?, Longy = ?, NOSO = ?, EaWe = ?, Country = ?, "
+                              "GMTDIFF = ? WHERE rowid = ?"),
+               values + QVariantList{*key});
+  } else {
+    db.Execute(QStringLiteral("INSERT INTO City (City, Lat, Longy, NOSO, EaWe, Country, GMTDIFF) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+               values);
+  }
+}
+
+}  // namespace PersonStore

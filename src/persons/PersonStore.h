@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The entry screen's writes to the main database: a person saved or deleted by name, and a
+// place saved as a city. The values are read from the fields' texts by position, as the
+// look-ups show them again; a piece that is no number is refused before anything is written.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include "persons/EntryLookups.h"
+
+class Database;
+namespace EntryRules {
+struct BirthEntry;
+}
+
+namespace PersonStore {
+
+// The columns of a Person row in the order the values below follow: the 18 an exchange file
+// has always carried, then the time correction.
+const QStringList& PersonColumns();
+inline constexpr int kCorrectionColumns = 2;
+
+// One person's fields as a Person row: the name, sex and AM/PM as chosen; day, month, year,
+// hour and minutes, degrees and minutes of latitude and longitude taken by position from
+// the fields' texts as numbers; seconds 0 (the entry has none); place, country, sides, GMT
+// difference and correction text as they stand; the correction entry's index (-1 for none).
+// Throws ConversionError, naming the field, when a piece holds no number.
+QVariantList PersonRow(const EntryRules::BirthEntry& entry);
+
+// Writes the row over the first stored row of its name (the order stored), or adds it when
+// the name is not stored. Throws DatabaseError; a refused row leaves the table as it was.
+void SavePerson(const Database& db, const QVariantList& row);
+// Deletes the first stored row of that name: false when there is none.
+bool DeletePerson(const Database& db, const QString& name);
+
+// A place as a City row: latitude and longitude DDDMM from the fields' "ddd:mm" texts.
+// Throws ConversionError when the name is blank or a coordinate holds no number.
+EntryLookups::CityRow CityRow(const QString& place, const QString& latitude, const QString& longitude,
+                              const QString& ns, const QString& ew, const QString& country, const QString& gmt);
+// Writes the place over the first City row of that name in that country, or adds it.
+void SaveCity(const Database& db, const EntryLookups::CityRow& city);
+
+}  // namespace PersonStore

@@ -1,0 +1,805 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "settings/frmEditLongLat.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "engine/config/StringTable.h"
+#include "engine/config/UserSettings.h"
+#include "engine/config/YourDetails.h"
+#include "platform/Database.h"
+#include "platform/DatabaseError.h"
+#include "platform/MessageSink.h"
+#include "platform/Numeric.h"
+#include "platform/Recordset.h"
+#include "platform/SettingsStore.h"
+#include "shell/Emblem.h"
+#include "shell/KeyedNameModel.h"
+
+namespace {
+
+// The busy pointer while a list fills or a table is searched.
+class BusyPointer {
+ public:
+  BusyPointer() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~BusyPointer() { QGuiApplication::restoreOverrideCursor(); }
+  BusyPointer(const BusyPointer&) = delete;
+  BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+constexpr int kDetailsLength = 254;
+
+QComboBox* LookupBox() {
+  auto* box = new QComboBox;
+  box->setEditable(true);
+  // A typed name is a name to save, never a new list entry.
+  box->setInsertPolicy(QComboBox::NoInsert);
+  box->setMaxVisibleItems(20);
+  box->setMinimumContentsLength(24);
+  box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  // The atlas lists thousands of places, all of one height: the drop-down lays them out
+  // without measuring each.
+  if (auto* view = qobject_cast<QListView*>(box->view())) view->setUniformItemSizes(true);
+  return box;
+}
+
+QLineEdit* MaskedBox(const QString& mask, int width) {
+  auto* box = new QLineEdit;
+  box->setInputMask(mask);
+  box->setFixedWidth(width);
+  return box;
+}
+
+QPushButton* Button(const QString& caption) {
+  auto* button = new QPushButton(caption);
+  // Enter in a look-up box must not press a button.
+  button->setAutoDefault(false);
+  return button;
+}
+
+// The pictures beside the country and details commands: a globe and an address card, in
+// the colours of the program's emblem.
+QPixmap Picture(bool globe, qreal scale) {
+  const int size = 72;
+  QPixmap picture(QSize(size, size) * scale);
+  picture.setDevicePixelRatio(scale);
+  picture.fill(Qt::transparent);
+  QPainter p(&picture);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QColor band = EmblemBand();
+  const QColor gold(214, 168, 56);
+  if (globe) {
+    const QRectF ball(6, 6, 60, 60);
+    p.setPen(QPen(band, 2.5));
+    p.setBrush(QColor(226, 234, 248));
+    p.drawEllipse(ball);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(band, 1.5));
+    p.drawEllipse(QRectF(21, 6, 30, 60));
+    p.drawLine(QPointF(36, 6), QPointF(36, 66));
+    for (double y : {21.0, 36.0, 51.0}) {
+      const double half = std::sqrt(30.0 * 30.0 - (y - 36.0) * (y - 36.0));
+      p.drawLine(QPointF(36 - half, y), QPointF(36 + half, y));
+    }
+    p.setPen(QPen(gold, 3));
+    p.drawArc(ball.adjusted(-3, -3, 3, 3), 30 * 16, 60 * 16);
+  } else {
+    p.setPen(QPen(band, 2.5));
+    p.setBrush(QColor(226, 234, 248));
+    p.drawRoundedRect(QRectF(4, 14, 64, 44), 5, 5);
+    p.setBrush(band);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QRectF(12, 22, 16, 16));
+    QPainterPath shoulders;
+    shoulders.addRoundedRect(QRectF(9, 38, 22, 14), 7, 7);
+    p.drawPath(shoulders);
+    p.setPen(QPen(band, 2.5, Qt::SolidLine, Qt::RoundCap));
+    for (double y : {26.0, 34.0, 42.0}) p.drawLine(QPointF(36, y), QPointF(y == 26.0 ? 60 : 56, y));
+    p.setPen(QPen(gold, 2.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(36, 50), QPointF(50, 50));
+  }
+  return picture;
+}
+
+}  // namespace
+
+frmEditLongLat::frmEditLongLat(SettingsStore& settings, const Database& mainDatabase, MessageSink& messages,
+                               QWidget* parent)
+    : QDialog(parent), settings_(settings), db_(mainDatabase), messages_(messages) {
+  setWindowTitle(QStringLiteral("Options"));
+
+  EditTab = new QTabWidget;
+  auto* cityPage = new QWidget;
+  auto* countryPage = new QWidget;
+  auto* calculationPage = new QWidget;
+  auto* detailsPage = new QWidget;
+  BuildCityTab(cityPage);
+  BuildCountryTab(countryPage);
+  BuildCalculationTab(calculationPage);
+  BuildDetailsTab(detailsPage);
+  EditTab->addTab(cityPage, QStringLiteral("C&ity..."));
+  EditTab->addTab(countryPage, QStringLiteral("C&ountry..."));
+  EditTab->addTab(calculationPage, QStringLiteral("&Ayanamsh && Rahu's Motion"));
+  EditTab->addTab(detailsPage, QStringLiteral("&Your Details"));
+
+  cmdClose = Button(QStringLiteral("&Close"));
+  auto* bottom = new QHBoxLayout;
+  bottom->addStretch();
+  bottom->addWidget(cmdClose);
+  auto* main = new QVBoxLayout(this);
+  main->addWidget(EditTab);
+  main->addLayout(bottom);
+  main->setSizeConstraint(QLayout::SetFixedSize);
+
+  LoadSettings();
+  // A freshly loaded window stands on the calculation page.
+  EditTab->setCurrentIndex(2);
+
+  connect(EditTab, &QTabWidget::currentChanged, this, [this] { EditTab_Click(); });
+  connect(cmbCityList, &QComboBox::activated, this, [this] { cmbCityList_Click(); });
+  connect(cbocCountry, &QComboBox::editTextChanged, this, [this] { cbocCountry_Change(); });
+  connect(cbocCountry, &QComboBox::activated, this, [this] { cbocCountry_Change(); });
+  connect(cboCNTRY, &QComboBox::activated, this, [this] { cboCNTRY_Click(); });
+  connect(cmdAdd, &QPushButton::clicked, this, &frmEditLongLat::cmdAdd_Click);
+  connect(cmdChange, &QPushButton::clicked, this, &frmEditLongLat::cmdChange_Click);
+  connect(cmdSave, &QPushButton::clicked, this, &frmEditLongLat::cmdSave_Click);
+  connect(cmdDelete, &QPushButton::clicked, this, &frmEditLongLat::cmdDelete_Click);
+  connect(cmdCAdd, &QPushButton::clicked, this, &frmEditLongLat::cmdCAdd_Click);
+  connect(cmdCModify, &QPushButton::clicked, this, &frmEditLongLat::cmdCModify_Click);
+  connect(cmdCSave, &QPushButton::clicked, this, &frmEditLongLat::cmdCSave_Click);
+  connect(cmdCDel, &QPushButton::clicked, this, &frmEditLongLat::cmdCDel_Click);
+  connect(cmdSaveAyanKundStyle, &QPushButton::clicked, this, &frmEditLongLat::cmdSaveAyanKundStyle_Click);
+  connect(cmdSaveYourDet, &QPushButton::clicked, this, &frmEditLongLat::cmdSaveYourDet_Click);
+  connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+frmEditLongLat::~frmEditLongLat() = default;
+
+void frmEditLongLat::BuildCityTab(QWidget* page) {
+  lblCity = new QLabel(QStringLiteral("Cit&y"));
+  cmbCityList = LookupBox();
+  cityNames_ = new KeyedNameModel(cmbCityList);
+  cmbCityList->setModel(cityNames_);
+  lblLat = new QLabel(QStringLiteral("L&atitude"));
+  txtLat = MaskedBox(QStringLiteral("999:99;_"), 70);
+  lblLong = new QLabel(QStringLiteral("L&ongitude"));
+  txtLong = MaskedBox(QStringLiteral("999:99;_"), 70);
+  optNorth = new QRadioButton(QStringLiteral("&North"));
+  optSouth = new QRadioButton(QStringLiteral("&South"));
+  optEast = new QRadioButton(QStringLiteral("&East"));
+  optWest = new QRadioButton(QStringLiteral("&West"));
+  lblCountry = new QLabel(QStringLiteral("Cou&ntry"));
+  cbocCountry = LookupBox();
+  lblCitGMT = new QLabel(QStringLiteral("Time Zone"));
+  txtCitGMT = MaskedBox(QStringLiteral("X99.99;_"), 70);
+  cmdAdd = Button(QStringLiteral("&Add"));
+  cmdChange = Button(QStringLiteral("&Modify"));
+  cmdSave = Button(QStringLiteral("&Save"));
+  cmdDelete = Button(QStringLiteral("&Delete"));
+  lblCity->setBuddy(cmbCityList);
+  lblLat->setBuddy(txtLat);
+  lblLong->setBuddy(txtLong);
+  lblCountry->setBuddy(cbocCountry);
+
+  // Each pair is a group of its own, so the two pairs never untick each other.
+  auto* northSouth = new QButtonGroup(page);
+  northSouth->addButton(optNorth);
+  northSouth->addButton(optSouth);
+  auto* eastWest = new QButtonGroup(page);
+  eastWest->addButton(optEast);
+  eastWest->addButton(optWest);
+  optNorth->setChecked(true);
+  optEast->setChecked(true);
+
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(12);
+  grid->setVerticalSpacing(10);
+  grid->addWidget(lblCity, 0, 0);
+  grid->addWidget(cmbCityList, 0, 1, 1, 4);
+  grid->addWidget(lblLat, 1, 0);
+  grid->addWidget(txtLat, 1, 1);
+  grid->addWidget(optNorth, 1, 2);
+  grid->addWidget(optSouth, 1, 3);
+  grid->addWidget(lblLong, 2, 0);
+  grid->addWidget(txtLong, 2, 1);
+  grid->addWidget(optEast, 2, 2);
+  grid->addWidget(optWest, 2, 3);
+  grid->addWidget(lblCountry, 3, 0);
+  grid->addWidget(cbocCountry, 3, 1, 1, 4);
+  grid->addWidget(lblCitGMT, 4, 0);
+  grid->addWidget(txtCitGMT, 4, 1);
+  grid->setColumnStretch(4, 1);
+
+  auto* buttons = new QHBoxLayout;
+  for (QPushButton* b : {cmdAdd, cmdChange, cmdSave, cmdDelete}) buttons->addWidget(b);
+  buttons->addStretch();
+
+  auto* column = new QVBoxLayout(page);
+  column->setContentsMargins(16, 16, 16, 12);
+  column->addLayout(grid);
+  column->addStretch();
+  column->addLayout(buttons);
+
+  txtLat->setEnabled(false);
+  txtLong->setEnabled(false);
+  // The time zone always follows the country named in the box.
+  txtCitGMT->setEnabled(false);
+  cmdSave->setEnabled(false);
+}
+
+void frmEditLongLat::BuildCountryTab(QWidget* page) {
+  lblCNTRY = new QLabel(QStringLiteral("Co&untry"));
+  cboCNTRY = LookupBox();
+  lblGMTDiff = new QLabel(QStringLiteral("&Time Zone (Difference From GMT)"));
+  txtGMTDiff = MaskedBox(QStringLiteral("X99.99;_"), 70);
+  cmdCAdd = Button(QStringLiteral("&Add"));
+  cmdCModify = Button(QStringLiteral("&Modify"));
+  cmdCSave = Button(QStringLiteral("&Save"));
+  cmdCDel = Button(QStringLiteral("&Delete"));
+  picCountry = new QLabel;
+  picCountry->setPixmap(Picture(true, devicePixelRatioF()));
+  lblCNTRY->setBuddy(cboCNTRY);
+  lblGMTDiff->setBuddy(txtGMTDiff);
+
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(12);
+  grid->setVerticalSpacing(10);
+  grid->addWidget(lblCNTRY, 0, 0);
+  grid->addWidget(cboCNTRY, 0, 1, 1, 2);
+  grid->addWidget(lblGMTDiff, 1, 0);
+  grid->addWidget(txtGMTDiff, 1, 1);
+  grid->setColumnStretch(2, 1);
+
+  auto* buttons = new QHBoxLayout;
+  for (QPushButton* b : {cmdCAdd, cmdCModify, cmdCSave, cmdCDel}) buttons->addWidget(b, 0, Qt::AlignBottom);
+  buttons->addStretch();
+  buttons->addWidget(picCountry, 0, Qt::AlignBottom);
+
+  auto* column = new QVBoxLayout(page);
+  column->setContentsMargins(16, 16, 16, 12);
+  column->addLayout(grid);
+  column->addStretch();
+  column->addLayout(buttons);
+
+  txtGMTDiff->setEnabled(false);
+  cmdCSave->setEnabled(false);
+}
+
+void frmEditLongLat::BuildCalculationTab(QWidget* page) {
+  fraAyanamsh = new QGroupBox(QStringLiteral("Ayanamsh"));
+  optLahiri = new QRadioButton(QStringLiteral("&N C Lahiri (Default)"));
+  optRaman = new QRadioButton(QStringLiteral("&B V Raman"));
+  optKP = new QRadioButton(QStringLiteral("&Krishnamurthy(KP)"));
+  optSayan = new QRadioButton(QStringLiteral("&Sayan (Without Ayanamsh)"));
+  optCustom = new QRadioButton(QStringLiteral("Custom Ayanamsh"));
+  optVakya = new QRadioButton(QStringLiteral("S&urya Siddhanta (Vakya Panchang)"));
+  txtCustAyan = MaskedBox(QStringLiteral("99.99;_"), 60);
+  ayanamsha_ = new QButtonGroup(this);
+  ayanamsha_->addButton(optLahiri, 1);
+  ayanamsha_->addButton(optRaman, 2);
+  ayanamsha_->addButton(optKP, 3);
+  ayanamsha_->addButton(optSayan, 12);
+  ayanamsha_->addButton(optCustom, 13);
+  ayanamsha_->addButton(optVakya, 15);
+  auto* ayanamsha = new QGridLayout(fraAyanamsh);
+  ayanamsha->addWidget(optLahiri, 0, 0, 1, 2);
+  ayanamsha->addWidget(optRaman, 1, 0, 1, 2);
+  ayanamsha->addWidget(optKP, 2, 0, 1, 2);
+  ayanamsha->addWidget(optSayan, 3, 0, 1, 2);
+  ayanamsha->addWidget(optCustom, 4, 0);
+  ayanamsha->addWidget(txtCustAyan, 4, 1, Qt::AlignLeft);
+  ayanamsha->addWidget(optVakya, 5, 0, 1, 2);
+  ayanamsha->setColumnStretch(1, 1);
+
+  fraRahu = new QGroupBox(QStringLiteral("Rahu/Ketu's Motion"));
+  optRahuMean = new QRadioButton(QStringLiteral("Mean Position (Default)"));
+  optRahuTrue = new QRadioButton(QStringLiteral("True Position"));
+  nodes_ = new QButtonGroup(this);
+  nodes_->addButton(optRahuMean, 1);
+  nodes_->addButton(optRahuTrue, 2);
+  auto* nodes = new QVBoxLayout(fraRahu);
+  nodes->addWidget(optRahuMean);
+  nodes->addWidget(optRahuTrue);
+  nodes->addStretch();
+  optRahuMean->setChecked(true);
+
+  frmOptCalcMethod = new QGroupBox(QStringLiteral("Calculation Method"));
+  auto* method = new QVBoxLayout(frmOptCalcMethod);
+  method->addWidget(new QRadioButton(QStringLiteral("Modern Ephemeris")));
+  method->addWidget(new QRadioButton(QStringLiteral("Vakya Panchang/Surya Siddhanta")));
+
+  cmdSaveAyanKundStyle = Button(QStringLiteral("&OK"));
+
+  auto* frames = new QHBoxLayout;
+  frames->addWidget(fraAyanamsh, 3);
+  auto* right = new QVBoxLayout;
+  right->addWidget(fraRahu);
+  right->addWidget(frmOptCalcMethod);
+  right->addStretch();
+  frames->addLayout(right, 2);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(cmdSaveAyanKundStyle);
+  auto* column = new QVBoxLayout(page);
+  column->setContentsMargins(16, 16, 16, 12);
+  column->addLayout(frames);
+  column->addStretch();
+  column->addLayout(buttons);
+
+  // The Vakya ayanamsha is the wizard's choice alone, and the calculation method is not
+  // offered at all.
+  frmOptCalcMethod->hide();
+  optVakya->hide();
+}
+
+void frmEditLongLat::BuildDetailsTab(QWidget* page) {
+  lblDetailsHead = new QLabel(QStringLiteral("Your Details"));
+  QFont heading = lblDetailsHead->font();
+  heading.setBold(true);
+  heading.setPointSizeF(heading.pointSizeF() * 1.3);
+  lblDetailsHead->setFont(heading);
+  lblName = new QLabel(QStringLiteral("Name:"));
+  txtName = new QLineEdit;
+  lblAddress = new QLabel(QStringLiteral("Address or other details:"));
+  txtAddress = new QLineEdit;
+  // What GENDAT.INI keeps of a value: a longer text could not be read back whole.
+  txtName->setMaxLength(kDetailsLength);
+  txtAddress->setMaxLength(kDetailsLength);
+  lblName->setBuddy(txtName);
+  lblAddress->setBuddy(txtAddress);
+  picDetails = new QLabel;
+  picDetails->setPixmap(Picture(false, devicePixelRatioF()));
+  cmdSaveYourDet = Button(QStringLiteral("Save Details"));
+
+  auto* fields = new QVBoxLayout;
+  fields->setSpacing(6);
+  fields->addWidget(lblDetailsHead);
+  fields->addSpacing(8);
+  fields->addWidget(lblName);
+  fields->addWidget(txtName);
+  fields->addSpacing(4);
+  fields->addWidget(lblAddress);
+  fields->addWidget(txtAddress);
+  auto* row = new QHBoxLayout;
+  row->addWidget(picDetails, 0, Qt::AlignTop);
+  row->addSpacing(12);
+  row->addLayout(fields, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(cmdSaveYourDet);
+  auto* column = new QVBoxLayout(page);
+  column->setContentsMargins(16, 16, 16, 12);
+  column->addLayout(row);
+  column->addStretch();
+  column->addLayout(buttons);
+}
+
+void frmEditLongLat::LoadSettings() {
+  txtName->setText(YourDetails::Name());
+  txtAddress->setText(YourDetails::Address());
+  const UserSettings user(settings_);
+  // Only an ayanamsha this page offers is shown ticked; any other stored choice (the
+  // wizard's Vakya, say) leaves the frame clear, so that "&OK" cannot replace it unasked.
+  QAbstractButton* ayanamsha = ayanamsha_->button(user.AyanType());
+  if (ayanamsha && !ayanamsha->isHidden()) ayanamsha->setChecked(true);
+  if (user.RahuKetuMode() == 2) optRahuTrue->setChecked(true);
+  txtCustAyan->setText(user.CustAyan());
+}
+
+// ---- The lists ----
+
+std::optional<qint64> frmEditLongLat::KeyOf(const QComboBox* list, int index) const {
+  if (index < 0 || index >= list->count()) return std::nullopt;
+  return list->itemData(index).toLongLong();
+}
+
+void frmEditLongLat::FillCountryLists() {
+  BusyPointer busy;
+  // The country box of the City page keeps what it shows.
+  const QString shown = cbocCountry->currentText();
+  const QSignalBlocker blockCity(cbocCountry);
+  const QSignalBlocker blockCountry(cboCNTRY);
+  cboCNTRY->clear();
+  cbocCountry->clear();
+  try {
+    Recordset rows = db_.OpenQuery(QStringLiteral("SELECT rowid, Name FROM Country ORDER BY rowid"));
+    for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext()) {
+      const QString name = rows.Text(QStringLiteral("Name"));
+      const QVariant key = rows.Field(QStringLiteral("rowid"));
+      cboCNTRY->addItem(name, key);
+      cbocCountry->addItem(name, key);
+    }
+  } catch (const DatabaseError& error) {
+    ReportWriteFailure(QStringLiteral("The countries could not be read."), error);
+  }
+  cbocCountry->setCurrentIndex(-1);
+  cbocCountry->setEditText(shown);
+  cboCNTRY->setCurrentIndex(-1);
+}
+
+void frmEditLongLat::FillCityList() {
+  BusyPointer busy;
+  const QSignalBlocker block(cmbCityList);
+  // The atlas lists many thousand places: they are read in one pass and go into the list in
+  // one step, each with its row's key.
+  QStringList names;
+  QList<qint64> keys;
+  try {
+    QSqlQuery rows = db_.Execute(QStringLiteral("SELECT rowid, City FROM City ORDER BY rowid"));
+    while (rows.next()) {
+      keys << rows.value(0).toLongLong();
+      names << rows.value(1).toString();
+    }
+  } catch (const DatabaseError& error) {
+    names.clear();
+    keys.clear();
+    ReportWriteFailure(QStringLiteral("The cities could not be read."), error);
+  }
+  cityNames_->Reset(std::move(names), std::move(keys));
+  cmbCityList->setCurrentIndex(-1);
+}
+
+void frmEditLongLat::SelectCity(int index) {
+  {
+    const QSignalBlocker block(cmbCityList);
+    cmbCityList->setCurrentIndex(index < cmbCityList->count() ? index : cmbCityList->count() - 1);
+  }
+  cmbCityList_Click();
+}
+
+void frmEditLongLat::SelectCountry(int index) {
+  {
+    const QSignalBlocker block(cboCNTRY);
+    cboCNTRY->setCurrentIndex(index < cboCNTRY->count() ? index : cboCNTRY->count() - 1);
+  }
+  cboCNTRY_Click();
+}
+
+void frmEditLongLat::EditTab_Click() {
+  const int tab = EditTab->currentIndex();
+  if (tab != 0 && tab != 1) return;
+  BusyPointer busy;
+  if (!listsLoaded_) {
+    FillCountryLists();
+    FillCityList();
+    listsLoaded_ = true;
+  }
+  // Both lists go back to their first entry, unless a page has an edit pending: what was
+  // typed there stays.
+  if (cityMode_ == EditMode::None) SelectCity(0);
+  if (countryMode_ == EditMode::None) SelectCountry(0);
+}
+
+void frmEditLongLat::cmbCityList_Click() {
+  const std::optional<qint64> key = KeyOf(cmbCityList, cmbCityList->currentIndex());
+  chosenCity_ = key;
+  if (!key) {
+    // No city to show (an empty table): the boxes stand empty.
+    txtLat->clear();
+    txtLong->clear();
+    cbocCountry->setEditText(QString());
+    txtCitGMT->clear();
+    return;
+  }
+  try {
+    Recordset row = db_.OpenQuery(
+        QStringLiteral("SELECT Lat, Longy, NOSO, EaWe, Country FROM City WHERE rowid = ?"), {*key});
+    if (row.Eof()) return;
+    txtLat->setText(CoordinateText(row.Text(QStringLiteral("Lat"))));
+    txtLong->setText(CoordinateText(row.Text(QStringLiteral("Longy"))));
+    cbocCountry->setEditText(row.Text(QStringLiteral("Country")));
+    (row.Text(QStringLiteral("NOSO")).trimmed().compare(QStringLiteral("N"), Qt::CaseInsensitive) == 0 ? optNorth
+                                                                                                        : optSouth)
+        ->setChecked(true);
+    (row.Text(QStringLiteral("EaWe")).trimmed().compare(QStringLiteral("E"), Qt::CaseInsensitive) == 0 ? optEast
+                                                                                                        : optWest)
+        ->setChecked(true);
+  } catch (const DatabaseError& error) {
+    ReportWriteFailure(QStringLiteral("The city could not be read."), error);
+  }
+}
+
+void frmEditLongLat::cbocCountry_Change() {
+  try {
+    const std::optional<QVariant> gmt = db_.FirstValue(
+        QStringLiteral("SELECT GMTDIF FROM Country WHERE Name = ? ORDER BY rowid LIMIT 1"), {cbocCountry->currentText()});
+    if (gmt) txtCitGMT->setText(gmt->toString());
+  } catch (const DatabaseError&) {
+    // A look-up runs at every keystroke; the Save reports what is wrong.
+  }
+}
+
+void frmEditLongLat::cboCNTRY_Click() {
+  const std::optional<qint64> key = KeyOf(cboCNTRY, cboCNTRY->currentIndex());
+  chosenCountry_ = key;
+  if (!key) {
+    txtGMTDiff->clear();
+    return;
+  }
+  try {
+    const std::optional<QVariant> gmt =
+        db_.FirstValue(QStringLiteral("SELECT GMTDIF FROM Country WHERE rowid = ?"), {*key});
+    txtGMTDiff->setText(gmt ? gmt->toString() : QString());
+  } catch (const DatabaseError& error) {
+    ReportWriteFailure(QStringLiteral("The country could not be read."), error);
+  }
+}
+
+// ---- City commands ----
+
+void frmEditLongLat::SetCityMode(EditMode mode) {
+  cityMode_ = mode;
+  const bool editing = mode != EditMode::None;
+  txtLat->setEnabled(editing);
+  txtLong->setEnabled(editing);
+  cmdSave->setEnabled(editing);
+}
+
+void frmEditLongLat::cmdAdd_Click() {
+  SetCityMode(EditMode::Add);
+  cmbCityList->setEditText(QString());
+  txtLat->setText(QStringLiteral("000:00"));
+  txtLong->setText(QStringLiteral("000:00"));
+  optNorth->setChecked(true);
+  optEast->setChecked(true);
+  cmbCityList->setFocus();
+}
+
+void frmEditLongLat::cmdChange_Click() {
+  if (!chosenCity_) {
+    Refuse(cmbCityList, QStringLiteral("No City Chosen"), QStringLiteral("Please choose the city to modify from the City list."));
+    return;
+  }
+  SetCityMode(EditMode::Modify);
+  txtLat->setFocus();
+}
+
+void frmEditLongLat::Refuse(QWidget* field, const QString& title, const QString& text) {
+  messages_.Show({title, text, MessageSink::Icon::Exclamation, MessageSink::Buttons::Ok});
+  if (field && field->isEnabled()) field->setFocus();
+}
+
+void frmEditLongLat::ReportWriteFailure(const QString& what, const std::exception& error) {
+  messages_.Show({QStringLiteral("Database Error"),
+                  what + QStringLiteral("\n") + QString::fromUtf8(error.what()),
+                  MessageSink::Icon::Exclamation, MessageSink::Buttons::Ok});
+}
+
+void frmEditLongLat::cmdSave_Click() {
+  if (cityMode_ == EditMode::None) return;
+  const QString name = cmbCityList->currentText().trimmed();
+  if (name.isEmpty()) {
+    Refuse(cmbCityList, QStringLiteral("Invalid City"), QStringLiteral("Please type the city's name in the City box."));
+    return;
+  }
+  const std::optional<QString> lat = StoredCoordinate(txtLat->displayText(), 90);
+  if (!lat) {
+    Refuse(txtLat, QStringLiteral("Invalid Latitude"),
+           StringTable::Text(7) + QStringLiteral(".\nA latitude runs from 000:00 to 090:00, with minutes up to 59."));
+    return;
+  }
+  const std::optional<QString> longitude = StoredCoordinate(txtLong->displayText(), 180);
+  if (!longitude) {
+    Refuse(txtLong, QStringLiteral("Invalid Longitude"),
+           StringTable::Text(8) + QStringLiteral(".\nA longitude runs from 000:00 to 180:00, with minutes up to 59."));
+    return;
+  }
+  try {
+    Recordset country = db_.OpenQuery(
+        QStringLiteral("SELECT Name, GMTDIF FROM Country WHERE Name = ? ORDER BY rowid LIMIT 1"),
+        {cbocCountry->currentText().trimmed()});
+    if (country.Eof()) {
+      Refuse(cbocCountry, QStringLiteral("Country Not Found"),
+             QStringLiteral("Invalid Country, Please Select a Country From The List."));
+      return;
+    }
+    const QString countryName = country.Text(QStringLiteral("Name"));
+    const QString gmt = country.Text(QStringLiteral("GMTDIF"));
+    const qint64 self = cityMode_ == EditMode::Modify ? chosenCity_.value_or(-1) : -1;
+    const std::optional<QVariant> twin = db_.FirstValue(
+        QStringLiteral("SELECT rowid FROM City WHERE City = ? AND Country = ? AND rowid <> ? LIMIT 1"),
+        {name, countryName, self});
+    if (twin) {
+      Refuse(cmbCityList, QStringLiteral("City Already Listed"),
+             QStringLiteral("The city '") + name + QStringLiteral("' is already listed in ") + countryName +
+                 QStringLiteral(". Please choose it from the City list, or type another name."));
+      return;
+    }
+    const QVariantList values = {name,
+                                 *lat,
+                                 *longitude,
+                                 optNorth->isChecked() ? QStringLiteral("N") : QStringLiteral("S"),
+                                 optEast->isChecked() ? QStringLiteral("E") : QStringLiteral("W"),
+                                 countryName,
+                                 gmt};
+    qint64 saved = self;
+    if (cityMode_ == EditMode::Add) {
+      saved = db_.Execute(QStringLiteral("INSERT INTO City (City, Lat, Longy, NOSO, EaWe, Country, GMTDIFF) "
+                                         "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                          values)
+                  .lastInsertId()
+                  .toLongLong();
+    } else {
+      db_.Execute(QStringLiteral("UPDATE City SET City = ?, Lat = ?, Longy = ?, NOSO = ?, EaWe = ?, Country = ?, "
+                                 "GMTDIFF = ? WHERE rowid = ?"),
+                  values + QVariantList{self});
+    }
+    SetCityMode(EditMode::None);
+    FillCityList();
+    SelectCity(cmbCityList->findData(saved));
+  } catch (const DatabaseError& error) {
+    ReportWriteFailure(QStringLiteral("The city could not be saved."), error);
+    // The list shows what the table holds; what was typed stays in the boxes.
+    const QString typed = cmbCityList->currentText();
+    FillCityList();
+    cmbCityList->setEditText(typed);
+  }
+}
+
+void frmEditLongLat::cmdDelete_Click() {
+  BusyPointer busy;
+  try {
+    const std::optional<QVariant> row = db_.FirstValue(
+        QStringLiteral("SELECT rowid FROM City WHERE City = ? AND Country = ? ORDER BY rowid LIMIT 1"),
+        {cmbCityList->currentText().trimmed(), cbocCountry->currentText().trimmed()});
+    if (!row) return;
+    const int index = std::max(cmbCityList->currentIndex(), 0);
+    db_.Execute(QStringLiteral("DELETE FROM City WHERE rowid = ?"), {*row});
+    SetCityMode(EditMode::None);
+    FillCityList();
+    SelectCity(index);
+  } catch (const DatabaseError& error) {
+    ReportWriteFailure(QStringLiteral("The city could not be deleted."), error);
+    FillCityList();
+  }
+}
+
+// ---- Country commands ----
+
+void frmEditLongLat::SetCountryMode(EditMode mode) {
+  countryMode_ = mode;
+  const bool editing = mode != EditMode::None;
+  txtGMTDiff->setEnabled(editing);
+  cmdCSave->setEnabled(editing);
+}
+
+void frmEditLongLat::cmdCAdd_Click() {
+  SetCountryMode(EditMode::Add);
+  cboCNTRY->setEditText(QString());
+  txtGMTDiff->setText(QStringLiteral("+00.00"));
+  cboCNTRY->setFocus();
+}
+
+void frmEditLongLat::cmdCModify_Click() {
+  if (!chosenCountry_) {
+    Refuse(cboCNTRY, QStringLiteral("No Country Chosen"),
+           QStringLiteral("Please choose the country to modify from the Country list."));
+    return;
+  }
+  SetCountryMode(EditMode::Modify);
+  cboCNTRY->setFocus();
+}
+
+void frmEditLongLat::cmdCSave_Click() {
+  if (countryMode_ == EditMode::None) return;
+  const QString name = cboCNTRY->currentText().trimmed();
+  if (name.isEmpty()) {
+    Refuse(cboCNTRY, QStringLiteral("Invalid Country"), QStringLiteral("Please type the country's name in the Country box."));
+    return;
+  }
+  const QString gmt = txtGMTDiff->displayText();
+  if (!ValidGmt(gmt)) {
+    Refuse(txtGMTDiff, QStringLiteral("Invalid GMT"),
+           StringTable::Text(9) + QStringLiteral(".\nType a sign, the hours and the minutes, such as +05.30 or -03.00."));
+    return;
+  }
+  const qint64 self = countryMode_ == EditMode::Modify ? chosenCountry_.value_or(-1) : -1;
+  try {
+    const std::optional<QVariant> twin =
+        db_.FirstValue(QStringLiteral("SELECT rowid FROM Country WHERE Name = ? AND rowid <> ? LIMIT 1"), {name, self});
+    if (twin) {
+      Refuse(cboCNTRY, QStringLiteral("Country Already Listed"),
+             QStringLiteral("The country '") + name +
+                 QStringLiteral("' is already listed. Please choose it from the Country list, or type another name."));
+      return;
+    }
+    qint64 saved = self;
+    if (countryMode_ == EditMode::Add) {
+      saved = db_.Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES (?, ?)"), {name, gmt})
+                  .lastInsertId()
+                  .toLongLong();
+    } else {
+      db_.Execute(QStringLiteral("UPDATE Country SET Name = ?, GMTDIF = ? WHERE rowid = ?"), {name, gmt, self});
+    }
+    SetCountryMode(EditMode::None);
+    FillCountryLists();
+    SelectCountry(cboCNTRY->findData(saved));
+    cbocCountry_Change();
+  } catch (const DatabaseError& error) {
+    ReportWriteFailure(QStringLiteral("The country could not be saved."), error);
+    const QString typed = cboCNTRY->currentText();
+    FillCountryLists();
+    cboCNTRY->setEditText(typed);
+  }
+}
+
+void frmEditLongLat::cmdCDel_Click() {
+  BusyPointer busy;
+  try {
+    const std::optional<QVariant> row = db_.FirstValue(
+        QStringLiteral("SELECT rowid FROM Country WHERE Name = ? ORDER BY rowid LIMIT 1"), {cboCNTRY->currentText().trimmed()});
+    if (!row) return;
+    const int index = std::max(cboCNTRY->currentIndex(), 0);
+    // The cities of the country keep their rows.
+    db_.Execute(QStringLiteral("DELETE FROM Country WHERE rowid = ?"), {*row});
+    SetCountryMode(EditMode::None);
+    FillCountryLists();
+    SelectCountry(index);
+  } catch (const DatabaseError& error) {
+    ReportWriteFailure(QStringLiteral("The country could not be deleted."), error);
+    FillCountryLists();
+  }
+}
+
+// ---- Calculation and details ----
+
+void frmEditLongLat::cmdSaveAyanKundStyle_Click() {
+  const int ayanamsha = ayanamsha_->checkedId();
+  if (ayanamsha == 13 && txtCustAyan->displayText().contains(u'_')) {
+    Refuse(txtCustAyan, QStringLiteral("Invalid Ayanamsh"),
+           QStringLiteral("Please type the custom ayanamsh in degrees, with two decimals, such as 23.50."));
+    return;
+  }
+  UserSettings user(settings_);
+  if (ayanamsha > 0) user.SetAyanType(ayanamsha);
+  if (ayanamsha == 13) user.SetCustAyan(txtCustAyan->displayText());
+  if (nodes_->checkedId() > 0) user.SetRahuKetuMode(nodes_->checkedId());
+}
+
+void frmEditLongLat::cmdSaveYourDet_Click() { YourDetails::Save(txtName->text(), txtAddress->text()); }
+
+// ---- Text forms ----
+
+QString frmEditLongLat::CoordinateText(const QString& stored) {
+  const double value = Numeric::LeadingNumber(stored.trimmed());
+  const long long whole = std::llround(std::fabs(value));
+  return QStringLiteral("%1:%2").arg(whole / 100, 3, 10, QLatin1Char('0')).arg(whole % 100, 2, 10, QLatin1Char('0'));
+}
+
+std::optional<QString> frmEditLongLat::StoredCoordinate(const QString& boxText, int limitDegrees) {
+  if (boxText.size() != 6 || boxText[3] != u':') return std::nullopt;
+  const QString degrees = boxText.left(3);
+  const QString minutes = boxText.right(2);
+  for (QChar c : degrees + minutes) {
+    if (!c.isDigit() || c.unicode() > '9') return std::nullopt;
+  }
+  const int d = degrees.toInt();
+  const int m = minutes.toInt();
+  if (m > 59 || d > limitDegrees || (d == limitDegrees && m > 0)) return std::nullopt;
+  return degrees + minutes;
+}
+
+bool frmEditLongLat::ValidGmt(const QString& boxText) {
+  if (boxText.size() != 6 || (boxText[0] != u'+' && boxText[0] != u'-') || boxText[3] != u'.') return false;
+  for (int i : {1, 2, 4, 5}) {
+    if (boxText[i] < u'0' || boxText[i] > u'9') return false;
+  }
+  const int hours = boxText.mid(1, 2).toInt();
+  const int minutes = boxText.mid(4, 2).toInt();
+  return minutes <= 59 && (hours < 14 || (hours == 14 && minutes == 0));
+}

@@ -1,0 +1,316 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The look-ups, the person store and the exchange files, without the window.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include "persons/EntryLookups.h"
+#include "persons/EntryRules.h"
+#include "persons/PersonExchange.h"
+#include "persons/PersonStore.h"
+#include "engine/person.h"
+#include "persons/LookupFixture.h"
+#include "platform/DatabaseError.h"
+#include "platform/Numeric.h"
+#include "support/ProgramFixture.h"
+
+namespace {
+
+using EntryLookups::CityRow;
+
+QStringList Names(Recordset rows) {
+  QStringList names;
+  for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext()) names << rows.Text(QStringLiteral("Name"));
+  return names;
+}
+
+QStringList Column(const Database& db, const QString& sql, const QVariantList& params = {}) {
+  QSqlQuery q = db.Execute(sql, params);
+  QStringList values;
+  while (q.next()) values << (q.value(0).isNull() ? QStringLiteral("<null>") : q.value(0).toString());
+  return values;
+}
+
+EntryRules::BirthEntry Entry(const QString& name) {
+  EntryRules::BirthEntry e;
+  e.name = name;
+  e.male = false;
+  e.date = QStringLiteral("09/10/1991");
+  e.time = QStringLiteral("21.47");
+  e.am = false;
+  e.place = QStringLiteral("Ujjain");
+  e.country = QStringLiteral("India");
+  e.gmt = QStringLiteral("+05.30");
+  e.latitude = QStringLiteral("023:11");
+  e.longitude = QStringLiteral("075:47");
+  e.ns = QStringLiteral("N");
+  e.ew = QStringLiteral("E");
+  e.timeCorrection = QStringLiteral("-01.00");
+  e.timeCorrectionIndex = 1;
+  return e;
+}
+
+class PersonStoreTest : public ::testing::Test {
+ protected:
+  Database db_ = LookupDatabase();
+};
+
+// ---- Look-ups ----
+
+TEST_F(PersonStoreTest, APrefixLookupPutsTheExactNameFirstThenTheRestByName) {
+  struct Case {
+    const char* typed;
+    QStringList found;
+  };
+  for (const Case& c : {Case{"Ram", {"Ram", "Rama"}}, Case{"ra", {"Ram", "Rama"}}, Case{"RAMA", {"Rama"}},
+                        Case{"Sita", {"Sita", "Sita"}}, Case{"", {"O'Brien", "Ram", "Rama", "Sita", "Sita"}},
+                        Case{"Zed", {}}}) {
+    SCOPED_TRACE(c.typed);
+    EXPECT_EQ(Names(EntryLookups::PersonsBeginningWith(db_, QString::fromLatin1(c.typed))), c.found);
+  }
+  // The two Sitas come in the order stored: India's first.
+  Recordset sita = EntryLookups::PersonsBeginningWith(db_, QStringLiteral("Sita"));
+  EXPECT_EQ(sita.Text(QStringLiteral("Country")), QStringLiteral("India"));
+  EXPECT_EQ(EntryLookups::FirstPersonName(db_), QStringLiteral("O'Brien"));
+}
+
+TEST_F(PersonStoreTest, TypedTextIsMatchedAsItStandsNeverAsAPattern) {
+  const QString odd = QStringLiteral("50% [x]_y");
+  const QString ivory = QString::fromUtf8("Côte d'Ivoire");
+  for (const QString& name : {odd, QStringLiteral("500 [x]zy"), QStringLiteral("50\\ x")}) {
+    PersonStore::SavePerson(db_, PersonStore::PersonRow(Entry(name)));
+  }
+  db_.Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES (?, '+00.00'), ('Cote d''Ivoire', '+00.00')"),
+              {ivory});
+  db_.Execute(QStringLiteral("INSERT INTO City (City, Lat, NOSO, EaWe, Country, Longy, GMTDIFF) VALUES "
+                             "(?, '05_19', 'N', 'W', ?, '00401', '+00.00'), ('500 [x]zy', '00519', 'N', 'W', ?, "
+                             "'00401', '+00.00')"),
+              {odd, ivory, ivory});
+
+  EXPECT_EQ(Names(EntryLookups::PersonsBeginningWith(db_, odd)), QStringList{odd});
+  EXPECT_EQ(Names(EntryLookups::PersonsBeginningWith(db_, QStringLiteral("50\\"))), QStringList{QStringLiteral("50\\ x")});
+  EXPECT_EQ(Names(EntryLookups::PersonsBeginningWith(db_, QStringLiteral("O'Brien"))), QStringList{QStringLiteral("O'Brien")});
+  EXPECT_EQ(EntryLookups::FindCountry(db_, ivory)->Name, ivory);
+  EXPECT_EQ(EntryLookups::FindCountry(db_, QStringLiteral("Cote"))->Name, QStringLiteral("Cote d'Ivoire"));
+  EXPECT_EQ(EntryLookups::CountryNamed(db_, ivory)->Name, ivory);
+  EXPECT_EQ(EntryLookups::FindCity(db_, odd, ivory)->City, odd);
+  EXPECT_FALSE(EntryLookups::FindCity(db_, odd, QStringLiteral("Cote d'Ivoire")));
+  EXPECT_EQ(EntryLookups::CityNames(db_, ivory), (QStringList{odd, QStringLiteral("500 [x]zy")}));
+  // A stored name with an apostrophe is found by the record too.
+  clsPerson person;
+  EXPECT_EQ(person.FindPerson(QStringLiteral("O'Brien"), db_), 1);
+  EXPECT_EQ(person.TimeCorr(), QStringLiteral("-01.00"));
+}
+
+TEST_F(PersonStoreTest, PlacesAreSearchedInTheirCountryExactNameFirst) {
+  db_.Execute(QStringLiteral("INSERT INTO City (City, Lat, NOSO, EaWe, Country, Longy, GMTDIFF) VALUES "
+                             "('Hyderabad Cantonment', '01727', 'N', 'E', 'India', '07830', '+05.30')"));
+  // Stored after the shorter name, but the two differ: a prefix takes the first by name.
+  db_.Execute(QStringLiteral("INSERT INTO City (City, Lat, NOSO, EaWe, Country, Longy, GMTDIFF) VALUES "
+                             "('Hubli', '01521', 'N', 'E', 'India', '07508', '+05.30')"));
+  EXPECT_EQ(*EntryLookups::FindCity(db_, QStringLiteral("Hyderabad"), QStringLiteral("India")),
+            (CityRow{"Hyderabad", "01723", "07827", "N", "E", "India", "+05.30"}));
+  EXPECT_EQ(EntryLookups::FindCity(db_, QStringLiteral("hyd"), QStringLiteral("pakistan"))->Lat, QStringLiteral("02524"));
+  EXPECT_EQ(EntryLookups::FindCity(db_, QStringLiteral("H"), QStringLiteral("India"))->City, QStringLiteral("Hubli"));
+  EXPECT_FALSE(EntryLookups::FindCity(db_, QStringLiteral("Ujjain"), QStringLiteral("Pakistan")));
+  EXPECT_EQ(EntryLookups::CityNames(db_, QStringLiteral("India")),
+            (QStringList{"Hubli", "Hyderabad", "Hyderabad Cantonment", "Ujjain"}));
+  EXPECT_TRUE(EntryLookups::CityNames(db_, QStringLiteral("Atlantis")).isEmpty());
+  EXPECT_EQ(EntryLookups::CountryNames(db_), (QStringList{"Atlantis", "India", "Pakistan"}));
+  EXPECT_EQ(EntryLookups::FindCountry(db_, QStringLiteral("Atl"))->GMTDIF, QString());
+  const EntryLookups::PersonNames lists = EntryLookups::PersonLists(db_);
+  EXPECT_EQ(lists.boys, (QStringList{"O'Brien", "Ram", "Rama"}));
+  EXPECT_EQ(lists.girls, (QStringList{"Sita", "Sita"}));
+}
+
+TEST_F(PersonStoreTest, StoredCoordinatesReadAsThreeDigitDegreesAndTwoDigitMinutes) {
+  struct Case {
+    const char* stored;
+    const char* shown;
+  };
+  for (const Case& c : {Case{"02837", "028:37"}, Case{"945", "009:45"}, Case{"17146", "171:46"}, Case{"0", "000:00"},
+                        Case{"", "000:00"}, Case{"12a45", "000:00"}, Case{"-2837", "000:00"}}) {
+    EXPECT_EQ(EntryLookups::CoordinateText(QString::fromLatin1(c.stored)), QString::fromLatin1(c.shown)) << c.stored;
+  }
+  EXPECT_EQ(EntryLookups::CoordinateText(28, 8), QStringLiteral("028:08"));
+}
+
+// ---- The person store ----
+
+TEST_F(PersonStoreTest, SaveAddsANewNameAndOverwritesTheFirstRowOfAStoredOne) {
+  PersonStore::SavePerson(db_, PersonStore::PersonRow(Entry(QStringLiteral("Gita"))));
+  const QString gita = QStringLiteral(
+      "SELECT Sex || '|' || Day || '|' || Month || '|' || Year || '|' || Hour || '|' || Minutes || '|' || seconds || "
+      "'|' || AMPM || '|' || LatDeg || '|' || LatMT || '|' || LongDeg || '|' || LongMT || '|' || City || '|' || "
+      "TCorrVal || '|' || Tcorrinde FROM Person WHERE Name = ?");
+  EXPECT_EQ(Column(db_, gita, {"Gita"}), QStringList{"2|9|10|1991|21|47|0|2|23|11|75|47|Ujjain|-01.00|1"});
+  EXPECT_EQ(Column(db_, QStringLiteral("SELECT typeof(Day) || typeof(LatDeg) FROM Person WHERE Name = 'Gita'")),
+            QStringList{"integerinteger"});
+
+  // The first Sita (India's) is overwritten; the second stays as it was.
+  EntryRules::BirthEntry sita = Entry(QStringLiteral("Sita"));
+  sita.timeCorrectionIndex = -1;
+  PersonStore::SavePerson(db_, PersonStore::PersonRow(sita));
+  EXPECT_EQ(Column(db_, QStringLiteral("SELECT Year || City || Country || Tcorrinde FROM Person WHERE Name = 'Sita' "
+                                       "ORDER BY rowid")),
+            (QStringList{"1991UjjainIndia-1", "1990HyderabadPakistan0"}));
+  EXPECT_EQ(Column(db_, QStringLiteral("SELECT count(*) FROM Person")), QStringList{"6"});
+}
+
+TEST_F(PersonStoreTest, APieceThatHoldsNoNumberIsRefusedBeforeAnythingIsWritten) {
+  struct Case {
+    const char* field;
+    const char* text;
+  };
+  for (const Case& c : {Case{"date", "__/10/1991"}, Case{"date", "09/10/19_1"}, Case{"time", "21.4_"},
+                        Case{"latitude", "0_3:11"}, Case{"longitude", "075:4 "}}) {
+    SCOPED_TRACE(c.text);
+    EntryRules::BirthEntry e = Entry(QStringLiteral("Ram"));
+    const QString text = QString::fromLatin1(c.text);
+    if (qstrcmp(c.field, "date") == 0) e.date = text;
+    if (qstrcmp(c.field, "time") == 0) e.time = text;
+    if (qstrcmp(c.field, "latitude") == 0) e.latitude = text;
+    if (qstrcmp(c.field, "longitude") == 0) e.longitude = text;
+    EXPECT_THROW(PersonStore::PersonRow(e), ConversionError);
+  }
+  EXPECT_THROW(PersonStore::CityRow(QStringLiteral("Ujjain"), QStringLiteral("0_3:11"), QStringLiteral("075:47"),
+                                    QStringLiteral("N"), QStringLiteral("E"), QStringLiteral("India"),
+                                    QStringLiteral("+05.30")),
+               ConversionError);
+  EXPECT_THROW(PersonStore::CityRow(QStringLiteral("  "), QStringLiteral("023:11"), QStringLiteral("075:47"),
+                                    QStringLiteral("N"), QStringLiteral("E"), QStringLiteral("India"),
+                                    QStringLiteral("+05.30")),
+               ConversionError);
+  // A row the table refuses leaves it as it was.
+  QVariantList row = PersonStore::PersonRow(Entry(QStringLiteral("Ram")));
+  row[17] = QVariant(QMetaType(QMetaType::QString));
+  EXPECT_THROW(PersonStore::SavePerson(db_, row), DatabaseError);
+  EXPECT_EQ(Column(db_, QStringLiteral("SELECT Year FROM Person WHERE Name = 'Ram'")), QStringList{"1980"});
+}
+
+TEST_F(PersonStoreTest, DeleteTakesTheFirstRowOfTheNameOnly) {
+  EXPECT_FALSE(PersonStore::DeletePerson(db_, QStringLiteral("Zed")));
+  EXPECT_FALSE(PersonStore::DeletePerson(db_, QStringLiteral("Ra")));
+  EXPECT_TRUE(PersonStore::DeletePerson(db_, QStringLiteral("sita")));
+  EXPECT_EQ(Column(db_, QStringLiteral("SELECT Country FROM Person WHERE Name = 'Sita'")), QStringList{"Pakistan"});
+  EXPECT_EQ(Column(db_, QStringLiteral("SELECT count(*) FROM Person")), QStringList{"4"});
+}
+
+TEST_F(PersonStoreTest, ACityIsSavedOverTheRowOfItsNameInItsCountryOnly) {
+  auto city = [](const char* name, const char* lat, const char* country) {
+    return PersonStore::CityRow(QString::fromLatin1(name), QString::fromLatin1(lat), QStringLiteral("068:22"),
+                                QStringLiteral("N"), QStringLiteral("E"), QString::fromLatin1(country),
+                                QStringLiteral("+05.00"));
+  };
+  PersonStore::SaveCity(db_, city("hyderabad", "025:23", "Pakistan"));
+  PersonStore::SaveCity(db_, city("Larkana", "027:33", "Pakistan"));
+  PersonStore::SaveCity(db_, city("Ujjain", "023:11", "Atlantis"));
+  EXPECT_EQ(Column(db_, QStringLiteral("SELECT City || ' ' || Lat || ' ' || Longy || ' ' || Country FROM City "
+                                       "ORDER BY rowid")),
+            (QStringList{"Hyderabad 01723 07827 India", "hyderabad 02523 06822 Pakistan", "Ujjain 02311 07547 India",
+                         "Larkana 02733 06822 Pakistan", "Ujjain 02311 06822 Atlantis"}));
+}
+
+// ---- Exchange files ----
+
+class ExchangeTest : public PersonStoreTest {
+ protected:
+  void SetUp() override { program_.Copy(QStringLiteral("EPHE/COMMON/ExpTemp.ZVP")); }
+  QString File(const char* name) const { return QDir(dir_.path()).filePath(QString::fromLatin1(name)); }
+  QStringList FileColumns(const QString& path) const { return Database::Open(path).ColumnsOf(QStringLiteral("Person")); }
+
+  ProgramFixture program_;
+  QTemporaryDir dir_;
+};
+
+TEST_F(ExchangeTest, TheTemplateHoldsAnEmptyPersonTableOfTwentyColumns) {
+  const Database exchange = Database::Open(PersonExchange::TemplatePath());
+  EXPECT_EQ(exchange.ColumnsOf(QStringLiteral("Person")), db_.ColumnsOf(QStringLiteral("Person")));
+  EXPECT_EQ(exchange.ColumnsOf(QStringLiteral("Person")).size(), 20);
+  for (const QString& column : PersonStore::PersonColumns()) {
+    EXPECT_TRUE(exchange.ColumnsOf(QStringLiteral("Person")).contains(column)) << column.toStdString();
+  }
+  EXPECT_EQ(Column(exchange, QStringLiteral("SELECT count(*) FROM Person")), QStringList{"0"});
+}
+
+TEST_F(ExchangeTest, PersonsTravelWithTheirCorrectionAndComeBackAsNewRows) {
+  const QString list = File("all.ZVQ");
+  PersonExchange::WriteFile(PersonExchange::TemplatePath(), list, PersonExchange::AllPersons(db_));
+  EXPECT_EQ(Column(Database::Open(list), QStringLiteral("SELECT Name || '|' || ifnull(TCorrVal, '-') || '|' || "
+                                                        "ifnull(Tcorrinde, '-') FROM Person ORDER BY rowid")),
+            (QStringList{"Rama|-|-", "Ram|-|-", "Sita|+00.30|4", "Sita|-00.00|0", "O'Brien|-01.00|1"}));
+
+  EXPECT_EQ(PersonExchange::Merge(db_, list), 5);
+  EXPECT_EQ(Column(db_, QStringLiteral("SELECT count(*) FROM Person WHERE Name = 'O''Brien' AND TCorrVal = '-01.00' "
+                                       "AND Tcorrinde = 1")),
+            QStringList{"2"});
+  EXPECT_EQ(Column(db_, QStringLiteral("SELECT count(*) FROM Person WHERE Name = 'Ram' AND TCorrVal IS NULL")),
+            QStringList{"2"});
+
+  // An empty list writes an empty table, and reads as nothing to add.
+  const QString none = File("none.ZVQ");
+  PersonExchange::WriteFile(PersonExchange::TemplatePath(), none, PersonExchange::AllPersons(db_).mid(0, 0));
+  EXPECT_EQ(PersonExchange::Merge(db_, none), 0);
+}
+
+TEST_F(ExchangeTest, AFileOfAnOlderInstallationImportsAsPersonsWithoutCorrection) {
+  const QString old = File("old.ZVP");
+  {
+    Database file = Database::Create(old);
+    file.Execute(QStringLiteral(
+        "CREATE TABLE Person (Name TEXT, Sex INTEGER, Day INTEGER, Month INTEGER, Year INTEGER, Hour INTEGER, "
+        "Minutes INTEGER, seconds INTEGER, AMPM INTEGER, Country TEXT, LatDeg INTEGER, LatMT INTEGER, TextNS TEXT, "
+        "LongDeg INTEGER, LongMT INTEGER, TextEW TEXT, City TEXT, GMTDIFF TEXT)"));
+    file.Execute(QStringLiteral("INSERT INTO Person VALUES ('Uma', 2, '04', '07', 1972, '05', '45', '45', 1, 'India', "
+                                "'023', '11', 'N', '075', '47', 'E', 'Ujjain', '+05.30')"));
+  }
+  EXPECT_EQ(PersonExchange::Merge(db_, old), 1);
+  EXPECT_EQ(Column(db_, QStringLiteral("SELECT Day || '|' || LatDeg || '|' || ifnull(TCorrVal, 'null') || '|' || "
+                                       "ifnull(Tcorrinde, 'null') FROM Person WHERE Name = 'Uma'")),
+            QStringList{"4|23|null|null"});
+}
+
+TEST_F(ExchangeTest, AFileThatCannotBeReadAddsNoRow) {
+  const QString text = File("notes.ZVP");
+  {
+    QFile f(text);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("This is a letter, not a list of persons.\n");
+  }
+  const QString noTable = File("empty.ZVQ");
+  Database::Create(noTable).Execute(QStringLiteral("CREATE TABLE Other (x)"));
+  const QString narrow = File("narrow.ZVQ");
+  {
+    Database file = Database::Create(narrow);
+    file.Execute(QStringLiteral("CREATE TABLE Person (Name TEXT, Sex INTEGER)"));
+  }
+  // The second row holds a day that is no number: neither row is stored.
+  const QString bad = File("bad.ZVQ");
+  QList<QVariantList> rows = PersonExchange::AllPersons(db_).mid(0, 2);
+  rows[1][2] = QStringLiteral("tenth");
+  PersonExchange::WriteFile(PersonExchange::TemplatePath(), bad, rows);
+
+  for (const QString& file : {text, noTable, narrow, bad, File("missing.ZVP")}) {
+    SCOPED_TRACE(file.toStdString());
+    EXPECT_THROW(PersonExchange::Merge(db_, file), std::runtime_error);
+    EXPECT_EQ(Column(db_, QStringLiteral("SELECT count(*) FROM Person")), QStringList{"5"});
+  }
+}
+
+TEST_F(ExchangeTest, AFailedExportLeavesTheFileThereAsItWasAndNoScratchBehind) {
+  const QString target = File("Ram.ZVP");
+  PersonExchange::WriteFile(PersonExchange::TemplatePath(), target, PersonExchange::AllPersons(db_).mid(1, 1));
+  QList<QVariantList> refused = PersonExchange::AllPersons(db_).mid(0, 1);
+  refused[0][0] = QVariant(QMetaType(QMetaType::QString));  // no name
+  EXPECT_THROW(PersonExchange::WriteFile(PersonExchange::TemplatePath(), target, refused), DatabaseError);
+  EXPECT_THROW(PersonExchange::WriteFile(File("no-template"), target, {}), DatabaseError);
+  EXPECT_THROW(PersonExchange::WriteFile(PersonExchange::TemplatePath(), File("no/such/folder/x.ZVP"), {}),
+               DatabaseError);
+  EXPECT_EQ(Column(Database::Open(target), QStringLiteral("SELECT Name FROM Person")), QStringList{"Ram"});
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{"Ram.ZVP"});
+}
+
+}  // namespace

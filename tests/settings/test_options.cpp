@@ -1,0 +1,531 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include "engine/config/clsIni.h"
+#include "platform/Database.h"
+#include "platform/MemorySettingsStore.h"
+#include "platform/RecordingMessageSink.h"
+#include "platform/Recordset.h"
+#include "shell/AppState.h"
+#include "shell/SettingsWindows.h"
+#include "shell/WindowTestSupport.h"
+#include "settings/frmEditLongLat.h"
+#include "support/ProgramFixture.h"
+
+namespace {
+
+// The columns of a City row as the window writes them.
+struct CityRow {
+  QString City, Lat, Longy, NOSO, EaWe, Country, GMTDIFF;
+  friend bool operator==(const CityRow&, const CityRow&) = default;
+  friend std::ostream& operator<<(std::ostream& out, const CityRow& r) {
+    return out << QStringList({r.City, r.Lat, r.Longy, r.NOSO, r.EaWe, r.Country, r.GMTDIFF}).join(u'|').toStdString();
+  }
+};
+
+class OptionsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    program_.Copy(QStringLiteral("EPHE/INIFILES/GENDAT.INI"));
+    db_ = std::make_unique<Database>(Database::Open(program_.Copy(QStringLiteral("EPHE/COMMON/RECOS.Dat"))));
+    // The shipped atlas makes way for four places and their countries.
+    db_->Execute(QStringLiteral("DELETE FROM City"));
+    db_->Execute(QStringLiteral("DELETE FROM Country"));
+    for (const auto& [name, gmt] : {std::pair{"India", "+05.30"}, std::pair{"Italy", "+01.00"},
+                                    std::pair{"Côte d'Ivoire", "+00.00"}, std::pair{"Chile", "-04.00"}}) {
+      db_->Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES (?, ?)"),
+                   {QString::fromUtf8(name), QString::fromLatin1(gmt)});
+    }
+    AddCity({QStringLiteral("Delhi"), QStringLiteral("02838"), QStringLiteral("07712"), QStringLiteral("N"),
+             QStringLiteral("E"), QStringLiteral("India"), QStringLiteral("+05.30")});
+    AddCity({QStringLiteral("L'Aquila"), QStringLiteral("04221"), QStringLiteral("01323"), QStringLiteral("N"),
+             QStringLiteral("E"), QStringLiteral("Italy"), QStringLiteral("+01.00")});
+    AddCity({QStringLiteral("Santiago"), QStringLiteral("3326"), QStringLiteral("07040"), QStringLiteral("S"),
+             QStringLiteral("W"), QStringLiteral("Chile"), QStringLiteral("-04.00")});
+    AddCity({QStringLiteral("Abidjan"), QStringLiteral("00519"), QStringLiteral("00401"), QStringLiteral("N"),
+             QStringLiteral("W"), QString::fromUtf8("Côte d'Ivoire"), QStringLiteral("+00.00")});
+  }
+
+  void AddCity(const CityRow& r) {
+    db_->Execute(QStringLiteral("INSERT INTO City (City, Lat, Longy, NOSO, EaWe, Country, GMTDIFF) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                 {r.City, r.Lat, r.Longy, r.NOSO, r.EaWe, r.Country, r.GMTDIFF});
+  }
+  QList<CityRow> Cities() const {
+    QList<CityRow> rows;
+    Recordset r = db_->OpenQuery(QStringLiteral("SELECT * FROM City ORDER BY rowid"));
+    for (r.MoveFirst(); !r.Eof(); r.MoveNext()) {
+      const auto t = [&](const char* c) { return r.Text(QString::fromLatin1(c)); };
+      rows.append({t("City"), t("Lat"), t("Longy"), t("NOSO"), t("EaWe"), t("Country"), t("GMTDIFF")});
+    }
+    return rows;
+  }
+  QStringList Countries() const {
+    QStringList rows;
+    Recordset r = db_->OpenQuery(QStringLiteral("SELECT Name, GMTDIF FROM Country ORDER BY rowid"));
+    for (r.MoveFirst(); !r.Eof(); r.MoveNext()) rows << r.Text(QStringLiteral("Name")) + u'|' + r.Text(QStringLiteral("GMTDIF"));
+    return rows;
+  }
+  static QStringList Items(const QComboBox* box) {
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
+    return items;
+  }
+  std::unique_ptr<frmEditLongLat> Open(int tab) {
+    auto form = std::make_unique<frmEditLongLat>(settings_, *db_, messages_);
+    form->EditTab->setCurrentIndex(tab);
+    return form;
+  }
+  QStringList Titles() const {
+    QStringList titles;
+    for (const auto& m : messages_.shown) titles << m.title;
+    return titles;
+  }
+
+  ProgramFixture program_;
+  std::unique_ptr<Database> db_;
+  MemorySettingsStore settings_;
+  RecordingMessageSink messages_;
+};
+
+TEST_F(OptionsTest, TheCityAndCountryPagesFillWhenChosenAndStartFromTheirFirstEntries) {
+  frmEditLongLat form(settings_, *db_, messages_);
+  EXPECT_EQ(form.windowTitle(), QStringLiteral("Options"));
+  EXPECT_EQ(form.EditTab->currentIndex(), 2);
+  EXPECT_EQ(form.cmbCityList->count(), 0);
+  EXPECT_FALSE(form.ListsLoaded());
+
+  form.EditTab->setCurrentIndex(0);
+  EXPECT_TRUE(form.ListsLoaded());
+  EXPECT_EQ(Items(form.cmbCityList), QStringList({QStringLiteral("Delhi"), QStringLiteral("L'Aquila"),
+                                                  QStringLiteral("Santiago"), QStringLiteral("Abidjan")}));
+  const QStringList countries = {QStringLiteral("India"), QStringLiteral("Italy"), QString::fromUtf8("Côte d'Ivoire"),
+                                 QStringLiteral("Chile")};
+  EXPECT_EQ(Items(form.cboCNTRY), countries);
+  EXPECT_EQ(Items(form.cbocCountry), countries);
+  EXPECT_EQ(form.cmbCityList->currentText(), QStringLiteral("Delhi"));
+  EXPECT_EQ(form.txtLat->displayText(), QStringLiteral("028:38"));
+  EXPECT_EQ(form.txtLong->displayText(), QStringLiteral("077:12"));
+  EXPECT_TRUE(form.optNorth->isChecked());
+  EXPECT_TRUE(form.optEast->isChecked());
+  EXPECT_EQ(form.cbocCountry->currentText(), QStringLiteral("India"));
+  EXPECT_EQ(form.txtCitGMT->displayText(), QStringLiteral("+05.30"));
+  EXPECT_EQ(form.cboCNTRY->currentText(), QStringLiteral("India"));
+  EXPECT_EQ(form.txtGMTDiff->displayText(), QStringLiteral("+05.30"));
+  EXPECT_FALSE(form.txtLat->isEnabled());
+  EXPECT_FALSE(form.txtCitGMT->isEnabled());
+  EXPECT_FALSE(form.cmdSave->isEnabled());
+  EXPECT_FALSE(form.cmdCSave->isEnabled());
+
+  // A city of the southern and western hemispheres; its country's time zone follows it.
+  form.cmbCityList->setCurrentIndex(2);
+  emit form.cmbCityList->activated(2);
+  EXPECT_EQ(form.txtLat->displayText(), QStringLiteral("033:26"));
+  EXPECT_TRUE(form.optSouth->isChecked());
+  EXPECT_TRUE(form.optWest->isChecked());
+  EXPECT_EQ(form.txtCitGMT->displayText(), QStringLiteral("-04.00"));
+  form.cboCNTRY->setCurrentIndex(1);
+  emit form.cboCNTRY->activated(1);
+  EXPECT_EQ(form.txtGMTDiff->displayText(), QStringLiteral("+01.00"));
+
+  // Moving between the two pages starts both lists over.
+  form.EditTab->setCurrentIndex(1);
+  EXPECT_EQ(form.cmbCityList->currentIndex(), 0);
+  EXPECT_EQ(form.cboCNTRY->currentIndex(), 0);
+  EXPECT_TRUE(form.optNorth->isChecked());
+  EXPECT_EQ(form.txtGMTDiff->displayText(), QStringLiteral("+05.30"));
+}
+
+TEST_F(OptionsTest, AddingACityStoresItsSevenColumnsAndListsIt) {
+  auto form = Open(0);
+  EXPECT_FALSE(form->cmdSave->isEnabled());
+  form->cmdAdd->click();
+  EXPECT_EQ(form->CityMode(), frmEditLongLat::EditMode::Add);
+  EXPECT_TRUE(form->cmdSave->isEnabled());
+  EXPECT_TRUE(form->txtLat->isEnabled());
+  EXPECT_EQ(form->cmbCityList->currentText(), QString());
+  EXPECT_EQ(form->txtLat->displayText(), QStringLiteral("000:00"));
+  form->cmbCityList->setEditText(QStringLiteral("Testpur"));
+  form->show();
+  form->txtLat->setFocus();
+  form->txtLat->selectAll();
+  QTest::keyClicks(form->txtLat, QStringLiteral("02345"));
+  form->txtLong->setText(QStringLiteral("077:12"));
+  form->cbocCountry->setEditText(QStringLiteral("india"));
+  form->cmdSave->click();
+
+  EXPECT_TRUE(messages_.shown.isEmpty()) << Titles().join(u',').toStdString();
+  ASSERT_EQ(Cities().size(), 5);
+  EXPECT_EQ(Cities().last(), (CityRow{QStringLiteral("Testpur"), QStringLiteral("02345"), QStringLiteral("07712"),
+                                      QStringLiteral("N"), QStringLiteral("E"), QStringLiteral("India"),
+                                      QStringLiteral("+05.30")}));
+  EXPECT_EQ(Items(form->cmbCityList).last(), QStringLiteral("Testpur"));
+  EXPECT_EQ(form->cmbCityList->currentText(), QStringLiteral("Testpur"));
+  EXPECT_EQ(form->CityMode(), frmEditLongLat::EditMode::None);
+  EXPECT_FALSE(form->cmdSave->isEnabled());
+  EXPECT_FALSE(form->txtLat->isEnabled());
+
+  // South and West, and the same name in another country.
+  form->cmdAdd->click();
+  form->cmbCityList->setEditText(QStringLiteral("Testpur"));
+  form->txtLat->setText(QStringLiteral("090:00"));
+  form->txtLong->setText(QStringLiteral("180:00"));
+  form->optSouth->setChecked(true);
+  form->optWest->setChecked(true);
+  form->cbocCountry->setEditText(QString::fromUtf8("Côte d'Ivoire"));
+  form->cmdSave->click();
+  EXPECT_TRUE(messages_.shown.isEmpty());
+  EXPECT_EQ(Cities().last(), (CityRow{QStringLiteral("Testpur"), QStringLiteral("09000"), QStringLiteral("18000"),
+                                      QStringLiteral("S"), QStringLiteral("W"), QString::fromUtf8("Côte d'Ivoire"),
+                                      QStringLiteral("+00.00")}));
+}
+
+TEST_F(OptionsTest, ASaveThatFailsAFieldIsRefusedAndKeepsWhatWasTyped) {
+  const struct {
+    const char* name;
+    const char* lat;
+    const char* longitude;
+    const char* country;
+    const char* title;
+  } cases[] = {
+      {"Testpur", "091:00", "077:12", "India", "Invalid Latitude"},
+      {"Testpur", "090:01", "077:12", "India", "Invalid Latitude"},
+      {"Testpur", "045:60", "077:12", "India", "Invalid Latitude"},
+      {"Testpur", "02", "077:12", "India", "Invalid Latitude"},
+      {"Testpur", "023:45", "180:01", "India", "Invalid Longitude"},
+      {"Testpur", "023:45", "190:00", "India", "Invalid Longitude"},
+      {"Testpur", "023:45", "077:12", "Atlantis", "Country Not Found"},
+      {"Testpur", "023:45", "077:12", "", "Country Not Found"},
+      {"  ", "023:45", "077:12", "India", "Invalid City"},
+      {"DELHI", "023:45", "077:12", "India", "City Already Listed"},
+      {"l'aquila", "023:45", "077:12", "ITALY", "City Already Listed"},
+  };
+  auto form = Open(0);
+  const QList<CityRow> before = Cities();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    messages_.shown.clear();
+    form->cmdAdd->click();
+    form->cmbCityList->setEditText(QString::fromUtf8(c.name));
+    form->txtLat->setText(QString::fromLatin1(c.lat));
+    form->txtLong->setText(QString::fromLatin1(c.longitude));
+    form->cbocCountry->setEditText(QString::fromUtf8(c.country));
+    const QString lat = form->txtLat->displayText();
+    form->cmdSave->click();
+    ASSERT_EQ(messages_.shown.size(), 1);
+    EXPECT_EQ(messages_.shown[0].title, QString::fromLatin1(c.title));
+    EXPECT_EQ(messages_.shown[0].icon, MessageSink::Icon::Exclamation);
+    EXPECT_EQ(Cities(), before);
+    EXPECT_EQ(form->CityMode(), frmEditLongLat::EditMode::Add);
+    EXPECT_TRUE(form->cmdSave->isEnabled());
+    EXPECT_EQ(form->cmbCityList->currentText(), QString::fromUtf8(c.name));
+    EXPECT_EQ(form->txtLat->displayText(), lat);
+    EXPECT_EQ(form->cbocCountry->currentText(), QString::fromUtf8(c.country));
+  }
+}
+
+TEST_F(OptionsTest, TheCountryRefusalNamesTheList) {
+  auto form = Open(0);
+  form->cmdAdd->click();
+  form->cmbCityList->setEditText(QStringLiteral("Testpur"));
+  form->cbocCountry->setEditText(QStringLiteral("Atlantis"));
+  form->cmdSave->click();
+  ASSERT_EQ(messages_.shown.size(), 1);
+  EXPECT_EQ(messages_.shown[0].text, QStringLiteral("Invalid Country, Please Select a Country From The List."));
+  EXPECT_EQ(messages_.shown[0].title, QStringLiteral("Country Not Found"));
+}
+
+TEST_F(OptionsTest, ModifyChangesTheChosenCityAndDeleteTheNamedOneOfTheChosenCountry) {
+  AddCity({QStringLiteral("Delhi"), QStringLiteral("04000"), QStringLiteral("01000"), QStringLiteral("N"),
+           QStringLiteral("E"), QStringLiteral("Italy"), QStringLiteral("+01.00")});
+  auto form = Open(0);
+  form->cmbCityList->setCurrentIndex(1);
+  emit form->cmbCityList->activated(1);
+  form->cmdChange->click();
+  EXPECT_EQ(form->CityMode(), frmEditLongLat::EditMode::Modify);
+  EXPECT_TRUE(form->txtLat->isEnabled());
+  form->txtLat->setText(QStringLiteral("042:22"));
+  form->optWest->setChecked(true);
+  form->cmdSave->click();
+  EXPECT_TRUE(messages_.shown.isEmpty());
+  QList<CityRow> rows = Cities();
+  ASSERT_EQ(rows.size(), 5);
+  EXPECT_EQ(rows[1], (CityRow{QStringLiteral("L'Aquila"), QStringLiteral("04222"), QStringLiteral("01323"),
+                              QStringLiteral("N"), QStringLiteral("W"), QStringLiteral("Italy"), QStringLiteral("+01.00")}));
+  EXPECT_EQ(rows[0].Lat, QStringLiteral("02838"));
+  EXPECT_FALSE(form->cmdSave->isEnabled());
+
+  // Renaming onto another city of the same country is refused; the row keeps its name.
+  form->cmdChange->click();
+  form->cmbCityList->setEditText(QStringLiteral("Delhi"));
+  form->cmdSave->click();
+  ASSERT_EQ(messages_.shown.size(), 1);
+  EXPECT_EQ(messages_.shown[0].title, QStringLiteral("City Already Listed"));
+  EXPECT_EQ(Cities()[1].City, QStringLiteral("L'Aquila"));
+
+  // Delete takes the Delhi of the country shown, and no other.
+  form->cmbCityList->setEditText(QStringLiteral("Delhi"));
+  form->cbocCountry->setEditText(QStringLiteral("Italy"));
+  form->cmdDelete->click();
+  rows = Cities();
+  ASSERT_EQ(rows.size(), 4);
+  EXPECT_EQ(rows[0].Country, QStringLiteral("India"));
+  EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const CityRow& r) { return r.City == QStringLiteral("Delhi"); }), 1);
+  EXPECT_EQ(form->cmbCityList->count(), 4);
+
+  // Names with apostrophes are plain values.
+  form->cmbCityList->setEditText(QStringLiteral("L'Aquila"));
+  form->cbocCountry->setEditText(QStringLiteral("Italy"));
+  form->cmdDelete->click();
+  EXPECT_EQ(Cities().size(), 3);
+  form->cmbCityList->setEditText(QStringLiteral("x' OR '1'='1"));
+  form->cmdDelete->click();
+  EXPECT_EQ(Cities().size(), 3);
+  EXPECT_EQ(messages_.shown.size(), 1);
+}
+
+TEST_F(OptionsTest, CountriesAreAddedChangedAndDeletedWithoutTouchingCities) {
+  auto form = Open(1);
+  form->cmdCAdd->click();
+  EXPECT_EQ(form->CountryMode(), frmEditLongLat::EditMode::Add);
+  EXPECT_EQ(form->txtGMTDiff->displayText(), QStringLiteral("+00.00"));
+  EXPECT_EQ(form->cboCNTRY->currentText(), QString());
+  EXPECT_TRUE(form->txtGMTDiff->isEnabled());
+  EXPECT_TRUE(form->cmdCSave->isEnabled());
+  form->cboCNTRY->setEditText(QStringLiteral("Oman's Land"));
+  form->txtGMTDiff->setText(QStringLiteral("+03.00"));
+  form->cmdCSave->click();
+  EXPECT_TRUE(messages_.shown.isEmpty());
+  EXPECT_EQ(Countries().last(), QStringLiteral("Oman's Land|+03.00"));
+  EXPECT_EQ(Items(form->cboCNTRY).last(), QStringLiteral("Oman's Land"));
+  EXPECT_EQ(Items(form->cbocCountry).last(), QStringLiteral("Oman's Land"));
+  EXPECT_EQ(form->cboCNTRY->currentText(), QStringLiteral("Oman's Land"));
+  EXPECT_FALSE(form->cmdCSave->isEnabled());
+  EXPECT_FALSE(form->txtGMTDiff->isEnabled());
+  EXPECT_EQ(form->CountryMode(), frmEditLongLat::EditMode::None);
+
+  // Modify changes the row chosen, even when its name is typed over.
+  form->cboCNTRY->setCurrentIndex(2);
+  emit form->cboCNTRY->activated(2);
+  form->cmdCModify->click();
+  form->cboCNTRY->setEditText(QStringLiteral("Ivory Coast"));
+  form->txtGMTDiff->setText(QStringLiteral("-00.30"));
+  form->cmdCSave->click();
+  EXPECT_EQ(Countries()[2], QStringLiteral("Ivory Coast|-00.30"));
+  EXPECT_EQ(Countries().size(), 5);
+
+  // Refusals: the fields are named and nothing is written.
+  const QStringList before = Countries();
+  const struct {
+    const char* name;
+    const char* gmt;
+    const char* title;
+  } refused[] = {{"india", "+05.30", "Country Already Listed"}, {"", "+05.30", "Invalid Country"},
+                 {"Atlantis", "A05.30", "Invalid GMT"},        {"Atlantis", "+05.60", "Invalid GMT"},
+                 {"Atlantis", "+14.30", "Invalid GMT"},        {"Atlantis", "+05", "Invalid GMT"}};
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.title);
+    messages_.shown.clear();
+    form->cmdCAdd->click();
+    form->cboCNTRY->setEditText(QString::fromLatin1(c.name));
+    form->txtGMTDiff->setText(QString::fromLatin1(c.gmt));
+    form->cmdCSave->click();
+    ASSERT_EQ(messages_.shown.size(), 1);
+    EXPECT_EQ(messages_.shown[0].title, QString::fromLatin1(c.title));
+    EXPECT_EQ(Countries(), before);
+    EXPECT_TRUE(form->cmdCSave->isEnabled());
+    EXPECT_EQ(form->cboCNTRY->currentText(), QString::fromLatin1(c.name));
+  }
+
+  // Delete keeps the country's cities.
+  form->cboCNTRY->setEditText(QStringLiteral("Italy"));
+  form->cmdCDel->click();
+  EXPECT_FALSE(Countries().join(u',').contains(QStringLiteral("Italy|")));
+  EXPECT_EQ(Cities()[1].Country, QStringLiteral("Italy"));
+  EXPECT_EQ(form->cboCNTRY->count(), 4);
+  EXPECT_EQ(form->cbocCountry->count(), 4);
+}
+
+TEST_F(OptionsTest, EachPageKeepsItsOwnEditMode) {
+  auto form = Open(0);
+  // A city under Modify, then a country added on the other page.
+  form->cmdChange->click();
+  form->txtLat->setText(QStringLiteral("028:39"));
+  form->EditTab->setCurrentIndex(1);
+  form->cmdCAdd->click();
+  form->cboCNTRY->setEditText(QStringLiteral("Oman"));
+  form->txtGMTDiff->setText(QStringLiteral("+04.00"));
+  form->cmdCSave->click();
+  form->EditTab->setCurrentIndex(0);
+  // The pending edit survived the trip between the pages.
+  EXPECT_EQ(form->txtLat->displayText(), QStringLiteral("028:39"));
+  form->cmdSave->click();
+  EXPECT_TRUE(messages_.shown.isEmpty());
+  const QList<CityRow> rows = Cities();
+  EXPECT_EQ(rows.size(), 4);
+  EXPECT_EQ(rows[0].Lat, QStringLiteral("02839"));
+  EXPECT_EQ(Countries().size(), 5);
+}
+
+TEST_F(OptionsTest, AWriteTheDatabaseRefusesIsReportedAndTheListShowsTheTable) {
+  db_->Execute(QStringLiteral("CREATE TRIGGER NoNewCity BEFORE INSERT ON City BEGIN SELECT RAISE(ABORT, 'locked'); END"));
+  auto form = Open(0);
+  form->cmdAdd->click();
+  form->cmbCityList->setEditText(QStringLiteral("Testpur"));
+  form->txtLat->setText(QStringLiteral("023:45"));
+  form->cmdSave->click();
+  ASSERT_EQ(messages_.shown.size(), 1);
+  EXPECT_EQ(messages_.shown[0].title, QStringLiteral("Database Error"));
+  EXPECT_EQ(form->cmbCityList->count(), 4);
+  EXPECT_EQ(form->cmbCityList->currentText(), QStringLiteral("Testpur"));
+  EXPECT_EQ(form->txtLat->displayText(), QStringLiteral("023:45"));
+  EXPECT_EQ(Cities().size(), 4);
+}
+
+TEST_F(OptionsTest, AnEmptyCityTableShowsEmptyBoxes) {
+  db_->Execute(QStringLiteral("DELETE FROM City"));
+  auto form = Open(0);
+  EXPECT_EQ(form->cmbCityList->count(), 0);
+  EXPECT_EQ(form->cmbCityList->currentText(), QString());
+  EXPECT_EQ(form->txtLat->displayText(), QStringLiteral("___:__"));
+  EXPECT_EQ(form->cbocCountry->currentText(), QString());
+  EXPECT_EQ(form->cboCNTRY->count(), 4);
+  form->EditTab->setCurrentIndex(1);
+  form->EditTab->setCurrentIndex(0);
+  EXPECT_EQ(form->cmbCityList->count(), 0);
+  // Modify has nothing to change.
+  form->cmdChange->click();
+  ASSERT_EQ(messages_.shown.size(), 1);
+  EXPECT_EQ(messages_.shown[0].title, QStringLiteral("No City Chosen"));
+  EXPECT_FALSE(form->cmdSave->isEnabled());
+}
+
+TEST_F(OptionsTest, TheAyanamshaPageShowsAndStoresTheOffersItHas) {
+  const struct {
+    const char* stored;
+    QRadioButton* frmEditLongLat::*shown;  // null: none ticked
+  } opening[] = {{nullptr, &frmEditLongLat::optLahiri}, {"1", &frmEditLongLat::optLahiri},
+                 {"2", &frmEditLongLat::optRaman},      {"3", &frmEditLongLat::optKP},
+                 {"12", &frmEditLongLat::optSayan},     {"13", &frmEditLongLat::optCustom},
+                 {"15", nullptr},                      {"7", nullptr}};
+  for (const auto& c : opening) {
+    SCOPED_TRACE(c.stored ? c.stored : "absent");
+    MemorySettingsStore settings;
+    if (c.stored) settings.Save(QStringLiteral("Init"), QStringLiteral("AyanType"), QString::fromLatin1(c.stored));
+    frmEditLongLat form(settings, *db_, messages_);
+    for (QRadioButton* o : {form.optLahiri, form.optRaman, form.optKP, form.optSayan, form.optCustom, form.optVakya}) {
+      EXPECT_EQ(o->isChecked(), c.shown && o == form.*c.shown) << o->text().toStdString();
+    }
+    EXPECT_FALSE(form.optVakya->isVisibleTo(&form));
+    EXPECT_FALSE(form.frmOptCalcMethod->isVisibleTo(&form));
+    // OK keeps a choice the page does not offer.
+    form.cmdSaveAyanKundStyle->click();
+    EXPECT_EQ(settings.Get(QStringLiteral("Init"), QStringLiteral("AyanType"), QStringLiteral("absent")),
+              c.stored ? QString::fromLatin1(c.stored) : QStringLiteral("1"));
+  }
+
+  const struct {
+    QRadioButton* frmEditLongLat::*option;
+    const char* stored;
+  } choices[] = {{&frmEditLongLat::optLahiri, "1"}, {&frmEditLongLat::optRaman, "2"},  {&frmEditLongLat::optKP, "3"},
+                 {&frmEditLongLat::optSayan, "12"}, {&frmEditLongLat::optCustom, "13"}, {&frmEditLongLat::optVakya, "15"}};
+  frmEditLongLat form(settings_, *db_, messages_);
+  form.txtCustAyan->setText(QStringLiteral("23.50"));
+  for (const auto& c : choices) {
+    (form.*c.option)->setChecked(true);
+    form.cmdSaveAyanKundStyle->click();
+    EXPECT_EQ(settings_.Get(QStringLiteral("Init"), QStringLiteral("AyanType"), QString()), QString::fromLatin1(c.stored));
+  }
+  EXPECT_EQ(settings_.Get(QStringLiteral("Init"), QStringLiteral("CustAyan"), QString()), QStringLiteral("23.50"));
+
+  // The nodes.
+  EXPECT_TRUE(form.optRahuMean->isChecked());
+  form.optRahuTrue->setChecked(true);
+  form.cmdSaveAyanKundStyle->click();
+  EXPECT_EQ(settings_.Get(QStringLiteral("Init"), QStringLiteral("RahuKetuMode"), QString()), QStringLiteral("2"));
+  form.optRahuMean->setChecked(true);
+  form.cmdSaveAyanKundStyle->click();
+  EXPECT_EQ(settings_.Get(QStringLiteral("Init"), QStringLiteral("RahuKetuMode"), QString()), QStringLiteral("1"));
+  settings_.Save(QStringLiteral("Init"), QStringLiteral("RahuKetuMode"), QStringLiteral("2"));
+  EXPECT_TRUE(frmEditLongLat(settings_, *db_, messages_).optRahuTrue->isChecked());
+
+  // A custom value with a gap is refused, and nothing of the page is stored.
+  form.optCustom->setChecked(true);
+  form.optRahuTrue->setChecked(true);
+  form.txtCustAyan->setText(QStringLiteral("2"));
+  form.cmdSaveAyanKundStyle->click();
+  ASSERT_EQ(messages_.shown.size(), 1);
+  EXPECT_EQ(messages_.shown[0].title, QStringLiteral("Invalid Ayanamsh"));
+  EXPECT_EQ(settings_.Get(QStringLiteral("Init"), QStringLiteral("AyanType"), QString()), QStringLiteral("15"));
+  EXPECT_EQ(settings_.Get(QStringLiteral("Init"), QStringLiteral("RahuKetuMode"), QString()), QStringLiteral("2"));
+  EXPECT_EQ(settings_.Get(QStringLiteral("Init"), QStringLiteral("CustAyan"), QString()), QStringLiteral("23.50"));
+  EXPECT_EQ(frmEditLongLat(settings_, *db_, messages_).txtCustAyan->displayText(), QStringLiteral("23.50"));
+}
+
+TEST_F(OptionsTest, YourDetailsAreStoredInGendatAndLimitedTo254Characters) {
+  {
+    frmEditLongLat form(settings_, *db_, messages_);
+    EXPECT_EQ(form.txtName->text(), QStringLiteral("Tessaly"));
+    EXPECT_FALSE(form.txtAddress->text().isEmpty());
+    form.show();
+    for (QLineEdit* box : {form.txtName, form.txtAddress}) {
+      box->clear();
+      box->setFocus();
+      QTest::keyClicks(box, QString(300, u'a'));
+      EXPECT_EQ(box->text().size(), 254);
+    }
+    form.txtName->setText(QStringLiteral("Jyotish Kendra"));
+    form.txtAddress->setText(QStringLiteral("3 Station Road, Ujjain"));
+    form.cmdSaveYourDet->click();
+  }
+  EXPECT_EQ(AppIni().GetIniString(QStringLiteral("DispName"), QString(), QStringLiteral("Vantrel")),
+            QStringLiteral("Jyotish Kendra"));
+  EXPECT_EQ(AppIni().GetIniString(QStringLiteral("DispAdd"), QString(), QStringLiteral("Vantrel")),
+            QStringLiteral("3 Station Road, Ujjain"));
+  frmEditLongLat again(settings_, *db_, messages_);
+  EXPECT_EQ(again.txtName->text(), QStringLiteral("Jyotish Kendra"));
+}
+
+TEST_F(OptionsTest, TheMenuOpensOneWindowOnTheTabAskedForAndEscapeClosesIt) {
+  AppState state(settings_, messages_);
+  state.MainDatabase = std::make_unique<Database>(Database::Open(program_.Path(QStringLiteral("EPHE/COMMON/RECOS.Dat"))));
+  ProgramSettingsWindows windows;
+  windows.ShowOptions(nullptr, 0);
+  QPointer<frmEditLongLat> form = windows.Options();
+  ASSERT_TRUE(form);
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(form->EditTab->currentIndex(), 0);
+  EXPECT_EQ(form->cmbCityList->count(), 4);
+  windows.ShowOptions(nullptr, 3);
+  EXPECT_EQ(windows.Options(), form.data());
+  EXPECT_EQ(form->EditTab->currentIndex(), 3);
+
+  form->activateWindow();
+  QTest::keyClick(form->txtName, Qt::Key_Escape);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(form);
+  windows.ShowOptions(nullptr, 0);
+  ASSERT_TRUE(windows.Options());
+  EXPECT_EQ(windows.Options()->cmbCityList->count(), 4);
+  EXPECT_EQ(windows.Options()->txtLat->displayText(), QStringLiteral("028:38"));
+  windows.Options()->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(OptionsTest, StoredCoordinatesReadAsDegreesAndMinutes) {
+  EXPECT_EQ(frmEditLongLat::CoordinateText(QStringLiteral("945")), QStringLiteral("009:45"));
+  EXPECT_EQ(frmEditLongLat::CoordinateText(QStringLiteral("18000")), QStringLiteral("180:00"));
+  EXPECT_EQ(frmEditLongLat::CoordinateText(QString()), QStringLiteral("000:00"));
+  EXPECT_EQ(frmEditLongLat::StoredCoordinate(QStringLiteral("090:00"), 90), QStringLiteral("09000"));
+  EXPECT_EQ(frmEditLongLat::StoredCoordinate(QStringLiteral("0_0:00"), 90), std::nullopt);
+}
+
+}  // namespace
