@@ -32,6 +32,7 @@ void BM_PrintAllYogas(benchmark::State& state) {
     CheckYogas::PrintAllYogas(chart, marker, rules, sink);
     benchmark::DoNotOptimize(sink.count);
   }
+  state.SetLabel("goal: under 1 ms");
 }
 BENCHMARK(BM_PrintAllYogas)->Unit(benchmark::kMicrosecond);
 

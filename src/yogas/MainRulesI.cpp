@@ -39,7 +39,8 @@ void MoonAndLagnaYogas(MainRun& r) {
   if (great(f.VenusSign, {2, 7, 12})) r.Report(9);
   if (great(f.SaturnSign, {10, 11, 7})) r.Report(10);
 
-  // The plain difference of the sign numbers: 5 and 7 both occur either way round.
+  // A plain difference of sign numbers; 5 or 7 apart, either way, is Jupiter 6th or 8th from
+  // the Moon.
   const int apart = std::abs(f.JupiterSign - f.MoonSign);
   if ((apart == 7 || apart == 5) && !InKendra(f.MoonSign, f.AscSign)) r.Report(11);
 
@@ -67,7 +68,7 @@ void LordsOfLossAndThirdHouse(MainRun& r) {
   const int h12 = r.H(12);
 
   // Dainya: a lord of 6, 8 or 12 away from those houses, and one of them whose dispositor
-  // sits in that lord's own house. The two tests need not be met by the same lord.
+  // stands in the house that lord rules. The two tests need not be met by the same lord.
   StoreLordSign(r, 6);
   StoreLordSign(r, 8);
   StoreLordSign(r, 12);

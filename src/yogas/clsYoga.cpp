@@ -162,14 +162,17 @@ bool clsYoga::AmsaAvtaar() const {
          OneOf(JupiterRashi(), kMovableSigns);
 }
 
+int clsYoga::CountInHouses(std::initializer_list<int> signs, int referenceSign, std::initializer_list<int> houses) {
+  YogaCount = 0;
+  for (int sign : signs) {
+    if (InHouses(sign, referenceSign, houses)) ++YogaCount;
+  }
+  return YogaCount;
+}
+
 bool clsYoga::Hari() {
   // Two of the benefics in the 8th or 12th sign from the second lord.
-  const int second = SignOf(SecondLord());
-  YogaCount = 0;
-  for (int sign : {JupiterRashi(), MercuryRashi(), VenusRashi(), MoonRashi()}) {
-    if (InHouses(sign, second, {8, 12})) ++YogaCount;
-  }
-  return YogaCount >= 2;
+  return CountInHouses({JupiterRashi(), MercuryRashi(), VenusRashi(), MoonRashi()}, SignOf(SecondLord()), {8, 12}) >= 2;
 }
 
 bool clsYoga::Hara() {
@@ -177,12 +180,7 @@ bool clsYoga::Hara() {
   const int mercury = MercuryRashi();
   const int moon = MoonRashi();
   if (mercury == moon || jupiter == mercury || moon == jupiter) return false;
-  const int seventh = SignOf(SeventhLord());
-  YogaCount = 0;
-  for (int sign : {jupiter, mercury, moon}) {
-    if (InHouses(sign, seventh, {4, 9, 8})) ++YogaCount;
-  }
-  return YogaCount >= 3;
+  return CountInHouses({jupiter, mercury, moon}, SignOf(SeventhLord()), {4, 9, 8}) >= 3;
 }
 
 bool clsYoga::Brahma() {
@@ -190,12 +188,7 @@ bool clsYoga::Brahma() {
   const int venus = VenusRashi();
   const int mars = MarsRashi();
   if (venus == mars || sun == venus || mars == sun) return false;
-  const int lord = SignOf(LagnaLord());
-  YogaCount = 0;
-  for (int sign : {sun, venus, mars}) {
-    if (InHouses(sign, lord, {4, 10, 11})) ++YogaCount;
-  }
-  return YogaCount >= 3;
+  return CountInHouses({sun, venus, mars}, SignOf(LagnaLord()), {4, 10, 11}) >= 3;
 }
 
 bool clsYoga::Matsya() const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <memory>
 
 #include "yogas/YogaSink.h"
@@ -116,6 +117,9 @@ class clsYoga {
   int SignOf(int body) const;
   // Exalted, in an own sign, or with directional strength from the Lagna.
   bool StrongInSign(int body) const;
+  // How many of the signs stand in the houses counted from the reference sign; the count is
+  // kept in YogaCount.
+  int CountInHouses(std::initializer_list<int> signs, int referenceSign, std::initializer_list<int> houses);
 
   const std::shared_ptr<clsPlanets>& chart_;
   int YogaCount = 0;
