@@ -4,6 +4,11 @@
 #include <QHash>
 
 #include "engine/planets.h"
+#include "pages/chakras/frmKaraka.h"
+#include "pages/chakras/frmMaitri.h"
+#include "pages/chakras/frmSadeSati.h"
+#include "pages/chakras/frmSudarshan.h"
+#include "pages/chakras/frmUpagraha.h"
 #include "pages/common/PlaceholderPage.h"
 #include "pages/dasha/frmPratyan.h"
 #include "pages/dasha/frmTribhagi.h"
@@ -41,6 +46,11 @@ const QHash<QString, Builder>& Builders() {
       {QStringLiteral("frmTribhagi"), &Make<frmTribhagi>},
       {QStringLiteral("frmYogini"), &Make<frmYogini>},
       {QStringLiteral("frmVisualTransits"), &Make<frmVisualTransits>},
+      {QStringLiteral("frmMaitri"), &Make<frmMaitri>},
+      {QStringLiteral("frmKaraka"), &Make<frmKaraka>},
+      {QStringLiteral("frmSadeSati"), &Make<frmSadeSati>},
+      {QStringLiteral("frmUpagraha"), &Make<frmUpagraha>},
+      {QStringLiteral("frmSudarshan"), &Make<frmSudarshan>},
       {QStringLiteral("frmSodash"), &Make<frmSodash>},
       {QStringLiteral("frmBhinnaAshtak"), &Make<frmBhinnaAshtak>},
       {QStringLiteral("frmBhinnaAshtak2"), &Make<frmBhinnaAshtak2>},
