@@ -21,6 +21,7 @@ struct Chart {
   Signs signs;
   yogatest::Longitudes at = {};
   int hour = 12;
+  QString timeCorrection = QString();  // hours.minutes added to the typed clock time
 };
 
 struct MainResult {
@@ -31,6 +32,7 @@ struct MainResult {
 MainResult RunMain(const Chart& c, QString marker = QString()) {
   ChartFixture f;
   f.Chart().Person().setHour(c.hour);
+  f.Chart().Person().setTimeCorr(c.timeCorrection);
   clsPlanets& chart = f.Cast(yogatest::BySign(c.signs, c.at));
   ChartFacts facts;
   RecordingYogaSink sink;
@@ -128,6 +130,11 @@ TEST(MainYogasLater, HourVargasAndCombustion) {
     c.hour = hour;
     EXPECT_EQ(RunMain(c).reports.contains(QStringLiteral("Garuda/Garuda")), holds) << hour;
   }
+  // The hour of the zone clock: 06.45 typed in summer time is 05.45 of the zone.
+  Chart summer = garuda;
+  summer.hour = 6;
+  summer.timeCorrection = QStringLiteral("-01.00");
+  EXPECT_FALSE(RunMain(summer).reports.contains(QStringLiteral("Garuda/Garuda")));
   const Case cases[] = {
       {"Garuda, Mercury out of Virgo", {{1, 7, 5, 3, 4, 12, 9, 12, 5, 11}, {{7, 350}, {1, 200}}}, {}, {"Garuda/Garuda"}},
       {"Garuda, Moon 350, Sun 10", {{1, 1, 6, 3, 4, 12, 9, 12, 5, 11}, {{7, 350}, {1, 10}}}, {}, {"Garuda/Garuda"}},
