@@ -21,6 +21,7 @@
 #include "pages/strength/frmAshtak.h"
 #include "pages/strength/frmBhinnaAshtak.h"
 #include "pages/strength/frmBhinnaAshtak2.h"
+#include "pages/strength/frmShadbala.h"
 #include "pages/vargas/frmSodash.h"
 #include "pages/yogas/frmPrediYogas.h"
 #include "shell/AppState.h"
@@ -46,6 +47,7 @@ const QHash<QString, Builder>& Builders() {
       {QStringLiteral("frmTribhagi"), &Make<frmTribhagi>},
       {QStringLiteral("frmYogini"), &Make<frmYogini>},
       {QStringLiteral("frmVisualTransits"), &Make<frmVisualTransits>},
+      {QStringLiteral("frmShadbala"), &Make<frmShadbala>},
       {QStringLiteral("frmMaitri"), &Make<frmMaitri>},
       {QStringLiteral("frmKaraka"), &Make<frmKaraka>},
       {QStringLiteral("frmSadeSati"), &Make<frmSadeSati>},
