@@ -261,49 +261,51 @@ bool clsMarr::DispositorCancels(clsPlanets& chart) {
   }
 }
 
+clsMarr::Cancellations clsMarr::CancellationsOf(clsPlanets& c) {
+  Cancellations k;
+  const int jupiter = c.PlanetRashiNum(kJupiter);
+  k.lagna = FindIfKCancel(Longitude(c, kLagna));
+  k.jupiterLagna = FindIfJupCancels(jupiter, c.PlanetRashiNum(kLagna));
+  k.jupiterMoon = FindIfJupCancels(jupiter, c.RashiNum());
+  k.jupiterVenus = FindIfJupCancels(jupiter, c.PlanetRashiNum(kVenus));
+  k.mars = FindMarsCancel(Longitude(c, kMars), Longitude(c, kJupiter), Longitude(c, kMoon), Longitude(c, kSun),
+                          Longitude(c, kMercury), Longitude(c, kRahu));
+  k.dispositor = DispositorCancels(c);
+  return k;
+}
+
+QString clsMarr::Narration(clsPlanets& c, const QString& head, const Cancellations& k) {
+  return MarriageText(c, head) +
+         MangCancels(k.lagna, k.jupiterLagna, k.jupiterMoon, k.jupiterVenus, k.mars, k.dispositor).value_or(QString());
+}
+
 QString clsMarr::ManglikOfBoy() {
-  clsPlanets& c = *boy_;
   if (!(BoyManglikLagna.value_or(false) || BoyManglikMoon.value_or(false) || BoyManglikven.value_or(false))) {
     return QStringLiteral("F");
   }
-  const int jupiter = c.PlanetRashiNum(kJupiter);
-  BoyCancelDosha = FindIfKCancel(Longitude(c, kLagna));
-  BoyJupIfCancelLagna = FindIfJupCancels(jupiter, c.PlanetRashiNum(kLagna));
-  BoyJupIfCancelMoon = FindIfJupCancels(jupiter, c.RashiNum());
-  BoyJupIfCancelVen = FindIfJupCancels(jupiter, c.PlanetRashiNum(kVenus));
-  BoyMarsCancels = FindMarsCancel(Longitude(c, kMars), Longitude(c, kJupiter), Longitude(c, kMoon),
-                                  Longitude(c, kSun), Longitude(c, kMercury), Longitude(c, kRahu));
-  BoyThePlanetCancel = DispositorCancels(c);
-  if (!(*BoyCancelDosha || *BoyJupIfCancelLagna || BoyJupIfCancelMoon || *BoyJupIfCancelVen || *BoyMarsCancels ||
-        *BoyThePlanetCancel)) {
-    return QStringLiteral("T");
-  }
-  BoyManglikText = MarriageText(c, QStringLiteral("BoyMangCancel")) +
-                   MangCancels(BoyCancelDosha, BoyJupIfCancelLagna, BoyJupIfCancelMoon, BoyJupIfCancelVen,
-                               BoyMarsCancels, BoyThePlanetCancel)
-                       .value_or(QString());
+  const Cancellations k = CancellationsOf(*boy_);
+  BoyCancelDosha = k.lagna;
+  BoyJupIfCancelLagna = k.jupiterLagna;
+  BoyJupIfCancelMoon = k.jupiterMoon;
+  BoyJupIfCancelVen = k.jupiterVenus;
+  BoyMarsCancels = k.mars;
+  BoyThePlanetCancel = k.dispositor;
+  if (!k.Any()) return QStringLiteral("T");
+  BoyManglikText = Narration(*boy_, QStringLiteral("BoyMangCancel"), k);
   return QStringLiteral("C");
 }
 
 QString clsMarr::ManglikOfGirl() {
-  clsPlanets& c = *gal_;
   if (!(GalMangliklagna.value_or(false) || GalManglikMoon || GalManglikVen)) return QStringLiteral("F");
-  const int jupiter = c.PlanetRashiNum(kJupiter);
-  GirlCancelDosha = FindIfKCancel(Longitude(c, kLagna));
-  GalJupIfCancelLagna = FindIfJupCancels(jupiter, c.PlanetRashiNum(kLagna));
-  GalJupIfCancelMoon = FindIfJupCancels(jupiter, c.RashiNum());
-  GalJupIfCancelVen = FindIfJupCancels(jupiter, c.PlanetRashiNum(kVenus));
-  GalMarsCancels = FindMarsCancel(Longitude(c, kMars), Longitude(c, kJupiter), Longitude(c, kMoon),
-                                  Longitude(c, kSun), Longitude(c, kMercury), Longitude(c, kRahu));
-  GalThePlanetCancel = DispositorCancels(c);
-  if (!(*GirlCancelDosha || *GalJupIfCancelLagna || *GalJupIfCancelMoon || *GalJupIfCancelVen || GalMarsCancels ||
-        GalThePlanetCancel)) {
-    return QStringLiteral("T");
-  }
-  GirlManglikText = MarriageText(c, QStringLiteral("GirlMangCancel")) +
-                    MangCancels(GirlCancelDosha, GalJupIfCancelLagna, GalJupIfCancelMoon, GalJupIfCancelVen,
-                                GalMarsCancels, GalThePlanetCancel)
-                        .value_or(QString());
+  const Cancellations k = CancellationsOf(*gal_);
+  GirlCancelDosha = k.lagna;
+  GalJupIfCancelLagna = k.jupiterLagna;
+  GalJupIfCancelMoon = k.jupiterMoon;
+  GalJupIfCancelVen = k.jupiterVenus;
+  GalMarsCancels = k.mars;
+  GalThePlanetCancel = k.dispositor;
+  if (!k.Any()) return QStringLiteral("T");
+  GirlManglikText = Narration(*gal_, QStringLiteral("GirlMangCancel"), k);
   return QStringLiteral("C");
 }
 

@@ -124,6 +124,14 @@ class clsMarr {
   void FindRasiScore();
   void FindNadiScore();
 
+  // The six ways a person's Mars dosha is cancelled.
+  struct Cancellations {
+    bool lagna = false, jupiterLagna = false, jupiterMoon = false, jupiterVenus = false, mars = false,
+         dispositor = false;
+    bool Any() const { return lagna || jupiterLagna || jupiterMoon || jupiterVenus || mars || dispositor; }
+  };
+  Cancellations CancellationsOf(clsPlanets& chart);
+  QString Narration(clsPlanets& chart, const QString& head, const Cancellations& k);
   // One person's Manglik letters ("F", "T" or "C"), writing that person's fields.
   QString ManglikOfBoy();
   QString ManglikOfGirl();
