@@ -59,30 +59,6 @@ std::optional<QString> ReadTable() {
 
 namespace {
 
-// The natal record's person, place and zone; date and time are written by the cast.
-void CopyNatalPerson(const clsPerson& from, clsPerson& to) {
-  to.setName(from.Name());
-  to.setSex(from.SexValue());
-  to.setDay(from.DayValue());
-  to.setMonth(from.MonthValue());
-  to.setYear(from.YearValue());
-  to.setHour(from.HourValue());
-  to.setMinutes(from.MinutesValue());
-  to.setAMPM(from.AMPMValue());
-  to.setPLOB(from.PLOB());
-  to.setCountry(from.Country());
-  to.setGMTDIFF(from.GMTDIFF());
-  to.setLatDeg(from.LatDegValue());
-  to.setLatMT(from.LatMTValue());
-  to.setTextNS(from.TextNS());
-  to.setLongDeg(from.LongDegValue());
-  to.setLongMT(from.LongMTValue());
-  to.setTextEW(from.TextEW());
-  // The return is cast at a clock time of its own; the natal correction is already in it.
-  to.setTimeCorr(QString());
-  to.setTimeCorrInde(0);
-}
-
 // The record's four numbers, or nothing when one of them is not a number.
 std::optional<std::array<double, 4>> Increment(const YearTable::Fields& f) {
   std::array<double, 4> values{};
@@ -112,7 +88,12 @@ VarshaCast Cast(const std::shared_ptr<const clsPlanets>& natal, const std::share
     return result;
   };
   if (!natal || !annual || !natal->ZoneTime()) return uncast();
-  CopyNatalPerson(natal->Person(), annual->Person());
+  // The person, place and zone; the date and time written here are replaced below, and the
+  // return carries no time correction of its own.
+  natal->CopySettingTo(*annual);
+  annual->Person().setSex(natal->Person().SexValue());
+  annual->Person().setAMPM(natal->Person().AMPMValue());
+  annual->Person().setCountry(natal->Person().Country());
   if (years < 0 || years > YearTable::kLastYears || !table) return uncast();
   const std::optional<YearTable::Fields> fields = YearTable::Lookup(*table, years);
   if (!fields) return uncast();
