@@ -18,6 +18,7 @@
 #include "shell/TopicNavigation.h"
 #include "shell/frmSplash.h"
 #include "shell/mdiMother.h"
+#include "varshaphala/Varsha.h"
 
 int main(int argc, char** argv) {
   QElapsedTimer launch;
@@ -42,7 +43,11 @@ int main(int argc, char** argv) {
     ~EntryOwner() { delete form.data(); }
   } entryOwner{new frmLogin(frmLogin::Neighbours{&settingsWindows, &print})};
   frmLogin& entry = *entryOwner.form;
-  TopicNavigation navigation(entry);
+  TopicNavigation::Services services;
+  services.newVarsha = [&state] {
+    return std::make_shared<clsVarsha>(state.CurrentChart, state.VarshaChart, state.VarshaYearOffset);
+  };
+  TopicNavigation navigation(entry, services);
 
   std::unique_ptr<mdiMother> mainWindow;
   int exitStatus = -1;
