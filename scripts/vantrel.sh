@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and then starts the program ("run") or runs every
-# test ("test"). Meant for a Debian 12 machine, as root (or with sudo at hand).
+# test ("test"), or builds with clang++ and the address and undefined-behaviour sanitizers in
+# a folder of its own and runs every test there ("sanitize"). Meant for a Debian 12 machine,
+# as root (or with sudo at hand).
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -8,7 +10,7 @@ build="${VANTREL_BUILD_DIR:-$here/build}"
 action="${1:-}"
 
 packages=(
-  cmake ninja-build ccache g++ pkg-config
+  cmake ninja-build ccache g++ clang pkg-config
   qt6-base-dev libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev libgl-dev
   libswe-dev swe-basic-data swetest
   libzip-dev xdg-utils fonts-liberation2 xvfb xauth
@@ -50,8 +52,24 @@ case "$action" in
     cd "$build"
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 600
     ;;
+  sanitize)
+    install_missing
+    sanitized="${VANTREL_SANITIZE_BUILD_DIR:-$here/build-sanitize}"
+    jobs="${VANTREL_JOBS:-$(nproc)}"
+    # The tools the build runs and the test listing are instrumented too; leaks are looked
+    # for in the test run only.
+    export ASAN_OPTIONS="detect_leaks=0"
+    cmake -S "$here" -B "$sanitized" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVANTREL_SANITIZE=ON
+    cmake --build "$sanitized" --parallel "$jobs"
+    cd "$sanitized"
+    export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:abort_on_error=0"
+    export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+    export LSAN_OPTIONS="suppressions=$here/scripts/sanitize-leaks.supp:print_suppressions=0"
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs" --timeout 1200
+    ;;
   *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|sanitize" >&2
     exit 2
     ;;
 esac

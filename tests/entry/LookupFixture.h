@@ -24,7 +24,9 @@ inline Database LookupDatabase() {
       for (const QString& statement : SqlScript::Split(QString::fromUtf8(schema.readAll()))) db.Execute(statement);
     }
   }
-  const QDir here = QFileInfo(QStringLiteral(__FILE__)).absoluteDir();
+  // Found from the source tree, not from __FILE__: a compiler cache may write that relative
+  // to the build folder, and the tests run from another.
+  const QDir here(QStringLiteral(VANTREL_DATA_DIR) + QStringLiteral("/../tests/entry"));
   for (const char* table : {"Person.tsv", "City.tsv", "Country.tsv"}) {
     TsvTable::Load(db, here.filePath(QStringLiteral("lookups/") + QLatin1String(table)));
   }
