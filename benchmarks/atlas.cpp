@@ -2,12 +2,17 @@
 // The lists filled from the shipped atlas: all the entry screen's person, country and place
 // lists (India's places three times) as the screen is set up, which should stay under 100 ms,
 // and the Options dialog's City page, which lists every place and should open in under
-// 300 ms. The windows are drawn off screen.
+// 300 ms. With 100,000 stored persons, one key typed in the entry screen's name list should
+// show the person it finds in under 50 ms. The windows are drawn off screen.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
+#include <QTest>
 #include <memory>
 
 #include "entry/frmLogin.h"
@@ -17,7 +22,7 @@
 #include "shell/AppState.h"
 #include "shell/PrintServices.h"
 #include "shell/SettingsWindows.h"
-#include "shell/frmEditLongLat.h"
+#include "settings/frmEditLongLat.h"
 #include "support/ProgramFixture.h"
 
 namespace {
@@ -39,15 +44,18 @@ struct Program {
   InactiveSettingsWindows settingsWindows;
 };
 
+// Warm: the lists filled again and again on one entry screen.
 void BM_FillLookupLists(benchmark::State& state) {
   Program program;
   frmLogin login(frmLogin::Neighbours{&program.settingsWindows, &program.print});
   login.Form();
   for (auto _ : state) login.FillLookupLists();
   if (login.cmbCity->count() < 6000 || !program.messages.shown.isEmpty()) state.SkipWithError("India is not listed");
+  state.SetLabel("goal: under 100 ms");
 }
 BENCHMARK(BM_FillLookupLists)->Unit(benchmark::kMillisecond);
 
+// Warm: a new Options dialog each round in one process, the database read before.
 void BM_OptionsCityList(benchmark::State& state) {
   Program program;
   int listed = 0;
@@ -57,9 +65,11 @@ void BM_OptionsCityList(benchmark::State& state) {
     listed = options.cmbCityList->count();
   }
   if (listed < 100000) state.SkipWithError("the atlas is not listed");
+  state.SetLabel("goal: under 300 ms");
 }
 BENCHMARK(BM_OptionsCityList)->Unit(benchmark::kMillisecond);
 
+// Warm: the City page's drop-down opened again and again on one dialog.
 void BM_OptionsCityDropDown(benchmark::State& state) {
   Program program;
   frmEditLongLat options(program.settings, *program.state.MainDatabase, program.messages);
@@ -70,9 +80,11 @@ void BM_OptionsCityDropDown(benchmark::State& state) {
     QCoreApplication::processEvents();
     options.cmbCityList->hidePopup();
   }
+  state.SetLabel("goal: under 100 ms");
 }
 BENCHMARK(BM_OptionsCityDropDown)->Unit(benchmark::kMillisecond);
 
+// Warm: the entry screen's place drop-down opened again and again.
 void BM_EntryCityDropDown(benchmark::State& state) {
   Program program;
   frmLogin login(frmLogin::Neighbours{&program.settingsWindows, &program.print});
@@ -83,7 +95,72 @@ void BM_EntryCityDropDown(benchmark::State& state) {
     QCoreApplication::processEvents();
     login.cmbCity->hidePopup();
   }
+  state.SetLabel("goal: under 100 ms");
 }
 BENCHMARK(BM_EntryCityDropDown)->Unit(benchmark::kMillisecond);
+
+// Names of two or three made-up syllables and a number, as varied in their first letters as
+// a real list.
+QString MadeUpName(quint32& seed) {
+  static const char* const syllables[] = {"ra", "vi", "sh", "an", "ka", "ma", "la", "ni", "pr", "ee",
+                                          "ta", "su", "de", "go", "pa", "ja", "ya", "ha", "ba", "mo"};
+  auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return seed >> 16;
+  };
+  QString name;
+  const int count = 2 + static_cast<int>(next() % 2);
+  for (int k = 0; k < count; ++k) name += QString::fromLatin1(syllables[next() % 20]);
+  name[0] = name[0].toUpper();
+  return name + u' ' + QString::number(next() % 1000);
+}
+
+void StorePersons(const Database& db, int count) {
+  db.BeginTransaction();
+  quint32 seed = 7;
+  for (int k = 0; k < count; ++k) {
+    db.FirstValue(QStringLiteral("INSERT INTO Person (AMPM, Country, Day, Hour, LatDeg, LatMT, LongDeg, LongMT, "
+                                 "Minutes, Month, Name, City, seconds, Sex, TextEW, TextNS, Year, GMTDIFF) "
+                                 "VALUES (1, 'India', 12, 6, 23, 11, 75, 47, 30, 1, ?, 'Ujjain', 0, ?, 'E', 'N', "
+                                 "1975, '+05.30')"),
+                  {MadeUpName(seed), 1 + k % 2});
+  }
+  db.Commit();
+}
+
+// One key typed into the name list until the hint and the fields show the person it finds;
+// the text grows to "Ra" and is set back between rounds, untimed.
+void BM_TypeANameKey(benchmark::State& state) {
+  Program program;
+  StorePersons(*program.state.MainDatabase, 100000);
+  frmLogin login(frmLogin::Neighbours{&program.settingsWindows, &program.print});
+  login.show();
+  QLineEdit* line = login.cmbPerson->lineEdit();
+  const QString keys = QStringLiteral("Ra");
+  int at = 0;
+  for (auto _ : state) {
+    login.cmbPerson->setEditText(keys.left(at));
+    QElapsedTimer clock;
+    clock.start();
+    QTest::keyClick(line, keys.at(at).toLatin1());
+    state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
+    at = (at + 1) % static_cast<int>(keys.size());
+  }
+  if (!login.lblHints->text().startsWith(QStringLiteral("If the Person is"))) {
+    state.SkipWithError("the look-up found no one");
+  }
+  state.SetLabel("goal: under 50 ms");
+}
+BENCHMARK(BM_TypeANameKey)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Warm: the three name lists filled afresh, as after a save or an import.
+void BM_FillNameLists(benchmark::State& state) {
+  Program program;
+  StorePersons(*program.state.MainDatabase, 100000);
+  frmLogin login(frmLogin::Neighbours{&program.settingsWindows, &program.print});
+  for (auto _ : state) login.FillPersonLists();
+  state.SetLabel("goal: under 50 ms");
+}
+BENCHMARK(BM_FillNameLists)->Unit(benchmark::kMillisecond);
 
 }  // namespace

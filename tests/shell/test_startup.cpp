@@ -25,7 +25,7 @@
 #include "shell/frmFontsError.h"
 #include "shell/frmMessage.h"
 #include "shell/frmSplash.h"
-#include "shell/frmWizard.h"
+#include "settings/frmWizard.h"
 #include "support/ProgramFixture.h"
 
 namespace {
@@ -553,15 +553,6 @@ TEST_F(StartupTest, MarksEachLanguageByWhetherItsTextFileExists) {
   ASSERT_TRUE(again.MarkLanguages());
   again.close();
   EXPECT_EQ(included(), QStringList({QStringLiteral("ENGLISH=0"), QStringLiteral("HINDI=1")}));
-}
-
-TEST_F(StartupTest, PictureOfTheStartUpWindow) {
-  hooks_.openApplication = [] {};
-  frmSplash splash(hooks_);
-  splash.show();
-  splash.lblVerno->setText(frmSplash::VersionLabel(5, 0, 3));
-  splash.lblStatus->setText(QStringLiteral("Checking Fonts..."));
-  SavePicture(&splash, QStringLiteral("frmSplash"));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/PersonExchange.h"
+#include "persons/PersonExchange.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,9 +11,9 @@
 #include <optional>
 #include <system_error>
 
-#include "engine/EntryRules.h"
-#include "engine/PersonStore.h"
 #include "engine/person.h"
+#include "persons/EntryRules.h"
+#include "persons/PersonStore.h"
 #include "platform/Database.h"
 #include "platform/DatabaseError.h"
 #include "platform/Numeric.h"

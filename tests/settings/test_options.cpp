@@ -18,7 +18,7 @@
 #include "shell/AppState.h"
 #include "shell/SettingsWindows.h"
 #include "shell/WindowTestSupport.h"
-#include "shell/frmEditLongLat.h"
+#include "settings/frmEditLongLat.h"
 #include "support/ProgramFixture.h"
 
 namespace {
@@ -526,20 +526,6 @@ TEST_F(OptionsTest, StoredCoordinatesReadAsDegreesAndMinutes) {
   EXPECT_EQ(frmEditLongLat::CoordinateText(QString()), QStringLiteral("000:00"));
   EXPECT_EQ(frmEditLongLat::StoredCoordinate(QStringLiteral("090:00"), 90), QStringLiteral("09000"));
   EXPECT_EQ(frmEditLongLat::StoredCoordinate(QStringLiteral("0_0:00"), 90), std::nullopt);
-}
-
-TEST_F(OptionsTest, PicturesOfTheFourPages) {
-  auto form = Open(0);
-  form->show();
-  const char* names[] = {"options-city", "options-country", "options-ayanamsh", "options-details"};
-  for (int tab = 0; tab < 4; ++tab) {
-    form->EditTab->setCurrentIndex(tab);
-    QApplication::processEvents();
-    SavePicture(form.get(), QString::fromLatin1(names[tab]));
-  }
-  form->cmdAdd->click();
-  form->EditTab->setCurrentIndex(0);
-  SavePicture(form.get(), QStringLiteral("options-city-add"));
 }
 
 }  // namespace

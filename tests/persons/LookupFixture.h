@@ -24,9 +24,8 @@ inline Database LookupDatabase() {
       for (const QString& statement : SqlScript::Split(QString::fromUtf8(schema.readAll()))) db.Execute(statement);
     }
   }
-  // Found from the source tree, not from __FILE__: a compiler cache may write that relative
-  // to the build folder, and the tests run from another.
-  const QDir here(QStringLiteral(VANTREL_DATA_DIR) + QStringLiteral("/../tests/entry"));
+  // Found from the tests' source folder, not __FILE__, which a compiler cache may make relative.
+  const QDir here(QStringLiteral(VANTREL_TESTS_DIR "/persons"));
   for (const char* table : {"Person.tsv", "City.tsv", "Country.tsv"}) {
     TsvTable::Load(db, here.filePath(QStringLiteral("lookups/") + QLatin1String(table)));
   }

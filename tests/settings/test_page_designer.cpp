@@ -18,8 +18,8 @@
 #include "platform/RecordingMessageSink.h"
 #include "platform/Recordset.h"
 #include "shell/WindowTestSupport.h"
-#include "shell/frmColorEnv.h"
-#include "shell/frmKunEdit.h"
+#include "settings/frmColorEnv.h"
+#include "settings/frmKunEdit.h"
 #include "support/ProgramFixture.h"
 #include "texts/ColorThemes.h"
 
@@ -333,16 +333,6 @@ TEST_F(PageDesignerTest, AfterEitherDesignerSavesTheColoursInForceAreTheStoredOn
     EXPECT_EQ(style_.Kundali, Functions2::LoadKundaliColors(settings_));
     EXPECT_EQ(style_.Kundali.BackColor, 255u);
   }
-}
-
-TEST_F(PageDesignerTest, Picture) {
-  // The shipped symbol font, registered as the start-up does, so the logos show as they will.
-  QFontDatabase::addApplicationFont(QStringLiteral(VANTREL_PROGRAM_DIR "/EPHE/FONTI/ZodedOdizi.ttf"));
-  auto form = Open();
-  SaveTheme(*form, QStringLiteral("Dawn"), 0x000080);
-  form->show();
-  QApplication::processEvents();
-  SavePicture(form.get(), QStringLiteral("page-designer"));
 }
 
 }  // namespace
