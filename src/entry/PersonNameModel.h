@@ -5,7 +5,7 @@
 #include <QList>
 #include <QStringList>
 
-#include "engine/EntryLookups.h"
+#include "persons/EntryLookups.h"
 
 class Database;
 

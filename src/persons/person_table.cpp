@@ -152,28 +152,29 @@ void clsPerson::MoveNext() {
 
 void clsPerson::Delete() { Cursor().Delete(); }
 
-void clsPerson::Save() {
-  Recordset& cursor = Cursor();
-  cursor.Edit();
+namespace {
+// Writes the record into the row being edited or added; a refused row is given up whole.
+void WriteThrough(Recordset& cursor, const clsPerson& person) {
   try {
-    WriteCurrentRow();
+    person.WriteRow(cursor);
     cursor.Update();
   } catch (...) {
     cursor.CancelUpdate();
     throw;
   }
 }
+}  // namespace
+
+void clsPerson::Save() {
+  Recordset& cursor = Cursor();
+  cursor.Edit();
+  WriteThrough(cursor, *this);
+}
 
 void clsPerson::AddNew() {
   Recordset& cursor = Cursor();
   cursor.AddNew();
-  try {
-    WriteCurrentRow();
-    cursor.Update();
-  } catch (...) {
-    cursor.CancelUpdate();
-    throw;
-  }
+  WriteThrough(cursor, *this);
 }
 
 int clsPerson::FindPerson(const QString& name, const Database& mainDatabase) {
