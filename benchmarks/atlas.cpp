@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
-#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -134,21 +133,22 @@ void BM_TypeANameKey(benchmark::State& state) {
   Program program;
   StorePersons(*program.state.MainDatabase, 100000);
   frmLogin login(frmLogin::Neighbours{&program.settingsWindows, &program.print});
+  login.Form();
   login.show();
-  QLineEdit* line = login.cmbPerson->lineEdit();
+  login.txtBDate->setText(QStringLiteral("00/00/0000"));
   const QString keys = QStringLiteral("Ra");
   int at = 0;
   for (auto _ : state) {
     login.cmbPerson->setEditText(keys.left(at));
     QElapsedTimer clock;
     clock.start();
-    QTest::keyClick(line, keys.at(at).toLatin1());
+    // The list hands the keys to its line, as the keyboard's.
+    QTest::keyClick(login.cmbPerson, keys.at(at).toLatin1());
     state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
     at = (at + 1) % static_cast<int>(keys.size());
   }
-  if (!login.lblHints->text().startsWith(QStringLiteral("If the Person is"))) {
-    state.SkipWithError("the look-up found no one");
-  }
+  // Every stored person was born on this day.
+  if (login.txtBDate->displayText() != QLatin1String("12/01/1975")) state.SkipWithError("the look-up found no one");
   state.SetLabel("goal: under 50 ms");
 }
 BENCHMARK(BM_TypeANameKey)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -158,6 +158,7 @@ void BM_FillNameLists(benchmark::State& state) {
   Program program;
   StorePersons(*program.state.MainDatabase, 100000);
   frmLogin login(frmLogin::Neighbours{&program.settingsWindows, &program.print});
+  login.Form();
   for (auto _ : state) login.FillPersonLists();
   state.SetLabel("goal: under 50 ms");
 }
