@@ -210,7 +210,8 @@ void CopyToPerson(const BirthEntry& entry, clsPerson& person) {
   if (!longitude) throw ConversionError("longitude \"" + entry.longitude.toStdString() + "\" is not an angle");
   if (!gmt) throw ConversionError("GMT difference \"" + entry.gmt.toStdString() + "\" is not a signed time");
   if (!TimeCorrectionHours(entry.timeCorrection)) {
-    throw ConversionError("time correction \"" + entry.timeCorrection.toStdString() + "\" is not a signed time within a day");
+    throw ConversionError("time correction \"" + entry.timeCorrection.toStdString() +
+                          "\" is not a signed time within a day");
   }
 
   person.setName(entry.name.trimmed());

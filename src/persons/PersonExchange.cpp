@@ -49,7 +49,9 @@ QRegularExpression ScratchOf(const QString& fileName) {
 // Why a checked row's values are no person's, naming the column, or nothing when they are.
 std::optional<std::string> OutOfRange(const clsPerson& p, const Recordset& row) {
   auto outside = [](int value, int low, int high) { return value < low || value > high; };
-  auto say = [](const char* column, const QString& why) { return std::string("column ") + column + ": " + why.toStdString(); };
+  auto say = [](const char* column, const QString& why) {
+    return std::string("column ") + column + ": " + why.toStdString();
+  };
   if (p.Name().isEmpty()) return say("Name", QStringLiteral("no name"));
   if (outside(p.SexValue(), 1, 2)) return say("Sex", QStringLiteral("%1 is neither 1 nor 2").arg(p.SexValue()));
   if (outside(p.YearValue(), 1, 9999)) return say("Year", QStringLiteral("%1 is no year").arg(p.YearValue()));
@@ -66,7 +68,9 @@ std::optional<std::string> OutOfRange(const clsPerson& p, const Recordset& row) 
   if (outside(p.LatDegValue(), 0, 90) || (p.LatDegValue() == 90 && p.LatMTValue() > 0)) {
     return say("LatDeg", QStringLiteral("%1:%2 is no latitude").arg(p.LatDegValue()).arg(p.LatMTValue()));
   }
-  if (outside(p.LongDegValue(), 0, 180)) return say("LongDeg", QStringLiteral("%1 is no longitude").arg(p.LongDegValue()));
+  if (outside(p.LongDegValue(), 0, 180)) {
+    return say("LongDeg", QStringLiteral("%1 is no longitude").arg(p.LongDegValue()));
+  }
   if (outside(p.LongMTValue(), 0, 59)) return say("LongMT", QStringLiteral("%1 is no minute").arg(p.LongMTValue()));
   const QString ns = p.TextNS().toUpper();
   if (ns != u'N' && ns != u'S') return say("TextNS", QStringLiteral("\"%1\" is neither N nor S").arg(p.TextNS()));
