@@ -3,7 +3,8 @@
 # ("test"), runs every benchmark ("bench") or draws every window into pictures ("pictures");
 # "sanitize" builds with clang++ and the address and undefined-behaviour sanitizers in a
 # folder of its own and runs every test there. "packages" prints the Debian packages it
-# installs, one a line. Meant for a Debian 12 machine, as root (or with sudo at hand).
+# installs, one a line ("packages sanitize": with the sanitizer build's). Meant for a Debian 12
+# machine, as root (or with sudo at hand).
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -11,7 +12,7 @@ build="${VANTREL_BUILD_DIR:-$here/build}"
 action="${1:-}"
 
 packages=(
-  cmake ninja-build ccache g++ clang pkg-config
+  cmake ninja-build ccache g++ pkg-config
   qt6-base-dev libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev libgl-dev
   libegl-dev libglu1-mesa-dev
   libswe-dev swe-basic-data swetest
@@ -19,9 +20,16 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev poppler-utils
 )
 
+# The sanitizer build's compiler and the tools CMake takes with it, for "sanitize" only.
+sanitize_packages=(clang llvm lld)
+
+# Installs what is missing of the list, and of the sanitizer build's packages when asked
+# with "sanitize".
 install_missing() {
   local missing=()
-  for p in "${packages[@]}"; do
+  local wanted=("${packages[@]}")
+  if [ "${1:-}" = sanitize ]; then wanted+=("${sanitize_packages[@]}"); fi
+  for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   if ((${#missing[@]})); then
@@ -41,6 +49,7 @@ build_all() {
 case "$action" in
   packages)
     printf '%s\n' "${packages[@]}"
+    if [ "${2:-}" = sanitize ]; then printf '%s\n' "${sanitize_packages[@]}"; fi
     ;;
   run)
     install_missing
@@ -58,7 +67,7 @@ case "$action" in
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 600
     ;;
   sanitize)
-    install_missing
+    install_missing sanitize
     sanitized="${VANTREL_SANITIZE_BUILD_DIR:-$here/build-sanitize}"
     jobs="${VANTREL_JOBS:-$(nproc)}"
     # The tools the build runs and the test listing are instrumented too; leaks are looked
