@@ -18,6 +18,7 @@ packages=(
   libswe-dev swe-basic-data swetest
   libzip-dev xdg-utils fonts-liberation2 xvfb xauth
   libgtest-dev libgmock-dev libbenchmark-dev poppler-utils
+  hunspell hunspell-en-us
 )
 
 # The sanitizer build's compiler and the tools CMake takes with it, for "sanitize" only.
