@@ -29,6 +29,7 @@ KPPage::Table KPPage::AddTable(const QString& groundName, const QString& bandNam
   const int left = table.edges.front();
   const int width = table.edges.back() - left;
   const int bottom = table.rowsTop + rows * rowStep + 40;
+  table.bottom = bottom;
   table.ground = AddShape(groundName, PageSurface::ShapeKind::Rectangle, QRect(left, bandTop, width, bottom - bandTop));
   table.band = AddShape(bandName, PageSurface::ShapeKind::Rectangle, QRect(left, bandTop, width, kBandHeight));
   for (size_t i = 1; i + 1 < table.edges.size(); ++i) {
@@ -42,6 +43,10 @@ QLabel* KPPage::AddHeading(const Table& table, const QString& name, int first, i
   if (last < 0) last = first;
   const int left = table.edges[static_cast<size_t>(first)];
   const int right = table.edges[static_cast<size_t>(last) + 1];
+  for (int column = first + 1; column <= last; ++column) {
+    PlaceLine(table.rules[column - 1], QPoint(table.edges[static_cast<size_t>(column)], table.bandTop + kBandHeight),
+              QPoint(table.edges[static_cast<size_t>(column)], table.bottom));
+  }
   QLabel* label = AddLabel(name, QRect(left + kInset, table.bandTop + 50, right - left - 2 * kInset, kBandHeight - 60));
   label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   return label;

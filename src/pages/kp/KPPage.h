@@ -36,6 +36,7 @@ class KPPage : public ReportPage {
     int bandTop = 0;
     int rowsTop = 0;
     int rowStep = 0;
+    int bottom = 0;
   };
 
  protected:
@@ -44,7 +45,8 @@ class KPPage : public ReportPage {
   // The ground and band shapes (named as the page's design names them), then the rules.
   Table AddTable(const QString& groundName, const QString& bandName, std::vector<int> edges, int bandTop, int rows,
                  int rowStep = 300);
-  // A column heading centred on the band over columns first..last.
+  // A column heading centred on the band over columns first..last; the rules between those
+  // columns start below the band.
   QLabel* AddHeading(const Table& table, const QString& name, int first, int last = -1);
   // The cells of a column, rows 0..count-1, named name(i).
   QList<QLabel*> AddColumn(const Table& table, const char* name, int column, int count,

@@ -43,7 +43,7 @@ frmKP1::frmKP1(QWidget* parent) : KPPage("frmKP1", parent) {
 
 void frmKP1::Layout() {
   lblPlanetHead = AddTitle(QStringLiteral("lblPlanetHead"), kPlanetTitleTop);
-  planets = AddTable(QStringLiteral("Shape1"), QStringLiteral("Shape2"), Edges({1440, 1260, 1200, 1680, 2040, 1080, 1740}),
+  planets = AddTable(QStringLiteral("Shape1"), QStringLiteral("Shape2"), Edges({1380, 1200, 1100, 2040, 1980, 1040, 1700}),
                      kPlanetBandTop, kBodies);
   lblPNameHead = AddHeading(planets, QStringLiteral("lblPNameHead"), 0);
   lblPRashiHead = AddHeading(planets, QStringLiteral("lblPRashiHead"), 1);
@@ -60,8 +60,8 @@ void frmKP1::Layout() {
   lblDir = AddColumn(planets, "lblDir", 5, kBodies, Qt::AlignHCenter);
   lblState = AddColumn(planets, "lblState", 6, kBodies);
 
-  lblParsFort = AddLabel(QStringLiteral("lblParsFort"), QRect(kLeft + 60, kParsFortunaTop, 3600, 330));
-  lblParsFortVal = AddLabel(QStringLiteral("lblParsFortVal"), QRect(kLeft + 3720, kParsFortunaTop + 20, 1500, 330));
+  lblParsFort = AddLabel(QStringLiteral("lblParsFort"), QRect(kLeft + 60, kParsFortunaTop, 2940, 330));
+  lblParsFortVal = AddLabel(QStringLiteral("lblParsFortVal"), QRect(kLeft + 3060, kParsFortunaTop + 30, 1500, 330));
 
   lblBhavHead = AddTitle(QStringLiteral("lblBhavHead"), kCuspTitleTop);
   cusps = AddTable(QStringLiteral("Shape4"), QStringLiteral("Shape3"), Edges({840, 1500, 1260, 2040, 2100, 600, 2100}),

@@ -68,8 +68,8 @@ void frmKP4::Layout() {
   lblMoonSignLord = value("lblMoonSignLord", 4);
   lblMoonNakLord = value("lblMoonNakLord", 5);
   lblMoonSubLord = value("lblMoonSubLord", 6);
-  lblParsFort = value("lblParsFort", 7, kValueLeft, 1800);
-  lblParsForVal = value("lblParsForVal", 7, kValueLeft + 1800, 1800);
+  lblParsFort = value("lblParsFort", 7, kValueLeft, 1440);
+  lblParsForVal = value("lblParsForVal", 7, kValueLeft + 1500, 1800);
   lblKPAyan = value("lblKPAyan", 8);
   // The balance: the lord, then years, months and days, each number before its word.
   lblVimbal = value("lblVimbal", 9, kValueLeft, 1380);
