@@ -89,6 +89,8 @@ TEST_F(KPPages, FourPagesAndTheDashboardChartForThreeBirths) {
     EXPECT_EQ(charts.kunKPLagna->HouseNumber(), kp.Sign(0));
     EXPECT_EQ(AllCells(*charts.kunKPBhav).split(u' ', Qt::SkipEmptyParts).size(),
               static_cast<qsizetype>(KPTables::ChalitChart(kp).size()));
+    EXPECT_TRUE(charts.kunKPBhav->Model().NumbersHidden());
+    EXPECT_FALSE(charts.kunKPLagna->Model().NumbersHidden());
     EXPECT_EQ(charts.lblKPAyan->text(), chart.ConvertValNoDeg(chart.KPAyanVal()));
 
     // The dashboard's chart is drawn from the same calculator.
