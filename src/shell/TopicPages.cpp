@@ -25,6 +25,7 @@
 #include "pages/strength/frmAshtak.h"
 #include "pages/strength/frmBhinnaAshtak.h"
 #include "pages/strength/frmBhinnaAshtak2.h"
+#include "pages/strength/frmShadbala.h"
 #include "pages/vargas/frmSodash.h"
 #include "shell/AppState.h"
 #include "shell/TopicTable.h"
@@ -49,6 +50,7 @@ const QHash<QString, Builder>& Builders() {
       {QStringLiteral("frmTribhagi"), &Make<frmTribhagi>},
       {QStringLiteral("frmYogini"), &Make<frmYogini>},
       {QStringLiteral("frmVisualTransits"), &Make<frmVisualTransits>},
+      {QStringLiteral("frmShadbala"), &Make<frmShadbala>},
       {QStringLiteral("frmMaitri"), &Make<frmMaitri>},
       {QStringLiteral("frmKaraka"), &Make<frmKaraka>},
       {QStringLiteral("frmSadeSati"), &Make<frmSadeSati>},

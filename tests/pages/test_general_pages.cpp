@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
 #include <QChartView>
 #include <QComboBox>
 #include <QFile>
@@ -39,6 +42,7 @@
 #include "shell/WindowTestSupport.h"
 #include "shell/mdiMother.h"
 #include "shell/modNavigate.h"
+#include "strengths/shadbala.h"
 #include "support/ProgramFixture.h"
 
 namespace {
@@ -273,9 +277,33 @@ TEST_F(QuickView, StartsWithNavamshAndBhavaChalit) {
   EXPECT_TRUE(page.kunLagna->HouseText(*chart.PrediVarga(0, 1)).startsWith(QStringLiteral("Asc")));
   // The charts keep their own light yellow, whatever the page colours.
   EXPECT_EQ(page.Kun1->BackColor(), 0xC0FFFFu);
-  // The strength panel shows its caption and no bars.
+  // The strength panel promises its bars until the event loop has run, then shows the seven
+  // totals of a Shadbala model.
   EXPECT_EQ(page.lblShadbalaHead->text(), QStringLiteral("Shadbala Strengths of Planets"));
   EXPECT_TRUE(page.chrtShadbala->isHidden());
+  EXPECT_FALSE(page.Label2->isHidden());
+  EXPECT_EQ(page.Label2->text(), QStringLiteral("Computing Shadbala...."));
+  QTRY_VERIFY(!page.chrtShadbala->isHidden());
+  SavePicture(&page, QStringLiteral("frmHoroReckoner-delhi-strengths"));
+  EXPECT_TRUE(page.Label2->isHidden());
+  const auto* series = qobject_cast<QBarSeries*>(page.chrtShadbala->chart()->series().value(0));
+  ASSERT_NE(series, nullptr);
+  ASSERT_EQ(series->count(), 7);
+  clsShadBala model(chart);
+  for (int planet = 1; planet <= 7; ++planet) {
+    EXPECT_DOUBLE_EQ(series->barSets().at(planet - 1)->at(0), model.TotalShadBala(planet).toDouble()) << planet;
+  }
+}
+
+TEST_F(QuickView, AStrengthThatFailsLeavesThePanelEmpty) {
+  // A chart that was never cast has no moment to time its strengths by.
+  auto uncast = std::make_shared<clsPlanets>(state_.Settings(), state_.Messages());
+  uncast->setTextDB(state_.TextDatabase.get(), state_.MainDatabase.get());
+  state_.CurrentChart = uncast;
+  frmHoroReckoner page;
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(page.chrtShadbala->isHidden());
+  EXPECT_TRUE(page.Label2->isHidden());
 }
 
 TEST_F(QuickView, DashaPanelGoesDownAndBackUp) {
