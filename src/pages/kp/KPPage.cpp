@@ -66,6 +66,12 @@ QList<QLabel*> KPPage::AddColumn(const Table& table, const char* name, int colum
   return cells;
 }
 
+std::vector<int> KPPage::Edges(std::initializer_list<int> widths) {
+  std::vector<int> edges{kLeft};
+  for (int width : widths) edges.push_back(edges.back() + width);
+  return edges;
+}
+
 QLabel* KPPage::AddTitle(const QString& name, int top) {
   QLabel* label = AddLabel(name, QRect(kLeft, top, kWidth, 420));
   label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -89,6 +95,11 @@ PageStyle& KPPage::Style() { return AppState::Current().Style(); }
 QString KPPage::Symbol(int n) const { return Functions2::GetSymbol(n, Chart(), AppState::Current().Symbols); }
 
 void KPPage::ShowPersonName() { lblName->setText(Chart().Person().Name()); }
+
+void KPPage::SetCaptions(std::initializer_list<Caption> captions) {
+  clsPlanets& chart = Chart();
+  for (const Caption& c : captions) c.label->setText(chart.GetHeadValue(1, c.head, c.category).ToText());
+}
 
 void KPPage::PaintTable(const Table& table) {
   const PageColors& colors = Style().Colors;

@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QString>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -51,6 +52,8 @@ class KPPage : public ReportPage {
   // The cells of a column, rows 0..count-1, named name(i).
   QList<QLabel*> AddColumn(const Table& table, const char* name, int column, int count,
                            Qt::Alignment align = Qt::AlignLeft);
+  // Column edges from the tables' left side for columns of the given widths.
+  static std::vector<int> Edges(std::initializer_list<int> widths);
   // A title across the page's width at a height.
   QLabel* AddTitle(const QString& name, int top);
 
@@ -66,6 +69,13 @@ class KPPage : public ReportPage {
   // The language's dash (separator 4) and colon (separator 1).
   QString Symbol(int n) const;
   void ShowPersonName();
+  // Sets each label to its text of the language (CNVT by head and category).
+  struct Caption {
+    QLabel* label;
+    const char* head;
+    const char* category = "Krishnamurthy";
+  };
+  void SetCaptions(std::initializer_list<Caption> captions);
   // The table's band and ground in the page colours.
   static void PaintTable(const Table& table);
 

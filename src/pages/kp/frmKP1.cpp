@@ -22,12 +22,6 @@ constexpr int kParsFortunaTop = 6840;
 constexpr int kCuspTitleTop = 7380;
 constexpr int kCuspBandTop = 7860;
 
-std::vector<int> Edges(std::initializer_list<int> widths) {
-  std::vector<int> edges{KPPage::kLeft};
-  for (int w : widths) edges.push_back(edges.back() + w);
-  return edges;
-}
-
 }  // namespace
 
 frmKP1::frmKP1(QWidget* parent) : KPPage("frmKP1", parent) {
@@ -147,21 +141,21 @@ void frmKP1::SetFontsAndHeadings() {
   const QString dash = Symbol(4);
   for (QLabel* label : lblDash) label->setText(dash);
 
-  clsPlanets& chart = Chart();
-  const struct {
-    QLabel* label;
-    const char* head;
-    const char* category;
-  } headings[] = {
-      {lblPlanetHead, "PPosAtBTime", "Kundlis"},  {lblPNameHead, "TPlanets", "Gen"},
-      {lblPRashiHead, "Rashi", "Gen"},            {lblPDegHead, "Degrees", "Gen"},
-      {lblPNakHead, "Nak", "Gen"},                {lblSiStSu, "SSSLord", "Krishnamurthy"},
-      {lblDirHead, "Direction", "Kundlis"},       {lblPStateHead, "State", "Gen"},
-      {lblBhavHead, "KPHouseCusp", "Krishnamurthy"}, {lblBhav, "House", "Krishnamurthy"},
-      {lblBhavBegin, "HouseCusp", "Krishnamurthy"}, {lblSiStSu2Head, "SSSLord", "Krishnamurthy"},
-      {lblMidBhav, "BhavDura", "Krishnamurthy"},
-  };
-  for (const auto& h : headings) h.label->setText(chart.GetHeadValue(1, h.head, h.category).ToText());
+  SetCaptions({
+      {lblPlanetHead, "PPosAtBTime", "Kundlis"},
+      {lblPNameHead, "TPlanets", "Gen"},
+      {lblPRashiHead, "Rashi", "Gen"},
+      {lblPDegHead, "Degrees", "Gen"},
+      {lblPNakHead, "Nak", "Gen"},
+      {lblSiStSu, "SSSLord"},
+      {lblDirHead, "Direction", "Kundlis"},
+      {lblPStateHead, "State", "Gen"},
+      {lblBhavHead, "KPHouseCusp"},
+      {lblBhav, "House"},
+      {lblBhavBegin, "HouseCusp"},
+      {lblSiStSu2Head, "SSSLord"},
+      {lblMidBhav, "BhavDura"},
+  });
 }
 
 void frmKP1::SetColours() {

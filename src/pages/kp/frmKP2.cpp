@@ -18,8 +18,6 @@ constexpr int kTestTitleTop = 6960;
 constexpr int kTestBandTop = 7380;
 constexpr int kIndexTop = 11580;
 
-const std::vector<int> kEdges = {KPPage::kLeft, KPPage::kLeft + 1200, KPPage::kLeft + 3510, KPPage::kLeft + 5820,
-                                 KPPage::kLeft + 8130, KPPage::kLeft + KPPage::kWidth};
 
 // Each entry after a blank, in the order given.
 QString Listed(clsPlanets& chart, const std::vector<int>& planets) {
@@ -41,9 +39,10 @@ frmKP2::frmKP2(QWidget* parent) : KPPage("frmKP2", parent) {
 }
 
 void frmKP2::Layout() {
+  const std::vector<int> edges = Edges({1200, 2310, 2310, 2310, 2310});
   lblKPSigHead = AddTitle(QStringLiteral("lblKPSigHead"), kPageTitleTop);
   lblPlanetHead = AddTitle(QStringLiteral("lblPlanetHead"), kStrengthTitleTop);
-  strengths = AddTable(QStringLiteral("Shape1"), QStringLiteral("Shape2"), kEdges, kStrengthBandTop, kHouses);
+  strengths = AddTable(QStringLiteral("Shape1"), QStringLiteral("Shape2"), edges, kStrengthBandTop, kHouses);
   lblPNameHead = AddHeading(strengths, QStringLiteral("lblPNameHead"), 0);
   lblVeryStrongHead = AddHeading(strengths, QStringLiteral("lblVeryStrongHead"), 1);
   lblStrongHead = AddHeading(strengths, QStringLiteral("lblStrongHead"), 2);
@@ -56,7 +55,7 @@ void frmKP2::Layout() {
   lblWeak = AddColumn(strengths, "lblWeak", 4, kHouses);
 
   lblPLHead2 = AddTitle(QStringLiteral("lblPLHead2"), kTestTitleTop);
-  tests = AddTable(QStringLiteral("Shape4"), QStringLiteral("Shape3"), kEdges, kTestBandTop, kHouses);
+  tests = AddTable(QStringLiteral("Shape4"), QStringLiteral("Shape3"), edges, kTestBandTop, kHouses);
   lblHouseHead = AddHeading(tests, QStringLiteral("lblHouseHead"), 0);
   lblAHead = AddHeading(tests, QStringLiteral("lblAHead"), 1);
   lblBHead = AddHeading(tests, QStringLiteral("lblBHead"), 2);
@@ -120,18 +119,22 @@ void frmKP2::SetFontsAndHeadings() {
     for (QLabel* label : *column) Functions2::SetNormalFont(label, style);
   }
 
-  clsPlanets& chart = Chart();
-  const struct {
-    QLabel* label;
-    const char* head;
-  } headings[] = {
-      {lblKPSigHead, "HoPlSig"},        {lblPlanetHead, "BhavKarakBal"}, {lblPNameHead, "House"},
-      {lblWeakHead, "Weako"},           {lblModHead, "Moderate"},        {lblStrongHead, "Strongy"},
-      {lblVeryStrongHead, "VeryStrong"}, {lblPLHead2, "PlSigOfHouse"},   {lblHouseHead, "House"},
-      {lblAHead, "AHead"},              {lblBHead, "BHead"},             {lblCHead, "CHead"},
-      {lblDHead, "DHead"},              {lblHeadsIndex, "HeadIndex"},
-  };
-  for (const auto& h : headings) h.label->setText(chart.GetHeadValue(1, h.head, "Krishnamurthy").ToText());
+  SetCaptions({
+      {lblKPSigHead, "HoPlSig"},
+      {lblPlanetHead, "BhavKarakBal"},
+      {lblPNameHead, "House"},
+      {lblWeakHead, "Weako"},
+      {lblModHead, "Moderate"},
+      {lblStrongHead, "Strongy"},
+      {lblVeryStrongHead, "VeryStrong"},
+      {lblPLHead2, "PlSigOfHouse"},
+      {lblHouseHead, "House"},
+      {lblAHead, "AHead"},
+      {lblBHead, "BHead"},
+      {lblCHead, "CHead"},
+      {lblDHead, "DHead"},
+      {lblHeadsIndex, "HeadIndex"},
+  });
 }
 
 void frmKP2::SetColours() {

@@ -17,12 +17,6 @@ constexpr int kPlanetBandTop = 2340;
 constexpr int kSubLordTitleTop = 5880;
 constexpr int kSubLordBandTop = 6360;
 
-std::vector<int> Edges(std::initializer_list<int> widths) {
-  std::vector<int> edges{KPPage::kLeft};
-  for (int w : widths) edges.push_back(edges.back() + w);
-  return edges;
-}
-
 // House numbers after a blank each, ascending; a band with none shows a plain "-".
 void FillBands(const KPTables::Lists& bands, const std::array<QLabel*, 4>& cells) {
   for (size_t band = 0; band < 4; ++band) {
@@ -118,21 +112,21 @@ void frmKP3::SetFontsAndHeadings() {
     for (QLabel* label : *column) Functions2::SetEnglishFont(label, style);
   }
 
-  clsPlanets& chart = Chart();
-  const struct {
-    QLabel* label;
-    const char* head;
-    const char* category;
-  } headings[] = {
-      {lblPlanetHead, "HouseSigOfPl", "Krishnamurthy"}, {lblPNameHead, "TPlanets", "Gen"},
-      {lblWeakHead, "Weako", "Krishnamurthy"},          {lblWeak2Head, "Weako", "Krishnamurthy"},
-      {lblModHead, "Moderate", "Krishnamurthy"},        {lblMod2Head, "Moderate", "Krishnamurthy"},
-      {lblStrongHead, "Strongy", "Krishnamurthy"},      {lblStrong2Head, "Strongy", "Krishnamurthy"},
-      {lblVStrongHead, "VeryStrong", "Krishnamurthy"},  {lblVStrong2Head, "VeryStrong", "Krishnamurthy"},
-      {lblSubLordSigHead, "SubLordSig", "Krishnamurthy"}, {lblHouseHead, "House", "Krishnamurthy"},
-      {lblSubHead, "SubLord", "Krishnamurthy"},
-  };
-  for (const auto& h : headings) h.label->setText(chart.GetHeadValue(1, h.head, h.category).ToText());
+  SetCaptions({
+      {lblPlanetHead, "HouseSigOfPl"},
+      {lblPNameHead, "TPlanets", "Gen"},
+      {lblWeakHead, "Weako"},
+      {lblWeak2Head, "Weako"},
+      {lblModHead, "Moderate"},
+      {lblMod2Head, "Moderate"},
+      {lblStrongHead, "Strongy"},
+      {lblStrong2Head, "Strongy"},
+      {lblVStrongHead, "VeryStrong"},
+      {lblVStrong2Head, "VeryStrong"},
+      {lblSubLordSigHead, "SubLordSig"},
+      {lblHouseHead, "House"},
+      {lblSubHead, "SubLord"},
+  });
 }
 
 void frmKP3::SetColours() {

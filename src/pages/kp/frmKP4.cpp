@@ -159,9 +159,7 @@ void frmKP4::SetFontsAndCaptions() {
   for (int row = 0; row < kRows; ++row) {
     lblSubLord[row]->setText(chart.GetHeadValue(1, kRowHeads[row], "Krishnamurthy").ToText());
   }
-  lblPlanetHead->setText(chart.GetHeadValue(1, "RulPlanets", "Krishnamurthy").ToText());
-  lblKPLagKun->setText(chart.GetHeadValue(1, "LagKun", "Krishnamurthy").ToText());
-  lblKPBhavChal->setText(chart.GetHeadValue(1, "BhavChal", "Krishnamurthy").ToText());
+  SetCaptions({{lblPlanetHead, "RulPlanets"}, {lblKPLagKun, "LagKun"}, {lblKPBhavChal, "BhavChal"}});
 }
 
 void frmKP4::SetColours() {
