@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 
+#include "texts/SpellCheck.h"
 #include "engine/planets.h"
 #include "platform/Database.h"
 #include "platform/MemorySettingsStore.h"
@@ -118,35 +118,10 @@ TEST_F(BhavaTexts, EveryTextIsWholeAndOwnsItsWording) {
   }
 }
 
-// Words the English dictionary does not know but the texts rightly use: Sanskrit terms, each
-// explained where it appears, listed one a line beside the table's source.
-QSet<QString> AllowedWords() {
-  QFile file(QStringLiteral(VANTREL_DATA_DIR "/english/Bhava.allow.txt"));
-  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
-  QSet<QString> allowed;
-  for (const QByteArray& line : file.readAll().split('\n')) {
-    const QString word = QString::fromUtf8(line).trimmed();
-    if (!word.isEmpty() && !word.startsWith(u'#')) allowed.insert(word);
-  }
-  return allowed;
-}
-
+// Sanskrit terms the texts rightly use, each explained where it appears, are listed beside the
+// table's source.
 TEST_F(BhavaTexts, TheSpellingCheckerKnowsEveryWord) {
-  QProcess hunspell;
-  hunspell.start(QStringLiteral(VANTREL_HUNSPELL),
-                 {QStringLiteral("-d"), QStringLiteral(VANTREL_HUNSPELL_DICTIONARY), QStringLiteral("-i"),
-                  QStringLiteral("UTF-8"), QStringLiteral("-l")});
-  ASSERT_TRUE(hunspell.waitForStarted());
-  hunspell.write(AllVals().join(u'\n').toUtf8());
-  hunspell.closeWriteChannel();
-  ASSERT_TRUE(hunspell.waitForFinished());
-  ASSERT_EQ(hunspell.exitCode(), 0) << hunspell.readAllStandardError().toStdString();
-  const QSet<QString> allowed = AllowedWords();
-  QStringList unknown;
-  for (const QByteArray& line : hunspell.readAllStandardOutput().split('\n')) {
-    const QString word = QString::fromUtf8(line).trimmed();
-    if (!word.isEmpty() && !allowed.contains(word) && !unknown.contains(word)) unknown << word;
-  }
+  const QStringList unknown = UnknownWords(AllVals(), QStringLiteral(VANTREL_DATA_DIR "/english/Bhava.allow.txt"));
   EXPECT_TRUE(unknown.isEmpty()) << unknown.join(u' ').toStdString();
 }
 
