@@ -27,6 +27,7 @@
 #include "pages/strength/frmBhinnaAshtak2.h"
 #include "pages/strength/frmShadbala.h"
 #include "pages/vargas/frmSodash.h"
+#include "pages/yogas/frmPrediYogas.h"
 #include "shell/AppState.h"
 #include "shell/TopicTable.h"
 
@@ -64,6 +65,7 @@ const QHash<QString, Builder>& Builders() {
       {QStringLiteral("frmKP2"), &Make<frmKP2>},
       {QStringLiteral("frmKP3"), &Make<frmKP3>},
       {QStringLiteral("frmKP4"), &Make<frmKP4>},
+      {QStringLiteral("frmPrediYogas"), &Make<frmPrediYogas>},
   };
   return builders;
 }
