@@ -2,6 +2,7 @@
 #include "printing/ProgramPrintServices.h"
 
 #include <QPrinter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTextEdit>
 #include <exception>
@@ -12,7 +13,38 @@
 #include "printing/ReportWriters.h"
 #include "printing/clsPDFExporter.h"
 #include "printing/clsPrintMaker.h"
+#include "printing/PrintRunners.h"
 #include "shell/AppState.h"
+#include "shell/ReturnToEntry.h"
+#include "shell/TopicNavigation.h"
+#include "shell/mdiMother.h"
+#include "shell/frmStatus.h"
+#include "shell/modNavigate.h"
+
+namespace {
+
+// The busy window of a run on screen: made as the run opens it, gone as it closes it.
+class BusyWindow : public RunProgress {
+ public:
+  void Open(int mode) override {
+    window_ = std::make_unique<frmStatus>();
+    if (mode == 3) {
+      window_->PDFStatus();
+    } else {
+      window_->PrintStatus();
+    }
+    window_->show();
+  }
+  void Set(int percent) override {
+    if (window_) window_->Proggy->setValue(percent);
+  }
+  void Close() override { window_.reset(); }
+
+ private:
+  std::unique_ptr<frmStatus> window_;
+};
+
+}  // namespace
 
 void ProgramPrintServices::OpenPrintDialog(QWidget* owner, Mode mode, bool modal,
                                            std::function<void(bool finished)> closed) {
@@ -34,6 +66,25 @@ void ProgramPrintServices::OpenPrintDialog(QWidget* owner, Mode mode, bool modal
     dialog->exec();
   } else {
     dialog->show();
+  }
+}
+
+std::optional<bool> ProgramPrintServices::RunReport(int reportMode, frmPrint& dialog) {
+  AppState& state = AppState::Current();
+  if (!state.Navigation || !printer_) return std::nullopt;
+  ReportWriters writers(*printer_, &dialog);
+  BusyWindow busy;
+  PrintRun run{state.Navigation->Forms(), writers, busy, [&writers] { return writers.EndPrinterDocument(); },
+               [] { Functions2::UnloadReportForms(); }, [](int topic) { modNavigate::ShowTopic(topic); }};
+  switch (reportMode) {
+    case 1:
+      return PrintRunners::PrintHoroscopeTopics(dialog, run);
+    case 2:
+      return PrintRunners::PrintMarriageTopics(dialog, run);
+    case 4:
+      return PrintRunners::PrintVarshaphalaTopics(dialog, run);
+    default:
+      return std::nullopt;
   }
 }
 
