@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/ProgramPrintServices.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -14,6 +16,7 @@
 #include "printing/clsPDFExporter.h"
 #include "printing/clsPrintMaker.h"
 #include "printing/PrintRunners.h"
+#include "printing/frmEmail.h"
 #include "shell/AppState.h"
 #include "shell/ReturnToEntry.h"
 #include "shell/TopicNavigation.h"
@@ -90,7 +93,16 @@ std::optional<bool> ProgramPrintServices::RunReport(int reportMode, frmPrint& di
 
 void ProgramPrintServices::SetPdfFileName(const QString& path) { ReportWriters::Exporter().setFilename(path); }
 
-void ProgramPrintServices::ShowEmailForm(QWidget*, int, const QString&) {}
+void ProgramPrintServices::ShowEmailForm(QWidget* owner, int emailKind, const QString& file) {
+  // The mail program reads the archive when the user sends, so it goes only with the program.
+  static const bool removedAtExit = [] {
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { QFile::remove(frmEmail::ArchivePath()); });
+    return true;
+  }();
+  (void)removedAtExit;
+  frmEmail window(emailKind, file, owner);
+  window.exec();
+}
 
 PrintServices::TopicPrint ProgramPrintServices::PrintTopic(QWidget* page) {
   const auto* form = qobject_cast<const ReportPage*>(page);

@@ -121,11 +121,6 @@ class Runners : public PrintingFixture {
     }
     return out;
   }
-  QStringList Titles() const {
-    QStringList titles;
-    for (const auto& message : messages_.shown) titles << message.title + QStringLiteral(": ") + message.text;
-    return titles;
-  }
 
   QStringList log_;
   ReportForms forms_;
@@ -202,7 +197,7 @@ TEST_F(Runners, HoroscopeShowsEachFailureGoesOnAndCountsTheRunAsFailed) {
   StubPages(QStringLiteral("frmBhav"));
   frmPrint& dialog = Dialog(1, 1, {"FrontPage", "Bhav", "Yogini"});
   EXPECT_FALSE(PrintRunners::PrintHoroscopeTopics(dialog, run_));
-  EXPECT_EQ(Titles(), QStringList({"Error Printing: The page could not read its table."}));
+  EXPECT_EQ(Shown(), QStringList({"Error Printing: The page could not read its table."}));
   EXPECT_EQ(Output().filter(QStringLiteral("page ")), QStringList({"page 1: frmPage1", "page 2: frmYogini"}));
   EXPECT_TRUE(log_.endsWith(QStringLiteral("topic 0 shown")));
 
@@ -300,7 +295,7 @@ TEST_F(Runners, APageThatFailsStopsAMarriageOrVarshaphalaRunAndPutsEverythingRig
     EXPECT_EQ(pages.last(), c.lastPage);
     EXPECT_TRUE(log_.contains(QStringLiteral("document ended")));
     EXPECT_TRUE(log_.contains(QStringLiteral("busy window closed")));
-    EXPECT_EQ(Titles(), QStringList({"Error Printing: The page could not read its table."}));
+    EXPECT_EQ(Shown(), QStringList({"Error Printing: The page could not read its table."}));
     EXPECT_EQ(state_.VarshaYearOffset, c.reportMode == 4 ? 40 : 0);
     // A Varshaphala screen is built afresh for the restored year.
     EXPECT_EQ(log_.contains(QStringLiteral("topic 0 shown")), c.reportMode == 4);
