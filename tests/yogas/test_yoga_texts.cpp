@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The yoga headings of the English text database against the keys the yoga engines report
-// from: a row for every key, and no row that no engine can ask for.
+// The yoga headings and result texts of the English text database against the keys the yoga
+// engines report from: a row for every key, and no row that no engine can ask for.
 #include <gtest/gtest.h>
 
 #include <QMap>
@@ -31,13 +31,35 @@ QList<YogaKeys> AllPairs() {
   return pairs;
 }
 
-QStringList HeadingKeys() {
+// The distinct heading keys, or text keys, in the order the engines run.
+QStringList Keys(const char* YogaKeys::*which) {
   QStringList keys;
   for (const YogaKeys& pair : AllPairs()) {
-    const QString key = QString::fromLatin1(pair.heading);
+    const QString key = QString::fromLatin1(pair.*which);
     if (!keys.contains(key)) keys << key;
   }
   return keys;
+}
+
+// The lookup ignores letter case, so a row matches its key only when spelled exactly as the
+// key, and keys that differ only by case would share one row. Each key needs a text of one
+// line (the page adds its own line ends), and every row must be some key.
+void ExpectOneRowPerKey(const QStringList& keys, const QMap<QString, QString>& rows) {
+  QSet<QString> folded;
+  for (const QString& key : keys) {
+    EXPECT_FALSE(folded.contains(key.toLower())) << "two keys spelled " << key.toStdString();
+    folded.insert(key.toLower());
+  }
+  for (const QString& key : keys) {
+    ASSERT_TRUE(rows.contains(key)) << "no row for " << key.toStdString();
+    const QString text = rows.value(key);
+    EXPECT_FALSE(text.trimmed().isEmpty()) << key.toStdString();
+    EXPECT_FALSE(text.startsWith(u'<')) << key.toStdString() << " " << text.toStdString();
+    EXPECT_FALSE(text.contains(u'\n') || text.contains(u'\r')) << key.toStdString();
+  }
+  for (auto row = rows.cbegin(); row != rows.cend(); ++row) {
+    EXPECT_TRUE(keys.contains(row.key())) << "no engine reports " << row.key().toStdString();
+  }
 }
 
 class YogaTexts : public ::testing::Test {
@@ -63,29 +85,12 @@ class YogaTexts : public ::testing::Test {
   Database db_;
 };
 
-// The lookup ignores letter case, so a row matches its key only when spelled exactly as the
-// key, and keys that differ only by case would share one row.
 TEST_F(YogaTexts, EveryHeadingKeyHasItsOwnHeadingAndNoRowIsLeftOver) {
-  const QStringList keys = HeadingKeys();
+  const QStringList keys = Keys(&YogaKeys::heading);
   EXPECT_EQ(keys.size(), 123);
-  QSet<QString> folded;
-  for (const QString& key : keys) {
-    EXPECT_FALSE(folded.contains(key.toLower())) << "two keys spelled " << key.toStdString();
-    folded.insert(key.toLower());
-  }
-
   const QMap<QString, QString> rows = Rows(QStringLiteral("YOGNAME"));
-  for (const QString& key : keys) {
-    ASSERT_TRUE(rows.contains(key)) << "no heading for " << key.toStdString();
-    const QString heading = rows.value(key);
-    EXPECT_FALSE(heading.trimmed().isEmpty()) << key.toStdString();
-    EXPECT_FALSE(heading.startsWith(u'<')) << key.toStdString() << " " << heading.toStdString();
-    EXPECT_FALSE(heading.contains(u'\n') || heading.contains(u'\r')) << key.toStdString();
-    EXPECT_LE(heading.size(), 40) << key.toStdString();
-  }
-  for (auto row = rows.cbegin(); row != rows.cend(); ++row) {
-    EXPECT_TRUE(keys.contains(row.key())) << "no engine reports " << row.key().toStdString();
-  }
+  ExpectOneRowPerKey(keys, rows);
+  for (const QString& key : keys) EXPECT_LE(rows.value(key).size(), 40) << key.toStdString();
 
   // Yogas that can stand on one page are told apart by their headings; the two Brahma rules
   // may share theirs.
@@ -96,6 +101,22 @@ TEST_F(YogaTexts, EveryHeadingKeyHasItsOwnHeadingAndNoRowIsLeftOver) {
     const bool brahmaPair = QSet<QString>{key, other} == QSet<QString>{"Brahma", "BrahmaYoga"};
     EXPECT_TRUE(other.isEmpty() || brahmaPair) << key.toStdString() << " and " << other.toStdString();
     keyOfHeading.insert(heading, key);
+  }
+}
+
+TEST_F(YogaTexts, EveryTextKeyHasItsOwnTextAndNoRowIsLeftOver) {
+  const QStringList keys = Keys(&YogaKeys::text);
+  EXPECT_EQ(keys.size(), 136);
+  const QMap<QString, QString> rows = Rows(QStringLiteral("YOGAS"));
+  ExpectOneRowPerKey(keys, rows);
+
+  // The two Brahma rules stand together on a page, and a text copied onto a second key would
+  // say the wrong thing about one of them.
+  QMap<QString, QString> keyOfText;
+  for (const QString& key : keys) {
+    const QString text = rows.value(key);
+    EXPECT_FALSE(keyOfText.contains(text)) << key.toStdString() << " and " << keyOfText.value(text).toStdString();
+    keyOfText.insert(text, key);
   }
 }
 
