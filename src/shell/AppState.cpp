@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/planets.h"
+#include "jaimini/JaiminiSystem.h"
 #include "platform/Database.h"
 #include "shell/frmMessage.h"
 
@@ -51,6 +52,16 @@ PageStyle& AppState::Style() {
     Functions2::LoadPageColors(*style_, settings_);
   }
   return *style_;
+}
+
+clsJaiminiSystem& AppState::Jaimini() {
+  if (!CurrentJaimini) {
+    CurrentJaimini = std::make_shared<clsJaiminiSystem>([this]() -> const clsPlanets& {
+      if (!CurrentChart) throw std::logic_error("the Jaimini calculator was asked with no chart cast");
+      return *CurrentChart;
+    });
+  }
+  return *CurrentJaimini;
 }
 
 void AppState::ReleaseCharts() {

@@ -79,6 +79,9 @@ class AppState {
   // The report's calculators and services, each made on first use by its own part of the
   // program; the return to the entry screen releases them all.
   std::shared_ptr<clsJaiminiSystem> CurrentJaimini;
+  // The Jaimini calculator, made on first use over the current chart. It reads whichever
+  // chart is current when asked; asking it with no chart throws std::logic_error.
+  clsJaiminiSystem& Jaimini();
   std::shared_ptr<clsKPSystem> CurrentKP;
   std::shared_ptr<clsVarsha> CurrentVarsha;
   std::shared_ptr<clsMarr> CurrentMarr;
