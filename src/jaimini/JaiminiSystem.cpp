@@ -34,9 +34,12 @@ constexpr std::array<int, 4> kBenefics{2, 3, 5, 7};
 }  // namespace
 
 clsJaiminiSystem::clsJaiminiSystem(ChartSource chart) : chart_(std::move(chart)) {
-  // The tables the calculator keeps (padas, the first Chara rule set, the Sthira and Drig
-  // dashas, the house Varnadas) are filled here, in that order, from the chart current at
-  // creation; every other value is computed when it is asked for.
+  // The tables kept from creation, in this order; the padas come before them and the house
+  // Varnadas after them. Every other value is computed when it is asked for.
+  DashaDurationRBNS();
+  SetSequenceSthira(2);
+  SetSequenceSthira(1);
+  SetSequenceDrig();
 }
 
 int clsJaiminiSystem::SignAt(int offset) const { return Functions::WrapSign(Chart().Sign(0) + offset % 12); }

@@ -10,6 +10,7 @@
 // aspects nothing and occupies no sign.
 #pragma once
 
+#include <QString>
 #include <array>
 #include <functional>
 #include <optional>
@@ -22,7 +23,8 @@ class clsJaiminiSystem {
   // reference while the calculator is used.
   using ChartSource = std::function<const clsPlanets&()>;
 
-  // Builds the calculator's tables from the chart current now.
+  // Builds the calculator's tables from the chart current now: the Chara years and order of
+  // the first rule set, the two Sthira tables and the Drig table.
   explicit clsJaiminiSystem(ChartSource chart);
   clsJaiminiSystem(const clsJaiminiSystem&) = delete;
   clsJaiminiSystem& operator=(const clsJaiminiSystem&) = delete;
@@ -72,6 +74,56 @@ class clsJaiminiSystem {
   // The lord Rudra chose (the 8th lord when Rudra is 0), when a benefic joins or aspects it.
   int PraniRudra() const;
 
+  // ---- Chara dasha ----
+  // Years of every sign by the first rule set (the lord's sign's parity sets the count's
+  // direction; a lord in the 7th gives 10), then that set's order.
+  void DashaDurationRBNS();
+  // Years by the second rule set, variant 1 (plain), 2 (co-lords for Scorpio and Aquarius)
+  // or 3 (co-lords, and a year more or less for an exalted or debilitated lord); any other
+  // variant keeps the years. The order is rebuilt in every case.
+  void DashaDurationNLKT(int variant);
+  // The order of the signs: from the Lagna sign (a male native) or its 4th or 10th, stepped
+  // by the Lagna's class and parity.
+  void SetSequenceJCD_RBNS();
+  // From the Lagna sign, forward or backward by the count order of its 9th sign.
+  void SetSequenceJCD_NLKT();
+  // The years of sign 1..12 by the second rule set's variant, computed afresh; another sign
+  // throws std::out_of_range once the years are rebuilt.
+  int GetCharDashaNLKT(int sign, int variant);
+  // The sum of the twelve years: of the second rule set for 1, else of the first.
+  int FullCycle(int set) const;
+  // "Aries Dasha" .. "Pisces Dasha" for signs 1..12; empty text otherwise.
+  static QString JDashaName(int sign);
+  // The bhuktis of sign 1..12's dasha, one row per year of it (rows past that keep their
+  // values): for set 2 with method 1 from the sign its lord occupies, a year each; otherwise
+  // from the next sign on in the order of the second rule set, each as long as the dasha.
+  // Another sign throws std::out_of_range before anything is written.
+  void SetBhukti(int sign, int set, int method);
+  // The three-level division of sign 1..12's dasha (first rule set): the sign with its 5th
+  // and 9th, ten signs under each, twelve under those.
+  void SSSPeriods(int sign);
+
+  // ---- Sthira dasha ----
+  // The years of a sign in the Sthira table of kind 2 (direction by the start sign) or of
+  // kind 1 (forward) for any other kind, rebuilt first; 0 for a number that is no sign.
+  int GetSthirDashaDuration(int sign, int kind);
+
+  // ---- Text dumps: one line per row, CR LF ends ----
+  // The first rule set's dasha: a header, twelve rows, and "Cycle==" with the sum.
+  QString test2();
+  // Fills the second rule set's bhuktis of the sign; returns empty text.
+  QString test3(int sign);
+  // The second rule set's dasha in the variant.
+  QString test4(int variant);
+  // The three-level division of the sign: 786 lines.
+  QString test5(int sign);
+  // The Drig table as built (sign, two tabs, years per row).
+  QString test6() const;
+  // Rebuilt from Brahma's sign: years to the sixth lord's sign...
+  QString test12();
+  // ...and years by where each sign's lord stands.
+  QString test13();
+
  private:
   friend class JaiminiTestPeer;
 
@@ -97,10 +149,47 @@ class clsJaiminiSystem {
   int StrongerPlanet(int a, int b) const;
   int StrongestOfThreePlanets(int a, int b, int c) const;
 
+  // Rows 0..12 of (unused, sign, years); row 0 stays empty.
+  using SignDashaTable = std::array<std::array<int, 3>, 13>;
+  // Rows 0..13 of (sign, length): a 13-year dasha has a 13th bhukti.
+  using BhuktiTable = std::array<std::array<int, 2>, 14>;
+  // (period, sign) pairs.
+  using Period = std::array<double, 2>;
+
+  // The second rule set's years of Scorpio (8) or Aquarius (11) by their two co-lords.
+  int CoLordYears(int sign, bool stepped) const;
+  void SetSequenceSthira(int kind);
+  void SetSequenceDrig();
+  void SetSequenceBrahmaSixthLord();
+  void SetSequenceBrahmaChara();
+  // Rows of Yogardha: kind 1 from the stronger of the Lagna and the 7th, else (for a female
+  // native from the stronger of the 4th and the 7th) always forward.
+  void SetSequenceYogardha(int kind);
+  QString CharaText(const std::array<int, 13>& sequence, const std::array<int, 13>& years, int cycle) const;
+
   // Brahma's substitute for the lord of a sign.
   int BrahmaLord(int sign) const;
   // Of an ordered triple, the flagged planets' strongest; 0 when none is flagged.
   int ChooseAmong(const std::array<int, 3>& planets, const std::array<bool, 3>& flags) const;
 
   ChartSource chart_;
+
+  // Indexed by sign 1..12 (entry 0 unused).
+  std::array<int, 13> CharaYearsRBNS{};
+  std::array<int, 13> CharaYearsNLKT{};
+  // Indexed by period 1..12: the period's sign.
+  std::array<int, 13> CharaSequenceRBNS{};
+  std::array<int, 13> CharaSequenceNLKT{};
+  BhuktiTable BhuktiRBNS{};
+  BhuktiTable BhuktiNLKT{};
+  std::array<Period, 4> SSSPeriodsCD{};
+  std::array<std::array<Period, 11>, 4> SSSPeriodsXD{};
+  std::array<std::array<std::array<Period, 13>, 11>, 4> SSSPeriodsLD{};
+  SignDashaTable SthiraTable1{};
+  SignDashaTable SthiraTable2{};
+  SignDashaTable DrigTable{};
+  SignDashaTable BrahmaSixthLordTable{};
+  SignDashaTable BrahmaCharaTable{};
+  // Rows 0..12 of (unused, sign, years), years in halves.
+  std::array<std::array<double, 3>, 13> YogardhaTable{};
 };
