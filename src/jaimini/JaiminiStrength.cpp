@@ -243,43 +243,33 @@ std::optional<int> clsJaiminiSystem::SignStrengthScore(int a, int b, int c) cons
 
 // ---- Co-lords of Aquarius and Scorpio ----
 
-int clsJaiminiSystem::StrongerLordOfAquarius() const {
+int clsJaiminiSystem::StrongerCoLord(int planet, int node, int lastCompanion, int (*distance)(int sign)) const {
   const clsPlanets& chart = Chart();
-  constexpr int kSaturn = 6, kRahu = 8;
   const auto companions = [&](int lord) {
     int count = 0;
-    for (int planet = 1; planet <= 9; ++planet) count += planet != lord && chart.Sign(planet) == chart.Sign(lord);
+    for (int other = 1; other <= lastCompanion; ++other) {
+      count += other != lord && chart.Sign(other) == chart.Sign(lord) ? 1 : 0;
+    }
     return count;
   };
-  const int saturn = companions(kSaturn);
-  const int rahu = companions(kRahu);
-  if (saturn != rahu) return saturn > rahu ? kSaturn : kRahu;
-  const int saturnClass = ConstClsOfSigns(kSaturn);
-  const int rahuClass = ConstClsOfSigns(kRahu);
-  if (saturnClass != rahuClass) return saturnClass > rahuClass ? kSaturn : kRahu;
-  // Signs still to go to Aquarius.
-  const auto distance = [&](int body) { return Functions::WrapSign(11 - chart.Sign(body)); };
-  return distance(kSaturn) > distance(kRahu) ? kSaturn : kRahu;
+  const int byPlanet = companions(planet);
+  const int byNode = companions(node);
+  if (byPlanet != byNode) return byPlanet > byNode ? planet : node;
+  const int planetClass = ConstClsOfSigns(planet);
+  const int nodeClass = ConstClsOfSigns(node);
+  if (planetClass != nodeClass) return planetClass > nodeClass ? planet : node;
+  return distance(chart.Sign(planet)) > distance(chart.Sign(node)) ? planet : node;
+}
+
+int clsJaiminiSystem::StrongerLordOfAquarius() const {
+  // Rahu and Ketu count as companions; the distance is the signs still to go to Aquarius.
+  return StrongerCoLord(6, 8, 9, [](int sign) { return Functions::WrapSign(11 - sign); });
 }
 
 int clsJaiminiSystem::StrongerLordOfScorpio() const {
-  const clsPlanets& chart = Chart();
-  constexpr int kMars = 4, kKetu = 9;
-  // Ketu is never counted as anyone's companion here, while Mars is counted as Ketu's.
-  const auto companions = [&](int lord) {
-    int count = 0;
-    for (int planet = 1; planet <= 8; ++planet) count += planet != lord && chart.Sign(planet) == chart.Sign(lord);
-    return count;
-  };
-  const int mars = companions(kMars);
-  const int ketu = companions(kKetu);
-  if (mars != ketu) return mars > ketu ? kMars : kKetu;
-  const int marsClass = ConstClsOfSigns(kMars);
-  const int ketuClass = ConstClsOfSigns(kKetu);
-  if (marsClass != ketuClass) return marsClass > ketuClass ? kMars : kKetu;
-  // Signs gone past Scorpio.
-  const auto distance = [&](int body) { return Functions::WrapSign(chart.Sign(body) - 8); };
-  return distance(kMars) > distance(kKetu) ? kMars : kKetu;
+  // Ketu is never counted as a companion, while Mars is counted as Ketu's; the distance is
+  // the signs gone past Scorpio.
+  return StrongerCoLord(4, 9, 8, [](int sign) { return Functions::WrapSign(sign - 8); });
 }
 
 // ---- The stronger planet ----

@@ -146,6 +146,9 @@ class clsJaiminiSystem {
   double PlanetRankWeight(int planet) const;
   int StrongerLordOfAquarius() const;
   int StrongerLordOfScorpio() const;
+  // Of a sign's two lords: more companions (bodies 1..lastCompanion sharing its sign), then
+  // the higher class of sign, then the larger distance; every tie goes to the node.
+  int StrongerCoLord(int planet, int node, int lastCompanion, int (*distance)(int sign)) const;
   int StrongerPlanet(int a, int b) const;
   int StrongestOfThreePlanets(int a, int b, int c) const;
 
