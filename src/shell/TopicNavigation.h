@@ -35,6 +35,9 @@ class TopicNavigation : public QObject, public ReportNavigation {
   // Takes the main window's topic views, splitter, year selector and View menu in hand and
   // becomes the process-wide navigation (AppState::Navigation).
   void Attach(mdiMother& main);
+  // Lets go of the main window as it closes: its widgets are no longer watched or heard, and
+  // the report's pages go while the work area that holds them still stands.
+  void Detach();
   mdiMother* Main() const { return main_.data(); }
   EntryScreen& Entry() { return entry_; }
   ReportForms& Forms() { return forms_; }
