@@ -70,12 +70,12 @@ PageStyle& AppState::Style() {
   return *style_;
 }
 
-<<<<<<< HEAD
 clsKPSystem& AppState::KP() {
   if (!CurrentChart) throw std::runtime_error("no chart has been cast");
   if (!CurrentKP || &CurrentKP->Chart() != CurrentChart.get()) CurrentKP = std::make_shared<clsKPSystem>(CurrentChart);
   return *CurrentKP;
-=======
+}
+
 clsJaiminiSystem& AppState::Jaimini() {
   if (!CurrentJaimini) {
     CurrentJaimini = std::make_shared<clsJaiminiSystem>([this]() -> const clsPlanets& {
@@ -84,7 +84,6 @@ clsJaiminiSystem& AppState::Jaimini() {
     });
   }
   return *CurrentJaimini;
->>>>>>> i47
 }
 
 void AppState::ReleaseCharts() {

@@ -27,11 +27,16 @@ class Email : public PrintingFixture {
     file.close();
     QDir(folder_.path()).mkdir(QStringLiteral("bin"));
     oldPath_ = qgetenv("PATH");
+    // Each test zips into a cache folder of its own: tests run side by side, and one test's
+    // clean-up must not take another's archive away.
+    oldCache_ = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", folder_.filePath(QStringLiteral("cache")).toLocal8Bit());
     QFile::remove(frmEmail::ArchivePath());
   }
   ~Email() override {
-    qputenv("PATH", oldPath_);
     QFile::remove(frmEmail::ArchivePath());
+    qputenv("PATH", oldPath_);
+    qputenv("XDG_CACHE_HOME", oldCache_);
   }
 
   // A mail program on PATH that notes its arguments and ends with `code`; none for -1.
@@ -59,6 +64,7 @@ class Email : public PrintingFixture {
   QTemporaryDir folder_;
   QString pdf_;
   QByteArray oldPath_;
+  QByteArray oldCache_;
 };
 
 TEST_F(Email, SubjectAndTextFollowTheReportMode) {
