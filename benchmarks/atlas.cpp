@@ -17,7 +17,7 @@
 #include "shell/AppState.h"
 #include "shell/PrintServices.h"
 #include "shell/SettingsWindows.h"
-#include "shell/frmEditLongLat.h"
+#include "settings/frmEditLongLat.h"
 #include "support/ProgramFixture.h"
 
 namespace {

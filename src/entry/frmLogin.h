@@ -9,8 +9,8 @@
 #include <memory>
 #include <optional>
 
-#include "engine/EntryLookups.h"
-#include "engine/EntryRules.h"
+#include "persons/EntryLookups.h"
+#include "persons/EntryRules.h"
 #include "platform/Database.h"
 #include "platform/Recordset.h"
 #include "shell/EntryScreen.h"

@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <stdexcept>
 
-#include "engine/EntryLookups.h"
+#include "persons/EntryLookups.h"
 #include "engine/Functions.h"
 #include "engine/person.h"
 #include "entry/frmLogin.h"

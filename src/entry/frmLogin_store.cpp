@@ -9,8 +9,8 @@
 #include <QToolBar>
 #include <stdexcept>
 
-#include "engine/PersonExchange.h"
-#include "engine/PersonStore.h"
+#include "persons/PersonExchange.h"
+#include "persons/PersonStore.h"
 #include "entry/FileDialogs.h"
 #include "entry/frmLogin.h"
 #include "platform/MessageSink.h"

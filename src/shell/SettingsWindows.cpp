@@ -6,11 +6,11 @@
 #include <QTabWidget>
 
 #include "shell/AppState.h"
-#include "shell/frmCalcOptions.h"
-#include "shell/frmColorEnv.h"
-#include "shell/frmEditLongLat.h"
-#include "shell/frmKunEdit.h"
-#include "shell/frmWizard.h"
+#include "settings/frmCalcOptions.h"
+#include "settings/frmColorEnv.h"
+#include "settings/frmEditLongLat.h"
+#include "settings/frmKunEdit.h"
+#include "settings/frmWizard.h"
 #include "shell/mdiMother.h"
 
 namespace {

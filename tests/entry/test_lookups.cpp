@@ -17,10 +17,10 @@
 #include <QToolBar>
 #include <memory>
 
-#include "engine/PersonExchange.h"
+#include "persons/PersonExchange.h"
 #include "engine/config/StringTable.h"
 #include "entry/FileDialogs.h"
-#include "entry/LookupFixture.h"
+#include "persons/LookupFixture.h"
 #include "entry/frmLogin.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingMessageSink.h"

@@ -25,7 +25,7 @@
 #include "shell/frmFontsError.h"
 #include "shell/frmMessage.h"
 #include "shell/frmSplash.h"
-#include "shell/frmWizard.h"
+#include "settings/frmWizard.h"
 #include "support/ProgramFixture.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/PersonExchange.h"
+#include "persons/PersonExchange.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/PersonStore.h"
+#include "persons/PersonStore.h"
 #include "engine/person.h"
 #include "platform/Database.h"
 #include "platform/DatabaseError.h"

@@ -17,8 +17,8 @@
 #include "controls/OleColor.h"
 #include "engine/config/clsIni.h"
 #include "platform/MemorySettingsStore.h"
-#include "shell/frmCalcOptions.h"
-#include "shell/frmKunEdit.h"
+#include "settings/frmCalcOptions.h"
+#include "settings/frmKunEdit.h"
 #include "support/ProgramFixture.h"
 
 namespace {

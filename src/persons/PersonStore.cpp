@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/PersonStore.h"
+#include "persons/PersonStore.h"
 
-#include "engine/EntryRules.h"
+#include "persons/EntryRules.h"
 #include "platform/Database.h"
 #include "platform/Numeric.h"
 

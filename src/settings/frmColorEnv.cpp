@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/frmColorEnv.h"
+#include "settings/frmColorEnv.h"
 
 #include <QCloseEvent>
 #include <QColorDialog>

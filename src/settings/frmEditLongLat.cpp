@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/frmEditLongLat.h"
+#include "settings/frmEditLongLat.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

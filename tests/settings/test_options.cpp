@@ -18,7 +18,7 @@
 #include "shell/AppState.h"
 #include "shell/SettingsWindows.h"
 #include "shell/WindowTestSupport.h"
-#include "shell/frmEditLongLat.h"
+#include "settings/frmEditLongLat.h"
 #include "support/ProgramFixture.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/frmKunEdit.h"
+#include "settings/frmKunEdit.h"
 
 #include <QColorDialog>
 #include <QEvent>

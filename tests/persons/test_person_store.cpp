@@ -7,12 +7,12 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
-#include "engine/EntryLookups.h"
-#include "engine/EntryRules.h"
-#include "engine/PersonExchange.h"
-#include "engine/PersonStore.h"
+#include "persons/EntryLookups.h"
+#include "persons/EntryRules.h"
+#include "persons/PersonExchange.h"
+#include "persons/PersonStore.h"
 #include "engine/person.h"
-#include "entry/LookupFixture.h"
+#include "persons/LookupFixture.h"
 #include "platform/DatabaseError.h"
 #include "platform/Numeric.h"
 #include "support/ProgramFixture.h"

@@ -23,9 +23,9 @@
 #include "shell/SettingsWindows.h"
 #include "shell/TopicNavigation.h"
 #include "shell/WindowTestSupport.h"
-#include "shell/frmColorEnv.h"
-#include "shell/frmEditLongLat.h"
-#include "shell/frmWizard.h"
+#include "settings/frmColorEnv.h"
+#include "settings/frmEditLongLat.h"
+#include "settings/frmWizard.h"
 #include "shell/mdiMother.h"
 #include "support/ProgramFixture.h"
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <exception>
 
-#include "shell/frmKunEdit.h"
+#include "settings/frmKunEdit.h"
 #include "texts/PageStyle.h"
 
 class Database;

@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <QVariantList>
 
-#include "engine/EntryLookups.h"
+#include "persons/EntryLookups.h"
 
 class Database;
 namespace EntryRules {

@@ -18,8 +18,8 @@
 #include "platform/RecordingMessageSink.h"
 #include "platform/Recordset.h"
 #include "shell/WindowTestSupport.h"
-#include "shell/frmColorEnv.h"
-#include "shell/frmKunEdit.h"
+#include "settings/frmColorEnv.h"
+#include "settings/frmKunEdit.h"
 #include "support/ProgramFixture.h"
 #include "texts/ColorThemes.h"
 

@@ -24,9 +24,9 @@ inline Database LookupDatabase() {
       for (const QString& statement : SqlScript::Split(QString::fromUtf8(schema.readAll()))) db.Execute(statement);
     }
   }
-  const QDir here = QFileInfo(QStringLiteral(__FILE__)).absoluteDir();
+  const QDir here(QStringLiteral(VANTREL_TESTS_DIR "/persons/lookups"));
   for (const char* table : {"Person.tsv", "City.tsv", "Country.tsv"}) {
-    TsvTable::Load(db, here.filePath(QStringLiteral("lookups/") + QLatin1String(table)));
+    TsvTable::Load(db, here.filePath(QLatin1String(table)));
   }
   return db;
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/frmCalcOptions.h"
+#include "settings/frmCalcOptions.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

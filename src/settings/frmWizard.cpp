@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/frmWizard.h"
+#include "settings/frmWizard.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/EntryLookups.h"
+#include "persons/EntryLookups.h"
 
 #include <QSqlQuery>
 

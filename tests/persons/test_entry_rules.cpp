@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "engine/EntryRules.h"
+#include "persons/EntryRules.h"
 #include "engine/person.h"
 #include "platform/Numeric.h"
 
