@@ -14,10 +14,10 @@
 #include "platform/Database.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingMessageSink.h"
-#include "shell/AppState.h"
+#include "settings/frmEditLongLat.h"
 #include "shell/PrintServices.h"
 #include "shell/SettingsWindows.h"
-#include "settings/frmEditLongLat.h"
+#include "state/AppState.h"
 #include "support/ProgramFixture.h"
 
 namespace {

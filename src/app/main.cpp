@@ -10,13 +10,13 @@
 #include "entry/frmLogin.h"
 #include "platform/ProgramFolder.h"
 #include "platform/QtSettingsStore.h"
-#include "shell/AppState.h"
 #include "shell/PrintServices.h"
 #include "shell/QtMessageSink.h"
 #include "shell/SettingsWindows.h"
 #include "shell/TopicNavigation.h"
 #include "shell/frmSplash.h"
 #include "shell/mdiMother.h"
+#include "state/AppState.h"
 
 int main(int argc, char** argv) {
   QElapsedTimer launch;

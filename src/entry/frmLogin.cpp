@@ -33,13 +33,13 @@
 #include "platform/DatabaseError.h"
 #include "platform/MessageSink.h"
 #include "platform/ProgramFolder.h"
-#include "shell/AppState.h"
 #include "shell/PrintServices.h"
 #include "shell/SettingsWindows.h"
 #include "shell/TopicNavigation.h"
 #include "shell/TopicPane.h"
 #include "shell/mdiMother.h"
 #include "shell/modNavigate.h"
+#include "state/AppState.h"
 #include "texts/LanguageList.h"
 
 Q_LOGGING_CATEGORY(lcEntry, "vantrel.entry")

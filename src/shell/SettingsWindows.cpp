@@ -5,13 +5,13 @@
 #include <QMdiSubWindow>
 #include <QTabWidget>
 
-#include "shell/AppState.h"
 #include "settings/frmCalcOptions.h"
 #include "settings/frmColorEnv.h"
 #include "settings/frmEditLongLat.h"
 #include "settings/frmKunEdit.h"
 #include "settings/frmWizard.h"
 #include "shell/mdiMother.h"
+#include "state/AppState.h"
 
 namespace {
 

@@ -34,7 +34,6 @@
 #include "engine/planets.h"
 #include "platform/MessageSink.h"
 #include "platform/ProgramFolder.h"
-#include "shell/AppState.h"
 #include "shell/Common.h"
 #include "shell/EntryScreen.h"
 #include "shell/PrintServices.h"
@@ -43,6 +42,7 @@
 #include "shell/ToolbarIcons.h"
 #include "shell/TopicTable.h"
 #include "shell/frmAbout.h"
+#include "state/AppState.h"
 
 namespace {
 

@@ -27,12 +27,12 @@
 #include "platform/Database.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingMessageSink.h"
-#include "shell/AppState.h"
 #include "shell/PrintServices.h"
 #include "shell/SettingsWindows.h"
 #include "shell/TopicNavigation.h"
 #include "shell/WindowTestSupport.h"
 #include "shell/mdiMother.h"
+#include "state/AppState.h"
 #include "support/ProgramFixture.h"
 
 namespace {

@@ -15,10 +15,10 @@
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingMessageSink.h"
 #include "platform/Recordset.h"
-#include "shell/AppState.h"
+#include "settings/frmEditLongLat.h"
 #include "shell/SettingsWindows.h"
 #include "shell/WindowTestSupport.h"
-#include "settings/frmEditLongLat.h"
+#include "state/AppState.h"
 #include "support/ProgramFixture.h"
 
 namespace {

@@ -27,7 +27,6 @@
 #include "platform/MemorySettingsStore.h"
 #include "platform/ProgramFolder.h"
 #include "platform/RecordingMessageSink.h"
-#include "shell/AppState.h"
 #include "shell/EntryScreen.h"
 #include "shell/PrintServices.h"
 #include "shell/ReportNavigation.h"
@@ -35,6 +34,7 @@
 #include "shell/WindowTestSupport.h"
 #include "shell/frmAbout.h"
 #include "shell/mdiMother.h"
+#include "state/AppState.h"
 #include "support/ProgramFixture.h"
 
 // Takes the URLs the program hands to the desktop instead of opening them.
