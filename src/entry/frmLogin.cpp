@@ -679,7 +679,8 @@ void frmLogin::PostHint(int hint) {
 
 void frmLogin::Warn(const EntryRules::Warning& warning) {
   AppState::Current().Messages().Show(
-      {warning.title, StringTable::Text(warning.message), MessageSink::Icon::Exclamation, MessageSink::Buttons::Ok});
+      {warning.title, warning.text.isEmpty() ? StringTable::Text(warning.message) : warning.text,
+       MessageSink::Icon::Exclamation, MessageSink::Buttons::Ok});
 }
 
 bool frmLogin::CheckField(QLineEdit* field, bool passes, const EntryRules::Warning& warning) {

@@ -542,6 +542,12 @@ TEST_F(LoginTest, ValidationShowsOneWarningPerFailingGroupAndChangesNothing) {
   EXPECT_FALSE(w.ValidateEntry());
   EXPECT_EQ(Titles(), QStringList{QStringLiteral("Invalid Date")});
   EXPECT_EQ(messages_.shown[0].text, StringTable::Text(5));
+  // A year past the ephemeris's last is refused with the years it covers.
+  messages_.shown.clear();
+  w.txtGalDate->setText(QStringLiteral("01/01/9999"));
+  EXPECT_FALSE(w.ValidateEntry());
+  EXPECT_EQ(Titles(), QStringList{QStringLiteral("Invalid Date")});
+  EXPECT_TRUE(messages_.shown[0].text.contains(QStringLiteral("01/01/1900 to 31/12/2399")));
 
   // A couple's GMT difference that is no signed time stops Generate before the charts.
   messages_.shown.clear();
