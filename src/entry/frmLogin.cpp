@@ -104,8 +104,9 @@ QRadioButton* Option(const QString& caption, const QString& name) {
 QPushButton* Command(const QString& caption, const QString& name) {
   auto* button = new QPushButton(caption);
   button->setObjectName(name);
-  // Enter in a field never presses a button.
-  button->setAutoDefault(false);
+  // Enter on a focused button presses it, as Space does. The screen is no dialog, so it has
+  // no default button: Enter in a field still presses nothing.
+  button->setAutoDefault(true);
   return button;
 }
 

@@ -561,6 +561,27 @@ TEST_F(LoginTest, ValidationShowsOneWarningPerFailingGroupAndChangesNothing) {
   EXPECT_TRUE(w.IsShown());
 }
 
+TEST_F(LoginTest, EnterPressesTheFocusedButtonOnlyAndNeverFromAField) {
+  Start();
+  frmLogin& w = *login_;
+  TypeBirth(QStringLiteral("00/00/0000"));
+  // Enter in a field presses nothing.
+  w.txtBTime->setFocus();
+  QTest::keyClick(w.txtBTime, Qt::Key_Return);
+  EXPECT_TRUE(messages_.shown.isEmpty());
+  EXPECT_TRUE(settingsWindows_.options.isEmpty());
+  // Enter (either key) on a button presses it, as Space does.
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+    messages_.shown.clear();
+    w.cmdGenerate->setFocus();
+    QTest::keyClick(w.cmdGenerate, key);
+    EXPECT_EQ(Titles(), QStringList{QStringLiteral("Invalid Date")}) << key;
+  }
+  w.cmdOptions->setFocus();
+  QTest::keyClick(w.cmdOptions, Qt::Key_Return);
+  EXPECT_EQ(settingsWindows_.options, QList<int>{-1});
+}
+
 TEST_F(LoginTest, GenerateCopiesTheEntryAndOpensTheReport) {
   Start();
   frmLogin& w = *login_;
