@@ -16,8 +16,12 @@
 #include "platform/RecordingMessageSink.h"
 #include "platform/Recordset.h"
 #include "settings/frmEditLongLat.h"
+#include "shell/EntryScreen.h"
+#include "shell/PrintServices.h"
 #include "shell/SettingsWindows.h"
+#include "shell/TopicNavigation.h"
 #include "shell/WindowTestSupport.h"
+#include "shell/mdiMother.h"
 #include "state/AppState.h"
 #include "support/ProgramFixture.h"
 
@@ -518,6 +522,24 @@ TEST_F(OptionsTest, TheMenuOpensOneWindowOnTheTabAskedForAndEscapeClosesIt) {
   EXPECT_EQ(windows.Options()->txtLat->displayText(), QStringLiteral("028:38"));
   windows.Options()->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(OptionsTest, TheReturnToTheEntryScreenClosesTheWindow) {
+  AppState state(settings_, messages_);
+  state.MainDatabase = std::make_unique<Database>(Database::Open(program_.Path(QStringLiteral("EPHE/COMMON/RECOS.Dat"))));
+  ProgramSettingsWindows windows;
+  PlaceholderEntryScreen entry;
+  InactivePrintServices print;
+  TopicNavigation navigation(entry);
+  mdiMother main(mdiMother::Neighbours{&entry, &print, &windows, &navigation});
+  navigation.Attach(main);
+  windows.ShowOptions(&main, 1);
+  QPointer<frmEditLongLat> form = windows.Options();
+  ASSERT_TRUE(form);
+  navigation.UnloadReportForms();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(form);
+  EXPECT_EQ(windows.Options(), nullptr);
 }
 
 TEST_F(OptionsTest, StoredCoordinatesReadAsDegreesAndMinutes) {
