@@ -479,10 +479,12 @@ void frmEditLongLat::EditTab_Click() {
     FillCityList();
     listsLoaded_ = true;
   }
-  // Both lists go back to their first entry, unless a page has an edit pending: what was
-  // typed there stays.
-  if (cityMode_ == EditMode::None) SelectCity(0);
-  if (countryMode_ == EditMode::None) SelectCountry(0);
+  // Both lists go back to their first entry, and an Add or Modify left pending on either
+  // page ends unsaved: its Save would otherwise store the first entry's values.
+  SetCityMode(EditMode::None);
+  SetCountryMode(EditMode::None);
+  SelectCity(0);
+  SelectCountry(0);
 }
 
 void frmEditLongLat::cmbCityList_Click() {

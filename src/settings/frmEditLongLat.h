@@ -27,7 +27,8 @@ class SettingsStore;
 // The City and Country pages each keep their own edit mode: "&Add" or "&Modify" starts it
 // and enables that page's "&Save", which checks the page's fields, refuses a name its table
 // already holds, writes and ends the mode. Every refusal names the field in a message and
-// leaves what was typed in place.
+// leaves what was typed in place. Changing tabs ends both modes unsaved and takes both lists
+// back to their first entries.
 class frmEditLongLat : public QDialog {
   Q_OBJECT
 

@@ -358,25 +358,33 @@ TEST_F(OptionsTest, CountriesAreAddedChangedAndDeletedWithoutTouchingCities) {
   EXPECT_EQ(form->cbocCountry->count(), 4);
 }
 
-TEST_F(OptionsTest, EachPageKeepsItsOwnEditMode) {
+TEST_F(OptionsTest, ChangingTabsEndsAPendingEditAndTakesBothListsBackToTheirFirstEntries) {
   auto form = Open(0);
-  // A city under Modify, then a country added on the other page.
+  // Santiago under Modify, then the Country tab.
+  form->cmbCityList->setCurrentIndex(2);
+  emit form->cmbCityList->activated(2);
   form->cmdChange->click();
-  form->txtLat->setText(QStringLiteral("028:39"));
+  form->txtLat->setText(QStringLiteral("011:11"));
   form->EditTab->setCurrentIndex(1);
+  EXPECT_EQ(form->CityMode(), frmEditLongLat::EditMode::None);
+  EXPECT_FALSE(form->cmdSave->isEnabled());
+  EXPECT_EQ(form->cboCNTRY->currentIndex(), 0);
+  EXPECT_EQ(form->txtGMTDiff->displayText(), QStringLiteral("+05.30"));
+  // A country under Add, then back to the City tab.
   form->cmdCAdd->click();
   form->cboCNTRY->setEditText(QStringLiteral("Oman"));
-  form->txtGMTDiff->setText(QStringLiteral("+04.00"));
-  form->cmdCSave->click();
   form->EditTab->setCurrentIndex(0);
-  // The pending edit survived the trip between the pages.
-  EXPECT_EQ(form->txtLat->displayText(), QStringLiteral("028:39"));
+  EXPECT_EQ(form->CountryMode(), frmEditLongLat::EditMode::None);
+  EXPECT_FALSE(form->cmdCSave->isEnabled());
+  EXPECT_EQ(form->cmbCityList->currentIndex(), 0);
+  EXPECT_EQ(form->cmbCityList->currentText(), QStringLiteral("Delhi"));
+  EXPECT_EQ(form->txtLat->displayText(), QStringLiteral("028:38"));
+  // Nothing of the two edits was written.
   form->cmdSave->click();
+  form->cmdCSave->click();
   EXPECT_TRUE(messages_.shown.isEmpty());
-  const QList<CityRow> rows = Cities();
-  EXPECT_EQ(rows.size(), 4);
-  EXPECT_EQ(rows[0].Lat, QStringLiteral("02839"));
-  EXPECT_EQ(Countries().size(), 5);
+  EXPECT_EQ(Cities()[2].Lat, QStringLiteral("3326"));
+  EXPECT_EQ(Countries().size(), 4);
 }
 
 TEST_F(OptionsTest, AWriteTheDatabaseRefusesIsReportedAndTheListShowsTheTable) {
