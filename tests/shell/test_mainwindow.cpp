@@ -534,6 +534,15 @@ TEST_F(MainWindowTest, HelpOpensTheManualAndTheAboutBox) {
   EXPECT_EQ(catcher.urls[0], QUrl::fromLocalFile(program_.Path(QStringLiteral("vantrel.html"))));
   EXPECT_TRUE(messages_.shown.isEmpty());
 
+  // With no browser to open it, the manual's place is told.
+  window_->SetUrlOpener([](const QUrl&) { return false; });
+  window_->mnuHelpManual->trigger();
+  ASSERT_EQ(messages_.shown.size(), 1);
+  EXPECT_TRUE(messages_.shown[0].text.contains(program_.Path(QStringLiteral("vantrel.html"))))
+      << messages_.shown[0].text.toStdString();
+  messages_.shown.clear();
+  window_->SetUrlOpener({});
+
   QFile::remove(program_.Path(QStringLiteral("vantrel.html")));
   window_->mnuHelpManual->trigger();
   ASSERT_EQ(messages_.shown.size(), 1);
