@@ -6,7 +6,7 @@
 #include <optional>
 
 class Database;
-class KeyedNameModel;
+class PagedNameModel;
 class MessageSink;
 class QButtonGroup;
 class QComboBox;
@@ -157,6 +157,6 @@ class frmEditLongLat : public QDialog {
   // The rows of the entries chosen last in the two lists; Modify changes these rows.
   std::optional<qint64> chosenCity_;
   // The entries of cmbCityList.
-  KeyedNameModel* cityNames_ = nullptr;
+  PagedNameModel* cityNames_ = nullptr;
   std::optional<qint64> chosenCountry_;
 };

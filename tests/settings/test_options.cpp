@@ -15,6 +15,7 @@
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingMessageSink.h"
 #include "platform/Recordset.h"
+#include "settings/PagedNameModel.h"
 #include "settings/frmEditLongLat.h"
 #include "shell/EntryScreen.h"
 #include "shell/PrintServices.h"
@@ -548,6 +549,57 @@ TEST_F(OptionsTest, TheReturnToTheEntryScreenClosesTheWindow) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(form);
   EXPECT_EQ(windows.Options(), nullptr);
+}
+
+TEST(PagedNameModelTest, CountsAtOnceAndReadsOnlyThePagesShown) {
+  Database db = Database::InMemory();
+  db.Execute(QStringLiteral("CREATE TABLE City (City TEXT)"));
+  db.BeginTransaction();
+  for (int i = 0; i < 1000; ++i) db.Execute(QStringLiteral("INSERT INTO City (City) VALUES (?)"), {QStringLiteral("P%1").arg(i)});
+  db.Commit();
+  // Gaps in the rowids, as deletions leave them.
+  db.Execute(QStringLiteral("DELETE FROM City WHERE rowid IN (2, 300, 301, 999)"));
+  PagedNameModel model(db, QStringLiteral("City"), QStringLiteral("City"));
+  model.Reset();
+  EXPECT_EQ(model.rowCount(), 996);
+  EXPECT_EQ(model.PagesRead(), 0);
+  struct Case {
+    int row;
+    const char* name;
+    qint64 key;
+  };
+  // Out of order, then on down the list.
+  for (const Case& c : {Case{700, "P703", 704}, Case{0, "P0", 1}, Case{1, "P2", 3}, Case{298, "P301", 302},
+                        Case{995, "P999", 1000}}) {
+    EXPECT_EQ(model.data(model.index(c.row)).toString(), QString::fromLatin1(c.name)) << c.row;
+    EXPECT_EQ(model.data(model.index(c.row), Qt::UserRole).toLongLong(), c.key) << c.row;
+  }
+  EXPECT_EQ(model.PagesRead(), 4);
+  for (int row = 0; row < model.rowCount(); ++row) ASSERT_FALSE(model.data(model.index(row)).toString().isEmpty()) << row;
+  EXPECT_EQ(model.data(model.index(996)), QVariant());
+  // A key is found by asking the table; a deleted or unknown one is not.
+  EXPECT_EQ(model.IndexOfKey(302), 298);
+  EXPECT_EQ(model.IndexOfKey(300), -1);
+  EXPECT_EQ(model.IndexOfKey(5000), -1);
+  QComboBox box;
+  box.setModel(&model);
+  EXPECT_EQ(box.findData(qint64(704)), 700);
+  EXPECT_EQ(box.findText(QStringLiteral("P703")), 700);
+}
+
+TEST_F(OptionsTest, TheCityPageOpensWithoutReadingEveryPlace) {
+  db_->BeginTransaction();
+  for (int i = 0; i < 3000; ++i) AddCity({QStringLiteral("Place %1").arg(i), QStringLiteral("01000"), QStringLiteral("02000"),
+                                           QStringLiteral("N"), QStringLiteral("E"), QStringLiteral("India"), QStringLiteral("+05.30")});
+  db_->Commit();
+  auto form = Open(0);
+  form->show();
+  QCoreApplication::processEvents();
+  auto* model = qobject_cast<PagedNameModel*>(form->cmbCityList->model());
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(form->cmbCityList->count(), 3004);
+  EXPECT_EQ(form->cmbCityList->currentText(), QStringLiteral("Delhi"));
+  EXPECT_LE(model->PagesRead(), 2);
 }
 
 TEST_F(OptionsTest, StoredCoordinatesReadAsDegreesAndMinutes) {
