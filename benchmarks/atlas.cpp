@@ -39,15 +39,18 @@ struct Program {
   InactiveSettingsWindows settingsWindows;
 };
 
+// Warm: the lists filled again and again on one entry screen.
 void BM_FillLookupLists(benchmark::State& state) {
   Program program;
   frmLogin login(frmLogin::Neighbours{&program.settingsWindows, &program.print});
   login.Form();
   for (auto _ : state) login.FillLookupLists();
   if (login.cmbCity->count() < 6000 || !program.messages.shown.isEmpty()) state.SkipWithError("India is not listed");
+  state.SetLabel("goal: under 100 ms");
 }
 BENCHMARK(BM_FillLookupLists)->Unit(benchmark::kMillisecond);
 
+// Warm: a new Options dialog each round in one process, the database read before.
 void BM_OptionsCityList(benchmark::State& state) {
   Program program;
   int listed = 0;
@@ -57,9 +60,11 @@ void BM_OptionsCityList(benchmark::State& state) {
     listed = options.cmbCityList->count();
   }
   if (listed < 100000) state.SkipWithError("the atlas is not listed");
+  state.SetLabel("goal: under 300 ms");
 }
 BENCHMARK(BM_OptionsCityList)->Unit(benchmark::kMillisecond);
 
+// Warm: the City page's drop-down opened again and again on one dialog.
 void BM_OptionsCityDropDown(benchmark::State& state) {
   Program program;
   frmEditLongLat options(program.settings, *program.state.MainDatabase, program.messages);
@@ -70,9 +75,11 @@ void BM_OptionsCityDropDown(benchmark::State& state) {
     QCoreApplication::processEvents();
     options.cmbCityList->hidePopup();
   }
+  state.SetLabel("goal: under 100 ms");
 }
 BENCHMARK(BM_OptionsCityDropDown)->Unit(benchmark::kMillisecond);
 
+// Warm: the entry screen's place drop-down opened again and again.
 void BM_EntryCityDropDown(benchmark::State& state) {
   Program program;
   frmLogin login(frmLogin::Neighbours{&program.settingsWindows, &program.print});
@@ -83,6 +90,7 @@ void BM_EntryCityDropDown(benchmark::State& state) {
     QCoreApplication::processEvents();
     login.cmbCity->hidePopup();
   }
+  state.SetLabel("goal: under 100 ms");
 }
 BENCHMARK(BM_EntryCityDropDown)->Unit(benchmark::kMillisecond);
 

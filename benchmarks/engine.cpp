@@ -1,6 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How long casting one chart takes, and how much of it is the ephemeris.
+// How long casting one chart takes, and how much of it is the ephemeris. A chart is cast at
+// every Generate, for every year of the annual charts and at each step of the transit view;
+// one should stay under 1 ms.
 #include <benchmark/benchmark.h>
+
+#include <QString>
+#include <functional>
+#include <random>
+#include <vector>
 
 #include "engine/planets.h"
 #include "platform/MemorySettingsStore.h"
@@ -10,40 +17,143 @@
 
 namespace {
 
-const Birth kMorningBirth{.day = 15, .month = 8, .year = 1987, .hour = 6, .minutes = 45, .gmt = QStringLiteral("5.5")};
+// A few thousand births spread over 1900-2100 and over both hemispheres and both sides of
+// Greenwich, each with the standard time of its longitude. The seed is fixed, so every run
+// casts the same list.
+const std::vector<Birth>& ManyBirths() {
+  static const std::vector<Birth> births = [] {
+    std::mt19937 random(20240611);
+    auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    std::vector<Birth> list(4096);
+    for (Birth& b : list) {
+      b.year = between(1900, 2100);
+      b.month = between(1, 12);
+      b.day = between(1, 28);
+      b.hour = between(0, 23);
+      b.minutes = between(0, 59);
+      b.latDeg = between(0, 59);
+      b.latMT = between(0, 59);
+      b.ns = between(0, 1) ? QStringLiteral("N") : QStringLiteral("S");
+      b.longDeg = between(0, 179);
+      b.longMT = between(0, 59);
+      b.ew = between(0, 1) ? QStringLiteral("E") : QStringLiteral("W");
+      const int zone = (b.longDeg + 7) / 15;
+      b.gmt = QString::number(b.ew == QStringLiteral("E") ? zone : -zone);
+    }
+    return list;
+  }();
+  return births;
+}
 
-void BM_Calculate(benchmark::State& state) {
+struct ChartSettings {
+  explicit ChartSettings(int ayanType) {
+    settings.Save(QStringLiteral("Init"), QStringLiteral("AyanType"), QString::number(ayanType));
+  }
   MemorySettingsStore settings;
-  settings.Save(QStringLiteral("Init"), QStringLiteral("AyanType"), QString::number(state.range(0)));
   RecordingMessageSink messages;
-  clsPlanets chart(settings, messages);
-  FillBirth(chart.Person(), kMorningBirth);
+};
+
+// Warm process, a new birth each round: a fresh chart object cast as Generate casts one, so
+// neither the chart nor the library's memory of the last moment helps. The argument is the
+// ayanamsha type (Lahiri, Krishnamurti, Vakya).
+void BM_Calculate(benchmark::State& state) {
+  ChartSettings setup(static_cast<int>(state.range(0)));
+  const std::vector<Birth>& births = ManyBirths();
+  std::size_t next = 0;
+  for (auto _ : state) {
+    clsPlanets chart(setup.settings, setup.messages);
+    FillBirth(chart.Person(), births[next++ % births.size()]);
+    chart.Calculate();
+    benchmark::DoNotOptimize(chart.LysPlnt(7));
+  }
+  state.SetLabel("goal: under 1 ms");
+}
+BENCHMARK(BM_Calculate)->Arg(1)->Arg(3)->Arg(15)->Unit(benchmark::kMicrosecond);
+
+// Warm, the same birth cast again and again on one chart: the library answers a moment it
+// has just computed from memory, so this is the floor, not what a new chart costs.
+void BM_CalculateSameBirth(benchmark::State& state) {
+  ChartSettings setup(static_cast<int>(state.range(0)));
+  clsPlanets chart(setup.settings, setup.messages);
+  FillBirth(chart.Person(), {.day = 15, .month = 8, .year = 1987, .hour = 6, .minutes = 45, .gmt = QStringLiteral("5.5")});
   for (auto _ : state) {
     chart.Calculate();
     benchmark::DoNotOptimize(chart.LysPlnt(7));
   }
+  state.SetLabel("goal: under 1 ms");
 }
-BENCHMARK(BM_Calculate)->Arg(1)->Arg(3)->Arg(15)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CalculateSameBirth)->Arg(1)->Arg(3)->Arg(15)->Unit(benchmark::kMicrosecond);
 
-// The library calls a calculation makes: 24 positions, the houses and the sidereal values.
+// Passes every call on to the Swiss Ephemeris and keeps a way to make the same call again.
+class CallRecorder : public Ephemeris {
+ public:
+  // Taking a call down is no part of the answer, so the const members may add to it.
+  mutable std::vector<std::function<double()>> calls;
+
+  double JulianDay(int year, int month, int day, double hour) const override {
+    calls.push_back([=, this] { return real_.JulianDay(year, month, day, hour); });
+    return real_.JulianDay(year, month, day, hour);
+  }
+  double DeltaT(double jd) const override {
+    calls.push_back([=, this] { return real_.DeltaT(jd); });
+    return real_.DeltaT(jd);
+  }
+  Position Calculate(double et, int body) const override {
+    calls.push_back([=, this] { return real_.Calculate(et, body).longitude; });
+    return real_.Calculate(et, body);
+  }
+  Houses CalculateHouses(double jd, double latitude, double longitude, char system) const override {
+    calls.push_back([=, this] { return real_.CalculateHouses(jd, latitude, longitude, system).cusps[1]; });
+    return real_.CalculateHouses(jd, latitude, longitude, system);
+  }
+  double SiderealTime(double jd) const override {
+    calls.push_back([=, this] { return real_.SiderealTime(jd); });
+    return real_.SiderealTime(jd);
+  }
+  void SetSiderealMode(int mode) const override {
+    calls.push_back([=, this] {
+      real_.SetSiderealMode(mode);
+      return 0.0;
+    });
+    real_.SetSiderealMode(mode);
+  }
+  double Ayanamsha(double et) const override {
+    calls.push_back([=, this] { return real_.Ayanamsha(et); });
+    return real_.Ayanamsha(et);
+  }
+  QString BodyName(int body) const override { return real_.BodyName(body); }
+
+ private:
+  SwissEphemeris real_;
+};
+
+// Warm process, a new birth each round, as BM_Calculate: the library calls one Calculate
+// makes, taken down while the list of births was cast once at set-up and made again here
+// without the chart's own arithmetic. "calls" counts them per chart.
 void BM_EphemerisCallsOfOneChart(benchmark::State& state) {
-  const SwissEphemeris eph;
-  const double jd = eph.JulianDay(1987, 8, 15, 1.25);
+  ChartSettings setup(static_cast<int>(state.range(0)));
+  const std::vector<Birth>& births = ManyBirths();
+  std::vector<std::vector<std::function<double()>>> charts;
+  charts.reserve(births.size());
+  std::size_t made = 0;
+  for (const Birth& birth : births) {
+    CallRecorder recorder;
+    clsPlanets chart(setup.settings, setup.messages, &recorder);
+    FillBirth(chart.Person(), birth);
+    chart.Calculate();
+    made += recorder.calls.size();
+    charts.push_back(std::move(recorder.calls));
+  }
+  std::size_t next = 0;
   for (auto _ : state) {
-    const double et = jd + eph.DeltaT(jd);
     double sum = 0;
-    for (int hour = 0; hour < 2; ++hour) {
-      for (int body = Ephemeris::Sun; body <= Ephemeris::MeanNode; ++body) {
-        sum += eph.Calculate(et + hour / 24.0, body).longitude;
-      }
-    }
-    sum += eph.CalculateHouses(jd, 28.6, 77.2, 'P').cusps[1];
-    eph.SetSiderealMode(Ephemeris::Krishnamurti);
-    sum += eph.Ayanamsha(jd) + eph.SiderealTime(jd);
+    for (const auto& call : charts[next++ % charts.size()]) sum += call();
     benchmark::DoNotOptimize(sum);
   }
+  state.counters["calls"] = static_cast<double>(made) / static_cast<double>(charts.size());
+  state.SetLabel("part of BM_Calculate");
 }
-BENCHMARK(BM_EphemerisCallsOfOneChart)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EphemerisCallsOfOneChart)->Arg(1)->Arg(3)->Arg(15)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

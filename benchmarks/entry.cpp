@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <memory>
+#include <optional>
 
 #include "entry/frmLogin.h"
 #include "pages/common/ReportPage.h"
@@ -21,6 +22,8 @@
 #include "shell/TopicNavigation.h"
 #include "shell/mdiMother.h"
 #include "state/AppState.h"
+#include "support/ColdStep.h"
+#include "support/MainWindow.h"
 #include "support/ProgramFixture.h"
 
 namespace {
@@ -57,11 +60,7 @@ struct Program {
     state.MainDatabase = std::make_unique<Database>(Database::Open(folder.Path("EPHE/COMMON/RECOS.Dat")));
     login = new frmLogin(frmLogin::Neighbours{&settingsWindows, &print});
     navigation = std::make_unique<TopicNavigation>(*login);
-    main = std::make_unique<mdiMother>(mdiMother::Neighbours{login, &print, &settingsWindows, navigation.get()});
-    navigation->Attach(*main);
-    main->Load();
-    main->AddChildForm(login->Form());
-    main->show();
+    main = OpenMainWindow(login, *navigation, print, settingsWindows);
     QCoreApplication::processEvents();
     login->cmbPerson->setEditText(QStringLiteral("Ravi Kumar"));
     login->txtBDate->setText(QStringLiteral("15/08/1980"));
@@ -97,25 +96,37 @@ struct Program {
   PaintWatch watch;
 };
 
+// Seconds from the click on Generate to the first paint of a report page; empty when the
+// report did not open or a message came up.
+std::optional<double> TimeGenerate(Program& program) {
+  program.watch.Arm();
+  QElapsedTimer clock;
+  clock.start();
+  program.login->cmdGenerate->click();
+  while (!program.watch.Painted() && clock.elapsed() < 5000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+  const double seconds = clock.nsecsElapsed() / 1e9;
+  if (!program.watch.Painted() || !program.messages.shown.isEmpty()) return std::nullopt;
+  return seconds;
+}
+
+// Warm: Generate again and again in one process, back to the entry screen between rounds,
+// so the text database, fonts and page code have all been used before.
 void GenerateToFirstPaint(benchmark::State& state, int mode) {
   Program program;
   program.login->SelectMode(mode);
   for (auto _ : state) {
-    program.watch.Arm();
-    QElapsedTimer clock;
-    clock.start();
-    program.login->cmdGenerate->click();
-    while (!program.watch.Painted() && clock.elapsed() < 5000) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    state.SetIterationTime(clock.nsecsElapsed() / 1e9);
-    if (!program.watch.Painted() || !program.messages.shown.isEmpty()) {
+    const std::optional<double> seconds = TimeGenerate(program);
+    if (!seconds) {
       state.SkipWithError("the report did not open");
       break;
     }
+    state.SetIterationTime(*seconds);
     program.main->mnuEntry_Click();
     QCoreApplication::processEvents();
   }
+  state.SetLabel("goal: under 300 ms");
 }
 
 void BM_GenerateHoroscope(benchmark::State& state) { GenerateToFirstPaint(state, 1); }
@@ -124,5 +135,27 @@ void BM_GenerateVarshaphala(benchmark::State& state) { GenerateToFirstPaint(stat
 BENCHMARK(BM_GenerateHoroscope)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GenerateMarriage)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GenerateVarshaphala)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Cold: the first Generate of a program just started, with its entry screen up; what the
+// user waits for after starting the program and entering a birth.
+double FirstGenerate(int mode) {
+  Program program;
+  program.login->SelectMode(mode);
+  return TimeGenerate(program).value_or(-1.0);
+}
+const bool kColdSteps = ColdStep::Register("GenerateHoroscope", [] { return FirstGenerate(1); }) &&
+                        ColdStep::Register("GenerateMarriage", [] { return FirstGenerate(2); }) &&
+                        ColdStep::Register("GenerateVarshaphala", [] { return FirstGenerate(4); });
+
+void FirstGenerateOfAFreshProcess(benchmark::State& state, const char* step) {
+  ColdStep::Measure(state, step);
+  state.SetLabel("goal: under 300 ms");
+}
+void BM_GenerateHoroscopeCold(benchmark::State& state) { FirstGenerateOfAFreshProcess(state, "GenerateHoroscope"); }
+void BM_GenerateMarriageCold(benchmark::State& state) { FirstGenerateOfAFreshProcess(state, "GenerateMarriage"); }
+void BM_GenerateVarshaphalaCold(benchmark::State& state) { FirstGenerateOfAFreshProcess(state, "GenerateVarshaphala"); }
+BENCHMARK(BM_GenerateHoroscopeCold)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GenerateMarriageCold)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GenerateVarshaphalaCold)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

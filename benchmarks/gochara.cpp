@@ -23,13 +23,15 @@ struct NoonChart {
   clsPlanets chart;
 };
 
+// Warm: the same search on one chart again and again.
 void BM_SunRiseSearch(benchmark::State& state) {
   NoonChart noon;
   for (auto _ : state) benchmark::DoNotOptimize(Functions::FindSunRise(noon.chart, 0));
+  state.SetLabel("goal: under 5 ms");
 }
 BENCHMARK(BM_SunRiseSearch)->Unit(benchmark::kMillisecond);
 
-// The Sun back to the start of its sign, some days of travel.
+// Warm: the Sun back to the start of its sign, some days of travel, on one chart.
 void BM_SunIngressSearch(benchmark::State& state) {
   NoonChart noon;
   const double start = 30.0 * static_cast<int>(noon.chart.LysPlnt(1) / 30.0);
@@ -37,6 +39,7 @@ void BM_SunIngressSearch(benchmark::State& state) {
     clsGochara search;
     benchmark::DoNotOptimize(search.Gochara(1, start, 1.0, noon.chart));
   }
+  state.SetLabel("goal: under 5 ms");
 }
 BENCHMARK(BM_SunIngressSearch)->Unit(benchmark::kMillisecond);
 

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Options dialog as the Settings menu's "&City Details..." opens it, on the City page with
-// the whole shipped atlas, up to its first paint off screen. Cold: the first opening in a
-// fresh process, which is what the user waits for (goal: under 100 ms); it is registered first
-// and runs once. Warm: the openings after it, the dialog made anew each time.
+// The Options dialog as the Settings menu's "&City Details..." opens it: on the City page, with
+// the whole shipped atlas, up to its first paint off screen. It should open in under 100 ms.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <memory>
 
 #include "platform/Database.h"
@@ -15,6 +14,7 @@
 #include "settings/frmEditLongLat.h"
 #include "shell/SettingsWindows.h"
 #include "state/AppState.h"
+#include "support/ColdStep.h"
 #include "support/ProgramFixture.h"
 
 namespace {
@@ -32,29 +32,46 @@ struct Program {
   ProgramSettingsWindows windows;
 };
 
-void OpenOnTheCityPage(benchmark::State& state, Program& program) {
-  for (auto _ : state) {
-    program.windows.ShowOptions(nullptr, 0);
-    QCoreApplication::processEvents();
-    state.PauseTiming();
-    frmEditLongLat* options = program.windows.Options();
-    if (!options || options->cmbCityList->count() == 0) state.SkipWithError("no city is listed");
-    if (options) options->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    state.ResumeTiming();
-  }
+// Seconds from the menu's call to the painted dialog; negative when no city is listed. The
+// dialog is closed afterwards, so the next opening makes it anew.
+double OpenOnTheCityPage(Program& program) {
+  QElapsedTimer clock;
+  clock.start();
+  program.windows.ShowOptions(nullptr, 0);
+  QCoreApplication::processEvents();
+  const double seconds = clock.nsecsElapsed() / 1e9;
+  frmEditLongLat* options = program.windows.Options();
+  const bool listed = options && options->cmbCityList->count() > 100000;
+  if (options) options->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  return listed ? seconds : -1.0;
 }
+
+// Warm: the dialog opened again and again in one process.
+void BM_OptionsOpen(benchmark::State& state) {
+  Program program;
+  for (auto _ : state) {
+    const double seconds = OpenOnTheCityPage(program);
+    if (seconds < 0) {
+      state.SkipWithError("the atlas is not listed");
+      break;
+    }
+    state.SetIterationTime(seconds);
+  }
+  state.SetLabel("goal: under 100 ms");
+}
+BENCHMARK(BM_OptionsOpen)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Cold: the first opening in a program just started, which is what the user waits for.
+const bool kColdStep = ColdStep::Register("OptionsOpen", [] {
+  Program program;
+  return OpenOnTheCityPage(program);
+});
 
 void BM_OptionsOpenCold(benchmark::State& state) {
-  Program program;
-  OpenOnTheCityPage(state, program);
+  ColdStep::Measure(state, "OptionsOpen");
+  state.SetLabel("goal: under 100 ms");
 }
-BENCHMARK(BM_OptionsOpenCold)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-void BM_OptionsOpenWarm(benchmark::State& state) {
-  Program program;
-  OpenOnTheCityPage(state, program);
-}
-BENCHMARK(BM_OptionsOpenWarm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OptionsOpenCold)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -25,7 +25,8 @@ struct EnglishChart {
   clsPlanets chart;
 };
 
-// Heads and categories as pages ask them: numbers and words, in varying letter case.
+// Warm: heads and categories as pages ask them, numbers and words in varying letter case,
+// on a database opened once.
 void BM_CnvtLookup(benchmark::State& state) {
   EnglishChart english;
   int n = 0;
@@ -35,14 +36,17 @@ void BM_CnvtLookup(benchmark::State& state) {
     ++n;
   }
   if (!english.messages.shown.isEmpty()) state.SkipWithError("a text was missing");
+  state.SetLabel("goal: under 50 us");
 }
 BENCHMARK(BM_CnvtLookup);
 
-// A head looked up under any category: the rows of the head are sorted by storage order.
+// Warm: a head looked up under any category; the rows of the head are sorted by storage
+// order.
 void BM_CnvtLookupAnyCategory(benchmark::State& state) {
   EnglishChart english;
   for (auto _ : state) benchmark::DoNotOptimize(english.chart.GetHeadValue(1, "RETRO", ""));
   if (!english.messages.shown.isEmpty()) state.SkipWithError("a text was missing");
+  state.SetLabel("goal: under 50 us");
 }
 BENCHMARK(BM_CnvtLookupAnyCategory);
 

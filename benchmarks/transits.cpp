@@ -19,6 +19,7 @@
 
 namespace {
 
+// Warm: step after step of one running view, as the timer drives it.
 void BM_TransitStep(benchmark::State& state) {
   ProgramFixture folder;
   for (const char* file : {"EPHE/COMMON/RECOS.Dat", "EPHE/ENGLISH/ENGLISH.Dat", "EPHE/INIFILES/GENDAT.INI"}) {
@@ -49,6 +50,7 @@ void BM_TransitStep(benchmark::State& state) {
     benchmark::DoNotOptimize(view.TransitChart.get());
   }
   if (!messages.shown.isEmpty()) state.SkipWithError("a step was refused");
+  state.SetLabel("goal: under 10 ms");
 }
 BENCHMARK(BM_TransitStep)->Unit(benchmark::kMicrosecond);
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and then starts the program ("run") or runs every
-# test ("test"). Meant for a Debian 12 machine, as root (or with sudo at hand).
+# Installs what is missing, builds, and then starts the program ("run"), runs every test
+# ("test"), runs every benchmark ("bench") or draws every window into pictures ("pictures").
+# "packages" prints the Debian packages it installs, one a line. Meant for a Debian 12
+# machine, as root (or with sudo at hand).
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -10,6 +12,7 @@ action="${1:-}"
 packages=(
   cmake ninja-build ccache g++ pkg-config
   qt6-base-dev libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev libgl-dev
+  libegl-dev libglu1-mesa-dev
   libswe-dev swe-basic-data swetest
   libzip-dev xdg-utils fonts-liberation2 xvfb xauth
   libgtest-dev libgmock-dev libbenchmark-dev poppler-utils
@@ -35,6 +38,9 @@ build_all() {
 }
 
 case "$action" in
+  packages)
+    printf '%s\n' "${packages[@]}"
+    ;;
   run)
     install_missing
     build_all
@@ -50,8 +56,25 @@ case "$action" in
     cd "$build"
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 600
     ;;
+  bench)
+    install_missing
+    build_all
+    # The windows are drawn off screen, and the benchmarks keep their settings to themselves.
+    mkdir -p "$build/bench-home"
+    HOME="$build/bench-home" XDG_CONFIG_HOME="$build/bench-home/.config" QT_QPA_PLATFORM=offscreen \
+      cmake -DBENCH_DIR="$build/benchmarks" -P "$here/benchmarks/support/report.cmake"
+    ;;
+  pictures)
+    if [ -z "${2:-}" ]; then
+      echo "usage: $0 pictures OUTDIR [BIRTHS.tsv]" >&2
+      exit 2
+    fi
+    install_missing
+    build_all
+    QT_QPA_PLATFORM=offscreen "$build/tools/vantrel_pictures" "$2" ${3:+"$3"}
+    ;;
   *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|bench|pictures OUTDIR [BIRTHS.tsv]|packages" >&2
     exit 2
     ;;
 esac

@@ -75,6 +75,45 @@ QString Significant15(double value, bool allowExponent) {
   return text;
 }
 
+enum class Halves { ToEven, AwayFromZero };
+
+QString Fixed2(double value, Halves halves) {
+  if (!std::isfinite(value)) return QString::number(value);
+  const QString plain = Significant15(value, false);
+  const bool negative = plain.startsWith(u'-');
+  const QString digits = negative ? plain.mid(1) : plain;
+  const int point = digits.indexOf(u'.');
+  QString whole = point < 0 ? digits : digits.left(point);
+  const QString fraction = point < 0 ? QString() : digits.mid(point + 1);
+  // Hundredths as one whole number, with what lies beyond them judged against a half.
+  QString kept = whole + fraction.left(2).leftJustified(2, u'0');
+  const QString rest = fraction.mid(2);
+  bool up = false;
+  if (!rest.isEmpty()) {
+    if (rest[0] > u'5') {
+      up = true;
+    } else if (rest[0] == u'5') {
+      const bool exactHalf = rest.mid(1).count(u'0') == rest.size() - 1;
+      if (!exactHalf || halves == Halves::AwayFromZero) {
+        up = true;
+      } else {
+        up = (kept.back().digitValue() % 2) == 1;
+      }
+    }
+  }
+  if (up) {
+    int i = kept.size() - 1;
+    while (i >= 0 && kept[i] == u'9') kept[i--] = u'0';
+    if (i < 0) kept.prepend(u'1');
+    else kept[i] = QChar(u'0' + kept[i].digitValue() + 1);
+  }
+  while (kept.size() < 3) kept.prepend(u'0');
+  QString text = kept.left(kept.size() - 2) + u'.' + kept.right(2);
+  while (text.size() > 4 && text.startsWith(u'0')) text.remove(0, 1);
+  const bool nought = text.count(u'0') == text.size() - 1;
+  return negative && !nought ? u'-' + text : text;
+}
+
 }  // namespace
 
 int16_t ToInt16(double value) { return RoundToInt<int16_t>(value); }
@@ -99,5 +138,7 @@ double LeadingNumber(const QString& text) {
 
 QString NumberToText(double value) { return Significant15(value, true); }
 QString NumberToPlainText(double value) { return Significant15(value, false); }
+QString NumberToFixed2(double value) { return Fixed2(value, Halves::ToEven); }
+QString NumberToFixed2AwayFromZero(double value) { return Fixed2(value, Halves::AwayFromZero); }
 
 }  // namespace Numeric

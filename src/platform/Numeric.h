@@ -40,4 +40,11 @@ QString NumberToText(double value);
 // The same digits but never an exponent.
 QString NumberToPlainText(double value);
 
+// Exactly two decimals with "." ("0.00"), rounded on the number's 15 significant digits, so
+// that what reads as a half is one: halves go to the even hundredth (46.875 -> "46.88",
+// 13.125 -> "13.12"), or away from zero (6.125 -> "6.13", -0.125 -> "-0.13"). A result of
+// nought is written without a sign.
+QString NumberToFixed2(double value);
+QString NumberToFixed2AwayFromZero(double value);
+
 }  // namespace Numeric

@@ -6,103 +6,9 @@
 
 #include "engine/planets.h"
 #include "platform/Numeric.h"
+#include "queries/BeneficPlaceTable.h"
 
 namespace {
-
-// Contributors in the order every table lists them: Sun, Moon, Mars, Mercury, Jupiter,
-// Venus, Saturn, Lagna (chart body numbers).
-constexpr int kContributors[8] = {1, 7, 4, 2, 5, 3, 6, 0};
-
-// A table: the body it belongs to and, per contributor, the benefic houses counted from the
-// contributor's sign (0 ends a list).
-struct BinduTable {
-  int body;
-  int houses[8][13];
-};
-
-constexpr BinduTable kTables[9] = {
-    {1,  // Sun
-     {{1, 2, 4, 7, 8, 9, 10, 11},
-      {3, 6, 10, 11},
-      {1, 2, 4, 7, 8, 9, 10, 11},
-      {3, 5, 6, 9, 10, 11, 12},
-      {5, 6, 9, 11},
-      {6, 7, 12},
-      {1, 2, 4, 7, 8, 9, 10, 11},
-      {3, 4, 6, 10, 11, 12}}},
-    {7,  // Moon
-     {{3, 6, 7, 8, 10, 11},
-      {1, 3, 6, 7, 10, 11},
-      {2, 3, 5, 6, 9, 10, 11},
-      {1, 3, 4, 5, 7, 8, 10, 11},
-      {1, 4, 7, 8, 10, 11, 12},
-      {3, 4, 5, 7, 9, 10, 11},
-      {3, 5, 6, 11},
-      {3, 6, 10, 11}}},
-    {4,  // Mars
-     {{3, 5, 6, 10, 11},
-      {3, 6, 11},
-      {1, 2, 4, 7, 8, 10, 11},
-      {3, 5, 6, 11},
-      {6, 10, 11, 12},
-      {6, 8, 11, 12},
-      {1, 4, 7, 8, 9, 10, 11},
-      {1, 3, 6, 10, 11}}},
-    {2,  // Mercury
-     {{5, 6, 9, 11, 12},
-      {2, 4, 6, 8, 10, 11},
-      {1, 2, 4, 7, 8, 9, 10, 11},
-      {1, 3, 5, 6, 9, 10, 11, 12},
-      {6, 8, 11, 12},
-      {1, 2, 3, 4, 5, 8, 9, 11},
-      {1, 2, 4, 7, 8, 9, 10, 11},
-      {1, 2, 4, 6, 8, 10, 11}}},
-    {5,  // Jupiter
-     {{1, 2, 3, 4, 7, 8, 9, 10, 11},
-      {2, 5, 7, 9, 11},
-      {1, 2, 4, 7, 8, 10, 11},
-      {1, 2, 4, 5, 6, 9, 10, 11},
-      {1, 2, 3, 4, 7, 8, 10, 11},
-      {2, 5, 6, 9, 10, 11},
-      {3, 5, 6, 12},
-      {1, 2, 4, 5, 6, 7, 9, 10, 11}}},
-    {3,  // Venus
-     {{8, 11, 12},
-      {1, 2, 3, 4, 5, 8, 9, 11, 12},
-      {3, 5, 6, 9, 11, 12},
-      {3, 5, 6, 9, 11},
-      {5, 8, 9, 10, 11},
-      {1, 2, 3, 4, 5, 8, 9, 10, 11},
-      {3, 4, 5, 8, 9, 10, 11},
-      {1, 2, 3, 4, 5, 8, 9, 11}}},
-    {6,  // Saturn
-     {{1, 2, 4, 7, 8, 10, 11},
-      {3, 6, 11},
-      {3, 5, 6, 10, 11, 12},
-      {6, 8, 9, 10, 11, 12},
-      {5, 6, 11, 12},
-      {6, 11, 12},
-      {3, 5, 6, 11},
-      {1, 3, 4, 6, 10, 11}}},
-    {8,  // Rahu
-     {{1, 2, 3, 5, 7, 8, 10},
-      {1, 3, 5, 7, 8, 9, 10},
-      {2, 3, 5, 7, 12},
-      {2, 4, 7, 8, 12},
-      {1, 3, 4, 6, 8},
-      {6, 7, 11, 12},
-      {3, 5, 7, 10, 11, 12},
-      {3, 4, 5, 9, 12}}},
-    {0,  // Lagna
-     {{3, 4, 6, 10, 11, 12},
-      {3, 6, 10, 11, 12},
-      {1, 3, 6, 10, 11},
-      {1, 2, 4, 6, 8, 10, 11},
-      {1, 2, 4, 5, 6, 7, 9, 10, 11},
-      {1, 2, 3, 4, 5, 8, 9},
-      {1, 3, 4, 6, 10, 11},
-      {3, 6, 10, 11}}},
-};
 
 void CheckIndex(int index, int last, const char* what) {
   if (index < 0 || index > last) {
@@ -126,19 +32,15 @@ void clsPlanets::AshComp(const std::array<int, 12>& flags, int refSign) {
 }
 
 void clsPlanets::AshTable() {
+  using BeneficPlaceTable::kContributors;
   int signs[8];
-  for (int c = 0; c < 8; ++c) signs[c] = PlanetRashiNum(kContributors[c]);
+  for (std::size_t c = 0; c < 8; ++c) signs[c] = PlanetRashiNum(kContributors[c]);
   ashtak_.fill(0);
-  for (const BinduTable& table : kTables) {
-    for (int c = 0; c < 8; ++c) {
-      std::array<int, 12> flags{};
-      for (int house : table.houses[c]) {
-        if (house != 0) flags[house - 1] = 1;
-      }
-      AshComp(flags, signs[c]);
-    }
+  for (std::size_t t = 0; t < BeneficPlaceTable::kTableBodies.size(); ++t) {
+    for (std::size_t c = 0; c < 8; ++c) AshComp(BeneficPlaceTable::kMasks[t][c], signs[c]);
+    const int body = BeneficPlaceTable::kTableBodies[t];
     for (int sign = 1; sign <= 12; ++sign) {
-      ashVarga_[table.body][sign] = ashtak_[sign];
+      ashVarga_[body][sign] = ashtak_[sign];
       ashtak_[sign] = 0;
     }
   }

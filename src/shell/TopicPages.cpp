@@ -4,6 +4,11 @@
 #include <QHash>
 
 #include "engine/planets.h"
+#include "pages/chakras/frmKaraka.h"
+#include "pages/chakras/frmMaitri.h"
+#include "pages/chakras/frmSadeSati.h"
+#include "pages/chakras/frmSudarshan.h"
+#include "pages/chakras/frmUpagraha.h"
 #include "pages/common/PlaceholderPage.h"
 #include "pages/dasha/frmPratyan.h"
 #include "pages/dasha/frmTribhagi.h"
@@ -13,6 +18,11 @@
 #include "pages/general/frmPage1.h"
 #include "pages/general/frmPage2.h"
 #include "pages/general/frmVisualTransits.h"
+#include "pages/strength/frmAshtak.h"
+#include "pages/strength/frmBhinnaAshtak.h"
+#include "pages/strength/frmBhinnaAshtak2.h"
+#include "pages/strength/frmShadbala.h"
+#include "pages/vargas/frmSodash.h"
 #include "shell/TopicTable.h"
 #include "state/AppState.h"
 
@@ -36,6 +46,16 @@ const QHash<QString, Builder>& Builders() {
       {QStringLiteral("frmTribhagi"), &Make<frmTribhagi>},
       {QStringLiteral("frmYogini"), &Make<frmYogini>},
       {QStringLiteral("frmVisualTransits"), &Make<frmVisualTransits>},
+      {QStringLiteral("frmShadbala"), &Make<frmShadbala>},
+      {QStringLiteral("frmMaitri"), &Make<frmMaitri>},
+      {QStringLiteral("frmKaraka"), &Make<frmKaraka>},
+      {QStringLiteral("frmSadeSati"), &Make<frmSadeSati>},
+      {QStringLiteral("frmUpagraha"), &Make<frmUpagraha>},
+      {QStringLiteral("frmSudarshan"), &Make<frmSudarshan>},
+      {QStringLiteral("frmSodash"), &Make<frmSodash>},
+      {QStringLiteral("frmBhinnaAshtak"), &Make<frmBhinnaAshtak>},
+      {QStringLiteral("frmBhinnaAshtak2"), &Make<frmBhinnaAshtak2>},
+      {QStringLiteral("frmAshtak"), &Make<frmAshtak>},
   };
   return builders;
 }

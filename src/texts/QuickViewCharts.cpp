@@ -18,9 +18,8 @@ void PlaceIn(Fill& fill, std::optional<int16_t> sign, const QString& text) {
   if (sign && *sign >= 1 && *sign <= 12) fill.texts.push_back({*sign, text});
 }
 
-Fill VargaChart(const clsPlanets& chart, int varga, const QString& heading, const BodyName& name) {
-  Fill fill{heading, chart.PrediVarga(0, varga).value_or(0), {}};
-  for (int body = 0; body < kBodies; ++body) PlaceIn(fill, chart.PrediVarga(body, varga), name(body));
+Fill Headed(Fill fill, const QString& heading) {
+  fill.heading = heading;
   return fill;
 }
 
@@ -29,6 +28,12 @@ BodyName English(const clsPlanets& chart) {
 }
 
 }  // namespace
+
+Fill VargaChart(const clsPlanets& chart, int varga, const BodyName& name) {
+  Fill fill{QString(), chart.PrediVarga(0, varga).value_or(0), {}};
+  for (int body = 0; body < kBodies; ++body) PlaceIn(fill, chart.PrediVarga(body, varga), name(body));
+  return fill;
+}
 
 bool Offered(Entry entry, int index) {
   switch (entry) {
@@ -43,11 +48,11 @@ bool Offered(Entry entry, int index) {
 }
 
 Fill RashiChart(const clsPlanets& chart, const BodyName& name) {
-  return VargaChart(chart, kRashiVarga, QString(), name);
+  return VargaChart(chart, kRashiVarga, name);
 }
 
 Fill LagnaKundli(const clsPlanets& chart) {
-  return VargaChart(chart, kRashiVarga, QStringLiteral("Lagna"), English(chart));
+  return Headed(VargaChart(chart, kRashiVarga, English(chart)), QStringLiteral("Lagna"));
 }
 
 Fill ChandraKundli(const clsPlanets& chart) {
@@ -58,7 +63,7 @@ Fill ChandraKundli(const clsPlanets& chart) {
 
 std::optional<Fill> Shodashvarga(const clsPlanets& chart, int index) {
   if (!Offered(Entry::Shodashvarga, index)) return std::nullopt;
-  return VargaChart(chart, index + 2, ShodashvargaHeadings()[index], English(chart));
+  return Headed(VargaChart(chart, index + 2, English(chart)), ShodashvargaHeadings()[index]);
 }
 
 std::optional<Fill> Jaimini(const clsPlanets& chart, int index) {

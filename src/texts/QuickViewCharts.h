@@ -39,6 +39,9 @@ bool Offered(Entry entry, int index = -1);
 // The names a chart writes for bodies 0..12.
 using BodyName = std::function<QString(int body)>;
 
+// A varga chart without a heading: house 1 the Lagna's sign in varga 1..17 of the chart's
+// varga table, bodies 0..12 in their signs of that varga, in body order.
+Fill VargaChart(const clsPlanets& chart, int varga, const BodyName& name);
 // The rashi chart: house 1 the Lagna's sign, bodies 0..12 in their signs of varga 1.
 Fill RashiChart(const clsPlanets& chart, const BodyName& name);
 // The menu's charts, with the fixed English abbreviations.

@@ -111,14 +111,25 @@ TEST(TribhagiPage, RoundedAntardashasNeedNotFillTheMahadasha) {
 }
 
 TEST(YoginiPage, StartingPeriodOfEachNakshatra) {
-  // Shat Trimsha, by period: the nakshatras that start it.
+  // By period (0 is the eighth), the Moon's nakshatras that start it. Yogini: Mangala (1) at
+  // Ardra, Chitra and Shravana ... Sankata (0) at Mrigashira, Hasta and Uttara Ashadha.
+  const std::vector<std::vector<int>> yogini = {{5, 13, 21},     {6, 14, 22},  {7, 15, 23}, {8, 16, 24},
+                                                {1, 9, 17, 25},  {2, 10, 18, 26}, {3, 11, 19, 27}, {4, 12, 20}};
   const std::vector<std::vector<int>> shat = {{2, 10, 18},     {3, 11, 19, 22}, {4, 12, 20, 23}, {5, 13, 21, 24},
                                               {6, 14, 25},     {7, 15, 26},     {8, 16, 27},     {1, 9, 17}};
+  std::vector<int> yoginiSeen(28, 0), shatSeen(28, 0);
   for (int s = 0; s < 8; ++s) {
-    for (int n : shat[static_cast<size_t>(s)]) EXPECT_EQ(ShatTrimshaStart(n), s) << "nakshatra " << n;
+    for (int n : yogini[static_cast<size_t>(s)]) {
+      EXPECT_EQ(YoginiStart(n), s) << "nakshatra " << n;
+      ++yoginiSeen[static_cast<size_t>(n)];
+    }
+    for (int n : shat[static_cast<size_t>(s)]) {
+      EXPECT_EQ(ShatTrimshaStart(n), s) << "nakshatra " << n;
+      ++shatSeen[static_cast<size_t>(n)];
+    }
   }
-  for (int n = 1; n <= 27; ++n) EXPECT_EQ(YoginiStart(n), (n + 3) % 8) << "nakshatra " << n;
-  EXPECT_EQ(YoginiStart(5), 0);
+  // Each table names every nakshatra once.
+  for (int n = 1; n <= 27; ++n) EXPECT_TRUE(yoginiSeen[static_cast<size_t>(n)] == 1 && shatSeen[static_cast<size_t>(n)] == 1) << n;
 }
 
 TEST(YoginiPage, WholePeriodsRoundHalvesToEven) {

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <stdexcept>
 
@@ -118,15 +119,6 @@ TEST_F(IniTest, HandEditedOrUnreadableFilesGiveDefaults) {
   EXPECT_EQ(AppIni().GetIniString(QStringLiteral("SelLang"), QStringLiteral("0")), QStringLiteral("0"));
   // A file saved by a Windows editor in its 8-bit code page.
   EXPECT_EQ(AppIni().GetIniString(QStringLiteral("DispName"), QString()), QStringLiteral("Côte d'Ivoire"));
-
-  // A folder where the file should be: nothing can be read or written.
-  QFile::remove(Gendat());
-  QDir().mkpath(Gendat());
-  IniLog log;
-  EXPECT_EQ(AppIni().GetIniString(QStringLiteral("SelLang"), QStringLiteral("0")), QStringLiteral("0"));
-  AppIni().WriteIniString(QStringLiteral("SelLang"), QStringLiteral("1"));
-  EXPECT_EQ(AppIni().GetIniString(QStringLiteral("SelLang"), QStringLiteral("0")), QStringLiteral("0"));
-  EXPECT_EQ(log.Warnings().size(), 1);
 }
 
 TEST_F(IniTest, LostWritesLeaveAWarning) {
@@ -144,8 +136,27 @@ TEST_F(IniTest, LostWritesLeaveAWarning) {
             QStringLiteral("True"));
 }
 
-TEST_F(IniTest, WritesToAReadOnlyFileAreLost) {
-  if (geteuid() == 0) GTEST_SKIP() << "read-only files are writable for root";
+TEST_F(IniTest, WritesThatCannotReachTheFileAreLost) {
+  // A folder where the file should be stops every write, root's too: nothing can be read,
+  // the write leaves one warning naming the file, and the folder stays as it was.
+  QFile::remove(Gendat());
+  QDir().mkpath(Gendat());
+  {
+    IniLog log;
+    EXPECT_EQ(AppIni().GetIniString(QStringLiteral("SelLang"), QStringLiteral("0")), QStringLiteral("0"));
+    AppIni().WriteIniString(QStringLiteral("SelLang"), QStringLiteral("1"));
+    EXPECT_EQ(AppIni().GetIniString(QStringLiteral("SelLang"), QStringLiteral("0")), QStringLiteral("0"));
+    ASSERT_EQ(log.Warnings().size(), 1);
+    EXPECT_TRUE(log.Warnings()[0].contains(QStringLiteral("GENDAT.INI")));
+  }
+  EXPECT_TRUE(QFileInfo(Gendat()).isDir());
+  EXPECT_TRUE(QDir(Gendat()).isEmpty());
+  EXPECT_EQ(QDir(QFileInfo(Gendat()).path()).entryList(QDir::Files), QStringList());
+
+  // A read-only file keeps what it holds; root may write any file, so this half needs
+  // another user.
+  if (geteuid() == 0) return;
+  QDir(Gendat()).removeRecursively();
   AppIni().WriteIniString(QStringLiteral("13"), QStringLiteral("True"), QStringLiteral("SHOWERROR"));
   QFile(Gendat()).setPermissions(QFile::ReadOwner);
   IniLog log;

@@ -27,24 +27,33 @@ class DashaPeriods : public ::testing::Test {
 };
 
 TEST_F(DashaPeriods, FixedTables) {
-  const int lords[] = {0, 9, 3, 1, 7, 4, 8, 5, 6, 2, 0};
-  for (int n = 0; n <= 10; ++n) EXPECT_EQ(clsPlanets::GetVimSotPlanetLord(n), lords[n]) << n;
+  // By place in the Vimshottari order, Ketu first: the lord (a body number), the Tribhagi
+  // period in thirds of a year and the Mudda days.
+  const struct {
+    int lord;
+    int tribhagiThirds;
+    int muddaDays;
+  } places[] = {{9, 14, 21}, {3, 40, 61}, {1, 12, 18}, {7, 20, 30}, {4, 14, 21},
+                {8, 36, 55}, {5, 32, 49}, {6, 38, 58}, {2, 34, 52}};
+  // Vimshottari years by body, Sun to Ketu.
+  const int yearsOfBody[] = {6, 17, 20, 7, 16, 19, 10, 18, 7};
 
   int vimshottari = 0;
   double tribhagi = 0;
   int mudda = 0;
   for (int n = 1; n <= 9; ++n) {
-    const int lord = clsPlanets::GetVimSotPlanetLord(n);
-    ASSERT_TRUE(clsPlanets::GetVimSotPeriods(lord));
-    // The periods by body agree with the years the text database is expected to hold.
-    EXPECT_EQ(*clsPlanets::GetVimSotPeriods(lord), kYears[n - 1]) << n;
-    EXPECT_DOUBLE_EQ(*clsPlanets::TriPeriod(n), kYears[n - 1] * 2 / 3.0) << n;
-    // The Mudda days: the years spread over a year of 365.2564 days, to the nearest day.
-    EXPECT_EQ(*clsPlanets::MuddaCycleNo(n), std::lround(kYears[n - 1] * 3 * 365.2564 / 360)) << n;
-    vimshottari += *clsPlanets::GetVimSotPeriods(lord);
+    const auto& place = places[n - 1];
+    EXPECT_EQ(clsPlanets::GetVimSotPlanetLord(n), place.lord) << n;
+    ASSERT_TRUE(clsPlanets::GetVimSotPeriods(n));
+    EXPECT_EQ(*clsPlanets::GetVimSotPeriods(n), yearsOfBody[n - 1]) << "body " << n;
+    EXPECT_DOUBLE_EQ(*clsPlanets::TriPeriod(n), place.tribhagiThirds / 3.0) << n;
+    EXPECT_EQ(*clsPlanets::MuddaCycleNo(n), place.muddaDays) << n;
+    vimshottari += *clsPlanets::GetVimSotPeriods(n);
     tribhagi += *clsPlanets::TriPeriod(n);
     mudda += *clsPlanets::MuddaCycleNo(n);
   }
+  EXPECT_EQ(clsPlanets::GetVimSotPlanetLord(0), 0);
+  EXPECT_EQ(clsPlanets::GetVimSotPlanetLord(10), 0);
   EXPECT_EQ(vimshottari, 120);
   EXPECT_DOUBLE_EQ(tribhagi, 80);
   EXPECT_EQ(mudda, 365);

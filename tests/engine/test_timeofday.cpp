@@ -202,16 +202,37 @@ TEST(DayDivisions, HorasCountWholeHoursFromSunrise) {
   EXPECT_NEAR(d.HoraStart(20), 1.05, 1e-9);
 }
 
-TEST(DayDivisions, WeekdayTables) {
-  const int rahuKaal[] = {8, 2, 7, 5, 6, 4, 3};
-  for (int w = 1; w <= 7; ++w) EXPECT_EQ(DayDivisions::RahuKaalPart(w), rahuKaal[w - 1]) << w;
-  EXPECT_EQ(DayDivisions::RahuKaalPart(0), 0);
-  // Saturn's eighth of each weekday is the seventh counted back from the day's own lord.
-  const int saturn[] = {7, 6, 5, 4, 3, 2, 1};
-  for (int w = 1; w <= 7; ++w) EXPECT_EQ(DayDivisions::EvilPeriodPart(1, w), saturn[w - 1]) << w;
-  EXPECT_EQ(DayDivisions::EvilPeriodPart(4, 4), 7);  // Mars's eighth of a Wednesday
+// On a day from 6:00 to 18:00 the parts begin at the clock times almanacs print for them:
+// Rahu Kaal, Yamaghanta (Jupiter's eighth, period 3) and Gulika (Saturn's, period 1).
+TEST(DayDivisions, WeekdayPartsBeginAtTheAlmanacsTimes) {
+  const DayDivisions day(6.0, 18.0);
+  const struct {
+    int weekday;
+    double rahuKaal, yamaghanta, gulika;
+  } days[] = {{1, 16.30, 12.00, 15.00}, {2, 7.30, 10.30, 13.30}, {3, 15.00, 9.00, 12.00}, {4, 12.00, 7.30, 10.30},
+              {5, 13.30, 6.00, 9.00},   {6, 10.30, 15.00, 7.30}, {7, 9.00, 13.30, 6.00}};
+  for (const auto& d : days) {
+    EXPECT_NEAR(day.EighthStart(DayDivisions::RahuKaalPart(d.weekday)), d.rahuKaal, 1e-9) << d.weekday;
+    EXPECT_NEAR(day.EighthStart(DayDivisions::EvilPeriodPart(3, d.weekday)), d.yamaghanta, 1e-9) << d.weekday;
+    EXPECT_NEAR(day.EighthStart(DayDivisions::EvilPeriodPart(1, d.weekday)), d.gulika, 1e-9) << d.weekday;
+  }
+  for (int outside : {0, 8, -1}) EXPECT_EQ(DayDivisions::RahuKaalPart(outside), 0) << outside;
   EXPECT_EQ(DayDivisions::EvilPeriodPart(0, 1), 0);
+  EXPECT_EQ(DayDivisions::EvilPeriodPart(5, 1), 0);
   EXPECT_EQ(DayDivisions::EvilPeriodPart(1, 8), 0);
+}
+
+// The first seven eighths of a day go to the planets in weekday order (Sun, Moon, Mars,
+// Mercury, Jupiter, Venus, Saturn), beginning with the lord of the day; the four periods are
+// Saturn's, Mercury's, Jupiter's and Mars's eighths.
+TEST(DayDivisions, EachPeriodIsItsPlanetsEighthOfTheDay) {
+  const int planetOfPeriod[] = {6, 3, 4, 2};  // places in the weekday order, Sun 0
+  for (int weekday = 1; weekday <= 7; ++weekday) {
+    for (int period = 1; period <= 4; ++period) {
+      const int eighth = (planetOfPeriod[period - 1] - (weekday - 1) + 7) % 7 + 1;
+      EXPECT_EQ(DayDivisions::EvilPeriodPart(period, weekday), eighth) << "weekday " << weekday << " period " << period;
+    }
+  }
 }
 
 TEST(DayDivisions, DaytimeIsStrictlyBetweenSunriseAndSunset) {

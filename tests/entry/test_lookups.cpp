@@ -30,6 +30,7 @@
 #include "shell/WindowTestSupport.h"
 #include "shell/mdiMother.h"
 #include "state/AppState.h"
+#include "support/MainWindow.h"
 #include "support/ProgramFixture.h"
 
 namespace {
@@ -62,11 +63,7 @@ class EntryFixture : public ::testing::Test {
   void Start() {
     login_ = new frmLogin(frmLogin::Neighbours{&settingsWindows_, &print_, &files_});
     navigation_ = std::make_unique<TopicNavigation>(*login_);
-    main_ = std::make_unique<mdiMother>(mdiMother::Neighbours{login_, &print_, &settingsWindows_, navigation_.get()});
-    navigation_->Attach(*main_);
-    main_->Load();
-    main_->AddChildForm(login_->Form());
-    main_->show();
+    main_ = OpenMainWindow(login_, *navigation_, print_, settingsWindows_);
   }
   void WriteIni(const QString& text) {
     program_.Copy(QStringLiteral("EPHE/INIFILES/GENDAT.INI"));

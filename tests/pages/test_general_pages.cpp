@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
 #include <QChartView>
 #include <QComboBox>
 #include <QFile>
@@ -22,6 +25,7 @@
 #include "controls/PainterPageSurface.h"
 #include "engine/dasha_vimshottari.h"
 #include "engine/planets.h"
+#include "pages/ReportBirths.h"
 #include "pages/common/PageLine.h"
 #include "pages/common/PageShape.h"
 #include "pages/general/frmHoroReckoner.h"
@@ -38,29 +42,12 @@
 #include "shell/mdiMother.h"
 #include "shell/modNavigate.h"
 #include "state/AppState.h"
+#include "strengths/shadbala.h"
 #include "support/ProgramFixture.h"
 
 namespace {
 
-struct Birth {
-  const char* name;
-  int day, month, year, hour, minute;
-  int latDeg, latMin;
-  const char* ns;
-  int longDeg, longMin;
-  const char* ew;
-  const char* gmt;
-  const char* place;
-  const char* country;
-  int sex = 1;
-  const char* timeCorr = "+00.00";
-  int timeCorrIndex = 0;
-};
-
-const Birth kDelhi{"Ravi Kumar", 15, 8, 1987, 10, 0, 28, 38, "N", 77, 12, "E", "5.5", "Delhi", "India"};
-const Birth kNewDelhi{"Asha", 1, 1, 2000, 12, 0, 28, 36, "N", 77, 12, "E", "5.5", "New Delhi", "India", 2};
-const Birth kChicago{"John Miller", 4, 7, 1990, 6, 45, 41, 52, "N", 87, 38, "W", "-6", "Chicago", "USA", 1, "-01.00", 1};
-const Birth kAdelaide{"Claire", 29, 2, 1988, 23, 50, 34, 55, "S", 138, 36, "E", "9.5", "Adelaide", "Australia", 2};
+using Birth = ReportBirth;
 
 bool ItemNotFound(const MessageSink::Message& m) {
   return m.text.contains(QStringLiteral("Item Not Found")) || m.title.contains(QStringLiteral("Item Not Found"));
@@ -87,31 +74,9 @@ class GeneralPages : public ::testing::Test {
   }
 
   clsPlanets& Cast(const Birth& b) {
-    auto chart = std::make_shared<clsPlanets>(state_.Settings(), state_.Messages());
-    chart->setTextDB(state_.TextDatabase.get(), state_.MainDatabase.get());
-    clsPerson& p = chart->Person();
-    p.setName(QString::fromUtf8(b.name));
-    p.setSex(b.sex);
-    p.setDay(b.day);
-    p.setMonth(b.month);
-    p.setYear(b.year);
-    p.setHour(b.hour);
-    p.setMinutes(b.minute);
-    p.setAMPM(b.hour < 12 ? 1 : 2);
-    p.setLatDeg(b.latDeg);
-    p.setLatMT(b.latMin);
-    p.setTextNS(QString::fromLatin1(b.ns));
-    p.setLongDeg(b.longDeg);
-    p.setLongMT(b.longMin);
-    p.setTextEW(QString::fromLatin1(b.ew));
-    p.setGMTDIFF(QString::fromLatin1(b.gmt));
-    p.setPLOB(QString::fromLatin1(b.place));
-    p.setCountry(QString::fromLatin1(b.country));
-    p.setTimeCorr(QString::fromLatin1(b.timeCorr));
-    p.setTimeCorrInde(b.timeCorrIndex);
-    chart->Calculate();
-    state_.CurrentChart = chart;
-    return *chart;
+    state_.CurrentChart = CastReportBirth(b, state_.Settings(), state_.Messages(), state_.TextDatabase.get(),
+                                          state_.MainDatabase.get());
+    return *state_.CurrentChart;
   }
 
   int NotFound() const {
@@ -313,9 +278,33 @@ TEST_F(QuickView, StartsWithNavamshAndBhavaChalit) {
   EXPECT_TRUE(page.kunLagna->HouseText(*chart.PrediVarga(0, 1)).startsWith(QStringLiteral("Asc")));
   // The charts keep their own light yellow, whatever the page colours.
   EXPECT_EQ(page.Kun1->BackColor(), 0xC0FFFFu);
-  // The strength panel shows its caption and no bars.
+  // The strength panel promises its bars until the event loop has run, then shows the seven
+  // totals of a Shadbala model.
   EXPECT_EQ(page.lblShadbalaHead->text(), QStringLiteral("Shadbala Strengths of Planets"));
   EXPECT_TRUE(page.chrtShadbala->isHidden());
+  EXPECT_FALSE(page.Label2->isHidden());
+  EXPECT_EQ(page.Label2->text(), QStringLiteral("Computing Shadbala...."));
+  QTRY_VERIFY(!page.chrtShadbala->isHidden());
+  SavePicture(&page, QStringLiteral("frmHoroReckoner-delhi-strengths"));
+  EXPECT_TRUE(page.Label2->isHidden());
+  const auto* series = qobject_cast<QBarSeries*>(page.chrtShadbala->chart()->series().value(0));
+  ASSERT_NE(series, nullptr);
+  ASSERT_EQ(series->count(), 7);
+  clsShadBala model(chart);
+  for (int planet = 1; planet <= 7; ++planet) {
+    EXPECT_DOUBLE_EQ(series->barSets().at(planet - 1)->at(0), model.TotalShadBala(planet).toDouble()) << planet;
+  }
+}
+
+TEST_F(QuickView, AStrengthThatFailsLeavesThePanelEmpty) {
+  // A chart that was never cast has no moment to time its strengths by.
+  auto uncast = std::make_shared<clsPlanets>(state_.Settings(), state_.Messages());
+  uncast->setTextDB(state_.TextDatabase.get(), state_.MainDatabase.get());
+  state_.CurrentChart = uncast;
+  frmHoroReckoner page;
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(page.chrtShadbala->isHidden());
+  EXPECT_TRUE(page.Label2->isHidden());
 }
 
 TEST_F(QuickView, DashaPanelGoesDownAndBackUp) {

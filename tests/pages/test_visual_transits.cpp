@@ -340,16 +340,14 @@ TEST_F(TransitView, TheMainWindowTakesTheViewsColour) {
   EXPECT_EQ(view->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
 }
 
-TEST_F(TransitView, Pictures) {
+TEST_F(TransitView, MonthStepsCarryIntoTheNextYear) {
   auto view = Open(QDateTime(QDate(1987, 8, 15), QTime(10, 0)));
   view->show();
-  SavePicture(view.get(), QStringLiteral("frmVisualTransits-stopped"));
   view->optMonths->click();
   view->cmdStart->click();
   for (int i = 0; i < 5; ++i) view->Trigger_Timer();
   view->cmdStop->click();
   EXPECT_EQ(view->txtDate->text(), QStringLiteral("15/01/1988"));
-  SavePicture(view.get(), QStringLiteral("frmVisualTransits-steps"));
 }
 
 }  // namespace

@@ -24,9 +24,10 @@ inline Database LookupDatabase() {
       for (const QString& statement : SqlScript::Split(QString::fromUtf8(schema.readAll()))) db.Execute(statement);
     }
   }
-  const QDir here(QStringLiteral(VANTREL_TESTS_DIR "/persons/lookups"));
+  // Found from the tests' source folder, not __FILE__, which a compiler cache may make relative.
+  const QDir here(QStringLiteral(VANTREL_TESTS_DIR "/persons"));
   for (const char* table : {"Person.tsv", "City.tsv", "Country.tsv"}) {
-    TsvTable::Load(db, here.filePath(QLatin1String(table)));
+    TsvTable::Load(db, here.filePath(QStringLiteral("lookups/") + QLatin1String(table)));
   }
   return db;
 }

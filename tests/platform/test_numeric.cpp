@@ -53,3 +53,27 @@ TEST(Numeric, WritesNumbersWithAPointAndNoTrailingZeros) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Numeric, TwoDecimalFormsSettleHalvesTheirOwnWay) {
+  const struct { double in; const char* toEven; const char* awayFromZero; } cases[] = {
+      {13.125, "13.12", "13.13"},  {46.875, "46.88", "46.88"}, {6.125, "6.12", "6.13"},
+      {0, "0.00", "0.00"},         {-0.125, "-0.12", "-0.13"}, {2.675, "2.68", "2.68"},
+      {6.505, "6.50", "6.51"},     {99.995, "100.00", "100.00"}, {0.004, "0.00", "0.00"},
+      {-0.001, "0.00", "0.00"},    {-0.005, "0.00", "-0.01"},  {191.45, "191.45", "191.45"},
+      {60, "60.00", "60.00"},      {43.333333333333336, "43.33", "43.33"},
+      {-22.5, "-22.50", "-22.50"}, {1234.5678, "1234.57", "1234.57"}, {0.5, "0.50", "0.50"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Numeric::NumberToFixed2(c.in), QString::fromLatin1(c.toEven)) << c.in;
+    EXPECT_EQ(Numeric::NumberToFixed2AwayFromZero(c.in), QString::fromLatin1(c.awayFromZero)) << c.in;
+  }
+}
+
+TEST(Numeric, PlainFormIsTheShortestText) {
+  const struct { double in; const char* out; } cases[] = {
+      {187.4, "187.4"}, {15, "15"}, {0.5, "0.5"}, {23.5, "23.5"}, {198.0 / 165.0, "1.2"}};
+  for (const auto& c : cases) EXPECT_EQ(Numeric::NumberToPlainText(c.in), QString::fromLatin1(c.out)) << c.in;
+}
+
+}  // namespace

@@ -610,18 +610,4 @@ TEST_F(OptionsTest, StoredCoordinatesReadAsDegreesAndMinutes) {
   EXPECT_EQ(frmEditLongLat::StoredCoordinate(QStringLiteral("0_0:00"), 90), std::nullopt);
 }
 
-TEST_F(OptionsTest, PicturesOfTheFourPages) {
-  auto form = Open(0);
-  form->show();
-  const char* names[] = {"options-city", "options-country", "options-ayanamsh", "options-details"};
-  for (int tab = 0; tab < 4; ++tab) {
-    form->EditTab->setCurrentIndex(tab);
-    QApplication::processEvents();
-    SavePicture(form.get(), QString::fromLatin1(names[tab]));
-  }
-  form->cmdAdd->click();
-  form->EditTab->setCurrentIndex(0);
-  SavePicture(form.get(), QStringLiteral("options-city-add"));
-}
-
 }  // namespace

@@ -335,14 +335,4 @@ TEST_F(PageDesignerTest, AfterEitherDesignerSavesTheColoursInForceAreTheStoredOn
   }
 }
 
-TEST_F(PageDesignerTest, Picture) {
-  // The shipped symbol font, registered as the start-up does, so the logos show as they will.
-  QFontDatabase::addApplicationFont(QStringLiteral(VANTREL_PROGRAM_DIR "/EPHE/FONTI/ZodedOdizi.ttf"));
-  auto form = Open();
-  SaveTheme(*form, QStringLiteral("Dawn"), 0x000080);
-  form->show();
-  QApplication::processEvents();
-  SavePicture(form.get(), QStringLiteral("page-designer"));
-}
-
 }  // namespace

@@ -23,12 +23,6 @@
 
 namespace {
 
-void SavePicture(QWidget* window, const QString& name) {
-  const QString folder = QStringLiteral(VANTREL_PROGRAM_DIR "/../window-pictures");
-  QDir().mkpath(folder);
-  EXPECT_TRUE(window->grab().save(folder + u'/' + name + QStringLiteral(".png")));
-}
-
 QString Stored(const char* key) {
   return AppIni().GetIniString(QString::fromLatin1(key), QStringLiteral("absent"), QStringLiteral("KUNCOLOR"));
 }
@@ -223,17 +217,20 @@ TEST_F(KunEditTest, TheMenuOpensOneWindowWithoutBlocking) {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-TEST_F(KunEditTest, Picture) {
-  settings_.Save(QStringLiteral("Init"), QStringLiteral("KundStyle"), QStringLiteral("0"));
+TEST_F(KunEditTest, StoredColoursAndWidthsShowInTheSwatchesAndTheDemo) {
   Write("KunLineColor", "8388608");  // navy
   Write("KunNumColor", "255");       // red
   Write("KunBorderWidth", "3");
   frmKunEdit form(settings_, record_, nullptr, Chooser());
-  form.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-  SavePicture(&form, QStringLiteral("frmKunEdit"));
-  form.optSouthKun->click();
-  SavePicture(&form, QStringLiteral("frmKunEdit_south"));
+  EXPECT_EQ(frmKunEdit::SwatchColor(form.picLineColor), 8388608u);
+  EXPECT_EQ(form.picLineColor->palette().color(QPalette::Window), QColor(0, 0, 128));
+  EXPECT_EQ(frmKunEdit::SwatchColor(form.picNumberColor), 255u);
+  EXPECT_EQ(form.picNumberColor->palette().color(QPalette::Window), QColor(255, 0, 0));
+  EXPECT_EQ(form.txtBorderWidth->text(), QStringLiteral("3"));
+  EXPECT_EQ(form.kunDemo->BorderWidth(), 3);
+  EXPECT_EQ(form.kunDemo->LineColor(), 8388608u);
+  EXPECT_EQ(form.kunDemo->NumberColor(), 255u);
+  EXPECT_EQ(form.kunDemo->TextColor(), 0u);
 }
 
 class CalcOptionsTest : public ::testing::Test {
@@ -285,13 +282,6 @@ TEST_F(CalcOptionsTest, AnUnknownMethodOpensClearAndStaysAsItIs) {
   form.cmdOK->click();
   EXPECT_EQ(Stored("CalcVarMod"), QStringLiteral("3"));
   EXPECT_EQ(Stored("CalcMangMod"), QStringLiteral("2"));
-}
-
-TEST_F(CalcOptionsTest, Picture) {
-  frmCalcOptions form(settings_);
-  form.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-  SavePicture(&form, QStringLiteral("frmCalcOptions"));
 }
 
 }  // namespace

@@ -688,9 +688,11 @@ TEST_F(NavigationTest, TheSettingsViewNeitherWidensThePaneNorOffersTheReportsVie
   EXPECT_TRUE(w.mnuViewStatusBar->isEnabled());
 }
 
-// The report as the program shows it: real placeholder pages, the pane open, the strip shown.
+// The report as the program shows it: real pages, the pane open, the strip shown.
 TEST(NavigationPicture, HoroscopeReportWithThePaneOpen) {
   QFontDatabase::addApplicationFont(QStringLiteral(VANTREL_PROGRAM_DIR "/EPHE/FONTI/ZodedOdizi.ttf"));
+  ProgramFixture program;
+  const Database texts = Database::Open(program.Copy(QStringLiteral("EPHE/ENGLISH/ENGLISH.Dat")));
   MemorySettingsStore settings;
   RecordingMessageSink messages;
   AppState state(settings, messages);
@@ -708,6 +710,7 @@ TEST(NavigationPicture, HoroscopeReportWithThePaneOpen) {
   state.ReportMode = 1;
   state.CurrentChart = std::make_shared<clsPlanets>(settings, messages);
   state.CurrentChart->Person().setName(QStringLiteral("Ravi Shankar Iyer"));
+  state.CurrentChart->setTextDB(&texts);
   entry.Form()->parentWidget()->hide();
   w.lblNameBar->setText(QStringLiteral("Ravi Shankar Iyer"));
   w.tbMain->show();
@@ -717,9 +720,9 @@ TEST(NavigationPicture, HoroscopeReportWithThePaneOpen) {
   modNavigate::StartNavigation();
   w.cmbTopic->setCurrentIndex(3);
   QCoreApplication::processEvents();
-  auto* page = qobject_cast<PlaceholderPage*>(navigation.Forms().Shown());
+  ReportPage* page = navigation.Forms().ShownPage();
   ASSERT_NE(page, nullptr);
-  EXPECT_EQ(page->lblTopic->text(), QStringLiteral("Shodash Kundlis-1"));
+  EXPECT_EQ(page->objectName(), QStringLiteral("frmSodash"));
   EXPECT_EQ(page->lblName->text(), QStringLiteral("Ravi Shankar Iyer"));
   EXPECT_EQ(page->lblPageNo->text(), QStringLiteral("3"));
   EXPECT_TRUE(page->isVisible());

@@ -19,12 +19,6 @@
 
 namespace {
 
-void SavePicture(QWidget* window, const QString& name) {
-  const QString folder = QStringLiteral(VANTREL_PROGRAM_DIR "/../window-pictures");
-  QDir().mkpath(folder);
-  EXPECT_TRUE(window->grab().save(folder + u'/' + name + QStringLiteral(".png")));
-}
-
 // The shipped symbol font, registered as the program does at start-up.
 bool RegisterSymbolFont() {
   static const int id =
@@ -216,63 +210,6 @@ TEST(PageStyleSetters, ArialAndTheSymbolFontDrawWithTheShippedFaces) {
       if (image.pixelColor(x, y) == QColor(255, 0, 0)) ++red;
   // At 36 points (48 pixels an em) ring and star fill some five hundred pixels solid.
   EXPECT_GT(red, 300);
-}
-
-// A page's worth of labels, one per setter, for a person to look at.
-TEST(PageStyleSetters, PictureOfEverySetter) {
-  ASSERT_TRUE(RegisterSymbolFont());
-  PageStyle style;
-  style.Colors.HeadingCol = 0x8B0000;    // dark blue
-  style.Colors.SubHeadCol = 0x006400;    // dark green
-  style.Colors.NormTextCol = 0x202020;
-  style.Colors.TableHeadText = 0x0000B0;  // dark red
-  style.Colors.TopLogoCol = 0x00A5FF;     // orange
-  QWidget page;
-  page.setAutoFillBackground(true);
-  QPalette white = page.palette();
-  white.setColor(QPalette::Window, Qt::white);
-  page.setPalette(white);
-  auto* layout = new QVBoxLayout(&page);
-  const std::pair<const char*, std::function<void(QLabel*)>> rows[] = {
-      {"SetHeadingFont: Heading", [&](QLabel* l) { Functions2::SetHeadingFont(l, style); }},
-      {"SetSubHeadingFont: Sub-heading", [&](QLabel* l) { Functions2::SetSubHeadingFont(l, style); }},
-      {"SetNormalFont: Normal text", [&](QLabel* l) { Functions2::SetNormalFont(l, style); }},
-      {"SetEnglishFont: English text 12:34:56", [&](QLabel* l) { Functions2::SetEnglishFont(l, style); }},
-      {"SetSmallEnglishFont: small English", [&](QLabel* l) { Functions2::SetSmallEnglishFont(l, style); }},
-      {"SetSmallFont: small text", [&](QLabel* l) { Functions2::SetSmallFont(l, style); }},
-      {"SetSmallBoldFont: small bold", [&](QLabel* l) { Functions2::SetSmallBoldFont(l, style); }},
-      {"SetSubHeadingFont + SetTableHeadTextColor: Column head",
-       [&](QLabel* l) {
-         Functions2::SetSubHeadingFont(l, style);
-         Functions2::SetTableHeadTextColor(l, style);
-       }},
-  };
-  for (const auto& [text, apply] : rows) {
-    auto* label = new QLabel(QString::fromLatin1(text));
-    apply(label);
-    layout->addWidget(label);
-  }
-  auto* symbol = new QLabel(QStringLiteral("\u00B2"));
-  QFont big = symbol->font();
-  big.setPointSize(28);
-  symbol->setFont(big);
-  Functions2::SetSymbolFont(symbol);
-  QPalette logo = symbol->palette();
-  logo.setColor(QPalette::WindowText, OleColor::ToQColor(style.Colors.TopLogoCol));
-  symbol->setPalette(logo);
-  layout->addWidget(new QLabel(QStringLiteral("SetSymbolFont (U+00B2):")));
-  layout->addWidget(symbol);
-  auto* text = new QTextEdit;
-  Functions2::SetTextTitleFont(text, style);
-  text->insertPlainText(QStringLiteral("SetTextTitleFont\n"));
-  Functions2::SetTextHeadingFont(text, style);
-  text->insertPlainText(QStringLiteral("SetTextHeadingFont\n"));
-  Functions2::SetTextBodyFont(text, style);
-  text->insertPlainText(QStringLiteral("SetTextBodyFont: the body of a text page."));
-  text->setFixedHeight(110);
-  layout->addWidget(text);
-  page.resize(420, 480);
-  SavePicture(&page, QStringLiteral("page_style_setters"));
 }
 
 }  // namespace

@@ -499,13 +499,4 @@ TEST_F(StartupTest, MarksEachLanguageByWhetherItsTextFileExists) {
   EXPECT_EQ(included(), QStringList({QStringLiteral("ENGLISH=0"), QStringLiteral("HINDI=1")}));
 }
 
-TEST_F(StartupTest, PictureOfTheStartUpWindow) {
-  hooks_.openApplication = [] {};
-  frmSplash splash(hooks_);
-  splash.show();
-  splash.lblVerno->setText(frmSplash::VersionLabel(5, 0, 3));
-  splash.lblStatus->setText(QStringLiteral("Checking Fonts..."));
-  SavePicture(&splash, QStringLiteral("frmSplash"));
-}
-
 }  // namespace

@@ -43,24 +43,13 @@ TEST(MakeCommon, WithoutTheEphemerisFilesFailsAndKeepsTheOldFile) {
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("SADESAT.Dat")});
 }
 
-TEST(MakeCommon, WritesTheTextTablesAsBuilt) {
+// What the tables hold is checked where they are read: the koota files by the matching
+// tests, the year table against true solar returns.
+TEST(MakeCommon, RefusesAnUnknownTableAndAMissingOutput) {
   QTemporaryDir dir;
-  const struct {
-    const char* kind;
-    const char* file;
-  } files[] = {{"conyear", "CONYEAR.DAT"}, {"yoni", "SCYONI.DAT"}, {"graha", "SCGRAHA.DAT"}, {"rasi", "SCRASI.DAT"}};
-  for (const auto& f : files) {
-    const QString output = dir.filePath(QString::fromLatin1(f.file));
-    const ToolRun run = RunTool({QString::fromLatin1(f.kind), output});
-    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
-    QFile made(output);
-    QFile built(QStringLiteral(VANTREL_PROGRAM_DIR "/EPHE/COMMON/") + QString::fromLatin1(f.file));
-    ASSERT_TRUE(made.open(QIODevice::ReadOnly));
-    ASSERT_TRUE(built.open(QIODevice::ReadOnly));
-    EXPECT_EQ(made.readAll(), built.readAll()) << f.file;
-  }
   EXPECT_EQ(RunTool({QStringLiteral("nonsense"), dir.filePath(QStringLiteral("X"))}).exitCode, 2);
   EXPECT_EQ(RunTool({QStringLiteral("conyear")}).exitCode, 2);
+  EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QValueAxis>
 
 #include "controls/ImageButton.h"
@@ -26,8 +27,10 @@
 #include "pages/common/PagePicture.h"
 #include "pages/common/PageShape.h"
 #include "pages/common/PageSteps.h"
+#include "platform/Numeric.h"
 #include "shell/Emblem.h"
 #include "state/AppState.h"
+#include "strengths/shadbala.h"
 #include "texts/PageStyle.h"
 #include "texts/QuickViewCharts.h"
 #include "texts/ui/PlaceChalitPlanets.h"
@@ -161,9 +164,6 @@ void frmHoroReckoner::Layout() {
   chrtShadbala->setRenderHint(QPainter::Antialiasing);
   Place(chrtShadbala, QRect(40, 200, kStrengthWidth - 80, kLowerHeight - 300));
   chrtShadbala->hide();
-  // The strengths come from the Shadbala calculator, which this program does not have yet:
-  // the panel keeps its caption and shows no bars and no promise of them.
-  Label2->hide();
 
   const int vimsotLeft = 2 * kGap + kStrengthWidth;
   const int vimsotWidth = kFormWidth - vimsotLeft - kGap;
@@ -219,6 +219,20 @@ void frmHoroReckoner::Form_Load() {
   PageSteps::Run("frmHoroReckoner", "CalcDashaVimshottari", [this] {
     dasha_ = std::make_unique<clsDashaVimshottari>(*this);
     dasha_->CalcDashaVimshottari(Chart());
+  });
+  // The strengths are the slow part: the page is painted first, with Label2 where the bars
+  // will stand, and the bars follow once the event loop has run.
+  QTimer::singleShot(0, this, [this] {
+    PageSteps::Run("frmHoroReckoner", "FillShadbalaChart", [this] {
+      clsShadBala model(Chart());
+      std::array<double, 7> totals{};
+      for (int planet = 1; planet <= 7; ++planet) {
+        totals[static_cast<size_t>(planet - 1)] = Numeric::NumberFromText(model.TotalShadBala(planet));
+      }
+      FillShadbalaChart(totals);
+    });
+    // A total that failed leaves the panel empty, without the promise of bars.
+    if (chrtShadbala->isHidden()) Label2->hide();
   });
 }
 

@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pages/chakras/frmSadeSati.h"
+
+#include <QFileInfo>
+#include <QLabel>
+
+#include "engine/planets.h"
+#include "pages/common/PageLine.h"
+#include "pages/common/PageShape.h"
+#include "pages/common/PageSteps.h"
+#include "platform/Database.h"
+#include "platform/ProgramFolder.h"
+#include "state/AppState.h"
+#include "texts/ui/PageStyleSetters.h"
+
+namespace {
+
+// Column left edges and the table's right edge, in twips of the page.
+constexpr int kColumns[] = {600, 3120, 4920, 6960, 9000, 10815};
+constexpr int kTitleTop = 1800;
+constexpr int kHeadTop = 2400;
+constexpr int kFirstRow = 2880;
+constexpr int kRowStep = 360;
+constexpr int kTableLeft = 480;
+constexpr int kTableRight = 10920;
+constexpr int kBandTop = kHeadTop - 60;
+constexpr int kBandHeight = kFirstRow - kBandTop - 60;
+constexpr int kTableBottom = kFirstRow + SadeSati::kMaxRows * kRowStep + 60;
+constexpr quint32 kGridColor = 0x808080;
+
+PageStyle& Style() { return AppState::Current().Style(); }
+
+QString DateText(OleDate date) {
+  return QStringLiteral("%1-%2-%3")
+      .arg(date.Day(), 2, 10, QLatin1Char('0'))
+      .arg(date.Month(), 2, 10, QLatin1Char('0'))
+      .arg(date.Year(), 4, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
+frmSadeSati::frmSadeSati(QWidget* parent) : ReportPage(parent) {
+  setObjectName(QStringLiteral("frmSadeSati"));
+  setWindowTitle(QStringLiteral("Sadesati"));
+  if (AppState::Exists()) chart_ = AppState::Current().CurrentChart;
+  Layout();
+  PageSteps::Run("frmSadeSati", "SetSadeSatiHeadings", [this] { SetSadeSatiHeadings(); });
+  PageSteps::Run("frmSadeSati", "SetSadeSatiColours", [this] { SetSadeSatiColours(); });
+  PageSteps::Run("frmSadeSati", "MakeSadeSati", [this] { MakeSadeSati(); });
+  // The passages found before a failure are shown all the same.
+  PageSteps::Run("frmSadeSati", "FillRows", [this] { FillRows(); });
+}
+
+frmSadeSati::~frmSadeSati() = default;
+
+void frmSadeSati::Layout() {
+  Shape1 = AddShape(QStringLiteral("Shape1"), PageSurface::ShapeKind::Rectangle,
+                    QRect(kTableLeft, kBandTop, kTableRight - kTableLeft, kTableBottom - kBandTop));
+  Shape2 = AddShape(QStringLiteral("Shape2"), PageSurface::ShapeKind::Rectangle,
+                    QRect(kTableLeft, kBandTop, kTableRight - kTableLeft, kBandHeight));
+  for (PageShape* shape : {Shape1, Shape2}) {
+    shape->SetBorderColor(kGridColor);
+    shape->SetFillColor(0xFFFFFF);
+  }
+  for (int column = 1; column <= 4; ++column) {
+    const int x = kColumns[column] - 120;
+    Rules << AddLine(QStringLiteral("Line%1").arg(column + 1), QPoint(x, kBandTop), QPoint(x, kTableBottom));
+    Rules.last()->SetBorderColor(kGridColor);
+  }
+
+  lblSadeSati = AddLabel(QStringLiteral("lblSadeSati"), QRect(600, kTitleTop, 10215, 420));
+  lblSadeSati->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  auto box = [](int column, int top, int height) {
+    const int width = column == 0 ? 2295 : kColumns[column + 1] - kColumns[column] - 180;
+    return QRect(kColumns[column], top, width, height);
+  };
+  lblNameHead = AddLabel(QStringLiteral("lblNameHead"), box(0, kHeadTop, 360));
+  lblRashiHead = AddLabel(QStringLiteral("lblRashiHead"), box(1, kHeadTop, 360));
+  lblDTHEad = AddLabel(QStringLiteral("lblDTHEad"), box(2, kHeadTop, 360));
+  lblExitDTHead = AddLabel(QStringLiteral("lblExitDTHead"), box(3, kHeadTop, 360));
+  lblPayaHead = AddLabel(QStringLiteral("lblPayaHead"), box(4, kHeadTop, 360));
+  std::array<QLabel*, SadeSati::kMaxRows>* columns[] = {&lblSadeNam, &lblRashi, &lblDT, &lblExitDT, &lblPaya};
+  const char* names[] = {"lblSadeNam", "lblRashi", "lblDT", "lblExitDT", "lblPaya"};
+  for (int column = 0; column < 5; ++column) {
+    for (int k = 0; k < SadeSati::kMaxRows; ++k) {
+      (*columns[column])[static_cast<size_t>(k)] = AddLabel(
+          QStringLiteral("%1(%2)").arg(QLatin1String(names[column])).arg(k), box(column, kFirstRow + k * kRowStep, 330));
+    }
+  }
+}
+
+QList<QLabel*> frmSadeSati::ColumnHeads() const {
+  return {lblNameHead, lblRashiHead, lblDTHEad, lblExitDTHead, lblPayaHead};
+}
+
+clsPlanets& frmSadeSati::Chart() const { return PageSteps::Chart(chart_); }
+
+void frmSadeSati::SetSadeSatiHeadings() {
+  const PageStyle& style = Style();
+  Functions2::SetSymbolFont(lblSymbol);
+  clsPlanets& chart = Chart();
+  lblName->setText(chart.Person().Name());
+  Functions2::SetHeadingFont(lblSadeSati, style);
+  auto text = [&chart](const char* head) { return chart.GetHeadValue(1, head, "SHANISADESATI").ToText(); };
+  const QString title = text("TITLE");
+  lblSadeSati->setText(title);
+  lblNameHead->setText(title);
+  lblRashiHead->setText(text("RASHI"));
+  lblDTHEad->setText(text("ENTRY"));
+  lblExitDTHead->setText(text("EXIT"));
+  lblPayaHead->setText(text("MURTI"));
+  for (size_t k = 0; k < lblSadeNam.size(); ++k) {
+    for (QLabel* cell : {lblSadeNam[k], lblRashi[k], lblPaya[k]}) Functions2::SetNormalFont(cell, style);
+    for (QLabel* cell : {lblDT[k], lblExitDT[k]}) Functions2::SetEnglishFont(cell, style);
+  }
+  for (QLabel* head : ColumnHeads()) Functions2::SetSubHeadingFont(head, style);
+}
+
+void frmSadeSati::SetSadeSatiColours() {
+  const PageStyle& style = Style();
+  SetHeadColors(style.Colors);
+  Shape2->SetFillColor(style.Colors.TableHeadCol);
+  Shape1->SetFillColor(style.Colors.TableBackCol);
+  for (QLabel* head : ColumnHeads()) Functions2::SetTableHeadTextColor(head, style);
+}
+
+void frmSadeSati::MakeSadeSati() {
+  const QString path = ProgramFolder::FindFile(ProgramFolder::PathOf({"EPHE", "COMMON", "SADESAT.Dat"}));
+  // Without the entry file the page shows its headings only, and says nothing.
+  if (!QFileInfo::exists(path)) return;
+  const Database file = Database::Open(path);
+  SadeSati::ListPassages(Chart(), file, rows_);
+}
+
+void frmSadeSati::FillRows() {
+  clsPlanets& chart = Chart();
+  for (size_t k = 0; k < rows_.size(); ++k) {
+    const SadeSati::Row& row = rows_[k];
+    lblSadeNam[k]->setText(chart.GetHeadValue(1, SadeSati::PassageHead(row.passage), "SHANISADESATI").ToText());
+    lblRashi[k]->setText(chart.ConvertToDegNoVal(row.entry.longitude));
+    lblDT[k]->setText(DateText(row.entry.entered));
+    lblExitDT[k]->setText(DateText(row.entry.left));
+    lblPaya[k]->setText(row.paya ? chart.GetHeadValue(1, *row.paya, "PAYA").ToText() : QString());
+  }
+}

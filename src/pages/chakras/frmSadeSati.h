@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "pages/common/ReportPage.h"
+#include "transits/SadeSati.h"
+
+class PageLine;
+class PageShape;
+class QLabel;
+class clsPlanets;
+
+// Shani Saade Saati (Horoscope topic 16): Saturn's entries into the 12th, 1st, 2nd, 4th and
+// 8th signs from the natal Moon, up to 30 rows of passage, sign, entry and exit dates and
+// Paya, read from the Saturn entry file of the chart's ayanamsha.
+class frmSadeSati : public ReportPage {
+  Q_OBJECT
+
+ public:
+  explicit frmSadeSati(QWidget* parent = nullptr);
+  ~frmSadeSati() override;
+
+  // The passages listed, in the order of the rows.
+  const std::vector<SadeSati::Row>& Rows() const { return rows_; }
+
+  QLabel* lblSadeSati;
+  QLabel* lblNameHead;
+  QLabel* lblRashiHead;
+  QLabel* lblDTHEad;
+  QLabel* lblExitDTHead;
+  QLabel* lblPayaHead;
+  std::array<QLabel*, SadeSati::kMaxRows> lblSadeNam{};
+  std::array<QLabel*, SadeSati::kMaxRows> lblRashi{};
+  std::array<QLabel*, SadeSati::kMaxRows> lblDT{};
+  std::array<QLabel*, SadeSati::kMaxRows> lblExitDT{};
+  std::array<QLabel*, SadeSati::kMaxRows> lblPaya{};
+  // The head band and the table's ground.
+  PageShape* Shape2;
+  PageShape* Shape1;
+  QList<PageLine*> Rules;
+
+ private:
+  void Layout();
+  void SetSadeSatiHeadings();
+  void SetSadeSatiColours();
+  void MakeSadeSati();
+  void FillRows();
+  QList<QLabel*> ColumnHeads() const;
+  clsPlanets& Chart() const;
+
+  std::shared_ptr<clsPlanets> chart_;
+  std::vector<SadeSati::Row> rows_;
+};

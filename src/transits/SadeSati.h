@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Saturn's passages over the natal Moon: the three phases of Sade Sati (Saturn in the 12th,
+// 1st and 2nd sign from the Moon), Kantak (the 4th) and Ashtam (the 8th), listed from the
+// Saturn entry file SADESAT.Dat with the Paya of each entry.
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "platform/OleDate.h"
+
+class Database;
+class clsPlanets;
+
+namespace SadeSati {
+
+enum class Passage { Phase1, Phase2, Phase3, Kantak, Ashtam };
+
+// The text head of a passage (category "SHANISADESATI"): "Phase1" .. "Ashtam".
+QString PassageHead(Passage passage);
+// The sign 1..12 a passage concerns, counted from the natal Moon's sign.
+int PassageSign(Passage passage, int moonSign);
+
+// The house 1..12 of natal Saturn counted from the Moon's sign.
+int SaturnHouse(int saturnSign, int moonSign);
+
+// One search of the listing: the entries of a passage's sign near a start year.
+struct Search {
+  Passage passage;
+  int startYear;
+  friend bool operator==(const Search&, const Search&) = default;
+};
+// The searches in the order they are listed, for natal Saturn in a house from the Moon and
+// a birth year: first what is running or near at birth, then about 30 and 60 years on.
+std::vector<Search> Schedule(int saturnHouse, int birthYear);
+
+// The table of SADESAT.Dat that holds the entries for an ayanamsha type: LEPH for Lahiri
+// (1) and Vakya (15), BEPH for Raman (2), KEPH for Krishnamurti (3), SEPH for none (12);
+// nothing for the other types.
+std::optional<QString> TableOf(int ayanType);
+
+// One entry of Saturn into a sign, as the file stores it: the date entered, the longitude
+// then, and the date it leaves the sign again.
+struct Entry {
+  int sign = 0;
+  OleDate entered;
+  double longitude = 0;
+  OleDate left;
+};
+// The entries of a sign in date order. Rows whose dates are not yyyymmdd or whose longitude
+// lies outside [0, 360) are passed over and logged. Throws DatabaseError when the table
+// cannot be read.
+std::vector<Entry> ReadEntries(const Database& file, const QString& table, int sign);
+// The entries one search takes: the first from 2 years before the start year up to 28
+// years after it, each further one in that range and within 10 years of the one taken
+// last.
+std::vector<Entry> Select(const std::vector<Entry>& entries, int startYear);
+
+// The Paya head 1..4 (category "PAYA") of the transit Moon's sign counted from the natal
+// Moon's: houses 1, 6, 11 give 1; 2, 5, 9 give 2; 3, 7, 10 give 3; 4, 8, 12 give 4.
+std::optional<int> PayaHead(int transitMoonSign, int natalMoonSign);
+
+// A row of the listing.
+struct Row {
+  Passage passage;
+  Entry entry;
+  std::optional<int> paya;
+};
+constexpr int kMaxRows = 30;
+
+// Lists the passages of a chart into `rows` (at most 30, in schedule order), reading the
+// table of the chart's ayanamsha type from the open entry file. The Moon of each entry
+// date, at the birth's clock time, is taken from one work chart, so the chart itself is
+// only read. A search that finds no entry at all for its sign ends the listing; a failure
+// throws and leaves the rows listed so far.
+void ListPassages(const clsPlanets& chart, const Database& file, std::vector<Row>& rows);
+
+}  // namespace SadeSati

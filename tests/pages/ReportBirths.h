@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Births the report page tests cast through the ephemeris, as the entry screen would hand
+// them over, and the caster that makes their charts.
+#pragma once
+
+#include <memory>
+
+#include "engine/planets.h"
+#include "platform/Database.h"
+#include "support/Births.h"
+
+struct ReportBirth {
+  const char* name;
+  int day, month, year, hour, minute;
+  int latDeg, latMin;
+  const char* ns;
+  int longDeg, longMin;
+  const char* ew;
+  const char* gmt;
+  const char* place;
+  const char* country;
+  int sex = 1;
+  const char* timeCorr = "+00.00";
+  int timeCorrIndex = 0;
+};
+
+inline const ReportBirth kDelhi{"Ravi Kumar", 15, 8, 1987, 10, 0, 28, 38, "N", 77, 12, "E", "5.5", "Delhi", "India"};
+inline const ReportBirth kNewDelhi{"Asha", 1, 1, 2000, 12, 0, 28, 36, "N", 77, 12, "E", "5.5", "New Delhi", "India", 2};
+// Summer time: the clock ran an hour ahead of the zone.
+inline const ReportBirth kChicago{"John Miller", 4, 7, 1990, 6, 45, 41, 52, "N", 87, 38, "W", "-6", "Chicago", "USA",
+                                  1, "-01.00", 1};
+inline const ReportBirth kAdelaide{"Claire", 29, 2, 1988, 23, 50, 34, 55, "S", 138, 36, "E", "9.5", "Adelaide",
+                                   "Australia", 2};
+
+// A chart of the birth, calculated, reading the given text and main databases.
+inline std::shared_ptr<clsPlanets> CastReportBirth(const ReportBirth& b, SettingsStore& settings,
+                                                   MessageSink& messages, const Database* texts, Database* main) {
+  auto chart = std::make_shared<clsPlanets>(settings, messages);
+  chart->setTextDB(texts, main);
+  clsPerson& p = chart->Person();
+  FillBirth(p, Birth{b.day, b.month, b.year, b.hour, b.minute, QString::fromLatin1(b.gmt), b.latDeg, b.latMin,
+                     QString::fromLatin1(b.ns), b.longDeg, b.longMin, QString::fromLatin1(b.ew)});
+  p.setName(QString::fromUtf8(b.name));
+  p.setSex(b.sex);
+  p.setAMPM(b.hour < 12 ? 1 : 2);
+  p.setPLOB(QString::fromLatin1(b.place));
+  p.setCountry(QString::fromLatin1(b.country));
+  p.setTimeCorr(QString::fromLatin1(b.timeCorr));
+  p.setTimeCorrInde(b.timeCorrIndex);
+  chart->Calculate();
+  return chart;
+}

@@ -1,0 +1,371 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Maitri chakra and the karaka, avastha and Nav Tara pages, built for charts cast
+// through the ephemeris and read with the built English texts. Pictures of each are kept
+// to look at.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <set>
+
+#include "pages/DashaPageFixture.h"
+#include "pages/ReportBirths.h"
+#include "pages/chakras/frmKaraka.h"
+#include "pages/chakras/frmMaitri.h"
+#include "pages/chakras/frmSadeSati.h"
+#include "pages/chakras/frmSudarshan.h"
+#include "pages/chakras/frmUpagraha.h"
+#include "pages/common/PagePicture.h"
+#include "pages/common/PageShape.h"
+#include "shell/TopicPages.h"
+#include "shell/WindowTestSupport.h"
+#include "engine/Functions.h"
+#include "strengths/Avasthas.h"
+#include "strengths/Karakas.h"
+
+namespace {
+
+constexpr int kMercury = 2, kMoon = 7, kRahu = 8, kKetu = 9;
+
+class ChakraPages : public DashaPageFixture {
+ protected:
+  clsPlanets& Cast(const ReportBirth& birth) {
+    state_.CurrentChart = CastReportBirth(birth, settings_, messages_, state_.TextDatabase.get(),
+                                          state_.MainDatabase.get());
+    return *state_.CurrentChart;
+  }
+  int AnyNotFound() const {
+    int count = 0;
+    for (const MessageSink::Message& m : messages_.shown) count += m.text.startsWith(QStringLiteral("Item Not Found"));
+    return count;
+  }
+  QString Text(const LookupKey& head, const char* category) {
+    return state_.CurrentChart->GetHeadValue(1, head, category).ToText();
+  }
+  static QString Place(const ReportBirth& birth) { return QString::fromLatin1(birth.place).remove(u' '); }
+};
+
+int Top(const QWidget* control) { return ReportPage::TwipsOf(control).top(); }
+int Left(const QWidget* control) { return ReportPage::TwipsOf(control).left(); }
+
+TEST_F(ChakraPages, TopicsBuildTheirOwnPages) {
+  for (const char* form : {"frmMaitri", "frmKaraka", "frmSadeSati", "frmUpagraha", "frmSudarshan"}) {
+    std::unique_ptr<QWidget> page(TopicPages::Build(QLatin1String(form)));
+    EXPECT_EQ(QLatin1String(page->metaObject()->className()), QLatin1String(form));
+  }
+}
+
+TEST_F(ChakraPages, KarakaPageForThreeBirths) {
+  for (const ReportBirth* birth : {&kNewDelhi, &kChicago, &kAdelaide}) {
+    clsPlanets& chart = Cast(*birth);
+    frmKaraka page;
+    SavePicture(&page, QStringLiteral("frmKaraka-") + Place(*birth));
+    EXPECT_EQ(AnyNotFound(), 0) << birth->place;
+    EXPECT_EQ(page.lblName->text(), QString::fromUtf8(birth->name));
+    EXPECT_EQ(page.NoneText(), QStringLiteral("---"));
+
+    const Karakas::Ranks sapta = Karakas::SaptaKarakas(chart);
+    const Karakas::Ranks ashta = Karakas::AshtaKarakas(chart);
+    for (int body = 1; body <= 9; ++body) {
+      const auto i = static_cast<size_t>(body - 1);
+      EXPECT_EQ(page.lblPlanets[i]->text(), chart.PlanetName(body));
+      EXPECT_EQ(page.lblSthira[i]->text(), Text(body, "SthiraKarak")) << body;
+      EXPECT_EQ(page.lblSapta[i]->text(), body >= kRahu ? page.NoneText() : Text(*sapta[i], "SaptaKarak")) << body;
+      EXPECT_EQ(page.lblAshta[i]->text(), body == kKetu ? page.NoneText() : Text(*ashta[i], "AshtaKarak")) << body;
+      const struct {
+        std::optional<int> state;
+        QLabel* cell;
+        const char* category;
+      } schemes[] = {
+          {Avasthas::Avastha3(chart, body), page.lblAva3[i], "Ava3"},
+          {Avasthas::Avastha5(chart, body), page.lblAva5[i], "Ava5"},
+          {Avasthas::Avastha6(chart, body), page.lblAva6[i], "Ava6"},
+          {Avasthas::Avastha9(chart, body), page.lblAva9[i], "Ava9"},
+          {Avasthas::Avastha10(chart, body), page.lblAva10[i], "Ava10"},
+      };
+      for (const auto& s : schemes) {
+        EXPECT_EQ(s.cell->text(), s.state ? Text(*s.state, s.category) : page.NoneText()) << s.category << " " << body;
+      }
+      EXPECT_FALSE(page.lblAva12[i]->text().isEmpty()) << body;
+    }
+    // Every nakshatra once, in two digits, the birth nakshatra first.
+    std::set<QString> seen;
+    for (QLabel* cell : page.lblNav) {
+      EXPECT_EQ(cell->text().size(), 2) << cell->objectName().toStdString();
+      seen.insert(cell->text());
+    }
+    EXPECT_EQ(seen.size(), 27u);
+    EXPECT_EQ(page.lblNav[0]->text().toInt(), chart.NakOf(kMoon));
+    EXPECT_EQ(page.lblTaraHead[0]->text(), QStringLiteral("Janma"));
+    EXPECT_EQ(page.lblTaraHead[8]->text(), QStringLiteral("Parama Mitra"));
+    messages_.shown.clear();
+  }
+}
+
+TEST_F(ChakraPages, KarakaSectionsAndColumnsRunInTheirOrder) {
+  state_.Style().Colors.TableHeadText = 0xFF0000;
+  frmKaraka page;
+  EXPECT_LT(Top(page.lblKaraka), Top(page.lblPlanets[8]));
+  EXPECT_LT(Top(page.lblPlanets[8]), Top(page.lblPlAvasthaHead));
+  EXPECT_LT(Top(page.lblPlanetAva[8]), Top(page.lblNavTaraHead));
+  EXPECT_LT(Top(page.lblNavTaraHead), Top(page.lblNav[0]));
+  EXPECT_LT(Top(page.lblNav[8]), Top(page.lblNav[9]));
+  EXPECT_LT(Top(page.lblNav[17]), Top(page.lblNav[18]));
+  for (int i = 0; i < 8; ++i) EXPECT_LT(Left(page.lblTaraHead[i]), Left(page.lblTaraHead[i + 1]));
+  const QLabel* heads[] = {page.lblPlanetAva[0], page.lblAva3Head, page.lblAva5Head, page.lblAva6Head,
+                           page.lblAva9Head,     page.lblAva10Head, page.lblAva12Head};
+  for (size_t i = 0; i + 1 < std::size(heads); ++i) EXPECT_LT(Left(heads[i]), Left(heads[i + 1])) << i;
+  EXPECT_LT(Left(page.lblSthiraHead), Left(page.lblSaptaHead));
+  EXPECT_LT(Left(page.lblSaptaHead), Left(page.lblAshtaHead));
+  // Column and tara heads take the table head colour; the tara names are bold.
+  for (const QLabel* head : {page.lblAva12Head, page.lblAshtaHead, page.lblTaraHead[4]}) {
+    EXPECT_EQ(head->palette().color(QPalette::WindowText), QColor(Qt::blue)) << head->objectName().toStdString();
+  }
+  EXPECT_TRUE(page.lblTaraHead[4]->font().bold());
+  EXPECT_EQ(page.lblTaraHead[4]->font().pointSize(), state_.Style().Fonts.SmallSize);
+}
+
+TEST_F(ChakraPages, MissingStateTextsShowTheMarkButNotInTheTwelveStates) {
+  QStringList heads;
+  for (int n = 1; n <= 12; ++n) heads << QString::number(n);
+  DropTexts(QStringLiteral("Ava9"), heads);
+  DropTexts(QStringLiteral("Ava12"), heads);
+  frmKaraka page;
+  for (size_t i = 0; i < 9; ++i) {
+    EXPECT_EQ(page.lblAva9[i]->text(), QStringLiteral("---")) << i;
+    EXPECT_TRUE(page.lblAva12[i]->text().isEmpty()) << i;
+    EXPECT_NE(page.lblAva10[i]->text(), QStringLiteral("")) << i;
+  }
+  EXPECT_GE(NotFound(QStringLiteral("1")) + NotFound(QStringLiteral("2")), 1);
+}
+
+TEST_F(ChakraPages, AFailingSchemeLeavesTheLaterOnesEmpty) {
+  // Jupiter without a position: its degree cannot be read, so the karaka ranks and the
+  // 5-state scheme stop at it, while the steps and schemes before go through.
+  state_.CurrentChart->setPlanetLongi(5, std::nullopt);
+  frmKaraka page;
+  for (size_t i = 0; i < 9; ++i) {
+    EXPECT_FALSE(page.lblSthira[i]->text().isEmpty()) << i;
+    EXPECT_TRUE(page.lblSapta[i]->text().isEmpty()) << i;
+    EXPECT_FALSE(page.lblAva3[i]->text().isEmpty()) << i;
+    EXPECT_EQ(page.lblAva5[i]->text().isEmpty(), i >= 4) << i;
+    for (const auto* later : {&page.lblAva9, &page.lblAva10, &page.lblAva6, &page.lblAva12}) {
+      EXPECT_TRUE((*later)[i]->text().isEmpty()) << i;
+    }
+  }
+  EXPECT_FALSE(page.lblNav[26]->text().isEmpty());
+}
+
+TEST_F(ChakraPages, MaitriPageForThreeBirths) {
+  for (const ReportBirth* birth : {&kNewDelhi, &kChicago, &kAdelaide}) {
+    clsPlanets& chart = Cast(*birth);
+    frmMaitri page;
+    SavePicture(&page, QStringLiteral("frmMaitri-") + Place(*birth));
+    EXPECT_EQ(AnyNotFound(), 0) << birth->place;
+    EXPECT_EQ(page.lblName->text(), QString::fromUtf8(birth->name));
+    EXPECT_EQ(page.lblPermanent->text(), QStringLiteral("Permanent Friendship"));
+    const MaitriChakra::Table temporal = MaitriChakra::TemporalFriendship(chart);
+    const MaitriChakra::Table five = MaitriChakra::FiveFold(MaitriChakra::NaturalFriendshipTable(), temporal);
+    for (int r = 1; r <= 9; ++r) {
+      for (frmMaitri::Block block : {frmMaitri::Permanent, frmMaitri::Temporal, frmMaitri::Panchadha}) {
+        EXPECT_EQ(page.RowHead(block, r)->text(), chart.PlanetName(r));
+        EXPECT_EQ(page.ColumnHead(block, r)->text(), chart.PlanetName(r));
+        EXPECT_EQ(page.Cell(block, r, r)->text(), QStringLiteral("---")) << block << " " << r;
+      }
+      for (int c = 1; c <= 9; ++c) {
+        if (r == c) continue;
+        const auto rc = [&](const MaitriChakra::Table& t) { return t[size_t(r - 1)][size_t(c - 1)]; };
+        EXPECT_EQ(page.Cell(frmMaitri::Temporal, r, c)->text(), Text(MaitriChakra::TemporalHead(rc(temporal)), "Maitri"));
+        EXPECT_EQ(page.Cell(frmMaitri::Temporal, r, c)->text(), page.Cell(frmMaitri::Temporal, c, r)->text());
+        EXPECT_EQ(page.Cell(frmMaitri::Panchadha, r, c)->text(), Text(MaitriChakra::FiveFoldHead(rc(five)), "Maitri"));
+      }
+    }
+    EXPECT_EQ(page.Cell(frmMaitri::Permanent, kMercury, kMoon)->text(), QStringLiteral("Enemy"));
+    EXPECT_EQ(page.Cell(frmMaitri::Permanent, kMoon, kMercury)->text(), QStringLiteral("Friend"));
+    messages_.shown.clear();
+  }
+}
+
+TEST_F(ChakraPages, MaitriBlocksStandOneAboveTheOther) {
+  state_.Style().Colors.TableHeadCol = 0x00FFFF;
+  frmMaitri page;
+  EXPECT_LT(Top(page.Cell(frmMaitri::Permanent, 9, 9)), Top(page.lblTemporal));
+  EXPECT_LT(Top(page.Cell(frmMaitri::Temporal, 9, 9)), Top(page.lblPanchadha));
+  EXPECT_LT(Top(page.lblPanchadha), Top(page.ColumnHead(frmMaitri::Panchadha, 1)));
+  for (int b = 1; b < 9; ++b) {
+    EXPECT_LT(Left(page.ColumnHead(frmMaitri::Temporal, b)), Left(page.ColumnHead(frmMaitri::Temporal, b + 1)));
+    EXPECT_LT(Top(page.RowHead(frmMaitri::Temporal, b)), Top(page.RowHead(frmMaitri::Temporal, b + 1)));
+  }
+  for (PageShape* band : page.Bands) EXPECT_EQ(band->FillColor(), std::optional<quint32>(0x00FFFF));
+}
+
+TEST_F(ChakraPages, AMissingRelationWordLeavesItsCellsEmpty) {
+  DropTexts(QStringLiteral("Maitri"), {QStringLiteral("Friend")});
+  frmMaitri page;
+  EXPECT_EQ(NotFound(QStringLiteral("Friend")), 1);
+  EXPECT_TRUE(page.Cell(frmMaitri::Permanent, kMoon, kMercury)->text().isEmpty());
+  EXPECT_EQ(page.Cell(frmMaitri::Permanent, kMercury, kMoon)->text(), QStringLiteral("Enemy"));
+  EXPECT_EQ(page.Cell(frmMaitri::Panchadha, 1, 1)->text(), QStringLiteral("---"));
+}
+
+// ---- Shani Sade Sati ----
+
+const ReportBirth kDelhi2015{"Meera", 17, 2, 2015, 12, 0, 28, 38, "N", 77, 13, "E", "5.5", "New Delhi", "India", 2};
+
+TEST_F(ChakraPages, SadeSatiOfA2015DelhiBirth) {
+  program_.Copy(QStringLiteral("EPHE/COMMON/SADESAT.Dat"));
+  clsPlanets& chart = Cast(kDelhi2015);
+  std::vector<double> longitudes;
+  for (int body = 0; body <= 12; ++body) longitudes.push_back(chart.LysPlnt(body));
+  const ChartMoment zone = *chart.ZoneTime();
+  const clsPerson person = chart.Person();
+
+  frmSadeSati page;
+  SavePicture(&page, QStringLiteral("frmSadeSati-NewDelhi2015"));
+  EXPECT_EQ(AnyNotFound(), 0);
+  EXPECT_EQ(page.lblSadeSati->text(), QStringLiteral("Shani Sade Sati"));
+  EXPECT_EQ(page.Rows().size(), 30u);
+  const QStringList first[] = {
+      {"Sade Sati, Phase 1", "Sagittarius", "26-01-2017", "21-06-2017", "Iron"},
+      {"Sade Sati, Phase 1", "Sagittarius", "26-10-2017", "24-01-2020", "Iron"},
+      {"Sade Sati, Phase 2", "Capricorn", "24-01-2020", "29-04-2022", "Gold"},
+      {"Sade Sati, Phase 2", "Capricorn", "12-07-2022", "17-01-2023", "Iron"},
+      {"Sade Sati, Phase 3", "Aquarius", "29-04-2022", "12-07-2022", "Copper"},
+      {"Sade Sati, Phase 3", "Aquarius", "17-01-2023", "29-03-2025", "Copper"},
+  };
+  for (size_t k = 0; k < std::size(first); ++k) {
+    const QStringList shown = {page.lblSadeNam[k]->text(), page.lblRashi[k]->text(), page.lblDT[k]->text(),
+                               page.lblExitDT[k]->text(), page.lblPaya[k]->text()};
+    EXPECT_EQ(shown, first[k]) << k;
+  }
+  EXPECT_FALSE(page.lblPaya[29]->text().isEmpty());
+  // Every other page still sees the birth chart.
+  for (int body = 0; body <= 12; ++body) EXPECT_EQ(chart.LysPlnt(body), longitudes[size_t(body)]) << body;
+  EXPECT_EQ(*chart.ZoneTime(), zone);
+  EXPECT_EQ(chart.Person().GetBirthTime(), person.GetBirthTime());
+  EXPECT_EQ(chart.Person().YearValue(), 2015);
+  EXPECT_EQ(chart.Person().DayValue(), 17);
+  // Rows run down the page at 360 twips.
+  EXPECT_EQ(ReportPage::TwipsOf(page.lblDT[0]).topLeft(), QPoint(4920, 2880));
+  EXPECT_EQ(ReportPage::TwipsOf(page.lblPaya[29]).topLeft(), QPoint(9000, 13320));
+}
+
+TEST_F(ChakraPages, SadeSatiWithoutATableShowsItsHeadingsOnly) {
+  Cast(kDelhi2015);
+  {
+    // No entry file at all.
+    frmSadeSati page;
+    EXPECT_TRUE(page.Rows().empty());
+    EXPECT_TRUE(page.lblSadeNam[0]->text().isEmpty());
+    EXPECT_EQ(page.lblPayaHead->text(), QStringLiteral("Paya"));
+  }
+  program_.Copy(QStringLiteral("EPHE/COMMON/SADESAT.Dat"));
+  settings_.Save(QStringLiteral("Init"), QStringLiteral("AyanType"), QStringLiteral("13"));
+  frmSadeSati page;
+  EXPECT_TRUE(page.Rows().empty());
+  EXPECT_EQ(page.lblRashiHead->text(), QStringLiteral("Rashi"));
+  EXPECT_TRUE(messages_.shown.empty());
+}
+
+// ---- Upagrahas ----
+
+TEST_F(ChakraPages, UpagrahaPageLeavesTheKalidasaRuleStored) {
+  settings_.Save(QStringLiteral("Settings"), QStringLiteral("UpagrahaMode"), QStringLiteral("2"));
+  clsPlanets& chart = *state_.CurrentChart;
+  frmUpagraha page;
+  EXPECT_EQ(settings_.Get(QStringLiteral("Settings"), QStringLiteral("UpagrahaMode"), QString()), QStringLiteral("1"));
+  const char* const lords[] = {"Mars", "Rahu", "Moon", "Venus", "Ketu", "", "", "", ""};
+  for (size_t k = 0; k < 9; ++k) {
+    EXPECT_EQ(page.lblupaLord[k]->text(), QLatin1String(lords[k])) << k;
+    EXPECT_EQ(page.lblUpaName[k]->text(), chart.UpagrahaName(int(k) + 1)) << k;
+    EXPECT_FALSE(page.lblUpaNak[k]->text().isEmpty()) << k;
+  }
+  for (size_t k = 0; k < 8; ++k) {
+    EXPECT_EQ(page.lblDUpaName[k]->text(), page.lblDUpaName[8 + k]->text()) << k;
+    // The Kalidasa rows: the lord of the sign the upagraha stands in.
+    const int n = int(k) + 10;
+    EXPECT_EQ(page.lblDLord[8 + k]->text(), chart.PlanetNameFull(*clsPlanets::SignLord(chart.UpagrahaSign(n)))) << n;
+    EXPECT_EQ(page.lblDUpaSign[8 + k]->text(), chart.ConvertRashi(chart.UpagrahaSign(n))) << n;
+    EXPECT_EQ(page.lblDDegree[8 + k]->text(), chart.ConvertValNoDeg(chart.UpagrahaLongi(n))) << n;
+  }
+  // Mandi is the same by both rules.
+  for (const auto* column : {&page.lblDUpaSign, &page.lblDDegree, &page.lblDLord, &page.lblDUpaNak, &page.lblDUpaPada}) {
+    EXPECT_EQ((*column)[7]->text(), (*column)[15]->text());
+    EXPECT_FALSE((*column)[7]->text().isEmpty());
+  }
+  EXPECT_EQ(page.lblDUpaName[7]->text(), chart.UpagrahaName(17));
+  EXPECT_EQ(page.lblDayUpaKaliHead->text(), QStringLiteral("Upagrahas of the Day, Kalidasa Rule"));
+  EXPECT_EQ(AnyNotFound(), 0);
+}
+
+TEST_F(ChakraPages, AFailingParashariTableStillLeavesTheKalidasaRule) {
+  settings_.Save(QStringLiteral("Settings"), QStringLiteral("UpagrahaMode"), QStringLiteral("2"));
+  // A record the sunrise search cannot cast from.
+  state_.CurrentChart->Person().setGMTDIFF(QStringLiteral("east"));
+  frmUpagraha page;
+  EXPECT_EQ(settings_.Get(QStringLiteral("Settings"), QStringLiteral("UpagrahaMode"), QString()), QStringLiteral("1"));
+  EXPECT_FALSE(page.lblUpaName[0]->text().isEmpty());
+  EXPECT_TRUE(page.lblDDegree[0]->text().isEmpty());
+  EXPECT_TRUE(page.lblDDegree[8]->text().isEmpty());
+  // The colours come after the tables and are set all the same.
+  EXPECT_EQ(page.Bands[2]->FillColor(), std::optional<quint32>(state_.Style().Colors.TableHeadCol));
+}
+
+// ---- Sudarshan chakra ----
+
+TEST_F(ChakraPages, SudarshanRingsStartFromTheLagnaTheMoonAndTheSun) {
+  clsPlanets& chart = *state_.CurrentChart;
+  frmSudarshan page;
+  auto names = [](const QLabel* cell) { return cell->text().split(u' ', Qt::SkipEmptyParts); };
+  EXPECT_TRUE(names(page.lblOutRing[0]).contains(QStringLiteral("Asc")));
+  EXPECT_TRUE(names(page.lblMidRing[0]).contains(QStringLiteral("Moon")));
+  EXPECT_TRUE(names(page.lblInner[0]).contains(QStringLiteral("Sun")));
+  for (int k = 0; k < 12; ++k) {
+    EXPECT_EQ(page.lblOutNum[size_t(k)]->text().toInt(), Functions::WrapSign(chart.PlanetSign(0) + k)) << k;
+    EXPECT_EQ(page.lblNumIn[size_t(k)]->text().toInt(), Functions::WrapSign(chart.PlanetSign(1) + k)) << k;
+  }
+  EXPECT_EQ(page.lblAgesAbove[1]->text(), QStringLiteral("01/13/25/37/49/61/73/85/97/109"));
+  EXPECT_EQ(page.lblAgesAbove[2]->text(), QStringLiteral("12/24/36/48/60/72/84/96/108/120"));
+  EXPECT_EQ(page.lblAgesBelow[1]->text(), QStringLiteral("07/19/31/43/55/67/79/91/103"));
+  EXPECT_FALSE(page.picCentre->Picture().isNull());
+  EXPECT_EQ(page.lblSudharshan->text(), QStringLiteral("Sudarshan Chakra"));
+  // Cells in their places: house 1 at the top centre, then counter-clockwise.
+  const QRect top = ReportPage::TwipsOf(page.lblOutRing[0]);
+  EXPECT_LT(ReportPage::TwipsOf(page.lblOutRing[1]).left(), top.left());
+  EXPECT_GT(ReportPage::TwipsOf(page.lblOutRing[6]).top(), ReportPage::TwipsOf(page.lblOutRing[3]).top());
+  EXPECT_GT(ReportPage::TwipsOf(page.lblOutRing[9]).left(), top.right());
+  EXPECT_LT(ReportPage::TwipsOf(page.lblInner[0]).top(), ReportPage::TwipsOf(page.lblInner[6]).top());
+  EXPECT_GT(ReportPage::TwipsOf(page.lblInner[0]).top(), ReportPage::TwipsOf(page.lblMidRing[0]).top());
+}
+
+TEST_F(ChakraPages, UpagrahaSudarshanAndSadeSatiPagesForThreeBirths) {
+  program_.Copy(QStringLiteral("EPHE/COMMON/SADESAT.Dat"));
+  for (const ReportBirth* birth : {&kNewDelhi, &kChicago, &kAdelaide}) {
+    Cast(*birth);
+    frmUpagraha upagrahas;
+    frmSudarshan sudarshan;
+    frmSadeSati sadeSati;
+    EXPECT_EQ(AnyNotFound(), 0) << birth->place;
+    EXPECT_FALSE(sadeSati.Rows().empty()) << birth->place;
+    EXPECT_FALSE(upagrahas.lblDDegree[15]->text().isEmpty()) << birth->place;
+    SavePicture(&upagrahas, QStringLiteral("frmUpagraha-") + Place(*birth));
+    SavePicture(&sudarshan, QStringLiteral("frmSudarshan-") + Place(*birth));
+    SavePicture(&sadeSati, QStringLiteral("frmSadeSati-") + Place(*birth));
+    messages_.shown.clear();
+  }
+}
+
+TEST_F(ChakraPages, WithoutAChartThePagesStayEmpty) {
+  state_.CurrentChart.reset();
+  frmKaraka karaka;
+  frmMaitri maitri;
+  frmSadeSati sadeSati;
+  frmUpagraha upagrahas;
+  EXPECT_TRUE(karaka.lblSapta[0]->text().isEmpty());
+  EXPECT_TRUE(maitri.Cell(frmMaitri::Permanent, 1, 1)->text().isEmpty());
+  EXPECT_TRUE(sadeSati.Rows().empty());
+  EXPECT_TRUE(upagrahas.lblUpaName[0]->text().isEmpty());
+  // The Sudarshan page traps nothing: the code that loads it hears of the failure.
+  EXPECT_THROW(frmSudarshan sudarshan, std::runtime_error);
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The six avastha schemes as state numbers, over charts cast from stated longitudes.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "strengths/Avasthas.h"
+#include "support/ChartFixture.h"
+
+namespace {
+
+constexpr int kSun = 1, kMercury = 2, kVenus = 3, kMars = 4, kJupiter = 5, kSaturn = 6, kMoon = 7, kRahu = 8,
+              kKetu = 9;
+
+using Scheme = std::optional<int> (*)(const clsPlanets&, int);
+
+struct StateCase {
+  const char* what;
+  // Bodies not listed stand at 0 Aries; the Lagna is in Cancer.
+  std::vector<std::pair<int, double>> bodies;
+  int body;
+  Scheme scheme;
+  const char* schemeName;
+  std::optional<int> state;
+};
+
+#define SCHEME(n) &Avasthas::Avastha##n, #n "-state"
+
+const StateCase kCases[] = {
+    // The Sun alone in Libra, its debilitation sign, whose lord Venus is its enemy.
+    {"Sun alone in Libra", {{kSun, 190}}, kSun, SCHEME(3), 3},
+    {"Sun alone in Libra", {{kSun, 190}}, kSun, SCHEME(9), 8},
+    {"Sun alone in Libra", {{kSun, 190}}, kSun, SCHEME(10), 4},
+    {"Sun alone in Libra", {{kSun, 190}}, kSun, SCHEME(6), 4},
+
+    // Bands of six degrees, counted back from the end of an even sign.
+    {"6 deg of odd Aries", {{kMars, 6}}, kMars, SCHEME(5), 1},
+    {"6 deg of even Taurus", {{kMars, 36}}, kMars, SCHEME(5), 5},
+    {"24.5 deg of even Taurus", {{kMars, 54.5}}, kMars, SCHEME(5), 1},
+    {"18.5 deg of odd Leo", {{kMars, 138.5}}, kMars, SCHEME(5), 4},
+    {"0 deg of Taurus counts 30 of Aries", {{kMars, 30}}, kMars, SCHEME(5), 1},
+    {"0 deg of Gemini counts 30 of Taurus", {{kMars, 60}}, kMars, SCHEME(5), 5},
+    {"longitude exactly 0", {{kMars, 0}}, kMars, SCHEME(5), std::nullopt},
+
+    // One degree past the combustion orb, ahead of the Sun.
+    {"Mercury 7.5 deg ahead of the Sun", {{kSun, 10}, {kMercury, 17.5}, {kMars, 200}}, kMercury, SCHEME(10), 5},
+    {"Mercury 7.5 deg behind the Sun, in its enemy's sign",
+     {{kSun, 17.5}, {kMercury, 10}, {kMars, 200}, {kSaturn, 200}, {kRahu, 200}, {kKetu, 300}},
+     kMercury, SCHEME(10), 7},
+    {"Mercury 8 deg ahead across 0 Aries", {{kSun, 355}, {kMercury, 3}, {kMars, 200}}, kMercury, SCHEME(10), 5},
+    {"Moon 12.5 deg ahead of the Sun", {{kSun, 300}, {kMoon, 312.5}}, kMoon, SCHEME(10), 5},
+    {"Jupiter 10.5 deg ahead is past the band", {{kSun, 300}, {kJupiter, 310.5}}, kJupiter, SCHEME(10), 9},
+
+    // Jupiter in its own sign is never 6-state 2.
+    {"Jupiter in Sagittarius", {{kJupiter, 250}}, kJupiter, SCHEME(6), std::nullopt},
+    {"Jupiter exalted in Cancer", {{kJupiter, 100}}, kJupiter, SCHEME(6), 1},
+    {"Mars with Jupiter in Cancer", {{kJupiter, 100}, {kMars, 105}}, kMars, SCHEME(6), 2},
+    {"Venus with Jupiter in Aries", {{kJupiter, 10}, {kVenus, 15}}, kVenus, SCHEME(6), 2},
+
+    // Malefics always share a sign with themselves once the earlier tests fail.
+    {"Mars in Cancer with its lord", {{kSun, 200}, {kMars, 100}, {kMoon, 110}}, kMars, SCHEME(9), 7},
+    {"Saturn in Aries with its lord", {{kSun, 200}, {kSaturn, 10}}, kSaturn, SCHEME(9), 7},
+    {"Rahu in Scorpio with its lord", {{kSun, 200}, {kRahu, 220}, {kMars, 215}}, kRahu, SCHEME(9), 7},
+    {"Ketu in Taurus with its lord", {{kSun, 200}, {kKetu, 40}, {kVenus, 45}}, kKetu, SCHEME(9), 7},
+    {"Mars in Aquarius", {{kSun, 200}, {kMars, 310}}, kMars, SCHEME(10), 6},
+    {"Saturn in Aries", {{kSun, 200}, {kSaturn, 10}}, kSaturn, SCHEME(10), 6},
+    {"Rahu in Aries", {{kSun, 200}, {kRahu, 15}}, kRahu, SCHEME(10), 6},
+    {"Ketu in Leo", {{kSun, 200}, {kKetu, 130}}, kKetu, SCHEME(10), 6},
+    // The 5th sign from the Lagna (Scorpio from Cancer) with Saturn.
+    {"Moon in the 5th with Saturn", {{kSun, 200}, {kMoon, 220}, {kSaturn, 225}}, kMoon, SCHEME(6), 3},
+};
+
+TEST(Avasthas, StatesOfTheFirstHitSchemes) {
+  for (const StateCase& c : kCases) {
+    ChartFixture f;
+    ChartPositions p = ChartFixture::Positions(100, {});
+    for (const auto& [body, longitude] : c.bodies) p.bodies[static_cast<size_t>(body)] = longitude;
+    const clsPlanets& chart = f.Cast(p);
+    EXPECT_EQ(c.scheme(chart, c.body), c.state) << c.what << ", " << c.schemeName;
+  }
+}
+
+TEST(Avasthas, NavamshaCountedWithinTheSign) {
+  const struct {
+    double longitude;
+    int navamsha;
+  } cases[] = {{5, 2}, {29, 9}, {60, 10}, {0, 1}, {3.33, 1}, {93.34, 2}};
+  for (const auto& c : cases) EXPECT_EQ(Avasthas::NavamshaInSign(c.longitude), c.navamsha) << c.longitude;
+}
+
+TEST(Avasthas, TwelveStatesWrapAroundTwelve) {
+  const struct {
+    int sign, ghatis, nakshatra, serial, navamsha;
+    int state;
+  } cases[] = {
+      {11, 0, 1, 1, 1, 12},   // x = 12
+      {12, 0, 1, 1, 1, 1},    // x = 13
+      {1, -2, 1, 1, 1, 12},   // x = 0
+      {1, -5, 1, 1, 1, 9},    // x = -3
+      {1, 0, 27, 9, 10, 7},   // x = 2431, the largest product
+      {5, 30, 3, 2, 4, 11},   // x = 59
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Avasthas::Avastha12State(c.sign, c.ghatis, c.nakshatra, c.serial, c.navamsha), c.state)
+        << c.sign << " + " << c.ghatis << " + " << c.nakshatra << " x " << c.serial << " x " << c.navamsha;
+  }
+}
+
+TEST(Avasthas, GhatisAreRaisedToTheNextWholeNumber) {
+  const struct {
+    double birth, from, to;
+    int ghatis;
+  } cases[] = {
+      {5.05, 6.05, 6.05, -2},   // -2.5 moves up to -2
+      {7.05, 6.05, 6.05, 3},    // 2.5
+      {18.05, 6.05, 6.05, 30},  // exactly half the day
+      {6.05, 6.05, 6.05, 0},
+      {9.05, 6.30, 6.31, 7},    // 2.75 / 23.99 x 60 = 6.88
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Avasthas::Ghatis(c.birth, c.from, c.to), c.ghatis) << c.birth << " from " << c.from << " to " << c.to;
+  }
+}
+
+TEST(Avasthas, TheBirthClockIsTheCorrectedZoneTime) {
+  ChartFixture f;
+  clsPerson& person = f.Chart().Person();
+  person.setHour(9);
+  person.setMinutes(5);
+  f.Cast(100, {});
+  EXPECT_DOUBLE_EQ(Avasthas::BirthClock(f.Chart()), 9.05);
+  // An hour of summer time, taken off the clock.
+  person.setTimeCorr(QStringLiteral("-01.00"));
+  person.setTimeCorrInde(1);
+  f.Cast(100, {});
+  EXPECT_DOUBLE_EQ(Avasthas::BirthClock(f.Chart()), 8.05);
+}
+
+TEST(Avasthas, BirthsBeforeSunriseCountFromTheSunriseBefore) {
+  // Delhi on 1 January 2000, sunrise about 7:14 local time.
+  const struct {
+    int hour, minutes;
+    int low, high;
+  } cases[] = {{4, 0, -8, -7}, {7, 0, -1, 0}, {12, 0, 12, 13}, {23, 30, 41, 42}};
+  for (const auto& c : cases) {
+    ChartFixture f;
+    clsPerson& person = f.Chart().Person();
+    person.setGMTDIFF(QStringLiteral("5.5"));
+    person.setHour(c.hour);
+    person.setMinutes(c.minutes);
+    const clsPlanets& chart = f.Cast(100, {{kSun, 256.0}, {kMoon, 200.0}});
+    const int ghatis = Avasthas::BirthGhatis(chart);
+    EXPECT_GE(ghatis, c.low) << c.hour << ":" << c.minutes;
+    EXPECT_LE(ghatis, c.high) << c.hour << ":" << c.minutes;
+    const std::array<int, 9> states = Avasthas::Avastha12(chart);
+    for (int body = 1; body <= 9; ++body) {
+      // A negative count gives the state of the count a whole day (60 ghatis) on.
+      const int expected = Avasthas::Avastha12State(chart.PlanetRashiNum(body), ghatis + 60, chart.NakOf(body),
+                                                    clsPlanets::PlanetSerialNumber(body),
+                                                    Avasthas::NavamshaInSign(*chart.PlanetLongi(body)));
+      EXPECT_EQ(states[static_cast<size_t>(body - 1)], expected) << c.hour << ":" << c.minutes << " body " << body;
+    }
+  }
+}
+
+}  // namespace

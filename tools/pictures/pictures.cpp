@@ -1,0 +1,414 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Draws the program's windows into PNG files, off screen, for a person to look at. For each
+// birth of a table: the entry screen and every topic of the Horoscope and Varshaphala
+// reports, and the transit view; the Marriage report of the first two births; then every
+// settings window. messages.tsv beside the pictures lists each message box that came up and
+// each step of a page that failed, against the picture being made.
+//   vantrel_pictures OUTDIR [BIRTHS.tsv]
+// The program folder is copied first, so nothing the windows store reaches the build's own.
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QWizard>
+#include <clocale>
+#include <cstdio>
+#include <memory>
+
+#include "BirthTable.h"
+#include "entry/frmLogin.h"
+#include "pages/common/ReportPage.h"
+#include "pages/general/frmVisualTransits.h"
+#include "platform/Database.h"
+#include "platform/MemorySettingsStore.h"
+#include "platform/ProgramFolder.h"
+#include "platform/RecordingMessageSink.h"
+#include "settings/frmCalcOptions.h"
+#include "settings/frmColorEnv.h"
+#include "settings/frmEditLongLat.h"
+#include "settings/frmKunEdit.h"
+#include "settings/frmWizard.h"
+#include "shell/PrintServices.h"
+#include "shell/SettingsWindows.h"
+#include "shell/TopicNavigation.h"
+#include "shell/frmAbout.h"
+#include "shell/frmSplash.h"
+#include "shell/mdiMother.h"
+#include "state/AppState.h"
+#include "support/MainWindow.h"
+
+namespace {
+
+// A file name made of a window's or topic's caption.
+QString FileSafe(QString text) {
+  for (QChar& c : text) {
+    if (c == u'/' || c == u'\\' || c == u':' || c == u'*' || c == u'?' || c == u'"' || c == u'<' || c == u'>' ||
+        c == u'|') {
+      c = u'-';
+    }
+  }
+  return text.simplified();
+}
+
+// A caption without the mark of its keyboard shortcut.
+QString Caption(QString text) {
+  return text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&').replace(u'\x01', u'&');
+}
+
+// One line of messages.tsv: tabs and line breaks inside a text would break its columns.
+QString Cell(QString text) {
+  return text.replace(u'\t', u' ').replace(QStringLiteral("\r\n"), QStringLiteral("\\n")).replace(u'\n', QStringLiteral("\\n"));
+}
+
+// The pictures' folder, and what came up while each picture was made. Message boxes are
+// answered as the tests answer them (OK, or Yes to a question) and noted.
+class Album : public RecordingMessageSink {
+ public:
+  explicit Album(const QString& folder) : root_(folder), log_(root_.filePath(QStringLiteral("messages.tsv"))) {
+    root_.mkpath(QStringLiteral("."));
+    if (!log_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+      throw std::runtime_error("messages.tsv cannot be written in " + folder.toStdString());
+    }
+    QTextStream(&log_) << "file\ttitle\ttext\n";
+  }
+
+  // The picture made from now on, relative to the folder; what comes up is noted against it.
+  void Begin(const QString& file) { current_ = file; }
+  void Note(const QString& title, const QString& text) { Write(current_, title, text); }
+
+  // Draws the window into the picture begun last.
+  void Save(QWidget* window) {
+    const QString path = root_.filePath(current_);
+    QDir().mkpath(QFileInfo(path).path());
+    if (!window) {
+      Note(QStringLiteral("no window"), QStringLiteral("nothing was shown to draw"));
+      return;
+    }
+    if (window->grab().save(path)) {
+      ++saved_;
+    } else {
+      Note(QStringLiteral("not saved"), QStringLiteral("the picture could not be written"));
+    }
+  }
+  int Saved() const { return saved_; }
+  int Noted() const { return noted_; }
+
+  Choice Show(const Message& message) override {
+    Note(message.title.isEmpty() ? ApplicationTitle() : message.title, message.text);
+    return RecordingMessageSink::Show(message);
+  }
+
+ private:
+  void Write(const QString& file, const QString& title, const QString& text) {
+    QTextStream(&log_) << Cell(file) << u'\t' << Cell(title) << u'\t' << Cell(text) << u'\n';
+    log_.flush();
+    ++noted_;
+  }
+
+  QDir root_;
+  QFile log_;
+  QString current_;
+  int saved_ = 0;
+  int noted_ = 0;
+};
+
+Album* album = nullptr;
+QtMessageHandler qtHandler = nullptr;
+
+// The program's own warnings (a page step that stopped, a topic not shown) are noted too.
+void NoteWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (album && type != QtDebugMsg && type != QtInfoMsg && context.category &&
+      QByteArray(context.category).startsWith("vantrel.")) {
+    album->Note(QStringLiteral("failed step (%1)").arg(QString::fromLatin1(context.category)), text);
+  }
+  // The off-screen platform says so at every window shown; it tells nothing of the program.
+  if (text.contains(QStringLiteral("propagateSizeHints"))) return;
+  if (qtHandler) qtHandler(type, context, text);
+}
+
+void Settle() {
+  for (int i = 0; i < 3; ++i) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+  }
+}
+
+// Copies the built program folder's data, with the settings file as shipped.
+void CopyProgramFolder(const QString& to) {
+  const QString from = QStringLiteral(VANTREL_PROGRAM_DIR);
+  QDirIterator files(from + QStringLiteral("/EPHE"), QDir::Files, QDirIterator::Subdirectories);
+  while (files.hasNext()) {
+    const QString source = files.next();
+    const QString target = to + source.mid(from.size());
+    QDir().mkpath(QFileInfo(target).path());
+    QFile::copy(source, target);
+    QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+  }
+  const QString ini = to + QStringLiteral("/EPHE/INIFILES/GENDAT.INI");
+  QFile::remove(ini);
+  QFile::copy(QStringLiteral(VANTREL_DATA_DIR "/inifiles/GENDAT.INI"), ini);
+  QFile(ini).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+  QDirIterator fonts(to + QStringLiteral("/EPHE/FONTI"), QDir::Files);
+  while (fonts.hasNext()) QFontDatabase::addApplicationFont(fonts.next());
+}
+
+// The program as main() puts it together, on a copy of its folder, with the entry screen up.
+class Program {
+ public:
+  explicit Program(Album& messages) : state_(settings_, messages) {
+    if (!folder_.isValid()) throw std::runtime_error("no scratch folder");
+    CopyProgramFolder(folder_.path());
+    ProgramFolder::Set(folder_.path());
+    state_.MainDatabase =
+        std::make_unique<Database>(Database::Open(folder_.filePath(QStringLiteral("EPHE/COMMON/RECOS.Dat"))));
+    login_ = new frmLogin(frmLogin::Neighbours{&settingsWindows_, &print_});
+    navigation_ = std::make_unique<TopicNavigation>(*login_);
+    main_ = OpenMainWindow(login_, *navigation_, print_, settingsWindows_);
+    login_->Form()->show();
+    Settle();
+  }
+  ~Program() {
+    main_.reset();
+    navigation_.reset();
+    ProgramFolder::Set(QString());
+  }
+
+  frmLogin& Login() { return *login_; }
+  mdiMother& Main() { return *main_; }
+  TopicNavigation& Navigation() { return *navigation_; }
+  AppState& State() { return state_; }
+  SettingsStore& Settings() { return settings_; }
+
+  // The window of the topic or view on screen.
+  QWidget* Shown() {
+    if (QWidget* page = navigation_->Forms().Shown()) return page;
+    QMdiSubWindow* active = main_->mdiArea->activeSubWindow();
+    return active ? active->widget() : nullptr;
+  }
+
+ private:
+  QTemporaryDir folder_;
+  MemorySettingsStore settings_;
+  AppState state_;
+  InactivePrintServices print_;
+  InactiveSettingsWindows settingsWindows_;
+  frmLogin* login_ = nullptr;
+  std::unique_ptr<TopicNavigation> navigation_;
+  std::unique_ptr<mdiMother> main_;
+};
+
+// The fields of one person on the entry screen: the single frame's, the boy's or the girl's.
+struct PersonFields {
+  QComboBox *name, *country, *place;
+  QLineEdit *date, *time, *latitude, *ns, *longitude, *ew, *gmt;
+  void (frmLogin::*selectAMPM)(int);
+};
+
+void Type(frmLogin& w, const PersonFields& f, const BirthRow& b) {
+  f.name->setEditText(b.name);
+  f.country->setEditText(b.country);
+  f.place->setEditText(b.city);
+  f.date->setText(b.date);
+  f.time->setText(b.TimeText());
+  (w.*f.selectAMPM)(b.hour >= 12 ? 1 : 0);
+  f.latitude->setText(b.latitude);
+  f.ns->setText(b.ns);
+  f.longitude->setText(b.longitude);
+  f.ew->setText(b.ew);
+  f.gmt->setText(b.gmt);
+}
+
+void TypeBirth(frmLogin& w, const BirthRow& b) {
+  w.optMF[b.female ? 1 : 0]->setChecked(true);
+  Type(w, {w.cmbPerson, w.cmbCountry, w.cmbCity, w.txtBDate, w.txtBTime, w.txtLati, w.TextNS, w.txtLongi, w.TextEW, w.txtGMT,
+           &frmLogin::SelectAMPM}, b);
+}
+
+void TypeCouple(frmLogin& w, const BirthRow& boy, const BirthRow& girl) {
+  Type(w, {w.cmbBoyName, w.cmbBoyCountry, w.cmbBoyPlace, w.txtBoyDate, w.txtBoyTime, w.txtBoyLatti, w.txtBoyNS,
+           w.txtBoyLongi, w.txtBoyEW, w.txtBoyGMT, &frmLogin::SelectBoyAMPM}, boy);
+  Type(w, {w.cmbGalName, w.cmbGalCountry, w.cmbGalPlace, w.txtGalDate, w.txtGalTime, w.txtGalLatti, w.txtGalNS,
+           w.txtGalLongi, w.txtGalEW, w.txtGalGMT, &frmLogin::SelectGalAMPM}, girl);
+}
+
+struct Mode {
+  int code;  // as the entry screen counts: 1 Horoscope, 2 Marriage, 4 Varshaphala
+  const char* name;
+};
+
+// The entry screen filled, then Generate and every topic of the report in turn.
+void DrawReport(Program& program, Album& pictures, const QString& folder, const Mode& mode, const BirthRow& birth) {
+  frmLogin& login = program.Login();
+  const QString prefix = folder + u'/' + QString::fromLatin1(mode.name);
+  pictures.Begin(prefix + QStringLiteral("-entry.png"));
+  pictures.Save(login.Form());
+  login.cmdGenerate_Click();
+  Settle();
+  QComboBox* topics = program.Main().cmbTopic;
+  if (login.Form()->isVisible() || topics->count() == 0) {
+    pictures.Note(QStringLiteral("no report"), QStringLiteral("Generate did not open the report"));
+    return;
+  }
+  for (int topic = 0; topic < topics->count(); ++topic) {
+    pictures.Begin(QStringLiteral("%1-%2-%3.png").arg(prefix).arg(topic, 2, 10, QLatin1Char('0')).arg(FileSafe(topics->itemText(topic))));
+    if (topics->currentIndex() != topic) topics->setCurrentIndex(topic);
+    Settle();
+    pictures.Save(program.Shown());
+  }
+  if (mode.code == 1) {
+    // The transit view five months after the birth, stepped a month at a time, so that the
+    // picture does not change with the day it is made.
+    pictures.Begin(prefix + QStringLiteral("-transits.png"));
+    program.Navigation().ShowTransits();
+    Settle();
+    if (auto* view = qobject_cast<frmVisualTransits*>(program.Shown())) {
+      view->txtDate->setText(birth.date);
+      view->txtTime->setText(birth.TimeText());
+      view->txtTime_LostFocus();
+      view->cmdGenerate->click();
+      view->optMonths->click();
+      view->cmdStart->click();
+      for (int step = 0; step < 5; ++step) view->Trigger_Timer();
+      view->cmdStop->click();
+      Settle();
+      pictures.Save(view);
+    } else {
+      pictures.Note(QStringLiteral("no window"), QStringLiteral("the transit view did not come up"));
+    }
+  }
+  program.Main().mnuEntry_Click();
+  Settle();
+}
+
+// A top-level window, shown and laid out, into the picture begun last.
+void SaveWindow(Album& pictures, QWidget& window) {
+  window.show();
+  Settle();
+  pictures.Save(&window);
+}
+
+void DrawSettingsWindows(Program& program, Album& pictures) {
+  AppState& state = program.State();
+  SettingsStore& settings = program.Settings();
+  int n = 0;
+  auto begin = [&](const QString& caption) {
+    pictures.Begin(QStringLiteral("Settings/Settings-%1-%2.png").arg(++n, 2, 10, QLatin1Char('0')).arg(FileSafe(caption)));
+  };
+  {
+    frmSplash::Hooks hooks;
+    hooks.openApplication = [] {};
+    frmSplash splash(hooks);
+    splash.lblVerno->setText(frmSplash::VersionLabel(0, 1, 0));
+    splash.lblStatus->setText(QStringLiteral("Checking Fonts..."));
+    begin(QStringLiteral("Start-up"));
+    SaveWindow(pictures, splash);
+  }
+  {
+    frmEditLongLat options(settings, *state.MainDatabase, state.Messages());
+    for (int tab = 0; tab < options.EditTab->count(); ++tab) {
+      options.EditTab->setCurrentIndex(tab);
+      begin(options.windowTitle() + QStringLiteral(", ") + Caption(options.EditTab->tabText(tab)).remove(QStringLiteral("...")));
+      SaveWindow(pictures, options);
+    }
+  }
+  {
+    frmCalcOptions regional(settings);
+    begin(regional.windowTitle());
+    SaveWindow(pictures, regional);
+  }
+  {
+    frmColorEnv designer(settings, *state.MainDatabase, state.Style(), state.Messages());
+    begin(designer.windowTitle());
+    SaveWindow(pictures, designer);
+  }
+  {
+    KundaliColors colours = state.Style().Kundali;
+    frmKunEdit designer(settings, colours);
+    for (QRadioButton* style : {designer.optNorthKun, designer.optSouthKun, designer.optEastKun}) {
+      style->click();
+      begin(designer.windowTitle() + QStringLiteral(", ") + Caption(style->text()));
+      SaveWindow(pictures, designer);
+    }
+  }
+  {
+    frmWizard wizard(settings, state.Messages());
+    wizard.show();
+    for (;;) {
+      Settle();
+      begin(QStringLiteral("Setup wizard, page %1").arg(wizard.CurrentPage()));
+      pictures.Save(&wizard);
+      if (!wizard.button(QWizard::NextButton)->isEnabled() || wizard.nextId() < 0) break;
+      wizard.next();
+    }
+    wizard.hide();
+  }
+  {
+    frmAbout about;
+    begin(about.windowTitle());
+    SaveWindow(pictures, about);
+  }
+}
+
+int Run(const QString& out, const QString& birthsFile) {
+  const QList<BirthRow> births = BirthTable::Read(birthsFile);
+  Album pictures(out);
+  album = &pictures;
+  qtHandler = qInstallMessageHandler(NoteWarnings);
+  {
+    Program program(pictures);
+    for (int i = 0; i < births.size(); ++i) {
+      const QString folder = QStringLiteral("%1 %2").arg(i + 1).arg(FileSafe(births[i].name));
+      for (const Mode& mode : {Mode{1, "Horoscope"}, Mode{4, "Varshaphala"}}) {
+        program.Login().SelectMode(mode.code);
+        TypeBirth(program.Login(), births[i]);
+        DrawReport(program, pictures, folder, mode, births[i]);
+      }
+    }
+    if (births.size() >= 2) {
+      // The boy's fields take the man of the two, when one is.
+      const bool swap = births[0].female && !births[1].female;
+      const BirthRow& boy = births[swap ? 1 : 0];
+      const BirthRow& girl = births[swap ? 0 : 1];
+      program.Login().SelectMode(2);
+      TypeCouple(program.Login(), boy, girl);
+      DrawReport(program, pictures, FileSafe(boy.name + QStringLiteral(" and ") + girl.name), Mode{2, "Marriage"}, boy);
+    }
+    DrawSettingsWindows(program, pictures);
+  }
+  qInstallMessageHandler(qtHandler);
+  album = nullptr;
+  QTextStream(stdout) << pictures.Saved() << " pictures in " << QDir(out).absolutePath() << ", " << pictures.Noted()
+                      << " lines in messages.tsv\n";
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  std::setlocale(LC_NUMERIC, "C");
+  QApplication::setApplicationName(QStringLiteral("Vantrel"));
+  const QStringList args = QCoreApplication::arguments();
+  if (args.size() < 2 || args.size() > 3) {
+    std::fputs("usage: vantrel_pictures OUTDIR [BIRTHS.tsv]\n", stderr);
+    return 2;
+  }
+  try {
+    return Run(args[1], args.size() == 3 ? args[2] : QStringLiteral(VANTREL_SAMPLE_BIRTHS));
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "vantrel_pictures: %s\n", error.what());
+    return 1;
+  }
+}
