@@ -20,12 +20,6 @@ constexpr char16_t kSymbolCharacter = 178;
 }  // namespace
 
 ReportPage::ReportPage(QWidget* parent) : TwipsForm(QSize(kPageWidth, kPageHeight), parent) {
-  setAutoFillBackground(true);
-  QPalette paper = palette();
-  paper.setColor(QPalette::Window, Qt::white);
-  paper.setColor(QPalette::WindowText, Qt::black);
-  setPalette(paper);
-  setFont(QFont(QStringLiteral("Arial"), 9));
 
   // The head, as every topic's page has it unless the page moves or hides a part.
   Shape5 = AddShape(QStringLiteral("Shape5"), PageSurface::ShapeKind::Circle, QRect(4440, 480, 2535, 1215));

@@ -18,6 +18,12 @@ const char* const kTwips = "vantrelTwips";
 
 TwipsForm::TwipsForm(const QSize& twips, QWidget* parent)
     : QWidget(parent), mapper_(TwipsMapper::ForScreen()), pageTwips_(twips) {
+  setAutoFillBackground(true);
+  QPalette paper = palette();
+  paper.setColor(QPalette::Window, Qt::white);
+  paper.setColor(QPalette::WindowText, Qt::black);
+  setPalette(paper);
+  setFont(QFont(QStringLiteral("Arial"), 9));
   setFixedSize(mapper_.ToPixels(pageTwips_));
 }
 

@@ -15,7 +15,8 @@ class QFrame;
 class QLabel;
 class QTextEdit;
 
-// A window laid out in twips (1/1440 inch) on a sheet of a given size, made of a small set
+// A window laid out in twips (1/1440 inch) on a white sheet of a given size, in black Arial 9
+// unless its controls say otherwise, made of a small set
 // of controls: labels, lines, shapes, pictures, charts and rich text, in frames if need be.
 // Each control keeps its twips geometry, so a printer can walk what the screen shows.
 class TwipsForm : public QWidget {

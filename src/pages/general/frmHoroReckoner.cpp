@@ -88,12 +88,6 @@ PageHost* Host() { return AppState::Exists() ? AppState::Current().Shell : nullp
 frmHoroReckoner::frmHoroReckoner(QWidget* parent) : TwipsForm(QSize(kFormWidth, kFormHeight), parent) {
   setObjectName(QStringLiteral("frmHoroReckoner"));
   setWindowTitle(QStringLiteral("Horoscope Reckoner"));
-  setAutoFillBackground(true);
-  QPalette paper = palette();
-  paper.setColor(QPalette::Window, Qt::white);
-  paper.setColor(QPalette::WindowText, Qt::black);
-  setPalette(paper);
-  setFont(QFont(QStringLiteral("Arial"), 9));
   if (AppState::Exists()) chart_ = AppState::Current().CurrentChart;
   Layout();
   if (PageHost* host = Host()) {
