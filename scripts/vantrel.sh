@@ -16,6 +16,7 @@ packages=(
   libswe-dev swe-basic-data swetest
   libzip-dev xdg-utils fonts-liberation2 xvfb xauth
   libgtest-dev libgmock-dev libbenchmark-dev poppler-utils
+  hunspell hunspell-en-us
 )
 
 install_missing() {

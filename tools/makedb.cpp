@@ -3,7 +3,8 @@
 //   vantrel_makedb OUTPUT SOURCE...
 // A .sql source is run statement by statement. A .tsv source fills the table named by its
 // file name (up to the first dot): its first line names the columns, each further line is a
-// row; in a field \t, \n and \\ stand for tab, line break and backslash, and \N alone for null.
+// row, save lines starting with "#", which are notes; in a field \t, \n and \\ stand for
+// tab, line break and backslash, and \N alone for null.
 #include <QCoreApplication>
 #include <QFile>
 #include <QStringList>

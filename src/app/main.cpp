@@ -4,13 +4,14 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
+#include <QToolBar>
 #include <clocale>
 #include <memory>
 
 #include "entry/frmLogin.h"
 #include "platform/ProgramFolder.h"
 #include "platform/QtSettingsStore.h"
-#include "shell/PrintServices.h"
+#include "printing/ProgramPrintServices.h"
 #include "shell/QtMessageSink.h"
 #include "shell/SettingsWindows.h"
 #include "shell/TopicNavigation.h"
@@ -32,8 +33,7 @@ int main(int argc, char** argv) {
   QtMessageSink messages;
   AppState state(settings, messages);
 
-  // Printing stands in here until it is built.
-  InactivePrintServices print;
+  ProgramPrintServices print;
   ProgramSettingsWindows settingsWindows;
   // The entry screen goes to the main window's work area, which deletes it; until then (or
   // when the start-up ends early) it is deleted here.
@@ -57,6 +57,11 @@ int main(int argc, char** argv) {
   hooks.openApplication = [&] {
     mainWindow = std::make_unique<mdiMother>(mdiMother::Neighbours{&entry, &print, &settingsWindows, &navigation});
     navigation.Attach(*mainWindow);
+    print.SetPrinter(&mainWindow->Printer());
+    print.SetHooks({{},
+                    [&mainWindow] { return mainWindow->GetPDFFile(); },
+                    [&mainWindow](bool enabled) { mainWindow->tbMain->setEnabled(enabled); },
+                    [&mainWindow] { mainWindow->mnuPrintSetup_Click(); }});
     mainWindow->Load();
     mainWindow->AddChildForm(entry.Form());
     messages.SetParent(mainWindow.get());

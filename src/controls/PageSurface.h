@@ -11,6 +11,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <memory>
 #include <optional>
 
 class Kundali;
@@ -29,6 +30,10 @@ class PageSurface {
   // Text in its box, aligned and wrapped at the box's width when asked.
   virtual void Text(const QRectF& box, const QString& text, const QFont& font, const QColor& color,
                     Qt::Alignment alignment, bool wordWrap) = 0;
+  // One line of text whose line box has its top left corner at `at`.
+  virtual void TextAt(const QPointF& at, const QString& text, const QFont& font, const QColor& color) = 0;
+  // How far the text reaches in the font, in twips.
+  virtual double TextWidth(const QString& text, const QFont& font) const = 0;
   virtual void Line(const QPointF& from, const QPointF& to, const QColor& color, double width) = 0;
   // A shape's outline and, when given, its filling.
   virtual void Shape(ShapeKind kind, const QRectF& box, const QColor& border, double borderWidth,
@@ -36,8 +41,11 @@ class PageSurface {
   // A picture stretched over its box.
   virtual void Picture(const QRectF& box, const QImage& picture) = 0;
   virtual void Chart(const QRectF& box, const Kundali& chart) = 0;
-  // The part of a rich text that its box shows.
-  virtual void RichText(const QRectF& box, const QTextDocument& document) = 0;
+  // One page of a rich text laid out in pages of its box's size; page 0 is what the box
+  // shows on screen.
+  virtual void RichText(const QRectF& box, const QTextDocument& document, int page) = 0;
+  // Ends the page: what is drawn next goes on a fresh one. False when the device refuses.
+  virtual bool NewPage() = 0;
 
   // The outline a shape of that kind takes in its box.
   static QRectF ShapeBox(ShapeKind kind, const QRectF& box);
@@ -45,4 +53,9 @@ class PageSurface {
     return kind == ShapeKind::RoundedRectangle || kind == ShapeKind::RoundedSquare;
   }
   static bool IsEllipse(ShapeKind kind) { return kind == ShapeKind::Oval || kind == ShapeKind::Circle; }
+  // A copy of the document laid out in pages of the box's size (twips), as every surface
+  // draws it: the caller learns its page count from it.
+  static std::unique_ptr<QTextDocument> LaidOut(const QTextDocument& document, const QSizeF& box);
+  // Twips of the layout's unit: rich text is laid out in pixels of a 96-dot inch.
+  static constexpr double kTwipsPerLayoutPixel = 15.0;
 };

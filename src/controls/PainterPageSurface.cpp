@@ -2,6 +2,8 @@
 #include "controls/PainterPageSurface.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QTextDocument>
@@ -37,15 +39,37 @@ double PainterPageSurface::PenWidth(double pixels) const { return std::max(1.0, 
 
 void PainterPageSurface::Fill(const QRectF& box, const QColor& color) { painter_.fillRect(Device(box), color); }
 
+QFont PainterPageSurface::TargetFont(const QFont& font) const {
+  QFont drawn = target_ == Kundali::Target::Pdf ? Kundali::PdfFont(font) : font;
+  // Every property as the font states it: the painter would otherwise fill the ones it only
+  // inherited (a rich text's family, say) from its own font, and draw in another face than
+  // the one measured.
+  drawn.setResolveMask(QFont::AllPropertiesResolved);
+  return drawn;
+}
+
 void PainterPageSurface::Text(const QRectF& box, const QString& text, const QFont& font, const QColor& color,
                               Qt::Alignment alignment, bool wordWrap) {
   painter_.save();
-  painter_.setFont(target_ == Kundali::Target::Pdf ? Kundali::PdfFont(font) : font);
+  painter_.setFont(TargetFont(font));
   painter_.setPen(color);
   int flags = static_cast<int>(alignment);
   if (wordWrap) flags |= Qt::TextWordWrap;
   painter_.drawText(Device(box), flags, text);
   painter_.restore();
+}
+
+void PainterPageSurface::TextAt(const QPointF& at, const QString& text, const QFont& font, const QColor& color) {
+  painter_.save();
+  painter_.setFont(TargetFont(font));
+  painter_.setPen(color);
+  painter_.drawText(Device(at) + QPointF(0, painter_.fontMetrics().ascent()), text);
+  painter_.restore();
+}
+
+double PainterPageSurface::TextWidth(const QString& text, const QFont& font) const {
+  const QFontMetricsF metrics(TargetFont(font), painter_.device());
+  return metrics.horizontalAdvance(text) / scaleX_;
 }
 
 void PainterPageSurface::Line(const QPointF& from, const QPointF& to, const QColor& color, double width) {
@@ -82,19 +106,30 @@ void PainterPageSurface::Picture(const QRectF& box, const QImage& picture) {
 
 void PainterPageSurface::Chart(const QRectF& box, const Kundali& chart) { chart.paint(painter_, Device(box), target_); }
 
-void PainterPageSurface::RichText(const QRectF& box, const QTextDocument& document) {
+std::unique_ptr<QTextDocument> PageSurface::LaidOut(const QTextDocument& document, const QSizeF& box) {
+  std::unique_ptr<QTextDocument> copy(document.clone());
+  copy->setPageSize(box / kTwipsPerLayoutPixel);
+  return copy;
+}
+
+void PainterPageSurface::RichText(const QRectF& box, const QTextDocument& document, int page) {
   const QRectF target = Device(box);
   if (target.isEmpty()) return;
-  // The document is laid out at the box's width in twips' worth of screen pixels, then scaled.
-  std::unique_ptr<QTextDocument> copy(document.clone());
-  const double pixelsPerTwip = 96.0 / 1440.0;
-  copy->setPageSize(QSizeF(box.width() * pixelsPerTwip, box.height() * pixelsPerTwip));
+  // The document is laid out at the box's size in twips' worth of screen pixels, then scaled.
+  const std::unique_ptr<QTextDocument> copy = LaidOut(document, box.size());
+  const double pageHeight = copy->pageSize().height();
   painter_.save();
   painter_.setClipRect(target);
   painter_.translate(target.topLeft());
-  painter_.scale(scaleX_ / pixelsPerTwip, scaleY_ / pixelsPerTwip);
+  painter_.scale(scaleX_ * kTwipsPerLayoutPixel, scaleY_ * kTwipsPerLayoutPixel);
+  painter_.translate(0, -page * pageHeight);
   QAbstractTextDocumentLayout::PaintContext context;
-  context.clip = QRectF(QPointF(0, 0), copy->pageSize());
+  context.clip = QRectF(QPointF(0, page * pageHeight), copy->pageSize());
   copy->documentLayout()->draw(&painter_, context);
   painter_.restore();
+}
+
+bool PainterPageSurface::NewPage() {
+  auto* paged = dynamic_cast<QPagedPaintDevice*>(painter_.device());
+  return paged != nullptr && paged->newPage();
 }

@@ -17,20 +17,27 @@ class PainterPageSurface : public PageSurface {
   void Fill(const QRectF& box, const QColor& color) override;
   void Text(const QRectF& box, const QString& text, const QFont& font, const QColor& color, Qt::Alignment alignment,
             bool wordWrap) override;
+  void TextAt(const QPointF& at, const QString& text, const QFont& font, const QColor& color) override;
+  double TextWidth(const QString& text, const QFont& font) const override;
   void Line(const QPointF& from, const QPointF& to, const QColor& color, double width) override;
   void Shape(ShapeKind kind, const QRectF& box, const QColor& border, double borderWidth,
              const std::optional<QColor>& fill) override;
   void Picture(const QRectF& box, const QImage& picture) override;
   void Chart(const QRectF& box, const Kundali& chart) override;
-  void RichText(const QRectF& box, const QTextDocument& document) override;
+  void RichText(const QRectF& box, const QTextDocument& document, int page) override;
+  // Starts a new page when the painter is open on a printer or a PDF writer.
+  bool NewPage() override;
 
   // Device units per twip.
   double Scale() const { return scaleX_; }
-
- private:
+  // Where twips of the page fall on the device: every kind of control goes through these.
   QRectF Device(const QRectF& twips) const;
   QPointF Device(const QPointF& twips) const;
+
+ private:
   double PenWidth(double pixels) const;
+  // The font as the target draws it.
+  QFont TargetFont(const QFont& font) const;
 
   QPainter& painter_;
   Kundali::Target target_;

@@ -56,7 +56,7 @@ void Load(const Database& db, const QString& path) {
   for (QString line : lines) {
     ++lineNo;
     if (line.endsWith(u'\r')) line.chop(1);
-    if (line.isEmpty()) continue;
+    if (line.isEmpty() || line.startsWith(u'#')) continue;
     const QStringList fields = line.split(u'\t');
     if (fields.size() != columns.size()) {
       throw DatabaseError(QStringLiteral("%1:%2: %3 fields, expected %4")

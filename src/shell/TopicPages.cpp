@@ -23,6 +23,7 @@
 #include "pages/strength/frmBhinnaAshtak2.h"
 #include "pages/strength/frmShadbala.h"
 #include "pages/vargas/frmSodash.h"
+#include "pages/yogas/frmPrediYogas.h"
 #include "shell/TopicTable.h"
 #include "state/AppState.h"
 
@@ -56,6 +57,7 @@ const QHash<QString, Builder>& Builders() {
       {QStringLiteral("frmBhinnaAshtak"), &Make<frmBhinnaAshtak>},
       {QStringLiteral("frmBhinnaAshtak2"), &Make<frmBhinnaAshtak2>},
       {QStringLiteral("frmAshtak"), &Make<frmAshtak>},
+      {QStringLiteral("frmPrediYogas"), &Make<frmPrediYogas>},
   };
   return builders;
 }

@@ -535,6 +535,7 @@ TEST_F(ReportWindow, APageWalksOntoAPdfPage) {
   ASSERT_NE(page, nullptr);
   const QString folder = QStringLiteral(VANTREL_PROGRAM_DIR "/../window-pictures");
   const QString pdfPath = folder + QStringLiteral("/frmPage2-delhi.pdf");
+  QDir().mkpath(folder);
   {
     QPdfWriter pdf(pdfPath);
     pdf.setResolution(254);

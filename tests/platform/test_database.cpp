@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "platform/Database.h"
 #include "platform/DatabaseError.h"
 #include "platform/SqlScript.h"
+#include "platform/TsvTable.h"
 
 namespace {
 
@@ -152,6 +154,24 @@ TEST(SqlScript, SplitsOutsideQuotesAndComments) {
   ASSERT_EQ(parts.size(), 3);
   EXPECT_EQ(parts[1], QStringLiteral("INSERT INTO a VALUES ('one; two')"));
   EXPECT_EQ(parts[2], QStringLiteral("INSERT INTO a VALUES ('it''s')"));
+}
+
+TEST(TsvTable, NotesAndBlankLinesHoldNoRows) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("Note.texts.tsv"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("Head\tVal\r\n# a note for the reader\n\nA\tone\\ttab\n#B\tnot a row\nC\t\\N\n");
+  file.close();
+  Database db = Database::InMemory();
+  db.Execute(QStringLiteral("CREATE TABLE Note (Head TEXT, Val TEXT)"));
+  TsvTable::Load(db, path);
+  Recordset rs = db.OpenQuery(QStringLiteral("SELECT Head, Val FROM Note ORDER BY rowid"));
+  ASSERT_EQ(rs.RecordCount(), 2);
+  EXPECT_EQ(rs.Field(QStringLiteral("Val")).toString(), QStringLiteral("one\ttab"));
+  rs.MoveNext();
+  EXPECT_EQ(rs.Field(QStringLiteral("Head")).toString(), QStringLiteral("C"));
+  EXPECT_TRUE(rs.Field(QStringLiteral("Val")).isNull());
 }
 
 }  // namespace

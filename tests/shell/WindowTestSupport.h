@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -36,6 +37,25 @@ inline void WhenModal(std::function<void(QWidget*)> check) {
   });
   timer->start(10);
 }
+
+// Closes any modal window that comes up and remembers its title: for checks that expect none.
+class ModalGuard {
+ public:
+  ModalGuard() {
+    timer_.setInterval(0);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        titles << modal->windowTitle();
+        modal->close();
+      }
+    });
+    timer_.start();
+  }
+  QStringList titles;
+
+ private:
+  QTimer timer_;
+};
 
 class ScreenOverride {
  public:

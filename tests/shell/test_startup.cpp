@@ -47,25 +47,6 @@ class FakeFonts : public FontRegistry {
   QStringList families = {QStringLiteral("Liberation Sans")};
 };
 
-// Closes any modal window that comes up and remembers its title: for checks that expect none.
-class ModalGuard {
- public:
-  ModalGuard() {
-    timer_.setInterval(0);
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      if (QWidget* modal = QApplication::activeModalWidget()) {
-        titles << modal->windowTitle();
-        modal->close();
-      }
-    });
-    timer_.start();
-  }
-  QStringList titles;
-
- private:
-  QTimer timer_;
-};
-
 class StartupTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages/common/ReportPage.h"
 
+#include <QAbstractScrollArea>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QTextEdit>
 
@@ -16,6 +18,14 @@ namespace {
 
 // The symbol font draws the page's emblem at this character.
 constexpr char16_t kSymbolCharacter = 178;
+
+// What holds other controls: frames, group boxes and plain widgets. Other kinds of control
+// (buttons, edit boxes, views) are not part of a page's paper.
+bool IsContainer(const QWidget* control) {
+  if (qobject_cast<const QAbstractScrollArea*>(control)) return false;
+  return qobject_cast<const QFrame*>(control) || qobject_cast<const QGroupBox*>(control) ||
+         control->metaObject() == &QWidget::staticMetaObject;
+}
 
 }  // namespace
 
@@ -54,31 +64,34 @@ void ReportPage::SetHeadColors(const PageColors& colors) {
   Shape5->SetBorderColor(colors.CircleBorderCol);
 }
 
-void ReportPage::Walk(PageSurface& surface) const { WalkChildren(this, QPointF(0, 0), surface); }
+void ReportPage::Walk(PageSurface& surface, const QPointF& offset) const { WalkChildren(this, offset, surface); }
 
 void ReportPage::WalkChildren(const QWidget* parent, const QPointF& offset, PageSurface& surface) const {
   for (const QObject* child : parent->children()) {
     const auto* control = qobject_cast<const QWidget*>(child);
     if (!control || control->isHidden() || control->isWindow()) continue;
     const QRectF box = QRectF(TwipsOf(control)).translated(offset);
-    if (const auto* line = qobject_cast<const PageLine*>(control)) {
+    const auto* line = qobject_cast<const PageLine*>(control);
+    // A control of no size shows nothing on screen, nor does anything a frame of no size holds.
+    if (!line && box.isEmpty()) continue;
+    if (line) {
       surface.Line(QPointF(line->From()) + offset, QPointF(line->To()) + offset,
                    OleColor::ToQColor(line->BorderColor(), line->palette()), line->BorderWidth());
     } else if (const auto* shape = qobject_cast<const PageShape*>(control)) {
       surface.Shape(shape->Shape(), box, shape->BorderQColor(), shape->BorderWidth(), shape->FillQColor());
     } else if (const auto* picture = qobject_cast<const PagePicture*>(control)) {
-      surface.Picture(box, picture->Picture());
+      if (!picture->Picture().isNull()) surface.Picture(box, picture->Picture());
     } else if (const auto* chart = qobject_cast<const Kundali*>(control)) {
       surface.Chart(box, *chart);
     } else if (const auto* text = qobject_cast<const QTextEdit*>(control)) {
-      surface.RichText(box, *text->document());
+      surface.RichText(box, *text->document(), 0);
     } else if (const auto* label = qobject_cast<const QLabel*>(control)) {
       if (label->autoFillBackground()) surface.Fill(box, label->palette().color(QPalette::Window));
       if (!label->text().isEmpty()) {
         surface.Text(box, label->text(), label->font(), label->palette().color(QPalette::WindowText),
                      label->alignment(), label->wordWrap());
       }
-    } else {
+    } else if (IsContainer(control)) {
       // A frame: its own outline when it has one, then what it holds.
       const auto* frame = qobject_cast<const QFrame*>(control);
       if (frame && frame->frameShape() == QFrame::Box) {

@@ -20,9 +20,9 @@ class ReportPage : public TwipsForm {
   explicit ReportPage(QWidget* parent = nullptr);
 
   // Draws every visible control on the surface, from the bottom of the pile up, at its twips
-  // position on the page. A hidden control is left out, and so is everything in a hidden
-  // frame.
-  void Walk(PageSurface& surface) const;
+  // position on the page moved by `offset`. A hidden control is left out, and so is
+  // everything in a hidden frame.
+  void Walk(PageSurface& surface, const QPointF& offset = QPointF()) const;
 
   // The page head's colours: the name, the symbol, the circle around it and the two rules.
   void SetHeadColors(const PageColors& colors);

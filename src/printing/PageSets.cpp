@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "printing/PageSets.h"
+
+#include <QFile>
+#include <QSqlQuery>
+#include <algorithm>
+
+#include "engine/config/clsIni.h"
+#include "platform/Database.h"
+
+namespace {
+
+const QString kTrue = QStringLiteral("True");
+const QString kFalse = QStringLiteral("False");
+
+bool PlainCharacter(char32_t c) {
+  return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9') || c == U' ' || c == U'-' ||
+         c == U'_';
+}
+
+// A name that stands for a file in the INI folder itself and nowhere else.
+bool PlainFileName(const QString& file) {
+  return !file.isEmpty() && file != QStringLiteral(".") && file != QStringLiteral("..") &&
+         !file.contains(u'/') && !file.contains(u'\\');
+}
+
+}  // namespace
+
+QString PageSets::FileName(int reportMode, const QString& name) {
+  QString file = QString::number(reportMode);
+  for (const char32_t c : name.toUcs4()) {
+    if (PlainCharacter(c)) {
+      file += QChar(static_cast<char16_t>(c));
+      continue;
+    }
+    for (const char byte : QString::fromUcs4(&c, 1).toUtf8()) {
+      file += u'%' + QStringLiteral("%1").arg(static_cast<unsigned char>(byte), 2, 16, QLatin1Char('0')).toUpper();
+    }
+  }
+  return file + QStringLiteral(".ini");
+}
+
+QStringList PageSets::Names(int reportMode) const {
+  QStringList names;
+  QSqlQuery rows = database_.Execute(QStringLiteral("SELECT Name FROM PrintMods WHERE HoroMode = ? ORDER BY rowid"),
+                                     {reportMode});
+  while (rows.next()) names << rows.value(0).toString();
+  std::stable_sort(names.begin(), names.end(),
+                   [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+  return names;
+}
+
+PageSets::Ticks PageSets::Load(int reportMode, const QString& name, const QStringList& keys) const {
+  const QString file = FileName(reportMode, name);
+  Ticks ticks;
+  for (const QString& key : keys) {
+    const QString value = AppIni().GetIniString(key, kTrue, name, file);
+    ticks.append({key, value.compare(kFalse, Qt::CaseInsensitive) != 0});
+  }
+  return ticks;
+}
+
+PageSets::Saved PageSets::Save(int reportMode, const QString& name, const Ticks& ticks) const {
+  if (name.trimmed().isEmpty()) return Saved::BlankName;
+  const QString file = FileName(reportMode, name);
+  const std::optional<QVariant> rowid = database_.FirstValue(
+      QStringLiteral("SELECT rowid FROM PrintMods WHERE Name = ? AND HoroMode = ? ORDER BY rowid"), {name, reportMode});
+  const QString old =
+      rowid ? database_.FirstValue(QStringLiteral("SELECT file FROM PrintMods WHERE rowid = ?"), {*rowid})->toString()
+            : QString();
+  // A set renamed by its letter case (names match without regard to it) leaves no file of its
+  // old name behind. INI files are found without regard to case too, so the old one goes
+  // before the new one is written.
+  if (rowid && old != file && PlainFileName(old)) QFile::remove(clsIni::FilePath(old));
+  // The ticks go first: a set whose file could not be written is not listed.
+  const clsIni ini = AppIni();
+  for (const auto& [key, ticked] : ticks) ini.WriteIniString(key, ticked ? kTrue : kFalse, name, file);
+  for (const auto& [key, ticked] : ticks) {
+    if (ini.GetIniString(key, QString(), name, file) != (ticked ? kTrue : kFalse)) return Saved::FileNotWritten;
+  }
+  if (rowid) {
+    database_.Execute(QStringLiteral("UPDATE PrintMods SET Name = ?, HoroMode = ?, file = ? WHERE rowid = ?"),
+                      {name, reportMode, file, *rowid});
+  } else {
+    database_.Execute(QStringLiteral("INSERT INTO PrintMods (Name, HoroMode, file) VALUES (?, ?, ?)"),
+                      {name, reportMode, file});
+  }
+  return Saved::Yes;
+}
+
+bool PageSets::Delete(int reportMode, const QString& name) const {
+  const std::optional<QVariant> rowid = database_.FirstValue(
+      QStringLiteral("SELECT rowid FROM PrintMods WHERE Name = ? AND HoroMode = ? ORDER BY rowid"), {name, reportMode});
+  if (!rowid) return false;
+  const QString file =
+      database_.FirstValue(QStringLiteral("SELECT file FROM PrintMods WHERE rowid = ?"), {*rowid})->toString();
+  if (PlainFileName(file)) QFile::remove(clsIni::FilePath(file));
+  database_.Execute(QStringLiteral("DELETE FROM PrintMods WHERE rowid = ?"), {*rowid});
+  return true;
+}

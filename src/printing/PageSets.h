@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <utility>
+
+class Database;
+
+// Named selections of the print dialog's ticks, kept per report mode: a row of PrintMods in
+// the main database lists each set, and an INI file of its own in EPHE/INIFILES/ holds its
+// ticks, one key per node, in a section named as the set. The file name is made from the
+// name so that no name can reach outside that folder.
+class PageSets {
+ public:
+  using Ticks = QList<std::pair<QString, bool>>;
+  enum class Saved { Yes, BlankName, FileNotWritten };
+
+  explicit PageSets(const Database& database) : database_(database) {}
+
+  // The file of a set: the mode's digit, the name with every character other than a letter,
+  // a digit, a blank, "-" and "_" written as "%XX" of its UTF-8 bytes, and ".ini".
+  static QString FileName(int reportMode, const QString& name);
+
+  // The names of the mode's sets in alphabetical order.
+  QStringList Names(int reportMode) const;
+  // The stored tick of each key; a missing file or key reads as ticked, and a value reads as
+  // clear only when it is "False".
+  Ticks Load(int reportMode, const QString& name, const QStringList& keys) const;
+  // Writes the file, then lists the set. A set of that name in the mode (letter case aside)
+  // is overwritten, renamed to the name as now typed. A file that cannot be written keeps the
+  // list as it was.
+  Saved Save(int reportMode, const QString& name, const Ticks& ticks) const;
+  // Removes the set's row and its file; a file named by the row that is not a plain name in
+  // EPHE/INIFILES/ is left alone. True when a set of that name was listed.
+  bool Delete(int reportMode, const QString& name) const;
+
+ private:
+  const Database& database_;
+};

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <memory>
+
+class PageSurface;
+class PaperDocument;
+class QPdfWriter;
+class QTextDocument;
+class ReportPage;
+
+// Writes a report into one PDF file, A4, in tenths of a millimetre. A page of controls is
+// walked as the screen shows it, its fonts as the PDF sets them; a page of rich text flows
+// over as many PDF pages as it needs, each under a header of its own, line by line in a column
+// from 200 to 1800 units. Failures of the file or the writer go to the caller as
+// std::runtime_error, except at the start, which answers false.
+class clsPDFExporter {
+ public:
+  // Units of the text flow: tenths of a millimetre.
+  static constexpr double kTwipsPerUnit = 1440.0 / 254.0;
+  static constexpr double kColumnLeft = 200;
+  static constexpr double kColumnRight = 1800;
+  // A line is full when its text would reach this width.
+  static constexpr double kLineWidth = 1570;
+  static constexpr double kFirstLine = 400;
+  // A line that would start below this goes to a new page.
+  static constexpr double kLastLine = 2600;
+
+  // Writes the file named by `filename`.
+  clsPDFExporter();
+  // Writes onto the surface instead of a file.
+  explicit clsPDFExporter(PageSurface& surface);
+  ~clsPDFExporter();
+  clsPDFExporter(const clsPDFExporter&) = delete;
+  clsPDFExporter& operator=(const clsPDFExporter&) = delete;
+
+  QString filename() const { return filename_; }
+  void setFilename(const QString& path) { filename_ = path; }
+
+  // Opens the document with its first page, sets CurrentPageNo to 0 and answers true; false
+  // when the file cannot be started (the counter is then left as it was).
+  bool StartExport();
+  // Writes the file out and closes it; true when it was written without a failure.
+  bool FinishFile();
+  // Later drawing goes on a new page.
+  void NewTopic();
+  // Writes the page's visible controls onto the current PDF page.
+  void PrintForm(const ReportPage& Formy);
+  // Flows the text from the top of the current page, under its header, over as many pages as
+  // it takes, and counts the pages in CurrentPageNo.
+  void PrintRichText(const QTextDocument& text);
+
+ private:
+  PageSurface& Page();
+  void PrintParagraph(const QString& text);
+  void WriteLine(const QString& line);
+  void NewTextPage();
+  void PrintPageHeader();
+  double Width(const QString& text);
+
+  QString filename_;
+  PageSurface* given_ = nullptr;
+  std::unique_ptr<QPdfWriter> writer_;
+  std::unique_ptr<PaperDocument> document_;
+  // The text flow: where the next line goes (units), and the paragraph's character format.
+  double textPosition_ = kFirstLine;
+  QFont font_;
+  QColor color_;
+};

@@ -1,0 +1,344 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "printing/frmPrint.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QShowEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <exception>
+
+#include "engine/planets.h"
+#include "platform/Database.h"
+#include "platform/MessageSink.h"
+#include "printing/PrintTrees.h"
+#include "printing/ReportWriters.h"
+#include "printing/clsPDFExporter.h"
+#include "shell/frmMessage.h"
+#include "state/AppState.h"
+
+namespace {
+
+constexpr int kKeyRole = Qt::UserRole;
+constexpr int kPictureRole = Qt::UserRole + 1;
+constexpr int kSetNameLength = 100;
+
+// The small pictures of the tree: a group open or closed, and a page.
+QIcon Picture(const QString& name) {
+  QPixmap pixmap(13, 13);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setPen(QColor(90, 90, 90));
+  if (name == QLatin1String("Page")) {
+    painter.setBrush(Qt::white);
+    painter.drawRect(2, 0, 9, 12);
+    for (int y = 3; y <= 9; y += 3) painter.drawLine(4, y, 9, y);
+  } else {
+    painter.setBrush(QColor(240, 200, 90));
+    painter.drawRect(0, 3, 12, 9);
+    painter.drawRect(0, 1, 5, 2);
+    if (name == QLatin1String("Open")) {
+      painter.setBrush(QColor(250, 225, 140));
+      painter.drawPolygon(QPolygon({QPoint(2, 6), QPoint(12, 6), QPoint(10, 12), QPoint(0, 12)}));
+    }
+  }
+  return QIcon(pixmap);
+}
+
+}  // namespace
+
+frmPrint::frmPrint(Hooks hooks, QWidget* parent) : QDialog(parent), hooks_(std::move(hooks)) {
+  setObjectName(QStringLiteral("frmPrint"));
+  setWindowTitle(QStringLiteral("Print Horoscope Details"));
+
+  tvwPrint = new QTreeWidget(this);
+  tvwPrint->setObjectName(QStringLiteral("tvwPrint"));
+  tvwPrint->setHeaderHidden(true);
+  tvwPrint->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  tvwPrint->setMinimumSize(580, 360);
+
+  frmSelPages = new QGroupBox(this);
+  cmbPageSel = new QComboBox(frmSelPages);
+  cmbPageSel->setEditable(true);
+  cmbPageSel->setInsertPolicy(QComboBox::NoInsert);
+  cmbPageSel->lineEdit()->setMaxLength(kSetNameLength);
+  cmbPageSel->setMinimumWidth(200);
+  cmdSelSave = new QPushButton(QStringLiteral("&Save Set"), frmSelPages);
+  cmdSelDel = new QPushButton(QStringLiteral("&Delete Set"), frmSelPages);
+  Label1 = new QLabel(QStringLiteral("To make a new set, write its name and press 'Save Set'"), frmSelPages);
+  imgPage = new QLabel(frmSelPages);
+  imgPage->setPixmap(Picture(QStringLiteral("Page")).pixmap(13, 13).scaled(26, 26));
+  auto* setRow = new QHBoxLayout;
+  setRow->addWidget(imgPage);
+  setRow->addWidget(cmbPageSel, 1);
+  setRow->addWidget(cmdSelSave);
+  setRow->addWidget(cmdSelDel);
+  auto* setBox = new QVBoxLayout(frmSelPages);
+  setBox->addLayout(setRow);
+  setBox->addWidget(Label1);
+
+  cmdPrint = new QPushButton(this);
+  cmdPrint->setDefault(true);
+  cmdPrintSet = new QPushButton(QStringLiteral("Print &Setup"), this);
+  cmdCancel = new QPushButton(QStringLiteral("&Close"), this);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(cmdPrint);
+  buttons->addWidget(cmdPrintSet);
+  buttons->addWidget(cmdCancel);
+
+  // The Varshaphala run's years, never shown.
+  txtStartYear = new QLineEdit(this);
+  txtYearCount = new QLineEdit(this);
+  txtStartYear->hide();
+  txtYearCount->hide();
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(tvwPrint, 1);
+  layout->addWidget(frmSelPages);
+  layout->addLayout(buttons);
+
+  connect(tvwPrint, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* node) { NodeChecked(node); });
+  connect(tvwPrint, &QTreeWidget::itemExpanded, this,
+          [this](QTreeWidgetItem* node) { SetPicture(node, QStringLiteral("Open")); });
+  connect(tvwPrint, &QTreeWidget::itemCollapsed, this,
+          [this](QTreeWidgetItem* node) { SetPicture(node, QStringLiteral("Close")); });
+  connect(cmbPageSel, &QComboBox::activated, this, [this] { cmbPageSel_Click(); });
+  connect(cmdSelSave, &QPushButton::clicked, this, [this] { cmdSelSave_Click(); });
+  connect(cmdSelDel, &QPushButton::clicked, this, [this] { cmdSelDel_Click(); });
+  connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
+  connect(cmdPrintSet, &QPushButton::clicked, this, [this] {
+    if (hooks_.printerSetup) hooks_.printerSetup();
+  });
+  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+  setMode(mode_);
+}
+
+void frmPrint::setMode(int mode) {
+  mode_ = mode;
+  const bool pdf = mode == 3;
+  setWindowTitle(pdf ? QStringLiteral("Select Topics To Export PDF") : QStringLiteral("Select Topics To Print"));
+  frmSelPages->setTitle(pdf ? QStringLiteral("Select Page Set To Export PDF")
+                            : QStringLiteral("Select Page Set To Print"));
+  cmdPrint->setText(pdf ? QStringLiteral("&Export") : QStringLiteral("&Print"));
+  cmdPrintSet->setVisible(!pdf);
+}
+
+void frmPrint::Load() {
+  printSuccess_ = false;
+  treeMode_ = AppState::Current().ReportMode;
+  if (treeMode_ == 4) InitVarshaphalaYears();
+  BuildTree(treeMode_);
+  FillPageSetList();
+}
+
+void frmPrint::InitVarshaphalaYears() {
+  const AppState& state = AppState::Current();
+  const int birthYear = state.CurrentChart ? state.CurrentChart->Person().Year().toInt() : 0;
+  txtStartYear->setText(QString::number(birthYear + state.VarshaYearOffset));
+  txtYearCount->setText(QStringLiteral("1"));
+}
+
+void frmPrint::BuildTree(int reportMode) {
+  const QSignalBlocker quiet(tvwPrint);
+  tvwPrint->clear();
+  nodes_.clear();
+  for (const PrintNode& node : PrintTrees::Nodes(reportMode, AppState::Current().Extended)) {
+    QTreeWidgetItem* parent = nodes_.value(node.parent);
+    auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tvwPrint);
+    item->setText(0, node.caption);
+    item->setData(0, kKeyRole, node.key);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+    item->setCheckState(0, Qt::Unchecked);
+    if (node.leaf) SetPicture(item, QStringLiteral("Page"));
+    nodes_.insert(node.key, item);
+  }
+  // The Horoscope tree opens whole; the shorter ones show their root only.
+  if (reportMode == 1) {
+    for (QTreeWidgetItemIterator it(tvwPrint); *it; ++it) {
+      if ((*it)->childCount() == 0) continue;
+      (*it)->setExpanded(true);
+      SetPicture(*it, QStringLiteral("Open"));
+    }
+    if (tvwPrint->topLevelItemCount() > 0) tvwPrint->scrollToItem(tvwPrint->topLevelItem(0));
+  }
+}
+
+void frmPrint::SetPicture(QTreeWidgetItem* node, const QString& picture) {
+  const QSignalBlocker quiet(tvwPrint);
+  node->setData(0, kPictureRole, picture);
+  node->setIcon(0, Picture(picture));
+}
+
+QString frmPrint::PictureOf(const QTreeWidgetItem* node) { return node->data(0, kPictureRole).toString(); }
+
+QTreeWidgetItem* frmPrint::Node(const QString& key) const { return nodes_.value(key); }
+
+bool frmPrint::Ticked(const QString& key) const {
+  const QTreeWidgetItem* node = Node(key);
+  return node && node->checkState(0) == Qt::Checked;
+}
+
+// Only the user's ticks come here: every change made by code is made with the tree's
+// signals blocked.
+void frmPrint::NodeChecked(QTreeWidgetItem* node) {
+  const Qt::CheckState state = node->checkState(0);
+  const QSignalBlocker quiet(tvwPrint);
+  if (!node->parent()) {
+    for (QTreeWidgetItemIterator it(tvwPrint); *it; ++it) (*it)->setCheckState(0, state);
+    return;
+  }
+  // A group passes its tick to its own nodes, no further and never upward.
+  for (int i = 0; i < node->childCount(); ++i) node->child(i)->setCheckState(0, state);
+}
+
+QStringList frmPrint::SetKeys() const { return PrintTrees::SetKeys(treeMode_, AppState::Current().Extended); }
+
+PageSets::Ticks frmPrint::CurrentTicks() const {
+  PageSets::Ticks ticks;
+  for (const QString& key : SetKeys()) ticks.append({key, Ticked(key)});
+  return ticks;
+}
+
+void frmPrint::FillPageSetList() {
+  const QString typed = cmbPageSel->currentText();
+  cmbPageSel->clear();
+  AppState& state = AppState::Current();
+  if (state.MainDatabase) cmbPageSel->addItems(PageSets(*state.MainDatabase).Names(treeMode_));
+  cmbPageSel->setCurrentIndex(-1);
+  cmbPageSel->setEditText(typed);
+}
+
+void frmPrint::cmbPageSel_Click() {
+  const QString name = cmbPageSel->currentText();
+  AppState& state = AppState::Current();
+  if (!state.MainDatabase || name.isEmpty()) return;
+  const QSignalBlocker quiet(tvwPrint);
+  for (const auto& [key, ticked] : PageSets(*state.MainDatabase).Load(treeMode_, name, SetKeys())) {
+    if (QTreeWidgetItem* node = Node(key)) node->setCheckState(0, ticked ? Qt::Checked : Qt::Unchecked);
+  }
+}
+
+void frmPrint::SelectFirstSet() {
+  if (cmbPageSel->count() == 0) return;
+  cmbPageSel->setCurrentIndex(0);
+  try {
+    cmbPageSel_Click();
+  } catch (const std::exception&) {
+    // A set that cannot be read leaves the ticks as they are.
+  }
+}
+
+void frmPrint::cmdSelSave_Click() {
+  AppState& state = AppState::Current();
+  if (!state.MainDatabase) return;
+  const QString name = cmbPageSel->currentText();
+  switch (PageSets(*state.MainDatabase).Save(treeMode_, name, CurrentTicks())) {
+    case PageSets::Saved::BlankName:
+      Tell(QStringLiteral("Save Set"), QStringLiteral("Please write a name for the page set before saving it."));
+      return;
+    case PageSets::Saved::FileNotWritten:
+      Tell(QStringLiteral("Save Set"), QStringLiteral("The page set '%1' could not be written to its file '%2'.")
+                                           .arg(name, PageSets::FileName(treeMode_, name)));
+      return;
+    case PageSets::Saved::Yes:
+      break;
+  }
+  FillPageSetList();
+  cmbPageSel->setEditText(name);
+}
+
+void frmPrint::cmdSelDel_Click() {
+  AppState& state = AppState::Current();
+  if (!state.MainDatabase) return;
+  PageSets(*state.MainDatabase).Delete(treeMode_, cmbPageSel->currentText());
+  FillPageSetList();
+  SelectFirstSet();
+}
+
+void frmPrint::cmdPrint_Click() {
+  AppState& state = AppState::Current();
+  running_ = true;
+  const auto runEnds = [this] {
+    if (hooks_.toolbarEnabled) hooks_.toolbarEnabled(true);
+    running_ = false;
+    KeepTicksAtNextActivation();
+  };
+  if (hooks_.toolbarEnabled) hooks_.toolbarEnabled(false);
+  state.PrintAborted = 0;
+  state.CurrentPageNo = 1;
+  clsPDFExporter* exporter = nullptr;
+  if (mode_ == 3) {
+    // Without a file there is nothing to run.
+    if (!hooks_.getPdfFile || !hooks_.getPdfFile()) {
+      printSuccess_ = false;
+      runEnds();
+      return;
+    }
+    exporter = &ReportWriters::Exporter();
+    if (!exporter->StartExport()) {
+      printSuccess_ = false;
+      runEnds();
+      Tell(QStringLiteral("Export PDF"),
+           QStringLiteral("The PDF file '%1' could not be started.").arg(exporter->filename()));
+      return;
+    }
+  }
+  // The runners report their own failures; anything else that fails ends the run here.
+  std::optional<bool> ran;
+  bool finished = true;
+  try {
+    if (hooks_.runner && treeMode_ != 3) ran = hooks_.runner(treeMode_, *this);
+    if (exporter) finished = exporter->FinishFile();
+  } catch (const std::exception&) {
+    finished = false;
+  }
+  runEnds();
+  if (!finished) {
+    printSuccess_ = false;
+    quietActivation_ = true;
+    state.MessageWindow().ShowMessage(12, 126, parentWidget(), false);
+    KeepTicksAtNextActivation();
+    return;
+  }
+  if (ran) printSuccess_ = *ran;
+  if (printSuccess_) accept();
+}
+
+void frmPrint::Tell(const QString& title, const QString& text) {
+  quietActivation_ = true;
+  AppState::Current().Messages().Show({title, text, MessageSink::Icon::Exclamation, MessageSink::Buttons::Ok});
+  KeepTicksAtNextActivation();
+}
+
+void frmPrint::KeepTicksAtNextActivation() {
+  // The dialog becomes active again as its own message box or the run's busy window goes; the
+  // flag holds for that moment only, so a later return by the user loads the first set.
+  quietActivation_ = true;
+  QTimer::singleShot(300, this, [this] { quietActivation_ = false; });
+}
+
+void frmPrint::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) SelectFirstSet();
+}
+
+bool frmPrint::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && !running_) {
+    if (quietActivation_) {
+      quietActivation_ = false;
+    } else {
+      SelectFirstSet();
+    }
+  }
+  return QDialog::event(event);
+}

@@ -1,0 +1,466 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The print dialog: captions, topic trees, page sets and the run around a runner, in a
+// throw-away program folder with the built main database.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <stdexcept>
+
+#include "engine/config/clsIni.h"
+#include "platform/Database.h"
+#include "printing/PageSets.h"
+#include "printing/PrintTrees.h"
+#include "printing/PrintingFixture.h"
+#include "printing/ProgramPrintServices.h"
+#include "printing/ReportWriters.h"
+#include "printing/clsPDFExporter.h"
+#include "shell/WindowTestSupport.h"
+#include "shell/frmMessage.h"
+
+namespace {
+
+const QStringList kHoroscopeSetKeys = {
+    "Main",     "FrontPage", "Kundlis",   "Janma",     "Page2",        "Page3",    "Page4",   "Page5",
+    "Dashas",   "Vimsot",    "Pratyantar", "Tribhagi", "Yogini",       "Charts",   "Upagraha", "Sudarshan",
+    "Bhav",     "Conjunctions", "Maitri", "Bhinna1",   "Bhinna2",      "Ashtak",   "Karakas", "Shani",
+    "Shadbala", "KP",        "KPLONG",    "KPSIGN1",   "KPSIGN2",      "KPKUN",    "Jaimini", "JMKUNDLIS",
+    "JMLAGNA",  "JMSPHUTAS", "Predictions", "Conjunct", "Gen",         "Yoga"};
+
+class PrintDialog : public PrintingFixture {
+ protected:
+  PrintDialog() {
+    program_.Copy(QStringLiteral("EPHE/COMMON/RECOS.Dat"));
+    state_.MainDatabase = std::make_unique<Database>(Database::Open(program_.Path("EPHE/COMMON/RECOS.Dat")));
+    state_.CurrentChart->Person().setYear(1980);
+    hooks_.runner = [this](int reportMode, frmPrint& dialog) -> std::optional<bool> {
+      log_ << QStringLiteral("runner %1, toolbar %2, aborted %3, page %4")
+                  .arg(reportMode)
+                  .arg(toolbar_ ? "on" : "off")
+                  .arg(state_.PrintAborted)
+                  .arg(state_.CurrentPageNo);
+      if (dialog.Ticked(QStringLiteral("FrontPage"))) log_ << QStringLiteral("front page ticked");
+      if (removeFile_) QFile::remove(ReportWriters::Exporter().filename());
+      return runnerAnswer_;
+    };
+    hooks_.getPdfFile = [this] {
+      log_ << QStringLiteral("file dialog");
+      ReportWriters::Exporter().setFilename(pdfFile_);
+      return !pdfFile_.isEmpty();
+    };
+    hooks_.toolbarEnabled = [this](bool on) { toolbar_ = on; };
+    services_.SetHooks(hooks_);
+  }
+  ~PrintDialog() override {
+    if (services_.Dialog()) delete services_.Dialog();
+  }
+
+  // Opens the dialog for a PDF file (not modal) in the report mode.
+  frmPrint& OpenPdf(int reportMode = 1) {
+    state_.ReportMode = reportMode;
+    services_.OpenPrintDialog(nullptr, PrintServices::Mode::Pdf, false, [this](bool finished) {
+      closed_ << finished;
+    });
+    return *services_.Dialog();
+  }
+  frmPrint& Dialog(int reportMode) {
+    state_.ReportMode = reportMode;
+    dialog_ = std::make_unique<frmPrint>(hooks_);
+    dialog_->Load();
+    return *dialog_;
+  }
+  static void Tick(frmPrint& dialog, const char* key, bool ticked) {
+    dialog.Node(QString::fromLatin1(key))->setCheckState(0, ticked ? Qt::Checked : Qt::Unchecked);
+  }
+  static QStringList TickedKeys(const frmPrint& dialog) {
+    QStringList keys;
+    for (QTreeWidgetItemIterator it(dialog.tvwPrint); *it; ++it) {
+      if ((*it)->checkState(0) == Qt::Checked) keys << (*it)->data(0, Qt::UserRole).toString();
+    }
+    return keys;
+  }
+  static QStringList Names(const frmPrint& dialog) {
+    QStringList names;
+    for (int i = 0; i < dialog.cmbPageSel->count(); ++i) names << dialog.cmbPageSel->itemText(i);
+    return names;
+  }
+  static void SaveAs(frmPrint& dialog, const QString& name) {
+    dialog.cmbPageSel->setEditText(name);
+    dialog.cmdSelSave->click();
+  }
+  static void Activate(frmPrint& dialog) {
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&dialog, &activate);
+  }
+  QString IniFolder() const { return program_.Path(QStringLiteral("EPHE/INIFILES")); }
+  QStringList IniFiles() const {
+    return QDir(IniFolder()).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+  }
+  // The keys of the set's section, as written, with their values.
+  QStringList SectionOf(const QString& file, const QString& section) const {
+    QFile ini(IniFolder() + u'/' + file);
+    if (!ini.open(QIODevice::ReadOnly)) return {};
+    QStringList lines = QString::fromUtf8(ini.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    for (QString& line : lines) line = line.trimmed();
+    const qsizetype start = lines.indexOf(u'[' + section + u']');
+    return start < 0 ? QStringList() : lines.mid(start + 1);
+  }
+
+  frmPrint::Hooks hooks_;
+  ProgramPrintServices services_;
+  std::unique_ptr<frmPrint> dialog_;
+  QStringList log_;
+  QList<bool> closed_;
+  bool toolbar_ = true;
+  std::optional<bool> runnerAnswer_ = true;
+  bool removeFile_ = false;
+  QString pdfFile_;
+};
+
+TEST_F(PrintDialog, CaptionsFollowTheOutput) {
+  frmPrint& pdf = OpenPdf();
+  EXPECT_EQ(pdf.windowTitle(), QStringLiteral("Select Topics To Export PDF"));
+  EXPECT_EQ(pdf.frmSelPages->title(), QStringLiteral("Select Page Set To Export PDF"));
+  EXPECT_EQ(pdf.cmdPrint->text(), QStringLiteral("Generate"));
+  EXPECT_TRUE(pdf.cmdPrintSet->isHidden());
+  EXPECT_FALSE(pdf.isModal());
+  pdf.setMode(3);
+  EXPECT_EQ(pdf.cmdPrint->text(), QStringLiteral("&Export"));
+  // A second opening brings the open dialog forward and nothing more.
+  services_.OpenPrintDialog(nullptr, PrintServices::Mode::Printer, true, [this](bool) { closed_ << true; });
+  EXPECT_EQ(services_.Dialog(), &pdf);
+  EXPECT_EQ(pdf.Mode(), 3);
+  pdf.cmdCancel->click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(closed_, QList<bool>{false});
+  EXPECT_EQ(services_.Dialog(), nullptr);
+
+  WhenModal([this](QWidget* modal) {
+    auto* dialog = qobject_cast<frmPrint*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Select Topics To Print"));
+    EXPECT_EQ(dialog->frmSelPages->title(), QStringLiteral("Select Page Set To Print"));
+    EXPECT_EQ(dialog->cmdPrint->text(), QStringLiteral("&Print"));
+    EXPECT_FALSE(dialog->cmdPrintSet->isHidden());
+    // Esc closes it from anywhere, the set name's field included.
+    QTest::keyClick(dialog->cmbPageSel->lineEdit(), Qt::Key_Escape);
+  });
+  services_.OpenPrintDialog(nullptr, PrintServices::Mode::Printer, true, [this](bool finished) { closed_ << finished; });
+  EXPECT_EQ(closed_, QList<bool>({false, false}));
+  OpenPdf().close();
+  EXPECT_EQ(closed_, QList<bool>({false, false, false}));
+}
+
+TEST_F(PrintDialog, TreesOfTheReportModes) {
+  struct Case {
+    int mode;
+    bool extended;
+    int nodes;
+  };
+  for (const Case& c : {Case{1, true, 41}, Case{1, false, 38}, Case{2, false, 5}, Case{4, false, 10},
+                        Case{3, false, 3}}) {
+    state_.Extended = c.extended;
+    frmPrint& dialog = Dialog(c.mode);
+    int nodes = 0;
+    for (QTreeWidgetItemIterator it(dialog.tvwPrint); *it; ++it, ++nodes) {
+      QTreeWidgetItem* node = *it;
+      EXPECT_EQ(node->checkState(0), Qt::Unchecked) << c.mode;
+      const QString picture = frmPrint::PictureOf(node);
+      if (c.mode == 1) {
+        EXPECT_EQ(picture, node->childCount() > 0 ? QStringLiteral("Open") : QStringLiteral("Page"))
+            << node->text(0).toStdString();
+        EXPECT_TRUE(node->childCount() == 0 || node->isExpanded());
+      }
+    }
+    EXPECT_EQ(nodes, c.nodes) << c.mode;
+    QTreeWidgetItem* root = dialog.Node(QStringLiteral("Main"));
+    EXPECT_EQ(root->text(0), QStringLiteral("Topic List"));
+    EXPECT_EQ(root->isExpanded(), c.mode == 1) << c.mode;
+    // A caption is never edited.
+    dialog.tvwPrint->editItem(root, 0);
+    EXPECT_TRUE(dialog.tvwPrint->findChildren<QLineEdit*>().isEmpty());
+  }
+  state_.Extended = false;
+  frmPrint& horoscope = Dialog(1);
+  EXPECT_EQ(horoscope.Node(QStringLiteral("KPSIGN2"))->text(0), QStringLiteral("Krishnamurthy Significators Contd.."));
+  EXPECT_EQ(horoscope.Node(QStringLiteral("Janma"))->parent(), horoscope.Node(QStringLiteral("Kundlis")));
+  EXPECT_EQ(horoscope.Node(QStringLiteral("Grahafala")), nullptr);
+  horoscope.setMode(1);
+  horoscope.show();
+  SavePicture(&horoscope, QStringLiteral("frmPrint-horoscope"));
+  frmPrint& marriage = Dialog(2);
+  marriage.setMode(3);
+  marriage.show();
+  SavePicture(&marriage, QStringLiteral("frmPrint-marriage-pdf"));
+  EXPECT_EQ(marriage.Node(QStringLiteral("KootTable"))->text(0), QStringLiteral("Koot Milan Score & Manglik Consideration"));
+  marriage.tvwPrint->expandItem(marriage.Node(QStringLiteral("Main")));
+  EXPECT_EQ(frmPrint::PictureOf(marriage.Node(QStringLiteral("Main"))), QStringLiteral("Open"));
+  marriage.tvwPrint->collapseItem(marriage.Node(QStringLiteral("Main")));
+  EXPECT_EQ(frmPrint::PictureOf(marriage.Node(QStringLiteral("Main"))), QStringLiteral("Close"));
+}
+
+TEST_F(PrintDialog, ATickGoesDownOneLevelAndNeverUp) {
+  frmPrint& dialog = Dialog(1);
+  Tick(dialog, "Main", true);
+  EXPECT_EQ(TickedKeys(dialog).size(), 38);
+  Tick(dialog, "Main", false);
+  EXPECT_TRUE(TickedKeys(dialog).isEmpty());
+  Tick(dialog, "Kundlis", true);
+  EXPECT_EQ(TickedKeys(dialog), QStringList({"Kundlis", "Janma", "Page2", "Page3", "Page4", "Page5"}));
+  Tick(dialog, "Janma", false);
+  EXPECT_EQ(TickedKeys(dialog), QStringList({"Kundlis", "Page2", "Page3", "Page4", "Page5"}));
+  Tick(dialog, "Shadbala", true);
+  EXPECT_EQ(TickedKeys(dialog), QStringList({"Kundlis", "Page2", "Page3", "Page4", "Page5", "Shadbala"}));
+}
+
+TEST_F(PrintDialog, PageSetsKeepTheTicksOfAMode) {
+  frmPrint& dialog = Dialog(1);
+  Tick(dialog, "Kundlis", true);
+  Tick(dialog, "Janma", false);
+  SaveAs(dialog, QStringLiteral("Full"));
+  ASSERT_EQ(PageSets(*state_.MainDatabase).Names(1), QStringList{QStringLiteral("Full")});
+  EXPECT_EQ(state_.MainDatabase->FirstValue(QStringLiteral("SELECT file FROM PrintMods WHERE Name = 'Full' AND HoroMode = 1"))
+                ->toString(),
+            QStringLiteral("1Full.ini"));
+  const QStringList section = SectionOf(QStringLiteral("1Full.ini"), QStringLiteral("Full"));
+  QStringList keys;
+  for (const QString& line : section) keys << line.section(u'=', 0, 0);
+  EXPECT_EQ(keys, kHoroscopeSetKeys);
+  EXPECT_TRUE(section.contains(QStringLiteral("Kundlis=True")));
+  EXPECT_TRUE(section.contains(QStringLiteral("Janma=False")));
+  EXPECT_EQ(dialog.cmbPageSel->currentText(), QStringLiteral("Full"));
+
+  // Saved again, and in another mode.
+  SaveAs(dialog, QStringLiteral("Full"));
+  EXPECT_EQ(Names(dialog), QStringList{QStringLiteral("Full")});
+  frmPrint& varsha = Dialog(4);
+  SaveAs(varsha, QStringLiteral("Full"));
+  EXPECT_EQ(Names(varsha), QStringList{QStringLiteral("Full")});
+  EXPECT_EQ(PageSets(*state_.MainDatabase).Names(1), QStringList{QStringLiteral("Full")});
+  EXPECT_EQ(IniFiles(), QStringList({"1Full.ini", "4Full.ini", "GENDAT.INI"}));
+
+  // Loading sets each node as stored, without a cascade; keys a set lacks read as ticked.
+  state_.Extended = true;
+  frmPrint& extended = Dialog(1);
+  extended.cmbPageSel->setCurrentIndex(0);
+  extended.cmbPageSel_Click();
+  EXPECT_EQ(TickedKeys(extended),
+            QStringList({"Kundlis", "Page2", "Page3", "Page4", "Page5", "Grahafala", "Bhavafala", "Nakshatrafala"}));
+  QFile::remove(IniFolder() + QStringLiteral("/1Full.ini"));
+  extended.cmbPageSel_Click();
+  EXPECT_EQ(TickedKeys(extended).size(), 41);
+
+  // A Muhurtha set keeps its two pages, not the root.
+  frmPrint& muhurtha = Dialog(3);
+  Tick(muhurtha, "FrontPage", true);
+  SaveAs(muhurtha, QStringLiteral("Wedding"));
+  EXPECT_EQ(SectionOf(QStringLiteral("3Wedding.ini"), QStringLiteral("Wedding")),
+            QStringList({"FrontPage=True", "MuhuText=False"}));
+}
+
+TEST_F(PrintDialog, DeletingASetLoadsTheFirstOneLeft) {
+  frmPrint& dialog = Dialog(2);
+  Tick(dialog, "FrontPage", true);
+  SaveAs(dialog, QStringLiteral("beta"));
+  Tick(dialog, "FrontPage", false);
+  Tick(dialog, "Kundli", true);
+  SaveAs(dialog, QStringLiteral("Alpha"));
+  SaveAs(dialog, QStringLiteral("gamma"));
+  EXPECT_EQ(Names(dialog), QStringList({"Alpha", "beta", "gamma"}));
+
+  dialog.cmbPageSel->setEditText(QStringLiteral("Alpha"));
+  dialog.cmdSelDel->click();
+  EXPECT_EQ(Names(dialog), QStringList({"beta", "gamma"}));
+  EXPECT_EQ(TickedKeys(dialog), QStringList{QStringLiteral("FrontPage")});  // beta's
+  EXPECT_FALSE(QFile::exists(IniFolder() + QStringLiteral("/2Alpha.ini")));
+
+  Tick(dialog, "Kundli", true);
+  dialog.cmbPageSel->setEditText(QStringLiteral("nobody"));
+  dialog.cmdSelDel->click();
+  EXPECT_EQ(Names(dialog), QStringList({"beta", "gamma"}));
+  EXPECT_EQ(TickedKeys(dialog), QStringList{QStringLiteral("FrontPage")});
+
+  // A set whose file is gone still leaves the list.
+  QFile::remove(IniFolder() + QStringLiteral("/2gamma.ini"));
+  dialog.cmbPageSel->setEditText(QStringLiteral("gamma"));
+  dialog.cmdSelDel->click();
+  Tick(dialog, "MatchPredi", true);
+  dialog.cmbPageSel->setEditText(QStringLiteral("beta"));
+  dialog.cmdSelDel->click();
+  EXPECT_TRUE(Names(dialog).isEmpty());
+  EXPECT_EQ(TickedKeys(dialog), QStringList({"FrontPage", "MatchPredi"}));
+  EXPECT_EQ(IniFiles(), QStringList{QStringLiteral("GENDAT.INI")});
+}
+
+TEST_F(PrintDialog, NamesStayNamesAndFilesStayInTheirFolder) {
+  frmPrint& dialog = Dialog(1);
+  Tick(dialog, "Vimsot", true);
+  const QStringList names = {QStringLiteral("O'Brien"), QStringLiteral("a/b"), QStringLiteral(".."),
+                             QStringLiteral("x\\y")};
+  for (const QString& name : names) SaveAs(dialog, name);
+  EXPECT_EQ(IniFiles(), QStringList({"1%2E%2E.ini", "1O%27Brien.ini", "1a%2Fb.ini", "1x%5Cy.ini", "GENDAT.INI"}));
+  EXPECT_EQ(PageSets::FileName(2, QStringLiteral("Grüße 1-2_3")), QStringLiteral("2Gr%C3%BC%C3%9Fe 1-2_3.ini"));
+  for (const QString& name : names) {
+    EXPECT_TRUE(Names(dialog).contains(name)) << name.toStdString();
+    Tick(dialog, "Vimsot", false);
+    dialog.cmbPageSel->setEditText(name);
+    dialog.cmbPageSel_Click();
+    EXPECT_EQ(TickedKeys(dialog), QStringList{QStringLiteral("Vimsot")}) << name.toStdString();
+    dialog.cmdSelDel->click();
+  }
+  EXPECT_TRUE(Names(dialog).isEmpty());
+  EXPECT_EQ(IniFiles(), QStringList{QStringLiteral("GENDAT.INI")});
+  EXPECT_TRUE(QFile::exists(program_.Path(QStringLiteral("EPHE/COMMON/RECOS.Dat"))));
+
+  // Another letter case renames the set.
+  SaveAs(dialog, QStringLiteral("Full"));
+  SaveAs(dialog, QStringLiteral("full"));
+  EXPECT_EQ(Names(dialog), QStringList{QStringLiteral("full")});
+  EXPECT_EQ(IniFiles(), QStringList({"1full.ini", "GENDAT.INI"}));
+
+  // No name, or one the file cannot take, saves nothing.
+  for (const QString& name : {QString(), QStringLiteral("   ")}) {
+    messages_.shown.clear();
+    SaveAs(dialog, name);
+    EXPECT_EQ(messages_.shown.size(), 1);
+  }
+  ASSERT_TRUE(QDir().mkpath(IniFolder() + QStringLiteral("/1Blocked.ini")));
+  messages_.shown.clear();
+  SaveAs(dialog, QStringLiteral("Blocked"));
+  ASSERT_EQ(messages_.shown.size(), 1);
+  EXPECT_TRUE(messages_.shown[0].text.contains(QStringLiteral("1Blocked.ini")));
+  EXPECT_EQ(Names(dialog), QStringList{QStringLiteral("full")});
+
+  // The name stops at 100 characters.
+  dialog.cmbPageSel->setEditText(QString());
+  QTest::keyClicks(dialog.cmbPageSel->lineEdit(), QString(105, u'n'));
+  EXPECT_EQ(dialog.cmbPageSel->currentText().size(), 100);
+}
+
+TEST_F(PrintDialog, ComingBackToTheDialogLoadsTheFirstSetAgain) {
+  frmPrint& opened = Dialog(1);
+  SaveAs(opened, QStringLiteral("Front"));
+  Tick(opened, "FrontPage", true);
+  SaveAs(opened, QStringLiteral("All"));
+  EXPECT_EQ(TickedKeys(OpenPdf()), QStringList{QStringLiteral("FrontPage")});
+  for (const char* name : {"All", "Front"}) {
+    opened.cmbPageSel->setEditText(QString::fromLatin1(name));
+    opened.cmdSelDel->click();
+  }
+  frmPrint& dialog = Dialog(1);
+  Tick(dialog, "Gen", true);
+  Activate(dialog);  // no sets: nothing loads
+  EXPECT_EQ(TickedKeys(dialog), QStringList{QStringLiteral("Gen")});
+  SaveAs(dialog, QStringLiteral("Texts"));
+  Tick(dialog, "Yoga", true);
+  Activate(dialog);
+  EXPECT_EQ(TickedKeys(dialog), QStringList{QStringLiteral("Gen")});
+  // The dialog's own message box going away loads nothing.
+  Tick(dialog, "Yoga", true);
+  SaveAs(dialog, QString());
+  Activate(dialog);
+  EXPECT_EQ(TickedKeys(dialog), QStringList({"Gen", "Yoga"}));
+  Activate(dialog);
+  EXPECT_EQ(TickedKeys(dialog), QStringList{QStringLiteral("Gen")});
+}
+
+TEST_F(PrintDialog, APrintRunAroundItsRunner) {
+  frmPrint& dialog = Dialog(1);
+  Tick(dialog, "FrontPage", true);
+  state_.PrintAborted = -1;
+  state_.CurrentPageNo = 9;
+  dialog.cmdPrint->click();
+  EXPECT_EQ(log_, QStringList({"runner 1, toolbar off, aborted 0, page 1", "front page ticked"}));
+  EXPECT_TRUE(toolbar_);
+  EXPECT_TRUE(dialog.PrintSuccess());
+
+  // A failed run keeps the dialog and its ticks; a mode without a runner runs none.
+  log_.clear();
+  runnerAnswer_ = false;
+  frmPrint& again = Dialog(1);
+  Tick(again, "FrontPage", true);
+  again.show();
+  again.cmdPrint->click();
+  EXPECT_FALSE(again.PrintSuccess());
+  EXPECT_TRUE(again.isVisible());
+  EXPECT_TRUE(again.Ticked(QStringLiteral("FrontPage")));
+  log_.clear();
+  runnerAnswer_ = true;
+  frmPrint& muhurtha = Dialog(3);
+  muhurtha.cmdPrint->click();
+  EXPECT_TRUE(log_.isEmpty());
+  EXPECT_FALSE(muhurtha.PrintSuccess());
+
+  // The Varshaphala run takes the year shown when the dialog was loaded.
+  state_.VarshaYearOffset = 25;
+  frmPrint& varsha = Dialog(4);
+  EXPECT_EQ(varsha.txtStartYear->text(), QStringLiteral("2005"));
+  EXPECT_EQ(varsha.txtYearCount->text(), QStringLiteral("1"));
+}
+
+TEST_F(PrintDialog, APdfRunSucceedsOnlyWithItsFileWritten) {
+  QTemporaryDir dir;
+  // The file dialog cancelled: nothing runs and the dialog stays.
+  frmPrint& cancelled = OpenPdf();
+  cancelled.cmdPrint->click();
+  EXPECT_EQ(log_, QStringList{QStringLiteral("file dialog")});
+  EXPECT_FALSE(cancelled.PrintSuccess());
+  EXPECT_TRUE(cancelled.isVisible());
+  EXPECT_TRUE(toolbar_);
+
+  // A file that cannot be started.
+  log_.clear();
+  pdfFile_ = dir.filePath(QStringLiteral("no/such/folder/report.pdf"));
+  cancelled.cmdPrint->click();
+  EXPECT_EQ(log_, QStringList{QStringLiteral("file dialog")});
+  ASSERT_EQ(messages_.shown.size(), 1);
+  EXPECT_TRUE(messages_.shown[0].text.contains(pdfFile_));
+  EXPECT_TRUE(cancelled.isVisible());
+
+  // A file lost before it is finished.
+  log_.clear();
+  pdfFile_ = dir.filePath(QStringLiteral("lost.pdf"));
+  removeFile_ = true;
+  {
+    ModalGuard guard;
+    cancelled.cmdPrint->click();
+    EXPECT_EQ(guard.titles, QStringList{QStringLiteral("Erro Printing!")});
+  }
+  EXPECT_EQ(state_.MessageWindow().MessageNo(), 12);
+  EXPECT_FALSE(cancelled.PrintSuccess());
+  EXPECT_TRUE(cancelled.isVisible());
+  EXPECT_TRUE(toolbar_);
+  EXPECT_TRUE(closed_.isEmpty());
+
+  // A run that fails outside its runner's care ends the same way.
+  removeFile_ = false;
+  pdfFile_ = dir.filePath(QStringLiteral("thrown.pdf"));
+  hooks_.runner = [](int, frmPrint&) -> std::optional<bool> { throw std::runtime_error("page"); };
+  services_.SetHooks(hooks_);
+  frmPrint& throwing = Dialog(1);
+  throwing.setMode(3);
+  {
+    ModalGuard guard;
+    throwing.cmdPrint->click();
+    EXPECT_EQ(guard.titles, QStringList{QStringLiteral("Erro Printing!")});
+  }
+  EXPECT_FALSE(throwing.PrintSuccess());
+  EXPECT_TRUE(toolbar_);
+
+  // A finished file closes the dialog, and its opener hears of it once.
+  removeFile_ = false;
+  pdfFile_ = dir.filePath(QStringLiteral("report.pdf"));
+  cancelled.cmdPrint->click();
+  EXPECT_TRUE(QFile::exists(pdfFile_));
+  EXPECT_FALSE(cancelled.isVisible());
+  EXPECT_EQ(closed_, QList<bool>{true});
+}
+
+}  // namespace

@@ -1,0 +1,229 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Report pages on a real printer document and in a real PDF file, read back with pdfinfo.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include "controls/PainterPageSurface.h"
+#include "pages/DashaPageFixture.h"
+#include "pages/dasha/frmVimsot.h"
+#include "pages/general/frmPage1.h"
+#include "pages/general/frmPage2.h"
+#include "printing/PrintingFixture.h"
+#include "printing/ProgramPrintServices.h"
+#include "printing/RTFPrint.h"
+#include "printing/ReportWriters.h"
+#include "printing/clsPDFExporter.h"
+#include "shell/WindowTestSupport.h"
+
+namespace {
+
+using Functions2::OutputTopicForm;
+using Functions2::OutputTopicText;
+
+QString PdfInfo(const QString& file, const QStringList& options = {}) {
+  QProcess info;
+  info.start(QStringLiteral("pdfinfo"), options + QStringList{file});
+  info.waitForFinished(30000);
+  return QString::fromUtf8(info.readAllStandardOutput());
+}
+
+int PageCount(const QString& file) {
+  const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(PdfInfo(file));
+  return pages.hasMatch() ? pages.captured(1).toInt() : -1;
+}
+
+// A printer that writes a PDF file, as the tests' stand-in for paper.
+void PrintInto(QPrinter& printer, const QString& file, QPageSize::PageSizeId paper = QPageSize::A4) {
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(file);
+  printer.setResolution(600);
+  printer.setPageSize(QPageSize(paper));
+}
+
+TEST(PaperMappingTest, EveryControlTakesTheSameMappingOnAnyPaper) {
+  QTemporaryDir dir;
+  for (QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::Letter}) {
+    QPrinter printer(QPrinter::HighResolution);
+    PrintInto(printer, dir.filePath(QStringLiteral("mapping.pdf")), paper);
+    QPainter painter(&printer);
+    const PainterPageSurface surface(painter, Kundali::Target::Paper);
+    const QRectF label = surface.Device(QRectF(1440, 2000, 1440, 300));
+    EXPECT_NEAR(label.left(), 600, 1e-9) << paper;
+    EXPECT_NEAR(label.right(), 1200, 1e-9) << paper;
+    // A line at the label's top falls on the label's top row.
+    EXPECT_EQ(surface.Device(QPointF(1440, 2000)), label.topLeft()) << paper;
+  }
+}
+
+TEST(PaperMappingTest, TextIsDrawnInTheFaceItIsMeasuredIn) {
+  // A rich text's font names its family without setting it; the painter must not put its
+  // own face in its place.
+  QFont stated(QStringLiteral("Liberation Serif"), 12);
+  QFont inherited = stated;
+  inherited.setResolveMask(0);
+  QImage pictures[2];
+  for (int i = 0; i < 2; ++i) {
+    pictures[i] = QImage(600, 100, QImage::Format_RGB32);
+    pictures[i].fill(Qt::white);
+    QPainter painter(&pictures[i]);
+    painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 20));
+    PainterPageSurface surface(painter, Kundali::Target::Pdf);
+    surface.TextAt(QPointF(100, 100), QStringLiteral("Shani Saade Saati"), i == 0 ? stated : inherited, Qt::black);
+  }
+  EXPECT_EQ(pictures[0], pictures[1]);
+}
+
+class PrintFiles : public PrintingFixture {
+ protected:
+  QString File(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
+  QTemporaryDir dir_;
+};
+
+TEST_F(PrintFiles, ThreeFormPagesMakeAThreePageDocument) {
+  ReportPage pages[3];
+  QPrinter printer(QPrinter::HighResolution);
+  PrintInto(printer, File("three.pdf"));
+  ReportWriters writers(printer, nullptr);
+  state_.CurrentPageNo = 1;
+  for (ReportPage& page : pages) {
+    page.lblName->setText(QStringLiteral("Ravi Shankar"));
+    OutputTopicForm(page, Functions2::kOutputPrinter, writers);
+    ++state_.CurrentPageNo;
+  }
+  EXPECT_TRUE(writers.EndPrinterDocument());
+  EXPECT_EQ(PageCount(File("three.pdf")), 3);
+  EXPECT_EQ(state_.PrintAborted, 0);
+}
+
+TEST_F(PrintFiles, TheExportStartsAnA4FileWithItsDocumentInformation) {
+  clsPDFExporter exporter;
+  state_.CurrentPageNo = 4;
+  exporter.setFilename(dir_.filePath(QStringLiteral("no/such/folder/report.pdf")));
+  EXPECT_FALSE(exporter.StartExport());
+  EXPECT_EQ(state_.CurrentPageNo, 4);
+  EXPECT_FALSE(exporter.FinishFile());
+
+  exporter.setFilename(File("report.pdf"));
+  ASSERT_TRUE(exporter.StartExport());
+  EXPECT_EQ(state_.CurrentPageNo, 0);
+  EXPECT_TRUE(exporter.FinishFile());
+  const QString info = PdfInfo(File("report.pdf"));
+  EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Vantrel\\n")))) << info.toStdString();
+  EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+595 x 842 pts")))) << info.toStdString();
+  EXPECT_EQ(PageCount(File("report.pdf")), 1);
+  const QString meta = PdfInfo(File("report.pdf"), {QStringLiteral("-meta")});
+  for (const char* part : {"<rdf:li>Tessaly</rdf:li>", ">Vantrel Astrology Chart<",
+                           "<pdf:Keywords>Indian astrology;Astrology;Muhurtha;Electional Astrology;Vantrel;Horoscope;"
+                           "Kundli;Vedic Astrology;Tessaly;Jyotish</pdf:Keywords>"}) {
+    EXPECT_TRUE(meta.contains(QString::fromUtf8(part))) << part << "\n" << meta.toStdString();
+  }
+}
+
+TEST_F(PrintFiles, PrintThisTopicLeavesTheReportToTheCaller) {
+  ReportPage page;
+  page.lblName->setText(QStringLiteral("Ravi Shankar"));
+  ProgramPrintServices services;
+  EXPECT_EQ(services.PrintTopic(&page), PrintServices::TopicPrint::Done);  // no printer yet: nothing
+  QPrinter printer(QPrinter::HighResolution);
+  services.SetPrinter(&printer);
+  ModalGuard guard;
+  PrintInto(printer, File("topic.pdf"));
+  EXPECT_EQ(services.PrintTopic(&page), PrintServices::TopicPrint::Done);
+  EXPECT_EQ(PageCount(File("topic.pdf")), 1);
+  PrintInto(printer, File("missing/topic.pdf"));
+  EXPECT_EQ(services.PrintTopic(&page), PrintServices::TopicPrint::PrinterFailed);
+  EXPECT_TRUE(guard.titles.isEmpty());
+}
+
+// The rich text of a text topic: a title, headings and body paragraphs.
+void FillText(QTextEdit& text) {
+  QTextCursor cursor(text.document());
+  QTextCharFormat title;
+  title.setFontPointSize(14);
+  title.setFontWeight(QFont::Bold);
+  QTextCharFormat heading;
+  heading.setFontPointSize(12);
+  heading.setFontWeight(QFont::Bold);
+  heading.setForeground(QColor(128, 0, 0));
+  QTextCharFormat body;
+  body.setFontPointSize(10);
+  cursor.insertText(QStringLiteral("General Predictions"), title);
+  for (int house = 1; house <= 12; ++house) {
+    cursor.insertBlock();
+    cursor.insertText(QStringLiteral("House %1").arg(house), heading);
+    cursor.insertBlock();
+    cursor.insertText(QStringLiteral("The lord of this house stands well placed and aspected by benefics, so the "
+                                     "matters it rules prosper through steady effort over the years; its period "
+                                     "brings the fruits promised at birth, while a malefic transit delays them "
+                                     "for a season without taking them away."),
+                      body);
+    cursor.insertBlock();
+  }
+}
+
+class ReportFiles : public DashaPageFixture {};
+
+TEST_F(ReportFiles, ReportPagesGoOnPaperAndIntoThePdf) {
+  frmPage1 general;
+  frmPage2 positions;
+  frmVimsot dasha;
+  ReportPage textPage;
+  for (QWidget* head : std::initializer_list<QWidget*>{textPage.lblName, textPage.lblSymbol, textPage.Shape5,
+                                                       textPage.Line1, textPage.Line9}) {
+    head->hide();
+  }
+  QTextEdit* text = textPage.AddRichText(QStringLiteral("rtfText"), QRect(200, 0, 11720, 15440));
+  FillText(*text);
+  ReportPage* forms[] = {&general, &positions, &dasha};
+  // Kept in the build tree for a person to look at.
+  const QString folder = QStringLiteral(VANTREL_PROGRAM_DIR "/../window-pictures");
+  QDir().mkpath(folder);
+
+  const QString paper = folder + QStringLiteral("/printed-report.pdf");
+  QPrinter printer(QPrinter::HighResolution);
+  PrintInto(printer, paper);
+  {
+    ReportWriters writers(printer, nullptr);
+    state_.PrintAborted = 0;
+    state_.CurrentPageNo = 1;
+    for (ReportPage* form : forms) {
+      OutputTopicForm(*form, Functions2::kOutputPrinter, writers);
+      ++state_.CurrentPageNo;
+    }
+    OutputTopicText(*text, textPage, Functions2::kOutputPrinter, writers);
+    EXPECT_TRUE(writers.EndPrinterDocument());
+  }
+  const int textPages = PageSurface::LaidOut(*text->document(), RTFPrint::TextBox().size())->pageCount();
+  EXPECT_GE(textPages, 2);
+  EXPECT_EQ(PageCount(paper), 3 + textPages);
+  EXPECT_EQ(state_.CurrentPageNo, 4 + textPages);
+
+  const QString exported = folder + QStringLiteral("/exported-report.pdf");
+  auto exporter = std::make_shared<clsPDFExporter>();
+  state_.PDFExporter = exporter;
+  exporter->setFilename(exported);
+  ASSERT_TRUE(exporter->StartExport());
+  {
+    ReportWriters writers(printer, nullptr);
+    state_.CurrentPageNo = 1;
+    for (ReportPage* form : forms) {
+      OutputTopicForm(*form, Functions2::kOutputPdf, writers);
+      ++state_.CurrentPageNo;
+    }
+    OutputTopicText(*text, textPage, Functions2::kOutputPdf, writers);
+  }
+  EXPECT_TRUE(exporter->FinishFile());
+  const int flowed = PageCount(exported) - 3;
+  EXPECT_GE(flowed, 2);
+  EXPECT_EQ(state_.CurrentPageNo, 4 + flowed);
+}
+
+}  // namespace
