@@ -2,13 +2,17 @@
 // The lists filled from the shipped atlas: all the entry screen's person, country and place
 // lists (India's places three times) as the screen is set up, which should stay under 100 ms,
 // and the Options dialog's City page, which lists every place and should open in under
-// 100 ms, the first time in a program just started too. The windows are drawn off screen.
+// 100 ms, the first time in a program just started too. With 100,000 stored persons, one
+// key typed in the entry screen's name list should show the person it finds in under 50 ms.
+// The windows are drawn off screen.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QTabWidget>
+#include <QTest>
 #include <memory>
 
 #include "entry/frmLogin.h"
@@ -140,5 +144,71 @@ void BM_OptionsOpenCold(benchmark::State& state) {
   state.SetLabel("goal: under 100 ms");
 }
 BENCHMARK(BM_OptionsOpenCold)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// Names of two or three made-up syllables and a number, as varied in their first letters as
+// a real list.
+QString MadeUpName(quint32& seed) {
+  static const char* const syllables[] = {"ra", "vi", "sh", "an", "ka", "ma", "la", "ni", "pr", "ee",
+                                          "ta", "su", "de", "go", "pa", "ja", "ya", "ha", "ba", "mo"};
+  auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return seed >> 16;
+  };
+  QString name;
+  const int count = 2 + static_cast<int>(next() % 2);
+  for (int k = 0; k < count; ++k) name += QString::fromLatin1(syllables[next() % 20]);
+  name[0] = name[0].toUpper();
+  return name + u' ' + QString::number(next() % 1000);
+}
+
+void StorePersons(const Database& db, int count) {
+  db.BeginTransaction();
+  quint32 seed = 7;
+  for (int k = 0; k < count; ++k) {
+    db.FirstValue(QStringLiteral("INSERT INTO Person (AMPM, Country, Day, Hour, LatDeg, LatMT, LongDeg, LongMT, "
+                                 "Minutes, Month, Name, City, seconds, Sex, TextEW, TextNS, Year, GMTDIFF) "
+                                 "VALUES (1, 'India', 12, 6, 23, 11, 75, 47, 30, 1, ?, 'Ujjain', 0, ?, 'E', 'N', "
+                                 "1975, '+05.30')"),
+                  {MadeUpName(seed), 1 + k % 2});
+  }
+  db.Commit();
+}
+
+// One key typed into the name list until the hint and the fields show the person it finds;
+// the text grows to "Ra" and is set back between rounds, untimed.
+void BM_TypeANameKey(benchmark::State& state) {
+  Program program;
+  StorePersons(*program.state.MainDatabase, 100000);
+  frmLogin login(frmLogin::Neighbours{&program.settingsWindows, &program.print});
+  login.Form();
+  login.show();
+  login.txtBDate->setText(QStringLiteral("00/00/0000"));
+  const QString keys = QStringLiteral("Ra");
+  int at = 0;
+  for (auto _ : state) {
+    login.cmbPerson->setEditText(keys.left(at));
+    QElapsedTimer clock;
+    clock.start();
+    // The list hands the keys to its line, as the keyboard's.
+    QTest::keyClick(login.cmbPerson, keys.at(at).toLatin1());
+    state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
+    at = (at + 1) % static_cast<int>(keys.size());
+  }
+  // Every stored person was born on this day.
+  if (login.txtBDate->displayText() != QLatin1String("12/01/1975")) state.SkipWithError("the look-up found no one");
+  state.SetLabel("goal: under 50 ms");
+}
+BENCHMARK(BM_TypeANameKey)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Warm: the three name lists filled afresh, as after a save or an import.
+void BM_FillNameLists(benchmark::State& state) {
+  Program program;
+  StorePersons(*program.state.MainDatabase, 100000);
+  frmLogin login(frmLogin::Neighbours{&program.settingsWindows, &program.print});
+  login.Form();
+  for (auto _ : state) login.FillPersonLists();
+  state.SetLabel("goal: under 50 ms");
+}
+BENCHMARK(BM_FillNameLists)->Unit(benchmark::kMillisecond);
 
 }  // namespace

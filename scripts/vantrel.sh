@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and then starts the program ("run"), runs every test
-# ("test"), runs every benchmark ("bench") or draws every window into pictures ("pictures").
-# "packages" prints the Debian packages it installs, one a line. Meant for a Debian 12
+# ("test"), runs every benchmark ("bench") or draws every window into pictures ("pictures");
+# "sanitize" builds with clang++ and the address and undefined-behaviour sanitizers in a
+# folder of its own and runs every test there. "packages" prints the Debian packages it
+# installs, one a line ("packages sanitize": with the sanitizer build's). Meant for a Debian 12
 # machine, as root (or with sudo at hand).
 set -euo pipefail
 
@@ -19,9 +21,16 @@ packages=(
   hunspell hunspell-en-us
 )
 
+# The sanitizer build's compiler and the tools CMake takes with it, for "sanitize" only.
+sanitize_packages=(clang llvm lld)
+
+# Installs what is missing of the list, and of the sanitizer build's packages when asked
+# with "sanitize".
 install_missing() {
   local missing=()
-  for p in "${packages[@]}"; do
+  local wanted=("${packages[@]}")
+  if [ "${1:-}" = sanitize ]; then wanted+=("${sanitize_packages[@]}"); fi
+  for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   if ((${#missing[@]})); then
@@ -41,6 +50,7 @@ build_all() {
 case "$action" in
   packages)
     printf '%s\n' "${packages[@]}"
+    if [ "${2:-}" = sanitize ]; then printf '%s\n' "${sanitize_packages[@]}"; fi
     ;;
   run)
     install_missing
@@ -56,6 +66,22 @@ case "$action" in
     build_all
     cd "$build"
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+    ;;
+  sanitize)
+    install_missing sanitize
+    sanitized="${VANTREL_SANITIZE_BUILD_DIR:-$here/build-sanitize}"
+    jobs="${VANTREL_JOBS:-$(nproc)}"
+    # The tools the build runs and the test listing are instrumented too; leaks are looked
+    # for in the test run only.
+    export ASAN_OPTIONS="detect_leaks=0"
+    cmake -S "$here" -B "$sanitized" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVANTREL_SANITIZE=ON
+    cmake --build "$sanitized" --parallel "$jobs"
+    cd "$sanitized"
+    export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:abort_on_error=0"
+    export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+    export LSAN_OPTIONS="suppressions=$here/scripts/sanitize-leaks.supp:print_suppressions=0"
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs" --timeout 1200
     ;;
   bench)
     install_missing
@@ -75,7 +101,7 @@ case "$action" in
     QT_QPA_PLATFORM=offscreen "$build/tools/vantrel_pictures" "$2" ${3:+"$3"}
     ;;
   *)
-    echo "usage: $0 run|test|bench|pictures OUTDIR [BIRTHS.tsv]|packages" >&2
+    echo "usage: $0 run|test|bench|pictures OUTDIR [BIRTHS.tsv]|sanitize|packages" >&2
     exit 2
     ;;
 esac

@@ -15,14 +15,16 @@
 #include "shell/QtMessageSink.h"
 #include "shell/SettingsWindows.h"
 #include "shell/TopicNavigation.h"
+#include "shell/VantrelApplication.h"
 #include "shell/frmSplash.h"
 #include "shell/mdiMother.h"
 #include "state/AppState.h"
+#include "varshaphala/Varsha.h"
 
 int main(int argc, char** argv) {
   QElapsedTimer launch;
   launch.start();
-  QApplication app(argc, argv);
+  VantrelApplication app(argc, argv);
   // Qt has set the C library's locale from the environment; numbers are written with "."
   // whatever the user's region, so the numeric part goes back to "C" before anything runs.
   std::setlocale(LC_NUMERIC, "C");
@@ -42,7 +44,11 @@ int main(int argc, char** argv) {
     ~EntryOwner() { delete form.data(); }
   } entryOwner{new frmLogin(frmLogin::Neighbours{&settingsWindows, &print})};
   frmLogin& entry = *entryOwner.form;
-  TopicNavigation navigation(entry);
+  TopicNavigation::Services services;
+  services.newVarsha = [&state] {
+    return std::make_shared<clsVarsha>(state.CurrentChart, state.VarshaChart, state.VarshaYearOffset);
+  };
+  TopicNavigation navigation(entry, services);
 
   std::unique_ptr<mdiMother> mainWindow;
   int exitStatus = -1;
@@ -78,7 +84,15 @@ int main(int argc, char** argv) {
   messages.SetParent(&splash);
   // The start-up window goes with a report too, should it still be up then.
   navigation.Forms().AddWindow(QStringLiteral("frmSplash"), &splash);
-  splash.Load();
+  // The start-up runs before the event loop, outside the guard of each event.
+  if (!ExceptionGuard::Deliver(
+          [&splash] {
+            splash.Load();
+            return true;
+          },
+          &messages)) {
+    return 1;
+  }
   if (exitStatus >= 0) return exitStatus;
   const int status = QApplication::exec();
   return exitStatus >= 0 ? exitStatus : status;

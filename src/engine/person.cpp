@@ -68,10 +68,13 @@ OleDate clsPerson::GetBirthDate() const {
 }
 
 double clsPerson::AdjustHour(double h, int d, int m, int y) {
+  if (!std::isfinite(h)) throw ConversionError("the hour is not a finite number");
+  // Zone difference and time correction together may carry the clock more than a day away.
   double r = h;
   int shift = 0;
-  if (h > 24) { r = h - 24; shift = 1; }
-  if (h < 0) { r = h + 24; shift = -1; }
+  if (h > 24) shift = static_cast<int>(std::ceil(h / 24.0)) - 1;
+  if (h < 0) shift = static_cast<int>(std::floor(h / 24.0));
+  r = h - 24.0 * shift;
   if (shift != 0) {
     const OleDate moved = CheckedDate(y, m, d).AddDays(shift);
     f_.day = moved.Day();

@@ -94,8 +94,9 @@ class clsPerson {
   // The date plus hour and minutes (an hour of 24 or more carries into the next day).
   OleDate GetBirthDate() const;
 
-  // Moves the date one day when h passes 24 or falls below 0 and returns h brought back
-  // by 24; h of exactly 24 or 0 leaves everything as it is.
+  // Moves the date by whole days while h passes 24 or falls below 0 and returns h brought
+  // back into 0..24; h of exactly 24 or 0 leaves everything as it is, 48 is 24 of the next
+  // day.
   double AdjustHour(double h, int d, int m, int y);
   // Moves the birth time; see the source for the rounding of whole hours.
   double AddMinutes(double minutes);
@@ -115,8 +116,9 @@ class clsPerson {
   void Delete();
   void Save();
   void AddNew();
-  // Loads the first person of that name from the main database: 1 when found, else 0 with
-  // the record untouched. The name is bound as a parameter, so any text is safe.
+  // Loads the first person of that name (blanks around it ignored) from the main database:
+  // 1 when found, else 0 with the record untouched. The name is bound as a parameter, so any
+  // text is safe.
   int FindPerson(const QString& name, const Database& mainDatabase);
 
   // Copies a row's columns into the fields. A row that breaks the table's rules throws
@@ -127,6 +129,9 @@ class clsPerson {
  private:
   void ReadCurrentRow();
   void WriteCurrentRow();
+  // The cursor over the saved persons, opened at its first use; DatabaseError without a
+  // database.
+  Recordset& Cursor() const;
 
   // The fields of the record, apart from its cursor, so a row can be read whole.
   struct Fields {
@@ -154,5 +159,5 @@ class clsPerson {
   Fields f_;
 
   Database* db_ = nullptr;
-  std::optional<Recordset> cursor_;
+  mutable std::optional<Recordset> cursor_;
 };

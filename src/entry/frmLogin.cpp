@@ -30,6 +30,7 @@
 #include "engine/config/clsIni.h"
 #include "engine/planets.h"
 #include "entry/FileDialogs.h"
+#include "entry/PersonNameModel.h"
 #include "platform/DatabaseError.h"
 #include "platform/MessageSink.h"
 #include "platform/ProgramFolder.h"
@@ -147,6 +148,12 @@ frmLogin::frmLogin(Neighbours neighbours, QWidget* parent)
   BuildModeFrame();
   BuildSingleFrame();
   BuildCoupleFrame();
+  personNames_ = new PersonNameModel(EntryLookups::SexFilter::All, this);
+  boyNames_ = new PersonNameModel(EntryLookups::SexFilter::Boys, this);
+  galNames_ = new PersonNameModel(EntryLookups::SexFilter::Girls, this);
+  cmbPerson->setModel(personNames_);
+  cmbBoyName->setModel(boyNames_);
+  cmbGalName->setModel(galNames_);
 
   fraPersons = new QStackedWidget;
   fraPersons->setObjectName(QStringLiteral("fraPersons"));
@@ -876,10 +883,16 @@ bool frmLogin::ValidateEntry() {
   return failing.isEmpty();
 }
 
-bool frmLogin::GmtOfModeReadable() {
+bool frmLogin::OffsetsOfModeReadable() {
   for (const PersonControls& p : PersonsOfMode()) {
     if (!EntryRules::GmtHours(p.gmt->displayText())) {
       Warn(EntryRules::GmtWarning());
+      return false;
+    }
+  }
+  for (const PersonControls& p : PersonsOfMode()) {
+    if (!EntryRules::TimeCorrectionHours(p.timeCorr->displayText())) {
+      Warn(EntryRules::TimeCorrectionWarning());
       return false;
     }
   }
@@ -995,9 +1008,10 @@ void frmLogin::SetToolbarStates() {
 
 bool frmLogin::cmdGenerate_Click() {
   if (!ValidateEntry()) return false;
-  // A GMT difference that is no signed time (the couple's fields are not checked as they
-  // are left, and a stored value may be anything) stops here, before any chart changes.
-  if (!GmtOfModeReadable()) return false;
+  // A GMT difference or time correction that is no signed time (the couple's fields are not
+  // checked as they are left, and a stored value may be anything) stops here, before any
+  // chart changes.
+  if (!OffsetsOfModeReadable()) return false;
   AppState& state = AppState::Current();
   try {
     switch (state.ReportMode) {

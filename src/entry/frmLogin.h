@@ -17,6 +17,7 @@
 #include "shell/clsHints.h"
 
 class FileDialogs;
+class PersonNameModel;
 class PrintServices;
 class QButtonGroup;
 class QComboBox;
@@ -293,7 +294,7 @@ class frmLogin : public QWidget, public EntryScreen {
   void ShowFieldRefusal();
   void FieldEntered(QWidget* field);
   void FieldLeft(QWidget* field);
-  bool GmtOfModeReadable();
+  bool OffsetsOfModeReadable();
 
   bool GenerateHoroscope();
   bool GenerateMatch();
@@ -359,6 +360,10 @@ class frmLogin : public QWidget, public EntryScreen {
   QHash<QComboBox*, ListHandlers> lookups_;
   // The rows of the latest person look-up of the single frame (PersonCursor).
   std::optional<Recordset> personCursor_;
+  // The stored names of the person lists, read as the lists are scrolled.
+  PersonNameModel* personNames_ = nullptr;
+  PersonNameModel* boyNames_ = nullptr;
+  PersonNameModel* galNames_ = nullptr;
   // The country each place list was last filled for.
   QHash<QComboBox*, QString> placeCountry_;
   std::unique_ptr<FileDialogs> ownFiles_;

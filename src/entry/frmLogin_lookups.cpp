@@ -10,6 +10,7 @@
 
 #include "engine/Functions.h"
 #include "engine/person.h"
+#include "entry/PersonNameModel.h"
 #include "entry/frmLogin.h"
 #include "persons/EntryLookups.h"
 #include "platform/MessageSink.h"
@@ -156,18 +157,18 @@ void frmLogin::FillLookupLists() {
 }
 
 void frmLogin::FillPersonLists() {
-  for (QComboBox* list : {cmbPerson, cmbGalName, cmbBoyName}) Empty(list);
-  EntryLookups::PersonNames names;
-  if (const Database* db = Store()) {
-    if (!Guarded(kReadFailure, kReadLead, [&] { names = EntryLookups::PersonLists(*db); })) return;
+  // The lists read their first page of names now and the rest as they are scrolled.
+  const Database* db = Store();
+  const bool read = Guarded(kReadFailure, kReadLead, [&] {
+    for (PersonNameModel* names : {personNames_, galNames_, boyNames_}) names->Reset(db);
+  });
+  for (QComboBox* list : {cmbPerson, cmbGalName, cmbBoyName}) {
+    // A list that gains rows from empty chooses its first entry; the text stays as the
+    // filling found it.
+    list->setCurrentIndex(-1);
+    list->clearEditText();
   }
-  if (names.all.isEmpty()) {
-    ResetEntryFields();
-    return;
-  }
-  Fill(cmbPerson, names.all);
-  Fill(cmbBoyName, names.boys);
-  Fill(cmbGalName, names.girls);
+  if (read && personNames_->rowCount() == 0) ResetEntryFields();
 }
 
 void frmLogin::FillCountryLists() {

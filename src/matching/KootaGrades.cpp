@@ -13,8 +13,8 @@
 //   enemy, 0 mutual enemies.
 // - Rasi: the Bhakoot rule: the same sign and the 1/7, 3/11 and 4/10 placements give full
 //   points, the 2/12, 5/9 and 6/8 placements none.
+// - Vashya, Tara, Gana and Nadi: the usual North Indian ashtakoota rules.
 #include "matching/KootaGrades.h"
-#include "queries/FriendshipTable.h"
 
 #include <array>
 #include <stdexcept>
@@ -98,5 +98,48 @@ double RasiPoints(int boySign, int girlSign) {
       return 0;
   }
 }
+
+double VarnaPoints(int boyRank, int girlRank) { return boyRank >= girlRank ? 1 : 0; }
+
+std::optional<double> VashyaPoints(int boyGroup, int girlGroup) {
+  // Rows the boy's group, columns the girl's: human, quadruped, water, wild, insect.
+  static constexpr double kVashya[kVashyaGroupCount][kVashyaGroupCount] = {
+      {2, 1, 0.5, 0, 1},
+      {0.5, 2, 2, 0, 2},
+      {0.5, 2, 2, 0, 2},
+      {0, 0, 0.5, 2, 0.5},
+      {1, 2, 2, 0.5, 2},
+  };
+  if (boyGroup < 1 || boyGroup > kVashyaGroupCount || girlGroup < 1 || girlGroup > kVashyaGroupCount) {
+    return std::nullopt;
+  }
+  return kVashya[boyGroup - 1][girlGroup - 1];
+}
+
+int TaraNumber(int ownNakshatra, int otherNakshatra) {
+  CheckKey(ownNakshatra, 27, "nakshatra");
+  CheckKey(otherNakshatra, 27, "nakshatra");
+  const int own = (ownNakshatra - 1) % 9;
+  const int other = (otherNakshatra - 1) % 9;
+  return (own - other + 9) % 9 + 1;
+}
+
+double TaraPoints(int boyTara, int girlTara) {
+  const auto adverse = [](int tara) { return tara == 3 || tara == 5 || tara == 7; };
+  return adverse(girlTara) || adverse(boyTara) ? 1.5 : 3;
+}
+
+std::optional<double> GanaPoints(int boyGana, int girlGana) {
+  // Indexed by gana number: 1 Rakshasa, 2 Manushya, 3 Deva.
+  static constexpr double kGana[3][3] = {
+      {6, 0, 1},  // Rakshasa boy
+      {0, 6, 5},  // Manushya boy
+      {0, 6, 6},  // Deva boy
+  };
+  if (boyGana < 1 || boyGana > 3 || girlGana < 1 || girlGana > 3) return std::nullopt;
+  return kGana[boyGana - 1][girlGana - 1];
+}
+
+double NadiPoints(int boyNadi, int girlNadi) { return boyNadi == girlNadi ? 0 : 8; }
 
 }  // namespace KootaGrades

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace KootaGrades {
 
@@ -25,5 +26,29 @@ double GrahaMaitriPoints(int boyLord, int girlLord);
 // other. Throws std::out_of_range outside 1..12.
 inline constexpr int kSignCount = 12;
 double RasiPoints(int boySign, int girlSign);
+
+// The kootas the match computes from rules rather than from point tables.
+
+// Varna: 1 point when the boy's varna rank (1..4, 4 the highest) is not below the girl's.
+double VarnaPoints(int boyRank, int girlRank);
+
+// Vashya: 0..2 points for the groups of the two Moon signs, numbered as the chart numbers
+// them: 1 human, 2 quadruped, 3 water, 4 wild (Leo), 5 insect (Scorpio). The grades are
+// not symmetric (a human boy with a quadruped girl 1, the reverse 0.5). Empty outside 1..5.
+inline constexpr int kVashyaGroupCount = 5;
+std::optional<double> VashyaPoints(int boyGroup, int girlGroup);
+
+// Tara: the tara number 1..9 of one person, counted from the other's nakshatra to the
+// person's own after both are reduced to 1..9 (the reduced nakshatras equal give 1).
+// Throws std::out_of_range for a nakshatra outside 1..27.
+int TaraNumber(int ownNakshatra, int otherNakshatra);
+// 1.5 points when either tara number is 3, 5 or 7 (the inauspicious ones), 3 otherwise.
+double TaraPoints(int boyTara, int girlTara);
+
+// Gana: 0..6 points for the ganas 3 Deva, 2 Manushya, 1 Rakshasa. Empty outside 1..3.
+std::optional<double> GanaPoints(int boyGana, int girlGana);
+
+// Nadi: 8 points for different nadis, none for the same.
+double NadiPoints(int boyNadi, int girlNadi);
 
 }  // namespace KootaGrades

@@ -37,15 +37,22 @@ QString BeginsWith(const QString& text) {
   return pattern + u'%';
 }
 
-PersonNames PersonLists(const Database& db) {
-  PersonNames names;
-  QSqlQuery rows = db.Execute(QStringLiteral("SELECT Name, Sex FROM Person ORDER BY Name, rowid"));
+NamePage PersonNamesAfter(const Database& db, SexFilter sex, const QString& name, qint64 key, int limit) {
+  // The index on Name holds (Name, rowid) in this order, so a page starts where the last one
+  // ended without counting the rows before it.
+  const QString filter = sex == SexFilter::Boys    ? QStringLiteral("Sex = 1 AND ")
+                         : sex == SexFilter::Girls ? QStringLiteral("Sex <> 1 AND ")
+                                                   : QString();
+  QSqlQuery rows = db.Execute(QStringLiteral("SELECT Name, rowid FROM Person WHERE %1(Name, rowid) > (?, ?) "
+                                             "ORDER BY Name, rowid LIMIT ?")
+                                  .arg(filter),
+                              {key == 0 || name.isNull() ? QStringLiteral("") : name, key == 0 ? -1 : key, limit});
+  NamePage page;
   while (rows.next()) {
-    const QString name = rows.value(0).toString();
-    names.all << name;
-    (rows.value(1).toInt() == 1 ? names.boys : names.girls) << name;
+    page.names << rows.value(0).toString();
+    page.keys << rows.value(1).toLongLong();
   }
-  return names;
+  return page;
 }
 
 QStringList CountryNames(const Database& db) {
@@ -64,10 +71,27 @@ std::optional<QString> FirstPersonName(const Database& db) {
   return name->toString();
 }
 
-Recordset PersonsBeginningWith(const Database& db, const QString& text) {
-  return db.OpenQuery(QStringLiteral("SELECT * FROM Person WHERE Name LIKE ? ESCAPE '\\' "
-                                     "ORDER BY Name = ? DESC, Name, rowid"),
-                      {BeginsWith(text), text});
+Recordset PersonsBeginningWith(const Database& db, const QString& typed, int limit) {
+  // A null text would bind as SQL NULL, which equals nothing and differs from nothing.
+  const QString text = typed.isNull() ? QStringLiteral("") : typed.trimmed();
+  // Each part walks the index on Name for a few rows only, however many persons are stored:
+  // the exact name in the order stored, then the rest of the names from the text on. The
+  // range finds the index's stretch (U+10FFFF, a code point no name holds, bounds it); LIKE
+  // keeps only what really begins with the text.
+  const QString range = text.isEmpty() ? QString() : QStringLiteral("Name >= ? AND Name < ? AND ");
+  const QString sql =
+      QStringLiteral("SELECT * FROM ("
+                     "SELECT * FROM (SELECT 0 AS LookupPart, rowid AS LookupKey, * FROM Person "
+                     "WHERE Name = ? ORDER BY rowid LIMIT ?) "
+                     "UNION ALL "
+                     "SELECT * FROM (SELECT 1, rowid, * FROM Person "
+                     "WHERE %1Name LIKE ? ESCAPE '\\' AND Name <> ? ORDER BY Name, rowid LIMIT ?)) "
+                     "ORDER BY LookupPart, Name COLLATE NOCASE, LookupKey LIMIT ?")
+          .arg(range);
+  QVariantList params = {text, limit};
+  if (!text.isEmpty()) params << text << text + QString::fromUcs4(U"\U0010FFFF");
+  params << BeginsWith(text) << text << limit << limit;
+  return db.OpenQuery(sql, params);
 }
 
 std::optional<CityRow> FindCity(const Database& db, const QString& text, const QString& country) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QString>
+#include <QList>
 #include <QStringList>
 #include <optional>
 
@@ -32,11 +33,16 @@ struct CountryRow {
 };
 
 // ---- Lists ----
-// The stored names, in name order, with the boys' and the girls' apart (Sex 1 is a boy).
-struct PersonNames {
-  QStringList all, boys, girls;
+// One page of the stored names in name order (the order stored among rows of one name), for
+// a list that fills as it is scrolled: the names after the one at (name, key) (from the
+// first when key is 0), at most `limit` of them, each with its row's key; all persons, the
+// boys' (Sex 1) or the girls'. Only those rows are read.
+enum class SexFilter { All, Boys, Girls };
+struct NamePage {
+  QStringList names;
+  QList<qint64> keys;
 };
-PersonNames PersonLists(const Database& db);
+NamePage PersonNamesAfter(const Database& db, SexFilter sex, const QString& name, qint64 key, int limit);
 QStringList CountryNames(const Database& db);
 // The places of one country, by name.
 QStringList CityNames(const Database& db, const QString& country);
@@ -44,9 +50,11 @@ QStringList CityNames(const Database& db, const QString& country);
 std::optional<QString> FirstPersonName(const Database& db);
 
 // ---- Look-ups ----
-// Every Person row whose name begins with the text, the exact name first, then by name (and
-// the order stored among rows of one name); every row for an empty text.
-Recordset PersonsBeginningWith(const Database& db, const QString& text);
+// The first `limit` Person rows whose name begins with the text (blanks around it ignored),
+// the exact name first, then by name (and the order stored among rows of one name); the
+// first rows by name for an empty text. However many persons are stored, only those rows are
+// read.
+Recordset PersonsBeginningWith(const Database& db, const QString& text, int limit = 1);
 // The place of that country named by the text, or else the first by name that begins with it.
 std::optional<CityRow> FindCity(const Database& db, const QString& text, const QString& country);
 // The country named by the text, or else the first by name that begins with it.

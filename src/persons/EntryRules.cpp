@@ -83,6 +83,12 @@ std::optional<double> GmtHours(const QString& text) {
   return sign == u'-' ? -value : value;
 }
 
+std::optional<double> TimeCorrectionHours(const QString& text) {
+  const std::optional<double> hours = GmtHours(text);
+  if (!hours || *DigitsAt(text, 1, 2) > 23 || *DigitsAt(text, 4, 2) > 59) return std::nullopt;
+  return hours;
+}
+
 bool DateFieldPasses(const QString& text) { return ReadDate(text).has_value(); }
 
 bool TimePasses(const QString& text) {
@@ -161,6 +167,7 @@ Warning GroupWarning(Group group) {
 Warning DateFieldWarning() { return {5, QStringLiteral("Invalid Date")}; }
 Warning TimeFieldWarning() { return {6, QStringLiteral("Invalid Time")}; }
 Warning GmtWarning() { return {9, QStringLiteral("Invalid GMT")}; }
+Warning TimeCorrectionWarning() { return {15, QStringLiteral("Invalid Time Correction")}; }
 Warning LatitudeFieldWarning() { return {7, QStringLiteral("Invalid Latitude")}; }
 Warning LongitudeFieldWarning() { return {8, QStringLiteral("Invalid Longitude")}; }
 
@@ -217,6 +224,10 @@ void CopyToPerson(const BirthEntry& entry, clsPerson& person) {
   if (!latitude) throw ConversionError("latitude \"" + entry.latitude.toStdString() + "\" is not an angle");
   if (!longitude) throw ConversionError("longitude \"" + entry.longitude.toStdString() + "\" is not an angle");
   if (!gmt) throw ConversionError("GMT difference \"" + entry.gmt.toStdString() + "\" is not a signed time");
+  if (!TimeCorrectionHours(entry.timeCorrection)) {
+    throw ConversionError("time correction \"" + entry.timeCorrection.toStdString() +
+                          "\" is not a signed time within a day");
+  }
 
   person.setName(entry.name.trimmed());
   person.setDay(date->day);

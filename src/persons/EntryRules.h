@@ -42,6 +42,9 @@ std::optional<DateParts> ReadDate(const QString& text);
 // minutes, each read as a whole number: "+05.30" is 5.5, "-03.30" -3.5, "+05.45" 5.75.
 // Nothing when the text is not of that form.
 std::optional<double> GmtHours(const QString& text);
+// The time correction as decimal hours, of the GMT difference's form ("-01.00" is -1,
+// "+00.30" 0.5), and within a day: hours up to 23, minutes up to 59. Nothing otherwise.
+std::optional<double> TimeCorrectionHours(const QString& text);
 
 // ---- Checks of one field as the user leaves it ----
 // Any real date (the year bound belongs to the whole-entry check).
@@ -94,6 +97,7 @@ Warning GroupWarning(Group group);
 Warning DateFieldWarning();
 Warning TimeFieldWarning();
 Warning GmtWarning();
+Warning TimeCorrectionWarning();
 Warning LatitudeFieldWarning();
 Warning LongitudeFieldWarning();
 
@@ -141,8 +145,8 @@ struct BirthEntry {
 // Copies the fields into the record: the name trimmed, date, time, latitude and longitude
 // by position, AM/PM and sex beside them, the GMT difference as decimal hours, the time
 // correction as typed (the chart reads it when it is cast). The entry must have passed the
-// whole-entry check and GmtHours; otherwise ConversionError is thrown before anything is
-// copied.
+// whole-entry check, GmtHours and TimeCorrectionHours; otherwise ConversionError is thrown
+// before anything is copied.
 void CopyToPerson(const BirthEntry& entry, clsPerson& person);
 
 }  // namespace EntryRules

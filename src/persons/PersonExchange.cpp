@@ -4,15 +4,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTemporaryFile>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
-#include "persons/PersonStore.h"
 #include "engine/person.h"
+#include "persons/EntryRules.h"
+#include "persons/PersonStore.h"
 #include "platform/Database.h"
 #include "platform/DatabaseError.h"
+#include "platform/Numeric.h"
+#include "platform/OleDate.h"
 #include "platform/ProgramFolder.h"
 
 namespace PersonExchange {
@@ -28,6 +33,73 @@ QString InsertStatement() {
 }
 
 std::string Text(const QString& s) { return QDir::toNativeSeparators(s).toStdString(); }
+
+// Far above any list of persons a user keeps, and a bound on what one import reads.
+constexpr int kMaxRows = 1000000;
+
+// The scratch copy an export writes beside its target, and the journal SQLite keeps beside
+// that: "Ram.ZVP.vantrel-a1B2c3" and "Ram.ZVP.vantrel-a1B2c3-journal".
+const QString kScratchMark = QStringLiteral(".vantrel-");
+
+QRegularExpression ScratchOf(const QString& fileName) {
+  return QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(fileName + kScratchMark) +
+                            QStringLiteral("[A-Za-z0-9]{6}(-journal|-wal|-shm)?$"));
+}
+
+// Why a checked row's values are no person's, naming the column, or nothing when they are.
+std::optional<std::string> OutOfRange(const clsPerson& p, const Recordset& row) {
+  auto outside = [](int value, int low, int high) { return value < low || value > high; };
+  auto say = [](const char* column, const QString& why) {
+    return std::string("column ") + column + ": " + why.toStdString();
+  };
+  if (p.Name().isEmpty()) return say("Name", QStringLiteral("no name"));
+  if (outside(p.SexValue(), 1, 2)) return say("Sex", QStringLiteral("%1 is neither 1 nor 2").arg(p.SexValue()));
+  if (outside(p.YearValue(), 1, 9999)) return say("Year", QStringLiteral("%1 is no year").arg(p.YearValue()));
+  if (outside(p.MonthValue(), 1, 12)) return say("Month", QStringLiteral("%1 is no month").arg(p.MonthValue()));
+  if (!OleDate::IsValidDate(p.YearValue(), p.MonthValue(), p.DayValue())) {
+    return say("Day", QStringLiteral("%1 is no day of %2/%3").arg(p.DayValue()).arg(p.MonthValue()).arg(p.YearValue()));
+  }
+  // The entry screen takes 24.00 to 24.59 as the first hour of the next day.
+  if (outside(p.HourValue(), 0, 24)) return say("Hour", QStringLiteral("%1 is no hour").arg(p.HourValue()));
+  if (outside(p.MinutesValue(), 0, 59)) return say("Minutes", QStringLiteral("%1 is no minute").arg(p.MinutesValue()));
+  if (outside(p.SecondsValue(), 0, 59)) return say("seconds", QStringLiteral("%1 is no second").arg(p.SecondsValue()));
+  if (outside(p.AMPMValue(), 0, 2)) return say("AMPM", QStringLiteral("%1 is neither AM nor PM").arg(p.AMPMValue()));
+  if (outside(p.LatMTValue(), 0, 59)) return say("LatMT", QStringLiteral("%1 is no minute").arg(p.LatMTValue()));
+  if (outside(p.LatDegValue(), 0, 90) || (p.LatDegValue() == 90 && p.LatMTValue() > 0)) {
+    return say("LatDeg", QStringLiteral("%1:%2 is no latitude").arg(p.LatDegValue()).arg(p.LatMTValue()));
+  }
+  if (outside(p.LongDegValue(), 0, 180)) {
+    return say("LongDeg", QStringLiteral("%1 is no longitude").arg(p.LongDegValue()));
+  }
+  if (outside(p.LongMTValue(), 0, 59)) return say("LongMT", QStringLiteral("%1 is no minute").arg(p.LongMTValue()));
+  const QString ns = p.TextNS().toUpper();
+  if (ns != u'N' && ns != u'S') return say("TextNS", QStringLiteral("\"%1\" is neither N nor S").arg(p.TextNS()));
+  const QString ew = p.TextEW().toUpper();
+  if (ew != u'E' && ew != u'W') return say("TextEW", QStringLiteral("\"%1\" is neither E nor W").arg(p.TextEW()));
+  if (!EntryRules::GmtFieldPasses(p.GMTDIFF())) {
+    return say("GMTDIFF", QStringLiteral("\"%1\" is no GMT difference").arg(p.GMTDIFF()));
+  }
+  if (!row.IsNull(QStringLiteral("TCorrVal")) && !EntryRules::TimeCorrectionHours(p.TimeCorr())) {
+    return say("TCorrVal", QStringLiteral("\"%1\" is no time correction").arg(p.TimeCorr()));
+  }
+  if (!row.IsNull(QStringLiteral("Tcorrinde")) && outside(p.TimeCorrInde(), -1, 4)) {
+    return say("Tcorrinde", QStringLiteral("%1 is no correction entry").arg(p.TimeCorrInde()));
+  }
+  return std::nullopt;
+}
+
+// The row as the check read it, in the order of PersonStore::PersonColumns; a correction the
+// file did not carry stays without value.
+QVariantList StoredRow(const clsPerson& p, const Recordset& row) {
+  const bool corrected = !row.IsNull(QStringLiteral("TCorrVal"));
+  const bool entry = !row.IsNull(QStringLiteral("Tcorrinde"));
+  return {p.Name(),         p.SexValue(),     p.DayValue(),     p.MonthValue(),   p.YearValue(),
+          p.HourValue(),    p.MinutesValue(), p.SecondsValue(), p.AMPMValue(),    p.Country(),
+          p.LatDegValue(),  p.LatMTValue(),   p.TextNS(),       p.LongDegValue(), p.LongMTValue(),
+          p.TextEW(),       p.PLOB(),         p.GMTDIFF(),
+          corrected ? QVariant(p.TimeCorr()) : QVariant(QMetaType(QMetaType::QString)),
+          entry ? QVariant(p.TimeCorrInde()) : QVariant(QMetaType(QMetaType::Int))};
+}
 
 // Removes a file on the way out unless told it is wanted.
 class Scratch {
@@ -74,7 +146,8 @@ void WriteFile(const QString& templatePath, const QString& target, const QList<Q
 
   // A fresh name beside the target: the rename at the end stays on one file system.
   const QFileInfo info(target);
-  QTemporaryFile scratchFile(info.absoluteDir().filePath(info.fileName() + QStringLiteral(".XXXXXX")));
+  RemoveLeftovers(target);
+  QTemporaryFile scratchFile(info.absoluteDir().filePath(info.fileName() + kScratchMark + QStringLiteral("XXXXXX")));
   scratchFile.setAutoRemove(false);
   if (!scratchFile.open()) throw DatabaseError("no file can be written in " + Text(info.absolutePath()));
   const QString scratchPath = scratchFile.fileName();
@@ -100,10 +173,28 @@ void WriteFile(const QString& templatePath, const QString& target, const QList<Q
   scratch.Keep();
 }
 
+void RemoveLeftovers(const QString& target) {
+  const QFileInfo info(target);
+  const QDir folder = info.absoluteDir();
+  const QRegularExpression ours = ScratchOf(info.fileName());
+  for (const QString& name : folder.entryList({info.fileName() + kScratchMark + u'*'}, QDir::Files | QDir::Hidden)) {
+    if (ours.match(name).hasMatch()) QFile::remove(folder.filePath(name));
+  }
+}
+
 int Merge(const Database& main, const QString& file) {
   if (!QFileInfo(file).isFile()) throw DatabaseError(Text(file) + " does not exist");
   const Database source = Database::Open(file);
-  if (!source.HasTable(QStringLiteral("Person"))) throw DatabaseError(Text(file) + " holds no table Person");
+  // Only a stored table is read: a view (or a virtual table) runs whatever query its maker
+  // wrote, and one that never ends would hold the window.
+  const std::optional<QVariant> kind = source.FirstValue(
+      QStringLiteral("SELECT type || ' ' || ifnull(sql, '') FROM sqlite_master WHERE name = 'Person' COLLATE NOCASE"));
+  if (!kind) throw DatabaseError(Text(file) + " holds no table Person");
+  const QString definition = kind->toString().simplified();
+  if (!definition.startsWith(QStringLiteral("table "), Qt::CaseInsensitive) ||
+      definition.contains(QStringLiteral("CREATE VIRTUAL"), Qt::CaseInsensitive)) {
+    throw DatabaseError("Person in " + Text(file) + " is no stored table");
+  }
 
   // The 18 first columns must be there; files written before the time correction travelled
   // lack the last two, which read as no correction.
@@ -120,17 +211,28 @@ int Merge(const Database& main, const QString& file) {
       throw DatabaseError("the table Person of " + Text(file) + " has no column " + columns[i].toStdString());
     }
   }
-  Recordset rows =
-      source.OpenQuery(QStringLiteral("SELECT %1 FROM Person ORDER BY rowid").arg(selected.join(QStringLiteral(", "))));
+  Recordset rows = source.OpenQuery(QStringLiteral("SELECT %1 FROM Person ORDER BY rowid LIMIT ?")
+                                        .arg(selected.join(QStringLiteral(", "))),
+                                    {kMaxRows + 1});
+  if (rows.RecordCount() > kMaxRows) {
+    throw DatabaseError(Text(file) + " holds more than " + std::to_string(kMaxRows) + " persons");
+  }
 
-  // Every row must read back as a person before any is stored.
+  // Every row must read back as a person, within the ranges a person's fields have, before
+  // any is stored; what is stored is what the check read.
   QList<QVariantList> values;
   clsPerson check;
+  int number = 0;
   for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext()) {
-    check.ReadRow(rows);
-    QVariantList row;
-    for (const QString& c : columns) row << rows.Field(c);
-    values << row;
+    ++number;
+    const std::string where = "row " + std::to_string(number) + " of " + Text(file) + ", ";
+    try {
+      check.ReadRow(rows);
+    } catch (const std::runtime_error& error) {
+      throw ConversionError(where + error.what());
+    }
+    if (const std::optional<std::string> why = OutOfRange(check, rows)) throw ConversionError(where + *why);
+    values << StoredRow(check, rows);
   }
   if (values.isEmpty()) return 0;
 

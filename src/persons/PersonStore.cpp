@@ -44,7 +44,8 @@ const QStringList& PersonColumns() {
 }
 
 QVariantList PersonRow(const EntryRules::BirthEntry& e) {
-  return {e.name,
+  // Blanks around a name are no part of it: "Ravi " is the person "Ravi".
+  return {e.name.trimmed(),
           e.male ? 1 : 2,
           Piece(e.date, 0, 2, "date"),
           Piece(e.date, 3, 2, "date"),
@@ -66,9 +67,11 @@ QVariantList PersonRow(const EntryRules::BirthEntry& e) {
           e.timeCorrectionIndex};
 }
 
-void SavePerson(const Database& db, const QVariantList& row) {
+void SavePerson(const Database& db, const QVariantList& given) {
   const QStringList& columns = PersonColumns();
-  if (const std::optional<qint64> key = FirstRowNamed(db, row.value(0).toString())) {
+  QVariantList row = given;
+  row[0] = given.value(0).toString().trimmed();
+  if (const std::optional<qint64> key = FirstRowNamed(db, row[0].toString())) {
     QStringList sets;
     for (const QString& c : columns) sets << c + QStringLiteral(" = ?");
     QVariantList values = row;
@@ -84,7 +87,7 @@ void SavePerson(const Database& db, const QVariantList& row) {
 }
 
 bool DeletePerson(const Database& db, const QString& name) {
-  const std::optional<qint64> key = FirstRowNamed(db, name);
+  const std::optional<qint64> key = FirstRowNamed(db, name.trimmed());
   if (!key) return false;
   db.Execute(QStringLiteral("DELETE FROM Person WHERE rowid = ?"), {*key});
   return true;

@@ -22,7 +22,8 @@ namespace PersonStore {
 const QStringList& PersonColumns();
 inline constexpr int kCorrectionColumns = 2;
 
-// One person's fields as a Person row: the name, sex and AM/PM as chosen; day, month, year,
+// One person's fields as a Person row: the name without blanks around it, sex and AM/PM as
+// chosen; day, month, year,
 // hour and minutes, degrees and minutes of latitude and longitude taken by position from
 // the fields' texts as numbers; seconds 0 (the entry has none); place, country, sides, GMT
 // difference and correction text as they stand; the correction entry's index (-1 for none).
@@ -30,9 +31,10 @@ inline constexpr int kCorrectionColumns = 2;
 QVariantList PersonRow(const EntryRules::BirthEntry& entry);
 
 // Writes the row over the first stored row of its name (the order stored), or adds it when
-// the name is not stored. Throws DatabaseError; a refused row leaves the table as it was.
+// the name is not stored; names are trimmed first. Throws DatabaseError; a refused row leaves
+// the table as it was.
 void SavePerson(const Database& db, const QVariantList& row);
-// Deletes the first stored row of that name: false when there is none.
+// Deletes the first stored row of that name (trimmed): false when there is none.
 bool DeletePerson(const Database& db, const QString& name);
 
 // A place as a City row: latitude and longitude DDDMM from the fields' "ddd:mm" texts.

@@ -2,6 +2,8 @@
 // The record's side that reads and writes the table Person.
 #include "engine/person.h"
 
+#include <cmath>
+
 #include "platform/Database.h"
 #include "platform/DatabaseError.h"
 #include "platform/Numeric.h"
@@ -10,17 +12,41 @@ namespace {
 
 double NumberOf(const Recordset& row, const QString& column) {
   const QVariant value = row.Field(column);
-  if (value.isNull()) throw ConversionError("column " + column.toStdString() + " holds no value");
-  if (value.typeId() == QMetaType::QString) return Numeric::NumberFromText(value.toString());
+  const std::string name = "column " + column.toStdString();
+  if (value.isNull()) throw ConversionError(name + " holds no value");
+  if (value.typeId() == QMetaType::QString) {
+    try {
+      return Numeric::NumberFromText(value.toString());
+    } catch (const ConversionError& error) {
+      throw ConversionError(name + ": " + error.what());
+    }
+  }
   bool ok = false;
   const double number = value.toDouble(&ok);
-  if (!ok) throw ConversionError("column " + column.toStdString() + " is not a number");
+  if (!ok || !std::isfinite(number)) throw ConversionError(name + " is not a number");
   return number;
+}
+
+// A whole number the field can hold, named by its column when it cannot.
+template <typename Int>
+Int WholeOf(const Recordset& row, const QString& column) {
+  const double number = NumberOf(row, column);
+  try {
+    if constexpr (sizeof(Int) == 2) {
+      return Numeric::ToInt16(number);
+    } else {
+      return Numeric::ToInt32(number);
+    }
+  } catch (const OverflowError& error) {
+    throw ConversionError("column " + column.toStdString() + ": " + error.what());
+  }
 }
 
 QString TextOf(const Recordset& row, const QString& column) {
   const QVariant value = row.Field(column);
   if (value.isNull()) throw ConversionError("column " + column.toStdString() + " holds no value");
+  // Bytes are no text: a blob read as text would be a name nobody typed.
+  if (value.typeId() == QMetaType::QByteArray) throw ConversionError("column " + column.toStdString() + " holds no text");
   return value.toString();
 }
 
@@ -29,30 +55,29 @@ QString TextOf(const Recordset& row, const QString& column) {
 void clsPerson::ReadRow(const Recordset& row) {
   // Read everything into a copy first, so a bad row leaves the record as it was.
   Fields r = f_;
-  r.ampm = Numeric::ToInt16(NumberOf(row, QStringLiteral("AMPM")));
+  r.ampm = WholeOf<int16_t>(row, QStringLiteral("AMPM"));
   r.country = TextOf(row, QStringLiteral("Country"));
-  r.day = Numeric::ToInt32(NumberOf(row, QStringLiteral("Day")));
-  r.hour = Numeric::ToInt32(NumberOf(row, QStringLiteral("Hour")));
-  r.latDeg = Numeric::ToInt32(NumberOf(row, QStringLiteral("LatDeg")));
-  r.latMT = Numeric::ToInt32(NumberOf(row, QStringLiteral("LatMT")));
-  r.longDeg = Numeric::ToInt32(NumberOf(row, QStringLiteral("LongDeg")));
-  r.longMT = Numeric::ToInt32(NumberOf(row, QStringLiteral("LongMT")));
-  r.minutes = Numeric::ToInt32(NumberOf(row, QStringLiteral("Minutes")));
-  r.month = Numeric::ToInt32(NumberOf(row, QStringLiteral("Month")));
+  r.day = WholeOf<int32_t>(row, QStringLiteral("Day"));
+  r.hour = WholeOf<int32_t>(row, QStringLiteral("Hour"));
+  r.latDeg = WholeOf<int32_t>(row, QStringLiteral("LatDeg"));
+  r.latMT = WholeOf<int32_t>(row, QStringLiteral("LatMT"));
+  r.longDeg = WholeOf<int32_t>(row, QStringLiteral("LongDeg"));
+  r.longMT = WholeOf<int32_t>(row, QStringLiteral("LongMT"));
+  r.minutes = WholeOf<int32_t>(row, QStringLiteral("Minutes"));
+  r.month = WholeOf<int32_t>(row, QStringLiteral("Month"));
   r.name = TextOf(row, QStringLiteral("Name"));
   r.plob = TextOf(row, QStringLiteral("City"));
-  r.seconds = Numeric::ToInt32(NumberOf(row, QStringLiteral("seconds")));
-  r.sex = Numeric::ToInt16(NumberOf(row, QStringLiteral("Sex")));
+  r.seconds = WholeOf<int32_t>(row, QStringLiteral("seconds"));
+  r.sex = WholeOf<int16_t>(row, QStringLiteral("Sex"));
   r.textEW = TextOf(row, QStringLiteral("TextEW"));
   r.textNS = TextOf(row, QStringLiteral("TextNS"));
-  r.year = Numeric::ToInt32(NumberOf(row, QStringLiteral("Year")));
+  r.year = WholeOf<int32_t>(row, QStringLiteral("Year"));
   r.gmtDiff = TextOf(row, QStringLiteral("GMTDIFF"));
   // Rows brought in from exchange files carry no correction.
-  r.timeCorr = row.IsNull(QStringLiteral("TCorrVal")) ? QStringLiteral("+00.00")
-                                                      : row.Text(QStringLiteral("TCorrVal"));
+  r.timeCorr = row.IsNull(QStringLiteral("TCorrVal")) ? QStringLiteral("+00.00") : TextOf(row, QStringLiteral("TCorrVal"));
   r.timeCorrInde = row.IsNull(QStringLiteral("Tcorrinde"))
                         ? 0
-                        : Numeric::ToInt32(NumberOf(row, QStringLiteral("Tcorrinde")));
+                        : WholeOf<int32_t>(row, QStringLiteral("Tcorrinde"));
   f_ = std::move(r);
 }
 
@@ -79,85 +104,82 @@ void clsPerson::WriteRow(Recordset& row) const {
   row.SetField(QStringLiteral("Tcorrinde"), f_.timeCorrInde);
 }
 
-void clsPerson::ReadCurrentRow() { ReadRow(*cursor_); }
-void clsPerson::WriteCurrentRow() { WriteRow(*cursor_); }
+void clsPerson::ReadCurrentRow() { ReadRow(Cursor()); }
+void clsPerson::WriteCurrentRow() { WriteRow(Cursor()); }
 
 void clsPerson::SetDB(Database* db) {
   db_ = db;
-  cursor_ = db->OpenSavedQuery(QStringLiteral("qryPersonName"), QStringLiteral("Person"));
-  if (cursor_->RecordCount() > 0) cursor_->MoveFirst();
+  cursor_.reset();
 }
 
-namespace {
-void RequireCursor(const std::optional<Recordset>& cursor) {
-  if (!cursor) throw DatabaseError("the record has no database");
+Recordset& clsPerson::Cursor() const {
+  if (!db_) throw DatabaseError("the record has no database");
+  // Opened at its first use, not with the record: a chart is made at every Generate, and
+  // reading every stored person for each would cost more than the chart.
+  if (!cursor_) {
+    cursor_ = db_->OpenSavedQuery(QStringLiteral("qryPersonName"), QStringLiteral("Person"));
+    if (cursor_->RecordCount() > 0) cursor_->MoveFirst();
+  }
+  return *cursor_;
 }
-}  // namespace
 
-int clsPerson::Count() const {
-  RequireCursor(cursor_);
-  return cursor_->RecordCount();
-}
+int clsPerson::Count() const { return Cursor().RecordCount(); }
 
 int16_t clsPerson::RecordCount() const { return Numeric::ToInt16(Count()); }
 
 void clsPerson::MoveTo(int n) {
   if (Count() <= 0) return;
-  cursor_->MoveFirst();
-  cursor_->Move(n);
+  Cursor().MoveFirst();
+  Cursor().Move(n);
   ReadCurrentRow();
 }
 
 void clsPerson::MoveFirst() {
   if (Count() <= 0) return;
-  cursor_->MoveFirst();
+  Cursor().MoveFirst();
   ReadCurrentRow();
 }
 
 void clsPerson::MoveLast() {
-  RequireCursor(cursor_);
-  cursor_->MoveLast();
+  Cursor().MoveLast();
   ReadCurrentRow();
 }
 
 void clsPerson::MoveNext() {
-  RequireCursor(cursor_);
-  cursor_->MoveNext();
+  Cursor().MoveNext();
   ReadCurrentRow();
 }
 
-void clsPerson::Delete() {
-  RequireCursor(cursor_);
-  cursor_->Delete();
-}
+void clsPerson::Delete() { Cursor().Delete(); }
 
-void clsPerson::Save() {
-  RequireCursor(cursor_);
-  cursor_->Edit();
+namespace {
+// Writes the record into the row being edited or added; a refused row is given up whole.
+void WriteThrough(Recordset& cursor, const clsPerson& person) {
   try {
-    WriteCurrentRow();
-    cursor_->Update();
+    person.WriteRow(cursor);
+    cursor.Update();
   } catch (...) {
-    cursor_->CancelUpdate();
+    cursor.CancelUpdate();
     throw;
   }
+}
+}  // namespace
+
+void clsPerson::Save() {
+  Recordset& cursor = Cursor();
+  cursor.Edit();
+  WriteThrough(cursor, *this);
 }
 
 void clsPerson::AddNew() {
-  RequireCursor(cursor_);
-  cursor_->AddNew();
-  try {
-    WriteCurrentRow();
-    cursor_->Update();
-  } catch (...) {
-    cursor_->CancelUpdate();
-    throw;
-  }
+  Recordset& cursor = Cursor();
+  cursor.AddNew();
+  WriteThrough(cursor, *this);
 }
 
 int clsPerson::FindPerson(const QString& name, const Database& mainDatabase) {
   const Recordset found = mainDatabase.OpenQuery(
-      QStringLiteral("SELECT * FROM Person WHERE Name = ? ORDER BY rowid"), {name});
+      QStringLiteral("SELECT * FROM Person WHERE Name = ? ORDER BY rowid LIMIT 1"), {name.trimmed()});
   if (found.RecordCount() < 1) return 0;
   ReadRow(found);
   return 1;

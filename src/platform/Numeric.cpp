@@ -125,7 +125,10 @@ double NumberFromText(const QString& text) {
   if (length == 0 || length != trimmed.size()) {
     throw ConversionError("not a number: \"" + text.toStdString() + "\"");
   }
-  return trimmed.toDouble();
+  // "1e999" is written like a number but stands for none a field could hold.
+  const double value = trimmed.toDouble();
+  if (!std::isfinite(value)) throw ConversionError("not a finite number: \"" + text.toStdString() + "\"");
+  return value;
 }
 
 double LeadingNumber(const QString& text) {

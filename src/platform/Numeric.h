@@ -26,7 +26,8 @@ int16_t ToInt16(double value);
 int32_t ToInt32(double value);
 
 // The number a whole text holds (blanks around it allowed, "." as decimal mark, an optional
-// sign and exponent). Anything else, the empty text included, throws ConversionError.
+// sign and exponent) when it is finite. Anything else, the empty text and a number too large
+// for a double ("1e999") included, throws ConversionError.
 double NumberFromText(const QString& text);
 
 // The number at the start of a text, ignoring blanks, up to the first character that cannot

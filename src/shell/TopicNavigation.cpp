@@ -86,6 +86,20 @@ void TopicNavigation::Attach(mdiMother& main) {
   connect(main.mnuView, &QMenu::aboutToShow, this, &TopicNavigation::ViewMenuOpened);
   main.cmbYear->installEventFilter(this);
   main.Picture1->installEventFilter(this);
+  connect(&main, &mdiMother::Closing, this, &TopicNavigation::Detach);
+}
+
+void TopicNavigation::Detach() {
+  if (!main_) return;
+  mdiMother& main = *main_;
+  main_ = nullptr;
+  for (QObject* watched : std::initializer_list<QObject*>{main.cmbYear, main.Picture1}) watched->removeEventFilter(this);
+  for (QObject* sender : std::initializer_list<QObject*>{main.cmbTopic, main.tvMap, main.cmbYear, main.udYear,
+                                                         main.mnuView, &main}) {
+    sender->disconnect(this);
+  }
+  forms_.UnloadAll();
+  forms_.SetHost({});
 }
 
 bool TopicNavigation::ReportView() const { return main_ && !main_->mnuSettings->menuAction()->isVisible(); }

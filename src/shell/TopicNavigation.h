@@ -38,6 +38,9 @@ class TopicNavigation : public QObject, public ReportNavigation, public PageHost
   // becomes the process-wide navigation (AppState::Navigation) and the pages' host
   // (AppState::Shell).
   void Attach(mdiMother& main);
+  // Lets go of the main window as it closes: its widgets are no longer watched or heard, and
+  // the report's pages go while the work area that holds them still stands.
+  void Detach();
   mdiMother* Main() const { return main_.data(); }
   EntryScreen& Entry() { return entry_; }
   ReportForms& Forms() { return forms_; }

@@ -3,7 +3,9 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QTemporaryFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -35,10 +37,16 @@ QString CLibraryNumber(double value) {
 
 const QString kReInstall = QStringLiteral("Please Re-Install.");
 
+bool TryFolderWrite(const QString& folder) {
+  QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("vantrel-probe-XXXXXX")));
+  return probe.open();
+}
+
 }  // namespace
 
 frmSplash::frmSplash(Hooks hooks, QWidget* parent) : QWidget(parent, Qt::SplashScreen), hooks_(std::move(hooks)) {
   if (!hooks_.regionalNumber) hooks_.regionalNumber = CLibraryNumber;
+  if (!hooks_.folderWritable) hooks_.folderWritable = TryFolderWrite;
   setWindowTitle(MessageSink::ApplicationTitle());
 
   auto* band = new QWidget(this);
@@ -105,6 +113,11 @@ QStringList frmSplash::DataFiles() {
           QStringLiteral("COMMON/WAIT.GIF")};
 }
 
+QStringList frmSplash::MainDatabaseTables() {
+  return {QStringLiteral("Person"),        QStringLiteral("qryPersonName"), QStringLiteral("City"),
+          QStringLiteral("Country"),       QStringLiteral("DisplayThemes"), QStringLiteral("PrintMods")};
+}
+
 void frmSplash::Load() {
   if (!CheckRegional()) return;
   show();
@@ -135,19 +148,22 @@ void frmSplash::DoLoad() {
   const QString recos = ProgramFolder::PathOf({QStringLiteral("EPHE"), QStringLiteral("COMMON"), QStringLiteral("RECOS.Dat")});
   if (!CheckDataFile(recos)) return;
   try {
-    state.MainDatabase = std::make_unique<Database>(Database::Open(ProgramFolder::FindFile(recos)));
+    auto main = std::make_unique<Database>(Database::Open(ProgramFolder::FindFile(recos)));
+    if (!CheckMainDatabase(*main, recos)) return;
+    state.MainDatabase = std::move(main);
   } catch (const DatabaseError&) {
     Fail(QStringLiteral("File '") + recos + QStringLiteral("' Could Not Be Read.\n") + kReInstall,
          QStringLiteral("Data File Error"));
     return;
   }
   if (!CheckDataFiles()) return;
+  if (!CheckWritableFolder()) return;
   SetStatus(QStringLiteral("Checking Display..."));
   CheckDisplay();
   SetStatus(QStringLiteral("Checking Fonts..."));
   RunFontCheck();
   SetStatus(QStringLiteral("Checking Languages..."));
-  if (!MarkLanguages()) return;
+  if (!MarkLanguages() || !CheckTextDatabases()) return;
   SetStatus(QStringLiteral("Loading Application..."));
   if (hooks_.openApplication) hooks_.openApplication();
   close();
@@ -184,6 +200,63 @@ bool frmSplash::CheckDataFile(const QString& path) {
 bool frmSplash::CheckDataFiles() {
   for (const QString& file : DataFiles()) {
     if (!CheckDataFile(file)) return false;
+  }
+  return true;
+}
+
+bool frmSplash::CheckMainDatabase(const Database& db, const QString& path) {
+  // A copy of another data file, or an empty file, opens as a database too; what the
+  // program reads must be there, or every later read fails on its own.
+  for (const QString& table : MainDatabaseTables()) {
+    if (db.HasTable(table)) continue;
+    qCWarning(lcStartup) << path << "lacks" << table;
+    Fail(QStringLiteral("File '") + path + QStringLiteral("' Could Not Be Read.\n") + kReInstall,
+         QStringLiteral("Data File Error"));
+    return false;
+  }
+  // Damage inside the file would otherwise surface at some later read.
+  const std::optional<QVariant> check = db.FirstValue(QStringLiteral("PRAGMA quick_check(1)"));
+  if (check && check->toString() == QLatin1String("ok")) return true;
+  qCWarning(lcStartup) << path << "fails the quick check:" << (check ? check->toString() : QString());
+  Fail(QStringLiteral("File '") + path + QStringLiteral("' Is Damaged and Could Not Be Read.\n") + kReInstall,
+       QStringLiteral("Data File Error"));
+  return false;
+}
+
+bool frmSplash::CheckWritableFolder() {
+  // The start-up rewrites LANGS.Dat, and the program saves persons in RECOS.Dat beside it.
+  const QString folder = ProgramFolder::PathOf({QStringLiteral("EPHE"), QStringLiteral("COMMON")});
+  if (hooks_.folderWritable(folder)) return true;
+  Fail(QStringLiteral("Folder '") + folder + QStringLiteral("' Cannot Be Written.\n") +
+           QStringLiteral("Please run the program as a user who may write there, or install it in a folder of your own."),
+       QStringLiteral("Data File Error"));
+  return false;
+}
+
+bool frmSplash::CheckTextDatabases() {
+  if (!CheckDataFile(QStringLiteral("ENGLISH/ENGLISH.DAT"))) return false;
+  QStringList folders = {QStringLiteral("ENGLISH")};
+  try {
+    for (Recordset rows = languages_->OpenTable(QStringLiteral("LANGUAGE")); !rows.Eof(); rows.MoveNext()) {
+      const QString folder = rows.Text(QStringLiteral("Directory")).trimmed();
+      if (rows.Field(QStringLiteral("Include")).toInt() == 1 && !folders.contains(folder, Qt::CaseInsensitive)) {
+        folders << folder;
+      }
+    }
+  } catch (const DatabaseError&) {
+    // MarkLanguages has just read the same rows.
+  }
+  for (const QString& folder : folders) {
+    const QString path = FullDataPath(folder + u'/' + folder + QStringLiteral(".DAT"));
+    bool readable = false;
+    try {
+      readable = Database::Open(ProgramFolder::FindFile(path)).HasTable(QStringLiteral("CNVT"));
+    } catch (const DatabaseError&) {
+    }
+    if (readable) continue;
+    Fail(QStringLiteral("File '") + path + QStringLiteral("' Could Not Be Read.\n") + kReInstall,
+         QStringLiteral("Data File Error"));
+    return false;
   }
   return true;
 }

@@ -33,6 +33,8 @@ class frmSplash : public QWidget {
     std::function<void(QWidget* owner, std::function<void()> closed)> runWizard;
     // The C library's text of a number ("%g"); the regional check reads it.
     std::function<QString(double)> regionalNumber;
+    // Whether a file can be made in the folder; a real try when not given.
+    std::function<bool(const QString& folder)> folderWritable;
     // The font system; Qt's when null.
     FontRegistry* fonts = nullptr;
     QStringList fontFaces;
@@ -55,14 +57,25 @@ class frmSplash : public QWidget {
   bool CheckDataFiles();
   void CheckDisplay();
   void RunFontCheck();
+  // The main database holds every table and query the program reads, and its pages pass
+  // SQLite's quick check. Otherwise the box naming the file and the exit.
+  bool CheckMainDatabase(const Database& db, const QString& path);
+  // The folder of the data files the program writes can be written to. Otherwise the box
+  // naming the folder and the exit.
+  bool CheckWritableFolder();
   // Rewrites LANGUAGE.Include in LANGS.Dat: whether each language's text database exists.
   bool MarkLanguages();
+  // The English text database is there, and it and every other language marked as
+  // installed open as text databases. Otherwise the box naming the file and the exit.
+  bool CheckTextDatabases();
   // Whether a file exists under EPHE/ of the program folder, letter case ignored.
   bool DataFileExists(const QString& path) const;
   void RunWizard();
 
   // The paths under EPHE/ tested after the main database has opened.
   static QStringList DataFiles();
+  // The tables and saved queries of the main database the program reads.
+  static QStringList MainDatabaseTables();
   // "Release " and the version, minor and revision run together: 5.0.3 reads Release 5.03.
   static QString VersionLabel(int major, int minor, int revision);
   // Whether start-up ended the program.

@@ -126,7 +126,10 @@ mdiMother::mdiMother(Neighbours neighbours, QWidget* parent)
   resize(1024, 720);
 }
 
-mdiMother::~mdiMother() { Unload(); }
+mdiMother::~mdiMother() {
+  emit Closing();
+  Unload();
+}
 
 void mdiMother::BuildMenus() {
   mnuFile = menuBar()->addMenu(QStringLiteral("&File"));

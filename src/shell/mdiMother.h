@@ -168,6 +168,9 @@ class mdiMother : public QMainWindow {
   // A chart pop-up item was chosen: the dashboard's handler of that name, with the item's
   // index in its submenu, or -1 for an item of its own.
   void PopupChosen(const QString& handler, int index);
+  // The window is about to go, with every widget of it still standing: the last moment to
+  // let go of them.
+  void Closing();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

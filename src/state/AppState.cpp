@@ -6,6 +6,8 @@
 #include "engine/planets.h"
 #include "platform/Database.h"
 #include "shell/frmMessage.h"
+#include "varshaphala/AnnualChart.h"
+#include "varshaphala/Varsha.h"
 
 namespace {
 AppState* g_current = nullptr;
@@ -31,6 +33,19 @@ AppState::~AppState() {
   CloseMainDatabase();
   TextDatabase.reset();
   g_current = previous_;
+}
+
+void AppState::CastVarsha() {
+  if (!VarshaChart) {
+    VarshaChart = std::make_shared<clsPlanets>(settings_, messages_);
+    VarshaChart->setTextDB(TextDatabase.get(), MainDatabase.get());
+  }
+  AnnualChart::VarshaCast cast =
+      AnnualChart::Cast(CurrentChart, VarshaChart, VarshaYearOffset, AnnualChart::ReadTable(), messages_);
+  CurrentVarsha = std::move(cast.varsha);
+  VarshaLongi = cast.VarshaLongi;
+  VarshaLagnaLongi = cast.VarshaLagnaLongi;
+  VarshaHouse = cast.VarshaHouse;
 }
 
 AppState& AppState::Current() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -71,6 +72,14 @@ class AppState {
   int ReportMode = 1;
   // The chosen Varshaphala year minus the birth year.
   qint16 VarshaYearOffset = 0;
+  // Casts the annual chart of VarshaYearOffset from CurrentChart into VarshaChart (made
+  // when missing) with the year table of the data folder, and keeps what the cast leaves:
+  // a fresh CurrentVarsha and the three tables below, empty when the cast failed.
+  void CastVarsha();
+  // Bodies 1..12 of the last cast annual chart, its Lagna, and the house of bodies 0..11.
+  std::array<std::optional<double>, 14> VarshaLongi{};
+  std::optional<double> VarshaLagnaLongi;
+  std::array<std::optional<int>, 14> VarshaHouse{};
   // True from the main window's load to its unload.
   bool MainWindowLoaded = false;
   // Set once the start-up window's own load has opened the application.

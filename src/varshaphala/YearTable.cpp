@@ -62,7 +62,8 @@ QString Text() {
 std::optional<Fields> Lookup(const QString& table, int years) {
   static const QString open = QStringLiteral("[YEAR]");
   static const QString close = QStringLiteral("[/YEAR]");
-  const qsizetype start = table.indexOf(open + QString::number(years));
+  const QString key = open + QString::number(years) + u',';
+  const qsizetype start = table.indexOf(key);
   if (start < 0) return std::nullopt;
   const qsizetype bodyStart = start + open.size();
   const qsizetype end = table.indexOf(close, bodyStart);

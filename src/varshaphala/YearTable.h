@@ -28,14 +28,14 @@ Remainder RemainderOf(int years);
 // One record, "[YEAR]1,1,6,9,9.76[/YEAR]": the seconds with "." and without trailing
 // zeros ("0", "30", "9.5").
 QString Record(int years);
-// Records 0 to 99 in ascending order, one a line: ascending order is what lets the lookup
-// of 1 find its own record before those of 10 to 19.
+// Records 0 to 99 in ascending order, one a line.
 QString Text();
 
-// The four fields of the record for n as the annual chart reads them: the first place
-// where "[YEAR]" is followed by the digits of n, up to the next "[/YEAR]"; the text up to
-// the first "," dropped, then days, hours and minutes each up to the next ",", and the
-// seconds all that follows. Empty when the record, its closing tag or a comma is missing.
+// The four fields of the record for n as the annual chart reads them: the record whose
+// key is exactly n ("[YEAR]" n ","), up to the next "[/YEAR]"; days, hours and minutes each
+// up to the next ",", and the seconds all that follows. The key is matched whole, so the
+// record of 1 is found wherever it stands, before or after those of 10 to 19. Empty when
+// the record, its closing tag or a comma is missing.
 struct Fields {
   QString days;
   QString hours;

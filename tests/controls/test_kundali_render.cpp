@@ -18,7 +18,6 @@ namespace {
 constexpr quint32 kWhite = 0xFFFFFF;
 constexpr quint32 kRed = 0x0000FF;   // red in the low byte
 constexpr quint32 kBlue = 0xFF0000;
-constexpr quint32 kGreen = 0x00FF00;
 
 QImage Screen(const Kundali& k) {
   QImage image(k.size(), QImage::Format_RGB32);

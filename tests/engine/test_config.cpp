@@ -265,7 +265,7 @@ TEST(StringTable, HoldsTheProgramsTexts) {
 }
 
 TEST(StringTable, UnknownNumbersAreErrors) {
-  for (int number : {0, 1, 3, 4, 15, 100, 127, -5}) {
+  for (int number : {0, 1, 3, 4, 16, 100, 127, -5}) {
     EXPECT_FALSE(StringTable::Contains(number)) << number;
     EXPECT_THROW(StringTable::Text(number), std::out_of_range) << number;
   }

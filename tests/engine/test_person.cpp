@@ -72,7 +72,7 @@ TEST(clsPerson, BirthTimeFullSetsAmPmWhenUnset) {
   }
 }
 
-TEST(clsPerson, AdjustHourMovesOneDayAtMost) {
+TEST(clsPerson, AdjustHourFoldsWholeDays) {
   clsPerson p = At(1999, 12, 31, 10, 0);
   EXPECT_DOUBLE_EQ(p.AdjustHour(24.5, 31, 12, 1999), 0.5);
   EXPECT_EQ(DateTimeOf(p), QStringLiteral("01/01/2000 10.00"));
@@ -87,8 +87,13 @@ TEST(clsPerson, AdjustHourMovesOneDayAtMost) {
   EXPECT_EQ(DateTimeOf(r), QStringLiteral("29/02/2000 00.00"));
   EXPECT_DOUBLE_EQ(r.AdjustHour(-0.5, 1, 3, 1900), 23.5);
   EXPECT_EQ(r.Day() + r.Month() + r.Year(), QStringLiteral("28021900"));
-  EXPECT_DOUBLE_EQ(r.AdjustHour(50, 1, 3, 2000), 26);
-  EXPECT_EQ(r.Day(), QStringLiteral("02"));
+  // More than a day away: every whole day goes into the date.
+  EXPECT_DOUBLE_EQ(r.AdjustHour(50, 1, 3, 2000), 2);
+  EXPECT_EQ(r.Day() + r.Month(), QStringLiteral("0303"));
+  EXPECT_DOUBLE_EQ(r.AdjustHour(48, 1, 3, 2000), 24);
+  EXPECT_EQ(r.Day() + r.Month(), QStringLiteral("0203"));
+  EXPECT_DOUBLE_EQ(r.AdjustHour(-47.5, 1, 3, 2000), 0.5);
+  EXPECT_EQ(r.Day() + r.Month(), QStringLiteral("2802"));
   EXPECT_THROW(r.AdjustHour(25, 31, 4, 2000), ConversionError);
 }
 

@@ -34,7 +34,7 @@ class Vakya : public ::testing::Test {
     return v_;
   }
 
-  const SwissEphemeris swiss_;
+  const SwissEphemeris swiss_{};
   clsVakya v_{swiss_};
 };
 

@@ -636,6 +636,36 @@ TEST_F(LoginTest, TheTimeCorrectionIsReadOnceByTheChart) {
   EXPECT_TRUE(messages_.shown.isEmpty());
 }
 
+TEST_F(LoginTest, ATimeCorrectionBeyondADayOrNotATimeStopsGenerate) {
+  Start();
+  frmLogin& w = *login_;
+  TypeBirth(QStringLiteral("02/09/2000"), QStringLiteral("10.00"));
+  w.SelectTimeCorrection(w.cmbTimeCorr, 4);
+  for (const char* typed : {"+99.99", "-99.99", "x12.00", "+24.00", "-05.60"}) {
+    messages_.shown.clear();
+    w.txtTimeCorr->setText(QString::fromLatin1(typed));
+    const clsPlanets* before = state_.CurrentChart.get();
+    EXPECT_FALSE(w.cmdGenerate_Click()) << typed;
+    EXPECT_EQ(Titles(), QStringList{QStringLiteral("Invalid Time Correction")}) << typed;
+    EXPECT_EQ(state_.CurrentChart.get(), before) << typed;
+    EXPECT_TRUE(w.IsShown()) << typed;
+  }
+  // The largest correction there is carries the chart into the next day.
+  messages_.shown.clear();
+  w.txtTimeCorr->setText(QStringLiteral("+23.59"));
+  ASSERT_TRUE(w.cmdGenerate_Click());
+  const std::vector<double> corrected = Longitudes();
+  const ChartMoment zone = *state_.CurrentChart->ZoneTime();
+  EXPECT_EQ(QString::asprintf("%02d/%02d %02d:%02d", zone.day, zone.month, zone.hour, zone.minutes),
+            QStringLiteral("03/09 09:59"));
+  main_->mnuEntry_Click();
+  TypeBirth(QStringLiteral("03/09/2000"), QStringLiteral("09.59"));
+  w.SelectTimeCorrection(w.cmbTimeCorr, 0);
+  ASSERT_TRUE(w.cmdGenerate_Click());
+  EXPECT_EQ(Longitudes(), corrected);
+  EXPECT_TRUE(messages_.shown.isEmpty()) << Titles().join(u',').toStdString();
+}
+
 TEST_F(LoginTest, TheToolbarFollowsLanguageAndMode) {
   {
     Database langs = Database::Open(program_.Path("EPHE/COMMON/LANGS.Dat"));

@@ -137,6 +137,24 @@ class LookupTest : public EntryFixture {
 
 // ---- Persons ----
 
+TEST_F(LookupTest, ALongPersonListIsReadAPageAtATimeAsItIsScrolled) {
+  const Database& db = *state_.MainDatabase;
+  db.BeginTransaction();
+  for (int k = 0; k < 600; ++k) {
+    db.Execute(QStringLiteral("INSERT INTO Person SELECT * FROM Person WHERE Name = 'Ram' LIMIT 1"));
+  }
+  db.Commit();
+  Start();
+  frmLogin& w = *login_;
+  EXPECT_EQ(w.cmbPerson->count(), 256);
+  QAbstractItemModel* names = w.cmbPerson->model();
+  while (names->canFetchMore({})) names->fetchMore({});
+  EXPECT_EQ(w.cmbPerson->count(), 605);
+  EXPECT_EQ(w.cmbPerson->itemText(604), QStringLiteral("Sita"));
+  EXPECT_EQ(w.cmbBoyName->count(), 256);
+  EXPECT_EQ(Items(w.cmbGalName), (QStringList{"Sita", "Sita"}));
+}
+
 TEST_F(LookupTest, TheFirstPersonByNameIsShownAndTypingANameFillsTheFrame) {
   Start();
   frmLogin& w = *login_;

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPointer>
 #include <QProcess>
 #include <QTest>
 #include <memory>
@@ -313,8 +314,9 @@ TEST_F(QuickView, DashaPanelGoesDownAndBackUp) {
   ASSERT_NE(page.DashaBrowser(), nullptr);
   EXPECT_EQ(page.lblMainChartName->text(), QStringLiteral("Vimshottari Dasha-Maha Dasha"));
   EXPECT_EQ(page.lblVimShotHead->text(), QStringLiteral("Mahadasha"));
-  // Level 1 starts at or before birth and spans the 120-year cycle.
-  const auto& maha = page.DashaBrowser()->Periods();
+  // Level 1 starts at or before birth and spans the 120-year cycle. A copy: the clicks
+  // below fill the browser's periods anew.
+  const auto maha = page.DashaBrowser()->Periods();
   EXPECT_LE(maha[0].StartDate, chart.ZoneTime()->DateTime());
   double years = 0;
   for (const DashaPeriod& p : maha) years += p.Years;
@@ -398,6 +400,18 @@ TEST_F(QuickView, EntriesSwitchOnlyTheChartRightClicked) {
   page.mnuPopupJaimini_Click(6);
   page.mnuPopupKPKun_Click();
   EXPECT_EQ(page.lblKunHD2->text(), before);
+}
+
+TEST_F(QuickView, EachFillOfTheStrengthsLetsGoOfTheChartBefore) {
+  Cast(kDelhi);
+  frmHoroReckoner page;
+  QPointer<QChart> first = page.chrtShadbala->chart();
+  page.FillShadbalaChart({450.5, 380.25, 410, 360, 420, 300, 390});
+  QPointer<QChart> second = page.chrtShadbala->chart();
+  page.FillShadbalaChart({400, 380, 410, 360, 420, 300, 390});
+  EXPECT_TRUE(first.isNull());
+  EXPECT_TRUE(second.isNull());
+  EXPECT_NE(page.chrtShadbala->chart(), nullptr);
 }
 
 TEST_F(QuickView, PressingTheStrengthPanelEnlargesIt) {

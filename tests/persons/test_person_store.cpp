@@ -69,8 +69,12 @@ TEST_F(PersonStoreTest, APrefixLookupPutsTheExactNameFirstThenTheRestByName) {
                         Case{"Sita", {"Sita", "Sita"}}, Case{"", {"O'Brien", "Ram", "Rama", "Sita", "Sita"}},
                         Case{"Zed", {}}}) {
     SCOPED_TRACE(c.typed);
-    EXPECT_EQ(Names(EntryLookups::PersonsBeginningWith(db_, QString::fromLatin1(c.typed))), c.found);
+    EXPECT_EQ(Names(EntryLookups::PersonsBeginningWith(db_, QString::fromLatin1(c.typed), 10)), c.found);
   }
+  // Only as many rows as asked for are read, the exact name still first.
+  EXPECT_EQ(Names(EntryLookups::PersonsBeginningWith(db_, QString(), 2)), (QStringList{"O'Brien", "Ram"}));
+  EXPECT_EQ(Names(EntryLookups::PersonsBeginningWith(db_, QStringLiteral("rama"), 1)), QStringList{"Rama"});
+  EXPECT_EQ(Names(EntryLookups::PersonsBeginningWith(db_, QStringLiteral(" Ram "), 1)), QStringList{"Ram"});
   // The two Sitas come in the order stored: India's first.
   Recordset sita = EntryLookups::PersonsBeginningWith(db_, QStringLiteral("Sita"));
   EXPECT_EQ(sita.Text(QStringLiteral("Country")), QStringLiteral("India"));
@@ -121,9 +125,19 @@ TEST_F(PersonStoreTest, PlacesAreSearchedInTheirCountryExactNameFirst) {
   EXPECT_TRUE(EntryLookups::CityNames(db_, QStringLiteral("Atlantis")).isEmpty());
   EXPECT_EQ(EntryLookups::CountryNames(db_), (QStringList{"Atlantis", "India", "Pakistan"}));
   EXPECT_EQ(EntryLookups::FindCountry(db_, QStringLiteral("Atl"))->GMTDIF, QString());
-  const EntryLookups::PersonNames lists = EntryLookups::PersonLists(db_);
-  EXPECT_EQ(lists.boys, (QStringList{"O'Brien", "Ram", "Rama"}));
-  EXPECT_EQ(lists.girls, (QStringList{"Sita", "Sita"}));
+  using EntryLookups::SexFilter;
+  EXPECT_EQ(EntryLookups::PersonNamesAfter(db_, SexFilter::Boys, QString(), 0, 10).names,
+            (QStringList{"O'Brien", "Ram", "Rama"}));
+  EXPECT_EQ(EntryLookups::PersonNamesAfter(db_, SexFilter::Girls, QString(), 0, 10).names, (QStringList{"Sita", "Sita"}));
+  // Page by page, each going on after the last name and key of the one before, the two Sitas
+  // included.
+  QStringList all;
+  EntryLookups::NamePage page = EntryLookups::PersonNamesAfter(db_, SexFilter::All, QString(), 0, 2);
+  while (!page.names.isEmpty()) {
+    all += page.names;
+    page = EntryLookups::PersonNamesAfter(db_, SexFilter::All, page.names.last(), page.keys.last(), 2);
+  }
+  EXPECT_EQ(all, (QStringList{"O'Brien", "Ram", "Rama", "Sita", "Sita"}));
 }
 
 TEST_F(PersonStoreTest, StoredCoordinatesReadAsThreeDigitDegreesAndTwoDigitMinutes) {
@@ -158,6 +172,18 @@ TEST_F(PersonStoreTest, SaveAddsANewNameAndOverwritesTheFirstRowOfAStoredOne) {
                                        "ORDER BY rowid")),
             (QStringList{"1991UjjainIndia-1", "1990HyderabadPakistan0"}));
   EXPECT_EQ(Column(db_, QStringLiteral("SELECT count(*) FROM Person")), QStringList{"6"});
+}
+
+TEST_F(PersonStoreTest, BlanksAroundANameAreNoPartOfIt) {
+  PersonStore::SavePerson(db_, PersonStore::PersonRow(Entry(QStringLiteral("Ravi"))));
+  PersonStore::SavePerson(db_, PersonStore::PersonRow(Entry(QStringLiteral("Ravi "))));
+  PersonStore::SavePerson(db_, PersonStore::PersonRow(Entry(QStringLiteral("  Ravi"))));
+  EXPECT_EQ(Column(db_, QStringLiteral("SELECT Name FROM Person WHERE Name LIKE 'Ravi%' OR Name LIKE ' %'")),
+            QStringList{"Ravi"});
+  clsPerson person;
+  EXPECT_EQ(person.FindPerson(QStringLiteral("Ravi "), db_), 1);
+  EXPECT_TRUE(PersonStore::DeletePerson(db_, QStringLiteral(" Ravi ")));
+  EXPECT_EQ(Column(db_, QStringLiteral("SELECT count(*) FROM Person WHERE Name = 'Ravi'")), QStringList{"0"});
 }
 
 TEST_F(PersonStoreTest, APieceThatHoldsNoNumberIsRefusedBeforeAnythingIsWritten) {
@@ -298,6 +324,87 @@ TEST_F(ExchangeTest, AFileThatCannotBeReadAddsNoRow) {
     EXPECT_THROW(PersonExchange::Merge(db_, file), std::runtime_error);
     EXPECT_EQ(Column(db_, QStringLiteral("SELECT count(*) FROM Person")), QStringList{"5"});
   }
+}
+
+TEST_F(ExchangeTest, ARowOutOfRangeIsRefusedNamingItsRowAndColumn) {
+  const QStringList& columns = PersonStore::PersonColumns();
+  struct Case {
+    const char* column;
+    QVariant value;
+  };
+  const Case cases[] = {{"Day", 45},
+                        {"Day", QStringLiteral("abc")},
+                        {"Day", QStringLiteral("1e999")},
+                        {"Month", 13},
+                        {"Year", 0},
+                        {"Hour", 25},
+                        {"Minutes", 60},
+                        {"Sex", 3},
+                        {"LatDeg", 200},
+                        {"LatMT", -1},
+                        {"LongDeg", 181},
+                        {"TextNS", QStringLiteral("Q")},
+                        {"GMTDIFF", QStringLiteral("garbage")},
+                        {"GMTDIFF", QStringLiteral("+15.00")},
+                        {"TCorrVal", QStringLiteral("+99.99")},
+                        {"Tcorrinde", 9},
+                        {"Name", QByteArray("\x01\x02blob")},
+                        {"Name", QStringLiteral("   ")}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.column) + " " + c.value.toString().toStdString());
+    QList<QVariantList> rows = PersonExchange::AllPersons(db_).mid(0, 3);
+    rows[1][columns.indexOf(QString::fromLatin1(c.column))] = c.value;
+    const QString file = File("hostile.ZVQ");
+    PersonExchange::WriteFile(PersonExchange::TemplatePath(), file, rows);
+    try {
+      PersonExchange::Merge(db_, file);
+      ADD_FAILURE() << "imported";
+    } catch (const ConversionError& error) {
+      const std::string message = error.what();
+      EXPECT_NE(message.find("row 2 "), std::string::npos) << message;
+      EXPECT_NE(message.find(std::string("column ") + c.column), std::string::npos) << message;
+    }
+    EXPECT_EQ(Column(db_, QStringLiteral("SELECT count(*) FROM Person")), QStringList{"5"});
+  }
+}
+
+TEST_F(ExchangeTest, WhatIsStoredIsWhatTheCheckRead) {
+  QList<QVariantList> rows = PersonExchange::AllPersons(db_).mid(1, 1);
+  rows[0][0] = QStringLiteral(" Ravi ");
+  rows[0][2] = 2.5;  // Day: a half rounds to the even day
+  const QString file = File("rounded.ZVP");
+  PersonExchange::WriteFile(PersonExchange::TemplatePath(), file, rows);
+  EXPECT_EQ(PersonExchange::Merge(db_, file), 1);
+  EXPECT_EQ(Column(db_, QStringLiteral("SELECT Day || '|' || typeof(Day) FROM Person WHERE Name = 'Ravi'")),
+            QStringList{"2|integer"});
+}
+
+TEST_F(ExchangeTest, OnlyAStoredPersonTableIsRead) {
+  const QString endless = File("endless.ZVQ");
+  {
+    // A view that would count for ever, in the columns an exchange file has.
+    Database file = Database::Create(endless);
+    file.Execute(QStringLiteral(
+        "CREATE VIEW Person AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) "
+        "SELECT 'Ram' AS Name, 1 AS Sex, 1 AS Day, 1 AS Month, 2000 AS Year, 1 AS Hour, 0 AS Minutes, 0 AS seconds, "
+        "1 AS AMPM, 'India' AS Country, 23 AS LatDeg, 0 AS LatMT, 'N' AS TextNS, 75 AS LongDeg, 0 AS LongMT, "
+        "'E' AS TextEW, 'Ujjain' AS City, '+05.30' AS GMTDIFF FROM n"));
+  }
+  EXPECT_THROW(PersonExchange::Merge(db_, endless), DatabaseError);
+  EXPECT_EQ(Column(db_, QStringLiteral("SELECT count(*) FROM Person")), QStringList{"5"});
+}
+
+TEST_F(ExchangeTest, AnExportClearsTheScratchCopiesOfAKilledOneAndNothingElse) {
+  const QString target = File("Ram.ZVP");
+  for (const char* name : {"Ram.ZVP.vantrel-a1B2c3", "Ram.ZVP.vantrel-a1B2c3-journal", "Ram.ZVP.backup",
+                           "Ram.ZVP.vantrel-notes.txt", "Sita.ZVP.vantrel-a1B2c3"}) {
+    QFile f(File(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("x");
+  }
+  PersonExchange::WriteFile(PersonExchange::TemplatePath(), target, PersonExchange::AllPersons(db_).mid(1, 1));
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files, QDir::Name),
+            (QStringList{"Ram.ZVP", "Ram.ZVP.backup", "Ram.ZVP.vantrel-notes.txt", "Sita.ZVP.vantrel-a1B2c3"}));
 }
 
 TEST_F(ExchangeTest, AFailedExportLeavesTheFileThereAsItWasAndNoScratchBehind) {

@@ -27,7 +27,7 @@ TEST(Numeric, WholeTextMustBeANumber) {
   EXPECT_DOUBLE_EQ(Numeric::NumberFromText(QStringLiteral("+05.30")), 5.3);
   EXPECT_DOUBLE_EQ(Numeric::NumberFromText(QStringLiteral("-.25")), -0.25);
   EXPECT_DOUBLE_EQ(Numeric::NumberFromText(QStringLiteral("1E-05")), 1e-5);
-  for (const char* bad : {"", " ", "abc", "12abc", "1,5", ".", "+"}) {
+  for (const char* bad : {"", " ", "abc", "12abc", "1,5", ".", "+", "1e999", "-1E+400"}) {
     EXPECT_THROW(Numeric::NumberFromText(QString::fromLatin1(bad)), ConversionError) << bad;
   }
 }

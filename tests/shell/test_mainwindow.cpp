@@ -24,6 +24,7 @@
 #include "controls/BottomBar.h"
 #include "engine/planets.h"
 #include "platform/Database.h"
+#include "platform/DatabaseError.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/ProgramFolder.h"
 #include "platform/RecordingMessageSink.h"
@@ -31,6 +32,7 @@
 #include "shell/PrintServices.h"
 #include "shell/ReportNavigation.h"
 #include "shell/SettingsWindows.h"
+#include "shell/VantrelApplication.h"
 #include "shell/WindowTestSupport.h"
 #include "shell/frmAbout.h"
 #include "shell/mdiMother.h"
@@ -628,6 +630,33 @@ TEST_F(MainWindowTest, PicturesOfBothViews) {
   SavePicture(&w, QStringLiteral("mdiMother-report-view"));
   EXPECT_FALSE(w.tbMain->isHidden());
   EXPECT_FALSE(w.bBar->isHidden());
+}
+
+// An object whose events end in the error of a data file that failed at a read.
+class FailingReader : public QObject {
+ public:
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::User) throw DatabaseError("database disk image is malformed");
+    return QObject::event(event);
+  }
+};
+
+TEST(ExceptionGuard, AnErrorOutOfAnEventIsToldAndTheProgramGoesOn) {
+  RecordingMessageSink messages;
+  FailingReader reader;
+  QEvent failing(QEvent::User);
+  EXPECT_FALSE(ExceptionGuard::Deliver([&] { return QCoreApplication::instance()->notify(&reader, &failing); },
+                                       &messages));
+  ASSERT_EQ(messages.shown.size(), 1);
+  EXPECT_EQ(messages.shown[0].title, ExceptionGuard::Title());
+  EXPECT_EQ(messages.shown[0].text, ExceptionGuard::Lead() + QStringLiteral("\ndatabase disk image is malformed"));
+  EXPECT_EQ(messages.shown[0].icon, MessageSink::Icon::Critical);
+
+  // What goes well is delivered as ever, and nothing is said.
+  EXPECT_TRUE(ExceptionGuard::Deliver([] { return true; }, &messages));
+  EXPECT_EQ(messages.shown.size(), 1);
+  // Without a place to tell it, the error is logged only.
+  EXPECT_FALSE(ExceptionGuard::Deliver([&]() -> bool { throw std::runtime_error("no sink"); }, nullptr));
 }
 
 }  // namespace

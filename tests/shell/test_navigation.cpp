@@ -505,6 +505,24 @@ TEST_F(NavigationTest, EntryScreenReleasesTheReportAndEmptiesTheViews) {
   EXPECT_TRUE(navigation_->Forms().Loaded().isEmpty());
 }
 
+TEST_F(NavigationTest, ClosingTheMainWindowLetsGoOfItWhileEveryWidgetStands) {
+  Generate(1);
+  Choose(0);
+  ReportPage* page = Shown();
+  ASSERT_NE(page, nullptr);
+  // Seen from inside the teardown: a work area whose own destructor has run is a plain
+  // widget by then, and the navigation must have let go of the window before any widget goes.
+  QObject* area = main_->mdiArea;
+  bool areaStood = false;
+  bool releasedFirst = false;
+  QObject::connect(page, &QObject::destroyed, [&] { areaStood = qobject_cast<QMdiArea*>(area) != nullptr; });
+  QObject::connect(main_->cmbYear, &QObject::destroyed, [&] { releasedFirst = navigation_->Main() == nullptr; });
+  main_.reset();
+  EXPECT_TRUE(areaStood);
+  EXPECT_TRUE(releasedFirst);
+  EXPECT_TRUE(navigation_->Forms().Loaded().isEmpty());
+}
+
 class YearSelectorTest : public NavigationTest {
  protected:
   // Generate in Varshaphala mode: the years from the birth year on, one chosen, then the topics.

@@ -210,25 +210,46 @@ TEST_F(StartupTest, UnreadableOrEmptyDataEndsWithAMessageNamingTheFile) {
   };
   const QString recos = QStringLiteral("EPHE/COMMON/RECOS.Dat");
   const QString langs = QStringLiteral("EPHE/COMMON/LANGS.Dat");
+  const QString english = QStringLiteral("EPHE/ENGLISH/ENGLISH.Dat");
+  const char* unreadable = "' Could Not Be Read.\nPlease Re-Install.";
   const Case cases[] = {
-      {"main database not a database", [&] { Touch(recos, "this is no database"); }, "RECOS.Dat",
-       "' Could Not Be Read.\nPlease Re-Install."},
-      {"language list not a database", [&] { Touch(langs, "this is no database"); }, "LANGS.Dat",
-       "' Could Not Be Read.\nPlease Re-Install."},
+      {"main database not a database", [&] { Touch(recos, "this is no database"); }, "COMMON/RECOS.Dat", unreadable},
+      {"main database empty", [&] { Touch(recos, QByteArray()); }, "COMMON/RECOS.Dat", unreadable},
+      {"main database a copy of the language list",
+       [&] {
+         QFile::remove(program_.Path(recos));
+         QFile::copy(program_.Path(langs), program_.Path(recos));
+       },
+       "COMMON/RECOS.Dat", unreadable},
+      {"main database without the persons in name order",
+       [&] { Database::Open(program_.Path(recos)).Execute(QStringLiteral("DROP VIEW qryPersonName")); },
+       "COMMON/RECOS.Dat", unreadable},
+      {"main database damaged inside",
+       [&] {
+         QFile file(program_.Path(recos));
+         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+         file.seek(file.size() / 2);
+         file.write(QByteArray(65536, '\xde'));
+       },
+       "COMMON/RECOS.Dat", "' Is Damaged and Could Not Be Read.\nPlease Re-Install."},
+      {"language list not a database", [&] { Touch(langs, "this is no database"); }, "COMMON/LANGS.Dat", unreadable},
       {"no LANGUAGE table",
        [&] {
          QFile::remove(program_.Path(langs));
          Database::Create(program_.Path(langs)).Execute(QStringLiteral("CREATE TABLE Other (x)"));
        },
-       "LANGS.Dat", "' Could Not Be Read.\nPlease Re-Install."},
+       "COMMON/LANGS.Dat", unreadable},
       {"empty LANGUAGE table",
-       [&] { Database::Open(program_.Path(langs)).Execute(QStringLiteral("DELETE FROM LANGUAGE")); }, "LANGS.Dat",
+       [&] { Database::Open(program_.Path(langs)).Execute(QStringLiteral("DELETE FROM LANGUAGE")); }, "COMMON/LANGS.Dat",
        "' Lists No Language.\nPlease Re-Install."},
+      {"texts empty", [&] { Touch(english, QByteArray()); }, "ENGLISH/ENGLISH.DAT", unreadable},
+      {"texts not a database", [&] { Touch(english, "this is no database"); }, "ENGLISH/ENGLISH.DAT", unreadable},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     program_.Copy(recos);
     program_.Copy(langs);
+    program_.Copy(english);
     messages_.shown.clear();
     exits_.clear();
     c.spoil();
@@ -236,11 +257,46 @@ TEST_F(StartupTest, UnreadableOrEmptyDataEndsWithAMessageNamingTheFile) {
     splash.DoLoad();
     ASSERT_EQ(messages_.shown.size(), 1);
     EXPECT_EQ(messages_.shown[0].title, QStringLiteral("Data File Error"));
-    EXPECT_EQ(LastText(), QStringLiteral("File '") + Ephe(QStringLiteral("COMMON/") + QString::fromLatin1(c.file)) +
-                              QString::fromLatin1(c.ending));
+    EXPECT_EQ(LastText(), QStringLiteral("File '") + Ephe(QString::fromLatin1(c.file)) + QString::fromLatin1(c.ending));
     EXPECT_EQ(exits_, QList<int>({1}));
     EXPECT_EQ(opened_, 0);
   }
+}
+
+TEST_F(StartupTest, MissingTextsOrAFolderThatCannotBeWrittenEndWithAMessageNamingIt) {
+  QFile::remove(program_.Path(QStringLiteral("EPHE/ENGLISH/ENGLISH.Dat")));
+  {
+    frmSplash splash(hooks_);
+    splash.DoLoad();
+  }
+  EXPECT_EQ(LastText(), QStringLiteral("File '") + Ephe(QStringLiteral("ENGLISH/ENGLISH.DAT")) +
+                            QStringLiteral("' Was Not Found.\nPlease Re-Install."));
+  program_.Copy(QStringLiteral("EPHE/ENGLISH/ENGLISH.Dat"));
+
+  QStringList asked;
+  hooks_.folderWritable = [&asked](const QString& folder) {
+    asked << folder;
+    return false;
+  };
+  const QByteArray before = [&] {
+    QFile langs(program_.Path(QStringLiteral("EPHE/COMMON/LANGS.Dat")));
+    return langs.open(QIODevice::ReadOnly) ? langs.readAll() : QByteArray();
+  }();
+  {
+    frmSplash splash(hooks_);
+    splash.DoLoad();
+  }
+  const QString folder = ProgramFolder::Get() + QStringLiteral("/EPHE/COMMON");
+  EXPECT_EQ(asked, QStringList{folder});
+  EXPECT_EQ(LastText(), QStringLiteral("Folder '") + folder + QStringLiteral("' Cannot Be Written.\n") +
+                            QStringLiteral("Please run the program as a user who may write there, or install it in a "
+                                           "folder of your own."));
+  EXPECT_EQ(exits_, QList<int>({1, 1}));
+  EXPECT_EQ(opened_, 0);
+  // Nothing was written on the way.
+  QFile langs(program_.Path(QStringLiteral("EPHE/COMMON/LANGS.Dat")));
+  ASSERT_TRUE(langs.open(QIODevice::ReadOnly));
+  EXPECT_EQ(langs.readAll(), before);
 }
 
 TEST_F(StartupTest, DecimalCommaEndsTheProgramBeforeAnyWindow) {

@@ -53,7 +53,7 @@ TEST(YearTable, BuiltFileHoldsEveryRecordInAscendingOrder) {
   EXPECT_EQ(text.count(QStringLiteral("[YEAR]")), 100);
 }
 
-TEST(YearTable, LookupTakesTheFirstRecordWhoseKeyStartsWithN) {
+TEST(YearTable, LookupMatchesTheWholeKey) {
   const QString text = BuiltTable();
   for (int n = 0; n <= 99; ++n) {
     const auto f = YearTable::Lookup(text, n);
@@ -66,10 +66,11 @@ TEST(YearTable, LookupTakesTheFirstRecordWhoseKeyStartsWithN) {
   }
   const auto one = YearTable::Lookup(text, 1);
   EXPECT_EQ(one->seconds, QStringLiteral("9.76"));
-  // Out of order, the key of 1 is found at the record of 10: the order is what the
-  // lookup relies on.
-  const QString shuffled = YearTable::Record(10) + YearTable::Record(1);
-  EXPECT_EQ(YearTable::Lookup(shuffled, 1)->seconds, YearTable::Lookup(text, 10)->seconds);
+  // The key is matched whole: out of order, 1 still finds its own record and not that of 10.
+  const QString shuffled = YearTable::Record(10) + YearTable::Record(1) + YearTable::Record(11);
+  EXPECT_EQ(YearTable::Lookup(shuffled, 1)->seconds, QStringLiteral("9.76"));
+  EXPECT_EQ(YearTable::Lookup(shuffled, 10)->seconds, YearTable::Lookup(text, 10)->seconds);
+  EXPECT_FALSE(YearTable::Lookup(YearTable::Record(10), 1).has_value());
 
   // A record that is missing, unclosed or short of a field gives nothing.
   EXPECT_FALSE(YearTable::Lookup(text, 100).has_value());

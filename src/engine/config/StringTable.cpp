@@ -27,6 +27,7 @@ constexpr Entry kEntries[] = {
     {12, u"Printer Performed an Invalid Operation. Please Check if Printer is Connected or Has Enough Paper."},
     {13, u"Your Screen resolution is low. For best display select a resolution of 800x600 pixels or higher."},
     {14, u"Low Resolution"},
+    {15, u"The Time Correction You Have Entered is Invalid. Please Enter a Sign, Hours and Minutes Within a Day, ex. -01.00"},
     {101, u"Enter the name of the person to generate the horoscope for."},
     {102, u"If the person is a male, make sure this button is selected."},
     {103, u"If the person is a female, make sure this button is selected."},

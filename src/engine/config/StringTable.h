@@ -3,7 +3,7 @@
 
 #include <QString>
 
-// The program's fixed messages and hints, by number: messages up to 14, hint n as number
+// The program's fixed messages and hints, by number: messages up to 15, hint n as number
 // 100 + n. Asking for a number the table lacks is a programming error and throws
 // std::out_of_range.
 class StringTable {

@@ -94,8 +94,8 @@ void frmYogini::Layout() {
   lblYogini->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   lblShatTrimsha->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-  const int headTop = kHeadTop + 70;
-  auto head = [this, headTop](const char* name, int left, int width) {
+  constexpr int headTop = kHeadTop + 70;
+  auto head = [this](const char* name, int left, int width) {
     return AddLabel(QLatin1String(name), QRect(left, headTop, width, 320));
   };
   const Columns& y = kYoginiColumns;

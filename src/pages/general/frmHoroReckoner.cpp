@@ -401,7 +401,11 @@ void frmHoroReckoner::FillShadbalaChart(const std::array<double, 7>& totals) {
   chart->legend()->setVisible(true);
   chart->legend()->setAlignment(Qt::AlignRight);
   chart->setMargins(QMargins(2, 2, 2, 2));
+  // The view hands the chart it held back to the caller instead of deleting it: the one it
+  // made itself at first, or the bars of an earlier fill.
+  QChart* before = chrtShadbala->chart();
   chrtShadbala->setChart(chart);
+  delete before;
   Label2->hide();
   chrtShadbala->show();
 }

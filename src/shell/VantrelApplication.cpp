@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/VantrelApplication.h"
+
+#include <QLoggingCategory>
+#include <exception>
+
+#include "platform/MessageSink.h"
+#include "state/AppState.h"
+
+Q_LOGGING_CATEGORY(lcGuard, "vantrel.guard")
+
+namespace ExceptionGuard {
+
+QString Title() { return QStringLiteral("Error"); }
+QString Lead() { return QStringLiteral("The program met an error and stopped what it was doing:"); }
+
+bool Deliver(const std::function<bool()>& deliver, MessageSink* messages) {
+  QString why;
+  try {
+    return deliver();
+  } catch (const std::exception& error) {
+    why = QString::fromUtf8(error.what());
+  } catch (...) {
+    why = QStringLiteral("an unknown error");
+  }
+  qCCritical(lcGuard, "an event ended in an error: %s", qPrintable(why));
+  if (messages) {
+    messages->Show({Title(), Lead() + u'\n' + why, MessageSink::Icon::Critical, MessageSink::Buttons::Ok});
+  }
+  return false;
+}
+
+}  // namespace ExceptionGuard
+
+bool VantrelApplication::notify(QObject* receiver, QEvent* event) {
+  return ExceptionGuard::Deliver([&] { return QApplication::notify(receiver, event); },
+                                 AppState::Exists() ? &AppState::Current().Messages() : nullptr);
+}
