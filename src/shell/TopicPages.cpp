@@ -18,6 +18,10 @@
 #include "pages/general/frmPage1.h"
 #include "pages/general/frmPage2.h"
 #include "pages/general/frmVisualTransits.h"
+#include "pages/kp/frmKP1.h"
+#include "pages/kp/frmKP2.h"
+#include "pages/kp/frmKP3.h"
+#include "pages/kp/frmKP4.h"
 #include "pages/strength/frmAshtak.h"
 #include "pages/strength/frmBhinnaAshtak.h"
 #include "pages/strength/frmBhinnaAshtak2.h"
@@ -57,6 +61,10 @@ const QHash<QString, Builder>& Builders() {
       {QStringLiteral("frmBhinnaAshtak"), &Make<frmBhinnaAshtak>},
       {QStringLiteral("frmBhinnaAshtak2"), &Make<frmBhinnaAshtak2>},
       {QStringLiteral("frmAshtak"), &Make<frmAshtak>},
+      {QStringLiteral("frmKP1"), &Make<frmKP1>},
+      {QStringLiteral("frmKP2"), &Make<frmKP2>},
+      {QStringLiteral("frmKP3"), &Make<frmKP3>},
+      {QStringLiteral("frmKP4"), &Make<frmKP4>},
       {QStringLiteral("frmPrediYogas"), &Make<frmPrediYogas>},
   };
   return builders;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/planets.h"
+#include "kp/KPSystem.h"
 #include "platform/Database.h"
 #include "shell/frmMessage.h"
 #include "varshaphala/AnnualChart.h"
@@ -66,6 +67,12 @@ PageStyle& AppState::Style() {
     Functions2::LoadPageColors(*style_, settings_);
   }
   return *style_;
+}
+
+clsKPSystem& AppState::KP() {
+  if (!CurrentChart) throw std::runtime_error("no chart has been cast");
+  if (!CurrentKP || &CurrentKP->Chart() != CurrentChart.get()) CurrentKP = std::make_shared<clsKPSystem>(CurrentChart);
+  return *CurrentKP;
 }
 
 void AppState::ReleaseCharts() {

@@ -90,6 +90,10 @@ class AppState {
   // program; the return to the entry screen releases them all.
   std::shared_ptr<clsJaiminiSystem> CurrentJaimini;
   std::shared_ptr<clsKPSystem> CurrentKP;
+  // The KP calculator over CurrentChart, made at its first read (and made anew when the
+  // report's chart is no longer the one it was made over). Throws std::runtime_error when no
+  // chart has been cast.
+  clsKPSystem& KP();
   std::shared_ptr<clsVarsha> CurrentVarsha;
   std::shared_ptr<clsMarr> CurrentMarr;
   std::shared_ptr<clsMuhurtha> CurrentMuhurtha;

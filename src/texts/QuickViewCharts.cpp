@@ -39,8 +39,8 @@ bool Offered(Entry entry, int index) {
   switch (entry) {
     case Entry::Lagna:
     case Entry::Chandra:
-    case Entry::Chalit: return true;
-    case Entry::KP: return false;
+    case Entry::Chalit:
+    case Entry::KP: return true;
     case Entry::Shodashvarga: return index >= 0 && index < ShodashvargaHeadings().size();
     case Entry::Jaimini: return index == 0 || index == 1 || index == 4 || index == 8;
   }
@@ -58,6 +58,12 @@ Fill LagnaKundli(const clsPlanets& chart) {
 Fill ChandraKundli(const clsPlanets& chart) {
   Fill fill{QStringLiteral("Chandra"), chart.PlanetSign(7), {}};
   for (int body = 0; body < kBodies; ++body) fill.texts.push_back({chart.PlanetSign(body), chart.PlanetNameEng(body)});
+  return fill;
+}
+
+Fill KPKundli(const clsPlanets& chart, const std::function<int(int point)>& kpSign) {
+  Fill fill{QStringLiteral("KP Lagna"), kpSign(0), {}};
+  for (int body = 0; body < kBodies; ++body) fill.texts.push_back({kpSign(body), chart.PlanetNameEng(body)});
   return fill;
 }
 

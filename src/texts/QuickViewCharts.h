@@ -31,9 +31,8 @@ struct Fill {
 // The pop-up menu's families of entries.
 enum class Entry { Lagna, Chandra, Chalit, KP, Shodashvarga, Jaimini };
 
-// Whether the entry can be drawn yet: the KP chart and the Jaimini charts built on the
-// Jaimini calculator (entries 2, 3, 5, 6 and 7) wait for those calculators. Indexes outside
-// an entry's range are never offered.
+// Whether the entry can be drawn yet: the Jaimini charts built on the Jaimini calculator
+// (entries 2, 3, 5, 6 and 7) wait for it. Indexes outside an entry's range are never offered.
 bool Offered(Entry entry, int index = -1);
 
 // The names a chart writes for bodies 0..12.
@@ -47,6 +46,9 @@ Fill RashiChart(const clsPlanets& chart, const BodyName& name);
 // The menu's charts, with the fixed English abbreviations.
 Fill LagnaKundli(const clsPlanets& chart);
 Fill ChandraKundli(const clsPlanets& chart);
+// The KP Lagna chart: house 1 and "Asc" in the KP sign of the Lagna, then bodies 1..12 in
+// theirs. The window hands in the KP calculator's signs of points 0..12.
+Fill KPKundli(const clsPlanets& chart, const std::function<int(int point)>& kpSign);
 // Shodashvarga entry 0..14: varga Index + 2 (D2 .. D60); nothing outside.
 std::optional<Fill> Shodashvarga(const clsPlanets& chart, int index);
 // Jaimini entry 0..8; nothing for an entry not offered.

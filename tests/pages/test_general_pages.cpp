@@ -395,10 +395,9 @@ TEST_F(QuickView, EntriesSwitchOnlyTheChartRightClicked) {
     const QStringList first = page.Kun2->HouseText(j.firstHouse).split(u' ', Qt::SkipEmptyParts);
     EXPECT_EQ(j.ascFirst ? first.first() : first.last(), QStringLiteral("Asc")) << j.index;
   }
-  // Entries waiting for their calculators change nothing.
+  // Entries waiting for their calculator change nothing.
   const QString before = page.lblKunHD2->text();
   page.mnuPopupJaimini_Click(6);
-  page.mnuPopupKPKun_Click();
   EXPECT_EQ(page.lblKunHD2->text(), before);
 }
 
@@ -516,7 +515,7 @@ TEST_F(ReportWindow, RightClickOpensTheChartMenuForThatChart) {
   EXPECT_EQ(page->PopupTarget(), frmHoroReckoner::Target::Kun1);
   auto action = [this](const QString& name) { return main_->mnuPopup->findChild<QAction*>(name); };
   ASSERT_NE(action(QStringLiteral("mnuPopupKPKun_Click")), nullptr);
-  EXPECT_FALSE(action(QStringLiteral("mnuPopupKPKun_Click"))->isEnabled());
+  EXPECT_TRUE(action(QStringLiteral("mnuPopupKPKun_Click"))->isEnabled());
   EXPECT_FALSE(action(QStringLiteral("mnuPopupJaimini_Click(2)"))->isEnabled());
   EXPECT_FALSE(action(QStringLiteral("mnuPopupJaimini_Click(7)"))->isEnabled());
   EXPECT_TRUE(action(QStringLiteral("mnuPopupJaimini_Click(8)"))->isEnabled());

@@ -159,9 +159,9 @@ TEST(QuickViewChartsTest, JaiminiChartsMarkTheirLagnaOnce) {
     EXPECT_EQ(fill->texts.size(), 10u);
     EXPECT_EQ((c.ascFirst ? fill->texts.front() : fill->texts.back()).text, QStringLiteral("Asc")) << c.index;
   }
-  // The charts of the Jaimini calculator and the KP chart wait for those calculators.
+  // The charts of the Jaimini calculator wait for it.
   for (int index : {2, 3, 5, 6, 7, 9}) EXPECT_FALSE(QuickViewCharts::Jaimini(chart, index)) << index;
-  EXPECT_FALSE(QuickViewCharts::Offered(QuickViewCharts::Entry::KP));
+  EXPECT_TRUE(QuickViewCharts::Offered(QuickViewCharts::Entry::KP));
   EXPECT_TRUE(QuickViewCharts::Offered(QuickViewCharts::Entry::Chalit));
 }
 

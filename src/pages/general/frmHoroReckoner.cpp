@@ -22,6 +22,7 @@
 #include "controls/Kundali.h"
 #include "engine/dasha_vimshottari.h"
 #include "engine/planets.h"
+#include "kp/KPSystem.h"
 #include "pages/common/PageHost.h"
 #include "pages/common/PageLine.h"
 #include "pages/common/PagePicture.h"
@@ -354,8 +355,13 @@ void frmHoroReckoner::mnuPopupChalit_Click() {
 }
 
 void frmHoroReckoner::mnuPopupKPKun_Click() {
-  // The KP chart needs the KP calculator, which is not part of the program yet; its menu
-  // entry stays greyed, and a call that gets here changes nothing.
+  clsKPSystem& kp = AppState::Current().KP();
+  const QuickViewCharts::Fill fill = QuickViewCharts::KPKundli(Chart(), [&kp](int point) { return kp.Sign(point); });
+  Kundali* chart = TargetChart();
+  TargetHeading()->setText(fill.heading);
+  chart->Clear();
+  chart->setHouseNumber(static_cast<qint16>(fill.houseNumber));
+  for (const QuickViewCharts::Placement& p : fill.texts) chart->PlanetPlace(p.sign, p.text);
 }
 
 void frmHoroReckoner::mnuPopupSodash_Click(int index) {

@@ -1,0 +1,198 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The four KP pages and the dashboard's KP Lagna chart, built for charts cast through the
+// ephemeris and read with the built English texts. Pictures of each are kept.
+#include <gtest/gtest.h>
+
+#include <QHash>
+#include <QLabel>
+#include <algorithm>
+#include <map>
+
+#include "controls/Kundali.h"
+#include "engine/Functions.h"
+#include "kp/KPSystem.h"
+#include "kp/KPTables.h"
+#include "pages/ThreeBirthsFixture.h"
+#include "pages/general/frmHoroReckoner.h"
+#include "pages/kp/frmKP1.h"
+#include "pages/kp/frmKP2.h"
+#include "pages/kp/frmKP3.h"
+#include "pages/kp/frmKP4.h"
+#include "shell/TopicPages.h"
+#include "shell/WindowTestSupport.h"
+
+namespace {
+
+class KPPages : public ThreeBirthsFixture {
+ protected:
+  // The body numbers of a list cell's abbreviations, in the order shown.
+  std::vector<int> Bodies(clsPlanets& chart, const QString& cell) {
+    QHash<QString, int> bodyOf;
+    for (int body = 1; body <= 9; ++body) bodyOf.insert(chart.PlanetName(body), body);
+    std::vector<int> bodies;
+    for (const QString& name : cell.split(u' ', Qt::SkipEmptyParts)) bodies.push_back(bodyOf.value(name, -1));
+    return bodies;
+  }
+  static QString Place(const NamedBirth& b) { return QString::fromUtf8(b.name).section(u' ', 0, 0); }
+};
+
+QString AllCells(const Kundali& chart) {
+  QString all;
+  for (int sign = 1; sign <= 12; ++sign) all += chart.HouseText(sign);
+  return all;
+}
+
+TEST_F(KPPages, TopicsBuildTheirOwnPages) {
+  for (const char* form : {"frmKP1", "frmKP2", "frmKP3", "frmKP4"}) {
+    std::unique_ptr<QWidget> page(TopicPages::Build(QLatin1String(form)));
+    EXPECT_EQ(QLatin1String(page->metaObject()->className()), QLatin1String(form));
+  }
+}
+
+TEST_F(KPPages, FourPagesAndTheDashboardChartForThreeBirths) {
+  for (const NamedBirth& birth : Births()) {
+    clsPlanets& chart = Cast(birth);
+    frmKP1 longitudes;
+    frmKP2 significations;
+    frmKP3 continued;
+    frmKP4 charts;
+    frmHoroReckoner dashboard;
+    dashboard.mnuPopupKPKun_Click();
+    for (const auto& [page, form] : {std::pair<QWidget*, const char*>{&longitudes, "frmKP1"},
+                                     {&significations, "frmKP2"}, {&continued, "frmKP3"}, {&charts, "frmKP4"}}) {
+      SavePicture(page, QLatin1String(form) + u'-' + Place(birth));
+    }
+    EXPECT_EQ(AnyNotFound(), 0) << birth.name;
+    clsKPSystem& kp = state_.KP();
+
+    // The longitudes: the lords joined by the dash, no motion word for the Lagna, and each
+    // house reaching to the next cusp, the twelfth back to the first.
+    for (int i = 0; i <= 12; ++i) {
+      EXPECT_EQ(longitudes.lblLord[i]->text(), chart.PlanetName(kp.SignLord(i)) + u'-' +
+                                                   chart.PlanetName(kp.StarLord(i)) + u'-' +
+                                                   chart.PlanetName(kp.SubLord(i)))
+          << i;
+      EXPECT_EQ(longitudes.lblNaksh[i]->text(), chart.GetNakshatraName(kp.NakOf(i))) << i;
+    }
+    EXPECT_TRUE(longitudes.lblDir[0]->text().isEmpty());
+    EXPECT_FALSE(longitudes.lblDir[12]->text().isEmpty());
+    for (int h = 1; h <= 12; ++h) {
+      EXPECT_EQ(longitudes.lblToBhav[h - 1]->text(), longitudes.lblFromBhav[h % 12]->text()) << h;
+      EXPECT_EQ(longitudes.lblFromBhav[h - 1]->text(), KPTables::FullLongitude(chart.KPHouse(h))) << h;
+    }
+    EXPECT_TRUE(longitudes.lblParsFort->text().startsWith(QStringLiteral("Pars Fortuna: ")));
+
+    // The KP Lagna chart names every body in full, the outer planets too; the bhava chalit
+    // abbreviates, once per bhava holding a body, and hides the sign numbers.
+    const QString lagnaChart = AllCells(*charts.kunKPLagna);
+    for (int body = 1; body <= 12; ++body) EXPECT_TRUE(lagnaChart.contains(chart.PlanetNameFull(body))) << body;
+    EXPECT_EQ(charts.kunKPLagna->HouseNumber(), kp.Sign(0));
+    EXPECT_EQ(AllCells(*charts.kunKPBhav).split(u' ', Qt::SkipEmptyParts).size(),
+              static_cast<qsizetype>(KPTables::ChalitChart(kp).size()));
+    EXPECT_TRUE(charts.kunKPBhav->Model().NumbersHidden());
+    EXPECT_FALSE(charts.kunKPLagna->Model().NumbersHidden());
+    EXPECT_EQ(charts.lblKPAyan->text(), chart.ConvertValNoDeg(chart.KPAyanVal()));
+
+    // The dashboard's chart is drawn from the same calculator.
+    EXPECT_EQ(dashboard.lblKunHD2->text(), QStringLiteral("KP Lagna"));
+    EXPECT_EQ(dashboard.Kun2->HouseNumber(), kp.Sign(0));
+    EXPECT_TRUE(dashboard.Kun2->HouseText(kp.Sign(0)).startsWith(QStringLiteral("Asc")));
+  }
+}
+
+TEST_F(KPPages, SignificatorCellsKeepTheirOrderAndDashes) {
+  // A dash of its own shows where the language's dash is used and where a plain "-".
+  state_.TextDatabase->Execute(QStringLiteral("UPDATE CNVT SET Val = '~' WHERE Category = 'Symbols' AND Head = '-'"));
+  clsPlanets& chart = Cast(Births()[1]);
+  frmKP1 longitudes;
+  frmKP2 houses;
+  frmKP3 planets;
+  EXPECT_EQ(longitudes.lblLord[7]->text().count(u'~'), 2);
+  EXPECT_EQ(longitudes.lblDash[0]->text(), QStringLiteral("~"));
+
+  int emptyOccupancy = 0;
+  for (int row = 0; row < 12; ++row) {
+    for (QLabel* cell : {houses.lblWeak[row], houses.lblMode[row], houses.lblStrong[row], houses.lblVeryStrong[row],
+                         houses.lblPLHoOc[row], houses.lblPlSiCu[row], houses.lblPLSTHoC[row]}) {
+      if (cell->text() == QStringLiteral("~")) continue;
+      ASSERT_TRUE(cell->text().startsWith(u' ')) << cell->objectName().toStdString();
+      const std::vector<int> bodies = Bodies(chart, cell->text());
+      EXPECT_TRUE(std::is_sorted(bodies.begin(), bodies.end())) << cell->objectName().toStdString();
+      EXPECT_EQ(std::count(bodies.begin(), bodies.end(), -1), 0) << cell->objectName().toStdString();
+    }
+    EXPECT_NE(houses.lblPlCuspLord[row]->text(), QStringLiteral("~"));
+    emptyOccupancy += houses.lblPLHoOc[row]->text() == QStringLiteral("~");
+  }
+  EXPECT_GE(emptyOccupancy, 3);  // nine planets leave at least three houses empty
+
+  // Houses ascending, a plain "-" where a band is empty, and the same lists for every cusp
+  // whose sub lord is the same (twelve cusps share nine lords).
+  std::map<QString, QStringList> bySubLord;
+  int shared = 0;
+  for (int row = 0; row < 12; ++row) {
+    QStringList cells;
+    for (QLabel* cell : {planets.lblWeakS[row], planets.lblModS[row], planets.lblStrongS[row], planets.lblVStrongS[row]}) {
+      cells << cell->text();
+      if (cell->text() == QStringLiteral("-")) continue;
+      QList<int> numbers;
+      for (const QString& n : cell->text().split(u' ', Qt::SkipEmptyParts)) numbers << n.toInt();
+      EXPECT_TRUE(std::is_sorted(numbers.begin(), numbers.end())) << cell->objectName().toStdString();
+    }
+    EXPECT_FALSE(cells.contains(QStringLiteral("~")));
+    const QString lord = planets.lblSubLord[row]->text();
+    if (bySubLord.count(lord)) {
+      EXPECT_EQ(cells, bySubLord[lord]) << lord.toStdString();
+      ++shared;
+    }
+    bySubLord[lord] = cells;
+  }
+  EXPECT_GE(shared, 3);
+  for (int p = 0; p < 9; ++p) EXPECT_EQ(planets.lblPName[p]->text(), chart.PlanetName(p + 1));
+}
+
+TEST_F(KPPages, RulingPlanetsStandOnTheirOwnRows) {
+  // 1 January 2000 was a Saturday; a KP Lagna in Capricorn has Saturn for its sign lord too.
+  clsPlanets& chart = CastAt(310, {{1, 280}, {7, 100}});
+  DropTexts(QStringLiteral("Krishnamurthy"), {QStringLiteral("RulPlanets")});
+  frmKP4 page;
+  SavePicture(&page, QStringLiteral("frmKP4-stated"));
+  ASSERT_EQ(state_.KP().Sign(0), 10);
+  EXPECT_EQ(page.lblRulWeek->text(), QStringLiteral("Saturn"));
+  EXPECT_EQ(page.lblAscSiLord->text(), QStringLiteral("Saturn"));
+  // The missing heading is told once and left empty; the rest of the page is there.
+  EXPECT_EQ(AnyNotFound(), 1);
+  EXPECT_TRUE(page.lblPlanetHead->text().isEmpty());
+  EXPECT_EQ(page.lblKPLagKun->text(), QStringLiteral("KP Lagna Kundli"));
+
+  const KPTables::YearsMonthsDays balance = KPTables::SplitYears(chart.VimBalAtBirthKP());
+  EXPECT_EQ(page.lblVimYear->text(), QString::number(balance.years));
+  EXPECT_EQ(page.lblVimMonth->text(), QString::number(balance.months));
+  EXPECT_EQ(page.lblVimDay->text(), QString::number(balance.days));
+  EXPECT_EQ(page.lblDayDesc->text(), QStringLiteral("Days"));
+  EXPECT_EQ(page.lblVimbal->text(), chart.NakLordName(chart.NakOf(7)) + u':');
+}
+
+TEST_F(KPPages, OneCalculatorServesTheReportUntilTheChartChanges) {
+  clsPlanets& chart = Cast(Births()[0]);
+  EXPECT_EQ(state_.CurrentKP, nullptr);
+  frmKP1 first;
+  const clsKPSystem* made = state_.CurrentKP.get();
+  ASSERT_NE(made, nullptr);
+  frmKP3 second;
+  EXPECT_EQ(state_.CurrentKP.get(), made);
+
+  // The dashboard reads the signs the calculator already holds, even once the chart's store
+  // would give another.
+  const int lagnaSign = state_.KP().Sign(0);
+  chart.setLysPlnt(0, Functions::WrapLongitude(chart.LysPlnt(0) + 90));
+  frmHoroReckoner dashboard;
+  dashboard.mnuPopupKPKun_Click();
+  EXPECT_EQ(dashboard.Kun2->HouseNumber(), lagnaSign);
+  EXPECT_EQ(state_.CurrentKP.get(), made);
+
+  Cast(Births()[2]);
+  EXPECT_NE(&state_.KP(), made);
+  EXPECT_EQ(&state_.KP().Chart(), state_.CurrentChart.get());
+}
+
+}  // namespace
