@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     mainWindow = std::make_unique<mdiMother>(mdiMother::Neighbours{&entry, &print, &settingsWindows, &navigation});
     navigation.Attach(*mainWindow);
     print.SetPrinter(&mainWindow->Printer());
-    print.SetHooks({{},
+    print.SetHooks({[&print](int reportMode, frmPrint& dialog) { return print.RunReport(reportMode, dialog); },
                     [&mainWindow] { return mainWindow->GetPDFFile(); },
                     [&mainWindow](bool enabled) { mainWindow->tbMain->setEnabled(enabled); },
                     [&mainWindow] { mainWindow->mnuPrintSetup_Click(); }});

@@ -1,18 +1,53 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/ProgramPrintServices.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTextEdit>
 #include <exception>
 
 #include "pages/common/ReportPage.h"
 #include "printing/PaperDocument.h"
+#include "printing/PrintRunners.h"
 #include "printing/RTFPrint.h"
 #include "printing/ReportWriters.h"
 #include "printing/clsPDFExporter.h"
 #include "printing/clsPrintMaker.h"
+#include "printing/frmEmail.h"
+#include "shell/ReturnToEntry.h"
+#include "shell/TopicNavigation.h"
+#include "shell/frmStatus.h"
+#include "shell/mdiMother.h"
+#include "shell/modNavigate.h"
 #include "state/AppState.h"
+
+namespace {
+
+// The busy window of a run on screen: made as the run opens it, gone as it closes it.
+class BusyWindow : public RunProgress {
+ public:
+  void Open(int mode) override {
+    window_ = std::make_unique<frmStatus>();
+    if (mode == 3) {
+      window_->PDFStatus();
+    } else {
+      window_->PrintStatus();
+    }
+    window_->show();
+  }
+  void Set(int percent) override {
+    if (window_) window_->Proggy->setValue(percent);
+  }
+  void Close() override { window_.reset(); }
+
+ private:
+  std::unique_ptr<frmStatus> window_;
+};
+
+}  // namespace
 
 void ProgramPrintServices::OpenPrintDialog(QWidget* owner, Mode mode, bool modal,
                                            std::function<void(bool finished)> closed) {
@@ -37,9 +72,37 @@ void ProgramPrintServices::OpenPrintDialog(QWidget* owner, Mode mode, bool modal
   }
 }
 
+std::optional<bool> ProgramPrintServices::RunReport(int reportMode, frmPrint& dialog) {
+  AppState& state = AppState::Current();
+  if (!state.Navigation || !printer_) return std::nullopt;
+  ReportWriters writers(*printer_, &dialog);
+  BusyWindow busy;
+  PrintRun run{state.Navigation->Forms(), writers, busy, [&writers] { return writers.EndPrinterDocument(); },
+               [] { Functions2::UnloadReportForms(); }, [](int topic) { modNavigate::ShowTopic(topic); }};
+  switch (reportMode) {
+    case 1:
+      return PrintRunners::PrintHoroscopeTopics(dialog, run);
+    case 2:
+      return PrintRunners::PrintMarriageTopics(dialog, run);
+    case 4:
+      return PrintRunners::PrintVarshaphalaTopics(dialog, run);
+    default:
+      return std::nullopt;
+  }
+}
+
 void ProgramPrintServices::SetPdfFileName(const QString& path) { ReportWriters::Exporter().setFilename(path); }
 
-void ProgramPrintServices::ShowEmailForm(QWidget*, int, const QString&) {}
+void ProgramPrintServices::ShowEmailForm(QWidget* owner, int emailKind, const QString& file) {
+  // The mail program reads the archive when the user sends, so it goes only with the program.
+  static const bool removedAtExit = [] {
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { QFile::remove(frmEmail::ArchivePath()); });
+    return true;
+  }();
+  (void)removedAtExit;
+  frmEmail window(emailKind, file, owner);
+  window.exec();
+}
 
 PrintServices::TopicPrint ProgramPrintServices::PrintTopic(QWidget* page) {
   const auto* form = qobject_cast<const ReportPage*>(page);

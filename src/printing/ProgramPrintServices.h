@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QPointer>
+#include <optional>
 
 #include "printing/frmPrint.h"
 #include "shell/PrintServices.h"
@@ -25,6 +26,10 @@ class ProgramPrintServices : public PrintServices {
   // page under its headers, any other page as the screen shows it. The caller reports a
   // failure; the writers show nothing.
   TopicPrint PrintTopic(QWidget* page) override;
+
+  // The program's runner of the report mode, over the report's pages and the shared printer:
+  // nothing when the mode has no runner or the main window is not up.
+  std::optional<bool> RunReport(int reportMode, frmPrint& dialog);
 
   // The print dialog while it is open.
   frmPrint* Dialog() const { return dialog_; }

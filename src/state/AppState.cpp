@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/planets.h"
+#include "jaimini/JaiminiSystem.h"
 #include "kp/KPSystem.h"
 #include "platform/Database.h"
 #include "shell/frmMessage.h"
@@ -73,6 +74,16 @@ clsKPSystem& AppState::KP() {
   if (!CurrentChart) throw std::runtime_error("no chart has been cast");
   if (!CurrentKP || &CurrentKP->Chart() != CurrentChart.get()) CurrentKP = std::make_shared<clsKPSystem>(CurrentChart);
   return *CurrentKP;
+}
+
+clsJaiminiSystem& AppState::Jaimini() {
+  if (!CurrentJaimini) {
+    CurrentJaimini = std::make_shared<clsJaiminiSystem>([this]() -> const clsPlanets& {
+      if (!CurrentChart) throw std::logic_error("the Jaimini calculator was asked with no chart cast");
+      return *CurrentChart;
+    });
+  }
+  return *CurrentJaimini;
 }
 
 void AppState::ReleaseCharts() {

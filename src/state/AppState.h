@@ -89,6 +89,9 @@ class AppState {
   // The report's calculators and services, each made on first use by its own part of the
   // program; the return to the entry screen releases them all.
   std::shared_ptr<clsJaiminiSystem> CurrentJaimini;
+  // The Jaimini calculator, made on first use over the current chart. It reads whichever
+  // chart is current when asked; asking it with no chart throws std::logic_error.
+  clsJaiminiSystem& Jaimini();
   std::shared_ptr<clsKPSystem> CurrentKP;
   // The KP calculator over CurrentChart, made at its first read (and made anew when the
   // report's chart is no longer the one it was made over). Throws std::runtime_error when no

@@ -45,6 +45,13 @@ class PrintingFixture : public ::testing::Test {
     }
   }
 
+  // The message boxes shown so far, each as "title: text".
+  QStringList Shown() const {
+    QStringList shown;
+    for (const auto& message : messages_.shown) shown << message.title + QStringLiteral(": ") + message.text;
+    return shown;
+  }
+
   ProgramFixture program_;
   MemorySettingsStore settings_;
   RecordingMessageSink messages_;
