@@ -2,8 +2,9 @@
 // The lists filled from the shipped atlas: all the entry screen's person, country and place
 // lists (India's places three times) as the screen is set up, which should stay under 100 ms,
 // and the Options dialog's City page, which lists every place and should open in under
-// 300 ms. With 100,000 stored persons, one key typed in the entry screen's name list should
-// show the person it finds in under 50 ms. The windows are drawn off screen.
+// 100 ms, the first time in a program just started too. With 100,000 stored persons, one
+// key typed in the entry screen's name list should show the person it finds in under 50 ms.
+// The windows are drawn off screen.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -18,10 +19,11 @@
 #include "platform/Database.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingMessageSink.h"
-#include "shell/AppState.h"
+#include "settings/frmEditLongLat.h"
 #include "shell/PrintServices.h"
 #include "shell/SettingsWindows.h"
-#include "settings/frmEditLongLat.h"
+#include "state/AppState.h"
+#include "support/ColdStep.h"
 #include "support/ProgramFixture.h"
 
 namespace {
@@ -64,7 +66,7 @@ void BM_OptionsCityList(benchmark::State& state) {
     listed = options.cmbCityList->count();
   }
   if (listed < 100000) state.SkipWithError("the atlas is not listed");
-  state.SetLabel("goal: under 300 ms");
+  state.SetLabel("goal: under 100 ms");
 }
 BENCHMARK(BM_OptionsCityList)->Unit(benchmark::kMillisecond);
 
@@ -97,6 +99,51 @@ void BM_EntryCityDropDown(benchmark::State& state) {
   state.SetLabel("goal: under 100 ms");
 }
 BENCHMARK(BM_EntryCityDropDown)->Unit(benchmark::kMillisecond);
+
+// Seconds from the Settings menu's "&City Details..." to the painted dialog on its City page;
+// negative when the atlas is not listed. The dialog is closed afterwards, so the next
+// opening makes it anew.
+double OpenOnTheCityPage(Program& program, ProgramSettingsWindows& windows) {
+  QElapsedTimer clock;
+  clock.start();
+  windows.ShowOptions(nullptr, 0);
+  QCoreApplication::processEvents();
+  const double seconds = clock.nsecsElapsed() / 1e9;
+  frmEditLongLat* options = windows.Options();
+  const bool listed = options && options->cmbCityList->count() > 100000 && program.messages.shown.isEmpty();
+  if (options) options->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  return listed ? seconds : -1.0;
+}
+
+// Warm: the dialog opened again and again in one process.
+void BM_OptionsOpen(benchmark::State& state) {
+  Program program;
+  ProgramSettingsWindows windows;
+  for (auto _ : state) {
+    const double seconds = OpenOnTheCityPage(program, windows);
+    if (seconds < 0) {
+      state.SkipWithError("the atlas is not listed");
+      break;
+    }
+    state.SetIterationTime(seconds);
+  }
+  state.SetLabel("goal: under 100 ms");
+}
+BENCHMARK(BM_OptionsOpen)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Cold: the first opening in a program just started, which is what the user waits for.
+const bool kColdStep = ColdStep::Register("OptionsOpen", [] {
+  Program program;
+  ProgramSettingsWindows windows;
+  return OpenOnTheCityPage(program, windows);
+});
+
+void BM_OptionsOpenCold(benchmark::State& state) {
+  ColdStep::Measure(state, "OptionsOpen");
+  state.SetLabel("goal: under 100 ms");
+}
+BENCHMARK(BM_OptionsOpenCold)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // Names of two or three made-up syllables and a number, as varied in their first letters as
 // a real list.

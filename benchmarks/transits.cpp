@@ -14,7 +14,7 @@
 #include "platform/Database.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingMessageSink.h"
-#include "shell/AppState.h"
+#include "state/AppState.h"
 #include "support/ProgramFixture.h"
 
 namespace {

@@ -12,13 +12,13 @@
 #include "platform/ProgramFolder.h"
 #include "platform/QtSettingsStore.h"
 #include "printing/ProgramPrintServices.h"
-#include "shell/AppState.h"
 #include "shell/QtMessageSink.h"
 #include "shell/SettingsWindows.h"
 #include "shell/TopicNavigation.h"
 #include "shell/VantrelApplication.h"
 #include "shell/frmSplash.h"
 #include "shell/mdiMother.h"
+#include "state/AppState.h"
 #include "varshaphala/Varsha.h"
 
 int main(int argc, char** argv) {

@@ -9,6 +9,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "controls/KundaliMapping.h"
@@ -53,29 +54,46 @@ qint16 VirtualKey(int key) {
   }
 }
 
-// A cell text: centred, broken at blanks to the box's width, standing at the top of the
-// box; lines that would reach below the box are left out (the first line is always drawn,
-// clipped if the box is too low for it).
-void DrawWrapped(QPainter& painter, const QRect& box, const QFont& font, const QString& text) {
-  if (box.width() <= 0 || box.height() <= 0) return;
-  QTextLayout layout(text, font, painter.device());
+// The lines of a text broken to a width: at blanks, or anywhere when asked.
+QStringList Lines(const QString& text, const QFont& font, int width, QPaintDevice* device, bool anywhere,
+                  double* height, double* widest) {
+  QTextLayout layout(text, font, device);
   QTextOption option(Qt::AlignHCenter);
-  option.setWrapMode(QTextOption::WordWrap);
+  option.setWrapMode(anywhere ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WordWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QStringList lines;
+  *height = 0;
+  *widest = 0;
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(width);
+    *height += line.height();
+    *widest = std::max(*widest, line.naturalTextWidth());
+    lines << text.mid(line.textStart(), line.textLength());
+  }
+  layout.endLayout();
+  return lines;
+}
+
+// A cell text: centred at the top of its box, set as Kundali::FitText says.
+void DrawWrapped(QPainter& painter, const QRect& box, const QFont& font, const QString& text, double step) {
+  if (box.width() <= 0 || box.height() <= 0) return;
+  const Kundali::CellText fit = Kundali::FitText(text, font, box.size(), painter.device(), step);
+  QTextLayout layout(text, fit.font, painter.device());
+  QTextOption option(Qt::AlignHCenter);
+  option.setWrapMode(fit.breaksWords ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WordWrap);
   layout.setTextOption(option);
   layout.beginLayout();
   qreal y = 0;
-  int shown = 0;
   for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
     line.setLineWidth(box.width());
-    if (shown > 0 && y + line.height() > box.height()) break;
     line.setPosition(QPointF(0, y));
     y += line.height();
-    ++shown;
   }
   layout.endLayout();
   painter.save();
-  painter.setClipRect(box, Qt::IntersectClip);
-  for (int i = 0; i < shown; ++i) layout.lineAt(i).draw(&painter, box.topLeft());
+  if (!fit.breaksWords) painter.setClipRect(box, Qt::IntersectClip);
+  layout.draw(&painter, box.topLeft());
   painter.restore();
 }
 
@@ -196,11 +214,16 @@ void Kundali::MakeHouseInvisible() {
 }
 
 void Kundali::DrawKundli() {
-  model_.PlaceCells();
+  if (model_.ChartStyle() == KundaliLayout::North) {
+    northTextsDrawn_ = true;
+  } else {
+    model_.PlaceCells();
+  }
   update();
 }
 
 void Kundali::Relayout() {
+  northTextsDrawn_ = false;
   model_.Relayout();
   update();
 }
@@ -227,9 +250,38 @@ void Kundali::DrawNorthTexts(QPainter& painter, QSize pixels) const {
   painter.setPen(OleColor::ToQColor(model_.TextColor(), palette()));
   for (int cell = 0; cell < 3; ++cell) {
     const QString& text = model_.CellText(cell);
-    if (!text.isEmpty()) DrawWrapped(painter, KundaliLayout::NorthTextRect(cell, pixels), planetFont_, text);
+    if (!text.isEmpty()) DrawWrapped(painter, KundaliLayout::NorthTextRect(cell, pixels), planetFont_, text, 0.5);
   }
   painter.restore();
+}
+
+Kundali::CellText Kundali::FitText(const QString& text, const QFont& font, const QSize& box, QPaintDevice* device,
+                                   double step) {
+  CellText fit{font, {}, false};
+  if (box.width() <= 0 || box.height() <= 0) return fit;
+  // Below this a chart's text is no longer read, only seen to be there.
+  constexpr double kSmallestPoints = 4.0;
+  const bool points = font.pointSizeF() > 0;
+  double size = points ? font.pointSizeF() : font.pixelSize();
+  const double smallest = points ? std::min(size, kSmallestPoints) : std::min(size, 5.0);
+  if (!(step > 0)) step = 0.5;
+  double height = 0;
+  double widest = 0;
+  for (;;) {
+    fit.lines = Lines(text, fit.font, box.width(), device, false, &height, &widest);
+    if ((height <= box.height() && widest <= box.width()) || size - step < smallest) break;
+    size -= step;
+    if (points) {
+      fit.font.setPointSizeF(size);
+    } else {
+      fit.font.setPixelSize(static_cast<int>(size));
+    }
+  }
+  if (widest > box.width()) {
+    fit.breaksWords = true;
+    fit.lines = Lines(text, fit.font, box.width(), device, true, &height, &widest);
+  }
+  return fit;
 }
 
 QFont Kundali::PdfFont(const QFont& font) {
@@ -260,6 +312,13 @@ void Kundali::paint(QPainter& painter, const QRectF& target, Target kind) const 
 
   if (screen) {
     painter.fillRect(target, color(model_.BackColor()));
+    // The direct drawing lies on the surface, under everything the chart draws itself.
+    if (northTextsDrawn_) {
+      painter.save();
+      painter.translate(target.topLeft());
+      DrawNorthTexts(painter, target.size().toSize());
+      painter.restore();
+    }
     if (!centrePic_.isNull()) {
       const QRect box = map.Box(g.centre);
       QSize fitted = centrePic_.size();
@@ -284,7 +343,7 @@ void Kundali::paint(QPainter& painter, const QRectF& target, Target kind) const 
     if (kind == Target::PaperPlainText)
       painter.drawText(box.topLeft() + QPointF(0, QFontMetricsF(cellFont, painter.device()).ascent()), text);
     else
-      DrawWrapped(painter, box, cellFont, text);
+      DrawWrapped(painter, box, cellFont, text, kind == Target::Pdf ? 1.0 : 0.5);
   }
 
   // Sign numbers.

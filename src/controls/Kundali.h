@@ -8,6 +8,7 @@
 
 #include <QFont>
 #include <QPixmap>
+#include <QStringList>
 #include <QWidget>
 
 #include "controls/KundaliModel.h"
@@ -69,7 +70,9 @@ class Kundali : public QWidget {
   QString HouseText(int n) const { return model_.HouseText(n); }
   int LagnaNo() const { return model_.LagnaNo(); }
 
-  // Runs the cell part of the style again and repaints.
+  // Draws the cells again: in North style the texts of cells 0 to 2 are drawn once more
+  // straight onto the chart's surface in their own boxes (DrawNorthTexts), until the next
+  // relayout; in East and South style the cell part of the style runs again.
   void DrawKundli();
   // Draws the chart on a painter open on a printer page, its top left corner at left, top
   // twips from the painter's origin, at the size it has on screen (15 twips a pixel).
@@ -85,6 +88,18 @@ class Kundali : public QWidget {
 
   // The one drawing routine: the chart fills target (device units of the painter).
   void paint(QPainter& painter, const QRectF& target, Target kind) const;
+
+  // How a cell text is set in its box on a device: broken at blanks into lines no wider than
+  // the box, in the given font or, when those lines would not all fit, in the largest
+  // smaller size (by `step` points) at which they do. No body is ever left out: in a box too
+  // small even for the smallest size, words are broken anywhere and the lines run on below.
+  struct CellText {
+    QFont font;
+    QStringList lines;
+    bool breaksWords = false;
+  };
+  static CellText FitText(const QString& text, const QFont& font, const QSize& box, QPaintDevice* device,
+                          double step = 0.5);
 
   // The font a PDF gets for a label's font: "MS Sans Serif" becomes "Arial" and the size a
   // whole number of points (halves to even); character set and weight are not carried.
@@ -126,4 +141,5 @@ class Kundali : public QWidget {
   QFont planetFont_;
   QPixmap centrePic_;
   bool releaseEndsDoubleClick_ = false;
+  bool northTextsDrawn_ = false;
 };

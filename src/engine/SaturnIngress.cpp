@@ -44,16 +44,6 @@ double SaturnIngress::LongitudeAtMinute(long long minute) const {
   const ChartMoment ut = MomentOf(AtMinute(minute - zoneMinutes_));
   const double jd = ephemeris_.JulianDay(ut.year, ut.month, ut.day, ut.Hours());
   const Ephemeris::Position p = ephemeris_.Calculate(jd + ephemeris_.DeltaT(jd), Ephemeris::Saturn);
-  if (!p.fromFiles) {
-    throw EphemerisFilesError(
-        QStringLiteral("Saturn's position for %1-%2-%3 did not come from the Swiss Ephemeris data files; "
-                       "install them where the library looks for them (Debian package swe-basic-data) "
-                       "or name their folder in SE_EPHE_PATH")
-            .arg(ut.year)
-            .arg(ut.month, 2, 10, QLatin1Char('0'))
-            .arg(ut.day, 2, 10, QLatin1Char('0'))
-            .toStdString());
-  }
   const double ayanamsha = clsPlanets::AyanamshaAt(ayanType_, ut, zone, ephemeris_).value_or(0.0);
   return Functions::WrapLongitude(Functions::WrapLongitude(p.longitude) - ayanamsha);
 }

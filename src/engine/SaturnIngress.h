@@ -3,7 +3,6 @@
 // place Saturn, for the Sade Sati listing.
 #pragma once
 
-#include <stdexcept>
 #include <vector>
 
 #include "platform/OleDate.h"
@@ -18,13 +17,6 @@ struct SaturnEntry {
   OleDate left;          // the first whole minute in the next sign entered, zone time
 };
 
-// The ephemeris answered without its data files (the analytic fallback is not precise
-// enough for dates that users compare with almanacs).
-class EphemerisFilesError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
 class SaturnIngress {
  public:
   // Longitudes as a chart of ayanamsha type `ayanType` gives them (types that subtract
@@ -33,7 +25,7 @@ class SaturnIngress {
   SaturnIngress(const Ephemeris& ephemeris, int ayanType, int zoneMinutes);
 
   // Saturn's sidereal longitude [0, 360) at a whole minute of zone time. Throws
-  // EphemerisFilesError when the ephemeris did not compute from its files.
+  // EphemerisError when the ephemeris has no position from its files.
   double Longitude(OleDate zoneMoment) const;
 
   // Every entry from 1 January of firstYear to 31 December of lastYear (zone dates), in

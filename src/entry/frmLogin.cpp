@@ -34,13 +34,13 @@
 #include "platform/DatabaseError.h"
 #include "platform/MessageSink.h"
 #include "platform/ProgramFolder.h"
-#include "shell/AppState.h"
 #include "shell/PrintServices.h"
 #include "shell/SettingsWindows.h"
 #include "shell/TopicNavigation.h"
 #include "shell/TopicPane.h"
 #include "shell/mdiMother.h"
 #include "shell/modNavigate.h"
+#include "state/AppState.h"
 #include "texts/LanguageList.h"
 
 Q_LOGGING_CATEGORY(lcEntry, "vantrel.entry")
@@ -105,8 +105,9 @@ QRadioButton* Option(const QString& caption, const QString& name) {
 QPushButton* Command(const QString& caption, const QString& name) {
   auto* button = new QPushButton(caption);
   button->setObjectName(name);
-  // Enter in a field never presses a button.
-  button->setAutoDefault(false);
+  // Enter on a focused button presses it, as Space does. The screen is no dialog, so it has
+  // no default button: Enter in a field still presses nothing.
+  button->setAutoDefault(true);
   return button;
 }
 
@@ -686,7 +687,8 @@ void frmLogin::PostHint(int hint) {
 
 void frmLogin::Warn(const EntryRules::Warning& warning) {
   AppState::Current().Messages().Show(
-      {warning.title, StringTable::Text(warning.message), MessageSink::Icon::Exclamation, MessageSink::Buttons::Ok});
+      {warning.title, warning.text.isEmpty() ? StringTable::Text(warning.message) : warning.text,
+       MessageSink::Icon::Exclamation, MessageSink::Buttons::Ok});
 }
 
 bool frmLogin::CheckField(QLineEdit* field, bool passes, const EntryRules::Warning& warning) {

@@ -8,13 +8,13 @@
 #include <QRadioButton>
 #include <stdexcept>
 
-#include "persons/EntryLookups.h"
 #include "engine/Functions.h"
 #include "engine/person.h"
 #include "entry/PersonNameModel.h"
 #include "entry/frmLogin.h"
+#include "persons/EntryLookups.h"
 #include "platform/MessageSink.h"
-#include "shell/AppState.h"
+#include "state/AppState.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <QToolBar>
 #include <stdexcept>
 
-#include "persons/PersonExchange.h"
-#include "persons/PersonStore.h"
 #include "entry/FileDialogs.h"
 #include "entry/frmLogin.h"
+#include "persons/PersonExchange.h"
+#include "persons/PersonStore.h"
 #include "platform/MessageSink.h"
-#include "shell/AppState.h"
 #include "shell/ToolbarIcons.h"
+#include "state/AppState.h"
 
 namespace {
 

@@ -116,7 +116,12 @@ bool LongitudeFieldPasses(const QString& text) {
 
 bool DateEntryPasses(const QString& text) {
   const std::optional<DateParts> date = ReadDate(text);
-  return date && date->year >= 1900;
+  return date && date->year >= kFirstYear && date->year <= kLastYear;
+}
+
+bool DateBeyondEphemeris(const QString& text) {
+  const std::optional<DateParts> date = ReadDate(text);
+  return date && date->year > kLastYear;
 }
 
 bool LongitudeEntryPasses(const QString& text) {
@@ -132,7 +137,11 @@ QList<Group> FailingGroups(const QList<PersonTexts>& persons) {
     return false;
   };
   QList<Group> failing;
-  if (anyFails(DateEntryPasses, &PersonTexts::date)) failing << Group::Date;
+  // A date after the ephemeris's years has a group and a warning of its own.
+  const auto passesOrLate = [](const QString& date) { return DateEntryPasses(date) || DateBeyondEphemeris(date); };
+  const auto notLate = [](const QString& date) { return !DateBeyondEphemeris(date); };
+  if (anyFails(passesOrLate, &PersonTexts::date)) failing << Group::Date;
+  if (anyFails(notLate, &PersonTexts::date)) failing << Group::LateDate;
   if (anyFails(TimePasses, &PersonTexts::time)) failing << Group::Time;
   if (anyFails(LatitudePasses, &PersonTexts::latitude)) failing << Group::Latitude;
   if (anyFails(LongitudeEntryPasses, &PersonTexts::longitude)) failing << Group::Longitude;
@@ -142,6 +151,12 @@ QList<Group> FailingGroups(const QList<PersonTexts>& persons) {
 Warning GroupWarning(Group group) {
   switch (group) {
     case Group::Date: return {5, QStringLiteral("Invalid Date")};
+    case Group::LateDate:
+      return {0, QStringLiteral("Invalid Date"),
+              QStringLiteral("The Date You Have Entered is beyond the years the ephemeris covers. Please enter a "
+                             "Date from 01/01/%1 to 31/12/%2.")
+                  .arg(kFirstYear)
+                  .arg(kLastYear)};
     case Group::Time: return {6, QStringLiteral("Invalid Time")};
     case Group::Latitude: return {10, QStringLiteral("Invalid Lattitude")};
     case Group::Longitude: return {11, QStringLiteral("Invalid Longitude")};

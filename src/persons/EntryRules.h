@@ -60,12 +60,19 @@ bool LatitudePasses(const QString& text);
 bool LongitudeFieldPasses(const QString& text);
 
 // ---- The whole-entry check of Generate ----
-// A real date on or after 01/01/1900.
+// The years a chart can be cast for: the program's tables start with 1900, and the
+// ephemeris data files end with kLastYear.
+inline constexpr int kFirstYear = 1900;
+inline constexpr int kLastYear = 2399;
+// A real date from 01/01/1900 to 31/12/2399.
 bool DateEntryPasses(const QString& text);
+// A real date after 31/12/2399.
+bool DateBeyondEphemeris(const QString& text);
 // Degrees up to 180, minutes up to 59.
 bool LongitudeEntryPasses(const QString& text);
 
-enum class Group { Date, Time, Latitude, Longitude };
+// Date: no real date, or one before 1900; LateDate: a real date after 2399.
+enum class Group { Date, LateDate, Time, Latitude, Longitude };
 // One person's fields as the whole-entry check reads them.
 struct PersonTexts {
   QString date;
@@ -73,14 +80,16 @@ struct PersonTexts {
   QString latitude;
   QString longitude;
 };
-// The groups in which any of the persons fails, in the order date, time, latitude,
-// longitude; each group once.
+// The groups in which any of the persons fails, in the order date, late date, time,
+// latitude, longitude; each group once.
 QList<Group> FailingGroups(const QList<PersonTexts>& persons);
 
-// A warning of the entry screen: string-table message and the box's title.
+// A warning of the entry screen: string-table message and the box's title, or a text of
+// its own in place of the message.
 struct Warning {
   int message = 0;
   QString title;
+  QString text;
 };
 // The warning of a failing group of the whole-entry check.
 Warning GroupWarning(Group group);

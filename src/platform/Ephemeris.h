@@ -3,6 +3,14 @@
 
 #include <QString>
 #include <array>
+#include <stdexcept>
+
+// The ephemeris has no position from its data files for a moment: the library failed, or
+// it fell back on its less exact analytic method because no data file covers the date.
+class EphemerisError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 // What the chart engine asks of an ephemeris. The Swiss Ephemeris answers in the program;
 // a test may answer with fixed positions.
@@ -14,10 +22,12 @@ class Ephemeris {
   // Sidereal modes the engine sets.
   enum SiderealMode { Fagan = 0, Lahiri = 1, Raman = 3, Krishnamurti = 5 };
 
+  // The last year the installed data files cover (they start in 1800).
+  static constexpr int kLastCoveredYear = 2399;
+
   struct Position {
     double longitude = 0;  // tropical, degrees 0..360, of date
     double speed = 0;      // degrees per day
-    bool fromFiles = false;  // computed from the ephemeris files, not an analytic fallback
   };
   struct Houses {
     std::array<double, 13> cusps{};  // 1..12 used
@@ -30,7 +40,8 @@ class Ephemeris {
   virtual double JulianDay(int year, int month, int day, double hour) const = 0;
   // Delta T in days at a Julian day (UT).
   virtual double DeltaT(double julianDayUT) const = 0;
-  // Tropical geocentric position at a Julian day in ephemeris time.
+  // Tropical geocentric position at a Julian day in ephemeris time, computed from the data
+  // files. Throws EphemerisError when the files give none.
   virtual Position Calculate(double julianDayET, int body) const = 0;
   // House cusps at a Julian day (UT) for a latitude and east longitude in degrees.
   virtual Houses CalculateHouses(double julianDayUT, double latitude, double longitude,

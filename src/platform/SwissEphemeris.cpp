@@ -14,10 +14,29 @@ Ephemeris::Position SwissEphemeris::Calculate(double julianDayET, int body) cons
   char error[AS_MAXCH] = {0};
   const int32 flags = SEFLG_SWIEPH | SEFLG_SPEED;
   const int32 result = swe_calc(julianDayET, body, flags, xx, error);
+  // On an error the library leaves zeros, and without a data file for the date it answers
+  // from its analytic method and says so only in the flags it returns: neither is a
+  // position a chart may show.
+  if (result < 0 || (result & SEFLG_SWIEPH) == 0) {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    double hour = 0;
+    swe_revjul(julianDayET, SE_GREG_CAL, &year, &month, &day, &hour);
+    const QString why = QString::fromLatin1(error).trimmed();
+    throw EphemerisError(QStringLiteral("The Swiss Ephemeris data files give no position of %1 for %2-%3-%4: "
+                                        "the installed files cover the years 1800 to %5.%6")
+                             .arg(BodyName(body))
+                             .arg(year)
+                             .arg(month, 2, 10, QLatin1Char('0'))
+                             .arg(day, 2, 10, QLatin1Char('0'))
+                             .arg(kLastCoveredYear)
+                             .arg(why.isEmpty() ? QString() : QStringLiteral(" (") + why + u')')
+                             .toStdString());
+  }
   Position p;
   p.longitude = xx[0];
   p.speed = xx[3];
-  p.fromFiles = result >= 0 && (result & SEFLG_SWIEPH) != 0;
   return p;
 }
 

@@ -16,8 +16,8 @@
 #include "pages/common/SharedTopicPage.h"
 #include "platform/MessageSink.h"
 #include "printing/frmPrint.h"
-#include "shell/AppState.h"
 #include "shell/ReportForms.h"
+#include "state/AppState.h"
 #include "texts/ui/TopicOutput.h"
 
 namespace {
@@ -104,7 +104,8 @@ QTextEdit* RichText(ReportPage& page) { return page.findChild<QTextEdit*>(QStrin
 // text have taken their numbers already, unless `stepAfterText`.
 void OutputTopic(const Topic& topic, int mode, PrintRun& run, bool stepAfterText) {
   AppState& state = AppState::Current();
-  ReportPage* page = run.forms.Load(QString::fromLatin1(topic.form));
+  // Only report pages are output; the Quick View and the transit view are windows of their own.
+  ReportPage* page = qobject_cast<ReportPage*>(run.forms.Load(QString::fromLatin1(topic.form)));
   if (!page) throw std::runtime_error(std::string("The page ") + topic.form + " could not be made.");
   if (topic.sharedPage > 0) {
     auto* shared = dynamic_cast<SharedTopicPage*>(page);
@@ -242,7 +243,7 @@ bool PrintVarshaphalaTopics(frmPrint& dialog, PrintRun& run) {
       state.VarshaYearOffset = static_cast<qint16>(startYear - birthYear + year);
       // Every year's pages are built over that year's own annual chart, whether its page is
       // output or not.
-      ReportPage* front = run.forms.Load(QStringLiteral("frmVarFront"));
+      QWidget* front = run.forms.Load(QStringLiteral("frmVarFront"));
       if (auto* charts = dynamic_cast<AnnualChartPage*>(front)) charts->MakeVarsha();
       RunTable(kVarshaphala, dialog, run, false);
     }

@@ -11,18 +11,18 @@
 
 #include "pages/common/ReportPage.h"
 #include "printing/PaperDocument.h"
+#include "printing/PrintRunners.h"
 #include "printing/RTFPrint.h"
 #include "printing/ReportWriters.h"
 #include "printing/clsPDFExporter.h"
 #include "printing/clsPrintMaker.h"
-#include "printing/PrintRunners.h"
 #include "printing/frmEmail.h"
-#include "shell/AppState.h"
 #include "shell/ReturnToEntry.h"
 #include "shell/TopicNavigation.h"
-#include "shell/mdiMother.h"
 #include "shell/frmStatus.h"
+#include "shell/mdiMother.h"
 #include "shell/modNavigate.h"
+#include "state/AppState.h"
 
 namespace {
 

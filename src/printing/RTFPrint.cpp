@@ -7,7 +7,7 @@
 #include "engine/planets.h"
 #include "pages/common/ReportPage.h"
 #include "printing/PaperDocument.h"
-#include "shell/AppState.h"
+#include "state/AppState.h"
 
 namespace RTFPrint {
 

@@ -7,7 +7,7 @@
 #include "pages/common/ReportPage.h"
 #include "printing/RTFPrint.h"
 #include "printing/clsPDFExporter.h"
-#include "shell/AppState.h"
+#include "state/AppState.h"
 
 ReportWriters::ReportWriters(QPrinter& printer, QWidget* owner)
     : paper_(printer, Kundali::Target::Paper), maker_(paper_, owner) {}

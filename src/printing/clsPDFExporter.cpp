@@ -14,8 +14,8 @@
 #include "pages/common/ReportPage.h"
 #include "printing/ForwardingPageSurface.h"
 #include "printing/PaperDocument.h"
-#include "shell/AppState.h"
 #include "shell/PdfWriterSettings.h"
+#include "state/AppState.h"
 
 namespace {
 

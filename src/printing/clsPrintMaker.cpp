@@ -7,8 +7,8 @@
 #include "pages/common/ReportPage.h"
 #include "printing/ForwardingPageSurface.h"
 #include "printing/PaperDocument.h"
-#include "shell/AppState.h"
 #include "shell/frmMessage.h"
+#include "state/AppState.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "engine/planets.h"
 #include "platform/MessageSink.h"
 #include "printing/Zip.h"
-#include "shell/AppState.h"
+#include "state/AppState.h"
 
 namespace {
 

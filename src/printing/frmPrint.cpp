@@ -23,8 +23,8 @@
 #include "printing/PrintTrees.h"
 #include "printing/ReportWriters.h"
 #include "printing/clsPDFExporter.h"
-#include "shell/AppState.h"
 #include "shell/frmMessage.h"
+#include "state/AppState.h"
 
 namespace {
 

@@ -28,8 +28,8 @@
 #include "platform/Numeric.h"
 #include "platform/Recordset.h"
 #include "platform/SettingsStore.h"
+#include "settings/PagedNameModel.h"
 #include "shell/Emblem.h"
-#include "shell/KeyedNameModel.h"
 
 namespace {
 
@@ -173,7 +173,7 @@ frmEditLongLat::~frmEditLongLat() = default;
 void frmEditLongLat::BuildCityTab(QWidget* page) {
   lblCity = new QLabel(QStringLiteral("Cit&y"));
   cmbCityList = LookupBox();
-  cityNames_ = new KeyedNameModel(cmbCityList);
+  cityNames_ = new PagedNameModel(db_, QStringLiteral("City"), QStringLiteral("City"), cmbCityList);
   cmbCityList->setModel(cityNames_);
   lblLat = new QLabel(QStringLiteral("L&atitude"));
   txtLat = MaskedBox(QStringLiteral("999:99;_"), 70);
@@ -433,24 +433,14 @@ void frmEditLongLat::FillCountryLists() {
 }
 
 void frmEditLongLat::FillCityList() {
-  BusyPointer busy;
   const QSignalBlocker block(cmbCityList);
-  // The atlas lists many thousand places: they are read in one pass and go into the list in
-  // one step, each with its row's key.
-  QStringList names;
-  QList<qint64> keys;
+  // The atlas lists well over a hundred thousand places: the list counts them and reads
+  // their names a page at a time, as they are shown.
   try {
-    QSqlQuery rows = db_.Execute(QStringLiteral("SELECT rowid, City FROM City ORDER BY rowid"));
-    while (rows.next()) {
-      keys << rows.value(0).toLongLong();
-      names << rows.value(1).toString();
-    }
+    cityNames_->Reset();
   } catch (const DatabaseError& error) {
-    names.clear();
-    keys.clear();
     ReportWriteFailure(QStringLiteral("The cities could not be read."), error);
   }
-  cityNames_->Reset(std::move(names), std::move(keys));
   cmbCityList->setCurrentIndex(-1);
 }
 
@@ -479,10 +469,12 @@ void frmEditLongLat::EditTab_Click() {
     FillCityList();
     listsLoaded_ = true;
   }
-  // Both lists go back to their first entry, unless a page has an edit pending: what was
-  // typed there stays.
-  if (cityMode_ == EditMode::None) SelectCity(0);
-  if (countryMode_ == EditMode::None) SelectCountry(0);
+  // Both lists go back to their first entry, and an Add or Modify left pending on either
+  // page ends unsaved: its Save would otherwise store the first entry's values.
+  SetCityMode(EditMode::None);
+  SetCountryMode(EditMode::None);
+  SelectCity(0);
+  SelectCountry(0);
 }
 
 void frmEditLongLat::cmbCityList_Click() {

@@ -6,7 +6,7 @@
 #include <optional>
 
 class Database;
-class KeyedNameModel;
+class PagedNameModel;
 class MessageSink;
 class QButtonGroup;
 class QComboBox;
@@ -27,7 +27,8 @@ class SettingsStore;
 // The City and Country pages each keep their own edit mode: "&Add" or "&Modify" starts it
 // and enables that page's "&Save", which checks the page's fields, refuses a name its table
 // already holds, writes and ends the mode. Every refusal names the field in a message and
-// leaves what was typed in place.
+// leaves what was typed in place. Changing tabs ends both modes unsaved and takes both lists
+// back to their first entries.
 class frmEditLongLat : public QDialog {
   Q_OBJECT
 
@@ -156,6 +157,6 @@ class frmEditLongLat : public QDialog {
   // The rows of the entries chosen last in the two lists; Modify changes these rows.
   std::optional<qint64> chosenCity_;
   // The entries of cmbCityList.
-  KeyedNameModel* cityNames_ = nullptr;
+  PagedNameModel* cityNames_ = nullptr;
   std::optional<qint64> chosenCountry_;
 };

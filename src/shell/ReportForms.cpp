@@ -20,10 +20,10 @@ void ReportForms::SetFactory(const QString& form, Factory factory) {
   }
 }
 
-ReportPage* ReportForms::Load(const QString& form) {
-  if (ReportPage* page = Find(form)) return page;
+QWidget* ReportForms::Load(const QString& form) {
+  if (QWidget* page = Find(form)) return page;
   const auto own = factories_.constFind(form);
-  ReportPage* page = own != factories_.constEnd() ? (*own)() : TopicPages::Build(form);
+  QWidget* page = own != factories_.constEnd() ? (*own)() : TopicPages::Build(form);
   if (!page) return nullptr;
   page->setObjectName(form);
   page->hide();
@@ -36,7 +36,7 @@ ReportPage* ReportForms::Load(const QString& form) {
   return page;
 }
 
-ReportPage* ReportForms::Find(const QString& form) const {
+QWidget* ReportForms::Find(const QString& form) const {
   const auto it = loaded_.constFind(form);
   return it == loaded_.constEnd() ? nullptr : it->page.data();
 }
@@ -76,10 +76,11 @@ void ReportForms::UnloadAll() {
   windows_.clear();
 }
 
-void ReportForms::Show(ReportPage* page) {
+void ReportForms::Show(QWidget* page) {
   if (!page) return;
   for (const Entry& entry : std::as_const(loaded_)) {
     if (entry.page != page) continue;
+    if (shown_ != page) HideShown();
     page->show();
     if (entry.window) {
       entry.window->show();
@@ -101,8 +102,10 @@ void ReportForms::HideShown() {
   shown_.clear();
 }
 
-ReportPage* ReportForms::Shown() const { return shown_.data(); }
+QWidget* ReportForms::Shown() const { return shown_.data(); }
 
-bool ReportForms::IsShown(const ReportPage* page) const { return page && shown_ == page; }
+ReportPage* ReportForms::ShownPage() const { return qobject_cast<ReportPage*>(shown_.data()); }
+
+bool ReportForms::IsShown(const QWidget* page) const { return page && shown_ == page; }
 
 void ReportForms::AddWindow(const QString& name, QWidget* window) { windows_.insert(name, window); }

@@ -9,10 +9,10 @@
 #include <QToolBar>
 
 #include "engine/planets.h"
-#include "shell/AppState.h"
 #include "shell/EntryScreen.h"
 #include "shell/TopicNavigation.h"
 #include "shell/mdiMother.h"
+#include "state/AppState.h"
 
 namespace {
 

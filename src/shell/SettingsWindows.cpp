@@ -5,13 +5,14 @@
 #include <QMdiSubWindow>
 #include <QTabWidget>
 
-#include "shell/AppState.h"
 #include "settings/frmCalcOptions.h"
 #include "settings/frmColorEnv.h"
 #include "settings/frmEditLongLat.h"
 #include "settings/frmKunEdit.h"
 #include "settings/frmWizard.h"
+#include "shell/TopicNavigation.h"
 #include "shell/mdiMother.h"
+#include "state/AppState.h"
 
 namespace {
 
@@ -34,6 +35,8 @@ void ProgramSettingsWindows::ShowOptions(QWidget* owner, int tab) {
   if (!options_) {
     options_ = new frmEditLongLat(state.Settings(), *state.MainDatabase, state.Messages(), owner);
     options_->setAttribute(Qt::WA_DeleteOnClose);
+    // The return to the entry screen closes it with the report's windows.
+    if (state.Navigation) state.Navigation->Forms().AddWindow(QStringLiteral("frmEditLongLat"), options_);
   }
   if (tab >= 0 && tab < options_->EditTab->count()) options_->EditTab->setCurrentIndex(tab);
   BringForward(options_);

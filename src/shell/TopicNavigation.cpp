@@ -20,11 +20,11 @@
 #include "engine/planets.h"
 #include "pages/common/AnnualChartPage.h"
 #include "pages/common/ReportPage.h"
-#include "shell/AppState.h"
 #include "shell/Common.h"
 #include "shell/ReturnToEntry.h"
 #include "shell/mdiMother.h"
 #include "shell/modNavigate.h"
+#include "state/AppState.h"
 
 namespace {
 
@@ -56,13 +56,17 @@ TopicNavigation::TopicNavigation(EntryScreen& entry, Services services)
     : entry_(entry), services_(std::move(services)) {}
 
 TopicNavigation::~TopicNavigation() {
-  if (AppState::Exists() && AppState::Current().Navigation == this) AppState::Current().Navigation = nullptr;
+  if (!AppState::Exists()) return;
+  AppState& state = AppState::Current();
+  if (state.Navigation == this) state.Navigation = nullptr;
+  if (state.Shell == this) state.Shell = nullptr;
 }
 
 void TopicNavigation::Attach(mdiMother& main) {
   main_ = &main;
   AppState::Current().Navigation = this;
-  forms_.SetHost([&main](ReportPage* page) -> QWidget* { return main.AddChildForm(page); });
+  AppState::Current().Shell = this;
+  forms_.SetHost([&main](QWidget* page) -> QWidget* { return main.AddChildForm(page); });
   connect(main.cmbTopic, &QComboBox::currentIndexChanged, this, &TopicNavigation::TopicChosen);
   connect(main.tvMap, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* node) {
     if (node && main_) NodeChosen(main_->tvMap->indexOfTopLevelItem(node));
@@ -130,7 +134,7 @@ void TopicNavigation::TopicChosen(int index) {
   main.tvMap->setFocus();
   // On screen a page shows its topic's number; the first topic keeps its own label.
   if (index != 0) {
-    if (ReportPage* page = forms_.Shown()) page->lblPageNo->setText(QString::number(index));
+    if (ReportPage* page = forms_.ShownPage()) page->lblPageNo->setText(QString::number(index));
   }
 }
 
@@ -160,7 +164,7 @@ void TopicNavigation::YearChosen() {
   }
   state.VarshaYearOffset = static_cast<qint16>(main_->cmbYear->currentText().toInt() - birthYear);
 
-  ReportPage* front = forms_.Find(QStringLiteral("frmVarFront"));
+  QWidget* front = forms_.Find(QStringLiteral("frmVarFront"));
   const bool frontShown = forms_.IsShown(front);
   try {
     front = forms_.Load(QStringLiteral("frmVarFront"));
@@ -257,11 +261,30 @@ void TopicNavigation::ViewMenuOpened() {
 
 void TopicNavigation::ShowTransits() {
   try {
-    ReportPage* view = forms_.Load(QStringLiteral("frmVisualTransits"));
+    QWidget* view = forms_.Load(QStringLiteral("frmVisualTransits"));
     forms_.Show(view);
   } catch (const std::exception& error) {
     qCWarning(lcNavigate, "the transit view was not shown: %s", error.what());
   }
+}
+
+void TopicNavigation::GoToTopic(int index) {
+  if (main_ && index >= 0 && index < main_->cmbTopic->count()) main_->cmbTopic->setCurrentIndex(index);
+}
+
+QString TopicNavigation::NameBar() const { return main_ ? main_->lblNameBar->text() : QString(); }
+
+std::optional<int> TopicNavigation::SelectedYear() const {
+  if (!main_ || main_->cmbYear->currentIndex() < 0) return std::nullopt;
+  bool ok = false;
+  const int year = main_->cmbYear->currentText().toInt(&ok);
+  return ok ? std::optional<int>(year) : std::nullopt;
+}
+
+QMenu* TopicNavigation::ChartMenu() { return main_ ? main_->mnuPopup : nullptr; }
+
+void TopicNavigation::OnChartMenu(QObject* receiver, ChartMenuChoice chosen) {
+  if (main_ && receiver) connect(main_.data(), &mdiMother::PopupChosen, receiver, std::move(chosen));
 }
 
 bool TopicNavigation::eventFilter(QObject* watched, QEvent* event) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "pages/common/PageHost.h"
 #include "shell/ReportForms.h"
 #include "shell/ReportNavigation.h"
 #include "shell/TopicPane.h"
@@ -18,8 +19,9 @@ class mdiMother;
 // tree, Navigate menu, Previous and Next) ends in the topic combo, whose handler shows the
 // page and brings the strip, the tree, Previous and Next and the page number into line. It
 // also runs the Varshaphala year selector, the topic tree pane with its splitter, and the
-// View menu with the per-user view settings, and it keeps the report's loaded pages.
-class TopicNavigation : public QObject, public ReportNavigation {
+// View menu with the per-user view settings, and it keeps the report's loaded pages. It
+// answers what the pages ask of the main window.
+class TopicNavigation : public QObject, public ReportNavigation, public PageHost {
   Q_OBJECT
 
  public:
@@ -33,7 +35,8 @@ class TopicNavigation : public QObject, public ReportNavigation {
   ~TopicNavigation() override;
 
   // Takes the main window's topic views, splitter, year selector and View menu in hand and
-  // becomes the process-wide navigation (AppState::Navigation).
+  // becomes the process-wide navigation (AppState::Navigation) and the pages' host
+  // (AppState::Shell).
   void Attach(mdiMother& main);
   // Lets go of the main window as it closes: its widgets are no longer watched or heard, and
   // the report's pages go while the work area that holds them still stands.
@@ -52,6 +55,13 @@ class TopicNavigation : public QObject, public ReportNavigation {
   void ToggleToolbar() override;
   void ToggleStatusBar() override;
   void ShowTransits() override;
+
+  // ---- What pages ask ----
+  void GoToTopic(int index) override;
+  QString NameBar() const override;
+  std::optional<int> SelectedYear() const override;
+  QMenu* ChartMenu() override;
+  void OnChartMenu(QObject* receiver, ChartMenuChoice chosen) override;
 
   // ---- Handlers ----
   // The topic combo's selection, by the user or by code.

@@ -28,15 +28,15 @@
 #include "pages/strength/frmShadbala.h"
 #include "pages/vargas/frmSodash.h"
 #include "pages/yogas/frmPrediYogas.h"
-#include "shell/AppState.h"
 #include "shell/TopicTable.h"
+#include "state/AppState.h"
 
 namespace {
 
-using Builder = ReportPage* (*)();
+using Builder = QWidget* (*)();
 
 template <class Page>
-ReportPage* Make() {
+QWidget* Make() {
   return new Page;
 }
 
@@ -88,7 +88,7 @@ QString PersonName() {
 
 namespace TopicPages {
 
-ReportPage* Build(const QString& form) {
+QWidget* Build(const QString& form) {
   if (const Builder builder = Builders().value(form)) return builder();
   QStringList captions = TopicTable::CaptionsOf(form);
   if (form == QLatin1String("frmVisualTransits")) captions = QStringList{QStringLiteral("Visual Transits")};

@@ -3,12 +3,12 @@
 
 #include <QString>
 
-class ReportPage;
+class QWidget;
 
 // What builds each report window by its name. A window whose page is not part of the program
 // yet is built as an empty page with its topic's caption.
 namespace TopicPages {
 
-ReportPage* Build(const QString& form);
+QWidget* Build(const QString& form);
 
 }  // namespace TopicPages

@@ -5,7 +5,7 @@
 #include <exception>
 
 #include "platform/MessageSink.h"
-#include "shell/AppState.h"
+#include "state/AppState.h"
 
 Q_LOGGING_CATEGORY(lcGuard, "vantrel.guard")
 

@@ -18,12 +18,12 @@
 #include "platform/Numeric.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Recordset.h"
-#include "shell/AppState.h"
 #include "shell/Common.h"
 #include "shell/Emblem.h"
 #include "shell/ProgramVersion.h"
 #include "shell/frmFontsError.h"
 #include "shell/frmMessage.h"
+#include "state/AppState.h"
 
 Q_LOGGING_CATEGORY(lcStartup, "vantrel.startup", QtWarningMsg)
 

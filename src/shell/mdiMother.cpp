@@ -34,7 +34,6 @@
 #include "engine/planets.h"
 #include "platform/MessageSink.h"
 #include "platform/ProgramFolder.h"
-#include "shell/AppState.h"
 #include "shell/Common.h"
 #include "shell/EntryScreen.h"
 #include "shell/PrintServices.h"
@@ -43,6 +42,7 @@
 #include "shell/ToolbarIcons.h"
 #include "shell/TopicTable.h"
 #include "shell/frmAbout.h"
+#include "state/AppState.h"
 
 namespace {
 
@@ -66,6 +66,7 @@ std::optional<QString> AskForFile(QWidget* parent, const QString& title, const Q
 
 mdiMother::mdiMother(Neighbours neighbours, QWidget* parent)
     : QMainWindow(parent), n_(neighbours), chooser_(AskForFile), quit_([] { QCoreApplication::quit(); }) {
+  SetUrlOpener({});
   setObjectName(QStringLiteral("mdiMother"));
   setWindowTitle(MessageSink::ApplicationTitle());
 
@@ -534,7 +535,17 @@ void mdiMother::mnuHelpManual_Click() {
                                          MessageSink::Icon::Exclamation, MessageSink::Buttons::Ok});
     return;
   }
-  QDesktopServices::openUrl(QUrl::fromLocalFile(manual));
+  if (!opener_(QUrl::fromLocalFile(manual))) {
+    // No browser took it: the user can still open the file by hand.
+    AppState::Current().Messages().Show({QStringLiteral("Manual"),
+                                         QStringLiteral("No browser could open the manual. It is the file:\n") +
+                                             QDir::toNativeSeparators(manual),
+                                         MessageSink::Icon::Information, MessageSink::Buttons::Ok});
+  }
+}
+
+void mdiMother::SetUrlOpener(UrlOpener opener) {
+  opener_ = opener ? std::move(opener) : UrlOpener([](const QUrl& url) { return QDesktopServices::openUrl(url); });
 }
 
 void mdiMother::mnuHelpAbout_Click() { (new frmAbout(this))->show(); }

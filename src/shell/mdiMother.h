@@ -25,6 +25,7 @@ class QStatusBar;
 class QTimer;
 class QToolBar;
 class QTreeWidget;
+class QUrl;
 class ReportNavigation;
 class SettingsWindows;
 
@@ -46,6 +47,8 @@ class mdiMother : public QMainWindow {
   // Asks for the PDF file: parent, title, proposed path, filter; nothing on cancel.
   using FileChooser =
       std::function<std::optional<QString>(QWidget*, const QString&, const QString&, const QString&)>;
+  // Opens a file in the desktop's viewer for it; false when none could.
+  using UrlOpener = std::function<bool(const QUrl&)>;
 
   explicit mdiMother(Neighbours neighbours, QWidget* parent = nullptr);
   ~mdiMother() override;
@@ -92,6 +95,8 @@ class mdiMother : public QMainWindow {
 
   // ---- For tests and for the print dialog ----
   void SetFileChooser(FileChooser chooser) { chooser_ = std::move(chooser); }
+  // An empty opener gives back the desktop's own.
+  void SetUrlOpener(UrlOpener opener);
   void SetQuit(std::function<void()> quit) { quit_ = std::move(quit); }
   // The printer every print run and the printer setup share.
   QPrinter& Printer() { return printer_; }
@@ -181,6 +186,7 @@ class mdiMother : public QMainWindow {
 
   Neighbours n_;
   FileChooser chooser_;
+  UrlOpener opener_;
   std::function<void()> quit_;
   QList<QAction*> toolbarButtons_;
   QAction* nameBarAction_ = nullptr;

@@ -9,12 +9,12 @@
 #include "pages/common/ReportPage.h"
 #include "pages/common/SharedTopicPage.h"
 #include "platform/MessageSink.h"
-#include "shell/AppState.h"
 #include "shell/ReturnToEntry.h"
 #include "shell/ToolbarIcons.h"
 #include "shell/TopicNavigation.h"
 #include "shell/TopicTable.h"
 #include "shell/mdiMother.h"
+#include "state/AppState.h"
 
 Q_LOGGING_CATEGORY(lcNavigate, "vantrel.navigate")
 
@@ -41,7 +41,7 @@ void ShowRow(int mode, int index) {
   if (index >= 0 && index < rows.size()) {
     const Topic& topic = rows[index];
     ReportForms& forms = navigation->Forms();
-    ReportPage* page = forms.Load(topic.form);
+    QWidget* page = forms.Load(topic.form);
     if (topic.page > 0) {
       if (auto* shared = dynamic_cast<SharedTopicPage*>(page)) shared->MakePage(topic.page);
     }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "persons/EntryRules.h"
 #include "platform/OleDate.h"
 
 class clsPerson;
@@ -24,9 +25,9 @@ class MomentError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The years the view works in: four-digit years that the ephemeris still covers.
-constexpr int kFirstYear = 1;
-constexpr int kLastYear = 2999;
+// The years the view works in: those a chart can be cast for from the entry screen.
+constexpr int kFirstYear = EntryRules::kFirstYear;
+constexpr int kLastYear = EntryRules::kLastYear;
 
 // The moment of a date box "dd/mm/yyyy" and a time box "hh.mm" (24-hour clock), seconds 0;
 // nothing when either does not hold a real date or time within the view's years.

@@ -10,6 +10,7 @@
 #include <map>
 
 #include "controls/Kundali.h"
+#include "controls/KundaliMapping.h"
 #include "controls/OleColor.h"
 
 namespace {
@@ -124,7 +125,7 @@ TEST(KundaliRendering, EmptyCellsDrawNoText) {
   EXPECT_FALSE(onlyChartColours(Screen(k)));
 }
 
-TEST(KundaliRendering, LongTextsWrapAtBlanksAndStopAtTheCellsBottom) {
+TEST(KundaliRendering, LongTextsWrapAtBlanksAndStayInTheirCells) {
   Kundali k;
   k.resize(400, 400);
   Style(k, 2);
@@ -151,6 +152,64 @@ TEST(KundaliRendering, LongTextsWrapAtBlanksAndStopAtTheCellsBottom) {
     if (it == inkRows.begin() || !inkRows.count(it->first - 1)) ++bands;
   EXPECT_GE(bands, 3);
   EXPECT_GT(inkRows.rbegin()->first, 28 + 68 - 20);
+}
+
+TEST(KundaliRendering, EveryBodyOfACrowdedCellIsSetInsideItsBox) {
+  struct Case {
+    int style;
+    int side;  // pixels
+    int cell;
+    const char* text;
+  };
+  // The Quick View's charts are 240 pixels wide; a page's are larger.
+  const Case cases[] = {{0, 240, 10, "Sun Ven Jup Ket "},
+                        {0, 240, 1, "Sun Mer Ven Sat Rah "},
+                        {0, 240, 0, "Asc Sun Moon Mar Mer Jup Ven Sat Rah "},
+                        {1, 240, 2, "Mar Jup Sat Ura Nep Plu "},
+                        {2, 240, 5, "Sun Mer Ven Sat Moon Rah "},
+                        {2, 320, 5, "Sun "}};
+  QImage device = Blank(QSize(10, 10), 96);
+  const QFont font(QStringLiteral("Arial"), 9);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "style " << c.style << ", cell " << c.cell << ": " << c.text);
+    Kundali k;
+    k.resize(c.side, c.side);
+    k.setChartStyle(c.style);
+    const KundaliMapping map(QRectF(0, 0, c.side, c.side), 96, 96, KundaliMapping::Rounding::HalfEven);
+    const QRect box = map.Box(k.Model().Layout().cells[c.cell]);
+    const QString text = QString::fromLatin1(c.text);
+    const Kundali::CellText fit = Kundali::FitText(text, font, box.size(), &device);
+    EXPECT_EQ(fit.lines.join(u' ').simplified(), text.simplified());
+    EXPECT_FALSE(fit.breaksWords);
+    const QFontMetricsF metrics(fit.font, &device);
+    EXPECT_LE(fit.lines.size() * metrics.height(), box.height() + 0.5);
+    for (const QString& line : fit.lines) EXPECT_LE(metrics.horizontalAdvance(line.trimmed()), box.width() + 0.5) << line.toStdString();
+    EXPECT_LE(fit.font.pointSizeF(), 9.0);
+  }
+  // A text that fits keeps the chart's size.
+  EXPECT_EQ(Kundali::FitText(QStringLiteral("Sun "), font, QSize(70, 40), &device).font.pointSizeF(), 9.0);
+}
+
+TEST(KundaliRendering, DrawKundliDrawsTheNorthTextsOnTheSurfaceUntilTheNextRelayout) {
+  Kundali k;
+  k.resize(400, 400);
+  Style(k, 0);
+  k.PlanetPlace(1, QStringLiteral("Sun Moon Mars"));
+  const QImage before = Screen(k);
+  k.DrawKundli();
+  const QImage drawn = Screen(k);
+  ASSERT_NE(drawn, before);
+  const QRect direct = KundaliLayout::NorthTextRect(0, k.size());
+  for (int y = 0; y < 400; ++y)
+    for (int x = 0; x < 400; ++x)
+      if (drawn.pixel(x, y) != before.pixel(x, y)) ASSERT_TRUE(direct.contains(x, y)) << x << ", " << y;
+  k.setHouseNumber(1);
+  EXPECT_EQ(Screen(k), before);
+  // East and South place their cells again and draw nothing more.
+  Style(k, 1);
+  const QImage east = Screen(k);
+  k.DrawKundli();
+  EXPECT_EQ(Screen(k), east);
 }
 
 TEST(KundaliRendering, ZeroSizeAndUnfittingTextsPaintWithoutHarm) {

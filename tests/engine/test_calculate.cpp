@@ -162,6 +162,20 @@ TEST_F(Calculation, RefusedRecordNamesTheFieldAndKeepsTheChart) {
   }
 }
 
+TEST_F(Calculation, ADateTheEphemerisFilesDoNotCoverCastsNoChart) {
+  const SwissEphemeris files;
+  for (int year : {2500, 9999}) {
+    clsPlanets chart(settings_, messages_, &files);
+    Fill(chart.Person(), {1, 1, year, 12, 0, "5.5", ""});
+    try {
+      chart.Calculate();
+      ADD_FAILURE() << year << ": a chart";
+    } catch (const EphemerisError& e) {
+      EXPECT_NE(std::string(e.what()).find(std::to_string(year)), std::string::npos) << e.what();
+    }
+  }
+}
+
 TEST_F(Calculation, NodesByModeAndKetuOpposite) {
   settings_.Save(QStringLiteral("Init"), QStringLiteral("AyanType"), QStringLiteral("12"));
   ephemeris_.longitudes[Ephemeris::MeanNode] = 180;

@@ -111,21 +111,12 @@ TEST(SaturnIngress, AyanamshaOfAMomentIsTheChartsOwn) {
   }
 }
 
-class AnalyticEphemeris : public FixedEphemeris {
- public:
-  Position Calculate(double julianDayET, int body) const override {
-    Position p = FixedEphemeris::Calculate(julianDayET, body);
-    p.fromFiles = false;
-    return p;
-  }
-};
-
-TEST(SaturnIngress, RefusesPositionsNotFromTheDataFiles) {
-  const AnalyticEphemeris fallback;
+TEST(SaturnIngress, YearsTheDataFilesDoNotCoverAreRefused) {
+  const SwissEphemeris ephemeris;
   try {
-    SaturnIngress(fallback, 1, kIST).Entries(2000, 2001);
+    SaturnIngress(ephemeris, 1, kIST).Entries(2400, 2401);
     FAIL() << "no error";
-  } catch (const EphemerisFilesError& e) {
+  } catch (const EphemerisError& e) {
     EXPECT_NE(QString::fromUtf8(e.what()).indexOf(QStringLiteral("data files")), -1) << e.what();
   }
 }

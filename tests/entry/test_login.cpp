@@ -27,12 +27,12 @@
 #include "platform/Database.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingMessageSink.h"
-#include "shell/AppState.h"
 #include "shell/PrintServices.h"
 #include "shell/SettingsWindows.h"
 #include "shell/TopicNavigation.h"
 #include "shell/WindowTestSupport.h"
 #include "shell/mdiMother.h"
+#include "state/AppState.h"
 #include "support/MainWindow.h"
 #include "support/ProgramFixture.h"
 
@@ -539,6 +539,12 @@ TEST_F(LoginTest, ValidationShowsOneWarningPerFailingGroupAndChangesNothing) {
   EXPECT_FALSE(w.ValidateEntry());
   EXPECT_EQ(Titles(), QStringList{QStringLiteral("Invalid Date")});
   EXPECT_EQ(messages_.shown[0].text, StringTable::Text(5));
+  // A year past the ephemeris's last is refused with the years it covers.
+  messages_.shown.clear();
+  w.txtGalDate->setText(QStringLiteral("01/01/9999"));
+  EXPECT_FALSE(w.ValidateEntry());
+  EXPECT_EQ(Titles(), QStringList{QStringLiteral("Invalid Date")});
+  EXPECT_TRUE(messages_.shown[0].text.contains(QStringLiteral("01/01/1900 to 31/12/2399")));
 
   // A couple's GMT difference that is no signed time stops Generate before the charts.
   messages_.shown.clear();
@@ -550,6 +556,27 @@ TEST_F(LoginTest, ValidationShowsOneWarningPerFailingGroupAndChangesNothing) {
   EXPECT_EQ(messages_.shown[0].text, StringTable::Text(9));
   EXPECT_EQ(state_.BoyChart.get(), boy);
   EXPECT_TRUE(w.IsShown());
+}
+
+TEST_F(LoginTest, EnterPressesTheFocusedButtonOnlyAndNeverFromAField) {
+  Start();
+  frmLogin& w = *login_;
+  TypeBirth(QStringLiteral("00/00/0000"));
+  // Enter in a field presses nothing.
+  w.txtBTime->setFocus();
+  QTest::keyClick(w.txtBTime, Qt::Key_Return);
+  EXPECT_TRUE(messages_.shown.isEmpty());
+  EXPECT_TRUE(settingsWindows_.options.isEmpty());
+  // Enter (either key) on a button presses it, as Space does.
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+    messages_.shown.clear();
+    w.cmdGenerate->setFocus();
+    QTest::keyClick(w.cmdGenerate, key);
+    EXPECT_EQ(Titles(), QStringList{QStringLiteral("Invalid Date")}) << key;
+  }
+  w.cmdOptions->setFocus();
+  QTest::keyClick(w.cmdOptions, Qt::Key_Return);
+  EXPECT_EQ(settingsWindows_.options, QList<int>{-1});
 }
 
 TEST_F(LoginTest, GenerateCopiesTheEntryAndOpensTheReport) {

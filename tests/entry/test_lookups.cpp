@@ -17,19 +17,19 @@
 #include <QToolBar>
 #include <memory>
 
-#include "persons/PersonExchange.h"
 #include "engine/config/StringTable.h"
 #include "entry/FileDialogs.h"
-#include "persons/LookupFixture.h"
 #include "entry/frmLogin.h"
+#include "persons/LookupFixture.h"
+#include "persons/PersonExchange.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingMessageSink.h"
-#include "shell/AppState.h"
 #include "shell/PrintServices.h"
 #include "shell/SettingsWindows.h"
 #include "shell/TopicNavigation.h"
 #include "shell/WindowTestSupport.h"
 #include "shell/mdiMother.h"
+#include "state/AppState.h"
 #include "support/MainWindow.h"
 #include "support/ProgramFixture.h"
 

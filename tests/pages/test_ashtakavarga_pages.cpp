@@ -46,7 +46,7 @@ int Sum(const SignCounts& counts) {
 
 TEST_F(AshtakavargaPages, TopicsBuildTheirOwnPages) {
   for (const char* form : {"frmAshtak", "frmBhinnaAshtak", "frmBhinnaAshtak2"}) {
-    std::unique_ptr<ReportPage> page(TopicPages::Build(QLatin1String(form)));
+    std::unique_ptr<QWidget> page(TopicPages::Build(QLatin1String(form)));
     EXPECT_EQ(QLatin1String(page->metaObject()->className()), QLatin1String(form));
   }
 }

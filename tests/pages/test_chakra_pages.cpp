@@ -49,7 +49,7 @@ int Left(const QWidget* control) { return ReportPage::TwipsOf(control).left(); }
 
 TEST_F(ChakraPages, TopicsBuildTheirOwnPages) {
   for (const char* form : {"frmMaitri", "frmKaraka", "frmSadeSati", "frmUpagraha", "frmSudarshan"}) {
-    std::unique_ptr<ReportPage> page(TopicPages::Build(QLatin1String(form)));
+    std::unique_ptr<QWidget> page(TopicPages::Build(QLatin1String(form)));
     EXPECT_EQ(QLatin1String(page->metaObject()->className()), QLatin1String(form));
   }
 }

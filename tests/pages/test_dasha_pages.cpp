@@ -35,7 +35,7 @@ TEST_F(DashaPages, TopicsBuildTheirOwnPages) {
   state_.CurrentChart->setTextDB(state_.TextDatabase.get(), state_.MainDatabase.get());
   const char* const forms[] = {"frmVimsot", "frmPratyan", "frmTribhagi", "frmYogini", "frmVisualTransits"};
   for (const char* form : forms) {
-    std::unique_ptr<ReportPage> page(TopicPages::Build(QLatin1String(form)));
+    std::unique_ptr<QWidget> page(TopicPages::Build(QLatin1String(form)));
     EXPECT_EQ(page->objectName(), QLatin1String(form));
     EXPECT_EQ(QLatin1String(page->metaObject()->className()), QLatin1String(form));
   }

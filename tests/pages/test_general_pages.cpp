@@ -26,16 +26,15 @@
 #include "controls/PainterPageSurface.h"
 #include "engine/dasha_vimshottari.h"
 #include "engine/planets.h"
+#include "pages/ReportBirths.h"
 #include "pages/common/PageLine.h"
 #include "pages/common/PageShape.h"
 #include "pages/general/frmHoroReckoner.h"
 #include "pages/general/frmPage1.h"
 #include "pages/general/frmPage2.h"
-#include "pages/ReportBirths.h"
 #include "platform/Database.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingMessageSink.h"
-#include "shell/AppState.h"
 #include "shell/EntryScreen.h"
 #include "shell/PrintServices.h"
 #include "shell/SettingsWindows.h"
@@ -43,6 +42,7 @@
 #include "shell/WindowTestSupport.h"
 #include "shell/mdiMother.h"
 #include "shell/modNavigate.h"
+#include "state/AppState.h"
 #include "strengths/shadbala.h"
 #include "support/ProgramFixture.h"
 
@@ -266,8 +266,9 @@ TEST_F(QuickView, StartsWithNavamshAndBhavaChalit) {
   page.show();
   SavePicture(&page, QStringLiteral("frmHoroReckoner-delhi"));
   EXPECT_EQ(NotFound(), 0);
-  EXPECT_TRUE(page.lblName->isHidden());
-  EXPECT_TRUE(page.lblSymbol->isHidden());
+  // A window of its own, not a report page: no page head, and nothing a print run walks.
+  EXPECT_EQ(qobject_cast<ReportPage*>(&page), nullptr);
+  EXPECT_EQ(page.findChild<QLabel*>(QStringLiteral("lblName")), nullptr);
   EXPECT_EQ(page.Label1->text(), QStringLiteral("Lagna Kundli"));
   EXPECT_EQ(page.lblHorReckon->text(), QStringLiteral("Right Click the chart to change it."));
   EXPECT_EQ(page.lblKunHD1->text(), QStringLiteral("Navamsh"));
@@ -452,7 +453,7 @@ class ReportWindow : public QuickView {
   }
   ReportPage* Topic(int index) {
     main_->cmbTopic->setCurrentIndex(index);
-    return navigation_->Forms().Shown();
+    return navigation_->Forms().ShownPage();
   }
 
   PlaceholderEntryScreen entry_;
@@ -468,7 +469,7 @@ TEST_F(ReportWindow, TheFirstThreeTopicsLoadForThreeBirthsWithoutMissingTexts) {
     main_->cmbTopic->clear();
     Cast(*birth);
     modNavigate::StartNavigation();
-    ReportPage* dashboard = navigation_->Forms().Shown();
+    QWidget* dashboard = navigation_->Forms().Shown();
     ASSERT_NE(dashboard, nullptr);
     EXPECT_EQ(dashboard->objectName(), QStringLiteral("frmHoroReckoner"));
     EXPECT_NE(dynamic_cast<frmHoroReckoner*>(dashboard), nullptr);

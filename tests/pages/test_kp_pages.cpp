@@ -44,7 +44,7 @@ QString AllCells(const Kundali& chart) {
 
 TEST_F(KPPages, TopicsBuildTheirOwnPages) {
   for (const char* form : {"frmKP1", "frmKP2", "frmKP3", "frmKP4"}) {
-    std::unique_ptr<ReportPage> page(TopicPages::Build(QLatin1String(form)));
+    std::unique_ptr<QWidget> page(TopicPages::Build(QLatin1String(form)));
     EXPECT_EQ(QLatin1String(page->metaObject()->className()), QLatin1String(form));
   }
 }

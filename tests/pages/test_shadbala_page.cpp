@@ -111,7 +111,7 @@ TEST_F(ShadbalaPage, AFailingStrengthMarksItsCellAndEveryCellAfter) {
 }
 
 TEST_F(ShadbalaPage, TheReportBuildsItForItsTopic) {
-  std::unique_ptr<ReportPage> page(TopicPages::Build(QStringLiteral("frmShadbala")));
+  std::unique_ptr<QWidget> page(TopicPages::Build(QStringLiteral("frmShadbala")));
   auto* shadbala = qobject_cast<frmShadbala*>(page.get());
   ASSERT_NE(shadbala, nullptr);
   EXPECT_FALSE(shadbala->Cell(30, 6)->text().isEmpty());

@@ -48,7 +48,7 @@ QString ExpectedCell(clsPlanets& chart, int varga, int sign) {
 TEST_F(ShodashaPages, EachPageShowsItsFourVargasInEachSign) {
   for (const NamedBirth& birth : Births()) {
     clsPlanets& chart = Cast(birth);
-    std::unique_ptr<ReportPage> built(TopicPages::Build(QStringLiteral("frmSodash")));
+    std::unique_ptr<QWidget> built(TopicPages::Build(QStringLiteral("frmSodash")));
     auto* page = dynamic_cast<frmSodash*>(built.get());
     ASSERT_NE(page, nullptr);
     for (int p = 1; p <= frmSodash::kPages; ++p) {

@@ -7,7 +7,7 @@
 #include "pages/common/ReportPage.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingMessageSink.h"
-#include "shell/AppState.h"
+#include "state/AppState.h"
 #include "texts/ui/TopicOutput.h"
 
 namespace {

@@ -66,12 +66,16 @@ TEST(TransitSteps, StepByUnitAndFactor) {
 }
 
 TEST(TransitSteps, MomentsOutsideTheViewsYearsAreRefused) {
-  EXPECT_THROW(Transits::StepMoment(At(2950, 1, 1), StepUnit::Centuries, 1), Transits::MomentError);
-  EXPECT_THROW(Transits::StepMoment(At(1, 1, 1), StepUnit::Minutes, -1), Transits::MomentError);
+  // The years a chart can be cast for, 1900 to 2399.
+  EXPECT_THROW(Transits::StepMoment(At(2350, 1, 1), StepUnit::Centuries, 1), Transits::MomentError);
+  EXPECT_THROW(Transits::StepMoment(At(2399, 12, 31, 23, 59), StepUnit::Minutes, 1), Transits::MomentError);
+  EXPECT_THROW(Transits::StepMoment(At(1900, 1, 1), StepUnit::Minutes, -1), Transits::MomentError);
+  EXPECT_FALSE(Transits::ReadMoment(QStringLiteral("01/01/2400"), QStringLiteral("00.00")).has_value());
+  EXPECT_FALSE(Transits::ReadMoment(QStringLiteral("31/12/1899"), QStringLiteral("23.59")).has_value());
   EXPECT_THROW(Transits::StepMoment(At(2000, 1, 1), StepUnit::Minutes, 1e12), Transits::MomentError);
   EXPECT_THROW(Transits::StepMoment(At(2000, 1, 1), StepUnit::Days, std::nan("")), Transits::MomentError);
-  EXPECT_EQ(Box(Transits::StepMoment(At(2998, 12, 31, 23, 59), StepUnit::Minutes, 1)),
-            QStringLiteral("01/01/2999 00.00"));
+  EXPECT_EQ(Box(Transits::StepMoment(At(2398, 12, 31, 23, 59), StepUnit::Minutes, 1)),
+            QStringLiteral("01/01/2399 00.00"));
 }
 
 TEST(TransitSteps, BoxesAreReadByTheirFixedPlaces) {
@@ -290,13 +294,13 @@ TEST_F(TransitView, InputItCannotUseIsReportedAndTheDrawingStays) {
   EXPECT_EQ(DotAt(*view, 7), moon);
   // A step past the last year the view shows.
   messages_.shown.clear();
-  view->txtDate->setText(QStringLiteral("01/01/2950"));
+  view->txtDate->setText(QStringLiteral("01/01/2350"));
   view->optCenturies->click();
   view->cmdStart->click();
   view->Trigger_Timer();
   EXPECT_FALSE(view->Playing());
   EXPECT_EQ(messages_.shown.size(), 1);
-  EXPECT_EQ(view->txtDate->text(), QStringLiteral("01/01/2950"));
+  EXPECT_EQ(view->txtDate->text(), QStringLiteral("01/01/2350"));
   // A place the engine cannot cast for: the step is taken back.
   messages_.shown.clear();
   view->txtDate->setText(QStringLiteral("10/03/2024"));

@@ -13,8 +13,8 @@
 #include "pages/yogas/frmPrediYogas.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingMessageSink.h"
-#include "shell/AppState.h"
 #include "shell/TopicPages.h"
+#include "state/AppState.h"
 #include "support/ChartFixture.h"
 #include "yogas/AshtakYogas.h"
 #include "yogas/CheckYogas.h"
@@ -202,7 +202,7 @@ TEST_F(YogasPage, TextAreaKeepsItsMarginsAndNeverGoesNegative) {
 }
 
 TEST_F(YogasPage, TopicNavigationBuildsThePage) {
-  std::unique_ptr<ReportPage> page(TopicPages::Build(QStringLiteral("frmPrediYogas")));
+  std::unique_ptr<QWidget> page(TopicPages::Build(QStringLiteral("frmPrediYogas")));
   ASSERT_NE(qobject_cast<frmPrediYogas*>(page.get()), nullptr);
 }
 

@@ -40,7 +40,8 @@ TEST(EntryRules, GmtTextReadsSignHoursAndMinutesAsWholeNumbers) {
 
 TEST(EntryRules, WholeEntryGroupsPassAndFailByTheirBounds) {
   ExpectAll(DateEntryPasses,
-            {{"01/01/1900", true}, {"29/02/2000", true}, {"31/12/1899", false}, {"29/02/1900", false},
+            {{"01/01/1900", true}, {"29/02/2000", true}, {"31/12/2399", true}, {"31/12/1899", false},
+             {"01/01/2400", false}, {"01/01/9999", false}, {"29/02/1900", false},
              {"31/04/2001", false}, {"00/00/0000", false}, {"02/13/2000", false}, {"1_/01/2000", false}},
             "date");
   ExpectAll(TimePasses,
@@ -84,6 +85,14 @@ TEST(EntryRules, FailingGroupsComeOnceEachInTheirOrder) {
                     QStringLiteral("200:00")};
   EXPECT_EQ(FailingGroups({worst, worst}),
             (QList<Group>{Group::Date, Group::Time, Group::Latitude, Group::Longitude}));
+  // A date past the ephemeris's last year has its own group, after the date's.
+  PersonTexts late = good;
+  late.date = QStringLiteral("01/01/9999");
+  EXPECT_EQ(FailingGroups({late}), QList<Group>{Group::LateDate});
+  EXPECT_EQ(FailingGroups({old, late}), (QList<Group>{Group::Date, Group::LateDate}));
+  const Warning beyond = GroupWarning(Group::LateDate);
+  EXPECT_EQ(beyond.title, QStringLiteral("Invalid Date"));
+  EXPECT_TRUE(beyond.text.contains(QStringLiteral("01/01/1900 to 31/12/2399"))) << beyond.text.toStdString();
 }
 
 TEST(EntryRules, TheTimeStaysOnTheTwentyFourHourClock) {

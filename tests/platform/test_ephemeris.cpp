@@ -5,14 +5,34 @@
 
 namespace {
 
-TEST(SwissEphemeris, UsesTheInstalledEphemerisFiles) {
+TEST(SwissEphemeris, GivesPositionsOnlyFromItsDataFiles) {
   SwissEphemeris eph;
-  // The analytic fallback answers too, but flags its answer differently: this proves the
-  // data files on the library's default path are the ones in use.
   const double jd = eph.JulianDay(2000, 1, 1, 12.0);
   EXPECT_DOUBLE_EQ(jd, 2451545.0);
-  for (int body : {Ephemeris::Sun, Ephemeris::Moon, Ephemeris::Saturn, Ephemeris::Pluto}) {
-    EXPECT_TRUE(eph.Calculate(jd, body).fromFiles) << "body " << body;
+  for (int body : {Ephemeris::Sun, Ephemeris::Moon, Ephemeris::Saturn, Ephemeris::Pluto, Ephemeris::TrueNode}) {
+    EXPECT_NO_THROW(eph.Calculate(jd, body)) << "body " << body;
+  }
+  // The files cover 1800 to 2399. Beyond them the library falls back on its analytic method
+  // (to the year 3000) or fails outright; neither answer is passed on as a position. (The
+  // mean node is a formula of the library's own and has no file to miss.)
+  struct Case {
+    int year;
+    int month;
+    int day;
+  };
+  for (const Case& c : {Case{1800, 1, 2}, Case{2399, 12, 31}}) {
+    EXPECT_NO_THROW(eph.Calculate(eph.JulianDay(c.year, c.month, c.day, 12.0), Ephemeris::Saturn)) << c.year;
+  }
+  for (const Case& c : {Case{2401, 1, 2}, Case{2500, 6, 1}, Case{9999, 1, 1}, Case{1700, 6, 1}}) {
+    for (int body : {Ephemeris::Sun, Ephemeris::Moon, Ephemeris::Pluto, Ephemeris::TrueNode}) {
+      try {
+        eph.Calculate(eph.JulianDay(c.year, c.month, c.day, 12.0), body);
+        ADD_FAILURE() << c.year << ", body " << body << ": a position";
+      } catch (const EphemerisError& e) {
+        const QString text = QString::fromUtf8(e.what());
+        EXPECT_TRUE(text.contains(QString::number(c.year)) && text.contains(QStringLiteral("1800 to 2399"))) << e.what();
+      }
+    }
   }
 }
 

@@ -16,7 +16,7 @@
 #include "pages/common/ReportPage.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingMessageSink.h"
-#include "shell/AppState.h"
+#include "state/AppState.h"
 #include "support/ProgramFixture.h"
 
 class PrintingFixture : public ::testing::Test {

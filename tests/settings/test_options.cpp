@@ -15,10 +15,15 @@
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingMessageSink.h"
 #include "platform/Recordset.h"
-#include "shell/AppState.h"
-#include "shell/SettingsWindows.h"
-#include "shell/WindowTestSupport.h"
+#include "settings/PagedNameModel.h"
 #include "settings/frmEditLongLat.h"
+#include "shell/EntryScreen.h"
+#include "shell/PrintServices.h"
+#include "shell/SettingsWindows.h"
+#include "shell/TopicNavigation.h"
+#include "shell/WindowTestSupport.h"
+#include "shell/mdiMother.h"
+#include "state/AppState.h"
 #include "support/ProgramFixture.h"
 
 namespace {
@@ -354,25 +359,33 @@ TEST_F(OptionsTest, CountriesAreAddedChangedAndDeletedWithoutTouchingCities) {
   EXPECT_EQ(form->cbocCountry->count(), 4);
 }
 
-TEST_F(OptionsTest, EachPageKeepsItsOwnEditMode) {
+TEST_F(OptionsTest, ChangingTabsEndsAPendingEditAndTakesBothListsBackToTheirFirstEntries) {
   auto form = Open(0);
-  // A city under Modify, then a country added on the other page.
+  // Santiago under Modify, then the Country tab.
+  form->cmbCityList->setCurrentIndex(2);
+  emit form->cmbCityList->activated(2);
   form->cmdChange->click();
-  form->txtLat->setText(QStringLiteral("028:39"));
+  form->txtLat->setText(QStringLiteral("011:11"));
   form->EditTab->setCurrentIndex(1);
+  EXPECT_EQ(form->CityMode(), frmEditLongLat::EditMode::None);
+  EXPECT_FALSE(form->cmdSave->isEnabled());
+  EXPECT_EQ(form->cboCNTRY->currentIndex(), 0);
+  EXPECT_EQ(form->txtGMTDiff->displayText(), QStringLiteral("+05.30"));
+  // A country under Add, then back to the City tab.
   form->cmdCAdd->click();
   form->cboCNTRY->setEditText(QStringLiteral("Oman"));
-  form->txtGMTDiff->setText(QStringLiteral("+04.00"));
-  form->cmdCSave->click();
   form->EditTab->setCurrentIndex(0);
-  // The pending edit survived the trip between the pages.
-  EXPECT_EQ(form->txtLat->displayText(), QStringLiteral("028:39"));
+  EXPECT_EQ(form->CountryMode(), frmEditLongLat::EditMode::None);
+  EXPECT_FALSE(form->cmdCSave->isEnabled());
+  EXPECT_EQ(form->cmbCityList->currentIndex(), 0);
+  EXPECT_EQ(form->cmbCityList->currentText(), QStringLiteral("Delhi"));
+  EXPECT_EQ(form->txtLat->displayText(), QStringLiteral("028:38"));
+  // Nothing of the two edits was written.
   form->cmdSave->click();
+  form->cmdCSave->click();
   EXPECT_TRUE(messages_.shown.isEmpty());
-  const QList<CityRow> rows = Cities();
-  EXPECT_EQ(rows.size(), 4);
-  EXPECT_EQ(rows[0].Lat, QStringLiteral("02839"));
-  EXPECT_EQ(Countries().size(), 5);
+  EXPECT_EQ(Cities()[2].Lat, QStringLiteral("3326"));
+  EXPECT_EQ(Countries().size(), 4);
 }
 
 TEST_F(OptionsTest, AWriteTheDatabaseRefusesIsReportedAndTheListShowsTheTable) {
@@ -518,6 +531,75 @@ TEST_F(OptionsTest, TheMenuOpensOneWindowOnTheTabAskedForAndEscapeClosesIt) {
   EXPECT_EQ(windows.Options()->txtLat->displayText(), QStringLiteral("028:38"));
   windows.Options()->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(OptionsTest, TheReturnToTheEntryScreenClosesTheWindow) {
+  AppState state(settings_, messages_);
+  state.MainDatabase = std::make_unique<Database>(Database::Open(program_.Path(QStringLiteral("EPHE/COMMON/RECOS.Dat"))));
+  ProgramSettingsWindows windows;
+  PlaceholderEntryScreen entry;
+  InactivePrintServices print;
+  TopicNavigation navigation(entry);
+  mdiMother main(mdiMother::Neighbours{&entry, &print, &windows, &navigation});
+  navigation.Attach(main);
+  windows.ShowOptions(&main, 1);
+  QPointer<frmEditLongLat> form = windows.Options();
+  ASSERT_TRUE(form);
+  navigation.UnloadReportForms();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(form);
+  EXPECT_EQ(windows.Options(), nullptr);
+}
+
+TEST(PagedNameModelTest, CountsAtOnceAndReadsOnlyThePagesShown) {
+  Database db = Database::InMemory();
+  db.Execute(QStringLiteral("CREATE TABLE City (City TEXT)"));
+  db.BeginTransaction();
+  for (int i = 0; i < 1000; ++i) db.Execute(QStringLiteral("INSERT INTO City (City) VALUES (?)"), {QStringLiteral("P%1").arg(i)});
+  db.Commit();
+  // Gaps in the rowids, as deletions leave them.
+  db.Execute(QStringLiteral("DELETE FROM City WHERE rowid IN (2, 300, 301, 999)"));
+  PagedNameModel model(db, QStringLiteral("City"), QStringLiteral("City"));
+  model.Reset();
+  EXPECT_EQ(model.rowCount(), 996);
+  EXPECT_EQ(model.PagesRead(), 0);
+  struct Case {
+    int row;
+    const char* name;
+    qint64 key;
+  };
+  // Out of order, then on down the list.
+  for (const Case& c : {Case{700, "P703", 704}, Case{0, "P0", 1}, Case{1, "P2", 3}, Case{298, "P301", 302},
+                        Case{995, "P999", 1000}}) {
+    EXPECT_EQ(model.data(model.index(c.row)).toString(), QString::fromLatin1(c.name)) << c.row;
+    EXPECT_EQ(model.data(model.index(c.row), Qt::UserRole).toLongLong(), c.key) << c.row;
+  }
+  EXPECT_EQ(model.PagesRead(), 4);
+  for (int row = 0; row < model.rowCount(); ++row) ASSERT_FALSE(model.data(model.index(row)).toString().isEmpty()) << row;
+  EXPECT_EQ(model.data(model.index(996)), QVariant());
+  // A key is found by asking the table; a deleted or unknown one is not.
+  EXPECT_EQ(model.IndexOfKey(302), 298);
+  EXPECT_EQ(model.IndexOfKey(300), -1);
+  EXPECT_EQ(model.IndexOfKey(5000), -1);
+  QComboBox box;
+  box.setModel(&model);
+  EXPECT_EQ(box.findData(qint64(704)), 700);
+  EXPECT_EQ(box.findText(QStringLiteral("P703")), 700);
+}
+
+TEST_F(OptionsTest, TheCityPageOpensWithoutReadingEveryPlace) {
+  db_->BeginTransaction();
+  for (int i = 0; i < 3000; ++i) AddCity({QStringLiteral("Place %1").arg(i), QStringLiteral("01000"), QStringLiteral("02000"),
+                                           QStringLiteral("N"), QStringLiteral("E"), QStringLiteral("India"), QStringLiteral("+05.30")});
+  db_->Commit();
+  auto form = Open(0);
+  form->show();
+  QCoreApplication::processEvents();
+  auto* model = qobject_cast<PagedNameModel*>(form->cmbCityList->model());
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(form->cmbCityList->count(), 3004);
+  EXPECT_EQ(form->cmbCityList->currentText(), QStringLiteral("Delhi"));
+  EXPECT_LE(model->PagesRead(), 2);
 }
 
 TEST_F(OptionsTest, StoredCoordinatesReadAsDegreesAndMinutes) {

@@ -9,7 +9,7 @@
 #include "jaimini/JaiminiSystem.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingMessageSink.h"
-#include "shell/AppState.h"
+#include "state/AppState.h"
 #include "support/ChartFixture.h"
 
 namespace {

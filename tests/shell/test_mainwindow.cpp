@@ -28,7 +28,6 @@
 #include "platform/MemorySettingsStore.h"
 #include "platform/ProgramFolder.h"
 #include "platform/RecordingMessageSink.h"
-#include "shell/AppState.h"
 #include "shell/EntryScreen.h"
 #include "shell/PrintServices.h"
 #include "shell/ReportNavigation.h"
@@ -37,6 +36,7 @@
 #include "shell/WindowTestSupport.h"
 #include "shell/frmAbout.h"
 #include "shell/mdiMother.h"
+#include "state/AppState.h"
 #include "support/ProgramFixture.h"
 
 // Takes the URLs the program hands to the desktop instead of opening them.
@@ -535,6 +535,15 @@ TEST_F(MainWindowTest, HelpOpensTheManualAndTheAboutBox) {
   ASSERT_EQ(catcher.urls.size(), 1);
   EXPECT_EQ(catcher.urls[0], QUrl::fromLocalFile(program_.Path(QStringLiteral("vantrel.html"))));
   EXPECT_TRUE(messages_.shown.isEmpty());
+
+  // With no browser to open it, the manual's place is told.
+  window_->SetUrlOpener([](const QUrl&) { return false; });
+  window_->mnuHelpManual->trigger();
+  ASSERT_EQ(messages_.shown.size(), 1);
+  EXPECT_TRUE(messages_.shown[0].text.contains(program_.Path(QStringLiteral("vantrel.html"))))
+      << messages_.shown[0].text.toStdString();
+  messages_.shown.clear();
+  window_->SetUrlOpener({});
 
   QFile::remove(program_.Path(QStringLiteral("vantrel.html")));
   window_->mnuHelpManual->trigger();

@@ -26,7 +26,6 @@
 #include "platform/Database.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingMessageSink.h"
-#include "shell/AppState.h"
 #include "shell/EntryScreen.h"
 #include "shell/PrintServices.h"
 #include "shell/ReturnToEntry.h"
@@ -37,6 +36,7 @@
 #include "shell/WindowTestSupport.h"
 #include "shell/mdiMother.h"
 #include "shell/modNavigate.h"
+#include "state/AppState.h"
 #include "support/ChartFixture.h"
 #include "support/ProgramFixture.h"
 
@@ -129,7 +129,7 @@ class NavigationTest : public ::testing::Test {
     modNavigate::StartNavigation();
   }
   void Choose(int topic) { main_->cmbTopic->setCurrentIndex(topic); }
-  ReportPage* Shown() { return navigation_->Forms().Shown(); }
+  ReportPage* Shown() { return navigation_->Forms().ShownPage(); }
   QString ShownForm() { return Shown() ? Shown()->objectName() : QString(); }
   QAction* Button(const char* key) { return main_->ToolbarButton(QString::fromLatin1(key)); }
 
@@ -220,7 +220,7 @@ TEST_F(NavigationTest, APageIsBuiltOnceAndTheShodashaWindowServesFourTopics) {
   EXPECT_EQ(ShownForm(), QStringLiteral("frmSodash"));
   EXPECT_EQ(main_->windowTitle(), QStringLiteral("Vantrel-Shodash Kundlis-4"));
   // Only the page shown is visible; the others wait hidden, unchanged.
-  ReportPage* first = navigation_->Forms().Find(QStringLiteral("frmPage1"));
+  auto* first = qobject_cast<ReportPage*>(navigation_->Forms().Find(QStringLiteral("frmPage1")));
   ASSERT_NE(first, nullptr);
   EXPECT_FALSE(first->parentWidget()->isVisibleTo(main_.get()));
   // On screen a page shows its topic's number; the first topic keeps its own.
@@ -247,6 +247,59 @@ TEST_F(NavigationTest, AnIndexOutsideTheListShowsNothingButStillCaptions) {
   // Clearing the combo chooses nothing.
   main_->cmbTopic->setCurrentIndex(-1);
   EXPECT_EQ(ShownForm(), QStringLiteral("frmHoroReckoner"));
+}
+
+TEST_F(NavigationTest, ShowingATopicOrTheTransitViewHidesWhatWasShownBefore) {
+  Generate(1);
+  const auto visible = [this] {
+    QStringList forms;
+    for (const QString& form : navigation_->Forms().Loaded()) {
+      if (navigation_->Forms().Find(form)->isVisibleTo(main_.get())) forms << form;
+    }
+    return forms.join(u' ');
+  };
+  // General Details, the transit view, then Quick View from the topic list.
+  Choose(1);
+  main_->tbMain_ButtonClick(QStringLiteral("Transits"));
+  EXPECT_EQ(visible(), QStringLiteral("frmVisualTransits"));
+  Choose(0);
+  EXPECT_EQ(visible(), QStringLiteral("frmHoroReckoner"));
+  // The Yogini page, the transit view, then the Kundli Viewer button.
+  Choose(28);
+  main_->tbMain_ButtonClick(QStringLiteral("Transits"));
+  main_->tbMain_ButtonClick(QStringLiteral("Reckoner"));
+  EXPECT_EQ(visible(), QStringLiteral("frmHoroReckoner"));
+  EXPECT_EQ(main_->windowTitle(), QStringLiteral("Vantrel-Quick View"));
+}
+
+TEST_F(NavigationTest, PagesReachTheMainWindowThroughTheirHost) {
+  ASSERT_EQ(state_.Shell, navigation_.get());
+  PageHost& host = *state_.Shell;
+  Generate(1);
+  main_->lblNameBar->setText(QStringLiteral("Ravi Shankar Iyer"));
+  EXPECT_EQ(host.NameBar(), QStringLiteral("Ravi Shankar Iyer"));
+  EXPECT_EQ(host.SelectedYear(), std::nullopt);
+  host.GoToTopic(2);
+  EXPECT_EQ(main_->cmbTopic->currentIndex(), 2);
+  EXPECT_EQ(ShownForm(), QStringLiteral("frmPage2"));
+  host.GoToTopic(99);
+  EXPECT_EQ(main_->cmbTopic->currentIndex(), 2);
+  main_->cmbYear->addItems({QStringLiteral("1999"), QStringLiteral("2000")});
+  main_->cmbYear->setCurrentIndex(1);
+  EXPECT_EQ(host.SelectedYear(), 2000);
+  EXPECT_EQ(host.ChartMenu(), main_->mnuPopup);
+  // A choice from the chart menu reaches a receiver while it lives.
+  QStringList chosen;
+  auto receiver = std::make_unique<QObject>();
+  host.OnChartMenu(receiver.get(), [&chosen](const QString& handler, int index) {
+    chosen << handler + QString::number(index);
+  });
+  emit main_->PopupChosen(QStringLiteral("mnuPopupSodash_Click"), 4);
+  receiver.reset();
+  emit main_->PopupChosen(QStringLiteral("mnuPopupChalit_Click"), -1);
+  EXPECT_EQ(chosen, QStringList({QStringLiteral("mnuPopupSodash_Click4")}));
+  navigation_.reset();
+  EXPECT_EQ(state_.Shell, nullptr);
 }
 
 TEST_F(NavigationTest, APageThatFailsToBuildIsLoggedAndTheReportGoesOn) {
@@ -412,7 +465,7 @@ TEST_F(NavigationTest, EntryScreenReleasesTheReportAndEmptiesTheViews) {
   state_.CurrentMarr = Counted<clsMarr>();
   state_.CurrentKP = Counted<clsKPSystem>();
   state_.YogaRules = Counted<clsYoga>();
-  QPointer<ReportPage> pages[] = {navigation_->Forms().Find(QStringLiteral("frmPage1")),
+  QPointer<QWidget> pages[] = {navigation_->Forms().Find(QStringLiteral("frmPage1")),
                                   navigation_->Forms().Find(QStringLiteral("frmKP1")),
                                   navigation_->Forms().Find(QStringLiteral("frmVisualTransits"))};
   w.SetPaneWidth(2600);
@@ -685,7 +738,7 @@ TEST(NavigationPicture, HoroscopeReportWithThePaneOpen) {
   modNavigate::StartNavigation();
   w.cmbTopic->setCurrentIndex(3);
   QCoreApplication::processEvents();
-  ReportPage* page = navigation.Forms().Shown();
+  ReportPage* page = navigation.Forms().ShownPage();
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->objectName(), QStringLiteral("frmSodash"));
   EXPECT_EQ(page->lblName->text(), QStringLiteral("Ravi Shankar Iyer"));

@@ -17,7 +17,7 @@
 #include "platform/MemorySettingsStore.h"
 #include "platform/ProgramFolder.h"
 #include "platform/RecordingMessageSink.h"
-#include "shell/AppState.h"
+#include "settings/frmWizard.h"
 #include "shell/FontRegistry.h"
 #include "shell/ProgramVersion.h"
 #include "shell/SettingsWindows.h"
@@ -25,7 +25,7 @@
 #include "shell/frmFontsError.h"
 #include "shell/frmMessage.h"
 #include "shell/frmSplash.h"
-#include "settings/frmWizard.h"
+#include "state/AppState.h"
 #include "support/ProgramFixture.h"
 
 namespace {

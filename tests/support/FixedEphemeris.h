@@ -24,7 +24,6 @@ class FixedEphemeris : public Ephemeris {
     Position p;
     const auto it = longitudes.find(body);
     p.longitude = it == longitudes.end() ? 0.0 : it->second;
-    p.fromFiles = true;
     return p;
   }
   Houses CalculateHouses(double, double, double, char) const override { return houses; }

@@ -1,4 +1,5 @@
-# Fails when a file of the platform, core or analysis layers includes a Qt GUI header.
+# Fails when a file of the platform, core or analysis layers includes a Qt GUI header, or a
+# report page includes the main window or its navigation.
 set(folders platform engine queries texts persons dashas transits strengths yogas predictions kp jaimini
   varshaphala matching muhurtha)
 set(bad "")
@@ -18,3 +19,16 @@ if(bad)
   message(FATAL_ERROR "GUI headers in calculation code:\n${bad}")
 endif()
 message(STATUS "calculation layers include no GUI header")
+
+# Pages ask the main window through PageHost only.
+file(GLOB_RECURSE pages ${ROOT}/pages/*.h ${ROOT}/pages/*.cpp)
+foreach(f ${pages})
+  file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"shell/(mdiMother|TopicNavigation|ReportNavigation|ReportForms|modNavigate)\\.h\"")
+  if(lines)
+    list(APPEND bad "${f}: ${lines}")
+  endif()
+endforeach()
+if(bad)
+  message(FATAL_ERROR "Pages that include the main window:\n${bad}")
+endif()
+message(STATUS "pages include no part of the main window")

@@ -34,18 +34,18 @@
 #include "platform/MemorySettingsStore.h"
 #include "platform/ProgramFolder.h"
 #include "platform/RecordingMessageSink.h"
-#include "shell/AppState.h"
-#include "shell/PrintServices.h"
 #include "settings/frmCalcOptions.h"
 #include "settings/frmColorEnv.h"
 #include "settings/frmEditLongLat.h"
 #include "settings/frmKunEdit.h"
 #include "settings/frmWizard.h"
+#include "shell/PrintServices.h"
 #include "shell/SettingsWindows.h"
 #include "shell/TopicNavigation.h"
 #include "shell/frmAbout.h"
 #include "shell/frmSplash.h"
 #include "shell/mdiMother.h"
+#include "state/AppState.h"
 #include "support/MainWindow.h"
 
 namespace {
@@ -192,7 +192,7 @@ class Program {
 
   // The window of the topic or view on screen.
   QWidget* Shown() {
-    if (ReportPage* page = navigation_->Forms().Shown()) return page;
+    if (QWidget* page = navigation_->Forms().Shown()) return page;
     QMdiSubWindow* active = main_->mdiArea->activeSubWindow();
     return active ? active->widget() : nullptr;
   }

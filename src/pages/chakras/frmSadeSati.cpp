@@ -10,7 +10,7 @@
 #include "pages/common/PageSteps.h"
 #include "platform/Database.h"
 #include "platform/ProgramFolder.h"
-#include "shell/AppState.h"
+#include "state/AppState.h"
 #include "texts/ui/PageStyleSetters.h"
 
 namespace {

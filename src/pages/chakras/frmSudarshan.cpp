@@ -9,7 +9,7 @@
 #include "pages/common/PageLine.h"
 #include "pages/common/PagePicture.h"
 #include "pages/common/PageShape.h"
-#include "shell/AppState.h"
+#include "state/AppState.h"
 #include "texts/SudarshanChakra.h"
 #include "texts/ui/PageStyleSetters.h"
 

@@ -16,8 +16,6 @@
 
 namespace {
 
-const char* const kTwips = "vantrelTwips";
-
 // The symbol font draws the page's emblem at this character.
 constexpr char16_t kSymbolCharacter = 178;
 
@@ -31,14 +29,7 @@ bool IsContainer(const QWidget* control) {
 
 }  // namespace
 
-ReportPage::ReportPage(QWidget* parent) : QWidget(parent), mapper_(TwipsMapper::ForScreen()) {
-  setAutoFillBackground(true);
-  QPalette paper = palette();
-  paper.setColor(QPalette::Window, Qt::white);
-  paper.setColor(QPalette::WindowText, Qt::black);
-  setPalette(paper);
-  setFont(QFont(QStringLiteral("Arial"), 9));
-  setFixedSize(mapper_.ToPixels(pageTwips_));
+ReportPage::ReportPage(QWidget* parent) : TwipsForm(QSize(kPageWidth, kPageHeight), parent) {
 
   // The head, as every topic's page has it unless the page moves or hides a part.
   Shape5 = AddShape(QStringLiteral("Shape5"), PageSurface::ShapeKind::Circle, QRect(4440, 480, 2535, 1215));
@@ -57,84 +48,6 @@ ReportPage::ReportPage(QWidget* parent) : QWidget(parent), mapper_(TwipsMapper::
   pageNo.setBold(true);
   lblPageNo->setFont(pageNo);
   lblPageNo->setAlignment(Qt::AlignRight | Qt::AlignTop);
-}
-
-void ReportPage::SetPageTwips(const QSize& twips) {
-  pageTwips_ = twips;
-  setFixedSize(mapper_.ToPixels(twips));
-}
-
-QLabel* ReportPage::AddLabel(const QString& name, const QRect& twips, const QString& text, QWidget* container) {
-  auto* label = new QLabel(text, Container(container));
-  label->setObjectName(name);
-  label->setTextFormat(Qt::PlainText);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Place(label, twips);
-  return label;
-}
-
-PageLine* ReportPage::AddLine(const QString& name, const QPoint& from, const QPoint& to, QWidget* container) {
-  auto* line = new PageLine(Container(container));
-  line->setObjectName(name);
-  PlaceLine(line, from, to);
-  return line;
-}
-
-PageShape* ReportPage::AddShape(const QString& name, PageSurface::ShapeKind kind, const QRect& twips,
-                                QWidget* container) {
-  auto* shape = new PageShape(kind, Container(container));
-  shape->setObjectName(name);
-  Place(shape, twips);
-  return shape;
-}
-
-PagePicture* ReportPage::AddPicture(const QString& name, const QRect& twips, const QImage& picture,
-                                    QWidget* container) {
-  auto* image = new PagePicture(Container(container));
-  image->setObjectName(name);
-  image->SetPicture(picture);
-  Place(image, twips);
-  return image;
-}
-
-Kundali* ReportPage::AddChart(const QString& name, const QRect& twips, QWidget* container) {
-  auto* chart = new Kundali(Container(container));
-  chart->setObjectName(name);
-  Place(chart, twips);
-  return chart;
-}
-
-QTextEdit* ReportPage::AddRichText(const QString& name, const QRect& twips, QWidget* container) {
-  auto* text = new QTextEdit(Container(container));
-  text->setObjectName(name);
-  text->setReadOnly(true);
-  text->setFrameShape(QFrame::NoFrame);
-  Place(text, twips);
-  return text;
-}
-
-QFrame* ReportPage::AddFrame(const QString& name, const QRect& twips, QWidget* container) {
-  auto* frame = new QFrame(Container(container));
-  frame->setObjectName(name);
-  frame->setFrameShape(QFrame::NoFrame);
-  Place(frame, twips);
-  return frame;
-}
-
-void ReportPage::Place(QWidget* control, const QRect& twips) {
-  control->setProperty(kTwips, twips);
-  control->setGeometry(mapper_.ToPixels(twips));
-}
-
-void ReportPage::PlaceLine(PageLine* line, const QPoint& from, const QPoint& to) {
-  line->SetEnds(from, to, mapper_.ToPixels(from), mapper_.ToPixels(to));
-  line->setProperty(kTwips, QRect(from, to).normalized());
-}
-
-QRect ReportPage::TwipsOf(const QWidget* control) {
-  const QVariant placed = control->property(kTwips);
-  if (placed.isValid()) return placed.toRect();
-  return TwipsMapper::ForScreen().ToTwips(control->geometry());
 }
 
 void ReportPage::SetHeadColors(const PageColors& colors) {

@@ -7,7 +7,7 @@
 #include "dashas/DashaCommon.h"
 #include "engine/planets.h"
 #include "pages/common/PageSteps.h"
-#include "shell/AppState.h"
+#include "state/AppState.h"
 #include "texts/ui/PageStyleSetters.h"
 
 namespace {

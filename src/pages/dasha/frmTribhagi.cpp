@@ -8,7 +8,7 @@
 #include "dashas/TribhagiDasha.h"
 #include "engine/planets.h"
 #include "pages/common/PageSteps.h"
-#include "shell/AppState.h"
+#include "state/AppState.h"
 #include "texts/ui/PageStyleSetters.h"
 
 frmTribhagi::frmTribhagi(QWidget* parent) : DashaBoxPage(QStringLiteral("lblTribhagi"), false, parent) {

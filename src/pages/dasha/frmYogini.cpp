@@ -9,7 +9,7 @@
 #include "pages/common/PageShape.h"
 #include "pages/common/PageSteps.h"
 #include "pages/dasha/DashaBoxPage.h"
-#include "shell/AppState.h"
+#include "state/AppState.h"
 #include "texts/ui/PageStyleSetters.h"
 
 namespace {

@@ -23,15 +23,14 @@
 #include "engine/dasha_vimshottari.h"
 #include "engine/planets.h"
 #include "kp/KPSystem.h"
+#include "pages/common/PageHost.h"
 #include "pages/common/PageLine.h"
 #include "pages/common/PagePicture.h"
 #include "pages/common/PageShape.h"
 #include "pages/common/PageSteps.h"
 #include "platform/Numeric.h"
-#include "shell/AppState.h"
 #include "shell/Emblem.h"
-#include "shell/TopicNavigation.h"
-#include "shell/mdiMother.h"
+#include "state/AppState.h"
 #include "strengths/shadbala.h"
 #include "texts/PageStyle.h"
 #include "texts/QuickViewCharts.h"
@@ -83,22 +82,17 @@ void Colour(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
   widget->setPalette(palette);
 }
 
-mdiMother* MainWindow(QWidget* page) {
-  if (AppState::Exists() && AppState::Current().Navigation) {
-    if (mdiMother* main = AppState::Current().Navigation->Main()) return main;
-  }
-  return qobject_cast<mdiMother*>(page->window());
-}
+PageHost* Host() { return AppState::Exists() ? AppState::Current().Shell : nullptr; }
 
 }  // namespace
 
-frmHoroReckoner::frmHoroReckoner(QWidget* parent) : ReportPage(parent) {
+frmHoroReckoner::frmHoroReckoner(QWidget* parent) : TwipsForm(QSize(kFormWidth, kFormHeight), parent) {
   setObjectName(QStringLiteral("frmHoroReckoner"));
   setWindowTitle(QStringLiteral("Horoscope Reckoner"));
   if (AppState::Exists()) chart_ = AppState::Current().CurrentChart;
   Layout();
-  if (mdiMother* main = MainWindow(this)) {
-    connect(main, &mdiMother::PopupChosen, this, &frmHoroReckoner::PopupChosen);
+  if (PageHost* host = Host()) {
+    host->OnChartMenu(this, [this](const QString& handler, int index) { PopupChosen(handler, index); });
   }
   Form_Load();
 }
@@ -109,10 +103,6 @@ frmHoroReckoner::~frmHoroReckoner() {
 }
 
 void frmHoroReckoner::Layout() {
-  SetPageTwips(QSize(kFormWidth, kFormHeight));
-  // Not a printed page: no page head.
-  for (QWidget* head : std::initializer_list<QWidget*>{lblName, lblPageNo, lblSymbol, Shape5, Line1}) head->hide();
-
   Shape1 = AddShape(QStringLiteral("Shape1"), PageSurface::ShapeKind::Rectangle, QRect(0, 0, kFormWidth, kBannerHeight));
   const QColor band = EmblemBand();
   Shape1->SetFillColor(static_cast<quint32>(band.red() | band.green() << 8 | band.blue() << 16));
@@ -190,9 +180,7 @@ void frmHoroReckoner::Layout() {
   for (QLabel* label : {Label1, lblKunHD1, lblKunHD2, lblShadbalaHead, Label2, lblMainChartName, lblVimShotHead}) {
     Colour(label, QPalette::WindowText, kCaptionText);
   }
-  Line9->setParent(framKun3);
-  PlaceLine(Line9, QPoint(300, 690), QPoint(vimsotWidth - 300, 690));
-  Line9->show();
+  Line9 = AddLine(QStringLiteral("Line9"), QPoint(300, 690), QPoint(vimsotWidth - 300, 690), framKun3);
   QFont period(QStringLiteral("Arial"), 9);
   for (int i = 0; i < 9; ++i) {
     QLabel* label = AddLabel(QStringLiteral("lblVimElement_%1").arg(i), QRect(600, 860 + i * 300, vimsotWidth - 1200, 270),
@@ -303,11 +291,12 @@ void frmHoroReckoner::Kun2_MouseDown(qint16 button) {
 }
 
 void frmHoroReckoner::OpenPopup() {
-  mdiMother* main = MainWindow(this);
-  if (!main || !main->mnuPopup) return;
+  PageHost* host = Host();
+  QMenu* menu = host ? host->ChartMenu() : nullptr;
+  if (!menu) return;
   using QuickViewCharts::Entry;
   // Entries whose calculators the program lacks are shown greyed.
-  for (QAction* action : main->mnuPopup->findChildren<QAction*>()) {
+  for (QAction* action : menu->findChildren<QAction*>()) {
     const QString name = action->objectName();
     if (name == QLatin1String("mnuPopupKPKun_Click")) {
       action->setEnabled(QuickViewCharts::Offered(Entry::KP));
@@ -316,7 +305,7 @@ void frmHoroReckoner::OpenPopup() {
       action->setEnabled(QuickViewCharts::Offered(Entry::Jaimini, index));
     }
   }
-  main->mnuPopup->popup(QCursor::pos());
+  menu->popup(QCursor::pos());
 }
 
 void frmHoroReckoner::PopupChosen(const QString& handler, int index) {
@@ -482,11 +471,11 @@ bool frmHoroReckoner::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
-  return ReportPage::eventFilter(watched, event);
+  return TwipsForm::eventFilter(watched, event);
 }
 
 void frmHoroReckoner::showEvent(QShowEvent* event) {
-  ReportPage::showEvent(event);
+  TwipsForm::showEvent(event);
   PaintWorkspace();
 }
 

@@ -8,10 +8,11 @@
 #include <memory>
 
 #include "engine/DashaTreeView.h"
-#include "pages/common/ReportPage.h"
+#include "pages/common/TwipsForm.h"
 
 class ImageButton;
 class Kundali;
+class PageLine;
 class PagePicture;
 class PageShape;
 class QChartView;
@@ -26,8 +27,8 @@ class clsPlanets;
 // menu (Navamsh and Bhava Chalit at first), the Vimshottari periods to walk down five levels
 // and back up, and the Shadbala strengths of the seven planets. It is a screen of its own:
 // it takes neither page nor chart colours, carries no name, page number or symbol, and is
-// never printed.
-class frmHoroReckoner : public ReportPage, public DashaTreeView {
+// never printed: it is no report page, so no print run walks it.
+class frmHoroReckoner : public TwipsForm, public DashaTreeView {
   Q_OBJECT
 
  public:
@@ -96,6 +97,7 @@ class frmHoroReckoner : public ReportPage, public DashaTreeView {
   QFrame* framKun3;
   QLabel* lblMainChartName;
   QLabel* lblVimShotHead;
+  PageLine* Line9;
   QList<QLabel*> lblVimElement;
   ImageButton* ImageButton1;
   PageShape* shpVimsot;

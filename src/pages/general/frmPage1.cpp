@@ -9,7 +9,7 @@
 #include "pages/common/PageLine.h"
 #include "pages/common/PageShape.h"
 #include "pages/common/PageSteps.h"
-#include "shell/AppState.h"
+#include "state/AppState.h"
 #include "texts/Functions2.h"
 #include "texts/GeneralDetails.h"
 #include "texts/PageTexts.h"

@@ -25,8 +25,8 @@
 #include "pages/general/VisualTransitsWheel.h"
 #include "platform/MessageSink.h"
 #include "platform/Numeric.h"
-#include "shell/AppState.h"
 #include "shell/Emblem.h"
+#include "state/AppState.h"
 
 namespace {
 

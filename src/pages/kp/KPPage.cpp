@@ -6,7 +6,7 @@
 #include "engine/planets.h"
 #include "pages/common/PageLine.h"
 #include "pages/common/PageShape.h"
-#include "shell/AppState.h"
+#include "state/AppState.h"
 #include "texts/PageTexts.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "kp/KPTables.h"
 #include "pages/common/PageLine.h"
 #include "pages/common/PageShape.h"
-#include "shell/AppState.h"
+#include "state/AppState.h"
 #include "texts/PageTexts.h"
 #include "texts/ui/PageStyleSetters.h"
 

@@ -10,7 +10,7 @@
 #include "pages/common/PageShape.h"
 #include "pages/common/PageSteps.h"
 #include "queries/BeneficPlaceTable.h"
-#include "shell/AppState.h"
+#include "state/AppState.h"
 #include "texts/ui/PageStyleSetters.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "pages/common/PageLine.h"
 #include "pages/common/PageShape.h"
 #include "pages/common/PageSteps.h"
-#include "shell/AppState.h"
+#include "state/AppState.h"
 #include "strengths/ShadbalaTable.h"
 #include "strengths/shadbala.h"
 #include "texts/ui/PageStyleSetters.h"

@@ -8,7 +8,7 @@
 #include "controls/Kundali.h"
 #include "engine/planets.h"
 #include "pages/common/PageSteps.h"
-#include "shell/AppState.h"
+#include "state/AppState.h"
 #include "texts/QuickViewCharts.h"
 #include "texts/ui/PageStyleSetters.h"
 

@@ -6,7 +6,7 @@
 #include "engine/Functions.h"
 #include "engine/planets.h"
 #include "pages/common/PageSteps.h"
-#include "shell/AppState.h"
+#include "state/AppState.h"
 #include "texts/PageTexts.h"
 #include "texts/ui/PageStyleSetters.h"
 #include "yogas/CheckYogas.h"

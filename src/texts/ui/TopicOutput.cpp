@@ -5,7 +5,7 @@
 #include <QLabel>
 
 #include "pages/common/ReportPage.h"
-#include "shell/AppState.h"
+#include "state/AppState.h"
 
 namespace Functions2 {
 

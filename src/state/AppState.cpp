@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/AppState.h"
+#include "state/AppState.h"
 
 #include <stdexcept>
 

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "engine/config/UserSettings.h"
+#include "texts/PageStyle.h"
+#include "texts/SymbolCache.h"
+
+class Database;
+class MessageSink;
+class SettingsStore;
+class clsGochara;
+class clsJaiminiSystem;
+class clsKPSystem;
+class clsMarr;
+class clsMuhurtha;
+class clsPDFExporter;
+class clsPlanets;
+class clsVarsha;
+class clsYoga;
+class PageHost;
+class TopicNavigation;
+class frmMessage;
+
+// The program's process-wide state: the open databases, the charts of the report on screen,
+// the report mode and the start-up flags. main() owns the one instance; windows reach it
+// through AppState::Current(). Calculation code never does: it is handed what it needs.
+class AppState {
+ public:
+  // Becomes the current state until it is destroyed. The store and sink must outlive it.
+  AppState(SettingsStore& settings, MessageSink& messages);
+  ~AppState();
+  AppState(const AppState&) = delete;
+  AppState& operator=(const AppState&) = delete;
+
+  // The one accessor for windows. Using it with no state alive is a programming error.
+  static AppState& Current();
+  static bool Exists();
+
+  SettingsStore& Settings() { return settings_; }
+  UserSettings User() { return UserSettings(settings_); }
+  MessageSink& Messages() { return messages_; }
+  // The message window of the whole run (it remembers its "Dont Show" box between uses).
+  frmMessage& MessageWindow();
+
+  // The page fonts, page colours and chart colours in force. Read from GENDAT.INI and the
+  // settings at first use; the entry screen loads them afresh, the two designers change them.
+  PageStyle& Style();
+
+  // Releases the charts of a report: the current, the boy's and the girl's.
+  void ReleaseCharts();
+  // Closes the main database, if it is open.
+  void CloseMainDatabase();
+
+  // RECOS.Dat, opened at start-up and closed when the main window unloads.
+  std::unique_ptr<Database> MainDatabase;
+  // The chosen language's text database.
+  std::unique_ptr<Database> TextDatabase;
+  QString LanguageFolder;
+  bool Extended = false;
+
+  std::shared_ptr<clsPlanets> CurrentChart;
+  std::shared_ptr<clsPlanets> BoyChart;
+  std::shared_ptr<clsPlanets> GirlChart;
+  std::shared_ptr<clsPlanets> VarshaChart;
+
+  // 1 Horoscope, 2 Marriage, 4 Varshaphala.
+  int ReportMode = 1;
+  // The chosen Varshaphala year minus the birth year.
+  qint16 VarshaYearOffset = 0;
+  // Casts the annual chart of VarshaYearOffset from CurrentChart into VarshaChart (made
+  // when missing) with the year table of the data folder, and keeps what the cast leaves:
+  // a fresh CurrentVarsha and the three tables below, empty when the cast failed.
+  void CastVarsha();
+  // Bodies 1..12 of the last cast annual chart, its Lagna, and the house of bodies 0..11.
+  std::array<std::optional<double>, 14> VarshaLongi{};
+  std::optional<double> VarshaLagnaLongi;
+  std::array<std::optional<int>, 14> VarshaHouse{};
+  // True from the main window's load to its unload.
+  bool MainWindowLoaded = false;
+  // Set once the start-up window's own load has opened the application.
+  bool StartupDone = false;
+
+  // Topic navigation and the return to the entry screen.
+  // The report's calculators and services, each made on first use by its own part of the
+  // program; the return to the entry screen releases them all.
+  std::shared_ptr<clsJaiminiSystem> CurrentJaimini;
+  // The Jaimini calculator, made on first use over the current chart. It reads whichever
+  // chart is current when asked; asking it with no chart throws std::logic_error.
+  clsJaiminiSystem& Jaimini();
+  std::shared_ptr<clsKPSystem> CurrentKP;
+  // The KP calculator over CurrentChart, made at its first read (and made anew when the
+  // report's chart is no longer the one it was made over). Throws std::runtime_error when no
+  // chart has been cast.
+  clsKPSystem& KP();
+  std::shared_ptr<clsVarsha> CurrentVarsha;
+  std::shared_ptr<clsMarr> CurrentMarr;
+  std::shared_ptr<clsMuhurtha> CurrentMuhurtha;
+  std::shared_ptr<clsGochara> CurrentGochara;
+  std::shared_ptr<clsPDFExporter> PDFExporter;
+  // The yoga rules, kept for the whole run once made.
+  std::shared_ptr<clsYoga> YogaRules;
+  // The language's separators, read afresh for each report.
+  SymbolCache Symbols;
+  // Empty until the Yogas page has run its Raja-yoga chain for this report.
+  QString RajaYogaMarker;
+  // The page counter of a print or PDF run, and -1 once the printer failed in it (else 0).
+  qint32 CurrentPageNo = 1;
+  qint16 PrintAborted = 0;
+  // The main window's topic navigation while it is attached (not owned).
+  TopicNavigation* Navigation = nullptr;
+  // What pages may ask of the main window, while one is attached (not owned); pages go
+  // through it and never include the main window.
+  PageHost* Shell = nullptr;
+
+ private:
+  SettingsStore& settings_;
+  MessageSink& messages_;
+  std::unique_ptr<frmMessage> messageWindow_;
+  std::optional<PageStyle> style_;
+  AppState* previous_;
+};
