@@ -33,7 +33,7 @@ struct Database::Statements {
 Database::Database(QString connection, QString path)
     : connection_(std::move(connection)), path_(std::move(path)) {}
 
-Database Database::OpenConnection(const QString& path, bool mustExist) {
+Database Database::OpenConnection(const QString& path, bool mustExist, bool readOnly) {
   if (mustExist && !QFileInfo(path).isFile()) {
     throw DatabaseError("data file not found: " + path.toStdString());
   }
@@ -42,7 +42,8 @@ Database Database::OpenConnection(const QString& path, bool mustExist) {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     db.setDatabaseName(path);
     // Another window or program may hold the file: wait for its lock instead of failing.
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    db.setConnectOptions(readOnly ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000;QSQLITE_OPEN_READONLY")
+                                  : QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!db.open()) {
       const std::string message = db.lastError().text().toStdString();
       db = QSqlDatabase();
@@ -62,6 +63,7 @@ Database Database::OpenConnection(const QString& path, bool mustExist) {
 }
 
 Database Database::Open(const QString& path) { return OpenConnection(path, true); }
+Database Database::OpenReadOnly(const QString& path) { return OpenConnection(path, true, true); }
 Database Database::Create(const QString& path) { return OpenConnection(path, false); }
 Database Database::InMemory() { return OpenConnection(QStringLiteral(":memory:"), false); }
 

@@ -16,6 +16,9 @@ class Database {
   // Opens an existing file for shared reading and writing; throws DatabaseError when the
   // file is missing or is not a database.
   static Database Open(const QString& path);
+  // Opens an existing file for reading only; throws as Open does. Nothing it runs can change
+  // the file.
+  static Database OpenReadOnly(const QString& path);
   // Opens (creating when needed) a file for a tool that builds it.
   static Database Create(const QString& path);
   // A private in-memory database, for tests.
@@ -53,7 +56,7 @@ class Database {
 
  private:
   Database(QString connection, QString path);
-  static Database OpenConnection(const QString& path, bool mustExist);
+  static Database OpenConnection(const QString& path, bool mustExist, bool readOnly = false);
   QSqlDatabase Handle() const;
   void Close();
 

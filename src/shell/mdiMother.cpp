@@ -40,9 +40,11 @@
 #include "shell/ReportNavigation.h"
 #include "shell/SettingsWindows.h"
 #include "shell/ToolbarIcons.h"
+#include "shell/TopicNavigation.h"
 #include "shell/TopicTable.h"
 #include "shell/frmAbout.h"
 #include "state/AppState.h"
+#include "texts/ui/frmTest.h"
 
 namespace {
 
@@ -354,6 +356,7 @@ void mdiMother::BuildToolbar() {
   lblNameBar->setStyleSheet(QStringLiteral("QLabel#lblNameBar { background-color: black; color: white; }"));
   cmdTest = new QPushButton(QStringLiteral("Test"), picNameBack);
   cmdTest->setObjectName(QStringLiteral("cmdTest"));
+  connect(cmdTest, &QPushButton::clicked, this, &mdiMother::cmdTest_Click);
   auto* nameLayout = new QHBoxLayout(picNameBack);
   nameLayout->setContentsMargins(10, 2, 10, 2);
   nameLayout->addWidget(lblNameBar, 1);
@@ -518,6 +521,20 @@ void mdiMother::mnuFilePrintHoro_Click() {
   } else {
     PrintIt();
   }
+}
+
+void mdiMother::cmdTest_Click() {
+  if (!testForm_) {
+    auto* form = new frmTest(&printer_, this);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    // Leaving the report closes it with the report's windows.
+    if (AppState& state = AppState::Current(); state.Navigation) {
+      state.Navigation->Forms().AddWindow(QStringLiteral("frmTest"), form);
+    }
+    testForm_ = form;
+  }
+  testForm_->show();
+  testForm_->raise();
 }
 
 void mdiMother::PrintIt() { n_.print->OpenPrintDialog(this, PrintServices::Mode::Printer, true, {}); }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QPrinter>
 #include <array>
 #include <functional>
@@ -61,6 +62,8 @@ class mdiMother : public QMainWindow {
 
   // ---- Commands ----
   void mnuEntry_Click();
+  // The hidden Test button: the developer's text database window, without modality.
+  void cmdTest_Click();
   void mnuFileExit_Click();
   bool ExportPDF();
   void SendMailPDF();
@@ -193,6 +196,7 @@ class mdiMother : public QMainWindow {
   QAction* yearAction_ = nullptr;
   QAction* yearUpDownAction_ = nullptr;
   QPrinter printer_;
+  QPointer<QWidget> testForm_;
   bool unloaded_ = false;
   int paneWidth_ = 0;
 };

@@ -40,7 +40,7 @@ QString GrahaHead(int body, int quarter) { return GrahaAbbreviation(body) + QStr
 
 QStringList AllHeads() {
   QStringList heads;
-  for (const int sex : {1, 2}) {
+  for (const int sex : {2, 1}) {
     for (const QString& section : Sections()) heads << BirthHead(sex, section);
   }
   for (int body = 1; body <= kGrahas; ++body) {

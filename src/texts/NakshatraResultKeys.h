@@ -34,7 +34,8 @@ QString GrahaAbbreviation(int body);
 // A quarter of 0 still gives a head ("Sun0"), which no row carries.
 QString GrahaHead(int body, int quarter);
 
-// The 46 Heads every Category carries: the ten birth heads, then Sun1 to Ket4.
+// The 46 Heads every Category carries, in the order the checks list them: the woman's five
+// birth heads, the man's five, then Sun1 to Ket4.
 QStringList AllHeads();
 
 }  // namespace NakshatraResultKeys
