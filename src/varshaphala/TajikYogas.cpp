@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <utility>
 
 #include "engine/Functions.h"
@@ -144,6 +145,29 @@ bool ChecksHold(const Reader& r, const PairRule& rule) {
          (has(kFasterDebilitated) && r.Debilitated(rule.faster));
 }
 
+// The first pair of different planets (a, b), a and then b counting up from `first` to
+// `last`, that passes the test; nothing when none does.
+template <typename Test>
+std::optional<std::pair<int, int>> FirstPair(int first, int last, Test passes) {
+  for (int a = first; a <= last; ++a) {
+    for (int b = first; b <= last; ++b) {
+      if (a != b && passes(a, b)) return std::make_pair(a, b);
+    }
+  }
+  return std::nullopt;
+}
+
+// The two bodies found, and how the line joins them to the yoga's words.
+QString Named(const Reader& r, int a, int b, bool slashBeforeEquals, const QString& words) {
+  return r.Name(a) + QLatin1Char('/') + r.Name(b) + (slashBeforeEquals ? QStringLiteral("/=") : QStringLiteral("=")) +
+         words;
+}
+
+QString Named(const Reader& r, const std::optional<std::pair<int, int>>& pair, bool slashBeforeEquals,
+              const QString& words) {
+  return pair ? Named(r, pair->first, pair->second, slashBeforeEquals, words) : QString();
+}
+
 QString PairLine(const QString& kind, const PairRule& rule, int code) {
   return kind + QLatin1Char('/') + English(rule.faster) + QLatin1Char('/') + English(rule.slower) +
          QStringLiteral(",Aspect=") + clsVarshaYoga::CheckRelation(code);
@@ -195,83 +219,86 @@ QString clsVarshaYoga::Induvara() {
 
 // ---- Pairs ----
 
-QString clsVarshaYoga::Ithasala(int number) {
-  const PairRule& rule = RuleOf(kIthasala, number);
-  const Reader r(Chart());
+namespace {
+
+// A pair rule once its own tests pass: the pair in aspect and one planet ahead of the other
+// within their signs (the slower while applying, the faster while separating), by at most a
+// degree for the close word and at most the mean orb for the wide one.
+QString PairYoga(const Reader& r, const PairRule& rule, bool applying, const QString& close, const QString& wide) {
   if (ChecksHold(r, rule)) return QString();
   const int code = r.AspectCode(rule.faster, rule.slower);
   if (code == 0) return QString();
-  const double kFaster = r.Degree(rule.faster);
-  const double kSlower = r.Degree(rule.slower);
-  if (!(kSlower > kFaster)) return QString();
-  const double d = kSlower - kFaster;
-  if (d <= 1) return PairLine(QStringLiteral("Purna Ithasala"), rule, code);
-  if (d <= r.Orb(rule.faster, rule.slower)) return PairLine(QStringLiteral("Vartaman Ithasala"), rule, code);
+  const double faster = r.Degree(rule.faster);
+  const double slower = r.Degree(rule.slower);
+  const double d = applying ? slower - faster : faster - slower;
+  if (!(d > 0)) return QString();
+  if (d <= 1) return PairLine(close, rule, code);
+  if (d <= r.Orb(rule.faster, rule.slower)) return PairLine(wide, rule, code);
   return QString();
 }
 
+}  // namespace
+
+QString clsVarshaYoga::Ithasala(int number) {
+  return PairYoga(Reader(Chart()), RuleOf(kIthasala, number), true, QStringLiteral("Purna Ithasala"),
+                  QStringLiteral("Vartaman Ithasala"));
+}
+
 QString clsVarshaYoga::Easarapha(int number) {
-  const PairRule& rule = RuleOf(kEasarapha, number);
-  const Reader r(Chart());
-  if (ChecksHold(r, rule)) return QString();
-  const int code = r.AspectCode(rule.faster, rule.slower);
-  if (code == 0) return QString();
-  const double kFaster = r.Degree(rule.faster);
-  const double kSlower = r.Degree(rule.slower);
-  if (!(kFaster > kSlower)) return QString();
-  const double d = kFaster - kSlower;
-  if (d <= 1) return PairLine(QStringLiteral("Musaripha"), rule, code);
-  if (d <= r.Orb(rule.faster, rule.slower)) return PairLine(QStringLiteral("Easarapha"), rule, code);
-  return QString();
+  return PairYoga(Reader(Chart()), RuleOf(kEasarapha, number), false, QStringLiteral("Musaripha"),
+                  QStringLiteral("Easarapha"));
 }
 
 // ---- Searches over two or three planets ----
 
-QString clsVarshaYoga::Nakta() {
-  const Reader r(Chart());
+namespace {
+
+// The first three different planets (A, B, C), counting A, then B, then C up from the Sun
+// to the Moon, that pass the test, named in that order; empty text when none do.
+template <typename Test>
+QString FirstTriple(const Reader& r, Test passes, const QString& words) {
   for (int a = kSun; a <= kMoon; ++a) {
     for (int b = kSun; b <= kMoon; ++b) {
       for (int c = kSun; c <= kMoon; ++c) {
-        if (a == b || a == c || b == c) continue;
-        if (!r.InAspect(a, b) || !r.InAspect(a, c) || !r.InAspect(b, c)) continue;
-        if (!clsPlanets::PlanetIsFaster(c, a) || !clsPlanets::PlanetIsFaster(c, b)) continue;
-        if (!(r.Direct(c) && (r.Applies(c, a) || r.Applies(c, b)))) continue;
-        return r.Name(a) + QLatin1Char('/') + r.Name(b) + QLatin1Char('/') + r.Name(c) +
-               QStringLiteral("=Nakta Yoga Exists");
+        if (a == b || a == c || b == c || !passes(a, b, c)) continue;
+        return r.Name(a) + QLatin1Char('/') + r.Name(b) + QLatin1Char('/') + r.Name(c) + QLatin1Char('=') + words;
       }
     }
   }
   return QString();
+}
+
+}  // namespace
+
+QString clsVarshaYoga::Nakta() {
+  const Reader r(Chart());
+  return FirstTriple(
+      r,
+      [&](int a, int b, int c) {
+        return r.InAspect(a, b) && r.InAspect(a, c) && r.InAspect(b, c) && clsPlanets::PlanetIsFaster(c, a) &&
+               clsPlanets::PlanetIsFaster(c, b) && r.Direct(c) && (r.Applies(c, a) || r.Applies(c, b));
+      },
+      QStringLiteral("Nakta Yoga Exists"));
 }
 
 QString clsVarshaYoga::Yamaya() {
   const Reader r(Chart());
-  for (int a = kSun; a <= kMoon; ++a) {
-    for (int b = kSun; b <= kMoon; ++b) {
-      for (int c = kSun; c <= kMoon; ++c) {
-        if (a == b || a == c || b == c) continue;
-        if (r.InAspect(a, b) || !r.InAspect(a, c) || !r.InAspect(b, c)) continue;
-        if (!clsPlanets::PlanetIsSlower(c, a) || !clsPlanets::PlanetIsSlower(c, b)) continue;
-        if (!((r.Direct(a) && r.Applies(a, c)) || (r.Direct(b) && r.Applies(b, c)))) continue;
-        return r.Name(a) + QLatin1Char('/') + r.Name(b) + QLatin1Char('/') + r.Name(c) +
-               QStringLiteral("=Yamaya Yoga Exists");
-      }
-    }
-  }
-  return QString();
+  return FirstTriple(
+      r,
+      [&](int a, int b, int c) {
+        return !r.InAspect(a, b) && r.InAspect(a, c) && r.InAspect(b, c) && clsPlanets::PlanetIsSlower(c, a) &&
+               clsPlanets::PlanetIsSlower(c, b) && ((r.Direct(a) && r.Applies(a, c)) || (r.Direct(b) && r.Applies(b, c)));
+      },
+      QStringLiteral("Yamaya Yoga Exists"));
 }
 
 QString clsVarshaYoga::Kamboola() {
   const Reader r(Chart());
-  for (int a = kSun; a <= kSaturn; ++a) {
-    for (int b = kSun; b <= kSaturn; ++b) {
-      if (a == b || !r.InAspect(a, b)) continue;
-      if (!r.InAspect(kMoon, a) && !r.InAspect(kMoon, b)) continue;
-      if (!r.Applies(kMoon, a) && !r.Applies(kMoon, b)) continue;
-      return r.Name(a) + QLatin1Char('/') + r.Name(b) + QStringLiteral("/=Kamboola Yoga Exists");
-    }
-  }
-  return QString();
+  return Named(r, FirstPair(kSun, kSaturn, [&](int a, int b) {
+                 return r.InAspect(a, b) && (r.InAspect(kMoon, a) || r.InAspect(kMoon, b)) &&
+                        (r.Applies(kMoon, a) || r.Applies(kMoon, b));
+               }),
+               true, QStringLiteral("Kamboola Yoga Exists"));
 }
 
 namespace {
@@ -280,22 +307,17 @@ namespace {
 // the Moon is, 3 when none is, 0 otherwise. The pair is the first one near the Moon by a
 // test with no lower bound, so it may come before the pair the Kamboola line names.
 int KamboolaGrade(const Reader& r) {
-  for (int a = kSun; a <= kSaturn; ++a) {
-    for (int b = kSun; b <= kSaturn; ++b) {
-      if (a == b || !r.InAspect(a, b)) continue;
-      if (!r.InAspect(kMoon, a) && !r.InAspect(kMoon, b)) continue;
-      const bool nearA = r.Degree(a) - r.Degree(kMoon) <= r.Orb(a, kMoon);
-      const bool nearB = r.Degree(b) - r.Degree(kMoon) <= r.Orb(b, kMoon);
-      if (!nearA && !nearB) continue;
-      const bool moon = r.Dignified(kMoon);
-      const bool da = r.Dignified(a);
-      const bool db = r.Dignified(b);
-      if (moon && da && db) return 1;
-      if (moon && !da && !db) return 2;
-      if (!moon && !da && !db) return 3;
-      return 0;
-    }
-  }
+  const auto near = [&](int x) { return r.Degree(x) - r.Degree(kMoon) <= r.Orb(x, kMoon); };
+  const auto pair = FirstPair(kSun, kSaturn, [&](int a, int b) {
+    return r.InAspect(a, b) && (r.InAspect(kMoon, a) || r.InAspect(kMoon, b)) && (near(a) || near(b));
+  });
+  if (!pair) return 0;
+  const bool moon = r.Dignified(kMoon);
+  const bool da = r.Dignified(pair->first);
+  const bool db = r.Dignified(pair->second);
+  if (moon && da && db) return 1;
+  if (moon && !da && !db) return 2;
+  if (!moon && !da && !db) return 3;
   return 0;
 }
 
@@ -324,18 +346,13 @@ namespace {
 // orb and `early` within the sign's first degree.
 QString GairiKamboola(const Reader& r, bool firstNear) {
   const int moonSign = r.Sign(kMoon);
-  for (int a = kSun; a <= kSaturn; ++a) {
-    for (int b = kSun; b <= kSaturn; ++b) {
-      if (a == b || r.Sign(a) != moonSign || r.Sign(b) != moonSign) continue;
-      const int near = firstNear ? a : b;
-      const int early = firstNear ? b : a;
-      if (!(r.Degree(kMoon) <= r.Degree(near))) continue;
-      if (!(r.Degree(near) - r.Degree(kMoon) <= 2 * r.Orb(near, kMoon))) continue;
-      if (!(r.Degree(early) <= 1)) continue;
-      return r.Name(a) + QLatin1Char('/') + r.Name(b) + QStringLiteral("=GairiKamboola");
-    }
-  }
-  return QString();
+  return Named(r, FirstPair(kSun, kSaturn, [&](int a, int b) {
+                 const int near = firstNear ? a : b;
+                 const int early = firstNear ? b : a;
+                 return r.Sign(a) == moonSign && r.Sign(b) == moonSign && r.Degree(kMoon) <= r.Degree(near) &&
+                        r.Degree(near) - r.Degree(kMoon) <= 2 * r.Orb(near, kMoon) && r.Degree(early) <= 1;
+               }),
+               false, QStringLiteral("GairiKamboola"));
 }
 
 }  // namespace
@@ -346,16 +363,12 @@ QString clsVarshaYoga::GairiKamboola2() { return GairiKamboola(Reader(Chart()), 
 
 QString clsVarshaYoga::Dupparikutha() {
   const Reader r(Chart());
-  for (int a = kSun; a <= kMoon; ++a) {
-    for (int b = kSun; b <= kMoon; ++b) {
-      if (a == b || !r.InAspect(a, b)) continue;
-      const int f = clsPlanets::PlanetGetFaster(a, b);
-      const int s = clsPlanets::PlanetGetSlower(a, b);
-      if (!r.Direct(f) || !(r.Degree(f) <= r.Degree(s)) || !r.Dignified(s)) continue;
-      return r.Name(a) + QLatin1Char('/') + r.Name(b) + QStringLiteral("/=Dupparikutha Yoga Exists");
-    }
-  }
-  return QString();
+  return Named(r, FirstPair(kSun, kMoon, [&](int a, int b) {
+                 const int f = clsPlanets::PlanetGetFaster(a, b);
+                 const int s = clsPlanets::PlanetGetSlower(a, b);
+                 return r.InAspect(a, b) && r.Direct(f) && r.Degree(f) <= r.Degree(s) && r.Dignified(s);
+               }),
+               true, QStringLiteral("Dupparikutha Yoga Exists"));
 }
 
 namespace {
@@ -369,17 +382,13 @@ QString Khalwasara(const Reader& r, bool forward) {
   const auto arc = [&](int from, int to) {
     return Functions::WrapDegrees(forward ? r.Longitude(to) - r.Longitude(from) : r.Longitude(from) - r.Longitude(to));
   };
-  for (int a = kSun; a <= kSaturn; ++a) {
-    for (int b = kSun; b <= kSaturn; ++b) {
-      if (lord == a || lord != b) continue;
-      if (r.Sign(b) != Functions::WrapSign(r.Sign(kMoon) + step)) continue;
-      if (r.Sign(a) != Functions::WrapSign(r.Sign(b) + step)) continue;
-      if (!(arc(kMoon, b) > 2 * r.Orb(b, kMoon))) continue;
-      if (!(arc(b, a) > 2 * r.Orb(a, b))) continue;
-      return r.Name(a) + QLatin1Char('/') + r.Name(b) + QStringLiteral("/=Khalwasara Yoga Exists");
-    }
-  }
-  return QString();
+  // B is the Lagna lord and A another planet, so the pair is never one planet twice.
+  return Named(r, FirstPair(kSun, kSaturn, [&](int a, int b) {
+                 return lord != a && lord == b && r.Sign(b) == Functions::WrapSign(r.Sign(kMoon) + step) &&
+                        r.Sign(a) == Functions::WrapSign(r.Sign(b) + step) && arc(kMoon, b) > 2 * r.Orb(b, kMoon) &&
+                        arc(b, a) > 2 * r.Orb(a, b);
+               }),
+               true, QStringLiteral("Khalwasara Yoga Exists"));
 }
 
 }  // namespace
@@ -390,47 +399,32 @@ QString clsVarshaYoga::Khalwasara2() { return Khalwasara(Reader(Chart()), false)
 
 QString clsVarshaYoga::Manahoo() {
   const Reader r(Chart());
-  for (int a = kSun; a <= kMoon; ++a) {
-    for (int b = kSun; b <= kMoon; ++b) {
-      if (a == b || a == kMars || a == kSaturn || b == kMars || b == kSaturn) continue;
-      if (!r.InAspect(a, b)) continue;
-      const int f = clsPlanets::PlanetGetFaster(a, b);
-      const int s = clsPlanets::PlanetGetSlower(a, b);
-      if (!(r.Degree(s) - r.Degree(f) <= r.Orb(a, b))) continue;
-      if (!r.InAspect(f, kMars) || !r.Direct(f) || !r.InAspect(f, kSaturn)) continue;
-      return r.Name(a) + QLatin1Char('/') + r.Name(b) + QStringLiteral("=Manahoo Yoga Exists");
-    }
-  }
-  return QString();
+  const auto excluded = [](int x) { return x == kMars || x == kSaturn; };
+  return Named(r, FirstPair(kSun, kMoon, [&](int a, int b) {
+                 if (excluded(a) || excluded(b) || !r.InAspect(a, b)) return false;
+                 const int f = clsPlanets::PlanetGetFaster(a, b);
+                 const int s = clsPlanets::PlanetGetSlower(a, b);
+                 return r.Degree(s) - r.Degree(f) <= r.Orb(a, b) && r.InAspect(f, kMars) && r.Direct(f) &&
+                        r.InAspect(f, kSaturn);
+               }),
+               false, QStringLiteral("Manahoo Yoga Exists"));
 }
 
 // ---- Pair searches ----
 
 namespace {
 
-// The two bodies found, and how the line joins them to the yoga's words.
-QString Named(const Reader& r, int a, int b, bool slashBeforeEquals, const QString& words) {
-  return r.Name(a) + QLatin1Char('/') + r.Name(b) + (slashBeforeEquals ? QStringLiteral("/=") : QStringLiteral("=")) +
-         words;
-}
-
 // Both Duttotas: a planet i, neither exalted nor at home, other than the Lagna lord and j;
 // j dignified; the Lagna lord itself not dignified. The applying pair is (i, j) or (L, j).
 QString Duttota(const Reader& r, bool fromLord, const QString& words) {
   const int lord = r.LagnaLord();
-  for (int i = kSun; i <= kMoon; ++i) {
-    for (int j = kSun; j <= kMoon; ++j) {
-      if (i == lord || j == lord || i == j) continue;
-      if (r.Dignified(lord)) continue;
-      if (r.Dignified(i)) continue;
-      if (!r.Dignified(j)) continue;
-      const int a = fromLord ? lord : i;
-      if (!r.InAspect(a, j)) continue;
-      if (!(r.Gap(a, j) > 0)) continue;
-      if (r.WithinOrb(a, j)) return Named(r, a, j, true, words);
-    }
-  }
-  return QString();
+  if (r.Dignified(lord)) return QString();
+  const auto found = FirstPair(kSun, kMoon, [&](int i, int j) {
+    if (i == lord || j == lord || r.Dignified(i) || !r.Dignified(j)) return false;
+    const int a = fromLord ? lord : i;
+    return r.InAspect(a, j) && r.Gap(a, j) > 0 && r.WithinOrb(a, j);
+  });
+  return found ? Named(r, fromLord ? lord : found->first, found->second, true, words) : QString();
 }
 
 bool Afflicted(const Reader& r, int body) {
@@ -445,13 +439,10 @@ QString clsVarshaYoga::Duttota2() { return Duttota(Reader(Chart()), true, QStrin
 
 QString clsVarshaYoga::Durupha() {
   const Reader r(Chart());
-  for (int i = kSun; i <= kMoon; ++i) {
-    for (int j = kSun; j <= kMoon; ++j) {
-      if (i == j || !Afflicted(r, i) || !Afflicted(r, j) || !r.InAspect(i, j)) continue;
-      if (r.WithinOrb(i, j)) return Named(r, i, j, false, QStringLiteral("Durupha Yoga Exists"));
-    }
-  }
-  return QString();
+  return Named(r, FirstPair(kSun, kMoon, [&](int i, int j) {
+                 return Afflicted(r, i) && Afflicted(r, j) && r.InAspect(i, j) && r.WithinOrb(i, j);
+               }),
+               false, QStringLiteral("Durupha Yoga Exists"));
 }
 
 QString clsVarshaYoga::Kuttha() {
@@ -493,13 +484,10 @@ QString clsVarshaYoga::Thamvira() {
 
 QString clsVarshaYoga::Radda1() {
   const Reader r(Chart());
-  for (int i = kMercury; i <= kSaturn; ++i) {
-    for (int j = kMercury; j <= kSaturn; ++j) {
-      if (i == j || !r.InAspect(i, j)) continue;
-      if (r.Retrograde(i) && r.Retrograde(j)) return Named(r, i, j, true, QStringLiteral("Radda1 Yoga Exists"));
-    }
-  }
-  return QString();
+  return Named(r, FirstPair(kMercury, kSaturn, [&](int i, int j) {
+                 return r.InAspect(i, j) && r.Retrograde(i) && r.Retrograde(j);
+               }),
+               true, QStringLiteral("Radda1 Yoga Exists"));
 }
 
 namespace {
