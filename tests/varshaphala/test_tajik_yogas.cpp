@@ -492,6 +492,14 @@ TEST(TajikPairSearches, KutthaAndThamvira) {
   const Places sixty{{kMercury, 60}, {kSun, 95}, {kMars, 200}, {kVenus, 230}, {kJupiter, 250}, {kSaturn, 300},
                      {kMoon, 20}};
   EXPECT_EQ(sky.Yogas(sixty).Thamvira(), QStringLiteral("Mer/Sun/=Thamvira Yoga Exists"));
+  // Mars in the last navamsha of Gemini, which is Gemini again; in Taurus it would not be.
+  const Places vargottama{{kMars, 89.5}, {kJupiter, 95}, {kSun, 200}, {kMercury, 210}, {kVenus, 230}, {kSaturn, 300},
+                          {kMoon, 20}};
+  EXPECT_EQ(sky.Yogas(vargottama).Thamvira(), QStringLiteral("Mar/Jup/=Thamvira Yoga Exists"));
+  Places taurus = vargottama;
+  taurus[kMars] = 59.5;
+  taurus[kJupiter] = 65;
+  EXPECT_EQ(sky.Yogas(taurus).Thamvira(), QString());
 }
 
 TEST(TajikPairSearches, RaddaByAngles) {
