@@ -48,6 +48,10 @@ TEST_F(AspectTexts, EveryKeyHasOneLineOfTextAndEveryRowIsAKey) {
     EXPECT_FALSE(text.trimmed().isEmpty()) << key.toStdString();
     EXPECT_FALSE(text.contains(u'\n') || text.contains(u'\r') || text.contains(u'\t')) << key.toStdString();
   }
+  // The headings name each aspect in the language's word.
+  for (const char* code : ConjunctionAspects::kResultCodes) {
+    EXPECT_FALSE(chart_.GetHeadValue(1, code, "Aspects").ToText().isEmpty()) << code;
+  }
   EXPECT_TRUE(messages_.shown.isEmpty());
 
   const QSet<QString> known(keys.begin(), keys.end());
