@@ -323,6 +323,20 @@ TEST_F(ConjunctionPages, BhavaTableAndCharts) {
   EXPECT_EQ(AnyNotFound(), 0);
 }
 
+TEST_F(ConjunctionPages, AMissingCaptionIsOneNoticeAndAnEmptyCaption) {
+  Cast(kAdelaide);
+  DropTexts(QStringLiteral("Gen"), {QStringLiteral("BhavT"), QStringLiteral("PlConj")});
+  frmBhav bhav;
+  frmConj conj;
+  EXPECT_TRUE(bhav.lblBhavHead->text().isEmpty());
+  EXPECT_TRUE(conj.Label2->text().isEmpty());
+  EXPECT_EQ(NotFound(QStringLiteral("BhavT")), 1);
+  EXPECT_EQ(NotFound(QStringLiteral("PlConj")), 1);
+  EXPECT_EQ(AnyNotFound(), 2);
+  EXPECT_FALSE(bhav.lblBhavMidDeg[0]->text().isEmpty());
+  EXPECT_FALSE(conj.Label5(0, 12)->text().isEmpty());
+}
+
 TEST_F(ConjunctionPages, EachBhavaStepStandsAlone) {
   Cast(kChicago);
   BhavFails chartFails(false);
