@@ -30,8 +30,6 @@ frmConjPredi::frmConjPredi(QWidget* parent) : TextReportPage(StyleInForce(), par
 
 frmConjPredi::~frmConjPredi() = default;
 
-QStringList frmConjPredi::ResultKeys(const clsPlanets& chart) { return ConjunctionAspects::AllResultKeys(chart); }
-
 QString frmConjPredi::AspectFull(const QString& code) {
   if (!ConjunctionAspects::HasResult(code)) return QString();
   return PageSteps::Chart(chart_).GetHeadValue(1, code, "Aspects").ToText();
