@@ -29,10 +29,14 @@ bool AspectsSign(int p, int aspectorSign, int targetSign) {
   auto from = [targetSign](int offset) { return Functions::WrapSign(targetSign + offset); };
   if (aspectorSign == from(6)) return true;
   switch (p) {
-    case kMars: return aspectorSign == from(9) || aspectorSign == from(5);
-    case kJupiter: return aspectorSign == from(8) || aspectorSign == from(4);
-    case kSaturn: return aspectorSign == from(10) || aspectorSign == from(3);
-    default: return false;
+    case kMars:
+      return aspectorSign == from(9) || aspectorSign == from(5);
+    case kJupiter:
+      return aspectorSign == from(8) || aspectorSign == from(4);
+    case kSaturn:
+      return aspectorSign == from(10) || aspectorSign == from(3);
+    default:
+      return false;
   }
 }
 

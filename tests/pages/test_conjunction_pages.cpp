@@ -180,8 +180,8 @@ TEST_F(ConjunctionPages, AFailingGridLeavesTheParashariTable) {
 TEST_F(ConjunctionPages, ResultsWriteEachAcceptedPairInOrder) {
   ThreeAspects();
   frmConjPredi page;
-  EXPECT_EQ(page.rtfText->toPlainText(), Title() + Block(2, "CNJ", 4, "Mer-Mar:CNJ") + Block(6, "CNJ", 10, "Sat-Ura:CNJ") +
-                                             Block(11, "SSX", 12, "Nep-Plu:SSX"));
+  EXPECT_EQ(page.rtfText->toPlainText(), Title() + Block(2, "CNJ", 4, "Mer-Mar:CNJ") +
+                                             Block(6, "CNJ", 10, "Sat-Ura:CNJ") + Block(11, "SSX", 12, "Nep-Plu:SSX"));
   EXPECT_EQ(page.rtfText->textCursor().position(), 0);
   EXPECT_EQ(AnyNotFound(), 0);
   EXPECT_EQ(page.AspectFull(QStringLiteral("QNC")), QString());
@@ -212,7 +212,8 @@ TEST_F(ConjunctionPages, ResultsOfAChartWithoutAspectsAndOfMissingRows) {
   state_.TextDatabase->Execute(QStringLiteral("UPDATE ASP SET Val = NULL WHERE Head = 'Nep-Plu:SSX'"));
   clsPlanets& chart = *state_.CurrentChart;
   const QString heading = chart.PlanetNameFull(6) + u' ' + Cnvt("CNJ", "Aspects") + u' ' + chart.PlanetNameFull(10);
-  const QString nullHeading = chart.PlanetNameFull(11) + u' ' + Cnvt("SSX", "Aspects") + u' ' + chart.PlanetNameFull(12);
+  const QString nullHeading =
+      chart.PlanetNameFull(11) + u' ' + Cnvt("SSX", "Aspects") + u' ' + chart.PlanetNameFull(12);
   frmConjPredi page;
   EXPECT_EQ(page.rtfText->toPlainText(), Title() + Block(2, "CNJ", 4, "Mer-Mar:CNJ") + heading +
                                              QStringLiteral("\n\n\n") + nullHeading + QStringLiteral("\n\n\n"));

@@ -27,7 +27,9 @@ class AspectTexts : public ::testing::Test {
   QList<std::pair<QString, QVariant>> Rows() const {
     QList<std::pair<QString, QVariant>> rows;
     Recordset rs = db_.OpenQuery(QStringLiteral("SELECT Head, Val FROM ASP ORDER BY rowid"));
-    for (; !rs.Eof(); rs.MoveNext()) rows.append({rs.Field(QStringLiteral("Head")).toString(), rs.Field(QStringLiteral("Val"))});
+    for (; !rs.Eof(); rs.MoveNext()) {
+      rows.append({rs.Field(QStringLiteral("Head")).toString(), rs.Field(QStringLiteral("Val"))});
+    }
     return rows;
   }
 

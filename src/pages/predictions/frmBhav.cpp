@@ -47,9 +47,7 @@ constexpr int kMoon = 7;
 
 PageStyle StyleInForce() { return AppState::Exists() ? AppState::Current().Style() : PageStyle(); }
 
-int ChartStyleInForce() {
-  return AppState::Exists() ? Functions2::GetKundStyle(AppState::Current().Settings()) : 2;
-}
+int ChartStyleInForce() { return AppState::Exists() ? Functions2::GetKundStyle(AppState::Current().Settings()) : 2; }
 
 }  // namespace
 
@@ -79,14 +77,16 @@ void frmBhav::Layout() {
 
   Shape1 = AddShape(QStringLiteral("Shape1"), PageSurface::ShapeKind::Rectangle,
                     QRect(kLeft, kBandTop, kWidth, kTableBottom - kBandTop));
-  Shape2 = AddShape(QStringLiteral("Shape2"), PageSurface::ShapeKind::Rectangle, QRect(kLeft, kBandTop, kWidth, kBandHeight));
+  Shape2 = AddShape(QStringLiteral("Shape2"), PageSurface::ShapeKind::Rectangle,
+                    QRect(kLeft, kBandTop, kWidth, kBandHeight));
   for (PageShape* shape : {Shape1, Shape2}) {
     shape->SetBorderColor(kGridColor);
     shape->SetFillColor(0xFFFFFF);
   }
   int lines = 0;
   for (int x : {kBeginLeft, kMidLeft}) {
-    AddLine(QStringLiteral("Line2(%1)").arg(lines++), QPoint(x, kBandTop), QPoint(x, kTableBottom))->SetBorderColor(kGridColor);
+    AddLine(QStringLiteral("Line2(%1)").arg(lines++), QPoint(x, kBandTop), QPoint(x, kTableBottom))
+        ->SetBorderColor(kGridColor);
   }
   for (int x : {kBeginLeft + kNameWidth, kMidLeft + kNameWidth}) {
     AddLine(QStringLiteral("Line4(%1)").arg(lines++), QPoint(x, kBandTop + kBandHeight), QPoint(x, kTableBottom))
@@ -108,10 +108,14 @@ void frmBhav::Layout() {
     const int top = kRowsTop + k * kRow;
     lblNo[i] = AddLabel(QStringLiteral("lblNo(%1)").arg(k), QRect(kLeft, top, kNoWidth, kRow), QString::number(k + 1));
     lblNo[i]->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    lblBhavBegName[i] = AddLabel(QStringLiteral("lblBhavBegName(%1)").arg(k), QRect(kBeginLeft + 240, top, kNameWidth - 300, kRow));
-    lblBhavBegDeg[i] = AddLabel(QStringLiteral("lblBhavBegDeg(%1)").arg(k), QRect(kBeginLeft + kNameWidth + 120, top, degWidth, kRow));
-    lblBhavMidName[i] = AddLabel(QStringLiteral("lblBhavMidName(%1)").arg(k), QRect(kMidLeft + 240, top, kNameWidth - 300, kRow));
-    lblBhavMidDeg[i] = AddLabel(QStringLiteral("lblBhavMidDeg(%1)").arg(k), QRect(kMidLeft + kNameWidth + 120, top, degWidth, kRow));
+    lblBhavBegName[i] =
+        AddLabel(QStringLiteral("lblBhavBegName(%1)").arg(k), QRect(kBeginLeft + 240, top, kNameWidth - 300, kRow));
+    lblBhavBegDeg[i] =
+        AddLabel(QStringLiteral("lblBhavBegDeg(%1)").arg(k), QRect(kBeginLeft + kNameWidth + 120, top, degWidth, kRow));
+    lblBhavMidName[i] =
+        AddLabel(QStringLiteral("lblBhavMidName(%1)").arg(k), QRect(kMidLeft + 240, top, kNameWidth - 300, kRow));
+    lblBhavMidDeg[i] =
+        AddLabel(QStringLiteral("lblBhavMidDeg(%1)").arg(k), QRect(kMidLeft + kNameWidth + 120, top, degWidth, kRow));
     for (QLabel* label : {lblBhavBegName[i], lblBhavBegDeg[i], lblBhavMidName[i], lblBhavMidDeg[i]}) {
       label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }

@@ -54,9 +54,9 @@ int ColumnLeft(int c) { return kLeft + kHeadColumn + (c - 1) * kColumn; }
 int RowTop(int r) { return kGridTop + kBandHeight + r * kRowHeight; }
 
 // The index, in its four columns read downwards.
-const char* const kIndexWords[11] = {
-    "CNJ: Conjunction",     "OPP: Opposition", "SQU: Square", "TRN: Trine",    "SXT: Sextile",    "SQQ: Sesquiquadrate",
-    "SSQ: Semi Square",     "QNC: Quincunx",   "SSX: Semi Sextile",           "QNT: Quintile",   "BQT: Bi Quintile"};
+const char* const kIndexWords[11] = {"CNJ: Conjunction",  "OPP: Opposition",     "SQU: Square",      "TRN: Trine",
+                                     "SXT: Sextile",      "SQQ: Sesquiquadrate", "SSQ: Semi Square", "QNC: Quincunx",
+                                     "SSX: Semi Sextile", "QNT: Quintile",       "BQT: Bi Quintile"};
 
 // The Parashari rows: the left column, then the right, top to bottom, by body number.
 constexpr int kTargets[10] = {1, 7, 4, 2, 5, 3, 6, 8, 9, 0};
@@ -109,16 +109,19 @@ void frmConj::Layout() {
   Label3 = AddLabel(QStringLiteral("Label3"), QRect(kLeft, kGridTop, kHeadColumn, kBandHeight));
   Label3->setAlignment(Qt::AlignCenter);
   for (int b = 0; b < 12; ++b) {
-    QLabel* row = AddLabel(QStringLiteral("Label4(%1)").arg(b), QRect(kLeft + 90, RowTop(b), kHeadColumn - 120, kRowHeight));
+    QLabel* row =
+        AddLabel(QStringLiteral("Label4(%1)").arg(b), QRect(kLeft + 90, RowTop(b), kHeadColumn - 120, kRowHeight));
     row->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Label4[static_cast<size_t>(b)] = row;
-    QLabel* column = AddLabel(QStringLiteral("Label4(%1)").arg(b + 14), QRect(ColumnLeft(b + 1), kGridTop, kColumn, kBandHeight));
+    QLabel* column =
+        AddLabel(QStringLiteral("Label4(%1)").arg(b + 14), QRect(ColumnLeft(b + 1), kGridTop, kColumn, kBandHeight));
     column->setAlignment(Qt::AlignCenter);
     Label4[static_cast<size_t>(b + 14)] = column;
   }
   for (int r = 0; r < 12; ++r) {
     for (int c = r + 1; c <= 12; ++c) {
-      QLabel* cell = AddLabel(QStringLiteral("Label5(%1,%2)").arg(r).arg(c), QRect(ColumnLeft(c), RowTop(r), kColumn, kRowHeight));
+      QLabel* cell =
+          AddLabel(QStringLiteral("Label5(%1,%2)").arg(r).arg(c), QRect(ColumnLeft(c), RowTop(r), kColumn, kRowHeight));
       cell->setAlignment(Qt::AlignCenter);
       cell->setFont(small);
       cells_[static_cast<size_t>(r)][static_cast<size_t>(c - 1)] = cell;
@@ -126,7 +129,8 @@ void frmConj::Layout() {
   }
 
   // The index of words and the note.
-  Label6[11] = AddLabel(QStringLiteral("Label6(11)"), QRect(kLeft, kIndexTop, kWidth, 300), QStringLiteral("Index of Words:"));
+  Label6[11] =
+      AddLabel(QStringLiteral("Label6(11)"), QRect(kLeft, kIndexTop, kWidth, 300), QStringLiteral("Index of Words:"));
   QFont indexHead = small;
   indexHead.setBold(true);
   Label6[11]->setFont(indexHead);
@@ -158,14 +162,14 @@ void frmConj::Layout() {
   Label11 = head("Label11", kLeft + kNameColumn, listWidth);
   Label10 = head("Label10", kLeft + kHalf, kNameColumn - 180);
   Label12 = head("Label12", kLeft + kHalf + kNameColumn, listWidth);
-  const char* const nameLabels[10] = {"lblSun", "lblMoon", "lblMars", "lblMercury", "lblJupiter",
-                                      "lblVenus", "lblSaturn", "lblRahu", "lblKetu", "lblLagna"};
+  const char* const nameLabels[10] = {"lblSun",   "lblMoon",   "lblMars", "lblMercury", "lblJupiter",
+                                      "lblVenus", "lblSaturn", "lblRahu", "lblKetu",    "lblLagna"};
   const char* const listLabels[10] = {"lblSunText", "lblMoonText", "lblMarsText", "lblMercText", "lblJupText",
-                                      "lblVenText", "lblSatText", "lblRahText", "lblKetText", "lblLagnaText"};
-  QLabel** nameMembers[10] = {&lblSun, &lblMoon, &lblMars, &lblMercury, &lblJupiter,
-                              &lblVenus, &lblSaturn, &lblRahu, &lblKetu, &lblLagna};
+                                      "lblVenText", "lblSatText",  "lblRahText",  "lblKetText",  "lblLagnaText"};
+  QLabel** nameMembers[10] = {&lblSun,   &lblMoon,   &lblMars, &lblMercury, &lblJupiter,
+                              &lblVenus, &lblSaturn, &lblRahu, &lblKetu,    &lblLagna};
   QLabel** listMembers[10] = {&lblSunText, &lblMoonText, &lblMarsText, &lblMercText, &lblJupText,
-                              &lblVenText, &lblSatText, &lblRahText, &lblKetText, &lblLagnaText};
+                              &lblVenText, &lblSatText,  &lblRahText,  &lblKetText,  &lblLagnaText};
   for (int k = 0; k < 10; ++k) {
     const int left = kLeft + (k < 5 ? 0 : kHalf);
     const int top = kParRowsTop + (k % 5) * kParRow;
@@ -234,7 +238,8 @@ void frmConj::FillAspectGrid() {
   lblName->setText(chart.Person().Name());
   Label2->setText(Functions2::GenText(QStringLiteral("PlConj"), chart));
   for (int r = 0; r < 12; ++r) {
-    for (int c = r + 1; c <= 12; ++c) Label5(r, c)->setText(ConjunctionAspects::CellText(ConjunctionAspects::Cell(chart, r, c)));
+    for (int c = r + 1; c <= 12; ++c)
+      Label5(r, c)->setText(ConjunctionAspects::CellText(ConjunctionAspects::Cell(chart, r, c)));
   }
 }
 

@@ -47,14 +47,17 @@ void frmConjPredi::GetRelationText() {
   weight.setFontWeight(Style().Fonts.HeadBold ? QFont::Bold : QFont::Normal);
   rtfText->mergeCurrentCharFormat(weight);
   clsPlanets& chart = PageSteps::Chart(chart_);
-  InsertText(Functions::NewLines(1) + Functions2::GenText(QStringLiteral("AspectHeadText"), chart) + Functions::NewLines(2));
+  InsertText(Functions::NewLines(1) + Functions2::GenText(QStringLiteral("AspectHeadText"), chart) +
+             Functions::NewLines(2));
 
   for (const ConjunctionAspects::Pair& pair : ConjunctionAspects::ResultPairs()) {
     const std::optional<ConjunctionAspects::ResultAspect> aspect = ConjunctionAspects::ResultAspectOf(chart, pair);
     if (!aspect) continue;
     // A row that holds no text reads as empty, like a missing one, and leaves an empty block.
-    const QString text = chart.GetHeadValue(5, ConjunctionAspects::ResultKey(chart, pair, aspect->code), QString()).ToText();
-    PutHead(chart.PlanetNameFull(pair.first) + u' ' + AspectFull(aspect->code) + u' ' + chart.PlanetNameFull(pair.second));
+    const QString text =
+        chart.GetHeadValue(5, ConjunctionAspects::ResultKey(chart, pair, aspect->code), QString()).ToText();
+    PutHead(chart.PlanetNameFull(pair.first) + u' ' + AspectFull(aspect->code) + u' ' +
+            chart.PlanetNameFull(pair.second));
     PutText(text);
   }
 
