@@ -22,6 +22,9 @@
 #include "pages/kp/frmKP2.h"
 #include "pages/kp/frmKP3.h"
 #include "pages/kp/frmKP4.h"
+#include "pages/predictions/frmBhav.h"
+#include "pages/predictions/frmConj.h"
+#include "pages/predictions/frmConjPredi.h"
 #include "pages/strength/frmAshtak.h"
 #include "pages/strength/frmBhinnaAshtak.h"
 #include "pages/strength/frmBhinnaAshtak2.h"
@@ -66,6 +69,9 @@ const QHash<QString, Builder>& Builders() {
       {QStringLiteral("frmKP3"), &Make<frmKP3>},
       {QStringLiteral("frmKP4"), &Make<frmKP4>},
       {QStringLiteral("frmPrediYogas"), &Make<frmPrediYogas>},
+      {QStringLiteral("frmBhav"), &Make<frmBhav>},
+      {QStringLiteral("frmConj"), &Make<frmConj>},
+      {QStringLiteral("frmConjPredi"), &Make<frmConjPredi>},
   };
   return builders;
 }
