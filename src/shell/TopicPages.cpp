@@ -22,6 +22,7 @@
 #include "pages/kp/frmKP2.h"
 #include "pages/kp/frmKP3.h"
 #include "pages/kp/frmKP4.h"
+#include "pages/predictions/frmForText.h"
 #include "pages/strength/frmAshtak.h"
 #include "pages/strength/frmBhinnaAshtak.h"
 #include "pages/strength/frmBhinnaAshtak2.h"
@@ -66,6 +67,7 @@ const QHash<QString, Builder>& Builders() {
       {QStringLiteral("frmKP3"), &Make<frmKP3>},
       {QStringLiteral("frmKP4"), &Make<frmKP4>},
       {QStringLiteral("frmPrediYogas"), &Make<frmPrediYogas>},
+      {QStringLiteral("frmForText"), &Make<frmForText>},
   };
   return builders;
 }
