@@ -8,19 +8,15 @@
 
 #include "engine/Functions.h"
 #include "engine/planets.h"
+#include "queries/ChartBodies.h"
 #include "predictions/ReadingFactors.h"
 
 namespace EducationReading {
 
 namespace {
 
-constexpr int kSun = 1;
-constexpr int kMercury = 2;
-constexpr int kVenus = 3;
-constexpr int kMars = 4;
-constexpr int kJupiter = 5;
-constexpr int kSaturn = 6;
-constexpr int kMoon = 7;
+using namespace ChartBodies;
+
 constexpr int kCancer = 4;
 constexpr int kAquarius = 11;
 

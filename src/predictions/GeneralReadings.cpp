@@ -7,24 +7,16 @@
 
 #include "engine/Functions.h"
 #include "engine/planets.h"
+#include "queries/ChartBodies.h"
 #include "predictions/EducationReading.h"
 #include "queries/BeneficPlaceTable.h"
 
 namespace {
 
+using namespace ChartBodies;
+
 using Functions::WrapSign;
 
-constexpr int kLagna = 0;
-constexpr int kSun = 1;
-constexpr int kMercury = 2;
-constexpr int kVenus = 3;
-constexpr int kMars = 4;
-constexpr int kJupiter = 5;
-constexpr int kSaturn = 6;
-constexpr int kMoon = 7;
-constexpr int kRahu = 8;
-constexpr int kKetu = 9;
-constexpr int kLastBody = 12;
 
 bool IsSign(int sign) { return sign >= 1 && sign <= 12; }
 

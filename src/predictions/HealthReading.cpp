@@ -5,17 +5,14 @@
 
 #include "engine/Functions.h"
 #include "engine/planets.h"
+#include "queries/ChartBodies.h"
 
 namespace HealthReading {
 
 namespace {
 
-constexpr int kLagna = 0;
-constexpr int kSun = 1;
-constexpr int kMars = 4;
-constexpr int kSaturn = 6;
-constexpr int kMoon = 7;
-constexpr int kLastBody = 12;
+using namespace ChartBodies;
+
 
 // What each reference's heads start with, and what a clear reference is called.
 QString Prefix(int reference) {
