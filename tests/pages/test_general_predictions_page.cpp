@@ -45,7 +45,8 @@ class PredictionsPage : public ::testing::Test {
     fixed_.wealth = QStringLiteral("WEALTH");
     fixed_.marriage = QStringLiteral("MAR");
     fixed_.travel = QStringLiteral("TRAVEL");
-    // Leo rising with the Moon in Leo; the others spread out.
+    // Leo rising with the Moon in Leo at a whole 130 degrees, which the sign name must be
+    // asked for as sign 5, not as a number 130; the others spread out.
     state_.CurrentChart = f_.NewChart(ChartFixture::Positions(
         125, {{1, 275}, {2, 290}, {3, 250}, {4, 30}, {5, 200}, {6, 160}, {7, 130}, {8, 100}, {9, 280}}));
   }
@@ -135,6 +136,14 @@ TEST_F(PredictionsPage, TheGemstoneIsThatOfTheLagnasLord) {
   EXPECT_EQ(GeneralPredictions::FindLuckyStone(*f_.NewChart(ChartFixture::Positions(275, {}))), "Saturn");
   EXPECT_EQ(GeneralPredictions::FindLuckyStone(*f_.NewChart(ChartFixture::Positions(215, {}))), "Mars");
   EXPECT_EQ(GeneralPredictions::FindLuckyStone(*f_.NewChart(ChartFixture::Positions(95, {}))), "Moon");
+}
+
+TEST_F(PredictionsPage, APageSmallerThanItsMarginsGivesTheTextNoSize) {
+  auto page = Build();
+  EXPECT_EQ(ReportPage::TwipsOf(page->rtfText), QRect(200, 0, 11920, 15440));
+  page->SetPageTwips(QSize(300, 350));
+  page->show();
+  EXPECT_EQ(ReportPage::TwipsOf(page->rtfText), QRect(200, 0, 0, 0));
 }
 
 TEST_F(PredictionsPage, TopicNavigationBuildsThePage) {

@@ -102,6 +102,9 @@ TEST_F(Readings, LineOfStudyTakesTheLastRuleThatHolds) {
     std::initializer_list<std::pair<int, double>> bodies;
     const char* head;
   } cases[] = {
+      // The 4th lord Moon in Taurus, the 2nd house, with Mercury and Jupiter.
+      {"Acc", 0, {{7, 35}, {2, 35}, {5, 35}, {1, 65}, {4, 305}, {6, 95}}, "Acc"},
+      {"Acc without Jupiter", 0, {{7, 35}, {2, 35}, {5, 155}, {1, 65}, {4, 305}, {6, 95}}, ""},
       // Libra holds the 4th lord Moon (Law) and Mars with Saturn (Eng-Tech).
       {"Law and Eng-Tech", 0, {{7, 185}, {4, 275}, {6, 275}, {1, 35}, {3, 35}}, "Eng-Tech"},
       {"Mars in Aries, Saturn in Libra", 0, {{4, 5}, {6, 185}, {7, 35}}, "Tech"},

@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <QTextEdit>
+#include <stdexcept>
 
 #include "engine/Functions.h"
 #include "engine/planets.h"
