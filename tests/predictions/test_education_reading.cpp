@@ -28,7 +28,7 @@ TEST(EducationD24, CountsFromLeoInOddSignsAndFromCancerInEvenOnes) {
   EXPECT_EQ(D24Sign(10), 1);   // 10 Aries: part 9, Aries, lord Mars
   EXPECT_EQ(D24Sign(40), 12);  // 10 Taurus: part 9, Pisces, lord Jupiter
   EXPECT_EQ(D24Sign(0), 5);
-  EXPECT_EQ(D24Sign(60), 5);  // the 30th degree of Taurus folds back onto part 1 of Gemini's count
+  EXPECT_EQ(D24Sign(60), 5);  // 0 Gemini reads as degree 30 of its sign, which folds back onto part 1
   EXPECT_EQ(D24Sign(29.9), 4);
   EXPECT_EQ(D24Sign(45), 4);
   EXPECT_EQ(D24Sign(0.5), 5);
