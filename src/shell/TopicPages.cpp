@@ -25,6 +25,7 @@
 #include "pages/predictions/frmBhav.h"
 #include "pages/predictions/frmConj.h"
 #include "pages/predictions/frmConjPredi.h"
+#include "pages/predictions/frmForText.h"
 #include "pages/strength/frmAshtak.h"
 #include "pages/strength/frmBhinnaAshtak.h"
 #include "pages/strength/frmBhinnaAshtak2.h"
@@ -72,6 +73,7 @@ const QHash<QString, Builder>& Builders() {
       {QStringLiteral("frmBhav"), &Make<frmBhav>},
       {QStringLiteral("frmConj"), &Make<frmConj>},
       {QStringLiteral("frmConjPredi"), &Make<frmConjPredi>},
+      {QStringLiteral("frmForText"), &Make<frmForText>},
   };
   return builders;
 }
