@@ -27,6 +27,10 @@
 #include "pages/strength/frmBhinnaAshtak2.h"
 #include "pages/strength/frmShadbala.h"
 #include "pages/vargas/frmSodash.h"
+#include "pages/varshaphala/frmVarBalas.h"
+#include "pages/varshaphala/frmVarChart2.h"
+#include "pages/varshaphala/frmVarFront.h"
+#include "pages/varshaphala/frmVarshaDasha.h"
 #include "pages/yogas/frmPrediYogas.h"
 #include "shell/TopicTable.h"
 #include "state/AppState.h"
@@ -66,6 +70,10 @@ const QHash<QString, Builder>& Builders() {
       {QStringLiteral("frmKP3"), &Make<frmKP3>},
       {QStringLiteral("frmKP4"), &Make<frmKP4>},
       {QStringLiteral("frmPrediYogas"), &Make<frmPrediYogas>},
+      {QStringLiteral("frmVarFront"), &Make<frmVarFront>},
+      {QStringLiteral("frmVarshaDasha"), &Make<frmVarshaDasha>},
+      {QStringLiteral("frmVarBalas"), &Make<frmVarBalas>},
+      {QStringLiteral("frmVarChart2"), &Make<frmVarChart2>},
   };
   return builders;
 }
