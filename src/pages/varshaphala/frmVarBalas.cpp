@@ -17,15 +17,15 @@ constexpr int kWidth = 10440;
 constexpr int kTitleHeight = 420;
 constexpr int kBandHeight = 380;
 constexpr int kRowStep = 330;
-constexpr int kTestStep = 300;
+constexpr int kTestStep = 320;
 constexpr int kPanchTop = 1800;
 constexpr int kPanchHeight = kTitleHeight + kBandHeight + 7 * kRowStep + 100;
 constexpr int kDwaTop = kPanchTop + kPanchHeight + 300;
 constexpr int kDwaHeight = kTitleHeight + kBandHeight + 12 * kTestStep + 3 * kRowStep + 160;
 // Panchavargiya columns: name, five balas, total, rating.
-constexpr std::array<int, 8> kPanchColumns = {120, 1800, 3000, 4200, 5400, 6600, 7800, 9100};
+constexpr std::array<int, 8> kPanchColumns = {120, 1700, 2850, 4000, 5150, 6450, 7850, 9150};
 // Dwadashavargiya: the row heads, then eight planet columns.
-constexpr int kVargaWidth = 2040;
+constexpr int kVargaWidth = 2600;
 constexpr int kPlanetWidth = (kWidth - kVargaWidth - 120) / 8;
 
 using VarshaPage::Style;

@@ -62,11 +62,11 @@ void frmVarChart2::Layout() {
 
   // Harsha bala: name, four tests, total.
   fmHarsha = box("fmHarsha", QRect(kLeft, kTopBoxes, kHalf, kTopHeight), "lblHarshaHead", lblHarshaHead);
-  const int hx[] = {120, 1560, 2200, 2840, 3480, 4180};
-  lblHBala1 = label(QStringLiteral("lblHBala1"), fmHarsha, hx[1], kHeadTop, 600);
-  lblHBala2 = label(QStringLiteral("lblHBala2"), fmHarsha, hx[2], kHeadTop, 600);
-  lblHBala3 = label(QStringLiteral("lblHBala3"), fmHarsha, hx[3], kHeadTop, 600);
-  lblHBala4 = label(QStringLiteral("lblHBala4"), fmHarsha, hx[4], kHeadTop, 600);
+  const int hx[] = {120, 1260, 2010, 2760, 3510, 4260};
+  lblHBala1 = label(QStringLiteral("lblHBala1"), fmHarsha, hx[1], kHeadTop, 740);
+  lblHBala2 = label(QStringLiteral("lblHBala2"), fmHarsha, hx[2], kHeadTop, 740);
+  lblHBala3 = label(QStringLiteral("lblHBala3"), fmHarsha, hx[3], kHeadTop, 740);
+  lblHBala4 = label(QStringLiteral("lblHBala4"), fmHarsha, hx[4], kHeadTop, 740);
   lblBalaHead = label(QStringLiteral("lblBalaHead"), fmHarsha, hx[5], kHeadTop, kHalf - hx[5] - 60);
   for (int i = 0; i < 7; ++i) {
     const auto k = static_cast<size_t>(i);

@@ -31,7 +31,7 @@ constexpr int kRowStep = 360;
 constexpr int kTableHeight = kRowsTop + 13 * kRowStep + 60;
 // Left edges of the eight columns in the table's frame: name, sign, degrees, nakshatra,
 // its lord, pada, motion, dignity.
-constexpr std::array<int, 8> kColumns = {120, 1140, 2460, 3840, 5520, 7080, 7860, 8940};
+constexpr std::array<int, 8> kColumns = {120, 1100, 2350, 3550, 5500, 6980, 7640, 8900};
 
 using VarshaPage::Style;
 
@@ -64,10 +64,10 @@ void frmVarFront::Layout() {
   kunBirth = AddChart(QStringLiteral("kunBirth"), QRect(kLeft + kWidth - kChartWidth, kChartTop, kChartWidth, kChartHeight));
 
   lblMuntha = AddLabel(QStringLiteral("lblMuntha"), QRect(kLeft, kMunthaTop, 2340, 360), QStringLiteral("Muntha is in Sign: "));
-  lblMunSignVal = AddLabel(QStringLiteral("lblMunSignVal"), QRect(kLeft + 2360, kMunthaTop, 480, 360));
+  lblMunSignVal = AddLabel(QStringLiteral("lblMunSignVal"), QRect(kLeft + 2360, kMunthaTop + 40, 480, 320));
   lblMunthaHouse = AddLabel(QStringLiteral("lblMunthaHouse"), QRect(kLeft + 3000, kMunthaTop, 2340, 360),
                             QStringLiteral("Muntha is in house: "));
-  lblMunHouseVal = AddLabel(QStringLiteral("lblMunHouseVal"), QRect(kLeft + 5360, kMunthaTop, 480, 360));
+  lblMunHouseVal = AddLabel(QStringLiteral("lblMunHouseVal"), QRect(kLeft + 5360, kMunthaTop + 40, 480, 320));
   lblVarsheshWar = AddLabel(QStringLiteral("lblVarsheshWar"), QRect(kLeft + 6000, kMunthaTop, kWidth - 6000, 360),
                             QStringLiteral("Varsheshwar:"));
   lblNowYear = AddLabel(QStringLiteral("lblNowYear"), QRect(8400, 840, 1900, 375));
