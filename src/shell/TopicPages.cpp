@@ -30,7 +30,10 @@
 #include "pages/varshaphala/frmVarBalas.h"
 #include "pages/varshaphala/frmVarChart2.h"
 #include "pages/varshaphala/frmVarFront.h"
+#include "pages/varshaphala/frmVarSaham.h"
+#include "pages/varshaphala/frmVarTripat.h"
 #include "pages/varshaphala/frmVarshaDasha.h"
+#include "pages/varshaphala/VarshaTextPages.h"
 #include "pages/yogas/frmPrediYogas.h"
 #include "shell/TopicTable.h"
 #include "state/AppState.h"
@@ -74,6 +77,11 @@ const QHash<QString, Builder>& Builders() {
       {QStringLiteral("frmVarshaDasha"), &Make<frmVarshaDasha>},
       {QStringLiteral("frmVarBalas"), &Make<frmVarBalas>},
       {QStringLiteral("frmVarChart2"), &Make<frmVarChart2>},
+      {QStringLiteral("frmVarTripat"), &Make<frmVarTripat>},
+      {QStringLiteral("frmVarSaham"), &Make<frmVarSaham>},
+      {QStringLiteral("frmVarshaText"), &Make<frmVarshaText>},
+      {QStringLiteral("frmVarChartTxt"), &Make<frmVarChartTxt>},
+      {QStringLiteral("frmVarPlHText"), &Make<frmVarPlHText>},
   };
   return builders;
 }

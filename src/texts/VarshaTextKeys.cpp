@@ -30,6 +30,23 @@ QString ConditionKey(MunthaCondition condition) {
   return QString();
 }
 
+std::optional<MunthaCondition> LastMunthaCondition(const MunthaState& m) {
+  std::optional<MunthaCondition> last;
+  const double ahead = m.rahuDegree - m.munthaDegree;
+  if (m.rahuInSign && ahead > 0 && ahead <= 5) last = MunthaCondition::RahuAhead;
+  if (m.rahuInSign && -ahead > 0 && -ahead <= 5) last = MunthaCondition::RahuBehind;
+  if (m.beneficAspect) {
+    switch (m.house) {
+      case 4: last = MunthaCondition::BeneficAspectIn4; break;
+      case 7: last = MunthaCondition::BeneficAspectIn7; break;
+      case 10: last = MunthaCondition::BeneficAspectIn10; break;
+      case 1: last = MunthaCondition::BeneficAspectIn1; break;
+      default: break;
+    }
+  }
+  return last;
+}
+
 std::optional<QString> YearLordKey(int lord) {
   if (lord < 1 || lord > 7) return std::nullopt;
   return QStringLiteral("VarsheshPL") + QString::number(lord);

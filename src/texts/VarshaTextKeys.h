@@ -29,6 +29,20 @@ enum class MunthaCondition {
 };
 QString ConditionKey(MunthaCondition condition);
 
+// What the year shows of the Muntha beyond its house.
+struct MunthaState {
+  int house = 0;               // 1..12 from the annual Lagna
+  bool rahuInSign = false;     // Rahu stands in the Muntha's sign
+  double rahuDegree = 0;       // Rahu's degree within that sign
+  double munthaDegree = 0;     // the Muntha's degree within its sign
+  bool beneficAspect = false;  // a benefic aspects the Muntha
+};
+// The one further condition whose text the year gets: of Rahu ahead of the Muntha, Rahu
+// behind it and the four benefic-aspect houses, the last that holds, so a house result gives
+// way to none and a Rahu result gives way to a house result. Rahu counts up to 5 degrees
+// away, 5 included, and not at the Muntha's own degree.
+std::optional<MunthaCondition> LastMunthaCondition(const MunthaState& muntha);
+
 // The year lord 1..7 (Sun, Mercury, Venus, Mars, Jupiter, Saturn, Moon); none for 0 or any
 // other number.
 std::optional<QString> YearLordKey(int lord);

@@ -12,7 +12,13 @@
 #include "pages/varshaphala/frmVarBalas.h"
 #include "pages/varshaphala/frmVarChart2.h"
 #include "pages/varshaphala/frmVarFront.h"
+#include "pages/varshaphala/frmVarSaham.h"
+#include "pages/varshaphala/frmVarTripat.h"
 #include "pages/varshaphala/frmVarshaDasha.h"
+#include "pages/varshaphala/VarshaTextPages.h"
+#include <QTextEdit>
+#include "texts/VarshaTextKeys.h"
+#include "varshaphala/Tripataka.h"
 #include "shell/TopicPages.h"
 #include "shell/WindowTestSupport.h"
 #include "texts/ui/PageStyleSetters.h"
@@ -223,8 +229,10 @@ TEST_F(VarshaPages, ThreeBirthsRaiseNoMissingText) {
   for (const auto& [birth, year] : years) {
     Cast(birth);
     state_.VarshaYearOffset = static_cast<qint16>(year - birth.year);
-    for (const char* form : {"frmVarFront", "frmVarshaDasha", "frmVarBalas", "frmVarChart2"}) {
+    for (const char* form : {"frmVarFront", "frmVarshaDasha", "frmVarBalas", "frmVarChart2", "frmVarTripat", "frmVarSaham",
+                             "frmVarshaText", "frmVarChartTxt", "frmVarPlHText"}) {
       std::unique_ptr<QWidget> page(TopicPages::Build(QLatin1String(form)));
+      EXPECT_EQ(QLatin1String(page->metaObject()->className()), QLatin1String(form));
       SavePicture(page.get(), QStringLiteral("%1-%2").arg(QLatin1String(form), QString::fromLatin1(birth.place).remove(u' ')));
     }
   }
@@ -246,6 +254,108 @@ TEST_F(VarshaPages, AYearThatCannotBeCastLeavesBlanks) {
   frmVarChart2 harsha;
   EXPECT_TRUE(harsha.lblHBala[0]->text().isEmpty());
   EXPECT_FALSE(harsha.lblHarshaHead->text().isEmpty());
+}
+
+TEST_F(VarshaPages, SahamsPageListsTheSahamsInOrder) {
+  CastYear(kChicago, 2025);
+  frmVarSaham page;
+  clsSaham& sahams = Varsha().Saham();
+  EXPECT_EQ(page.lblSahamName[0]->text(), QStringLiteral("Punya"));
+  EXPECT_EQ(page.lblSahamName[35]->text(), QStringLiteral("Vittahani"));
+  EXPECT_EQ(page.lblSahamSig[35]->text(), QStringLiteral("Merit and good fortune"));
+  for (int n = 1; n <= 36; ++n) {
+    const auto k = static_cast<size_t>(n);
+    const double longitude = Functions::WrapLongitude(sahams.SahamLongi(n));
+    EXPECT_EQ(page.lblSahamDeg[k + 35]->text(), Annual().ConvertToDegNoVal(longitude)) << n;
+    EXPECT_EQ(page.lblSahamDeg[36 - k]->text(), Annual().ConvertValNoDeg(longitude)) << n;
+    const int lord = clsSaham::SahamLord(sahams.SahamSign(n));
+    EXPECT_EQ(page.lblSahamName[k + 35]->text(), Annual().PlanetNameFull(lord)) << n;
+    EXPECT_EQ(page.lblSahamName[k + 71]->text(), Annual().ExaltClass(lord)) << n;
+    // Row n stands at the same height in every column.
+    EXPECT_EQ(ReportPage::TwipsOf(page.lblSahamSig[36 - k]).top(), ReportPage::TwipsOf(page.lblSahamName[k - 1]).top());
+  }
+  // The signification head keeps the sub-heading colour; the saham head takes the table's.
+  QLabel probe;
+  Functions2::SetSubHeadingFont(&probe, state_.Style());
+  EXPECT_EQ(page.lblSahamSigHead->palette().color(QPalette::WindowText), probe.palette().color(QPalette::WindowText));
+  Functions2::SetTableHeadTextColor(&probe, state_.Style());
+  EXPECT_EQ(page.lblSahamHead->palette().color(QPalette::WindowText), probe.palette().color(QPalette::WindowText));
+  EXPECT_EQ(AnyNotFound(), 0);
+}
+
+TEST_F(VarshaPages, TripatakaPlacesTheGrahasAndListsTheirVedhas) {
+  CastYear(kNewDelhi, 2025);
+  frmVarTripat page;
+  const int lagna = Annual().Sign(0);
+  EXPECT_TRUE(page.lblTri[0]->text().startsWith(Annual().PlanetName(0)));
+  EXPECT_EQ(page.lblTriNo[0]->text(), QString::number(lagna));
+  for (int k = 1; k < 12; ++k) EXPECT_EQ(page.lblTriNo[static_cast<size_t>(k)]->text(), QString::number(Functions::WrapSign(lagna + k)));
+  for (int body = 1; body <= 9; ++body) {
+    const int cell = Tripataka::Cell(Varsha().TriSign(body), lagna);
+    EXPECT_TRUE(page.lblTri[static_cast<size_t>(cell)]->text().split(u' ').contains(Annual().PlanetName(body))) << body;
+  }
+  // The Moon's row first: a blank, then the bodies in vedha with it, in body order.
+  QString moon;
+  for (int i = 0; i <= 9; ++i) {
+    if (Tripataka::InVedha(Varsha().TriSign(i), Varsha().TriSign(7), lagna)) moon += u' ' + Annual().PlanetName(i);
+  }
+  EXPECT_EQ(page.lblPLVedh[0]->text(), moon);
+  EXPECT_EQ(page.lblPLName[0]->text(), state_.CurrentChart->PlanetNameFull(7));
+  EXPECT_EQ(page.lblPLName[1]->text(), state_.CurrentChart->PlanetNameFull(0));
+  EXPECT_EQ(page.Label1->text(), QStringLiteral("*"));
+  EXPECT_LT(ReportPage::TwipsOf(page.Label1).bottom(), ReportPage::TwipsOf(page.lblTri[0]).top());
+  EXPECT_EQ(AnyNotFound(), 0);
+}
+
+TEST_F(VarshaPages, PredictionPagesWriteThePeriodsAndTheYearsTexts) {
+  const struct {
+    int nakshatra, years, position;
+  } starts[] = {{27, 8, 8}, {19, 0, 1}, {27, 73, 1}, {27, 99, 9}, {1, 0, 1}, {27, 0, 9}};
+  for (const auto& c : starts) EXPECT_EQ(frmVarshaText::StartPosition(c.nakshatra, c.years), c.position);
+
+  CastYear(kAdelaide, 2023);
+  frmVarshaText periods;
+  const QString text = periods.rtfText->toPlainText();
+  const int first = frmVarshaText::StartPosition(state_.CurrentChart->NakOf(7), state_.VarshaYearOffset);
+  const int body = Functions::VimOrderPlanet(first).value_or(0);
+  const int house = state_.VarshaHouse[static_cast<size_t>(body)].value_or(0);
+  const OleDate start = Annual().Person().GetBirthDate();
+  const QString firstLine = QStringLiteral("Period of %1 From %2/%3/%4")
+                                .arg(Annual().PlanetNameFull(body))
+                                .arg(start.Day(), 2, 10, QLatin1Char('0'))
+                                .arg(start.Month(), 2, 10, QLatin1Char('0'))
+                                .arg(start.Year());
+  EXPECT_TRUE(text.contains(firstLine)) << text.left(400).toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("is in house %1.").arg(house)));
+  EXPECT_TRUE(text.contains(Annual().GetHeadValue(3, VarshaTextKeys::MuddaKey(Annual().PlanetNameFullEng(body), house), QString()).ToText()));
+  EXPECT_EQ(text.count(QStringLiteral("(Mudda dasha)")), 9);
+
+  frmVarPlHText planets;
+  const QString houses = planets.rtfText->toPlainText();
+  for (int b = 1; b <= 9; ++b) {
+    const int h = Functions::WrapSign(Annual().Sign(b) - Annual().Sign(0) + 1);
+    EXPECT_TRUE(houses.contains(Annual().GetHeadValue(3, VarshaTextKeys::PlanetHouseKey(Annual().PlanetNameFullEng(b), h), QString()).ToText())) << b;
+  }
+  EXPECT_EQ(planets.rtfText->textCursor().position(), 0);
+
+  frmVarChartTxt chart;
+  const QString results = chart.rtfText->toPlainText();
+  EXPECT_TRUE(results.contains(Annual().GetHeadValue(3, VarshaTextKeys::MunthaKey(Varsha().MunthaHouse()), QString()).ToText()));
+  const int lagnaHouse = Functions::WrapSign(Annual().Sign(0) - state_.CurrentChart->Sign(0) + 1);
+  EXPECT_TRUE(results.contains(Annual().GetHeadValue(3, VarshaTextKeys::LagnaKey(lagnaHouse), QString()).ToText()));
+  EXPECT_TRUE(results.contains(QStringLiteral("Results of the Year Lord")));
+  EXPECT_EQ(chart.rtfText->textCursor().position(), 0);
+  EXPECT_EQ(AnyNotFound(), 0);
+}
+
+TEST_F(VarshaPages, ChartTextWithoutAYearLordKeepsItsHeading) {
+  CastYear(kNewDelhi, 2025);
+  state_.CurrentVarsha = std::make_shared<clsVarsha>(nullptr, state_.VarshaChart, 25);
+  frmVarChartTxt chart;
+  const QString results = chart.rtfText->toPlainText();
+  EXPECT_TRUE(results.contains(QStringLiteral("Results of the Year Lord")));
+  EXPECT_FALSE(results.contains(QStringLiteral("lord of your year")));
+  EXPECT_TRUE(results.contains(QStringLiteral("Results of the Annual Lagna")));
 }
 
 }  // namespace

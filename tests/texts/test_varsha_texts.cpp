@@ -89,6 +89,30 @@ TEST(VarshaTextKeys, KeysAreBuiltAsThePagesAskForThem) {
   EXPECT_EQ(VarshaTextKeys::YearLordHouseKey(10), QStringLiteral("VarsheshHo10"));
 }
 
+TEST(VarshaTextKeys, OnlyTheLastFurtherMunthaConditionCounts) {
+  using VarshaTextKeys::MunthaState;
+  const struct {
+    MunthaState state;
+    std::optional<MunthaCondition> condition;
+  } cases[] = {
+      // Rahu 2 degrees ahead, and the Muntha in house 4 under a benefic aspect: the house wins.
+      {{4, true, 12, 10, true}, MunthaCondition::BeneficAspectIn4},
+      {{4, true, 12, 10, false}, MunthaCondition::RahuAhead},
+      {{2, true, 15, 10, false}, MunthaCondition::RahuAhead},  // exactly 5 degrees counts
+      {{2, true, 5, 10, false}, MunthaCondition::RahuBehind},
+      {{2, true, 10, 10, false}, std::nullopt},  // at the Muntha's own degree
+      {{2, true, 15.5, 10, false}, std::nullopt},
+      {{2, false, 12, 10, true}, std::nullopt},  // Rahu elsewhere, house 2 has no aspect text
+      {{10, false, 0, 0, true}, MunthaCondition::BeneficAspectIn10},
+      {{1, false, 0, 0, true}, MunthaCondition::BeneficAspectIn1},
+      {{7, true, 8, 10, true}, MunthaCondition::BeneficAspectIn7},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(VarshaTextKeys::LastMunthaCondition(c.state), c.condition)
+        << c.state.house << " " << c.state.rahuDegree << " " << c.state.munthaDegree;
+  }
+}
+
 TEST_F(VarshaTexts, EveryKeyHasExactlyOneTextAndTheTableNoOther) {
   const QList<Key> keys = AllKeys();
   ASSERT_EQ(keys.size(), 262);
