@@ -16,10 +16,10 @@ namespace {
 
 // The figure: bar ends outside three poles; tops, three bars and feet from top to foot.
 constexpr int kBarLeft = 1300, kLeftPole = 3300, kMiddlePole = 5700, kRightPole = 8100, kBarRight = 10100;
-constexpr int kTops = 2750, kUpperBar = 3800, kMiddleBar = 4850, kLowerBar = 5900, kFeet = 6950;
-constexpr int kFlagTop = 2100, kFlagTip = 2250, kFlagFoot = 2400, kFlagWidth = 450;
-constexpr int kCellWidth = 1500, kCellHeight = 300;
-constexpr int kBoxTop = 7500;
+constexpr int kTops = 3150, kUpperBar = 4150, kMiddleBar = 5150, kLowerBar = 6150, kFeet = 7150;
+constexpr int kFlagTop = 2500, kFlagTip = 2650, kFlagFoot = 2800, kFlagWidth = 450;
+constexpr int kCellWidth = 1100, kCellHeight = 270;
+constexpr int kBoxTop = 7750;
 constexpr int kBoxHeight = 2100;
 
 }  // namespace
@@ -45,7 +45,7 @@ frmVarTripat::frmVarTripat(QWidget* parent) : ReportPage(parent) {
 }
 
 void frmVarTripat::Layout() {
-  lblTriHead = AddLabel(QStringLiteral("lblTriHead"), QRect(480, 1600, 10440, 400), QStringLiteral("Tripataka Chakra"));
+  lblTriHead = AddLabel(QStringLiteral("lblTriHead"), QRect(480, 1750, 10440, 400), QStringLiteral("Tripataka Chakra"));
   lblTriHead->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   size_t line = 0;
   for (const auto& [a, b] : Tripataka::kLines) {
@@ -61,7 +61,7 @@ void frmVarTripat::Layout() {
     ++line;
     AddLine(QStringLiteral("Pole%1").arg(pole), QPoint(pole, kFlagTop), QPoint(pole, kTops));
   }
-  Label1 = AddLabel(QStringLiteral("Label1"), QRect(kMiddlePole - 200, kFlagTop - 380, 400, 360), QStringLiteral("*"));
+  Label1 = AddLabel(QStringLiteral("Label1"), QRect(kMiddlePole - 200, kFlagTop - 330, 400, 320), QStringLiteral("*"));
   Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   Label1->setFont(QFont(QStringLiteral("Arial"), 14, QFont::Bold));
   for (int cell = 0; cell < 12; ++cell) {
