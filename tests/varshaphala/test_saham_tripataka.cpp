@@ -9,6 +9,7 @@
 #include "engine/Functions.h"
 #include "support/Births.h"
 #include "support/ChartFixture.h"
+#include "varshaphala/MadeUpCharts.h"
 #include "varshaphala/Saham.h"
 #include "varshaphala/Tripataka.h"
 #include "varshaphala/Varsha.h"
@@ -16,20 +17,9 @@
 namespace {
 
 constexpr int kLagna = 0, kSun = 1, kMercury = 2, kVenus = 3, kMars = 4, kJupiter = 5, kSaturn = 6, kMoon = 7;
-// At Delhi in GMT: 06:00 is late morning, 20:00 the small hours of the next day.
-constexpr int kDay = 6, kNight = 20;
+constexpr int kDay = kDayHour, kNight = kNightHour;
 
-class Sahams : public ::testing::Test {
- protected:
-  std::shared_ptr<const clsPlanets> Chart(double lagna, ChartFixture::Bodies bodies, int hour = kDay) {
-    auto chart = std::make_shared<clsPlanets>(f_.Settings(), f_.Messages());
-    chart->setTextDB(&f_.Texts());
-    FillBirth(chart->Person(), Birth{.hour = hour});
-    chart->CastFromPositions(ChartFixture::Positions(lagna, bodies));
-    return chart;
-  }
-  ChartFixture f_;
-};
+using Sahams = MadeUpCharts;
 
 TEST_F(Sahams, PunyaByDayAndByNight) {
   const struct {
