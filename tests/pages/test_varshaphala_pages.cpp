@@ -239,6 +239,23 @@ TEST_F(VarshaPages, ThreeBirthsRaiseNoMissingText) {
   EXPECT_EQ(AnyNotFound(), 0);
 }
 
+TEST_F(VarshaPages, AMissingTextLeavesItsLabelEmptyAndTheRestFilled) {
+  CastYear(kNewDelhi, 2025);
+  DropTexts(QStringLiteral("Varsha"), {QStringLiteral("PlPosTable")});
+  frmVarFront front;
+  EXPECT_EQ(NotFound(QStringLiteral("PlPosTable")), 1);
+  EXPECT_TRUE(front.lblPlanetHead->text().isEmpty());
+  EXPECT_FALSE(front.lblBirthKun->text().isEmpty());
+  EXPECT_FALSE(front.lblPRashi[1]->text().isEmpty());
+  // A prediction text that is missing leaves its piece empty; the pieces after it still come.
+  state_.TextDatabase->Execute(QStringLiteral("DELETE FROM VPHALA WHERE Head = ?"),
+                               {VarshaTextKeys::LagnaKey(Functions::WrapSign(Annual().Sign(0) - state_.CurrentChart->Sign(0) + 1))});
+  frmVarChartTxt chart;
+  EXPECT_EQ(AnyNotFound(), 2);
+  EXPECT_TRUE(chart.rtfText->toPlainText().contains(QStringLiteral("Results of the Annual Lagna")));
+  EXPECT_TRUE(chart.rtfText->toPlainText().contains(QStringLiteral("Results of the Year Lord")));
+}
+
 TEST_F(VarshaPages, AYearThatCannotBeCastLeavesBlanks) {
   Cast(kNewDelhi);
   state_.VarshaYearOffset = 120;  // beyond the year table
