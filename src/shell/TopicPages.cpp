@@ -31,6 +31,13 @@
 #include "pages/strength/frmBhinnaAshtak2.h"
 #include "pages/strength/frmShadbala.h"
 #include "pages/vargas/frmSodash.h"
+#include "pages/varshaphala/frmVarBalas.h"
+#include "pages/varshaphala/frmVarChart2.h"
+#include "pages/varshaphala/frmVarFront.h"
+#include "pages/varshaphala/frmVarSaham.h"
+#include "pages/varshaphala/frmVarTripat.h"
+#include "pages/varshaphala/frmVarshaDasha.h"
+#include "pages/varshaphala/VarshaTextPages.h"
 #include "pages/yogas/frmPrediYogas.h"
 #include "shell/TopicTable.h"
 #include "state/AppState.h"
@@ -74,6 +81,15 @@ const QHash<QString, Builder>& Builders() {
       {QStringLiteral("frmConj"), &Make<frmConj>},
       {QStringLiteral("frmConjPredi"), &Make<frmConjPredi>},
       {QStringLiteral("frmForText"), &Make<frmForText>},
+      {QStringLiteral("frmVarFront"), &Make<frmVarFront>},
+      {QStringLiteral("frmVarshaDasha"), &Make<frmVarshaDasha>},
+      {QStringLiteral("frmVarBalas"), &Make<frmVarBalas>},
+      {QStringLiteral("frmVarChart2"), &Make<frmVarChart2>},
+      {QStringLiteral("frmVarTripat"), &Make<frmVarTripat>},
+      {QStringLiteral("frmVarSaham"), &Make<frmVarSaham>},
+      {QStringLiteral("frmVarshaText"), &Make<frmVarshaText>},
+      {QStringLiteral("frmVarChartTxt"), &Make<frmVarChartTxt>},
+      {QStringLiteral("frmVarPlHText"), &Make<frmVarPlHText>},
   };
   return builders;
 }
