@@ -100,9 +100,11 @@ void SetSymbolFont(QLabel* label) {
   label->setFont(font);
 }
 
-void SetTextTitleFont(QTextEdit* edit, const PageStyle& style) {
+void SetTextTitleFont(QTextEdit* edit, const PageStyle& style) { SetTextTitleFont(edit, style, true); }
+
+void SetTextTitleFont(QTextEdit* edit, const PageStyle& style, bool bold) {
   if (!edit) return;
-  StyleNextText(edit, style.Fonts.HeadFontName, style.Fonts.HeaderSize, true, style.Colors.HeadingCol);
+  StyleNextText(edit, style.Fonts.HeadFontName, style.Fonts.HeaderSize, bold, style.Colors.HeadingCol);
 }
 
 void SetTextHeadingFont(QTextEdit* edit, const PageStyle& style) {

@@ -34,6 +34,7 @@ void SetSymbolFont(QLabel* label);
 
 // Rich-text setters: the font and colour of the text inserted next at the caret.
 void SetTextTitleFont(QTextEdit* edit, const PageStyle& style);    // always bold
+void SetTextTitleFont(QTextEdit* edit, const PageStyle& style, bool bold);
 void SetTextHeadingFont(QTextEdit* edit, const PageStyle& style);  // bold as the language says
 void SetTextBodyFont(QTextEdit* edit, const PageStyle& style);     // never bold
 
