@@ -231,6 +231,7 @@ TEST_F(MarriagePages, ScorePageShowsTheKootasTheVerdictsAndTheOtherKootas) {
   const clsMarr* first = state_.CurrentMarr.get();
   Couple(kNewYorkBoy, kPrayagGirl);
   frmMarScore again;
+  SavePicture(&again, QStringLiteral("frmMarScore-without-Manglik"));
   EXPECT_NE(state_.CurrentMarr.get(), first);
   EXPECT_EQ(state_.CurrentMarr->ManglikData.value_or(QString()).toStdString(), "BFGF");
   EXPECT_EQ(again.lblManglikNarr->text(), Text("BFGF", "MANGLIK"));

@@ -128,7 +128,8 @@ void frmMarFront::Layout() {
   for (const RowDesign& d : kRows) {
     const bool upper = d.top <= 5760;
     const bool wideHead = d.top == 4680 || d.top == 5040;
-    const int headWidth = wideHead ? 3015 : upper ? 2655 : 1935;
+    // The lower headings reach to the values' column: 1935 twips cut "Sun Sign (Western)".
+    const int headWidth = wideHead ? 3015 : upper ? 2655 : 2340;
     int boyWidth = upper ? 2895 : 2775;
     int girlWidth = kGirlWidth;
     const QString key = QString::fromLatin1(d.key);
