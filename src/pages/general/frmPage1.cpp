@@ -3,7 +3,6 @@
 
 #include <QLabel>
 
-#include "controls/OleColor.h"
 #include "engine/config/YourDetails.h"
 #include "engine/planets.h"
 #include "pages/common/PageLine.h"
@@ -230,14 +229,9 @@ void frmPage1::SetDetailFonts() {
 
 void frmPage1::SetDetailColours() {
   const PageColors& colors = AppState::Current().Style().Colors;
-  auto foreColor = [](QLabel* label, quint32 color) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, OleColor::ToQColor(color, palette));
-    label->setPalette(palette);
-  };
-  foreColor(lblSymbol, colors.FrontLogoCol);
-  foreColor(lblDispName, colors.CompanyNameCol);
-  foreColor(lblDispAddress, colors.CompanyAddressCol);
+  Functions2::SetForeColor(lblSymbol, colors.FrontLogoCol);
+  Functions2::SetForeColor(lblDispName, colors.CompanyNameCol);
+  Functions2::SetForeColor(lblDispAddress, colors.CompanyAddressCol);
 }
 
 void frmPage1::SetDetailCaptions() {

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <functional>
 
-#include "controls/OleColor.h"
 #include "engine/Functions.h"
 #include "engine/config/YourDetails.h"
 #include "engine/planets.h"
@@ -205,19 +204,14 @@ void frmMarFront::ChangeFont() {
 
 void frmMarFront::ChangeColor() {
   const PageColors& colors = AppState::Current().Style().Colors;
-  auto foreColor = [](QLabel* label, quint32 color) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, OleColor::ToQColor(color, palette));
-    label->setPalette(palette);
-  };
   for (PageLine* line : {Line1, Line9, Line2}) line->SetBorderColor(colors.TopLineCol);
   Shape5->SetBorderColor(colors.CircleBorderCol);
   Shape5->SetFillColor(colors.TopLogoBackCol);
-  foreColor(lblSymbol, colors.TopLogoCol);
-  foreColor(lblBoyName, colors.HeadingCol);
-  foreColor(lblGalName, colors.HeadingCol);
-  foreColor(lblDispName, colors.CompanyNameCol);
-  foreColor(lblDispAddress, colors.CompanyAddressCol);
+  Functions2::SetForeColor(lblSymbol, colors.TopLogoCol);
+  Functions2::SetForeColor(lblBoyName, colors.HeadingCol);
+  Functions2::SetForeColor(lblGalName, colors.HeadingCol);
+  Functions2::SetForeColor(lblDispName, colors.CompanyNameCol);
+  Functions2::SetForeColor(lblDispAddress, colors.CompanyAddressCol);
 }
 
 void frmMarFront::SetHeadings() {

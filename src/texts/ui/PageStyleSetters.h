@@ -29,6 +29,8 @@ void SetSmallFont(QLabel* label, const PageStyle& style);       // keeps the lab
 void SetSmallBoldFont(QLabel* label, const PageStyle& style);   // always bold
 // Only the fore colour: column heads are styled as sub-headings first, then take this.
 void SetTableHeadTextColor(QLabel* label, const PageStyle& style);
+// Only the fore colour, one of the program's colour numbers.
+void SetForeColor(QLabel* label, quint32 color);
 // Only the family: the symbol font.
 void SetSymbolFont(QLabel* label);
 
