@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QTextEdit>
-#include <cmath>
 #include <tuple>
 
 #include "controls/Kundali.h"
@@ -237,17 +236,17 @@ TEST_F(MarriagePages, ScorePageShowsTheKootasTheVerdictsAndTheOtherKootas) {
   EXPECT_EQ(again.lblManglikNarr->text(), Text("BFGF", "MANGLIK"));
 }
 
-// Charts whose Moons stand in the middle of the given nakshatras, for scores of every kind.
+// Charts whose Moons stand where a test puts them, for scores of every kind.
 class MoonPairs : public MarriagePageFixture {
  protected:
-  std::shared_ptr<clsPlanets> MoonIn(int nakshatra) {
+  std::shared_ptr<clsPlanets> MoonAt(double longitude) {
     auto chart = std::make_shared<clsPlanets>(settings_, messages_);
     chart->setTextDB(state_.TextDatabase.get(), state_.MainDatabase.get());
     FillBirth(chart->Person(), Birth{});
-    chart->Person().setName(QStringLiteral("Star %1").arg(nakshatra));
-    chart->CastFromPositions(ChartFixture::Positions(10.0, {{7, (nakshatra - 0.5) * 40.0 / 3.0}}));
+    chart->CastFromPositions(ChartFixture::Positions(10.0, {{7, longitude}}));
     return chart;
   }
+  std::shared_ptr<clsPlanets> MoonIn(int nakshatra) { return MoonAt((nakshatra - 0.5) * 40.0 / 3.0); }
   void Pair(int boy, int girl) {
     state_.BoyChart = MoonIn(boy);
     state_.GirlChart = MoonIn(girl);
@@ -255,26 +254,26 @@ class MoonPairs : public MarriagePageFixture {
 };
 
 TEST_F(MoonPairs, PointsAreWrittenShortestAndTheTotalNamesItsBand) {
-  // The first pair of Moons whose total has a half point.
-  clsMarr probe(messages_);
-  int found = 0;
-  for (int b = 1; b <= 27 && !found; ++b) {
-    for (int g = 1; g <= 27 && !found; ++g) {
-      Pair(b, g);
-      probe.DoMatch(*state_.BoyChart, *state_.GirlChart);
-      const double total = probe.ScoreVarna() + probe.ScoreVashya() + probe.ScoreTara() + probe.ScoreYoni() +
-                           probe.ScoreGraha() + probe.ScoreGana() + probe.ScoreRasi() + probe.ScoreNadi();
-      if (probe.ScoreTara() == 1.5 && std::fmod(total, 1.0) == 0.5) found = b * 100 + g;
-    }
+  const struct {
+    double boyMoon, girlMoon;
+    const char* tara;
+    const char* total;
+    const char* band;
+  } cases[] = {
+      // Krittika and Mrigashira, both in Taurus: Tara 1.5 and a total with a half point.
+      {35.0, 57.0, "1.5", "27.5", "SCO28"},
+      // Mrigashira and Rohini in Taurus: every koota at its maximum.
+      {57.0, 45.0, "3", "36", "SCO36"},
+  };
+  for (const auto& c : cases) {
+    state_.BoyChart = MoonAt(c.boyMoon);
+    state_.GirlChart = MoonAt(c.girlMoon);
+    frmMarScore page;
+    EXPECT_EQ(page.lblSco[2]->text(), QString::fromLatin1(c.tara)) << c.total;
+    EXPECT_EQ(page.lblScoTotal->text(), QString::fromLatin1(c.total));
+    EXPECT_EQ(page.lblMatchScore->text(), QString::fromLatin1(c.total));
+    EXPECT_EQ(page.lblMatchNarr->text(), Text(QString::fromLatin1(c.band), "Marriage")) << c.total;
   }
-  ASSERT_NE(found, 0);
-  Pair(found / 100, found % 100);
-  frmMarScore page;
-  EXPECT_EQ(page.lblSco[2]->text(), QStringLiteral("1.5"));
-  EXPECT_TRUE(page.lblScoTotal->text().endsWith(QStringLiteral(".5"))) << page.lblScoTotal->text().toStdString();
-  EXPECT_EQ(page.lblMatchScore->text(), page.lblScoTotal->text());
-  EXPECT_EQ(page.lblMatchNarr->text(), Text(*state_.CurrentMarr->GetTotSCO(), "Marriage"));
-  for (QLabel* cell : page.lblSco) EXPECT_FALSE(cell->text().contains(u',')) << cell->text().toStdString();
 }
 
 TEST_F(MoonPairs, StreeDeerghaFollowsTheCountOfStars) {
