@@ -26,6 +26,9 @@
 #include "pages/marriage/frmMarFront.h"
 #include "pages/marriage/frmMarScore.h"
 #include "pages/marriage/frmMarText.h"
+#include "pages/predictions/frmBhav.h"
+#include "pages/predictions/frmConj.h"
+#include "pages/predictions/frmConjPredi.h"
 #include "pages/strength/frmAshtak.h"
 #include "pages/strength/frmBhinnaAshtak.h"
 #include "pages/strength/frmBhinnaAshtak2.h"
@@ -74,6 +77,9 @@ const QHash<QString, Builder>& Builders() {
       {QStringLiteral("frmMarCover"), &Make<frmMarCover>},
       {QStringLiteral("frmMarScore"), &Make<frmMarScore>},
       {QStringLiteral("frmMarText"), &Make<frmMarText>},
+      {QStringLiteral("frmBhav"), &Make<frmBhav>},
+      {QStringLiteral("frmConj"), &Make<frmConj>},
+      {QStringLiteral("frmConjPredi"), &Make<frmConjPredi>},
   };
   return builders;
 }
