@@ -22,6 +22,9 @@
 #include "pages/kp/frmKP2.h"
 #include "pages/kp/frmKP3.h"
 #include "pages/kp/frmKP4.h"
+#include "pages/predictions/frmBhavaFal.h"
+#include "pages/predictions/frmGrahaFala.h"
+#include "pages/predictions/frmNakshatra.h"
 #include "pages/strength/frmAshtak.h"
 #include "pages/strength/frmBhinnaAshtak.h"
 #include "pages/strength/frmBhinnaAshtak2.h"
@@ -66,6 +69,9 @@ const QHash<QString, Builder>& Builders() {
       {QStringLiteral("frmKP3"), &Make<frmKP3>},
       {QStringLiteral("frmKP4"), &Make<frmKP4>},
       {QStringLiteral("frmPrediYogas"), &Make<frmPrediYogas>},
+      {QStringLiteral("frmNakshatra"), &Make<frmNakshatra>},
+      {QStringLiteral("frmGrahaFala"), &Make<frmGrahaFala>},
+      {QStringLiteral("frmBhavaFal"), &Make<frmBhavaFal>},
   };
   return builders;
 }

@@ -105,6 +105,11 @@ void SetTextTitleFont(QTextEdit* edit, const PageStyle& style) {
   StyleNextText(edit, style.Fonts.HeadFontName, style.Fonts.HeaderSize, true, style.Colors.HeadingCol);
 }
 
+void SetTextPageTitleFont(QTextEdit* edit, const PageStyle& style) {
+  if (!edit) return;
+  StyleNextText(edit, style.Fonts.HeadFontName, style.Fonts.HeaderSize, style.Fonts.HeadBold, style.Colors.HeadingCol);
+}
+
 void SetTextHeadingFont(QTextEdit* edit, const PageStyle& style) {
   if (!edit) return;
   const PageFonts& f = style.Fonts;

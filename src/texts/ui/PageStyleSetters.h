@@ -34,6 +34,7 @@ void SetSymbolFont(QLabel* label);
 
 // Rich-text setters: the font and colour of the text inserted next at the caret.
 void SetTextTitleFont(QTextEdit* edit, const PageStyle& style);    // always bold
+void SetTextPageTitleFont(QTextEdit* edit, const PageStyle& style);  // bold as the language says
 void SetTextHeadingFont(QTextEdit* edit, const PageStyle& style);  // bold as the language says
 void SetTextBodyFont(QTextEdit* edit, const PageStyle& style);     // never bold
 
