@@ -78,15 +78,19 @@ std::optional<QVariant> clsMuhurtha::GetMuhuPrediCode(const QString& muhuName) c
   return row.value(0);
 }
 
-bool clsMuhurtha::ElementMaxEffect(const QString& element) const {
-  QSqlQuery row = Query(QStringLiteral("SELECT maxeffect FROM Score WHERE element = ? ORDER BY rowid"), {element});
-  return row.next() && row.value(0).toBool();
+std::pair<bool, int> clsMuhurtha::Score(const QString& element) const {
+  // Keys compare without regard to case, as the table's do.
+  const QString key = element.toUpper();
+  if (const auto it = scores_.constFind(key); it != scores_.constEnd()) return *it;
+  QSqlQuery row = Query(QStringLiteral("SELECT maxeffect, Presence FROM Score WHERE element = ? ORDER BY rowid"), {element});
+  const std::pair<bool, int> score = row.next() ? std::pair{row.value(0).toBool(), row.value(1).toInt()} : std::pair{false, 0};
+  scores_.insert(key, score);
+  return score;
 }
 
-int clsMuhurtha::ElementPresence(const QString& element) const {
-  QSqlQuery row = Query(QStringLiteral("SELECT Presence FROM Score WHERE element = ? ORDER BY rowid"), {element});
-  return row.next() ? row.value(0).toInt() : 0;
-}
+bool clsMuhurtha::ElementMaxEffect(const QString& element) const { return Score(element).first; }
+
+int clsMuhurtha::ElementPresence(const QString& element) const { return Score(element).second; }
 
 const QStringList& clsMuhurtha::ElementCodes() {
   static const QStringList codes = {

@@ -4,6 +4,7 @@
 // judged and scored on it.
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -167,6 +168,8 @@ class clsMuhurtha {
 
  private:
   QSqlQuery Query(const QString& sql, const QVariantList& params) const;
+  // The element's Score row (max effect, points), read once per search.
+  std::pair<bool, int> Score(const QString& element) const;
   bool Holds(const QString& code, const QString& value, bool& known);
   bool ForNatal(const std::function<bool(const clsPlanets& natal)>& rule) const;
   int SunriseMinutes();
@@ -204,6 +207,8 @@ class clsMuhurtha {
   QString bestFructElems_;
   std::vector<MuhuMoment> bestDay_ = std::vector<MuhuMoment>(1);
   std::unique_ptr<clsGochara> muhuGochara_;
+
+  mutable QHash<QString, std::pair<bool, int>> scores_;
 
   // The sunrise of the working chart's date and place, found once for all moments of a date.
   QString sunriseKey_;

@@ -71,6 +71,7 @@ void clsMuhurtha::CheckMuhurtha(const QString& muhurthaName, const QString& muhu
   timeEnd_ = muhTimeEnd;
   // Nothing of an earlier search may pass for this one's.
   NewMomentList();
+  scores_.clear();
   if (LoadByNameAndCategory(muhurthaName, muhurthaCategory)) {
     PrepareMuhuChart(temPlanets);
     SearchMuhurthaRange(progress);
@@ -83,6 +84,7 @@ void clsMuhurtha::CheckMuhuMoment(const QString& muhurthaName, const QString& mu
   startDate_ = temPlanets.Person().GetBirthDate();
   endDate_ = startDate_;
   NewMomentList();
+  scores_.clear();
   if (LoadByNameAndCategory(muhurthaName, muhurthaCategory)) {
     PrepareMuhuChart(temPlanets);
     EvaluateMoment(progress);
