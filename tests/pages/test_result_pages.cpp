@@ -97,7 +97,8 @@ TEST_F(ResultPages, EveryPieceTakesItsStyleAndTheTitleFollowsTheHeadingWeight) {
     QList<TextStyle> lineStyles(1, TextStyle::Body);
     QList<bool> lineHasText(1, false);
     for (const auto& [pieceStyle, text] : pieces.pieces) {
-      for (const QChar c : QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))) {
+      const QString lines = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+      for (const QChar c : lines) {
         if (c == u'\n') {
           lineStyles.append(TextStyle::Body);
           lineHasText.append(false);
