@@ -22,7 +22,10 @@
 #include "pages/kp/frmKP2.h"
 #include "pages/kp/frmKP3.h"
 #include "pages/kp/frmKP4.h"
+#include "pages/predictions/frmBhav.h"
 #include "pages/predictions/frmBhavaFal.h"
+#include "pages/predictions/frmConj.h"
+#include "pages/predictions/frmConjPredi.h"
 #include "pages/predictions/frmGrahaFala.h"
 #include "pages/predictions/frmNakshatra.h"
 #include "pages/strength/frmAshtak.h"
@@ -69,6 +72,9 @@ const QHash<QString, Builder>& Builders() {
       {QStringLiteral("frmKP3"), &Make<frmKP3>},
       {QStringLiteral("frmKP4"), &Make<frmKP4>},
       {QStringLiteral("frmPrediYogas"), &Make<frmPrediYogas>},
+      {QStringLiteral("frmBhav"), &Make<frmBhav>},
+      {QStringLiteral("frmConj"), &Make<frmConj>},
+      {QStringLiteral("frmConjPredi"), &Make<frmConjPredi>},
       {QStringLiteral("frmNakshatra"), &Make<frmNakshatra>},
       {QStringLiteral("frmGrahaFala"), &Make<frmGrahaFala>},
       {QStringLiteral("frmBhavaFal"), &Make<frmBhavaFal>},

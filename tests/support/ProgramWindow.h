@@ -105,7 +105,7 @@ class ProgramWindow {
 inline const QStringList& HoroscopeReportHeadings() {
   static const QStringList headings{
       "Date of Birth:", "Planetary Positions at the Time of Birth", "D1: Body and Life", "D7: Children",
-      "D16: Comforts", "D30: Misfortune", "Bhava Table & Chalit Chakra", "Upagrahas Reckoned from the Sun",
+      "D16: Comforts", "D30: Misfortune", "Bhava Table", "Upagrahas Reckoned from the Sun",
       "Bhinna Ashtakavarga", "Bhinna Ashtakavarga", "Bhinna and Sarva Ashtakavarga", "Permanent Friendship",
       "Sudarshan Chakra", "Planet Karakas", "Planetary Conjunctions", "Shani Sade Sati",
       "Six-fold Planetary Strength", "Planetary Positions at the Time of Birth", "Houses and Their Significators",
