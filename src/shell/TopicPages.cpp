@@ -26,6 +26,7 @@
 #include "pages/predictions/frmBhavaFal.h"
 #include "pages/predictions/frmConj.h"
 #include "pages/predictions/frmConjPredi.h"
+#include "pages/predictions/frmForText.h"
 #include "pages/predictions/frmGrahaFala.h"
 #include "pages/predictions/frmNakshatra.h"
 #include "pages/strength/frmAshtak.h"
@@ -33,6 +34,13 @@
 #include "pages/strength/frmBhinnaAshtak2.h"
 #include "pages/strength/frmShadbala.h"
 #include "pages/vargas/frmSodash.h"
+#include "pages/varshaphala/frmVarBalas.h"
+#include "pages/varshaphala/frmVarChart2.h"
+#include "pages/varshaphala/frmVarFront.h"
+#include "pages/varshaphala/frmVarSaham.h"
+#include "pages/varshaphala/frmVarTripat.h"
+#include "pages/varshaphala/frmVarshaDasha.h"
+#include "pages/varshaphala/VarshaTextPages.h"
 #include "pages/yogas/frmPrediYogas.h"
 #include "shell/TopicTable.h"
 #include "state/AppState.h"
@@ -75,6 +83,16 @@ const QHash<QString, Builder>& Builders() {
       {QStringLiteral("frmBhav"), &Make<frmBhav>},
       {QStringLiteral("frmConj"), &Make<frmConj>},
       {QStringLiteral("frmConjPredi"), &Make<frmConjPredi>},
+      {QStringLiteral("frmForText"), &Make<frmForText>},
+      {QStringLiteral("frmVarFront"), &Make<frmVarFront>},
+      {QStringLiteral("frmVarshaDasha"), &Make<frmVarshaDasha>},
+      {QStringLiteral("frmVarBalas"), &Make<frmVarBalas>},
+      {QStringLiteral("frmVarChart2"), &Make<frmVarChart2>},
+      {QStringLiteral("frmVarTripat"), &Make<frmVarTripat>},
+      {QStringLiteral("frmVarSaham"), &Make<frmVarSaham>},
+      {QStringLiteral("frmVarshaText"), &Make<frmVarshaText>},
+      {QStringLiteral("frmVarChartTxt"), &Make<frmVarChartTxt>},
+      {QStringLiteral("frmVarPlHText"), &Make<frmVarPlHText>},
       {QStringLiteral("frmNakshatra"), &Make<frmNakshatra>},
       {QStringLiteral("frmGrahaFala"), &Make<frmGrahaFala>},
       {QStringLiteral("frmBhavaFal"), &Make<frmBhavaFal>},
