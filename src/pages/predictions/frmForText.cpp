@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages/predictions/frmForText.h"
 
-#include <QFont>
 #include <QTextEdit>
 #include <stdexcept>
 
