@@ -50,7 +50,7 @@ void TextReportPage::OutputTopic(int mode, TopicWriters& writers) {
 
 void TextReportPage::Write(TextStyle style, const QString& text) {
   switch (style) {
-    case TextStyle::Title: Functions2::SetTextPageTitleFont(rtfText, style_); break;
+    case TextStyle::Title: Functions2::SetTextTitleFont(rtfText, style_, style_.Fonts.HeadBold); break;
     case TextStyle::Heading: Functions2::SetTextHeadingFont(rtfText, style_); break;
     case TextStyle::Body: Functions2::SetTextBodyFont(rtfText, style_); break;
   }

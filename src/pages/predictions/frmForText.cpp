@@ -50,7 +50,7 @@ void frmForText::PutSection(const char* headingKey, std::initializer_list<std::f
 void frmForText::Form_Load() {
   const PageStyle& style = Style();
   // As on the other text pages, the title is bold only when the language's headings are.
-  PageSteps::Run(kPage, "title style", [&] { Functions2::SetTextPageTitleFont(rtfText, style); });
+  PageSteps::Run(kPage, "title style", [&] { Functions2::SetTextTitleFont(rtfText, style, style.Fonts.HeadBold); });
   PageSteps::Run(kPage, "title", [this] {
     InsertText(Functions::NewLines(1) + Functions2::GenText(QStringLiteral("Predictions"), PageSteps::Chart(chart_)) +
                Functions::NewLines(2));
