@@ -27,9 +27,12 @@
 #include "pages/marriage/frmMarScore.h"
 #include "pages/marriage/frmMarText.h"
 #include "pages/predictions/frmBhav.h"
+#include "pages/predictions/frmBhavaFal.h"
 #include "pages/predictions/frmConj.h"
 #include "pages/predictions/frmConjPredi.h"
 #include "pages/predictions/frmForText.h"
+#include "pages/predictions/frmGrahaFala.h"
+#include "pages/predictions/frmNakshatra.h"
 #include "pages/strength/frmAshtak.h"
 #include "pages/strength/frmBhinnaAshtak.h"
 #include "pages/strength/frmBhinnaAshtak2.h"
@@ -98,6 +101,9 @@ const QHash<QString, Builder>& Builders() {
       {QStringLiteral("frmVarshaText"), &Make<frmVarshaText>},
       {QStringLiteral("frmVarChartTxt"), &Make<frmVarChartTxt>},
       {QStringLiteral("frmVarPlHText"), &Make<frmVarPlHText>},
+      {QStringLiteral("frmNakshatra"), &Make<frmNakshatra>},
+      {QStringLiteral("frmGrahaFala"), &Make<frmGrahaFala>},
+      {QStringLiteral("frmBhavaFal"), &Make<frmBhavaFal>},
   };
   return builders;
 }
