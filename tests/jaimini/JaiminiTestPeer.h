@@ -37,6 +37,17 @@ class JaiminiTestPeer {
   static const clsJaiminiSystem::SignDashaTable& Sthira(const clsJaiminiSystem& j, int kind) {
     return kind == 1 ? j.SthiraTable1 : j.SthiraTable2;
   }
+  static const std::array<int, 13>& Padas(const clsJaiminiSystem& j, int kind) {
+    return kind == 1 ? j.PadaSignsPopular : j.PadaSignsConditional;
+  }
+  static const std::array<int, 10>& DrekkanaSigns(const clsJaiminiSystem& j) { return j.DrekkanaSigns; }
+  // Stands in for the sunrise searches, which a fixture chart cannot steer.
+  static void SetSunrises(clsJaiminiSystem& j, double sunrise, double next, double previous) {
+    j.SunriseCache = sunrise;
+    j.NextSunriseCache = next;
+    j.PrevSunriseCache = previous;
+  }
+  static int VarnadaOf(int lagna, int hora) { return clsJaiminiSystem::VarnadaOf(lagna, hora); }
   static const auto& Yogardha(clsJaiminiSystem& j, int kind) {
     j.SetSequenceYogardha(kind);
     return j.YogardhaTable;
