@@ -413,6 +413,7 @@ TEST_F(QuickView, EntriesSwitchOnlyTheChartRightClicked) {
     EXPECT_EQ(page.Kun2->HouseNumber(), j.firstHouse) << j.index;
     const QStringList first = page.Kun2->HouseText(j.firstHouse).split(u' ', Qt::SkipEmptyParts);
     EXPECT_EQ(first.last(), QStringLiteral("Asc")) << j.index;
+    SavePicture(&page, QStringLiteral("frmHoroReckoner-Jaimini-%1").arg(j.index));
   }
   page.mnuPopupJaimini_Click(5);
   EXPECT_TRUE(page.Kun2->HouseText(calculator.kmNavSign(7)).contains(QStringLiteral("Moon")));
