@@ -42,6 +42,7 @@ clsJaiminiSystem::clsJaiminiSystem(ChartSource chart) : chart_(std::move(chart))
   SetSequenceSthira(2);
   SetSequenceSthira(1);
   SetSequenceDrig();
+  DrigBuilt.Record(1);
   SetHouseVarnadas();
 }
 

@@ -212,6 +212,44 @@ class clsJaiminiSystem {
   // The two lateral signs of sign 1..12 joined by the dash; empty for another sign.
   QString LateralAspectName(int sign, const AspectTexts& texts) const;
 
+  // ---- Planet dashas and the dasha getters ----
+  // The lord of sign 1..12 as a planet; 0 for another number.
+  static int NavSignLord(int sign);
+  // Lays out the nine Chara Paryaya signs from sign 1..12: movable signs one by one, fixed
+  // signs six on, dual signs by trines, forward from an odd sign and backward from an even
+  // one. Another number changes nothing.
+  void SetSequenceChParyaya(int sign);
+
+  // One cell of a dasha, its table built first when it does not hold the kind asked for.
+  // Num is the period (0 gives 0; past the table throws std::out_of_range after the build);
+  // optReturn 1 the sign, 2 the planet (planet dashas only), 3 the years; anything else gives
+  // nothing. The Chara dasha has no table here and always gives nothing.
+  std::optional<int> JaiminiCharaDasha(int optReturn, int optFrom, int MetOfDuration) const;
+  std::optional<int> JaiminiDrigDasha(int optReturn, int Num);
+  // optD 1..3: the drekkana method of the 7th lord's drekkana sign; another builds nothing.
+  std::optional<int> JaiminiDrekkanaDasha(int optD, int optReturn, int Num);
+  // optYg 1: by the eight chara karakas (sign, years); 2: by the planet order from the
+  // Atmakaraka's (or the UpaKaraka's) sign (sign, planet, years); another builds nothing.
+  std::optional<int> JaiminiKarakaDasha(int optYg, int optReturn, int Num);
+  std::optional<int> JaiminiUpaKarakaDasha(int optYg, int optReturn, int Num);
+  std::optional<double> JaiminiYogardhaDasha(int optYg, int optReturn, int Num);
+
+  // Text dumps of the planet dashas and the pages' values (CR LF ends every line; planet
+  // rows read "sign(Name)", two tabs, the years).
+  QString test8() const;   // Jaimini navamsha sign of bodies 0..9
+  QString test9();         // Yogada grade of planets 1..9
+  QString test10() const;  // the eight chara karakas
+  QString test11() const;  // the seven chara karakas
+  QString test19(int arudhaKind);  // Arudha-navamsha dasha
+  QString test20();        // Karaka dasha, planet kind
+  QString test24();        // UpaKaraka dasha, planet kind
+  QString test25();        // the Varnada signs of the houses
+  QString test26();        // Varnada dasha from the stronger of Lagna and Hora lagna
+  QString test27();        // Drekkana dasha, cyclic method
+  QString test28();        // Chara Paryaya dasha
+  QString test29();        // opposite-sign dasha
+  QString test30();        // the house Varnadas, rewritten from the chart now
+
   // ---- Chara dasha ----
   // Years of every sign by the first rule set (the lord's sign's parity sets the count's
   // direction; a lord in the 7th gives 10), then that set's order.
@@ -332,7 +370,64 @@ class clsJaiminiSystem {
   // The chara karaka ranking of planets 1..count, highest degree first.
   std::array<int, 8> CharaKarakaOrder(int count) const;
 
+  // Rows 0..9 of (unused, sign, planet, years); row 0 stays empty.
+  using PlanetDashaTable = std::array<std::array<int, 4>, 10>;
+  // Rows 0..9 of (unused, sign, planet).
+  using PlanetOrder = std::array<std::array<int, 3>, 10>;
+  // What a table served by a getter holds: the kind its last build wrote (0 for none yet)
+  // and how many builds have run.
+  struct Built {
+    int kind = 0;
+    int count = 0;
+    void Record(int k) {
+      kind = k;
+      ++count;
+    }
+  };
+  void SetSignOccupants(int sign);
+  void SetPlanetSequence(int start);
+  void SetSequenceKaraka(int kind);
+  void SetSequenceUpaKaraka(int kind);
+  // Karaka-style rows into the table: kind 1 by the eight chara karakas, any other by the
+  // planet order from the start sign.
+  void FillKarakaRows(PlanetDashaTable& table, int kind, int start);
+  void SetSequenceArudhaNavamsha(int arudhaKind);
+  // The twelve signs from start 1..12 by its class and parity (the Arudha-navamsha order).
+  static std::array<int, 13> ArudhaNavamshaSigns(int start);
+  // Years of sign u whose lord's navamsha is n: 12 in itself, 10 in its 7th, else counted
+  // forward (odd u) or backward (even u), both ends included.
+  static int ArudhaNavamshaYears(int u, int n);
+  void SetSequenceVarnada(int kind);
+  void SetSequenceDrekkana(int method);
+  void SetSequenceChParyayaDasha();
+  void SetSequenceOppositeSigns();
+  // Years of a planet standing in ps for the period of sign c: 12 in c itself; otherwise
+  // counted forward from c for the signs that count forward, backward for the others.
+  static int PairedYears(int c, int ps);
+  // Rows of a nine-period sign dasha paired with the planet order from the Atmakaraka's sign.
+  void FillPairedRows(PlanetDashaTable& table, const std::array<int, 10>& signs);
+  QString PlanetDashaText(const PlanetDashaTable& table) const;
+  static std::optional<int> SignCell(const SignDashaTable& table, int optReturn, int Num);
+  static std::optional<int> PlanetCell(const PlanetDashaTable& table, int optReturn, int Num);
+  static std::optional<int> KarakaCell(const PlanetDashaTable& table, int optYg, int optReturn, int Num);
+
   ChartSource chart_;
+
+  PlanetOrder SignOccupants{};
+  PlanetOrder PlanetSequence{};
+  PlanetDashaTable KarakaDasha{};
+  PlanetDashaTable UpaKarakaDasha{};
+  PlanetDashaTable DrekkanaDasha{};
+  PlanetDashaTable ChParyayaDasha{};
+  PlanetDashaTable OppositeSignsDasha{};
+  std::array<int, 10> ChParyayaSigns{};
+  SignDashaTable ArudhaNavamshaDasha{};
+  SignDashaTable VarnadaDasha{};
+  Built DrigBuilt;
+  Built KarakaBuilt;
+  Built UpaKarakaBuilt;
+  Built DrekkanaBuilt;
+  Built YogardhaBuilt;
 
   // Pada sign of house n (1..12).
   std::array<int, 13> PadaSignsPopular{};
