@@ -31,6 +31,13 @@ struct ChartPositions {
   // is the Lagna and KP cusp i is house cusp i - 1.
   std::optional<std::array<double, 13>> kpCusps;
 
+  // Sunrise and sunset of the birth day as clock times (hours.minutes), given outright in
+  // place of the searches; each one given is kept as the chart's until it is cast again.
+  std::optional<double> sunrise;
+  std::optional<double> sunset;
+  // Gulika's longitude given outright in place of its computation from the day's parts.
+  std::optional<double> gulika;
+
   double obliquity = 23.4392911;  // degrees; the value at 2000 January 1.5
   double siderealTime = 0;        // hours
 };

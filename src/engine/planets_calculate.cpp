@@ -239,6 +239,9 @@ void clsPlanets::CastFromPositions(const ChartPositions& given) {
 
   CalcPanchangaNumbers();
   FillVargaTable();
+  sunRise_ = given.sunrise;
+  sunSet_ = given.sunset;
+  if (given.gulika) upagrahas_[16] = Functions::WrapLongitude(*given.gulika);
 }
 
 // ---- Ephemeris positions ----

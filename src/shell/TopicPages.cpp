@@ -25,6 +25,9 @@
 #include "pages/kp/frmKP2.h"
 #include "pages/kp/frmKP3.h"
 #include "pages/kp/frmKP4.h"
+#include "pages/predictions/frmBhav.h"
+#include "pages/predictions/frmConj.h"
+#include "pages/predictions/frmConjPredi.h"
 #include "pages/strength/frmAshtak.h"
 #include "pages/strength/frmBhinnaAshtak.h"
 #include "pages/strength/frmBhinnaAshtak2.h"
@@ -72,6 +75,9 @@ const QHash<QString, Builder>& Builders() {
       {QStringLiteral("frmJaimini2"), &Make<frmJaimini2>},
       {QStringLiteral("frmJaimini3"), &Make<frmJaimini3>},
       {QStringLiteral("frmPrediYogas"), &Make<frmPrediYogas>},
+      {QStringLiteral("frmBhav"), &Make<frmBhav>},
+      {QStringLiteral("frmConj"), &Make<frmConj>},
+      {QStringLiteral("frmConjPredi"), &Make<frmConjPredi>},
   };
   return builders;
 }

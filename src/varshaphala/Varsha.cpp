@@ -69,7 +69,8 @@ clsVarsha::clsVarsha(std::shared_ptr<const clsPlanets> natal, std::shared_ptr<co
     : natal_(std::move(natal)), annual_(std::move(annual)), years_(years) {}
 
 clsVarshaYoga& clsVarsha::VarshaYoga() {
-  if (!yoga_) yoga_ = std::make_unique<clsVarshaYoga>();
+  // The yogas are read from the natal chart; they only fill its name cache.
+  if (!yoga_) yoga_ = std::make_unique<clsVarshaYoga>(std::const_pointer_cast<clsPlanets>(natal_));
   return *yoga_;
 }
 

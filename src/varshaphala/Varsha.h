@@ -10,10 +10,9 @@
 #include <optional>
 #include <vector>
 
-class clsPlanets;
+#include "varshaphala/TajikYogas.h"
 
-// Tajik yoga rules over the annual chart; none are asked of it yet.
-class clsVarshaYoga {};
+class clsPlanets;
 
 class clsVarsha {
  public:

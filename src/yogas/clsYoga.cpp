@@ -36,6 +36,10 @@ const clsPlanets& clsYoga::Chart() const {
   return *chart_;
 }
 
+bool clsYoga::Rule(std::string_view name) const { return YogaLibrary::Read(Chart(), name); }
+
+bool clsYoga::Rule(const YogaLibrary::LibraryRule& rule) const { return rule.holds(Chart()); }
+
 void clsYoga::CheckAndPrintYoga(CheckYogas::YogaSink& sink) {
   // Each rule is read and reported in turn, so a failing one leaves the earlier reports.
   size_t test = 0;

@@ -4,8 +4,10 @@
 #include <array>
 #include <initializer_list>
 #include <memory>
+#include <string_view>
 
 #include "yogas/YogaSink.h"
+#include "yogas/library/RuleRegistry.h"
 
 class clsPlanets;
 
@@ -54,6 +56,11 @@ class clsYoga {
   // Tests the reported rules in order and reports each one that holds. An empty slot throws
   // std::logic_error.
   void CheckAndPrintYoga(CheckYogas::YogaSink& sink);
+
+  // A rule of the library, on the chart in the slot. An empty slot throws std::logic_error,
+  // a name no group holds std::invalid_argument.
+  bool Rule(std::string_view name) const;
+  bool Rule(const YogaLibrary::LibraryRule& rule) const;
 
   // The reported rules.
   bool Parvat() const;

@@ -31,6 +31,13 @@ std::unique_ptr<clsPlanets> ChartFixture::NewChart(const ChartPositions& positio
   return chart;
 }
 
+std::unique_ptr<clsPlanets> ChartFixture::NewChart(const ChartPositions& positions, const Birth& birth) {
+  auto chart = MakeChart();
+  FillBirth(chart->Person(), birth);
+  chart->CastFromPositions(positions);
+  return chart;
+}
+
 std::unique_ptr<clsPlanets> ChartFixture::MakeChart() {
   auto chart = std::make_unique<clsPlanets>(settings_, messages_);
   chart->setTextDB(&texts_);

@@ -20,6 +20,8 @@
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingMessageSink.h"
 
+struct Birth;
+
 class ChartFixture {
  public:
   // Bodies by chart number (1 Sun .. 12 Pluto) and sidereal longitude.
@@ -46,6 +48,8 @@ class ChartFixture {
   // A further chart sharing the fixture's settings, messages and texts, with the same
   // default birth record, cast from the positions.
   std::unique_ptr<clsPlanets> NewChart(const ChartPositions& positions);
+  // The same with the birth record filled from the birth.
+  std::unique_ptr<clsPlanets> NewChart(const ChartPositions& positions, const Birth& birth);
 
  private:
   std::unique_ptr<clsPlanets> MakeChart();

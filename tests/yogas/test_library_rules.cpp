@@ -1,0 +1,187 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The rule library as a whole: the rule-chart text, reading rules through the rule object,
+// and properties that hold on every chart of a large random sample.
+#include <gtest/gtest.h>
+
+#include <QtGlobal>
+#include <array>
+#include <cmath>
+#include <map>
+#include <random>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include "engine/planets.h"
+#include "support/RuleChart.h"
+#include "yogas/clsYoga.h"
+#include "yogas/library/RuleRegistry.h"
+
+namespace {
+
+TEST(RuleChartText, PlacesBodiesAsWritten) {
+  RuleCharts charts;
+  const auto chart = charts.Build("La=Leo Su=Lib@20 Mo=200.0 Ju=Sag/Ari Ve=Gem/= Me=Vir Ma=Ari Sa=Cap Ra=Tau");
+  const clsPlanets& c = *chart;
+  EXPECT_DOUBLE_EQ(c.LysPlnt(0), 132.5);
+  EXPECT_DOUBLE_EQ(c.LysPlnt(1), 200.0);
+  EXPECT_DOUBLE_EQ(c.LysPlnt(7), 200.0);
+  EXPECT_EQ(c.Sign(5), 9);
+  EXPECT_EQ(c.NavamshSign(5), 1);
+  EXPECT_EQ(c.Sign(3), 3);
+  EXPECT_EQ(c.NavamshSign(3), 3);
+  EXPECT_TRUE(c.PlanetVargottama(3));
+  // Ketu stands opposite Rahu.
+  EXPECT_DOUBLE_EQ(c.LysPlnt(9), 222.5);
+  EXPECT_EQ(c.Sign(9), 8);
+  // The varga table is filled. Off the bounds its D9 agrees with the navamsha's own rule; on
+  // one (20 degrees of Libra) the two part ways.
+  for (int body : {0, 2, 3, 4, 5, 6, 8, 9}) EXPECT_EQ(c.PrediVarga(body, 6), c.NavamshSign(body)) << body;
+  EXPECT_EQ(c.NavamshSign(1), 12);
+  EXPECT_EQ(c.PrediVarga(1, 6), 1);
+  EXPECT_EQ(c.CheckHora(0), 1);  // 12.5 degrees of an odd sign
+  EXPECT_TRUE(c.DayBirth());
+  EXPECT_EQ(c.GulikaSign(), 1);
+}
+
+TEST(RuleChartText, NightAndGulikaAreSet) {
+  RuleCharts charts;
+  const auto night = charts.Build("La=Leo Su=Lib Mo=Ari Ju=Sag Ve=Gem Me=Vir Ma=Ari Sa=Cap Ra=Tau night Gu=Sco");
+  EXPECT_FALSE(night->DayBirth());
+  EXPECT_EQ(night->GulikaSign(), 8);
+  const auto day = charts.Build("day La=Leo Su=Lib Mo=Ari Ju=Sag Ve=Gem Me=Vir Ma=Ari Sa=Cap Ra=Tau Gu=301.5");
+  EXPECT_TRUE(day->DayBirth());
+  EXPECT_DOUBLE_EQ(day->GulikaLong(), 301.5);
+}
+
+TEST(RuleChartText, RejectsWhatItCannotPlace) {
+  const std::string nine = "La=Leo Su=Lib Mo=Ari Ju=Sag Ve=Gem Me=Vir Ma=Ari Sa=Cap Ra=Tau";
+  const std::map<std::string, std::string> bad = {
+      {nine + " Ke=Sco", "Ke=Sco"},
+      {"La=Leo Su=Lib Mo=Ari Ju=Ari/Cap Ve=Gem Me=Vir Ma=Ari Sa=Cap Ra=Tau", "Ju=Ari/Cap"},
+      {"La=Leo Su=Lib Mo=Ari Ju=Sag Ve=Gem Me=Vir Ma=Ari Sa=Cap", "Ra"},
+      {nine + " Su=Leo", "Su=Leo"},
+      {nine + " Xx=Leo", "Xx=Leo"},
+      {"La=Leo Su=Lib Mo=Ari Ju=Sag Ve=Gem Me=Vir Ma=Ari Sa=Cap Ra=Tau@30", "Ra=Tau@30"},
+      {"La=Leo Su=Lib Mo=360 Ju=Sag Ve=Gem Me=Vir Ma=Ari Sa=Cap Ra=Tau", "Mo=360"},
+      {"La=Leo Su=Lib Mo=Ari Ju=Sag Ve=Gem Me=Vir Ma=Ari Sa=Cap Ra=Tau evening", "evening"},
+      {"La=Leo Su=Lib Mo=Ari Ju=Sag Ve=Gem Me=Vir Ma=Ari Sa=Cap Ra=Tau Gu=Pisces/=", "Gu=Pisces/="},
+  };
+  for (const auto& [text, named] : bad) {
+    try {
+      RuleCharts::Parse(text);
+      ADD_FAILURE() << "accepted: " << text;
+    } catch (const std::invalid_argument& e) {
+      EXPECT_NE(std::string(e.what()).find(named), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(LibraryRules, AreReadByNameThroughTheRuleObject) {
+  std::shared_ptr<clsPlanets> slot;
+  const clsYoga yoga(slot);
+  EXPECT_THROW(yoga.Rule("Gola_Nabhasha"), std::logic_error);
+  RuleCharts charts;
+  slot = charts.Build("La=Ari Su=Leo Me=Leo Ve=Leo Ma=Leo Ju=Leo Sa=Leo Mo=Leo Ra=Ari");
+  EXPECT_TRUE(yoga.Rule("Gola_Nabhasha"));
+  EXPECT_THROW(yoga.Rule("Gola"), std::invalid_argument);
+
+  // The groups in slot order, each with its count, and no name twice.
+  ASSERT_EQ(YogaLibrary::AllGroups().size(), 2u);
+  EXPECT_EQ(YogaLibrary::AllGroups()[0].front().name, "Gola_Nabhasha");
+  EXPECT_EQ(YogaLibrary::AllGroups()[0].size(), 38u);
+  EXPECT_EQ(YogaLibrary::AllGroups()[1].front().name, "RajaYoga1");
+  EXPECT_EQ(YogaLibrary::AllGroups()[1].size(), 45u);
+  std::set<std::string_view> names;
+  for (const auto& group : YogaLibrary::AllGroups()) {
+    for (const auto& rule : group) EXPECT_TRUE(names.insert(rule.name).second) << rule.name;
+  }
+}
+
+// Random charts: uniform signs, degrees within the sign from a set that meets the bounds.
+class RandomCharts {
+ public:
+  RuleChartText Next() {
+    RuleChartText chart;
+    chart.positions.lagna = Place();
+    for (int body = 1; body <= 8; ++body) chart.positions.bodies[body] = Place();
+    SetRahu(chart, chart.positions.bodies[8]);
+    chart.positions.sunrise = 6.0;
+    chart.positions.sunset = 18.0;
+    chart.positions.gulika = Place();
+    return chart;
+  }
+  double Place() {
+    static constexpr std::array<double, 12> kDegrees = {0,          10.0 / 3,   20.0 / 3,   10, 40.0 / 3, 50.0 / 3,
+                                                        20,         70.0 / 3,   80.0 / 3,   12.5, 15, 29.99};
+    return sign_(random_) * 30.0 + kDegrees[degree_(random_)];
+  }
+  static void SetRahu(RuleChartText& chart, double rahu) {
+    chart.positions.bodies[8] = rahu;
+    chart.positions.bodies[9] = std::fmod(rahu + 180.0, 360.0);
+  }
+
+ private:
+  std::mt19937 random_{20240613};
+  std::uniform_int_distribution<int> sign_{0, 11};
+  std::uniform_int_distribution<size_t> degree_{0, 11};
+};
+
+std::map<std::string_view, bool> ReadAll(const clsYoga& yoga) {
+  std::map<std::string_view, bool> answers;
+  for (const auto& group : YogaLibrary::AllGroups()) {
+    for (const auto& rule : group) answers[rule.name] = yoga.Rule(rule);
+  }
+  return answers;
+}
+
+TEST(LibraryRules, HoldTogetherOnRandomCharts) {
+  ChartFixture fixture;
+  RandomCharts random;
+  std::shared_ptr<clsPlanets> slot;
+  const clsYoga yoga(slot);
+  const std::array<std::string_view, 10> sevenHouses = {
+      "Chhatra_Nabhasha",       "Chapa_Nabhasha",         "ArdhaChandra1_Nabhasha", "ArdhaChandra2_Nabhasha",
+      "ArdhaChandra3_Nabhasha", "ArdhaChandra4_Nabhasha", "ArdhaChandra5_Nabhasha", "ArdhaChandra6_Nabhasha",
+      "ArdhaChandra7_Nabhasha", "ArdhaChandra8_Nabhasha"};
+  for (int n = 0; n < 3000; ++n) {
+    RuleChartText chart = random.Next();
+    slot = fixture.NewChart(chart.positions);
+    std::map<std::string_view, bool> answers;
+    ASSERT_NO_THROW(answers = ReadAll(yoga)) << "chart " << n;
+    ASSERT_EQ(ReadAll(yoga), answers) << "chart " << n;
+
+    EXPECT_EQ(answers["RajaYoga33"], answers["RajaYoga38"]) << n;
+    EXPECT_FALSE(answers["Maala_Nabhasha"] && answers["Sarpa_Nabhasha"]) << n;
+    for (std::string_view rule : sevenHouses) {
+      EXPECT_TRUE(!answers[rule] || answers["Vallaki_Nabhasha"]) << n << " " << rule;
+    }
+    std::set<int> signs;
+    bool allKendras = true;
+    for (int body = 1; body <= 7; ++body) {
+      signs.insert(slot->Sign(body));
+      allKendras = allKendras && slot->PlanetInKendra(body, 0);
+    }
+    EXPECT_EQ(answers["Yuga_Nabhasha"], signs.size() == 2 && !allKendras) << n;
+
+    // Rahu (and Ketu with it) moved a quarter circle on: no Nabhasha answer changes.
+    RandomCharts::SetRahu(chart, std::fmod(chart.positions.bodies[8] + 97.0, 360.0));
+    const std::shared_ptr<clsPlanets> moved = fixture.NewChart(chart.positions);
+    const clsYoga movedYoga(moved);
+    for (const auto& rule : YogaLibrary::NabhashaYogas()) {
+      EXPECT_EQ(movedYoga.Rule(rule), answers[rule.name]) << n << " " << rule.name;
+    }
+  }
+}
+
+TEST(LibraryRules, AnswerForTheChartNowInTheSlot) {
+  RuleCharts charts;
+  std::shared_ptr<clsPlanets> slot = charts.Build("La=Ari Su=Leo Me=Leo Ve=Leo Ma=Leo Ju=Leo Sa=Leo Mo=Leo Ra=Ari");
+  const clsYoga yoga(slot);
+  EXPECT_TRUE(yoga.Rule("Gola_Nabhasha"));
+  slot = charts.Build("La=Ari Su=Lib Me=Sco Ve=Sag Ma=Cap Ju=Aqu Sa=Pis Mo=Ari Ra=Gem");
+  EXPECT_FALSE(yoga.Rule("Gola_Nabhasha"));
+  EXPECT_TRUE(yoga.Rule("Chhatra_Nabhasha"));
+}
+
+}  // namespace
