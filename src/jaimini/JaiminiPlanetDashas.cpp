@@ -319,6 +319,14 @@ std::optional<double> clsJaiminiSystem::JaiminiYogardhaDasha(int optYg, int optR
   }
 }
 
+std::optional<int> clsJaiminiSystem::JaiminiMandookDasha(int optYg, int optReturn, int Num) {
+  if ((optYg == 1 || optYg == 2) && MandookaBuilt.kind != optYg) {
+    SetSequenceMandooka(optYg);
+    MandookaBuilt.Record(optYg);
+  }
+  return SignCell(MandookaTable, optReturn, Num);
+}
+
 // ---- Dumps ----
 
 QString clsJaiminiSystem::PlanetDashaText(const PlanetDashaTable& table) const {
@@ -363,12 +371,7 @@ QString clsJaiminiSystem::test11() const {
 
 QString clsJaiminiSystem::test19(int arudhaKind) {
   SetSequenceArudhaNavamsha(arudhaKind);
-  QString text;
-  for (int i = 1; i <= 12; ++i) {
-    const auto& row = ArudhaNavamshaDasha.at(Index(i));
-    text += QString::number(row[1]) + kTwoTabs + QString::number(row[2]) + kCrLf;
-  }
-  return text;
+  return SignRows(ArudhaNavamshaDasha);
 }
 
 QString clsJaiminiSystem::test20() {
@@ -391,12 +394,7 @@ QString clsJaiminiSystem::test25() {
 
 QString clsJaiminiSystem::test26() {
   SetSequenceVarnada(2);
-  QString text;
-  for (int i = 1; i <= 12; ++i) {
-    const auto& row = VarnadaDasha.at(Index(i));
-    text += QString::number(row[1]) + kTwoTabs + QString::number(row[2]) + kCrLf;
-  }
-  return text;
+  return SignRows(VarnadaDasha);
 }
 
 QString clsJaiminiSystem::test27() {

@@ -233,6 +233,8 @@ class clsJaiminiSystem {
   std::optional<int> JaiminiKarakaDasha(int optYg, int optReturn, int Num);
   std::optional<int> JaiminiUpaKarakaDasha(int optYg, int optReturn, int Num);
   std::optional<double> JaiminiYogardhaDasha(int optYg, int optReturn, int Num);
+  // optYg 1 or 2: the Mandooka dasha's kind; another builds nothing.
+  std::optional<int> JaiminiMandookDasha(int optYg, int optReturn, int Num);
 
   // Text dumps of the planet dashas and the pages' values (CR LF ends every line; planet
   // rows read "sign(Name)", two tabs, the years).
@@ -456,6 +458,7 @@ class clsJaiminiSystem {
   Built UpaKarakaBuilt;
   Built DrekkanaBuilt;
   Built YogardhaBuilt;
+  Built MandookaBuilt;
 
   // Pada sign of house n (1..12).
   std::array<int, 13> PadaSignsPopular{};

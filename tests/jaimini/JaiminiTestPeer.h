@@ -90,6 +90,7 @@ class JaiminiTestPeer {
   static int KarakaBuilds(const clsJaiminiSystem& j) { return j.KarakaBuilt.count; }
   static int DrekkanaBuilds(const clsJaiminiSystem& j) { return j.DrekkanaBuilt.count; }
   static int DrigBuilds(const clsJaiminiSystem& j) { return j.DrigBuilt.count; }
+  static int MandookaBuilds(const clsJaiminiSystem& j) { return j.MandookaBuilt.count; }
   static const auto& Yogardha(clsJaiminiSystem& j, int kind) {
     j.SetSequenceYogardha(kind);
     return j.YogardhaTable;

@@ -243,11 +243,18 @@ TEST(JaiminiDashaGetters, BuildOnRequestAndRecordWhatWasBuilt) {
   j.JaiminiDrekkanaDasha(4, 1, 1);
   EXPECT_EQ(Peer::DrekkanaBuilds(j), 0);
   EXPECT_TRUE(j.JaiminiYogardhaDasha(1, 3, 12).has_value());
+  j.JaiminiMandookDasha(2, 1, 1);
+  j.JaiminiMandookDasha(2, 3, 12);
+  EXPECT_EQ(Peer::MandookaBuilds(j), 1);
+  EXPECT_EQ(j.JaiminiMandookDasha(1, 2, 1), std::nullopt) << "a sign dasha has no planet";
+  EXPECT_EQ(Peer::MandookaBuilds(j), 2);
+  EXPECT_GE(*j.JaiminiMandookDasha(1, 1, 1), 1);
   for (int r = 0; r <= 4; ++r) EXPECT_EQ(j.JaiminiCharaDasha(r, 1, 1), std::nullopt);
   EXPECT_EQ(j.JaiminiUpaKarakaDasha(2, 4, 1), std::nullopt);
 
   EXPECT_THROW(j.JaiminiDrigDasha(1, 13), std::out_of_range);
   EXPECT_THROW(j.JaiminiYogardhaDasha(2, 1, 13), std::out_of_range);
+  EXPECT_THROW(j.JaiminiMandookDasha(1, 1, 13), std::out_of_range);
   EXPECT_THROW(j.JaiminiKarakaDasha(2, 1, 10), std::out_of_range);
   EXPECT_THROW(j.JaiminiDrekkanaDasha(2, 1, 10), std::out_of_range);
   EXPECT_EQ(Peer::DrekkanaBuilds(j), 1) << "the build runs before the bad period throws";
