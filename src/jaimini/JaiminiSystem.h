@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Jaimini calculator of one report: sign aspects, the stronger of two signs or planets,
-// and the special grahas Brahma, Rudra and Maheshwara. It keeps no chart: every member asks
-// its chart source for the chart current at the moment of the call.
+// the special grahas Brahma, Rudra and Maheshwara, the padas, special lagnas, sphutas and
+// karakas the Jaimini pages show, and the sign and planet dashas. It keeps no chart: every
+// member asks its chart source for the chart current at the moment of the call; only the
+// tables made at creation (padas, first Chara set, Sthira, Drig, house Varnadas) keep the
+// chart of that moment.
 //
 // Signs are 1..12 (1 Aries); planets are chart bodies 1..9 (1 Sun, 2 Mercury, 3 Venus,
 // 4 Mars, 5 Jupiter, 6 Saturn, 7 Moon, 8 Rahu, 9 Ketu). A sign "offset" k names the sign k
