@@ -18,6 +18,9 @@
 #include "pages/general/frmPage1.h"
 #include "pages/general/frmPage2.h"
 #include "pages/general/frmVisualTransits.h"
+#include "pages/jaimini/frmJaimini1.h"
+#include "pages/jaimini/frmJaimini2.h"
+#include "pages/jaimini/frmJaimini3.h"
 #include "pages/kp/frmKP1.h"
 #include "pages/kp/frmKP2.h"
 #include "pages/kp/frmKP3.h"
@@ -83,6 +86,9 @@ const QHash<QString, Builder>& Builders() {
       {QStringLiteral("frmKP2"), &Make<frmKP2>},
       {QStringLiteral("frmKP3"), &Make<frmKP3>},
       {QStringLiteral("frmKP4"), &Make<frmKP4>},
+      {QStringLiteral("frmJaimini1"), &Make<frmJaimini1>},
+      {QStringLiteral("frmJaimini2"), &Make<frmJaimini2>},
+      {QStringLiteral("frmJaimini3"), &Make<frmJaimini3>},
       {QStringLiteral("frmPrediYogas"), &Make<frmPrediYogas>},
       {QStringLiteral("frmMarFront"), &Make<frmMarFront>},
       {QStringLiteral("frmMarCover"), &Make<frmMarCover>},
