@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QtGlobal>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -11,7 +12,10 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/Functions.h"
 #include "engine/planets.h"
 #include "support/RuleChart.h"
 #include "yogas/clsYoga.h"
@@ -87,11 +91,15 @@ TEST(LibraryRules, AreReadByNameThroughTheRuleObject) {
   EXPECT_THROW(yoga.Rule("Gola"), std::invalid_argument);
 
   // The groups in slot order, each with its count, and no name twice.
-  ASSERT_EQ(YogaLibrary::AllGroups().size(), 2u);
-  EXPECT_EQ(YogaLibrary::AllGroups()[0].front().name, "Gola_Nabhasha");
-  EXPECT_EQ(YogaLibrary::AllGroups()[0].size(), 38u);
-  EXPECT_EQ(YogaLibrary::AllGroups()[1].front().name, "RajaYoga1");
-  EXPECT_EQ(YogaLibrary::AllGroups()[1].size(), 45u);
+  const std::vector<std::pair<std::string_view, size_t>> groups = {
+      {"Dattaputra", 10}, {"Kapata", 9},         {"BahuSantana", 6},  {"Kalanirdesat", 9},
+      {"Vrana1", 14},     {"Gola_Nabhasha", 38}, {"RajaYoga1", 45},
+  };
+  ASSERT_EQ(YogaLibrary::AllGroups().size(), groups.size());
+  for (size_t g = 0; g < groups.size(); ++g) {
+    EXPECT_EQ(YogaLibrary::AllGroups()[g].front().name, groups[g].first);
+    EXPECT_EQ(YogaLibrary::AllGroups()[g].size(), groups[g].second) << groups[g].first;
+  }
   std::set<std::string_view> names;
   for (const auto& group : YogaLibrary::AllGroups()) {
     for (const auto& rule : group) EXPECT_TRUE(names.insert(rule.name).second) << rule.name;
@@ -163,6 +171,41 @@ TEST(LibraryRules, HoldTogetherOnRandomCharts) {
       allKendras = allKendras && slot->PlanetInKendra(body, 0);
     }
     EXPECT_EQ(answers["Yuga_Nabhasha"], signs.size() == 2 && !allKendras) << n;
+
+    // What the life yogas state of one another and of particular Lagnas.
+    const int lagna = slot->Sign(0);
+    auto with = [&slot](int a, int b) { return slot->Sign(a) == slot->Sign(b); };
+    EXPECT_FALSE(answers["Kapata"] && answers["NishKapata"]) << n;
+    EXPECT_TRUE(!answers["MatriShatrutwa"] || (!answers["MatriSneha"] && lagna == 3)) << n;
+    EXPECT_FALSE(answers["Aputra"] && (answers["BahuSantana"] || answers["Suputra"] || answers["Putrasukh"])) << n;
+    for (std::string_view rule : {"Anapathya", "Ekputra"}) {
+      EXPECT_FALSE(answers[rule] && (answers["BahuSantana"] || answers["Suputra"] || answers["Aputra"])) << n << rule;
+    }
+    EXPECT_TRUE(!answers["Suputra"] || lagna == 5 || lagna == 8) << n;
+    auto rising = [lagna](std::initializer_list<int> signs) { return std::find(signs.begin(), signs.end(), lagna) != signs.end(); };
+    EXPECT_TRUE(!rising({2, 6, 8, 12}) || !answers["MatriSneha"]) << n;
+    EXPECT_TRUE(!rising({4}) || answers["MatriSneha"]) << n;
+    EXPECT_TRUE(!rising({3, 9}) || answers["Vahana1"]) << n;
+    EXPECT_TRUE(!rising({5, 7, 9, 11, 12}) || !answers["MatriSapa"]) << n;
+    EXPECT_TRUE(!rising({1, 4, 8, 9}) || !answers["BhatriSapa"]) << n;
+    EXPECT_TRUE(!answers["PretaSapa"] || with(1, 6)) << n;
+    const int fourthLord = *clsPlanets::SignLord(Functions::WrapSign(lagna + 3));
+    if (fourthLord == 2 || fourthLord == 3 || fourthLord == 5 || fourthLord == 7) {
+      EXPECT_FALSE(answers["Gyatibhisthyaktha"]) << n;
+    }
+    if (lagna == 1 || lagna == 8) {
+      const int mars = slot->Sign(4);
+      const bool fourthOrTwelfth = mars == Functions::WrapSign(lagna + 3) || mars == Functions::WrapSign(lagna + 11);
+      EXPECT_EQ(answers["Kushtharoga"], with(4, 2) && fourthOrTwelfth) << n;
+    }
+    EXPECT_FALSE(answers["BuddhiJada"]) << n;
+    EXPECT_FALSE(answers["Vrana1"]) << n;
+    // Read back to front, every rule gives the same answer.
+    for (auto group = YogaLibrary::AllGroups().rbegin(); group != YogaLibrary::AllGroups().rend(); ++group) {
+      for (auto rule = group->rbegin(); rule != group->rend(); ++rule) {
+        EXPECT_EQ(yoga.Rule(*rule), answers[rule->name]) << n << " " << rule->name;
+      }
+    }
 
     // Rahu (and Ketu with it) moved a quarter circle on: no Nabhasha answer changes.
     RandomCharts::SetRahu(chart, std::fmod(chart.positions.bodies[8] + 97.0, 360.0));

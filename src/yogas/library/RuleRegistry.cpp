@@ -8,6 +8,11 @@ namespace YogaLibrary {
 
 const std::vector<std::span<const LibraryRule>>& AllGroups() {
   static const std::vector<std::span<const LibraryRule>> groups = {
+      MindAndKinYogas(),
+      DeceitAndCurseYogas(),
+      ProgenyYogas(),
+      IntellectAndSpouseYogas(),
+      DiseaseYogas(),
       NabhashaYogas(),
       RajaYogas(),
   };

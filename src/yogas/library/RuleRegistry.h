@@ -19,6 +19,11 @@ struct LibraryRule {
 };
 
 // The groups, each in its own source.
+std::span<const LibraryRule> MindAndKinYogas();
+std::span<const LibraryRule> DeceitAndCurseYogas();
+std::span<const LibraryRule> ProgenyYogas();
+std::span<const LibraryRule> IntellectAndSpouseYogas();
+std::span<const LibraryRule> DiseaseYogas();
 std::span<const LibraryRule> NabhashaYogas();
 std::span<const LibraryRule> RajaYogas();
 
