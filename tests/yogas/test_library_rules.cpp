@@ -93,7 +93,7 @@ TEST(LibraryRules, AreReadByNameThroughTheRuleObject) {
   // The groups in slot order, each with its count, and no name twice.
   const std::vector<std::pair<std::string_view, size_t>> groups = {
       {"Dattaputra", 10}, {"Kapata", 9},         {"BahuSantana", 6},  {"Kalanirdesat", 9},
-      {"Vrana1", 14},     {"Gola_Nabhasha", 38}, {"RajaYoga1", 45},
+      {"Vrana1", 14},     {"Gola_Nabhasha", 38}, {"RajaYoga1", 45},   {"JaiminiRY1", 23},
   };
   ASSERT_EQ(YogaLibrary::AllGroups().size(), groups.size());
   for (size_t g = 0; g < groups.size(); ++g) {

@@ -15,6 +15,7 @@ const std::vector<std::span<const LibraryRule>>& AllGroups() {
       DiseaseYogas(),
       NabhashaYogas(),
       RajaYogas(),
+      JaiminiYogas(),
   };
   return groups;
 }

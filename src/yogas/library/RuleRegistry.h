@@ -26,6 +26,7 @@ std::span<const LibraryRule> IntellectAndSpouseYogas();
 std::span<const LibraryRule> DiseaseYogas();
 std::span<const LibraryRule> NabhashaYogas();
 std::span<const LibraryRule> RajaYogas();
+std::span<const LibraryRule> JaiminiYogas();
 
 // Every group, in order.
 const std::vector<std::span<const LibraryRule>>& AllGroups();
