@@ -17,6 +17,7 @@
 
 #include "engine/Functions.h"
 #include "engine/planets.h"
+#include "support/Births.h"
 #include "support/RuleChart.h"
 #include "yogas/clsYoga.h"
 #include "yogas/library/RuleRegistry.h"
@@ -93,7 +94,7 @@ TEST(LibraryRules, AreReadByNameThroughTheRuleObject) {
   // The groups in slot order, each with its count, and no name twice.
   const std::vector<std::pair<std::string_view, size_t>> groups = {
       {"Dattaputra", 10}, {"Kapata", 9},         {"BahuSantana", 6},  {"Kalanirdesat", 9},
-      {"Vrana1", 14},     {"Gola_Nabhasha", 38}, {"RajaYoga1", 45},   {"JaiminiRY1", 23},
+      {"Vrana1", 14},     {"RajaYogaBhanga", 19}, {"Gola_Nabhasha", 38}, {"RajaYoga1", 45},   {"JaiminiRY1", 23},
   };
   ASSERT_EQ(YogaLibrary::AllGroups().size(), groups.size());
   for (size_t g = 0; g < groups.size(); ++g) {
@@ -117,6 +118,7 @@ class RandomCharts {
     chart.positions.sunrise = 6.0;
     chart.positions.sunset = 18.0;
     chart.positions.gulika = Place();
+    chart.day = coin_(random_) == 1;
     return chart;
   }
   double Place() {
@@ -133,6 +135,7 @@ class RandomCharts {
   std::mt19937 random_{20240613};
   std::uniform_int_distribution<int> sign_{0, 11};
   std::uniform_int_distribution<size_t> degree_{0, 11};
+  std::uniform_int_distribution<int> coin_{0, 1};
 };
 
 std::map<std::string_view, bool> ReadAll(const clsYoga& yoga) {
@@ -154,7 +157,9 @@ TEST(LibraryRules, HoldTogetherOnRandomCharts) {
       "ArdhaChandra7_Nabhasha", "ArdhaChandra8_Nabhasha"};
   for (int n = 0; n < 3000; ++n) {
     RuleChartText chart = random.Next();
-    slot = fixture.NewChart(chart.positions);
+    Birth birth;
+    birth.hour = chart.day ? 12 : 22;
+    slot = fixture.NewChart(chart.positions, birth);
     std::map<std::string_view, bool> answers;
     ASSERT_NO_THROW(answers = ReadAll(yoga)) << "chart " << n;
     ASSERT_EQ(ReadAll(yoga), answers) << "chart " << n;
@@ -198,6 +203,10 @@ TEST(LibraryRules, HoldTogetherOnRandomCharts) {
       const bool fourthOrTwelfth = mars == Functions::WrapSign(lagna + 3) || mars == Functions::WrapSign(lagna + 11);
       EXPECT_EQ(answers["Kushtharoga"], with(4, 2) && fourthOrTwelfth) << n;
     }
+    EXPECT_EQ(slot->DayBirth(), chart.day) << n;
+    EXPECT_LE(answers["VanchanaChoraBheeti1"] + answers["VanchanaChoraBheeti2"] + answers["VanchanaChoraBheeti3"], 1) << n;
+    EXPECT_FALSE(answers["Parakrama1"] && answers["UttamaArgala"]) << n;
+    EXPECT_TRUE(!answers["Nisthura"] || slot->Sign(7) == 7) << n;
     EXPECT_FALSE(answers["BuddhiJada"]) << n;
     EXPECT_FALSE(answers["Vrana1"]) << n;
     // Read back to front, every rule gives the same answer.
@@ -209,7 +218,7 @@ TEST(LibraryRules, HoldTogetherOnRandomCharts) {
 
     // Rahu (and Ketu with it) moved a quarter circle on: no Nabhasha answer changes.
     RandomCharts::SetRahu(chart, std::fmod(chart.positions.bodies[8] + 97.0, 360.0));
-    const std::shared_ptr<clsPlanets> moved = fixture.NewChart(chart.positions);
+    const std::shared_ptr<clsPlanets> moved = fixture.NewChart(chart.positions, birth);
     const clsYoga movedYoga(moved);
     for (const auto& rule : YogaLibrary::NabhashaYogas()) {
       EXPECT_EQ(movedYoga.Rule(rule), answers[rule.name]) << n << " " << rule.name;

@@ -13,6 +13,7 @@ const std::vector<std::span<const LibraryRule>>& AllGroups() {
       ProgenyYogas(),
       IntellectAndSpouseYogas(),
       DiseaseYogas(),
+      ArgalaAndNamedYogas(),
       NabhashaYogas(),
       RajaYogas(),
       JaiminiYogas(),
