@@ -14,6 +14,7 @@ const std::vector<std::span<const LibraryRule>>& AllGroups() {
       IntellectAndSpouseYogas(),
       DiseaseYogas(),
       ArgalaAndNamedYogas(),
+      RoyalYogas(),
       NabhashaYogas(),
       RajaYogas(),
       JaiminiYogas(),

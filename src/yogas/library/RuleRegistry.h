@@ -25,6 +25,7 @@ std::span<const LibraryRule> ProgenyYogas();
 std::span<const LibraryRule> IntellectAndSpouseYogas();
 std::span<const LibraryRule> DiseaseYogas();
 std::span<const LibraryRule> ArgalaAndNamedYogas();
+std::span<const LibraryRule> RoyalYogas();
 std::span<const LibraryRule> NabhashaYogas();
 std::span<const LibraryRule> RajaYogas();
 std::span<const LibraryRule> JaiminiYogas();
