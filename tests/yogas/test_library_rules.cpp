@@ -95,7 +95,7 @@ TEST(LibraryRules, AreReadByNameThroughTheRuleObject) {
   const std::vector<std::pair<std::string_view, size_t>> groups = {
       {"Dattaputra", 10}, {"Kapata", 9},         {"BahuSantana", 6},  {"Kalanirdesat", 9},
       {"Vrana1", 14},     {"RajaYogaBhanga", 19}, {"RajyaYoga1", 29},
-      {"Gola_Nabhasha", 38}, {"RajaYoga1", 45},   {"JaiminiRY1", 23},
+      {"Gola_Nabhasha", 38}, {"RajaYoga1", 45},   {"JaiminiRY1", 23}, {"Vahana2", 14},
   };
   ASSERT_EQ(YogaLibrary::AllGroups().size(), groups.size());
   for (size_t g = 0; g < groups.size(); ++g) {
@@ -209,6 +209,7 @@ TEST(LibraryRules, HoldTogetherOnRandomCharts) {
     EXPECT_FALSE(answers["Parakrama1"] && answers["UttamaArgala"]) << n;
     EXPECT_TRUE(!answers["Nisthura"] || slot->Sign(7) == 7) << n;
     EXPECT_FALSE(answers["Surendra1"]) << n;
+    EXPECT_FALSE(answers["Vahana7"]) << n;
     EXPECT_TRUE(!answers["ManMahendra2"] || !chart.day) << n;
     EXPECT_FALSE(answers["BuddhiJada"]) << n;
     EXPECT_FALSE(answers["Vrana1"]) << n;

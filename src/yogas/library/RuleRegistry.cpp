@@ -18,6 +18,7 @@ const std::vector<std::span<const LibraryRule>>& AllGroups() {
       NabhashaYogas(),
       RajaYogas(),
       JaiminiYogas(),
+      VehicleYogas(),
   };
   return groups;
 }

@@ -29,6 +29,7 @@ std::span<const LibraryRule> RoyalYogas();
 std::span<const LibraryRule> NabhashaYogas();
 std::span<const LibraryRule> RajaYogas();
 std::span<const LibraryRule> JaiminiYogas();
+std::span<const LibraryRule> VehicleYogas();
 
 // Every group, in order.
 const std::vector<std::span<const LibraryRule>>& AllGroups();
