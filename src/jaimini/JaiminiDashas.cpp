@@ -309,9 +309,7 @@ void clsJaiminiSystem::SetSequenceYogardha(int kind) {
 
 // ---- Text dumps ----
 
-namespace {
-
-QString SignRows(const std::array<std::array<int, 3>, 13>& table) {
+QString clsJaiminiSystem::SignRows(const SignDashaTable& table) {
   QString text;
   for (int row = 1; row <= 12; ++row) {
     const auto& r = table.at(Index(row));
@@ -319,8 +317,6 @@ QString SignRows(const std::array<std::array<int, 3>, 13>& table) {
   }
   return text;
 }
-
-}  // namespace
 
 QString clsJaiminiSystem::CharaText(const std::array<int, 13>& sequence, const std::array<int, 13>& years,
                                     int cycle) const {

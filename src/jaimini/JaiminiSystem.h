@@ -123,6 +123,21 @@ class clsJaiminiSystem {
   QString test12();
   // ...and years by where each sign's lord stands.
   QString test13();
+  // Rebuilt, without a heading: the nine-year dasha from the stronger of the 2nd and 7th...
+  QString test14();
+  // ...the Lagna Chara dasha...
+  QString test15();
+  // ...the nine-year dasha from the Lagna sign (kind 1) or the stronger of it and the 7th...
+  QString test16(int kind);
+  // ...the Frontal nine-year dasha...
+  QString test17();
+  // ...and the Trikona dasha.
+  QString test18();
+
+  // ---- Frontal pairs ----
+  // The sign paired with the Lagna sign: Aries with Scorpio, Taurus with Libra, Gemini with
+  // Virgo, Cancer with Aquarius, Leo with Capricorn, Sagittarius with Pisces.
+  int FrontalSign() const;
 
  private:
   friend class JaiminiTestPeer;
@@ -169,6 +184,19 @@ class clsJaiminiSystem {
   // native from the stronger of the 4th and the 7th) always forward.
   void SetSequenceYogardha(int kind);
   QString CharaText(const std::array<int, 13>& sequence, const std::array<int, 13>& years, int cycle) const;
+  // Rows 1..12 of a sign table as "sign TAB TAB years CR LF".
+  static QString SignRows(const SignDashaTable& table);
+
+  // Kind 1 leaps by three signs with the years of each sign's class; any other kind takes
+  // the Drig steps from its start with 9 years a sign.
+  void SetSequenceMandooka(int kind);
+  // The Drig years of sign 1..12 (7, 8 or 9 by class), 0 for any other number.
+  int MandookaSignYears(int sign);
+  void SetSequenceNineYear(int kind);
+  void SetSequenceNineYearSecond();
+  void SetSequenceLagnaChara();
+  void SetSequenceFrontal();
+  void SetSequenceTrikona();
 
   // Brahma's substitute for the lord of a sign.
   int BrahmaLord(int sign) const;
@@ -195,4 +223,10 @@ class clsJaiminiSystem {
   SignDashaTable BrahmaCharaTable{};
   // Rows 0..12 of (unused, sign, years), years in halves.
   std::array<std::array<double, 3>, 13> YogardhaTable{};
+  SignDashaTable MandookaTable{};
+  SignDashaTable NineYearTable{};
+  SignDashaTable NineYearSecondTable{};
+  SignDashaTable LagnaCharaTable{};
+  SignDashaTable FrontalDasha{};
+  SignDashaTable TrikonaDasha{};
 };

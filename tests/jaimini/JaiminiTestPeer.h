@@ -41,6 +41,12 @@ class JaiminiTestPeer {
     j.SetSequenceYogardha(kind);
     return j.YogardhaTable;
   }
+  using SignTable = clsJaiminiSystem::SignDashaTable;
+  static const SignTable& Mandooka(clsJaiminiSystem& j, int kind) {
+    j.SetSequenceMandooka(kind);
+    return j.MandookaTable;
+  }
+  static int MandookaSignYears(clsJaiminiSystem& j, int sign) { return j.MandookaSignYears(sign); }
 };
 
 namespace jaimini_test {

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The whole Horoscope report exported to PDF through the program's own windows, with real
+// pages, and the file read back.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "support/ProgramWindow.h"
+
+namespace {
+
+TEST(WholeReport, EveryTopicOfTheHoroscopeReachesThePdfOnItsOwnPageInOrder) {
+  QTemporaryDir dir;
+  ProgramWindow program;
+  program.EnterBirth(QDateTime(QDate(1980, 8, 15), QTime(10, 30)));
+  program.login->cmdGenerate->click();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(program.messages.shown.isEmpty()) << program.messages.shown.first().text.toStdString();
+  ASSERT_TRUE(program.state.Extended);
+
+  const QString file = dir.filePath(QStringLiteral("report.pdf"));
+  ASSERT_TRUE(program.ExportWholeReport(file));
+  EXPECT_TRUE(program.messages.shown.isEmpty());
+  const QString text = PdfText(file);
+  ASSERT_FALSE(text.isEmpty());
+  const QStringList missing = MissingHeadings(text, HoroscopeReportHeadings());
+  EXPECT_TRUE(missing.isEmpty()) << missing.join(QStringLiteral("; ")).toStdString();
+  // Every page numbered in its corner, across the run.
+  const QStringList pages = text.split(u'\f', Qt::SkipEmptyParts);
+  ASSERT_GE(pages.size(), HoroscopeReportHeadings().size());
+  for (qsizetype k = 0; k < pages.size(); ++k) {
+    EXPECT_TRUE(pages[k].section(u'\n', 0, 2).contains(QString::number(k + 1))) << "page " << k + 1;
+  }
+  // The run leaves the report on its first topic.
+  EXPECT_EQ(program.main->cmbTopic->currentIndex(), 0);
+  EXPECT_TRUE(program.main->tbMain->isEnabled());
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program put together as main() does it, over a throw-away program folder: the entry
+// screen, the topic navigation, the main window and the real printing on the main window's
+// printer. For tests and benchmarks that go through the windows as a user does.
+#pragma once
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolBar>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QPointer>
+#include <QProcess>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <memory>
+#include <optional>
+
+#include "entry/frmLogin.h"
+#include "platform/Database.h"
+#include "platform/MemorySettingsStore.h"
+#include "platform/RecordingMessageSink.h"
+#include "printing/ProgramPrintServices.h"
+#include "shell/SettingsWindows.h"
+#include "shell/TopicNavigation.h"
+#include "shell/mdiMother.h"
+#include "state/AppState.h"
+#include "support/MainWindow.h"
+#include "support/ProgramFixture.h"
+#include "varshaphala/Varsha.h"
+
+class ProgramWindow {
+ public:
+  ProgramWindow() {
+    for (const char* file : {"EPHE/COMMON/RECOS.Dat", "EPHE/COMMON/LANGS.Dat", "EPHE/ENGLISH/ENGLISH.Dat",
+                             "EPHE/INIFILES/GENDAT.INI"}) {
+      folder.Copy(QString::fromLatin1(file));
+    }
+    state.MainDatabase = std::make_unique<Database>(Database::Open(folder.Path("EPHE/COMMON/RECOS.Dat")));
+    login = new frmLogin(frmLogin::Neighbours{&settingsWindows, &print});
+    TopicNavigation::Services services;
+    services.newVarsha = [this] {
+      return std::make_shared<clsVarsha>(state.CurrentChart, state.VarshaChart, state.VarshaYearOffset);
+    };
+    navigation = std::make_unique<TopicNavigation>(*login, services);
+    main = OpenMainWindow(login, *navigation, print, settingsWindows);
+    print.SetPrinter(&main->Printer());
+    print.SetHooks({[this](int reportMode, frmPrint& dialog) { return print.RunReport(reportMode, dialog); },
+                    [this] { return main->GetPDFFile(); }, [this](bool enabled) { main->tbMain->setEnabled(enabled); },
+                    {}});
+    // The save dialog answers with the file a caller chose.
+    main->SetFileChooser([this](QWidget*, const QString&, const QString&, const QString&) -> std::optional<QString> {
+      return pdfFile;
+    });
+    QCoreApplication::processEvents();
+  }
+  ~ProgramWindow() {
+    main.reset();
+    navigation.reset();
+  }
+
+  // Fills the entry screen's Horoscope fields with a birth at Delhi.
+  void EnterBirth(const QDateTime& moment) {
+    login->cmbPerson->setEditText(QStringLiteral("Ravi Kumar"));
+    login->txtBDate->setText(moment.toString(QStringLiteral("dd/MM/yyyy")));
+    login->txtBTime->setText(moment.toString(QStringLiteral("HH.mm")));
+    login->txtLati->setText(QStringLiteral("028:38"));
+    login->txtLongi->setText(QStringLiteral("077:12"));
+    login->txtGMT->setText(QStringLiteral("+05.30"));
+  }
+
+  // File, Export PDF, as the user does it: the dialog opened from the main window, every topic
+  // of the report ticked, Export pressed and the file named. True when the run reports a
+  // finished file.
+  bool ExportWholeReport(const QString& file) {
+    pdfFile = file;
+    main->ExportPDF();
+    QPointer<frmPrint> dialog = print.Dialog();
+    if (!dialog) return false;
+    for (QTreeWidgetItemIterator it(dialog->tvwPrint); *it; ++it) (*it)->setCheckState(0, Qt::Checked);
+    dialog->cmdPrint->click();
+    const bool finished = dialog && dialog->PrintSuccess();
+    if (dialog) dialog->close();
+    QCoreApplication::processEvents();
+    return finished;
+  }
+
+  ProgramFixture folder;
+  MemorySettingsStore settings;
+  RecordingMessageSink messages;
+  AppState state{settings, messages};
+  ProgramPrintServices print;
+  InactiveSettingsWindows settingsWindows;
+  frmLogin* login = nullptr;
+  std::unique_ptr<TopicNavigation> navigation;
+  std::unique_ptr<mdiMother> main;
+  std::optional<QString> pdfFile;
+};
+
+// What heads each page of the whole Horoscope report of an extended language, page by page
+// in print order: the front page has its birth details, the divisional pages their first
+// chart's title, every other page its heading.
+inline const QStringList& HoroscopeReportHeadings() {
+  static const QStringList headings{
+      "Date of Birth:", "Planetary Positions at the Time of Birth", "D1: Body and Life", "D7: Children",
+      "D16: Comforts", "D30: Misfortune", "Bhava Table", "Upagrahas Reckoned from the Sun",
+      "Bhinna Ashtakavarga", "Bhinna Ashtakavarga", "Bhinna and Sarva Ashtakavarga", "Permanent Friendship",
+      "Sudarshan Chakra", "Planet Karakas", "Planetary Conjunctions", "Shani Sade Sati",
+      "Six-fold Planetary Strength", "Planetary Positions at the Time of Birth", "Houses and Their Significators",
+      "Houses Each Planet Signifies", "Ruling Planets", "Jaimini Lagnas", "Jaimini Kundlis", "Jaimini Sphutas Etc.",
+      "Vimshottari Dasha", "Pratyantara Dasha", "Tribhagi Dasha", "Yogini Dasha", "Yogas Found in the Horoscope",
+      "Planetary Conjunction Results", "General Predictions", "Result for Placement of Planets",
+      "Prediction on Houses", "Birth Nakshatra Result"};
+  return headings;
+}
+
+// The headings of a report missing from its PDF text. Each topic starts a page of its own
+// in order, and a long one runs on over further pages: heading k must stand on a later page
+// than heading k - 1.
+inline QStringList MissingHeadings(const QString& pdfText, const QStringList& headings) {
+  const QStringList pages = pdfText.split(u'\f');
+  QStringList missing;
+  qsizetype page = 0;
+  for (const QString& heading : headings) {
+    qsizetype found = page;
+    while (found < pages.size() && !pages[found].contains(heading)) ++found;
+    if (found == pages.size()) {
+      missing << QStringLiteral("%1 (after page %2)").arg(heading).arg(page);
+      continue;
+    }
+    page = found + 1;
+  }
+  return missing;
+}
+
+// The text of a PDF file as pdftotext reads it, page breaks as form feeds; empty when it
+// cannot be read.
+inline QString PdfText(const QString& file) {
+  QProcess reader;
+  reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+  if (!reader.waitForFinished(60000) || reader.exitCode() != 0) return QString();
+  return QString::fromUtf8(reader.readAllStandardOutput());
+}
