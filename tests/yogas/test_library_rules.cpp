@@ -93,9 +93,10 @@ TEST(LibraryRules, AreReadByNameThroughTheRuleObject) {
 
   // The groups in slot order, each with its count, and no name twice.
   const std::vector<std::pair<std::string_view, size_t>> groups = {
-      {"Dattaputra", 10}, {"Kapata", 9},         {"BahuSantana", 6},  {"Kalanirdesat", 9},
-      {"Vrana1", 14},     {"RajaYogaBhanga", 19}, {"RajyaYoga1", 29},
-      {"Gola_Nabhasha", 38}, {"RajaYoga1", 45},   {"JaiminiRY1", 23}, {"Vahana2", 14},
+      {"Dattaputra", 10},     {"Kapata", 9},          {"BahuSantana", 6},      {"Kalanirdesat", 9},
+      {"Vrana1", 14},         {"RajaYogaBhanga", 19}, {"RajyaYoga1", 29},      {"Amitayu", 24},
+      {"Maharajadhiraj1", 25}, {"Dehakashta1", 21},   {"Gola_Nabhasha", 38},   {"RajaYoga1", 45},
+      {"JaiminiRY1", 23},     {"Vahana2", 14},
   };
   ASSERT_EQ(YogaLibrary::AllGroups().size(), groups.size());
   for (size_t g = 0; g < groups.size(); ++g) {
@@ -106,6 +107,8 @@ TEST(LibraryRules, AreReadByNameThroughTheRuleObject) {
   for (const auto& group : YogaLibrary::AllGroups()) {
     for (const auto& rule : group) EXPECT_TRUE(names.insert(rule.name).second) << rule.name;
   }
+  // The 48 rules of the first library block and the 238 of the second and third.
+  EXPECT_EQ(names.size(), 286u);
 }
 
 // Random charts: uniform signs, degrees within the sign from a set that meets the bounds.
@@ -210,6 +213,13 @@ TEST(LibraryRules, HoldTogetherOnRandomCharts) {
     EXPECT_TRUE(!answers["Nisthura"] || slot->Sign(7) == 7) << n;
     EXPECT_FALSE(answers["Surendra1"]) << n;
     EXPECT_FALSE(answers["Vahana7"]) << n;
+    EXPECT_FALSE(answers["Paravata4"]) << n;
+    EXPECT_FALSE(answers["Rashmi2"]) << n;
+    EXPECT_FALSE(answers["Rajrajeshwar3"]) << n;
+    EXPECT_TRUE(!answers["Dehakashta2"] || rising({1, 5, 8, 10, 11})) << n;
+    const int lagnaLord = *clsPlanets::SignLord(lagna);
+    EXPECT_TRUE(!answers["Mahendra2"] || lagnaLord == 2 || lagnaLord == 3 || lagnaLord == 5 || lagnaLord == 7) << n;
+    EXPECT_TRUE(!answers["Purnayu10"] || (lagna == 6 && slot->Sign(2) == 6)) << n;
     EXPECT_TRUE(!answers["ManMahendra2"] || !chart.day) << n;
     EXPECT_FALSE(answers["BuddhiJada"]) << n;
     EXPECT_FALSE(answers["Vrana1"]) << n;
