@@ -22,6 +22,10 @@
 #include "pages/kp/frmKP2.h"
 #include "pages/kp/frmKP3.h"
 #include "pages/kp/frmKP4.h"
+#include "pages/marriage/frmMarCover.h"
+#include "pages/marriage/frmMarFront.h"
+#include "pages/marriage/frmMarScore.h"
+#include "pages/marriage/frmMarText.h"
 #include "pages/predictions/frmBhav.h"
 #include "pages/predictions/frmConj.h"
 #include "pages/predictions/frmConjPredi.h"
@@ -77,6 +81,10 @@ const QHash<QString, Builder>& Builders() {
       {QStringLiteral("frmKP3"), &Make<frmKP3>},
       {QStringLiteral("frmKP4"), &Make<frmKP4>},
       {QStringLiteral("frmPrediYogas"), &Make<frmPrediYogas>},
+      {QStringLiteral("frmMarFront"), &Make<frmMarFront>},
+      {QStringLiteral("frmMarCover"), &Make<frmMarCover>},
+      {QStringLiteral("frmMarScore"), &Make<frmMarScore>},
+      {QStringLiteral("frmMarText"), &Make<frmMarText>},
       {QStringLiteral("frmBhav"), &Make<frmBhav>},
       {QStringLiteral("frmConj"), &Make<frmConj>},
       {QStringLiteral("frmConjPredi"), &Make<frmConjPredi>},
