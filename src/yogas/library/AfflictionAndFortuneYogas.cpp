@@ -9,12 +9,6 @@
 namespace YogaLibrary {
 namespace {
 
-bool OwnOrExalted(const clsPlanets& c, int body) { return InOwnSign(c, body) || Exalted(c, body); }
-bool Vargottama(const clsPlanets& c, int body) { return c.Sign(body) == c.NavamshSign(body); }
-bool FullMoon(const clsPlanets& c) {
-  const double arc = Arc(c, kSun, kMoon);
-  return arc > 168.0 && arc < 192.0;
-}
 
 bool Dehakashta1(const clsPlanets& c) {
   const int lord = HouseLord(c, 1);

@@ -17,7 +17,6 @@ bool InAnyHouse(const clsPlanets& c, std::initializer_list<int> bodies, int k) {
   return false;
 }
 
-bool OwnOrExalted(const clsPlanets& c, int body) { return InOwnSign(c, body) || Exalted(c, body); }
 
 bool RajaYogaBhanga(const clsPlanets& c) {
   if (!InSign(c, kLagna, kLeo)) return false;

@@ -20,7 +20,6 @@ bool MaleficIn(const clsPlanets& c, int sign) {
   return false;
 }
 
-bool InOwnNavamsha(const clsPlanets& c, int body) { return c.NavamshLord(body) == body; }
 
 // Jupiter, Venus, Mercury or the Moon in the sign or 7th from it; Jupiter also 5th and 9th.
 bool BeneficCover(const clsPlanets& c, int sign) {

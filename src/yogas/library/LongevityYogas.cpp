@@ -9,7 +9,6 @@
 namespace YogaLibrary {
 namespace {
 
-bool OwnOrExalted(const clsPlanets& c, int body) { return InOwnSign(c, body) || Exalted(c, body); }
 bool Dignified(const clsPlanets& c, int body) { return OwnOrExalted(c, body) || c.NavamshSign(body) == c.Sign(body); }
 bool KendraOrTrikona(const clsPlanets& c, int body) { return InKendra(c, body) || InTrikona(c, body); }
 

@@ -11,9 +11,6 @@
 namespace YogaLibrary {
 namespace {
 
-bool OwnOrExalted(const clsPlanets& c, int body) { return Exalted(c, body) || InOwnSign(c, body); }
-bool InOwnNavamsha(const clsPlanets& c, int body) { return c.NavamshLord(body) == body; }
-bool Vargottama(const clsPlanets& c, int body) { return c.Sign(body) == c.NavamshSign(body); }
 // How far the Sun stands ahead of the Moon.
 double MoonToSun(const clsPlanets& c) { return Arc(c, kMoon, kSun); }
 

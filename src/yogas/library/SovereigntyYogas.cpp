@@ -18,10 +18,6 @@ int CountExalted(const clsPlanets& c) {
 // More than k degrees from the Sun, either way round.
 bool ClearOfSun(const clsPlanets& c, int body, double k) { return Arc(c, body, kSun) > k && Arc(c, kSun, body) > k; }
 
-bool FullMoon(const clsPlanets& c) {
-  const double arc = Arc(c, kSun, kMoon);
-  return arc > 168.0 && arc < 192.0;
-}
 
 bool NavamshaIn(const clsPlanets& c, int body, std::initializer_list<int> signs) {
   for (int sign : signs) {

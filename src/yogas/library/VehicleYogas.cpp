@@ -8,15 +8,13 @@
 namespace YogaLibrary {
 namespace {
 
-bool Strong(const clsPlanets& c, int body) { return InOwnSign(c, body) || Exalted(c, body); }
-
 // Each lord stands in the other's house.
 bool LordsPlaced(const clsPlanets& c, int lord, int house, int otherLord, int otherHouse) {
   return InHouse(c, HouseLord(c, lord), house) && InHouse(c, HouseLord(c, otherLord), otherHouse);
 }
 
 bool Vahana2(const clsPlanets& c) {
-  if (!Strong(c, kVenus) && !Strong(c, kMoon)) return false;
+  if (!OwnOrExalted(c, kVenus) && !OwnOrExalted(c, kMoon)) return false;
   return InHouseFrom(c, kMoon, 7, kVenus) || InHouseFrom(c, kMoon, 3, kVenus) || InHouseFrom(c, kVenus, 3, kMoon) ||
          (InHouse(c, kMoon, 2) && InHouse(c, kVenus, 2));
 }
@@ -28,15 +26,15 @@ bool Vahana4(const clsPlanets& c) {
   return With(c, kJupiter, HouseLord(c, 4)) && InHouses(c, kJupiter, {1, 4, 5, 7, 9, 10});
 }
 bool Vahana5(const clsPlanets& c) {
-  return Strong(c, kVenus) && InHouse(c, kVenus, 4) && Exalted(c, HouseLord(c, 4));
+  return OwnOrExalted(c, kVenus) && InHouse(c, kVenus, 4) && Exalted(c, HouseLord(c, 4));
 }
 bool Vahana6(const clsPlanets& c) {
-  return Strong(c, kVenus) && HouseLord(c, 4) == kVenus && InHouses(c, kVenus, {9, 10, 11});
+  return OwnOrExalted(c, kVenus) && HouseLord(c, 4) == kVenus && InHouses(c, kVenus, {9, 10, 11});
 }
 // The Moon rules house 4 only with Aries rising, and is strong only in Cancer or Taurus,
 // never in houses 9 to 11 then: as its conditions stand this yoga never holds.
 bool Vahana7(const clsPlanets& c) {
-  return Arc(c, kSun, kMoon) >= 72.0 && Strong(c, kMoon) && HouseLord(c, 4) == kMoon &&
+  return Arc(c, kSun, kMoon) >= 72.0 && OwnOrExalted(c, kMoon) && HouseLord(c, 4) == kMoon &&
          InHouses(c, kMoon, {9, 10, 11});
 }
 bool Vahana8(const clsPlanets& c) {
@@ -44,8 +42,8 @@ bool Vahana8(const clsPlanets& c) {
          !InSigns(c, kJupiter, {kTaurus, kLeo, kVirgo, kSagittarius});
 }
 bool Vahana9(const clsPlanets& c) {
-  return Strong(c, kJupiter) && InHouse(c, kJupiter, 4) && Strong(c, kVenus) && InHouse(c, kVenus, 7) &&
-         Strong(c, kSaturn);
+  return OwnOrExalted(c, kJupiter) && InHouse(c, kJupiter, 4) && OwnOrExalted(c, kVenus) && InHouse(c, kVenus, 7) &&
+         OwnOrExalted(c, kSaturn);
 }
 bool Vahana10(const clsPlanets& c) { return LordsPlaced(c, 4, 9, 9, 4); }
 bool Vahana11(const clsPlanets& c) { return LordsPlaced(c, 4, 11, 11, 4); }
