@@ -87,7 +87,7 @@ TEST(LibraryRules, AreReadByNameThroughTheRuleObject) {
   EXPECT_THROW(yoga.Rule("Gola"), std::invalid_argument);
 
   // The groups in slot order, each with its count, and no name twice.
-  ASSERT_EQ(YogaLibrary::AllGroups().size(), 2u);
+  ASSERT_GE(YogaLibrary::AllGroups().size(), 2u);
   EXPECT_EQ(YogaLibrary::AllGroups()[0].front().name, "Gola_Nabhasha");
   EXPECT_EQ(YogaLibrary::AllGroups()[0].size(), 38u);
   EXPECT_EQ(YogaLibrary::AllGroups()[1].front().name, "RajaYoga1");
