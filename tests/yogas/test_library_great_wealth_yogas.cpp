@@ -43,10 +43,31 @@ TEST(LibraryGreatWealthYogas, MahaDhanaAtTheDeepestExaltation) {
 
 TEST(LibraryGreatWealthYogas, Sampat) {
   const RuleRow rows[] = {
+      {"La=Ari Su=Gem Me=Can Ve=Can Ma=Can Ju=Can Sa=Gem Mo=Gem Ra=Gem", {"Sampat1"}},
+      {"La=Ari Su=Gem Me=Tau Ve=Tau Ma=Tau Ju=Tau Sa=Gem Mo=Gem Ra=Gem", {}, {"Sampat1"}},
+      // Saturn in its own sign aspects the Moon by its 3rd; no benefic by its 7th or 10th.
+      {"La=Cap Su=Gem Me=Gem Ve=Gem Ma=Gem Ju=Gem Sa=Cap Mo=Pis Ra=Gem", {"Sampat2"}},
+      {"La=Cap Su=Gem Me=Gem Ve=Gem Ma=Gem Ju=Gem Sa=Cap Mo=Gem Ra=Gem", {}, {"Sampat2"}},
+      // Mars exalted in house 10, and in its own sign in house 1, which does not count.
+      {"La=Ari Su=Gem Me=Gem Ve=Gem Ma=Cap Ju=Gem Sa=Gem Mo=Gem Ra=Gem", {"Sampat5"}},
+      {"La=Ari Su=Gem Me=Gem Ve=Gem Ma=Ari Ju=Gem Sa=Gem Mo=Gem Ra=Gem", {}, {"Sampat5"}},
+      {"La=Ari Su=Gem Me=Gem Ve=Aqu Ma=Gem Ju=Leo Sa=Gem Mo=Gem Ra=Leo", {"Sampat8"}},
+      {"La=Ari Su=Gem Me=Gem Ve=Aqu Ma=Gem Ju=Leo Sa=Leo Mo=Gem Ra=Leo", {}, {"Sampat8"}},
+      {"La=Ari Su=Gem Me=Gem Ve=Gem Ma=Gem Ju=Ari Sa=Gem Mo=Cap Ra=Gem", {"Sampat9"}},
+      {"La=Ari Su=Gem Me=Gem Ve=Gem Ma=Gem Ju=Ari Sa=Gem Mo=Aqu Ra=Gem", {}, {"Sampat9"}},
+      // Mars, lord of house 2, at a count of 4 in a Taurus navamsha; Venus at 5, then 8.
+      {"La=Pis Su=Gem Me=Gem Ve=3.8 Ma=4.6 Ju=Gem Sa=Gem Mo=Gem Ra=Gem", {"Sampat10"}},
+      {"La=Pis Su=Gem Me=Gem Ve=2.2 Ma=4.6 Ju=Gem Sa=Gem Mo=Gem Ra=Gem", {}, {"Sampat10"}},
       {"La=Ari Su=Ari Me=Gem Ve=Lib Ma=Cap Ju=Gem Sa=Gem Mo=Gem Ra=Gem", {"Sampat6"}},
       // Jupiter in house 5 aspects the Sun, but the Sun aspects only its 7th, which is empty.
       {"La=Ari Su=Ari Me=Gem Ve=Gem Ma=Cap Ju=Leo Sa=Gem Mo=Gem Ra=Gem", {}, {"Sampat6"}},
       // Venus, lord of house 2, 5th from Jupiter and 3rd from it.
+      // Saturn lords houses 9 and 10 of a Taurus Lagna, in house 2 in Mercury's navamsha.
+      {"La=Tau Su=Ari Me=Gem Ve=Ari Ma=Ari Ju=Ari Sa=Gem/= Mo=Ari Ra=Ari", {"Vishnu"}},
+      {"La=Tau Su=Ari Me=Can Ve=Ari Ma=Ari Ju=Ari Sa=Gem/= Mo=Ari Ra=Ari", {}, {"Vishnu"}},
+      // For a Cancer Lagna Jupiter lords house 9 and Venus house 11: the Moon or Mars decides.
+      {"La=Can Su=Gem Me=Ari Ve=Gem Ma=Tau Ju=Gem Sa=Gem Mo=Can Ra=Gem", {"Brahm"}},
+      {"La=Can Su=Gem Me=Ari Ve=Gem Ma=Tau Ju=Gem Sa=Gem Mo=Tau Ra=Gem", {}, {"Brahm"}},
       {"La=Ari Su=Ari Me=Ari Ve=124.0 Ma=Ari Ju=Ari Sa=Ari Mo=Ari Ra=Ari", {"Sampat12"}},
       {"La=Ari Su=Ari Me=Ari Ve=62.75 Ma=Ari Ju=Ari Sa=Ari Mo=Ari Ra=Ari", {}, {"Sampat12"}},
       // Mars, the Lagna's lord, in its own sign; the Sun's count decides.
@@ -70,6 +91,14 @@ TEST(LibraryGreatWealthYogas, JupiterBurntAcrossTheStartOfAries) {
 
 TEST(LibraryGreatWealthYogas, BuildOfTheBody) {
   const RuleRow rows[] = {
+      // The Sun, Saturn and Rahu beside Mars in the Lagna do not fatten; Jupiter does.
+      {"La=Ari Su=Ari Me=Gem Ve=Gem Ma=Ari Ju=Gem Sa=Ari Mo=Gem Ra=Ari", {"Krishanga1"}},
+      {"La=Ari Su=Ari Me=Gem Ve=Gem Ma=Ari Ju=Ari Sa=Ari Mo=Gem Ra=Ari", {}, {"Krishanga1"}},
+      {"La=Ari Su=Gem Me=Gem Ve=Gem Ma=Pis/Sco Ju=Gem Sa=Gem Mo=Gem Ra=Gem", {"Dehashthoulya1"}},
+      {"La=Ari Su=Gem Me=Gem Ve=Gem Ma=Can/Leo Ju=Gem Sa=Gem Mo=Gem Ra=Gem", {}, {"Dehashthoulya1"}},
+      // Mercury aspects only its 7th sign.
+      {"La=Can Su=Gem Me=Cap Ve=Gem Ma=Gem Ju=Gem Sa=Gem Mo=Gem Ra=Gem", {"Dehashthoulya3"}},
+      {"La=Can Su=Gem Me=Sco Ve=Gem Ma=Gem Ju=Gem Sa=Gem Mo=Gem Ra=Gem", {}, {"Dehashthoulya3"}},
       // Condition 1 reads Mars's sign of the birth chart, Virgo.
       {"La=Ari/= Su=Gem Me=Gem Ve=Gem Ma=Vir/Ari Ju=Gem Sa=Gem Mo=Gem Ra=Gem", {"Krishanga2"}},
       {"La=Ari/= Su=Gem Me=Gem Ve=Gem Ma=Vir/Tau Ju=Gem Sa=Gem Mo=Gem Ra=Gem", {}, {"Krishanga2"}},

@@ -53,6 +53,15 @@ TEST(LibraryWealthYogas, LordsOfTheWealthHouses) {
       // with the lord of house 10 (Mars).
       {"La=Can Su=Gem Me=Ari Ve=Ari/Leo Ma=Gem Ju=Ari Sa=Ari Mo=Ari Ra=Ari", {"DhanaYoga10"}},
       {"La=Can Su=Can Me=Ari Ve=Ari/Leo Ma=Gem Ju=Ari Sa=Ari Mo=Ari Ra=Ari", {}, {"DhanaYoga10"}},
+      // Venus, lord of house 2, in a navamsha of Gemini (Mercury) or of Aries (Mars).
+      {"La=Ari Su=Gem Me=Gem Ve=Gem/= Ma=Tau Ju=Gem Sa=Cap Mo=Gem Ra=Gem", {"DhanaYoga9"}},
+      {"La=Ari Su=Gem Me=Gem Ve=Gem/Ari Ma=Tau Ju=Gem Sa=Cap Mo=Gem Ra=Gem", {}, {"DhanaYoga9"}},
+      // Saturn and Venus, lords of houses 10 and 2, together in house 1, then in house 2.
+      {"La=Ari Su=Gem Me=Gem Ve=Ari Ma=Gem Ju=Gem Sa=Ari Mo=Gem Ra=Gem", {"DhanaYoga11"}},
+      {"La=Ari Su=Gem Me=Gem Ve=Tau Ma=Gem Ju=Gem Sa=Tau Mo=Gem Ra=Gem", {}, {"DhanaYoga11"}},
+      // Saturn lords houses 2 and 3 of a Sagittarius Lagna: only its house decides.
+      {"La=Sag Su=Gem Me=Gem Ve=Gem Ma=Gem Ju=Gem Sa=Pis Mo=Gem Ra=Gem", {"DhanaYoga13"}},
+      {"La=Sag Su=Gem Me=Gem Ve=Gem Ma=Gem Ju=Gem Sa=Aqu Mo=Gem Ra=Gem", {}, {"DhanaYoga13"}},
       {"La=Pis Su=Gem Me=Gem Ve=Gem Ma=Sco Ju=Gem Sa=Gem Mo=Gem Ra=Gem", {"DhanaYoga15"}},
       {"La=Cap Su=Gem Me=Gem Ve=Gem Ma=Gem Ju=Gem Sa=Lib Mo=Gem Ra=Gem", {"DhanaYoga15"}},
       {"La=Cap Su=Gem Me=Gem Ve=Gem Ma=Gem Ju=Gem Sa=Aqu Mo=Gem Ra=Gem", {}, {"DhanaYoga15"}},
@@ -79,6 +88,15 @@ TEST(LibraryWealthYogas, LagnaAndPlanetsPlaced) {
       // The Lagna is the 10th sign from Saturn in Virgo, and the 1st from no sign of Leo.
       {"La=Gem Su=Ari Me=Gem Ve=Sag Ma=Ari Ju=Ari Sa=Vir Mo=Ari Ra=Ari", {"DhanaYoga28"}},
       {"La=Gem Su=Ari Me=Gem Ve=Sag Ma=Ari Ju=Ari Sa=Leo Mo=Ari Ra=Ari", {}, {"DhanaYoga28"}},
+      // House 5 of a Scorpio Lagna is Pisces.
+      {"La=Sco Su=Gem Me=Gem Ve=Gem Ma=Gem Ju=Sag Sa=Gem Mo=Pis Ra=Gem", {"DhanaYoga23"}},
+      {"La=Sco Su=Gem Me=Gem Ve=Gem Ma=Gem Ju=Sag Sa=Gem Mo=Can Ra=Gem", {}, {"DhanaYoga23"}},
+      {"La=Leo Su=Leo Me=Gem Ve=Gem Ma=Leo Ju=Leo Sa=Gem Mo=Gem Ra=Gem", {"DhanaYoga24"}},
+      {"La=Leo Su=Leo Me=Gem Ve=Gem Ma=Vir Ju=Leo Sa=Gem Mo=Gem Ra=Gem", {}, {"DhanaYoga24"}},
+      {"La=Sco Su=Gem Me=Sco Ve=Sco Ma=Sco Ju=Gem Sa=Sco Mo=Gem Ra=Gem", {"DhanaYoga26"}},
+      {"La=Sco Su=Gem Me=Sag Ve=Sco Ma=Sco Ju=Gem Sa=Sco Mo=Gem Ra=Gem", {}, {"DhanaYoga26"}},
+      {"La=Lib Su=Ari Me=Gem Ve=Lib Ma=Gem Ju=Gem Sa=Gem Mo=Lib Ra=Gem", {"DhanaYoga29"}},
+      {"La=Lib Su=Tau Me=Gem Ve=Lib Ma=Gem Ju=Gem Sa=Gem Mo=Lib Ra=Gem", {}, {"DhanaYoga29"}},
       {"La=Ari Su=Leo Me=Ari Ve=Ari Ma=Ari Ju=Ari Sa=Aqu Mo=Ari Ra=Ari", {"DhanaYoga21"}},
       {"La=Ari Su=Ari Me=Ari Ve=Ari Ma=Ari Ju=Ari Sa=Aqu Mo=Ari Ra=Ari", {}, {"DhanaYoga21"}},
       {"La=Tau Su=Vir Me=Ari Ve=Vir Ma=Vir Ju=Ari Sa=Vir Mo=Ari Ra=Vir", {"DhanaYoga30"}},
@@ -96,6 +114,13 @@ TEST(LibraryWealthYogas, NavamshaLordsAndJupiter) {
       // aspects it; with Venus away, Jupiter is found, and Saturn aspects it.
       {"La=Can Su=Gem/Cap Me=Gem Ve=Tau/= Ma=Ari Ju=Can Sa=Cap Mo=Leo/Can Ra=Ari", {}, {"DhanaYoga36"}},
       {"La=Can Su=Gem/Cap Me=Gem Ve=Gem Ma=Ari Ju=Can Sa=Cap Mo=Leo/Can Ra=Ari", {"DhanaYoga36"}},
+      // Mars, lord of the Lagna and of its own first navamsha, keeps its sign in thirteen
+      // vargas and stands 7th from Venus.
+      {"La=Ari Su=Gem Me=Gem Ve=Lib Ma=0.6 Ju=Gem Sa=Gem Mo=Gem Ra=Gem", {"DhanaYoga16"}},
+      {"La=Ari Su=Gem Me=Gem Ve=Sco Ma=0.6 Ju=Gem Sa=Gem Mo=Gem Ra=Gem", {}, {"DhanaYoga16"}},
+      // Jupiter with the Lagna's lord in house 5, then in house 3.
+      {"La=Ari Su=Gem Me=Gem Ve=Gem Ma=Leo Ju=Leo Sa=Gem Mo=Gem Ra=Gem", {"DhanaYoga34"}},
+      {"La=Ari Su=Gem Me=Gem Ve=Gem Ma=Gem Ju=Gem Sa=Gem Mo=Gem Ra=Gem", {}, {"DhanaYoga34"}},
       // The lords of houses 11, 2 and 1 in houses 1, 11 and 2.
       {"La=Ari Su=Ari Me=Ari Ve=Aqu Ma=Tau Ju=Ari Sa=Ari Mo=Ari Ra=Ari", {"DhanaYoga37"}},
       {"La=Ari Su=Ari Me=Ari Ve=Aqu Ma=Tau Ju=Ari Sa=Tau Mo=Ari Ra=Ari", {}, {"DhanaYoga37"}},
@@ -120,6 +145,13 @@ TEST(LibraryWealthYogas, GopuramsaOfTheLords) {
       // Mars, lord of house 2.
       {"La=345 Su=Ari Me=Ari Ve=Ari Ma=3.8 Ju=Ari Sa=Ari Mo=Ari Ra=Ari", {"DhanaYoga12"}},
       {"La=345 Su=Ari Me=Ari Ve=Ari Ma=3.15 Ju=Ari Sa=Ari Mo=Ari Ra=Ari", {}, {"DhanaYoga12"}},
+      // The Moon, lord of house 4, with Venus, lord of house 2.
+      {"La=Ari Su=Gem Me=Gem Ve=Ari Ma=Gem Ju=Gem Sa=Gem Mo=0.6 Ra=Gem", {"DhanaYoga40"}},
+      {"La=Ari Su=Gem Me=Gem Ve=Ari Ma=Gem Ju=Gem Sa=Gem Mo=0.7 Ra=Gem", {}, {"DhanaYoga40"}},
+      // Saturn, lord of house 11, at a count of 6 in the Lagna; benefics in houses 10 and 12,
+      // then all of them in house 10.
+      {"La=Ari@20 Su=Gem Me=Pis Ve=Gem Ma=Gem Ju=Gem Sa=3.15 Mo=Cap Ra=Gem", {"DhanaYoga46"}},
+      {"La=Ari@20 Su=Gem Me=Cap Ve=Cap Ma=Gem Ju=Cap Sa=3.15 Mo=Cap Ra=Gem", {}, {"DhanaYoga46"}},
       {"La=Sag Su=Gem Me=Cap Ve=Cap Ma=Gem Ju=Can Sa=Gem Mo=Can Ra=Gem", {"DhanaYoga47"}},
       {"La=Gem Su=Ari Me=Can Ve=Can Ma=Ari Ju=Cap Sa=Ari Mo=Cap Ra=Ari", {}, {"DhanaYoga47"}},
   };
