@@ -107,7 +107,8 @@ TEST(LibraryGreatWealthYogas, BuildOfTheBody) {
   CheckRows(rows);
   RuleCharts charts;
   for (const char* lagna : {"Can", "Sco", "Cap", "Pis"}) {
-    const auto slot = charts.Build(std::string("La=") + lagna + " Su=Ari Me=Ari Ve=Ari Ma=Ari Ju=Can Sa=Ari Mo=Ari Ra=Ari");
+    const auto slot =
+        charts.Build(std::string("La=") + lagna + " Su=Ari Me=Ari Ve=Ari Ma=Ari Ju=Can Sa=Ari Mo=Ari Ra=Ari");
     EXPECT_TRUE(clsYoga(slot).Rule("Dehashthoulya2")) << lagna;
   }
 }

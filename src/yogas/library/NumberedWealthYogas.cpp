@@ -248,7 +248,8 @@ bool DhanaYoga45(const clsPlanets& c) { return SecondLordLinked(c, 10, kMercury)
 bool DhanaYoga46(const clsPlanets& c) {
   const int eleventh = HouseLord(c, 11);
   return Gopuramsa(c, eleventh) == 6 && (InKendra(c, eleventh) || InTrikona(c, eleventh)) &&
-         AnyInHouse(c, {kMoon, kMercury, kVenus, kJupiter}, 10) && AnyInHouse(c, {kMoon, kMercury, kVenus, kJupiter}, 12);
+         AnyInHouse(c, {kMoon, kMercury, kVenus, kJupiter}, 10) &&
+         AnyInHouse(c, {kMoon, kMercury, kVenus, kJupiter}, 12);
 }
 bool DhanaYoga47(const clsPlanets& c) {
   return InHouse(c, kMercury, 2) && With(c, kVenus, kMercury) && InHouse(c, kJupiter, 8) && With(c, kJupiter, kMoon) &&
@@ -320,8 +321,8 @@ constexpr FixedPlacement kFixed[] = {
      Of({kTaurus, kCancer, kVirgo, kCapricorn}), kAny, Of({kCapricorn})},
     {kAquarius, kAny, kAny, Of({kCancer, kLeo, kScorpio, kAquarius}), kAny, Of({kGemini, kLeo, kLibra, kAquarius}),
      kAny, Of({kAquarius})},
-    {kLeo, Of({kLeo}), kAny, Of({kTaurus, kLeo, kCapricorn, kAquarius}), kAny, Of({kAries, kLeo, kSagittarius, kAquarius}),
-     kAny, kAny},
+    {kLeo, Of({kLeo}), kAny, Of({kTaurus, kLeo, kCapricorn, kAquarius}), kAny,
+     Of({kAries, kLeo, kSagittarius, kAquarius}), kAny, kAny},
 };
 static_assert(std::size(kFixed) == 24);
 
