@@ -2,6 +2,8 @@
 // The numbered wealth yogas, case by case, each true case beside its near miss.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "engine/planets.h"
@@ -25,6 +27,11 @@ TEST(LibraryWealthYogas, AreGroupsOfTheLibrary) {
   EXPECT_EQ(great.front().name, "MahaDhanaYoga1");
   EXPECT_EQ(great.back().name, "Koteesha");
   EXPECT_EQ(YogaLibrary::FindRule("Koteesha"), &great.back());
+
+  std::shared_ptr<clsPlanets> empty;
+  const clsYoga yoga(empty);
+  EXPECT_THROW(yoga.Rule("DhanaYoga2"), std::logic_error);
+  EXPECT_THROW(yoga.Rule("MahaDhanaYoga1"), std::logic_error);
 }
 
 TEST(LibraryWealthYogas, GopuramsaAnchors) {
