@@ -22,6 +22,8 @@ const std::vector<std::span<const LibraryRule>>& AllGroups() {
       RajaYogas(),
       JaiminiYogas(),
       VehicleYogas(),
+      NumberedWealthYogas(),
+      GreatWealthYogas(),
   };
   return groups;
 }

@@ -33,6 +33,8 @@ std::span<const LibraryRule> NabhashaYogas();
 std::span<const LibraryRule> RajaYogas();
 std::span<const LibraryRule> JaiminiYogas();
 std::span<const LibraryRule> VehicleYogas();
+std::span<const LibraryRule> NumberedWealthYogas();
+std::span<const LibraryRule> GreatWealthYogas();
 
 // Every group, in order.
 const std::vector<std::span<const LibraryRule>>& AllGroups();
