@@ -8,8 +8,22 @@ namespace YogaLibrary {
 
 const std::vector<std::span<const LibraryRule>>& AllGroups() {
   static const std::vector<std::span<const LibraryRule>> groups = {
+      MindAndKinYogas(),
+      DeceitAndCurseYogas(),
+      ProgenyYogas(),
+      IntellectAndSpouseYogas(),
+      DiseaseYogas(),
+      ArgalaAndNamedYogas(),
+      RoyalYogas(),
+      LongevityYogas(),
+      SovereigntyYogas(),
+      AfflictionAndFortuneYogas(),
       NabhashaYogas(),
       RajaYogas(),
+      JaiminiYogas(),
+      VehicleYogas(),
+      NumberedWealthYogas(),
+      GreatWealthYogas(),
   };
   return groups;
 }
