@@ -88,15 +88,16 @@ QList<Row> Rows(const Database& db, const QString& table, const QString& where =
   return rows;
 }
 
-// Null and the empty text are one key.
+// Null and the empty text are one key; the queries that take a key treat a Null one as
+// empty too, since an empty text may reach them bound as Null.
 QString Key(const QVariant& value) { return value.isNull() ? QString() : value.toString(); }
 
 // Whether the other database holds a row of the same Category (Null as empty) and Head,
 // keys compared without regard to case.
 bool Holds(const Database& db, const QString& table, const QVariant& category, const QVariant& head) {
   return db
-      .FirstValue(QStringLiteral("SELECT 1 FROM %1 WHERE IFNULL(Category, '') = ? COLLATE NOCASE "
-                                 "AND Head = ? COLLATE NOCASE LIMIT 1")
+      .FirstValue(QStringLiteral("SELECT 1 FROM %1 WHERE IFNULL(Category, '') = IFNULL(?, '') COLLATE NOCASE "
+                                 "AND IFNULL(Head, '') = IFNULL(?, '') COLLATE NOCASE LIMIT 1")
                       .arg(Quoted(StoredName(db, table))),
                   {Key(category), Key(head)})
       .has_value();
@@ -104,7 +105,8 @@ bool Holds(const Database& db, const QString& table, const QVariant& category, c
 
 bool HoldsHead(const Database& db, const QString& table, const QVariant& head) {
   return db
-      .FirstValue(QStringLiteral("SELECT 1 FROM %1 WHERE Head = ? COLLATE NOCASE LIMIT 1").arg(Quoted(StoredName(db, table))),
+      .FirstValue(QStringLiteral("SELECT 1 FROM %1 WHERE IFNULL(Head, '') = IFNULL(?, '') COLLATE NOCASE LIMIT 1")
+                      .arg(Quoted(StoredName(db, table))),
                   {Key(head)})
       .has_value();
 }
@@ -285,8 +287,8 @@ void ShowEmptyRecords(const QString& db1, const QString& db2, ListingSink& out) 
   const QString table = QStringLiteral("Nakshatra");
   RequireTextTable(first, table);
   RequireTextTable(second, table);
-  const QString other = QStringLiteral("SELECT Val FROM %1 WHERE Head = ? COLLATE NOCASE "
-                                       "AND IFNULL(Category, '') = ? COLLATE NOCASE LIMIT 1")
+  const QString other = QStringLiteral("SELECT Val FROM %1 WHERE IFNULL(Head, '') = IFNULL(?, '') COLLATE NOCASE "
+                                       "AND IFNULL(Category, '') = IFNULL(?, '') COLLATE NOCASE LIMIT 1")
                             .arg(Quoted(StoredName(second, table)));
   for (const Row& row : Rows(first, table, QStringLiteral(" WHERE Val = ?"), {kCrLf})) {
     out.SetBold(true);

@@ -2,6 +2,7 @@
 #include "varshaphala/TajikChecks.h"
 
 #include "engine/planets.h"
+#include "varshaphala/Saham.h"
 #include "varshaphala/Varsha.h"
 
 namespace TajikChecks {
@@ -17,6 +18,14 @@ QString DwaDashBalaText(const clsVarsha& varsha, clsPlanets& annual) {
     const int negatives = varsha.SumNegiDwaDashBala(planet);
     text += QStringLiteral("=%1*%2|%3").arg(positives).arg(negatives).arg(positives + negatives) + lineBreak;
     text += name + u'-' + QString::number(varsha.DwaDashBalaClass(planet)) + lineBreak;
+  }
+  return text;
+}
+
+QString SahamResultsText(clsSaham& sahams) {
+  QString text;
+  for (int saham = 1; saham <= clsSaham::kCount; ++saham) {
+    text += QStringLiteral("%1-- %2\r\n").arg(saham).arg(sahams.IsSahamResultFructifies(saham));
   }
   return text;
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 class clsPlanets;
+class clsSaham;
 class clsVarsha;
 
 namespace TajikChecks {
@@ -13,5 +14,8 @@ namespace TajikChecks {
 // For planets 1 to 8, a line "name:b1:...:b12=positives*negatives|sum" and a line
 // "name-class", each ending in a line break; names are the annual chart's full names.
 QString DwaDashBalaText(const clsVarsha& varsha, clsPlanets& annual);
+
+// For sahams 1 to 36, "number-- fruition" and a line break, e.g. "7-- 2".
+QString SahamResultsText(clsSaham& sahams);
 
 }  // namespace TajikChecks

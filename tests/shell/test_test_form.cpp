@@ -93,13 +93,14 @@ TEST(TestingForm, MenuListingsAndThePrinterLine) {
 TEST(TestingForm, TheHiddenButtonOpensItAndLeavingTheReportClosesIt) {
   ProgramWindow program;
   EXPECT_FALSE(program.main->cmdTest->isVisible());
-  program.main->cmdTest->click();
+  // The button stays hidden: its signal stands for the click.
+  emit program.main->cmdTest->clicked();
   QPointer<QWidget> form = program.main->findChild<frmTest*>();
   ASSERT_TRUE(form);
   EXPECT_TRUE(form->isVisible());
   EXPECT_FALSE(form->isModal());
   // A second click brings up the same window.
-  program.main->cmdTest->click();
+  emit program.main->cmdTest->clicked();
   EXPECT_EQ(program.main->findChildren<frmTest*>().size(), 1);
   Functions2::UnloadReportForms();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

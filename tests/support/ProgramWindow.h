@@ -34,8 +34,9 @@
 class ProgramWindow {
  public:
   ProgramWindow() {
-    for (const char* file : {"EPHE/COMMON/RECOS.Dat", "EPHE/COMMON/LANGS.Dat", "EPHE/ENGLISH/ENGLISH.Dat",
-                             "EPHE/INIFILES/GENDAT.INI"}) {
+    for (const char* file : {"EPHE/COMMON/RECOS.Dat", "EPHE/COMMON/LANGS.Dat", "EPHE/COMMON/CONYEAR.DAT",
+                             "EPHE/COMMON/SADESAT.Dat", "EPHE/COMMON/SCGRAHA.DAT", "EPHE/COMMON/SCRASI.DAT",
+                             "EPHE/COMMON/SCYONI.DAT", "EPHE/ENGLISH/ENGLISH.Dat", "EPHE/INIFILES/GENDAT.INI"}) {
       folder.Copy(QString::fromLatin1(file));
     }
     state.MainDatabase = std::make_unique<Database>(Database::Open(folder.Path("EPHE/COMMON/RECOS.Dat")));

@@ -175,7 +175,7 @@ TEST_F(TextDbFiles, ComparesListWhatOnlyTheFirstDatabaseHolds) {
                                        {"Moon", "", "empty category"},
                                        {"Only2", "X", "second alone"}}}});
   tools::CompareCNVT(first, second, out_);
-  ASSERT_EQ(out_.runs.size(), 2);
+  ASSERT_EQ(out_.runs.size(), 2) << out_.Text().toStdString();
   EXPECT_EQ(out_.runs[0].text, "\r\nX\r\nOnly1\r\n");
   EXPECT_TRUE(out_.runs[0].bold);
   EXPECT_EQ(out_.runs[1].text, "first alone\r\n");

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <exception>
 
+#include "engine/planets.h"
 #include "platform/Database.h"
 #include "state/AppState.h"
 #include "texts/TextDbTools.h"
@@ -228,13 +229,31 @@ namespace {
 // The birth chart and the year's annual chart, cast when the year has none yet.
 clsVarsha NewVarsha() {
   AppState& state = AppState::Current();
-  if (!state.CurrentChart) throw std::runtime_error("Generate a chart first: the Tajik tests read the birth chart.");
-  if (!state.VarshaChart) state.CastVarsha();
-  if (!state.VarshaChart) throw std::runtime_error("The annual chart could not be cast.");
+  const auto calculated = [](const std::shared_ptr<clsPlanets>& chart) { return chart && chart->PlanetLongi(1); };
+  if (!calculated(state.CurrentChart)) {
+    throw std::runtime_error("Generate a chart first: the Tajik tests read the birth chart.");
+  }
+  if (!calculated(state.VarshaChart)) state.CastVarsha();
+  if (!calculated(state.VarshaChart)) throw std::runtime_error("The annual chart could not be cast.");
   return clsVarsha(state.CurrentChart, state.VarshaChart, state.VarshaYearOffset);
 }
 
 }  // namespace
+
+void frmTest::TestSahamResults() {
+  Run([this] {
+    clsVarsha varsha = NewVarsha();
+    ViewListing out(*rtf);
+    out.Append(TajikChecks::SahamResultsText(varsha.Saham()));
+  });
+}
+
+void frmTest::TestTajakYogas() {
+  Run([this] {
+    clsVarsha varsha = NewVarsha();
+    varsha.VarshaYoga().CAndPTajakYogas([this](const QString& text) { rtf->setPlainText(text); });
+  });
+}
 
 void frmTest::TestVarsheswara() {
   Run([this] {

@@ -47,7 +47,10 @@ class frmTest : public QWidget {
   void mnuMisc_Click();
 
   // ---- Calculation checks, called by hand while working on the Tajik code ----
+  void TestSahamResults();
   void TestVarsheswara();
+  // Replaces the view's whole text with the Tajik yoga report of the birth chart.
+  void TestTajakYogas();
   void TestDwaDashBala();
 
   // The line Misc prints: 17 characters.
