@@ -107,8 +107,10 @@ TEST(LibraryRules, AreReadByNameThroughTheRuleObject) {
   for (const auto& group : YogaLibrary::AllGroups()) {
     for (const auto& rule : group) EXPECT_TRUE(names.insert(rule.name).second) << rule.name;
   }
-  // The 48 rules of the first library block and the 238 of the second and third.
-  EXPECT_EQ(names.size(), 286u);
+  // Every rule of every group under a name of its own.
+  size_t total = 0;
+  for (const auto& group : groups) total += group.second;
+  EXPECT_EQ(names.size(), total);
 }
 
 // Random charts: uniform signs, degrees within the sign from a set that meets the bounds.
