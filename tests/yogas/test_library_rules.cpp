@@ -14,6 +14,7 @@
 
 #include "engine/planets.h"
 #include "support/RuleChart.h"
+#include "yogas/RandomRuleCharts.h"
 #include "yogas/clsYoga.h"
 #include "yogas/library/RuleRegistry.h"
 
@@ -87,45 +88,22 @@ TEST(LibraryRules, AreReadByNameThroughTheRuleObject) {
   EXPECT_THROW(yoga.Rule("Gola"), std::invalid_argument);
 
   // The groups in slot order, each with its count, and no name twice.
-  ASSERT_EQ(YogaLibrary::AllGroups().size(), 2u);
+  ASSERT_EQ(YogaLibrary::AllGroups().size(), 4u);
   EXPECT_EQ(YogaLibrary::AllGroups()[0].front().name, "Gola_Nabhasha");
   EXPECT_EQ(YogaLibrary::AllGroups()[0].size(), 38u);
   EXPECT_EQ(YogaLibrary::AllGroups()[1].front().name, "RajaYoga1");
   EXPECT_EQ(YogaLibrary::AllGroups()[1].size(), 45u);
+  EXPECT_EQ(YogaLibrary::AllGroups()[2].front().name, "Dhanahani1");
+  EXPECT_EQ(YogaLibrary::AllGroups()[2].size(), 36u);
+  EXPECT_EQ(YogaLibrary::AllGroups()[3].front().name, "EkBhagini");
+  EXPECT_EQ(YogaLibrary::AllGroups()[3].size(), 26u);
   std::set<std::string_view> names;
   for (const auto& group : YogaLibrary::AllGroups()) {
     for (const auto& rule : group) EXPECT_TRUE(names.insert(rule.name).second) << rule.name;
   }
 }
 
-// Random charts: uniform signs, degrees within the sign from a set that meets the bounds.
-class RandomCharts {
- public:
-  RuleChartText Next() {
-    RuleChartText chart;
-    chart.positions.lagna = Place();
-    for (int body = 1; body <= 8; ++body) chart.positions.bodies[body] = Place();
-    SetRahu(chart, chart.positions.bodies[8]);
-    chart.positions.sunrise = 6.0;
-    chart.positions.sunset = 18.0;
-    chart.positions.gulika = Place();
-    return chart;
-  }
-  double Place() {
-    static constexpr std::array<double, 12> kDegrees = {0,          10.0 / 3,   20.0 / 3,   10, 40.0 / 3, 50.0 / 3,
-                                                        20,         70.0 / 3,   80.0 / 3,   12.5, 15, 29.99};
-    return sign_(random_) * 30.0 + kDegrees[degree_(random_)];
-  }
-  static void SetRahu(RuleChartText& chart, double rahu) {
-    chart.positions.bodies[8] = rahu;
-    chart.positions.bodies[9] = std::fmod(rahu + 180.0, 360.0);
-  }
-
- private:
-  std::mt19937 random_{20240613};
-  std::uniform_int_distribution<int> sign_{0, 11};
-  std::uniform_int_distribution<size_t> degree_{0, 11};
-};
+using yogatest::RandomCharts;
 
 std::map<std::string_view, bool> ReadAll(const clsYoga& yoga) {
   std::map<std::string_view, bool> answers;

@@ -10,6 +10,8 @@ const std::vector<std::span<const LibraryRule>>& AllGroups() {
   static const std::vector<std::span<const LibraryRule>> groups = {
       NabhashaYogas(),
       RajaYogas(),
+      WealthLossYogas(),
+      TraitYogas(),
   };
   return groups;
 }

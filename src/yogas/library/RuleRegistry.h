@@ -21,6 +21,8 @@ struct LibraryRule {
 // The groups, each in its own source.
 std::span<const LibraryRule> NabhashaYogas();
 std::span<const LibraryRule> RajaYogas();
+std::span<const LibraryRule> WealthLossYogas();
+std::span<const LibraryRule> TraitYogas();
 
 // Every group, in order.
 const std::vector<std::span<const LibraryRule>>& AllGroups();
