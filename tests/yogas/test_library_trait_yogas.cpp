@@ -131,6 +131,42 @@ TEST(LibraryTraitYogas, WarAndIntellect) {
   CheckRows(rows);
 }
 
+// A gopuramsa of 13 is found only at the start of Aries (0.6 degrees); at 12.5 degrees of
+// Aries it is less.
+TEST(LibraryTraitYogas, GopuramsaCounts) {
+  const RuleRow rows[] = {
+      // Jupiter rules a Pisces Lagna from house 2 with Venus (lord of 3).
+      {Ordered("Pis | Gem Gem Ari Gem 0.6 Gem Gem Gem"), {"BhatriMoolatDhana2"}},
+      {Ordered("Pis | Gem Gem Ari Gem Ari Gem Gem Gem"), {}, {"BhatriMoolatDhana2"}},
+      // Jupiter lords houses 2 and 5 of a Scorpio Lagna: Mars, its lord, decides.
+      {Ordered("Sco | Gem Gem Gem 0.6 Gem Gem Gem Gem"), {"PutraMoolatDhana"}},
+      {Ordered("Sco | Gem Gem Gem Ari Gem Gem Gem Gem"), {}, {"PutraMoolatDhana"}},
+      // Mars (lord of 2 of a Pisces Lagna) with the Sun (lord of 6).
+      {Ordered("Pis | Leo Gem Gem Leo 0.6 Gem Gem Gem"), {"ShatruMoolatDhana"}},
+      {Ordered("Pis | Vir Gem Gem Leo 0.6 Gem Gem Gem"), {}, {"ShatruMoolatDhana"}},
+      // Mars at the start of Aries, aspected by Jupiter from Leo and Mercury from Libra.
+      {Ordered("Pis | Gem Lib Gem 0.6 Leo Gem Gem Gem"), {"Annadana"}},
+      {Ordered("Pis | Gem Sco Gem 0.6 Leo Gem Gem Gem"), {}, {"Annadana"}},
+      // Mars exalted in house 4 of a Libra Lagna; Saturn, its dispositor, at a gopuramsa of 4.
+      {Ordered("Lib | Gem Gem Gem Cap Gem 4.35 Gem Gem"), {"Sumukh2"}},
+      {Ordered("Lib | Gem Gem Gem Sco Gem 4.35 Gem Gem"), {}, {"Sumukh2"}},
+      // Saturn (lord of 2 of a Sagittarius Lagna) rising at a gopuramsa of 6, aspected by
+      // Jupiter from Leo; Jupiter in Cancer at a gopuramsa of 4 does neither.
+      {Ordered("Sag | Gem Gem Ari Gem Leo 246.25 Gem Gem"), {"Vagmi3"}},
+      {Ordered("Sag | Gem Gem Ari Gem 93.35 246.25 Gem Gem"), {}, {"Vagmi3"}},
+      // Venus as the lord of house 2 joins Venus, so only the kendra and the count decide.
+      {Ordered("Ari | Gem Gem 183.05 Gem 93.35 Gem Gem Gem"), {"Vagmi3"}},
+      // Mercury (lord of 3) in a Scorpio navamsha; Mars at a gopuramsa of 5, then of 4.
+      {Ordered("Ari | Gem Gem/Sco Gem 3.35 Gem Gem Gem Gem"), {"YuddhaPraveena"}},
+      {Ordered("Ari | Gem Gem/Sco Gem 4.35 Gem Gem Gem Gem"), {}, {"YuddhaPraveena"}},
+      // The Sun (lord of 3 of a Gemini Lagna) in Leo's own navamsha, in a malefic
+      // shashtiamsha; in Aries it fails.
+      {Ordered("Gem | Leo/= Gem Gem Gem Gem Gem Gem Gem"), {"YuddhaPashchat"}},
+      {Ordered("Gem | Ari/Leo Gem Gem Gem Gem Gem Gem Gem"), {}, {"YuddhaPashchat"}},
+  };
+  CheckRows(rows);
+}
+
 TEST(LibraryTraitYogas, DegreesAndNavamshas) {
   const RuleRow rows[] = {
       // Jupiter in the band of Capricorn at a gopuramsa of 4, the Moon opposite.
