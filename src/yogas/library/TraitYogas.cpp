@@ -9,38 +9,17 @@
 
 #include "engine/Functions.h"
 #include "engine/planets.h"
+#include "yogas/library/BodyGroups.h"
 #include "yogas/library/RuleNotation.h"
 #include "yogas/library/RuleRegistry.h"
 
 namespace YogaLibrary {
 namespace {
 
-constexpr std::initializer_list<int> kFiveMalefics = {kSun, kMars, kSaturn, kRahu, kKetu};
-constexpr std::initializer_list<int> kBenefics = {kJupiter, kMoon, kMercury, kVenus};
 // The signs the four natural benefics rule.
 constexpr std::initializer_list<int> kBeneficSigns = {kTaurus, kGemini, kCancer, kVirgo, kLibra, kSagittarius, kPisces};
 constexpr std::initializer_list<int> kMovableSigns = {kAries, kCancer, kLibra, kCapricorn};
 constexpr std::initializer_list<int> kFixedSigns = {kTaurus, kLeo, kScorpio, kAquarius};
-
-bool OneOf(int value, std::initializer_list<int> values) {
-  for (int v : values) {
-    if (v == value) return true;
-  }
-  return false;
-}
-
-int CountInHouse(const clsPlanets& c, std::initializer_list<int> bodies, int k) {
-  int n = 0;
-  for (int body : bodies) n += InHouse(c, body, k) ? 1 : 0;
-  return n;
-}
-
-bool AnyWith(const clsPlanets& c, std::initializer_list<int> bodies, int other) {
-  for (int body : bodies) {
-    if (With(c, body, other)) return true;
-  }
-  return false;
-}
 
 bool AnyAspects(const clsPlanets& c, int body, std::initializer_list<int> aspectors) {
   for (int aspector : aspectors) {

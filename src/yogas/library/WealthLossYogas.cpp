@@ -1,47 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The numbered loss-of-wealth yogas: afflicted lords of the houses of wealth and loss, their
-// navamsha lords, malefics gathered in house 2 or beside the Jupiter, and a few placements
+// navamsha lords, malefics gathered in house 2 or beside Jupiter, and a few placements
 // by fixed sign and navamsha.
 #include <initializer_list>
 
 #include "engine/Functions.h"
 #include "engine/planets.h"
+#include "yogas/library/BodyGroups.h"
 #include "yogas/library/RuleNotation.h"
 #include "yogas/library/RuleRegistry.h"
 
 namespace YogaLibrary {
 namespace {
 
-constexpr std::initializer_list<int> kFiveMalefics = {kSun, kMars, kSaturn, kRahu, kKetu};
 constexpr std::initializer_list<int> kFourMalefics = {kMars, kSaturn, kRahu, kKetu};
-constexpr std::initializer_list<int> kFourBenefics = {kMoon, kJupiter, kMercury, kVenus};
-
-bool AnyInHouse(const clsPlanets& c, std::initializer_list<int> bodies, int k) {
-  for (int body : bodies) {
-    if (InHouse(c, body, k)) return true;
-  }
-  return false;
-}
-
-int CountInHouse(const clsPlanets& c, std::initializer_list<int> bodies, int k) {
-  int n = 0;
-  for (int body : bodies) n += InHouse(c, body, k) ? 1 : 0;
-  return n;
-}
-
-bool AnyWith(const clsPlanets& c, std::initializer_list<int> bodies, int other) {
-  for (int body : bodies) {
-    if (With(c, body, other)) return true;
-  }
-  return false;
-}
-
-bool AnyInSign(const clsPlanets& c, std::initializer_list<int> bodies, int sign) {
-  for (int body : bodies) {
-    if (InSign(c, body, sign)) return true;
-  }
-  return false;
-}
 
 bool MaleficShashtiamsha(const clsPlanets& c, int body) { return !c.SashtiAmshaBenefic(body); }
 
@@ -197,14 +169,14 @@ bool Dhanahani22(const clsPlanets& c) {
 bool Dhanahani30(const clsPlanets& c) {
   const int l8 = HouseLord(c, 8);
   if (!AnyWith(c, kFiveMalefics, l8) && !c.PlanetAspectedByNatMalefic(l8)) return false;
-  return !AnyWith(c, kFourBenefics, l8) && !c.PlanetAspectedByNatBenefic(l8);
+  return !AnyWith(c, kBenefics, l8) && !c.PlanetAspectedByNatBenefic(l8);
 }
 
 bool Dhanahani31(const clsPlanets& c) {
   const int sign = c.Sign(HouseLord(c, 8));
   const int before = Functions::WrapSign(sign - 1), after = Functions::WrapSign(sign + 1);
   if (!AnyInSign(c, kFiveMalefics, before) || !AnyInSign(c, kFiveMalefics, after)) return false;
-  return !AnyInSign(c, kFourBenefics, before) && !AnyInSign(c, kFourBenefics, after);
+  return !AnyInSign(c, kBenefics, before) && !AnyInSign(c, kBenefics, after);
 }
 
 bool Dhanahani33(const clsPlanets& c) {
