@@ -1,2 +1,2 @@
-# One annual chart cast from the year table, its calculation included.
+# A year of Varshaphala: the annual chart with the dashas and strengths its pages show.
 vantrel_benchmark(bench_varshaphala SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/varshaphala.cpp LIBS vantrel_analysis)

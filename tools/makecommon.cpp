@@ -5,6 +5,9 @@
 //   vantrel_makecommon yoni OUTPUT      the koota point table SCYONI.DAT
 //   vantrel_makecommon graha OUTPUT     SCGRAHA.DAT
 //   vantrel_makecommon rasi OUTPUT      SCRASI.DAT
+//   vantrel_makecommon marmatch SENTENCES OUTPUT
+//                                       the English narrations of table MarMatch, as a
+//                                       table source of ENGLISH.Dat, from our sentences
 // Each file is written under a temporary name and renamed when complete, so a failed run
 // leaves no partial file behind.
 //
@@ -35,6 +38,7 @@
 #include "engine/SaturnIngress.h"
 #include "matching/KootaGrades.h"
 #include "matching/KootaPointTable.h"
+#include "matching/MarriageNarration.h"
 #include "platform/Database.h"
 #include "platform/DatabaseError.h"
 #include "platform/SwissEphemeris.h"
@@ -125,13 +129,33 @@ void WritePointTable(const KootaPointTable& table, const QString& path, double (
 
 double YoniPoints(int boy, int girl) { return KootaGrades::YoniPoints(boy, girl); }
 
+void WriteNarrations(const QString& sentences, const QString& output) {
+  QFile source(sentences);
+  if (!source.open(QIODevice::ReadOnly)) throw Failure("cannot read " + sentences.toStdString());
+  const QString rows = MarriageNarration::TableText(MarriageNarration::Rows(QString::fromUtf8(source.readAll())));
+  QSaveFile file(output);
+  if (!file.open(QIODevice::WriteOnly)) throw Failure("cannot write " + output.toStdString());
+  file.write(rows.toUtf8());
+  if (!file.commit()) throw Failure("cannot write " + output.toStdString());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const QStringList args = app.arguments();
+  if (args.size() == 4 && args[1] == QStringLiteral("marmatch")) {
+    try {
+      WriteNarrations(args[2], args[3]);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "vantrel_makecommon: %s: %s\n", qPrintable(args[2]), e.what());
+      return 1;
+    }
+    return 0;
+  }
   if (args.size() != 3) {
-    std::fprintf(stderr, "usage: vantrel_makecommon conyear|sadesat|yoni|graha|rasi OUTPUT\n");
+    std::fprintf(stderr, "usage: vantrel_makecommon conyear|sadesat|yoni|graha|rasi OUTPUT\n"
+                         "       vantrel_makecommon marmatch SENTENCES OUTPUT\n");
     return 2;
   }
   const QString& what = args[1];

@@ -22,14 +22,26 @@
 #include "pages/kp/frmKP2.h"
 #include "pages/kp/frmKP3.h"
 #include "pages/kp/frmKP4.h"
+#include "pages/marriage/frmMarCover.h"
+#include "pages/marriage/frmMarFront.h"
+#include "pages/marriage/frmMarScore.h"
+#include "pages/marriage/frmMarText.h"
 #include "pages/predictions/frmBhav.h"
 #include "pages/predictions/frmConj.h"
 #include "pages/predictions/frmConjPredi.h"
+#include "pages/predictions/frmForText.h"
 #include "pages/strength/frmAshtak.h"
 #include "pages/strength/frmBhinnaAshtak.h"
 #include "pages/strength/frmBhinnaAshtak2.h"
 #include "pages/strength/frmShadbala.h"
 #include "pages/vargas/frmSodash.h"
+#include "pages/varshaphala/frmVarBalas.h"
+#include "pages/varshaphala/frmVarChart2.h"
+#include "pages/varshaphala/frmVarFront.h"
+#include "pages/varshaphala/frmVarSaham.h"
+#include "pages/varshaphala/frmVarTripat.h"
+#include "pages/varshaphala/frmVarshaDasha.h"
+#include "pages/varshaphala/VarshaTextPages.h"
 #include "pages/yogas/frmPrediYogas.h"
 #include "shell/TopicTable.h"
 #include "state/AppState.h"
@@ -69,9 +81,23 @@ const QHash<QString, Builder>& Builders() {
       {QStringLiteral("frmKP3"), &Make<frmKP3>},
       {QStringLiteral("frmKP4"), &Make<frmKP4>},
       {QStringLiteral("frmPrediYogas"), &Make<frmPrediYogas>},
+      {QStringLiteral("frmMarFront"), &Make<frmMarFront>},
+      {QStringLiteral("frmMarCover"), &Make<frmMarCover>},
+      {QStringLiteral("frmMarScore"), &Make<frmMarScore>},
+      {QStringLiteral("frmMarText"), &Make<frmMarText>},
       {QStringLiteral("frmBhav"), &Make<frmBhav>},
       {QStringLiteral("frmConj"), &Make<frmConj>},
       {QStringLiteral("frmConjPredi"), &Make<frmConjPredi>},
+      {QStringLiteral("frmForText"), &Make<frmForText>},
+      {QStringLiteral("frmVarFront"), &Make<frmVarFront>},
+      {QStringLiteral("frmVarshaDasha"), &Make<frmVarshaDasha>},
+      {QStringLiteral("frmVarBalas"), &Make<frmVarBalas>},
+      {QStringLiteral("frmVarChart2"), &Make<frmVarChart2>},
+      {QStringLiteral("frmVarTripat"), &Make<frmVarTripat>},
+      {QStringLiteral("frmVarSaham"), &Make<frmVarSaham>},
+      {QStringLiteral("frmVarshaText"), &Make<frmVarshaText>},
+      {QStringLiteral("frmVarChartTxt"), &Make<frmVarChartTxt>},
+      {QStringLiteral("frmVarPlHText"), &Make<frmVarPlHText>},
   };
   return builders;
 }

@@ -18,7 +18,13 @@ int CorrectionSeconds(double ltCorrectionMinutes) {
 QString CorrectionText(int seconds) {
   const int whole = std::abs(seconds);
   return (seconds < 0 ? QStringLiteral("-") : QStringLiteral("+")) + QString::number(whole / 60) + u':' +
-         QString::number(whole % 60);
+         Functions::PadTwoDigits(whole % 60);
+}
+
+QString DegreesDotMinutes(const QString& degrees, const QString& minutes) {
+  bool number = false;
+  const int m = minutes.trimmed().toInt(&number);
+  return degrees.trimmed() + u'.' + (number && m >= 0 ? Functions::PadTwoDigits(m) : minutes);
 }
 
 QString LocalMeanTime(int hour, int minute, int correctionSeconds) {

@@ -12,11 +12,16 @@ namespace GeneralDetails {
 // chart's LTCorrection (zone minus local mean time, in decimal minutes). The seconds are
 // rounded before minutes and seconds are split, so 59.6 seconds never shows as ":60".
 int CorrectionSeconds(double ltCorrectionMinutes);
-// The correction as the page shows it: sign, whole minutes, ":" and seconds, without
-// leading zeros: "+21:12", "-21:8", "+0:0".
+// The correction as the pages show it: sign, whole minutes, ":" and seconds of two digits,
+// so that 8 seconds never read as 80: "+21:12", "-21:08", "+0:00".
 QString CorrectionText(int seconds);
 // A clock time moved by the correction and wrapped around midnight, as "HH:MM:SS".
 QString LocalMeanTime(int hour, int minute, int correctionSeconds);
+
+// A latitude or longitude as stored in the birth record, degrees "." minutes, the minutes
+// of two digits so that 5 minutes never read as 50: "28.05", "77.12". A minutes text that
+// is not a number is shown as it is.
+QString DegreesDotMinutes(const QString& degrees, const QString& minutes);
 
 // Degrees, minutes and seconds without leading zeros ("23:51:5"), the seconds rounded to
 // a whole number first and carried upwards; a negative angle takes a leading "-".

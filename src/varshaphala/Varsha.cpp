@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/Functions.h"
@@ -416,4 +417,47 @@ bool clsVarsha::Hbala4(int planet) const {
 int clsVarsha::HarshaBalaDet(int planet) const {
   if (!IsPlanet(planet)) return 0;
   return 5 * (HBala1(planet) + HBala2(planet) + HBala3(planet) + Hbala4(planet));
+}
+
+// ---- Patyayini dasha ----
+
+const VarshaDashas::PatyayiniRow& clsVarsha::PatRow(int inde) {
+  if (inde < 0 || inde > 7) throw std::out_of_range("a Patyayini row is 0..7");
+  if (!patyayini_) {
+    std::array<double, 8> krishamshas{};
+    if (Ready()) {
+      for (int body = 0; body <= 7; ++body) krishamshas[static_cast<size_t>(body)] = annual_->KrishAmsha(body);
+    }
+    patyayini_ = VarshaDashas::Patyayini(krishamshas);
+  }
+  return (*patyayini_)[static_cast<size_t>(inde)];
+}
+
+int clsVarsha::PatPlanet(int inde) { return PatRow(inde).planet; }
+
+double clsVarsha::PatKrish(int inde) { return PatRow(inde).step; }
+
+double clsVarsha::PatPatyamsh(int inde) { return PatRow(inde).days; }
+
+// ---- Sahams ----
+
+clsSaham& clsVarsha::Saham() {
+  if (!saham_) saham_ = std::make_unique<clsSaham>(annual_);
+  return *saham_;
+}
+
+// ---- Tripataka chakra ----
+
+int clsVarsha::TriSign(int body) const {
+  if (body < 0 || body > 9 || !Ready()) return 0;
+  const int year = years_ + 1;
+  if (body == 0) return annual_->Sign(0);
+  if (body == 9) return Functions::WrapSign(annual_->Sign(8) + year % 6 - 1 + 6);
+  const int cycle = body == kMoon ? 9 : (body == kMars || body == 8) ? 6 : 4;
+  return Functions::WrapSign(annual_->Sign(body) + year % cycle - 1);
+}
+
+int clsVarsha::TriHouse(int body) const {
+  const int sign = TriSign(body);
+  return sign == 0 ? 0 : Functions::WrapSign(sign - annual_->Sign(0) + 1);
 }

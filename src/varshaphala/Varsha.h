@@ -10,11 +10,15 @@
 #include <optional>
 #include <vector>
 
+#include "varshaphala/Saham.h"
 #include "varshaphala/TajikYogas.h"
+#include "varshaphala/VarshaDashas.h"
 
 class clsPlanets;
 
 class clsVarsha {
+  using PatyayiniRow = VarshaDashas::PatyayiniRow;
+
  public:
   // Either chart may be null; bodies are chart numbers (1 Sun, 2 Mercury, 3 Venus, 4 Mars,
   // 5 Jupiter, 6 Saturn, 7 Moon, 8 Rahu).
@@ -100,6 +104,28 @@ class clsVarsha {
   // 5 for each test passed, 0..20; 0 for a body outside 1..7.
   int HarshaBalaDet(int planet) const;
 
+  // ---- Patyayini dasha ----
+  // Row 0..7 of the year's Patyayini table, worked out at the first read: its body (0 Lagna
+  // or 1..7), its krishamsha step and its period in days, not rounded. An index outside 0..7
+  // throws std::out_of_range.
+  int PatPlanet(int inde);
+  double PatKrish(int inde);
+  double PatPatyamsh(int inde);
+
+  // ---- Sahams ----
+  // The sahams of this year's annual chart, made at the first read and kept with the
+  // calculator.
+  clsSaham& Saham();
+
+  // ---- Tripataka chakra ----
+  // A body's Tripataka sign 1..12 (bodies 0..9): its annual sign moved one sign a year in a
+  // cycle of 4 years (Sun, Mercury, Venus, Jupiter, Saturn), 6 (Mars, Rahu) or 9 (Moon),
+  // standing one sign behind in the year that closes a cycle; Ketu opposite Rahu; the
+  // Lagna does not move. 0 for any other body.
+  int TriSign(int body) const;
+  // The Tripataka sign counted from the annual Lagna sign.
+  int TriHouse(int body) const;
+
  private:
   bool Ready() const;
   bool Day() const;
@@ -124,4 +150,7 @@ class clsVarsha {
   int munthaCache_ = 0;
   double munthaLongiCache_ = 0;
   std::unique_ptr<clsVarshaYoga> yoga_;
+  const PatyayiniRow& PatRow(int inde);
+  std::optional<std::array<PatyayiniRow, 8>> patyayini_;
+  std::unique_ptr<clsSaham> saham_;
 };

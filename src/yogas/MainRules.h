@@ -6,22 +6,13 @@
 #include <QString>
 #include <cstddef>
 
+#include "queries/ChartBodies.h"
 #include "yogas/MainYogas.h"
 #include "yogas/YogaFacts.h"
 
 namespace CheckYogas {
 
-// Body numbers of the chart.
-inline constexpr int kLagna = 0;
-inline constexpr int kSun = 1;
-inline constexpr int kMercury = 2;
-inline constexpr int kVenus = 3;
-inline constexpr int kMars = 4;
-inline constexpr int kJupiter = 5;
-inline constexpr int kSaturn = 6;
-inline constexpr int kMoon = 7;
-inline constexpr int kRahu = 8;
-inline constexpr int kKetu = 9;
+using namespace ChartBodies;
 
 // The place of a rule's keys in kMainYogaKeys: rules 1 to 71, the Raja-yoga rules 77 to 95
 // (87 and 90 do not exist), and the Maha yoga as rule 96.

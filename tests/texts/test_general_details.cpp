@@ -22,13 +22,13 @@ TEST(GeneralDetailsTest, LocalTimeCorrectionAndMeanTimeFollowTheSignedLongitude)
     const char* lmt;
   };
   const Case cases[] = {
-      {82, 30, "E", "5.5", "+0:0", 10, 30, "10:30:00"},
-      {77, 13, "E", "5.5", "-21:8", 10, 30, "10:08:52"},
-      {77, 13, "e", "5.5", "-21:8", 10, 30, "10:08:52"},
+      {82, 30, "E", "5.5", "+0:00", 10, 30, "10:30:00"},
+      {77, 13, "E", "5.5", "-21:08", 10, 30, "10:08:52"},
+      {77, 13, "e", "5.5", "-21:08", 10, 30, "10:08:52"},
       {88, 22, "E", "5.5", "+23:28", 23, 55, "00:18:28"},
-      {74, 0, "W", "-5", "+4:0", 10, 0, "10:04:00"},
-      {76, 30, "W", "-5", "-6:0", 10, 0, "09:54:00"},
-      {73, 58, "W", "-5", "+4:8", 10, 0, "10:04:08"},
+      {74, 0, "W", "-5", "+4:00", 10, 0, "10:04:00"},
+      {76, 30, "W", "-5", "-6:00", 10, 0, "09:54:00"},
+      {73, 58, "W", "-5", "+4:08", 10, 0, "10:04:08"},
       // West of Greenwich in a zone east of it: the place lies behind the zone's clock.
       {3, 42, "W", "1", "-74:48", 12, 0, "10:45:12"},
       {3, 42, "W", "1", "-74:48", 0, 10, "22:55:12"},
@@ -47,8 +47,15 @@ TEST(GeneralDetailsTest, LocalTimeCorrectionAndMeanTimeFollowTheSignedLongitude)
         << where.toStdString();
   }
   // Seconds are rounded before they are split, so they never read 60.
-  EXPECT_EQ(GeneralDetails::CorrectionText(GeneralDetails::CorrectionSeconds(-1.99999)), QStringLiteral("+2:0"));
-  EXPECT_EQ(GeneralDetails::CorrectionText(GeneralDetails::CorrectionSeconds(0.00001)), QStringLiteral("+0:0"));
+  EXPECT_EQ(GeneralDetails::CorrectionText(GeneralDetails::CorrectionSeconds(-1.99999)), QStringLiteral("+2:00"));
+  EXPECT_EQ(GeneralDetails::CorrectionText(GeneralDetails::CorrectionSeconds(0.00001)), QStringLiteral("+0:00"));
+}
+
+TEST(GeneralDetailsTest, LatitudeAndLongitudeMinutesTakeTwoDigits) {
+  EXPECT_EQ(GeneralDetails::DegreesDotMinutes(QStringLiteral("28"), QStringLiteral("5")), QStringLiteral("28.05"));
+  EXPECT_EQ(GeneralDetails::DegreesDotMinutes(QStringLiteral("77"), QStringLiteral("12")), QStringLiteral("77.12"));
+  EXPECT_EQ(GeneralDetails::DegreesDotMinutes(QStringLiteral("0"), QStringLiteral("0")), QStringLiteral("0.00"));
+  EXPECT_EQ(GeneralDetails::DegreesDotMinutes(QStringLiteral("28"), QString()), QStringLiteral("28."));
 }
 
 TEST(GeneralDetailsTest, BirthBlockTexts) {

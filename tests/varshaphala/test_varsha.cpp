@@ -5,28 +5,19 @@
 
 #include "support/Births.h"
 #include "support/ChartFixture.h"
+#include "varshaphala/MadeUpCharts.h"
 #include "varshaphala/Varsha.h"
 
 namespace {
 
 constexpr int kSun = 1, kMercury = 2, kVenus = 3, kMars = 4, kJupiter = 5, kSaturn = 6, kMoon = 7;
-// At Delhi in GMT: 06:00 is late morning, 20:00 the small hours of the next day.
-constexpr int kDay = 6, kNight = 20;
+constexpr int kDay = kDayHour, kNight = kNightHour;
 
-class Varsha : public ::testing::Test {
+class Varsha : public MadeUpCharts {
  protected:
-  std::shared_ptr<const clsPlanets> Chart(double lagna, ChartFixture::Bodies bodies, int hour = kDay) {
-    auto chart = std::make_shared<clsPlanets>(f_.Settings(), f_.Messages());
-    chart->setTextDB(&f_.Texts());
-    FillBirth(chart->Person(), Birth{.hour = hour});
-    chart->CastFromPositions(ChartFixture::Positions(lagna, bodies));
-    return chart;
-  }
   clsVarsha Year(double natalLagna, double lagna, ChartFixture::Bodies bodies, int years = 0, int hour = kDay) {
     return clsVarsha(Chart(natalLagna, {}), Chart(lagna, bodies, hour), years);
   }
-
-  ChartFixture f_;
 };
 
 TEST_F(Varsha, MunthaMovesOneSignAYear) {

@@ -15,6 +15,9 @@ QString SampleAddress();
 QString Name();
 QString Address();
 
+// The fixed line under the user's details on the report's front pages, naming the program.
+QString ProductLine();
+
 // Writes both keys at once.
 void Save(const QString& name, const QString& address);
 

@@ -51,13 +51,8 @@ ReportPage::ReportPage(QWidget* parent) : TwipsForm(QSize(kPageWidth, kPageHeigh
 }
 
 void ReportPage::SetHeadColors(const PageColors& colors) {
-  auto foreColor = [](QLabel* label, quint32 color) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, OleColor::ToQColor(color, palette));
-    label->setPalette(palette);
-  };
-  foreColor(lblName, colors.PerNameCol);
-  foreColor(lblSymbol, colors.TopLogoCol);
+  Functions2::SetForeColor(lblName, colors.PerNameCol);
+  Functions2::SetForeColor(lblSymbol, colors.TopLogoCol);
   Line1->SetBorderColor(colors.TopLineCol);
   Line9->SetBorderColor(colors.TopLineCol);
   Shape5->SetFillColor(colors.TopLogoBackCol);

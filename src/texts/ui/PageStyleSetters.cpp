@@ -17,12 +17,6 @@ namespace {
 // English font); the smallest size Qt accepts stands in.
 int PointSize(int points) { return std::max(points, 1); }
 
-void SetForeColor(QLabel* label, quint32 color) {
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, OleColor::ToQColor(color, palette));
-  label->setPalette(palette);
-}
-
 // Family, size and (when given) weight, in that order, keeping the rest of the label's font.
 void StyleLabel(QLabel* label, const QString& family, int points, std::optional<bool> bold, quint32 color) {
   QFont font = label->font();
@@ -30,7 +24,7 @@ void StyleLabel(QLabel* label, const QString& family, int points, std::optional<
   font.setPointSize(PointSize(points));
   if (bold) font.setBold(*bold);
   label->setFont(font);
-  SetForeColor(label, color);
+  Functions2::SetForeColor(label, color);
 }
 
 void StyleNextText(QTextEdit* edit, const QString& family, int points, bool bold, quint32 color) {
@@ -50,6 +44,13 @@ qint16 Width(qint32 width) {
 }  // namespace
 
 namespace Functions2 {
+
+void SetForeColor(QLabel* label, quint32 color) {
+  if (!label) return;
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, OleColor::ToQColor(color, palette));
+  label->setPalette(palette);
+}
 
 void SetHeadingFont(QLabel* label, const PageStyle& style) {
   if (!label) return;
@@ -100,9 +101,11 @@ void SetSymbolFont(QLabel* label) {
   label->setFont(font);
 }
 
-void SetTextTitleFont(QTextEdit* edit, const PageStyle& style) {
+void SetTextTitleFont(QTextEdit* edit, const PageStyle& style) { SetTextTitleFont(edit, style, true); }
+
+void SetTextTitleFont(QTextEdit* edit, const PageStyle& style, bool bold) {
   if (!edit) return;
-  StyleNextText(edit, style.Fonts.HeadFontName, style.Fonts.HeaderSize, true, style.Colors.HeadingCol);
+  StyleNextText(edit, style.Fonts.HeadFontName, style.Fonts.HeaderSize, bold, style.Colors.HeadingCol);
 }
 
 void SetTextHeadingFont(QTextEdit* edit, const PageStyle& style) {

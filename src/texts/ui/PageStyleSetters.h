@@ -29,11 +29,14 @@ void SetSmallFont(QLabel* label, const PageStyle& style);       // keeps the lab
 void SetSmallBoldFont(QLabel* label, const PageStyle& style);   // always bold
 // Only the fore colour: column heads are styled as sub-headings first, then take this.
 void SetTableHeadTextColor(QLabel* label, const PageStyle& style);
+// Only the fore colour, one of the program's colour numbers.
+void SetForeColor(QLabel* label, quint32 color);
 // Only the family: the symbol font.
 void SetSymbolFont(QLabel* label);
 
 // Rich-text setters: the font and colour of the text inserted next at the caret.
 void SetTextTitleFont(QTextEdit* edit, const PageStyle& style);    // always bold
+void SetTextTitleFont(QTextEdit* edit, const PageStyle& style, bool bold);
 void SetTextHeadingFont(QTextEdit* edit, const PageStyle& style);  // bold as the language says
 void SetTextBodyFont(QTextEdit* edit, const PageStyle& style);     // never bold
 
