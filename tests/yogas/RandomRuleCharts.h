@@ -28,7 +28,6 @@ class RandomCharts {
                                                         20,         70.0 / 3,   80.0 / 3,   12.5, 15, 29.99};
     return sign_(random_) * 30.0 + kDegrees[degree_(random_)];
   }
-  int Sign() { return sign_(random_) + 1; }
   static void SetRahu(RuleChartText& chart, double rahu) {
     chart.positions.bodies[8] = rahu;
     chart.positions.bodies[9] = std::fmod(rahu + 180.0, 360.0);

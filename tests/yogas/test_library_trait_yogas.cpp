@@ -199,6 +199,7 @@ bool ReportsEkaBhagini(const clsPlanets& chart) {
 TEST(LibraryTraitYogas, HoldTogetherOnRandomCharts) {
   ChartFixture fixture;
   yogatest::RandomCharts random;
+  int siblingCharts = 0;
   for (int n = 0; n < 3000; ++n) {
     const RuleChartText chart = random.Next();
     const std::shared_ptr<clsPlanets> slot = fixture.NewChart(chart.positions);
@@ -221,8 +222,11 @@ TEST(LibraryTraitYogas, HoldTogetherOnRandomCharts) {
       EXPECT_EQ(yoga.Rule("PutraMoolatDhana"), c.PlanetGopuramsa(4) == 13) << n;
     }
     // The Yogas page's own rule, which takes the lord of house 3 for its sign, agrees.
-    EXPECT_EQ(ReportsEkaBhagini(c), yoga.Rule("EkBhagini")) << n;
+    const bool ekBhagini = yoga.Rule("EkBhagini");
+    EXPECT_EQ(ReportsEkaBhagini(c), ekBhagini) << n;
+    siblingCharts += ekBhagini ? 1 : 0;
   }
+  EXPECT_GT(siblingCharts, 0);
 }
 
 TEST(LibraryTraitYogas, JupiterInTheMildBandWithTheMoonOpposite) {
