@@ -143,6 +143,7 @@ bool Dhanahani17(const clsPlanets& c) {
 // ---- House lords ----
 
 bool Dhanahani19(const clsPlanets& c) {
+  // Combustion is measured the short way round: Mars at 356 with the Sun at 3 is combust.
   const int l8 = HouseLord(c, 8);
   return InHouse(c, l8, 2) && InHouse(c, kMars, 2) &&
          (Combust(c, kMars) || Combust(c, l8) || InHouse(c, kKetu, 2) || InHouse(c, kSaturn, 2));
