@@ -34,12 +34,16 @@ constexpr std::array<int, 4> kBenefics{2, 3, 5, 7};
 }  // namespace
 
 clsJaiminiSystem::clsJaiminiSystem(ChartSource chart) : chart_(std::move(chart)) {
-  // The tables kept from creation, in this order; the padas come before them and the house
-  // Varnadas after them. Every other value is computed when it is asked for.
+  // The tables kept from creation, in this order. Every other value is computed when it is
+  // asked for.
+  JaiminiPadaPopular();
+  JaiminiPadaConditional();
   DashaDurationRBNS();
   SetSequenceSthira(2);
   SetSequenceSthira(1);
   SetSequenceDrig();
+  DrigBuilt.Record(1);
+  SetHouseVarnadas();
 }
 
 int clsJaiminiSystem::SignAt(int offset) const { return Functions::WrapSign(Chart().Sign(0) + offset % 12); }
@@ -56,6 +60,14 @@ bool clsJaiminiSystem::JAspectedBy(int sign, int planet) const {
   if (sign < 1 || sign > 12 || planet < 1 || planet > 9) return false;
   const int from = Chart().Sign(planet);
   for (int aspecting : kAspectingSigns.at(static_cast<std::size_t>(sign - 1))) {
+    if (aspecting == from) return true;
+  }
+  return false;
+}
+
+bool clsJaiminiSystem::SignAspects(int from, int target) {
+  if (target < 1 || target > 12) return false;
+  for (int aspecting : kAspectingSigns.at(static_cast<std::size_t>(target - 1))) {
     if (aspecting == from) return true;
   }
   return false;

@@ -18,6 +18,9 @@
 #include "pages/general/frmPage1.h"
 #include "pages/general/frmPage2.h"
 #include "pages/general/frmVisualTransits.h"
+#include "pages/jaimini/frmJaimini1.h"
+#include "pages/jaimini/frmJaimini2.h"
+#include "pages/jaimini/frmJaimini3.h"
 #include "pages/kp/frmKP1.h"
 #include "pages/kp/frmKP2.h"
 #include "pages/kp/frmKP3.h"
@@ -27,9 +30,12 @@
 #include "pages/marriage/frmMarScore.h"
 #include "pages/marriage/frmMarText.h"
 #include "pages/predictions/frmBhav.h"
+#include "pages/predictions/frmBhavaFal.h"
 #include "pages/predictions/frmConj.h"
 #include "pages/predictions/frmConjPredi.h"
 #include "pages/predictions/frmForText.h"
+#include "pages/predictions/frmGrahaFala.h"
+#include "pages/predictions/frmNakshatra.h"
 #include "pages/strength/frmAshtak.h"
 #include "pages/strength/frmBhinnaAshtak.h"
 #include "pages/strength/frmBhinnaAshtak2.h"
@@ -80,6 +86,9 @@ const QHash<QString, Builder>& Builders() {
       {QStringLiteral("frmKP2"), &Make<frmKP2>},
       {QStringLiteral("frmKP3"), &Make<frmKP3>},
       {QStringLiteral("frmKP4"), &Make<frmKP4>},
+      {QStringLiteral("frmJaimini1"), &Make<frmJaimini1>},
+      {QStringLiteral("frmJaimini2"), &Make<frmJaimini2>},
+      {QStringLiteral("frmJaimini3"), &Make<frmJaimini3>},
       {QStringLiteral("frmPrediYogas"), &Make<frmPrediYogas>},
       {QStringLiteral("frmMarFront"), &Make<frmMarFront>},
       {QStringLiteral("frmMarCover"), &Make<frmMarCover>},
@@ -98,6 +107,9 @@ const QHash<QString, Builder>& Builders() {
       {QStringLiteral("frmVarshaText"), &Make<frmVarshaText>},
       {QStringLiteral("frmVarChartTxt"), &Make<frmVarChartTxt>},
       {QStringLiteral("frmVarPlHText"), &Make<frmVarPlHText>},
+      {QStringLiteral("frmNakshatra"), &Make<frmNakshatra>},
+      {QStringLiteral("frmGrahaFala"), &Make<frmGrahaFala>},
+      {QStringLiteral("frmBhavaFal"), &Make<frmBhavaFal>},
   };
   return builders;
 }

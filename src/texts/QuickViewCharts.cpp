@@ -42,7 +42,7 @@ bool Offered(Entry entry, int index) {
     case Entry::Chalit:
     case Entry::KP: return true;
     case Entry::Shodashvarga: return index >= 0 && index < ShodashvargaHeadings().size();
-    case Entry::Jaimini: return index == 0 || index == 1 || index == 4 || index == 8;
+    case Entry::Jaimini: return index >= 0 && index < JaiminiHeadings().size();
   }
   return false;
 }
@@ -72,23 +72,46 @@ std::optional<Fill> Shodashvarga(const clsPlanets& chart, int index) {
   return Headed(VargaChart(chart, index + 2, English(chart)), ShodashvargaHeadings()[index]);
 }
 
-std::optional<Fill> Jaimini(const clsPlanets& chart, int index) {
+std::optional<Fill> Jaimini(const clsPlanets& chart, int index, const JaiminiSigns* signs) {
   if (!Offered(Entry::Jaimini, index)) return std::nullopt;
+  const bool fromCalculator = index == 2 || index == 3 || index == 5 || index == 6 || index == 7;
+  if (fromCalculator && !signs) return std::nullopt;
+  // The first house and each graha's sign of the entry.
   int firstHouse = 0;
-  int varga = kRashiVarga;
+  std::function<std::optional<int>(int body)> signOf;
+  const auto varga = [&chart](int v) { return [&chart, v](int body) -> std::optional<int> { return chart.PrediVarga(body, v); }; };
   switch (index) {
-    case 0: firstHouse = chart.Sign(0); break;
+    case 0:
+      firstHouse = chart.Sign(0);
+      signOf = varga(kRashiVarga);
+      break;
     case 1:
       firstHouse = chart.PrediVarga(0, kDrekkanaVarga).value_or(0);
-      varga = kDrekkanaVarga;
+      signOf = varga(kDrekkanaVarga);
       break;
+    case 2:
+    case 3: {
+      const int kind = index;
+      firstHouse = signs->drekkana(0, kind);
+      signOf = [signs, kind](int body) -> std::optional<int> { return signs->drekkana(body, kind); };
+      break;
+    }
     case 4:
       firstHouse = chart.NavamshSign(0);
-      varga = kNavamshaVarga;
+      signOf = varga(kNavamshaVarga);
+      break;
+    case 5:
+      firstHouse = signs->krishnaMishra(0);
+      signOf = [signs](int body) -> std::optional<int> { return signs->krishnaMishra(body); };
+      break;
+    case 6:
+    case 7:
+      firstHouse = index == 6 ? signs->arudha() : signs->upapada();
+      signOf = varga(kRashiVarga);
       break;
     case 8:
       firstHouse = chart.KarakamsaLagna();
-      varga = kNavamshaVarga;
+      signOf = varga(kNavamshaVarga);
       break;
     default: return std::nullopt;
   }
@@ -97,7 +120,10 @@ std::optional<Fill> Jaimini(const clsPlanets& chart, int index) {
   // The special lagna is marked once, in house 1: before the grahas in the Karakamsa chart,
   // after them in the others.
   if (index == 8) fill.texts.push_back({firstHouse, asc});
-  for (int body = 1; body <= kGrahas; ++body) PlaceIn(fill, chart.PrediVarga(body, varga), chart.PlanetNameEng(body));
+  for (int body = 1; body <= kGrahas; ++body) {
+    const std::optional<int> sign = signOf(body);
+    PlaceIn(fill, sign ? std::optional<int16_t>(static_cast<int16_t>(*sign)) : std::nullopt, chart.PlanetNameEng(body));
+  }
   if (index != 8) fill.texts.push_back({firstHouse, asc});
   return fill;
 }

@@ -31,8 +31,7 @@ struct Fill {
 // The pop-up menu's families of entries.
 enum class Entry { Lagna, Chandra, Chalit, KP, Shodashvarga, Jaimini };
 
-// Whether the entry can be drawn yet: the Jaimini charts built on the Jaimini calculator
-// (entries 2, 3, 5, 6 and 7) wait for it. Indexes outside an entry's range are never offered.
+// Whether the entry can be drawn. Indexes outside an entry's range are never offered.
 bool Offered(Entry entry, int index = -1);
 
 // The names a chart writes for bodies 0..12.
@@ -51,8 +50,17 @@ Fill ChandraKundli(const clsPlanets& chart);
 Fill KPKundli(const clsPlanets& chart, const std::function<int(int point)>& kpSign);
 // Shodashvarga entry 0..14: varga Index + 2 (D2 .. D60); nothing outside.
 std::optional<Fill> Shodashvarga(const clsPlanets& chart, int index);
-// Jaimini entry 0..8; nothing for an entry not offered.
-std::optional<Fill> Jaimini(const clsPlanets& chart, int index);
+// The Jaimini calculator's signs that entries 2, 3, 5, 6 and 7 place; the window hands them
+// in, since the calculator lies beyond this layer.
+struct JaiminiSigns {
+  std::function<int(int body, int kind)> drekkana;  // kind 2 cyclic, 3 Somanath
+  std::function<int(int body)> krishnaMishra;       // the Krishna Mishra navamsha
+  std::function<int()> arudha;                      // the Arudha lagna by plain counting
+  std::function<int()> upapada;                     // the Upapada lagna by plain counting
+};
+// Jaimini entry 0..8; nothing for an entry not offered, or for one of the calculator's
+// entries without its signs.
+std::optional<Fill> Jaimini(const clsPlanets& chart, int index, const JaiminiSigns* signs = nullptr);
 
 // The headings of the Shodashvarga and Jaimini entries, by Index.
 const QStringList& ShodashvargaHeadings();

@@ -4,6 +4,7 @@
 
 #include "engine/Functions.h"
 #include "engine/planets.h"
+#include "texts/NakshatraQuarters.h"
 
 namespace {
 
@@ -85,14 +86,20 @@ double clsPlanets::ConvertRashiNum(double x) const {
   return a;
 }
 
-std::optional<int> clsPlanets::NakPadaOfLongitude(double longitude) {
+std::optional<int> NakQuarterCount(double longitude) {
   if (!std::isfinite(longitude)) return std::nullopt;
   // Counted in quarters of a nakshatra (108 to the circle). A body on a quarter's start is
   // in the quarter it begins; the tolerance, far below any measured precision, keeps a bound
   // written in decimal degrees (350.0, or 36.6666... for 36 deg 40 min) on its own side.
   const double x = longitude - 360.0 * std::floor(longitude / 360.0);
   const double quarters = std::floor(x * 108.0 / 360.0 + 1e-9);
-  return static_cast<int>(std::fmod(quarters, 4.0)) + 1;
+  return static_cast<int>(std::fmod(quarters, 108.0));
+}
+
+std::optional<int> clsPlanets::NakPadaOfLongitude(double longitude) {
+  const std::optional<int> quarters = NakQuarterCount(longitude);
+  if (!quarters) return std::nullopt;
+  return *quarters % 4 + 1;
 }
 
 std::optional<int> clsPlanets::NakPadaPlanet(int body) const {

@@ -39,11 +39,11 @@ struct DhanaView {
 
 // The fifteen rules, each bound to one or two Lagna signs; any that holds gives the yoga,
 // which is reported once however many hold.
-bool DhanaYogaHolds(const DhanaView& v) {
+std::array<bool, kDhanaRuleCount> DhanaRules(const DhanaView& v) {
   const ChartFacts& f = v.f;
   const int a = f.AscSign;
   const int lagnaLord = v.L(1);
-  const bool rules[] = {
+  return {
       OneOf(a, {3, 10}) && f.VenusSign == v.H(5) && f.SaturnSign == v.H(11),
       // Mars in 5 and the Moon in 11 cannot share a sign: this one never holds.
       OneOf(a, {2, 11}) && f.MarsSign == v.H(5) && f.MoonSign == v.H(11) && f.MarsSign == f.MoonSign,
@@ -62,7 +62,10 @@ bool DhanaYogaHolds(const DhanaView& v) {
       a == 2 && lagnaLord == 2 && f.MercurySign == 8 && OneOf(f.SaturnSign, {5, 8, 12}),
       a == 7 && lagnaLord == 7 && f.MercurySign == 1 && OneOf(f.SaturnSign, {1, 5, 10}),
   };
-  for (bool holds : rules) {
+}
+
+bool DhanaYogaHolds(const DhanaView& v) {
+  for (bool holds : DhanaRules(v)) {
     if (holds) return true;
   }
   return false;
@@ -83,12 +86,16 @@ bool JoinsSecondLord(const DhanaView& v, int house) {
   }
 }
 
+bool BahudravyarjanHolds(const DhanaView& v) {
+  return v.L(1) == v.H(2) && v.L(2) == v.H(11) && v.L(11) == v.f.AscSign;
+}
+
 void FurtherWealthYogas(const DhanaView& v, YogaSink& sink) {
   const ChartFacts& f = v.f;
   const int a = f.AscSign;
   auto report = [&sink](DhanaKey key) { sink.Report(kDhanaYogaKeys[key]); };
 
-  if (v.L(1) == v.H(2) && v.L(2) == v.H(11) && v.L(11) == a) report(kBahudravyarjan);
+  if (BahudravyarjanHolds(v)) report(kBahudravyarjan);
 
   // Its reference body is never set, so it is the Lagna's own sign it compares with.
   constexpr int kUnsetReference = 0;
@@ -168,6 +175,14 @@ int HouseTwoScore(const clsPlanets& chart, const ChartFacts& f) {
     }
   }
   return score;
+}
+
+bool DhanaYogaRule(const clsPlanets& chart, const ChartFacts& facts, int rule) {
+  return DhanaRules(DhanaView{chart, facts}).at(static_cast<size_t>(rule - 1));
+}
+
+bool Bahudravyarjan(const clsPlanets& chart, const ChartFacts& facts) {
+  return BahudravyarjanHolds(DhanaView{chart, facts});
 }
 
 void CheckDhanaYogas(const clsPlanets& chart, const ChartFacts& facts, YogaSink& sink) {

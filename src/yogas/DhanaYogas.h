@@ -38,6 +38,12 @@ inline constexpr std::array<YogaKeys, 16> kDhanaYogaKeys = {{
 // 11, and the sign of the third lord.
 void CheckDhanaYogas(const clsPlanets& chart, const ChartFacts& facts, YogaSink& sink);
 
+// The DhanaYoga rules one at a time (rule 1..15; any other throws std::out_of_range), and
+// Bahudravyarjan, on the facts the main rules left.
+inline constexpr int kDhanaRuleCount = 15;
+bool DhanaYogaRule(const clsPlanets& chart, const ChartFacts& facts, int rule);
+bool Bahudravyarjan(const clsPlanets& chart, const ChartFacts& facts);
+
 // AmarAnanta's score of house 2: for each body from the Sun to Neptune there, 1; 100 more
 // when it rules house 1, 2, 4, 5, 9, 10 or 11; 1000 more when it is in its own sign, exalted
 // or has directional strength. The yoga wants more than 1100.

@@ -37,6 +37,60 @@ class JaiminiTestPeer {
   static const clsJaiminiSystem::SignDashaTable& Sthira(const clsJaiminiSystem& j, int kind) {
     return kind == 1 ? j.SthiraTable1 : j.SthiraTable2;
   }
+  static const std::array<int, 13>& Padas(const clsJaiminiSystem& j, int kind) {
+    return kind == 1 ? j.PadaSignsPopular : j.PadaSignsConditional;
+  }
+  static const std::array<int, 10>& DrekkanaSigns(const clsJaiminiSystem& j) { return j.DrekkanaSigns; }
+  // Stands in for the sunrise searches, which a fixture chart cannot steer.
+  static void SetSunrises(clsJaiminiSystem& j, double sunrise, double next, double previous) {
+    j.SunriseCache = sunrise;
+    j.NextSunriseCache = next;
+    j.PrevSunriseCache = previous;
+  }
+  static int VarnadaOf(int lagna, int hora) { return clsJaiminiSystem::VarnadaOf(lagna, hora); }
+  using PlanetOrder = clsJaiminiSystem::PlanetOrder;
+  using PlanetDashaTable = clsJaiminiSystem::PlanetDashaTable;
+  static const PlanetOrder& SignOccupants(clsJaiminiSystem& j, int sign) {
+    j.SetSignOccupants(sign);
+    return j.SignOccupants;
+  }
+  static const PlanetOrder& PlanetSequence(clsJaiminiSystem& j, int start) {
+    j.SetPlanetSequence(start);
+    return j.PlanetSequence;
+  }
+  static const PlanetDashaTable& Karaka(clsJaiminiSystem& j, int kind) {
+    j.SetSequenceKaraka(kind);
+    return j.KarakaDasha;
+  }
+  static const PlanetDashaTable& UpaKaraka(clsJaiminiSystem& j, int kind) {
+    j.SetSequenceUpaKaraka(kind);
+    return j.UpaKarakaDasha;
+  }
+  static const PlanetDashaTable& Drekkana(clsJaiminiSystem& j, int method) {
+    j.SetSequenceDrekkana(method);
+    return j.DrekkanaDasha;
+  }
+  static const clsJaiminiSystem::SignDashaTable& Varnada(clsJaiminiSystem& j, int kind) {
+    j.SetSequenceVarnada(kind);
+    return j.VarnadaDasha;
+  }
+  static const PlanetDashaTable& Opposite(clsJaiminiSystem& j) {
+    j.SetSequenceOppositeSigns();
+    return j.OppositeSignsDasha;
+  }
+  static const PlanetDashaTable& ChParyayaDasha(clsJaiminiSystem& j) {
+    j.SetSequenceChParyayaDasha();
+    return j.ChParyayaDasha;
+  }
+  static const std::array<int, 10>& ChParyayaSigns(const clsJaiminiSystem& j) { return j.ChParyayaSigns; }
+  static std::array<int, 13> ArudhaNavamshaSigns(int start) { return clsJaiminiSystem::ArudhaNavamshaSigns(start); }
+  static int ArudhaNavamshaYears(int u, int n) { return clsJaiminiSystem::ArudhaNavamshaYears(u, n); }
+  static int PairedYears(int c, int ps) { return clsJaiminiSystem::PairedYears(c, ps); }
+  // How many builds of each getter's table have run.
+  static int KarakaBuilds(const clsJaiminiSystem& j) { return j.KarakaBuilt.count; }
+  static int DrekkanaBuilds(const clsJaiminiSystem& j) { return j.DrekkanaBuilt.count; }
+  static int DrigBuilds(const clsJaiminiSystem& j) { return j.DrigBuilt.count; }
+  static int MandookaBuilds(const clsJaiminiSystem& j) { return j.MandookaBuilt.count; }
   static const auto& Yogardha(clsJaiminiSystem& j, int kind) {
     j.SetSequenceYogardha(kind);
     return j.YogardhaTable;

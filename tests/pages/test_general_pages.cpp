@@ -26,6 +26,7 @@
 #include "controls/PainterPageSurface.h"
 #include "engine/dasha_vimshottari.h"
 #include "engine/planets.h"
+#include "jaimini/JaiminiSystem.h"
 #include "pages/ReportBirths.h"
 #include "pages/common/PageLine.h"
 #include "pages/common/PageShape.h"
@@ -395,10 +396,27 @@ TEST_F(QuickView, EntriesSwitchOnlyTheChartRightClicked) {
     const QStringList first = page.Kun2->HouseText(j.firstHouse).split(u' ', Qt::SkipEmptyParts);
     EXPECT_EQ(j.ascFirst ? first.first() : first.last(), QStringLiteral("Asc")) << j.index;
   }
-  // Entries waiting for their calculator change nothing.
-  const QString before = page.lblKunHD2->text();
-  page.mnuPopupJaimini_Click(6);
-  EXPECT_EQ(page.lblKunHD2->text(), before);
+  // The entries of the Jaimini calculator.
+  clsJaiminiSystem& calculator = AppState::Current().Jaimini();
+  const struct {
+    int index;
+    const char* heading;
+    int firstHouse;
+  } fromCalculator[] = {{2, "Drekkana Pravritti", calculator.DrekkanaLagna(2)},
+                        {3, "Drekkana Somnath", calculator.DrekkanaLagna(3)},
+                        {5, "Navamsh Krishna Mishra", calculator.NavamshLagna(2)},
+                        {6, "Jaimini Arooda", calculator.ArudhaLagna(1)},
+                        {7, "Jaimini Upapada", calculator.UpaPadaLagna(1)}};
+  for (const auto& j : fromCalculator) {
+    page.mnuPopupJaimini_Click(j.index);
+    EXPECT_EQ(page.lblKunHD2->text(), QString::fromLatin1(j.heading));
+    EXPECT_EQ(page.Kun2->HouseNumber(), j.firstHouse) << j.index;
+    const QStringList first = page.Kun2->HouseText(j.firstHouse).split(u' ', Qt::SkipEmptyParts);
+    EXPECT_EQ(first.last(), QStringLiteral("Asc")) << j.index;
+    SavePicture(&page, QStringLiteral("frmHoroReckoner-Jaimini-%1").arg(j.index));
+  }
+  page.mnuPopupJaimini_Click(5);
+  EXPECT_TRUE(page.Kun2->HouseText(calculator.kmNavSign(7)).contains(QStringLiteral("Moon")));
 }
 
 TEST_F(QuickView, EachFillOfTheStrengthsLetsGoOfTheChartBefore) {
@@ -516,8 +534,8 @@ TEST_F(ReportWindow, RightClickOpensTheChartMenuForThatChart) {
   auto action = [this](const QString& name) { return main_->mnuPopup->findChild<QAction*>(name); };
   ASSERT_NE(action(QStringLiteral("mnuPopupKPKun_Click")), nullptr);
   EXPECT_TRUE(action(QStringLiteral("mnuPopupKPKun_Click"))->isEnabled());
-  EXPECT_FALSE(action(QStringLiteral("mnuPopupJaimini_Click(2)"))->isEnabled());
-  EXPECT_FALSE(action(QStringLiteral("mnuPopupJaimini_Click(7)"))->isEnabled());
+  EXPECT_TRUE(action(QStringLiteral("mnuPopupJaimini_Click(2)"))->isEnabled());
+  EXPECT_TRUE(action(QStringLiteral("mnuPopupJaimini_Click(7)"))->isEnabled());
   EXPECT_TRUE(action(QStringLiteral("mnuPopupJaimini_Click(8)"))->isEnabled());
   main_->mnuPopup->hide();
 

@@ -42,6 +42,10 @@ TEST(JaiminiCalculator, MadeOnceFollowsTheCurrentChartAndIsRemadeAfterRelease) {
   clsJaiminiSystem& second = state.Jaimini();
   EXPECT_NE(&second, released.get());
   EXPECT_TRUE(second.JAspByMalefic(1));
+  // The tables made at creation are the new chart's: Mars in Virgo, 6th from the Lagna's
+  // Aries, puts the Arudha lagna in Aquarius.
+  EXPECT_EQ(second.ArudhaLagna(1), 11);
+  EXPECT_EQ(second.HouseVarnada(0), second.VarnadaLagnaSign(2));
 
   state.CurrentChart.reset();
   EXPECT_THROW(second.JAspByMalefic(1), std::logic_error);

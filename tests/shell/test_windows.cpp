@@ -21,6 +21,7 @@
 #include "shell/clsHints.h"
 #include "shell/frmAbout.h"
 #include "shell/frmMessage.h"
+#include "shell/MuhurthaBusyWindow.h"
 #include "shell/frmStatus.h"
 #include "support/ProgramFixture.h"
 #include "shell/WindowTestSupport.h"
@@ -157,6 +158,20 @@ TEST_F(WindowTest, MessageWindowOutlivesItsCallersAndTextMessagesRecordNothing) 
   EXPECT_THROW(form.ShowMessage(3, 14, nullptr, true), std::out_of_range);
   EXPECT_THROW(form.ShowMessage(13, 99, nullptr, true), std::out_of_range);
   EXPECT_EQ(form.MessageNo(), 13);
+}
+
+TEST_F(WindowTest, AMuhurthaSearchShowsItsProgressInTheBusyWindow) {
+  MuhurthaBusyWindow busy;
+  EXPECT_EQ(busy.Window(), nullptr);
+  busy.SetProgress(50);  // before the search began: nothing to move
+  busy.Begin();
+  ASSERT_NE(busy.Window(), nullptr);
+  EXPECT_TRUE(busy.Window()->isVisible());
+  EXPECT_EQ(busy.Window()->windowTitle(), QStringLiteral("Looking for Muhurtha..."));
+  busy.SetProgress(200.0 / 3);
+  EXPECT_EQ(busy.Window()->Proggy->value(), 67);
+  busy.End();
+  EXPECT_EQ(busy.Window(), nullptr);
 }
 
 TEST_F(WindowTest, BusyWindowShowsTheRunItServes) {

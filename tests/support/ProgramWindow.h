@@ -109,10 +109,10 @@ inline const QStringList& HoroscopeReportHeadings() {
       "Bhinna Ashtakavarga", "Bhinna Ashtakavarga", "Bhinna and Sarva Ashtakavarga", "Permanent Friendship",
       "Sudarshan Chakra", "Planet Karakas", "Planetary Conjunctions", "Shani Sade Sati",
       "Six-fold Planetary Strength", "Planetary Positions at the Time of Birth", "Houses and Their Significators",
-      "Houses Each Planet Signifies", "Ruling Planets", "Jaimini Lagnas", "Jaimini Kundlis", "Jaimini Sphutas Etc.",
+      "Houses Each Planet Signifies", "Ruling Planets", "Jaimini Lagnas and Sphutas", "Jaimini Lagna Kundlis", "Beeja and Kshetra Sphutas",
       "Vimshottari Dasha", "Pratyantara Dasha", "Tribhagi Dasha", "Yogini Dasha", "Yogas Found in the Horoscope",
-      "Planetary Conjunction Results", "General Predictions", "Result for Placement of Planets",
-      "Prediction on Houses", "Birth Nakshatra Result"};
+      "Planetary Conjunction Results", "General Predictions", "Graha Fala: the Lagna and the Planets by Sign",
+      "Bhava Fala: the Houses, their Lords and their Occupants", "Readings of the Birth Nakshatra"};
   return headings;
 }
 

@@ -166,8 +166,30 @@ TEST(QuickViewChartsTest, JaiminiChartsMarkTheirLagnaOnce) {
     EXPECT_EQ(fill->texts.size(), 10u);
     EXPECT_EQ((c.ascFirst ? fill->texts.front() : fill->texts.back()).text, QStringLiteral("Asc")) << c.index;
   }
-  // The charts of the Jaimini calculator wait for it.
+  // The calculator's charts need its signs; with them, each places what it is handed.
   for (int index : {2, 3, 5, 6, 7, 9}) EXPECT_FALSE(QuickViewCharts::Jaimini(chart, index)) << index;
+  QuickViewCharts::JaiminiSigns signs;
+  signs.drekkana = [](int body, int kind) { return body == 0 ? kind : 9 + kind; };
+  signs.krishnaMishra = [](int body) { return body == 0 ? 5 : 7; };
+  signs.arudha = [] { return 6; };
+  signs.upapada = [] { return 9; };
+  const struct {
+    int index;
+    const char* heading;
+    int firstHouse, sunSign;
+  } fromCalculator[] = {{2, "Drekkana Pravritti", 2, 11}, {3, "Drekkana Somnath", 3, 12},
+                        {5, "Navamsh Krishna Mishra", 5, 7}, {6, "Jaimini Arooda", 6, chart.Sign(1)},
+                        {7, "Jaimini Upapada", 9, chart.Sign(1)}};
+  for (const auto& c : fromCalculator) {
+    const std::optional<QuickViewCharts::Fill> fill = QuickViewCharts::Jaimini(chart, c.index, &signs);
+    ASSERT_TRUE(fill) << c.index;
+    EXPECT_EQ(fill->heading, QString::fromLatin1(c.heading));
+    EXPECT_EQ(fill->houseNumber, c.firstHouse) << c.index;
+    EXPECT_EQ(fill->texts.front().sign, c.sunSign) << c.index;
+    EXPECT_EQ(fill->texts.back(), (QuickViewCharts::Placement{c.firstHouse, QStringLiteral("Asc")})) << c.index;
+    EXPECT_EQ(fill->texts.size(), 10u);
+  }
+  EXPECT_FALSE(QuickViewCharts::Jaimini(chart, 9, &signs));
   EXPECT_TRUE(QuickViewCharts::Offered(QuickViewCharts::Entry::KP));
   EXPECT_TRUE(QuickViewCharts::Offered(QuickViewCharts::Entry::Chalit));
 }

@@ -21,6 +21,7 @@ class RandomCharts {
     chart.positions.sunrise = 6.0;
     chart.positions.sunset = 18.0;
     chart.positions.gulika = Place();
+    chart.day = coin_(random_) == 1;
     return chart;
   }
   double Place() {
@@ -37,6 +38,7 @@ class RandomCharts {
   std::mt19937 random_{20240613};
   std::uniform_int_distribution<int> sign_{0, 11};
   std::uniform_int_distribution<size_t> degree_{0, 11};
+  std::uniform_int_distribution<int> coin_{0, 1};
 };
 
 }  // namespace yogatest

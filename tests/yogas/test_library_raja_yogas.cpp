@@ -28,6 +28,8 @@ TEST(LibraryRajaYogas, ExaltedBodiesWithOneOfThemRising) {
     EXPECT_TRUE(yoga.Rule("RajaYoga2")) << text;
   }
   const RuleRow rows[] = {
+      // Jupiter away from the Lagna.
+      {"La=Leo Ju=Aqu Su=Ari Ma=Cap Sa=Lib Mo=Gem Me=Gem Ve=Gem Ra=Gem", {}, {"RajaYoga2"}},
       {"La=Leo Su=Leo Ju=Can Ma=Cap Sa=Lib Mo=Gem Me=Gem Ve=Gem Ra=Gem", {"RajaYoga3"}},
       {"La=Leo Su=Leo Ju=Leo Ma=Cap Sa=Lib Mo=Gem Me=Gem Ve=Gem Ra=Gem", {}, {"RajaYoga3"}},
       {"La=Sco Sa=Sco Ju=Can Ma=Cap Su=Ari Mo=Gem Me=Gem Ve=Gem Ra=Gem", {"RajaYoga4"}},

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QtGlobal>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -11,8 +12,12 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/Functions.h"
 #include "engine/planets.h"
+#include "support/Births.h"
 #include "support/RuleChart.h"
 #include "yogas/RandomRuleCharts.h"
 #include "yogas/clsYoga.h"
@@ -88,19 +93,25 @@ TEST(LibraryRules, AreReadByNameThroughTheRuleObject) {
   EXPECT_THROW(yoga.Rule("Gola"), std::invalid_argument);
 
   // The groups in slot order, each with its count, and no name twice.
-  ASSERT_EQ(YogaLibrary::AllGroups().size(), 4u);
-  EXPECT_EQ(YogaLibrary::AllGroups()[0].front().name, "Gola_Nabhasha");
-  EXPECT_EQ(YogaLibrary::AllGroups()[0].size(), 38u);
-  EXPECT_EQ(YogaLibrary::AllGroups()[1].front().name, "RajaYoga1");
-  EXPECT_EQ(YogaLibrary::AllGroups()[1].size(), 45u);
-  EXPECT_EQ(YogaLibrary::AllGroups()[2].front().name, "Dhanahani1");
-  EXPECT_EQ(YogaLibrary::AllGroups()[2].size(), 36u);
-  EXPECT_EQ(YogaLibrary::AllGroups()[3].front().name, "EkBhagini");
-  EXPECT_EQ(YogaLibrary::AllGroups()[3].size(), 26u);
+  const std::vector<std::pair<std::string_view, size_t>> groups = {
+      {"Dattaputra", 10},     {"Kapata", 9},          {"BahuSantana", 6},      {"Kalanirdesat", 9},
+      {"Vrana1", 14},         {"RajaYogaBhanga", 19}, {"RajyaYoga1", 29},      {"Amitayu", 24},
+      {"Maharajadhiraj1", 25}, {"Dehakashta1", 21},   {"Gola_Nabhasha", 38},   {"RajaYoga1", 45},
+      {"JaiminiRY1", 23},     {"Vahana2", 14},         {"DhanaYoga2", 70},      {"Dhanahani1", 36},
+      {"MahaDhanaYoga1", 25}, {"EkBhagini", 26},
+  };
+  ASSERT_EQ(YogaLibrary::AllGroups().size(), groups.size());
+  for (size_t g = 0; g < groups.size(); ++g) {
+    EXPECT_EQ(YogaLibrary::AllGroups()[g].front().name, groups[g].first);
+    EXPECT_EQ(YogaLibrary::AllGroups()[g].size(), groups[g].second) << groups[g].first;
+  }
   std::set<std::string_view> names;
   for (const auto& group : YogaLibrary::AllGroups()) {
     for (const auto& rule : group) EXPECT_TRUE(names.insert(rule.name).second) << rule.name;
   }
+  // The 48 rules of the first library block, the 238 of the second and third, and the 157
+  // wealth, loss-of-wealth, prosperity and trait rules of the fourth.
+  EXPECT_EQ(names.size(), 443u);
 }
 
 using yogatest::RandomCharts;
@@ -124,7 +135,9 @@ TEST(LibraryRules, HoldTogetherOnRandomCharts) {
       "ArdhaChandra7_Nabhasha", "ArdhaChandra8_Nabhasha"};
   for (int n = 0; n < 3000; ++n) {
     RuleChartText chart = random.Next();
-    slot = fixture.NewChart(chart.positions);
+    Birth birth;
+    birth.hour = chart.day ? 12 : 22;
+    slot = fixture.NewChart(chart.positions, birth);
     std::map<std::string_view, bool> answers;
     ASSERT_NO_THROW(answers = ReadAll(yoga)) << "chart " << n;
     ASSERT_EQ(ReadAll(yoga), answers) << "chart " << n;
@@ -142,9 +155,58 @@ TEST(LibraryRules, HoldTogetherOnRandomCharts) {
     }
     EXPECT_EQ(answers["Yuga_Nabhasha"], signs.size() == 2 && !allKendras) << n;
 
+    // What the life yogas state of one another and of particular Lagnas.
+    const int lagna = slot->Sign(0);
+    auto with = [&slot](int a, int b) { return slot->Sign(a) == slot->Sign(b); };
+    EXPECT_FALSE(answers["Kapata"] && answers["NishKapata"]) << n;
+    EXPECT_TRUE(!answers["MatriShatrutwa"] || (!answers["MatriSneha"] && lagna == 3)) << n;
+    EXPECT_FALSE(answers["Aputra"] && (answers["BahuSantana"] || answers["Suputra"] || answers["Putrasukh"])) << n;
+    for (std::string_view rule : {"Anapathya", "Ekputra"}) {
+      EXPECT_FALSE(answers[rule] && (answers["BahuSantana"] || answers["Suputra"] || answers["Aputra"])) << n << rule;
+    }
+    EXPECT_TRUE(!answers["Suputra"] || lagna == 5 || lagna == 8) << n;
+    auto rising = [lagna](std::initializer_list<int> signs) { return std::find(signs.begin(), signs.end(), lagna) != signs.end(); };
+    EXPECT_TRUE(!rising({2, 6, 8, 12}) || !answers["MatriSneha"]) << n;
+    EXPECT_TRUE(!rising({4}) || answers["MatriSneha"]) << n;
+    EXPECT_TRUE(!rising({3, 9}) || answers["Vahana1"]) << n;
+    EXPECT_TRUE(!rising({5, 7, 9, 11, 12}) || !answers["MatriSapa"]) << n;
+    EXPECT_TRUE(!rising({1, 4, 8, 9}) || !answers["BhatriSapa"]) << n;
+    EXPECT_TRUE(!answers["PretaSapa"] || with(1, 6)) << n;
+    const int fourthLord = *clsPlanets::SignLord(Functions::WrapSign(lagna + 3));
+    if (fourthLord == 2 || fourthLord == 3 || fourthLord == 5 || fourthLord == 7) {
+      EXPECT_FALSE(answers["Gyatibhisthyaktha"]) << n;
+    }
+    if (lagna == 1 || lagna == 8) {
+      const int mars = slot->Sign(4);
+      const bool fourthOrTwelfth = mars == Functions::WrapSign(lagna + 3) || mars == Functions::WrapSign(lagna + 11);
+      EXPECT_EQ(answers["Kushtharoga"], with(4, 2) && fourthOrTwelfth) << n;
+    }
+    EXPECT_EQ(slot->DayBirth(), chart.day) << n;
+    EXPECT_LE(answers["VanchanaChoraBheeti1"] + answers["VanchanaChoraBheeti2"] + answers["VanchanaChoraBheeti3"], 1) << n;
+    EXPECT_FALSE(answers["Parakrama1"] && answers["UttamaArgala"]) << n;
+    EXPECT_TRUE(!answers["Nisthura"] || slot->Sign(7) == 7) << n;
+    EXPECT_FALSE(answers["Surendra1"]) << n;
+    EXPECT_FALSE(answers["Vahana7"]) << n;
+    EXPECT_FALSE(answers["Paravata4"]) << n;
+    EXPECT_FALSE(answers["Rashmi2"]) << n;
+    EXPECT_FALSE(answers["Rajrajeshwar3"]) << n;
+    EXPECT_TRUE(!answers["Dehakashta2"] || rising({1, 5, 8, 10, 11})) << n;
+    const int lagnaLord = *clsPlanets::SignLord(lagna);
+    EXPECT_TRUE(!answers["Mahendra2"] || lagnaLord == 2 || lagnaLord == 3 || lagnaLord == 5 || lagnaLord == 7) << n;
+    EXPECT_TRUE(!answers["Purnayu10"] || (lagna == 6 && slot->Sign(2) == 6)) << n;
+    EXPECT_TRUE(!answers["ManMahendra2"] || !chart.day) << n;
+    EXPECT_FALSE(answers["BuddhiJada"]) << n;
+    EXPECT_FALSE(answers["Vrana1"]) << n;
+    // Read back to front, every rule gives the same answer.
+    for (auto group = YogaLibrary::AllGroups().rbegin(); group != YogaLibrary::AllGroups().rend(); ++group) {
+      for (auto rule = group->rbegin(); rule != group->rend(); ++rule) {
+        EXPECT_EQ(yoga.Rule(*rule), answers[rule->name]) << n << " " << rule->name;
+      }
+    }
+
     // Rahu (and Ketu with it) moved a quarter circle on: no Nabhasha answer changes.
     RandomCharts::SetRahu(chart, std::fmod(chart.positions.bodies[8] + 97.0, 360.0));
-    const std::shared_ptr<clsPlanets> moved = fixture.NewChart(chart.positions);
+    const std::shared_ptr<clsPlanets> moved = fixture.NewChart(chart.positions, birth);
     const clsYoga movedYoga(moved);
     for (const auto& rule : YogaLibrary::NabhashaYogas()) {
       EXPECT_EQ(movedYoga.Rule(rule), answers[rule.name]) << n << " " << rule.name;

@@ -3,10 +3,10 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <algorithm>
 
-#include "engine/Functions.h"
 #include "pages/common/PageLine.h"
 #include "pages/common/PageShape.h"
 #include "texts/ui/PageStyleSetters.h"
@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kTextLeft = 200;
 constexpr int kWidthMargin = 320;
-constexpr int kHeightMargin = 400;
 
 }  // namespace
 
@@ -31,25 +30,44 @@ TextReportPage::TextReportPage(const PageStyle& style, QWidget* parent) : Report
   LayOut();
 }
 
-QRect TextReportPage::TextArea(const QSize& areaTwips) {
+TextReportPage::TextReportPage(const PageStyle& style, int heightMargin, QWidget* parent)
+    : ReportPage(parent), style_(style), heightMargin_(heightMargin) {
+  for (QWidget* head : std::initializer_list<QWidget*>{lblName, lblSymbol, lblPageNo, Shape5, Line1, Line9}) {
+    head->hide();
+  }
+  rtfText = AddRichText(QStringLiteral("rtfText"), TextArea(PageTwips(), heightMargin_));
+  LayOut();
+}
+
+QRect TextReportPage::TextArea(const QSize& areaTwips, int heightMargin) {
   return QRect(kTextLeft, 0, std::max(0, areaTwips.width() - kWidthMargin),
-               std::max(0, areaTwips.height() - kHeightMargin));
+               std::max(0, areaTwips.height() - heightMargin));
 }
 
 void TextReportPage::OutputTopic(int mode, TopicWriters& writers) {
   Functions2::OutputTopicText(*rtfText, *this, mode, writers);
 }
 
-void TextReportPage::InsertText(const QString& text) { rtfText->insertPlainText(text); }
-
-void TextReportPage::PutHead(const QString& text) {
-  Functions2::SetTextHeadingFont(rtfText, style_);
-  InsertText(text + Functions::NewLines(1));
+void TextReportPage::Write(TextStyle style, const QString& text) {
+  switch (style) {
+    case TextStyle::Title: Functions2::SetTextTitleFont(rtfText, style_, style_.Fonts.HeadBold); break;
+    case TextStyle::Heading: Functions2::SetTextHeadingFont(rtfText, style_); break;
+    case TextStyle::Body: Functions2::SetTextBodyFont(rtfText, style_); break;
+  }
+  InsertText(text);
 }
 
-void TextReportPage::PutText(const QString& text) {
-  Functions2::SetTextBodyFont(rtfText, style_);
-  InsertText(text + Functions::NewLines(2));
+void TextReportPage::InsertText(const QString& text) { rtfText->insertPlainText(text); }
+
+void TextReportPage::PutTitle(const QString& text) { TextPage::PutTitle(*this, text); }
+
+void TextReportPage::PutHead(const QString& text) { TextPage::PutHead(*this, text); }
+
+void TextReportPage::PutText(const QString& text) { TextPage::PutText(*this, text); }
+
+void TextReportPage::CaretToStart() {
+  rtfText->moveCursor(QTextCursor::Start);
+  rtfText->verticalScrollBar()->setValue(0);
 }
 
 void TextReportPage::resizeEvent(QResizeEvent* event) {
@@ -59,6 +77,6 @@ void TextReportPage::resizeEvent(QResizeEvent* event) {
 
 void TextReportPage::LayOut() {
   // The page area takes the whole page; the text keeps its margins inside it.
-  Place(Picture1, QRect(QPoint(0, 0), PageTwips()));
-  Place(rtfText, TextArea(PageTwips()));
+  if (Picture1) Place(Picture1, QRect(QPoint(0, 0), PageTwips()));
+  Place(rtfText, TextArea(PageTwips(), heightMargin_));
 }

@@ -22,6 +22,7 @@
 #include "controls/Kundali.h"
 #include "engine/dasha_vimshottari.h"
 #include "engine/planets.h"
+#include "jaimini/JaiminiSystem.h"
 #include "kp/KPSystem.h"
 #include "pages/common/PageHost.h"
 #include "pages/common/PageLine.h"
@@ -375,7 +376,16 @@ void frmHoroReckoner::mnuPopupSodash_Click(int index) {
 }
 
 void frmHoroReckoner::mnuPopupJaimini_Click(int index) {
-  const std::optional<QuickViewCharts::Fill> fill = QuickViewCharts::Jaimini(Chart(), index);
+  QuickViewCharts::JaiminiSigns signs;
+  const bool fromCalculator = index == 2 || index == 3 || index == 5 || index == 6 || index == 7;
+  if (fromCalculator) {
+    clsJaiminiSystem& jaimini = AppState::Current().Jaimini();
+    signs.drekkana = [&jaimini](int body, int kind) { return jaimini.JmnDrkSign(body, kind); };
+    signs.krishnaMishra = [&jaimini](int body) { return jaimini.kmNavSign(body); };
+    signs.arudha = [&jaimini] { return jaimini.ArudhaLagna(1); };
+    signs.upapada = [&jaimini] { return jaimini.UpaPadaLagna(1); };
+  }
+  const std::optional<QuickViewCharts::Fill> fill = QuickViewCharts::Jaimini(Chart(), index, &signs);
   if (!fill) return;
   Kundali* chart = TargetChart();
   chart->Clear();

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages/predictions/frmForText.h"
 
-#include <QFont>
 #include <QTextEdit>
 #include <stdexcept>
 
@@ -50,9 +49,8 @@ void frmForText::PutSection(const char* headingKey, std::initializer_list<std::f
 
 void frmForText::Form_Load() {
   const PageStyle& style = Style();
-  // Unlike the other text pages, the title is bold only when the language's headings are.
-  PageSteps::Run(kPage, "title style", [&] { Functions2::SetTextTitleFont(rtfText, style); });
-  PageSteps::Run(kPage, "title weight", [&] { rtfText->setFontWeight(style.Fonts.HeadBold ? QFont::Bold : QFont::Normal); });
+  // As on the other text pages, the title is bold only when the language's headings are.
+  PageSteps::Run(kPage, "title style", [&] { Functions2::SetTextTitleFont(rtfText, style, style.Fonts.HeadBold); });
   PageSteps::Run(kPage, "title", [this] {
     InsertText(Functions::NewLines(1) + Functions2::GenText(QStringLiteral("Predictions"), PageSteps::Chart(chart_)) +
                Functions::NewLines(2));

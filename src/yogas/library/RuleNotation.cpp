@@ -62,6 +62,17 @@ bool InOwnSign(const clsPlanets& chart, int body) { return clsPlanets::CheckOwnH
 
 bool Debilitated(const clsPlanets& chart, int body) { return clsPlanets::CheckIfDebi(body, chart.Sign(body)); }
 
+bool OwnOrExalted(const clsPlanets& chart, int body) { return InOwnSign(chart, body) || Exalted(chart, body); }
+
+bool Vargottama(const clsPlanets& chart, int body) { return chart.Sign(body) == chart.NavamshSign(body); }
+
+bool InOwnNavamsha(const clsPlanets& chart, int body) { return chart.NavamshLord(body) == body; }
+
+bool FullMoon(const clsPlanets& chart) {
+  const double arc = Arc(chart, kSun, kMoon);
+  return arc > 168.0 && arc < 192.0;
+}
+
 bool InKendra(const clsPlanets& chart, int body) { return chart.PlanetInKendra(body, kLagna); }
 
 bool InTrikona(const clsPlanets& chart, int body) { return chart.PlanetInTrikona(body, kLagna); }

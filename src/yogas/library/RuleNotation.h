@@ -51,6 +51,13 @@ bool With(const clsPlanets& chart, int a, int b);
 bool Exalted(const clsPlanets& chart, int body);
 bool InOwnSign(const clsPlanets& chart, int body);
 bool Debilitated(const clsPlanets& chart, int body);
+// In its own sign or exalted; in the same sign in the navamsha as in the chart; in a
+// navamsha it rules itself.
+bool OwnOrExalted(const clsPlanets& chart, int body);
+bool Vargottama(const clsPlanets& chart, int body);
+bool InOwnNavamsha(const clsPlanets& chart, int body);
+// The Moon more than 168 and less than 192 degrees ahead of the Sun.
+bool FullMoon(const clsPlanets& chart);
 // In house 1, 4, 7 or 10; in house 1, 5 or 9.
 bool InKendra(const clsPlanets& chart, int body);
 bool InTrikona(const clsPlanets& chart, int body);

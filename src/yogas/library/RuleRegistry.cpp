@@ -8,9 +8,23 @@ namespace YogaLibrary {
 
 const std::vector<std::span<const LibraryRule>>& AllGroups() {
   static const std::vector<std::span<const LibraryRule>> groups = {
+      MindAndKinYogas(),
+      DeceitAndCurseYogas(),
+      ProgenyYogas(),
+      IntellectAndSpouseYogas(),
+      DiseaseYogas(),
+      ArgalaAndNamedYogas(),
+      RoyalYogas(),
+      LongevityYogas(),
+      SovereigntyYogas(),
+      AfflictionAndFortuneYogas(),
       NabhashaYogas(),
       RajaYogas(),
+      JaiminiYogas(),
+      VehicleYogas(),
+      NumberedWealthYogas(),
       WealthLossYogas(),
+      GreatWealthYogas(),
       TraitYogas(),
   };
   return groups;

@@ -19,9 +19,23 @@ struct LibraryRule {
 };
 
 // The groups, each in its own source.
+std::span<const LibraryRule> MindAndKinYogas();
+std::span<const LibraryRule> DeceitAndCurseYogas();
+std::span<const LibraryRule> ProgenyYogas();
+std::span<const LibraryRule> IntellectAndSpouseYogas();
+std::span<const LibraryRule> DiseaseYogas();
+std::span<const LibraryRule> ArgalaAndNamedYogas();
+std::span<const LibraryRule> RoyalYogas();
+std::span<const LibraryRule> LongevityYogas();
+std::span<const LibraryRule> SovereigntyYogas();
+std::span<const LibraryRule> AfflictionAndFortuneYogas();
 std::span<const LibraryRule> NabhashaYogas();
 std::span<const LibraryRule> RajaYogas();
+std::span<const LibraryRule> JaiminiYogas();
+std::span<const LibraryRule> VehicleYogas();
+std::span<const LibraryRule> NumberedWealthYogas();
 std::span<const LibraryRule> WealthLossYogas();
+std::span<const LibraryRule> GreatWealthYogas();
 std::span<const LibraryRule> TraitYogas();
 
 // Every group, in order.

@@ -1,0 +1,216 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "muhurtha/clsMuhurtha.h"
+
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include "engine/Functions.h"
+#include "engine/gochara.h"
+#include "engine/planets.h"
+#include "muhurtha/MuhurthaRules.h"
+#include "platform/MessageSink.h"
+
+namespace {
+
+// A field as text, number or truth value; a null field reads as "", 0 or false.
+QString TextOf(const QSqlQuery& row, const char* column) { return row.value(QLatin1String(column)).toString(); }
+
+}  // namespace
+
+clsMuhurtha::clsMuhurtha(const QString& muhuPath, SettingsStore& settings, MessageSink& messages,
+                         const Database* textDatabase, MuhurthaNatalCharts natalCharts)
+    : settings_(settings),
+      messages_(messages),
+      textDatabase_(textDatabase),
+      natal_(std::move(natalCharts)),
+      database_([&muhuPath] {
+        try {
+          Database db = Database::Open(muhuPath);
+          for (const char* table : {"Muhu", "Score", "MuhuConvert"}) {
+            if (!db.HasTable(QLatin1String(table))) {
+              throw MuhurthaFileError(QStringLiteral("%1 has no table %2").arg(muhuPath, QLatin1String(table)).toStdString());
+            }
+          }
+          return db;
+        } catch (const MuhurthaFileError&) {
+          throw;
+        } catch (const std::exception& error) {
+          throw MuhurthaFileError(QStringLiteral("%1 could not be read: ").arg(muhuPath).toStdString() + error.what());
+        }
+      }()) {
+  MuhuPlanets = std::make_shared<clsPlanets>(settings_, messages_);
+  MuhuPlanets->setTextDB(textDatabase_);
+}
+
+clsMuhurtha::~clsMuhurtha() = default;
+
+QSqlQuery clsMuhurtha::Query(const QString& sql, const QVariantList& params) const { return database_.Execute(sql, params); }
+
+void clsMuhurtha::LoadMuhuRecord(const QString& code) {
+  QSqlQuery row = Query(QStringLiteral("SELECT * FROM Muhu WHERE MCode = ? ORDER BY rowid"), {code});
+  if (!row.next()) return;
+  code_ = code;
+  name_ = TextOf(row, "mname");
+  category_ = TextOf(row, "Category");
+  conditions_ = TextOf(row, "val");
+  elements_ = TextOf(row, "Elements");
+}
+
+QString clsMuhurtha::GetMuhuCode(const QString& name, const QString& category) const {
+  QSqlQuery row = Query(QStringLiteral("SELECT MCode FROM Muhu WHERE mname = ? AND Category = ? ORDER BY rowid"), {name, category});
+  return row.next() ? TextOf(row, "MCode") : QString();
+}
+
+void clsMuhurtha::FillMuhuList(QStringList& list) const {
+  list.clear();
+  QSqlQuery row = Query(QStringLiteral("SELECT Category, mname FROM Muhu ORDER BY rowid"), {});
+  while (row.next()) list << TextOf(row, "Category") + QStringLiteral(" ---> ") + TextOf(row, "mname");
+}
+
+QString clsMuhurtha::GetMuhuName(const QString& muhuCodeName) {
+  return MuhuPlanets->GetTextBetween(QStringLiteral("CNVT"), muhuCodeName, QStringLiteral("Muhurtha")).ToText();
+}
+
+std::optional<QVariant> clsMuhurtha::GetMuhuPrediCode(const QString& muhuName) const {
+  QSqlQuery row = Query(QStringLiteral("SELECT MuhuPredcode FROM MuhuConvert WHERE Muhuname = ? ORDER BY rowid"), {muhuName});
+  if (!row.next()) return std::nullopt;
+  return row.value(0);
+}
+
+std::pair<bool, int> clsMuhurtha::Score(const QString& element) const {
+  // Keys compare without regard to case, as the table's do.
+  const QString key = element.toUpper();
+  if (const auto it = scores_.constFind(key); it != scores_.constEnd()) return *it;
+  QSqlQuery row = Query(QStringLiteral("SELECT maxeffect, Presence FROM Score WHERE element = ? ORDER BY rowid"), {element});
+  const std::pair<bool, int> score = row.next() ? std::pair{row.value(0).toBool(), row.value(1).toInt()} : std::pair{false, 0};
+  scores_.insert(key, score);
+  return score;
+}
+
+bool clsMuhurtha::ElementMaxEffect(const QString& element) const { return Score(element).first; }
+
+int clsMuhurtha::ElementPresence(const QString& element) const { return Score(element).second; }
+
+const QStringList& clsMuhurtha::ElementCodes() {
+  static const QStringList codes = {
+      "T",        "KP",        "SP",         "N",          "D",          "D2",           "L",
+      "L2",       "M",         "MN",         "M12",        "TG",         "RIKTABAD",     "UTTARAYAN",
+      "RAHUKAAL", "DP",        "DP2",        "TP",         "TP2",        "SD",           "SSD",
+      "PH",       "BHADRA",    "BHADRABAD",  "MDIR",       "YOGNIV",     "DISHASHULA",   "VISHDAY",
+      "VISHTITHI", "JUPVENCOMBUST", "LAGNASHUDDHI", "LATTADOSHA", "PAATDOSHA", "KRANTISAMYA", "YUTIDOSHA",
+      "JAMITRADOSHA", "UPAGRAHADOSHA", "TITHIDAGDHADOSHA", "EARTHSLEEPING", "HARISHAYAN", "KHARMAAS",
+      "VEDHANAK", "EKARGALADOSHA", "BOYSURYA", "GIRLGURU", "BOYMOON", "GIRLMOON"};
+  return codes;
+}
+
+bool clsMuhurtha::IsComparisonCode(const QString& code) {
+  static const QStringList codes = {"T", "KP", "SP", "N", "D", "D2", "L", "L2", "M", "MN"};
+  return codes.contains(code);
+}
+
+bool clsMuhurtha::GetHariShayan(int tithi, int maas) { return MuhurthaRules::GetHariShayan(tithi, maas); }
+
+bool clsMuhurtha::GetKharMaas(int sunSign) { return MuhurthaRules::GetKharMaas(sunSign); }
+
+int clsMuhurtha::EvaluateElement(const QString& element) {
+  const QStringList parts = element.split(u':');
+  const QString code = parts.first().toUpper();
+  const QString value = parts.size() == 2 ? parts[1] : QString();
+  bool known = true;
+  const bool holds = Holds(code, value, known);
+  if (!known) {
+    messages_.Notify(code);
+    return 0;
+  }
+  if (!holds) return 0;
+  const int points = ElementPresence(code);
+  MomentList.back().FructElems += code + u'-' + QString::number(points) + u':';
+  return points;
+}
+
+bool clsMuhurtha::ForNatal(const std::function<bool(const clsPlanets& natal)>& rule) const {
+  const auto applies = [&rule](const std::shared_ptr<clsPlanets>& chart) { return chart && rule(*chart); };
+  if (MuhuCategory() == QLatin1String("MARRIAGE")) return applies(natal_.BoyChart) || applies(natal_.GirlChart);
+  return applies(natal_.CurrentChart);
+}
+
+int clsMuhurtha::SunriseMinutes() {
+  const clsPerson& p = MuhuPlanets->Person();
+  const QString key = QStringList{p.Day(), p.Month(), p.Year(), p.GetLatti(), p.GetLongi(), p.GMTDIFF()}.join(u'|');
+  if (key != sunriseKey_) {
+    sunrise_ = MuhurthaRules::ClockMinutes(Functions::FindSunRise(*MuhuPlanets, 0).toDouble());
+    sunriseKey_ = key;
+  }
+  return sunrise_;
+}
+
+bool clsMuhurtha::Holds(const QString& code, const QString& value, bool& known) {
+  using namespace MuhurthaRules;
+  const clsPlanets& chart = *MuhuPlanets;
+  const clsPerson& person = chart.Person();
+  const int tithi = static_cast<int>(chart.Tithi());
+  const auto equals = [&value](int number) { return QString::number(number) == value; };
+  const auto clock = [&person] { return person.HourValue() * 60 + person.MinutesValue(); };
+  const auto sunLongitude = [&chart] { return chart.PlanetLongi(1).value_or(0.0); };
+
+  if (code == QLatin1String("T") || code == QLatin1String("KP") || code == QLatin1String("SP")) return equals(tithi);
+  if (code == QLatin1String("N")) return equals(chart.Nakshatra());
+  if (code == QLatin1String("D") || code == QLatin1String("D2")) return equals(person.WeekDayOfBirth());
+  if (code == QLatin1String("L") || code == QLatin1String("L2")) return equals(chart.PlanetRashiNum(0));
+  if (code == QLatin1String("M") || code == QLatin1String("MN")) {
+    return equals(clsPlanets::VikramiMonth(sunLongitude(), person.GetBirthDate()));
+  }
+  if (code == QLatin1String("M12")) {
+    const int moment = chart.PlanetRashiNum(7);
+    return ForNatal([moment](const clsPlanets& natal) { return !MoonRelationDosha(natal.PlanetRashiNum(7), moment); });
+  }
+  if (code == QLatin1String("TG")) {
+    const int moment = chart.Nakshatra();
+    return ForNatal([moment](const clsPlanets& natal) { return TaraIsGood(natal.Nakshatra(), moment); });
+  }
+  if (code == QLatin1String("RIKTABAD")) return TithiClass(tithi) == 4;
+  if (code == QLatin1String("UTTARAYAN")) return chart.GetSunAyan() == 1;
+  if (code == QLatin1String("RAHUKAAL")) return RahuKaalCheck(person.WeekDayOfBirth(), clock());
+  if (code == QLatin1String("DP") || code == QLatin1String("DP2")) {
+    return TithiDayYoga(chart.Nakshatra(), tithi, person.WeekDayOfBirth(), 10);
+  }
+  if (code == QLatin1String("TP") || code == QLatin1String("TP2")) {
+    return TithiDayYoga(chart.Nakshatra(), tithi, person.WeekDayOfBirth(), 11);
+  }
+  if (code == QLatin1String("SD")) return TithiDayYoga(chart.Nakshatra(), tithi, person.WeekDayOfBirth(), 1);
+  if (code == QLatin1String("SSD")) return TithiDayYoga(chart.Nakshatra(), tithi, person.WeekDayOfBirth(), 12);
+  if (code == QLatin1String("PH")) return chart.Nakshatra() >= 23 && chart.Nakshatra() <= 27;
+  if (code == QLatin1String("BHADRA") || code == QLatin1String("BHADRABAD")) {
+    return BhadraCheck(chart.KaranNumber(), tithi, person.HourValue() <= 12);
+  }
+  if (code == QLatin1String("MDIR")) {
+    const int direction = chart.FindPlanetDirection(7);
+    return direction == 1 || direction == 3;
+  }
+  if (code == QLatin1String("YOGNIV")) return (tithi >= 1 && tithi <= 15) || tithi == 30;
+  if (code == QLatin1String("DISHASHULA")) return person.WeekDayOfBirth() == 2 || person.WeekDayOfBirth() == 7;
+  if (code == QLatin1String("VISHDAY")) return VishaGhatiByWeekday(SunriseMinutes(), person.WeekDayOfBirth(), clock());
+  if (code == QLatin1String("VISHTITHI")) {
+    return VishaGhatiByTithi(chart.PlanetLongi(7).value_or(0.0), sunLongitude(), tithi, SunriseMinutes(), clock());
+  }
+  if (code == QLatin1String("JUPVENCOMBUST")) return chart.Combust(5).value_or(false) || chart.Combust(3).value_or(false);
+  if (code == QLatin1String("LAGNASHUDDHI")) return LagnaShuddhiDosha(chart);
+  if (code == QLatin1String("LATTADOSHA")) return LattaDosha(chart, chart.Nakshatra());
+  if (code == QLatin1String("PAATDOSHA")) return PaatDoshaTable(chart.Nakshatra(), chart.NakOf(1));
+  if (code == QLatin1String("KRANTISAMYA")) return KrantiSamyaCheck(chart.PlanetRashiNum(1), chart.PlanetRashiNum(7));
+  if (code == QLatin1String("YUTIDOSHA")) return YutiDoshaCheck(chart);
+  if (code == QLatin1String("JAMITRADOSHA")) return JamitraDoshaCheck(chart);
+  if (code == QLatin1String("UPAGRAHADOSHA")) return UpagrahaDoshaCheck(chart.NakOf(1), chart.Nakshatra());
+  if (code == QLatin1String("TITHIDAGDHADOSHA")) return TithiDagdhaCheck(chart.PlanetRashiNum(1), tithi);
+  if (code == QLatin1String("EARTHSLEEPING")) return EarthSleepingCheck(sunLongitude());
+  if (code == QLatin1String("HARISHAYAN")) {
+    return GetHariShayan(tithi, clsPlanets::VikramiMonth(sunLongitude(), person.GetBirthDate()));
+  }
+  if (code == QLatin1String("KHARMAAS")) return GetKharMaas(chart.PlanetRashiNum(1));
+  for (const char* never : {"VEDHANAK", "EKARGALADOSHA", "BOYSURYA", "GIRLGURU", "BOYMOON", "GIRLMOON"}) {
+    if (code == QLatin1String(never)) return false;
+  }
+  known = false;
+  return false;
+}
