@@ -19,7 +19,6 @@
 #include "engine/planets.h"
 #include "support/Births.h"
 #include "support/RuleChart.h"
-#include "yogas/RandomRuleCharts.h"
 #include "yogas/clsYoga.h"
 #include "yogas/library/RuleRegistry.h"
 
@@ -114,7 +113,36 @@ TEST(LibraryRules, AreReadByNameThroughTheRuleObject) {
   EXPECT_EQ(names.size(), 443u);
 }
 
-using yogatest::RandomCharts;
+// Random charts: uniform signs, degrees within the sign from a set that meets the bounds.
+class RandomCharts {
+ public:
+  RuleChartText Next() {
+    RuleChartText chart;
+    chart.positions.lagna = Place();
+    for (int body = 1; body <= 8; ++body) chart.positions.bodies[body] = Place();
+    SetRahu(chart, chart.positions.bodies[8]);
+    chart.positions.sunrise = 6.0;
+    chart.positions.sunset = 18.0;
+    chart.positions.gulika = Place();
+    chart.day = coin_(random_) == 1;
+    return chart;
+  }
+  double Place() {
+    static constexpr std::array<double, 12> kDegrees = {0,          10.0 / 3,   20.0 / 3,   10, 40.0 / 3, 50.0 / 3,
+                                                        20,         70.0 / 3,   80.0 / 3,   12.5, 15, 29.99};
+    return sign_(random_) * 30.0 + kDegrees[degree_(random_)];
+  }
+  static void SetRahu(RuleChartText& chart, double rahu) {
+    chart.positions.bodies[8] = rahu;
+    chart.positions.bodies[9] = std::fmod(rahu + 180.0, 360.0);
+  }
+
+ private:
+  std::mt19937 random_{20240613};
+  std::uniform_int_distribution<int> sign_{0, 11};
+  std::uniform_int_distribution<size_t> degree_{0, 11};
+  std::uniform_int_distribution<int> coin_{0, 1};
+};
 
 std::map<std::string_view, bool> ReadAll(const clsYoga& yoga) {
   std::map<std::string_view, bool> answers;

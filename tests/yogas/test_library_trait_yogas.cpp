@@ -15,9 +15,9 @@
 #include "yogas/DhanaYogas.h"
 #include "yogas/MainYogas.h"
 #include "yogas/OrderedChart.h"
-#include "yogas/RandomRuleCharts.h"
 #include "yogas/RecordingYogaSink.h"
 #include "yogas/RuleRows.h"
+#include "yogas/WealthDraw.h"
 #include "yogas/YogaFacts.h"
 
 using yogatest::CheckRows;
@@ -198,10 +198,10 @@ bool ReportsEkaBhagini(const clsPlanets& chart) {
 
 TEST(LibraryTraitYogas, HoldTogetherOnRandomCharts) {
   ChartFixture fixture;
-  yogatest::RandomCharts random;
+  yogatest::WealthDraw draw;
   int siblingCharts = 0;
   for (int n = 0; n < 3000; ++n) {
-    const RuleChartText chart = random.Next();
+    const RuleChartText chart = draw.Next();
     const std::shared_ptr<clsPlanets> slot = fixture.NewChart(chart.positions);
     const clsYoga yoga(slot);
     const clsPlanets& c = *slot;
@@ -231,18 +231,18 @@ TEST(LibraryTraitYogas, HoldTogetherOnRandomCharts) {
 
 TEST(LibraryTraitYogas, JupiterInTheMildBandWithTheMoonOpposite) {
   ChartFixture fixture;
-  yogatest::RandomCharts random;
-  std::mt19937 draw{5};
+  yogatest::WealthDraw charts;
+  std::mt19937 random{5};
   std::uniform_real_distribution<double> anywhere(0.0, 360.0), nearBand(-0.1, 0.6);
   std::uniform_int_distribution<int> sign(0, 11);
   int inBand = 0, held = 0;
   for (int n = 0; n < 4000; ++n) {
-    RuleChartText chart = random.Next();
-    double jupiter = anywhere(draw);
+    RuleChartText chart = charts.Next();
+    double jupiter = anywhere(random);
     if (n % 2 == 1) {
       // Half the draws fall close to a band, so that its edges are met often.
-      const int s = sign(draw);
-      jupiter = s * 30.0 + (s % 2 == 0 ? 9.0 : 20.5) + nearBand(draw);
+      const int s = sign(random);
+      jupiter = s * 30.0 + (s % 2 == 0 ? 9.0 : 20.5) + nearBand(random);
     }
     chart.positions.bodies[5] = jupiter;
     chart.positions.bodies[7] = std::fmod(jupiter + 180.0, 360.0);

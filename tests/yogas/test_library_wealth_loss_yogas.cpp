@@ -17,8 +17,8 @@
 #include "platform/RecordingMessageSink.h"
 #include "platform/SwissEphemeris.h"
 #include "yogas/OrderedChart.h"
-#include "yogas/RandomRuleCharts.h"
 #include "yogas/RuleRows.h"
+#include "yogas/WealthDraw.h"
 #include "yogas/library/RuleRegistry.h"
 
 using yogatest::CheckRows;
@@ -178,16 +178,19 @@ std::map<std::string_view, bool> ReadGroup(const clsYoga& yoga) {
 
 TEST(LibraryWealthLossYogas, HoldTogetherOnRandomCharts) {
   ChartFixture fixture;
-  yogatest::RandomCharts random;
+  yogatest::WealthDraw draw;
+  std::mt19937 random{68};
+  std::uniform_int_distribution<int> gulikaSign(0, 11);
   const std::map<std::string_view, std::set<int>> neverFor = {
       {"Dhanahani4", {12}}, {"Dhanahani8", {3, 7, 10, 12}}, {"Dhanahani20", {1, 7}}, {"Dhanahani24", {1, 2, 7, 12}}};
   const std::map<std::string_view, std::set<int>> onlyFor = {
       {"Dhanahani14", {1, 4, 7, 10}}, {"Dhanahani29", {3, 11}}, {"Dhanahani30", {1, 3, 4, 6, 10}}};
   std::map<std::string_view, int> held;
   for (int n = 0; n < 3000; ++n) {
-    RuleChartText chart = random.Next();
+    RuleChartText chart = draw.Next();
+    // Gulika at 0, which has no sign, or in the middle of a random sign.
     const bool gulikaAtZero = n % 2 == 0;
-    if (gulikaAtZero) chart.positions.gulika = 0.0;
+    chart.positions.gulika = gulikaAtZero ? 0.0 : gulikaSign(random) * 30.0 + 12.5;
     const std::shared_ptr<clsPlanets> slot = fixture.NewChart(chart.positions);
     const clsYoga yoga(slot);
     std::map<std::string_view, bool> answers;
@@ -213,7 +216,7 @@ TEST(LibraryWealthLossYogas, HoldTogetherOnRandomCharts) {
     EXPECT_EQ(clsYoga(otherLagna).Rule("Dhanahani28"), answers["Dhanahani28"]) << n;
     EXPECT_EQ(clsYoga(otherLagna).Rule("Dhanahani32"), answers["Dhanahani32"]) << n;
     RuleChartText rahuMoved = chart;
-    yogatest::RandomCharts::SetRahu(rahuMoved, std::fmod(chart.positions.bodies[8] + 97.0, 360.0));
+    yogatest::WealthDraw::SetRahu(rahuMoved, std::fmod(chart.positions.bodies[8] + 97.0, 360.0));
     const std::shared_ptr<clsPlanets> otherRahu = fixture.NewChart(rahuMoved.positions);
     EXPECT_EQ(clsYoga(otherRahu).Rule("Dhanahani34"), answers["Dhanahani34"]) << n;
   }
