@@ -7,6 +7,7 @@
 #include "engine/planets.h"
 #include "yogas/MainRules.h"
 #include "yogas/YogaFacts.h"
+#include "yogas/library/TraitYogas.h"
 
 using CheckYogas::InHouses;
 using CheckYogas::kJupiter;
@@ -39,6 +40,8 @@ const clsPlanets& clsYoga::Chart() const {
 bool clsYoga::Rule(std::string_view name) const { return YogaLibrary::Read(Chart(), name); }
 
 bool clsYoga::Rule(const YogaLibrary::LibraryRule& rule) const { return rule.holds(Chart()); }
+
+bool clsYoga::CheckMriduAmsha(int body) const { return YogaLibrary::MriduAmsha(Chart(), body); }
 
 void clsYoga::CheckAndPrintYoga(CheckYogas::YogaSink& sink) {
   // Each rule is read and reported in turn, so a failing one leaves the earlier reports.

@@ -61,6 +61,9 @@ class clsYoga {
   // a name no group holds std::invalid_argument.
   bool Rule(std::string_view name) const;
   bool Rule(const YogaLibrary::LibraryRule& rule) const;
+  // Whether the body stands in the mild band of its sign; a number that is no body throws
+  // std::out_of_range.
+  bool CheckMriduAmsha(int body) const;
 
   // The reported rules.
   bool Parvat() const;

@@ -96,7 +96,8 @@ TEST(LibraryRules, AreReadByNameThroughTheRuleObject) {
       {"Dattaputra", 10},     {"Kapata", 9},          {"BahuSantana", 6},      {"Kalanirdesat", 9},
       {"Vrana1", 14},         {"RajaYogaBhanga", 19}, {"RajyaYoga1", 29},      {"Amitayu", 24},
       {"Maharajadhiraj1", 25}, {"Dehakashta1", 21},   {"Gola_Nabhasha", 38},   {"RajaYoga1", 45},
-      {"JaiminiRY1", 23},     {"Vahana2", 14},         {"DhanaYoga2", 70},      {"MahaDhanaYoga1", 25},
+      {"JaiminiRY1", 23},     {"Vahana2", 14},         {"DhanaYoga2", 70},      {"Dhanahani1", 36},
+      {"MahaDhanaYoga1", 25}, {"EkBhagini", 26},
   };
   ASSERT_EQ(YogaLibrary::AllGroups().size(), groups.size());
   for (size_t g = 0; g < groups.size(); ++g) {
@@ -107,8 +108,10 @@ TEST(LibraryRules, AreReadByNameThroughTheRuleObject) {
   for (const auto& group : YogaLibrary::AllGroups()) {
     for (const auto& rule : group) EXPECT_TRUE(names.insert(rule.name).second) << rule.name;
   }
-  // The 48 rules of the first library block and the 238 of the second and third.
-  EXPECT_EQ(names.size(), 286u);
+  // Every rule of every group under a name of its own.
+  size_t total = 0;
+  for (const auto& group : groups) total += group.second;
+  EXPECT_EQ(names.size(), total);
 }
 
 // Random charts: uniform signs, degrees within the sign from a set that meets the bounds.

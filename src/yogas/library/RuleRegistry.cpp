@@ -23,7 +23,9 @@ const std::vector<std::span<const LibraryRule>>& AllGroups() {
       JaiminiYogas(),
       VehicleYogas(),
       NumberedWealthYogas(),
+      WealthLossYogas(),
       GreatWealthYogas(),
+      TraitYogas(),
   };
   return groups;
 }

@@ -34,7 +34,9 @@ std::span<const LibraryRule> RajaYogas();
 std::span<const LibraryRule> JaiminiYogas();
 std::span<const LibraryRule> VehicleYogas();
 std::span<const LibraryRule> NumberedWealthYogas();
+std::span<const LibraryRule> WealthLossYogas();
 std::span<const LibraryRule> GreatWealthYogas();
+std::span<const LibraryRule> TraitYogas();
 
 // Every group, in order.
 const std::vector<std::span<const LibraryRule>>& AllGroups();
