@@ -12,19 +12,9 @@
 #include <memory>
 #include <optional>
 
-#include "entry/frmLogin.h"
-#include "pages/common/ReportPage.h"
-#include "platform/Database.h"
-#include "platform/MemorySettingsStore.h"
-#include "platform/RecordingMessageSink.h"
-#include "shell/PrintServices.h"
-#include "shell/SettingsWindows.h"
-#include "shell/TopicNavigation.h"
-#include "shell/mdiMother.h"
-#include "state/AppState.h"
+#include "pages/common/TwipsForm.h"
 #include "support/ColdStep.h"
-#include "support/MainWindow.h"
-#include "support/ProgramFixture.h"
+#include "support/ProgramWindow.h"
 
 namespace {
 
@@ -38,7 +28,7 @@ class PaintWatch : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (!painted_ && event->type() == QEvent::Paint) {
       for (QObject* o = watched; o; o = o->parent()) {
-        if (qobject_cast<ReportPage*>(o)) {
+        if (qobject_cast<TwipsForm*>(o)) {
           painted_ = true;
           break;
         }
@@ -51,23 +41,10 @@ class PaintWatch : public QObject {
   bool painted_ = false;
 };
 
-struct Program {
+// The program with a birth in each mode's fields and a watch on the report's first paint.
+struct Program : ProgramWindow {
   Program() {
-    for (const char* file : {"EPHE/COMMON/RECOS.Dat", "EPHE/COMMON/LANGS.Dat", "EPHE/ENGLISH/ENGLISH.Dat",
-                             "EPHE/INIFILES/GENDAT.INI"}) {
-      folder.Copy(QString::fromLatin1(file));
-    }
-    state.MainDatabase = std::make_unique<Database>(Database::Open(folder.Path("EPHE/COMMON/RECOS.Dat")));
-    login = new frmLogin(frmLogin::Neighbours{&settingsWindows, &print});
-    navigation = std::make_unique<TopicNavigation>(*login);
-    main = OpenMainWindow(login, *navigation, print, settingsWindows);
-    QCoreApplication::processEvents();
-    login->cmbPerson->setEditText(QStringLiteral("Ravi Kumar"));
-    login->txtBDate->setText(QStringLiteral("15/08/1980"));
-    login->txtBTime->setText(QStringLiteral("10.30"));
-    login->txtLati->setText(QStringLiteral("028:38"));
-    login->txtLongi->setText(QStringLiteral("077:12"));
-    login->txtGMT->setText(QStringLiteral("+05.30"));
+    EnterBirth(QDateTime(QDate(1980, 8, 15), QTime(10, 30)));
     login->cmbBoyName->setEditText(QStringLiteral("Ram"));
     login->txtBoyDate->setText(QStringLiteral("10/04/1985"));
     login->txtBoyTime->setText(QStringLiteral("06.15"));
@@ -78,21 +55,8 @@ struct Program {
     login->txtGalGMT->setText(QStringLiteral("+05.30"));
     qApp->installEventFilter(&watch);
   }
-  ~Program() {
-    qApp->removeEventFilter(&watch);
-    main.reset();
-    navigation.reset();
-  }
+  ~Program() { qApp->removeEventFilter(&watch); }
 
-  ProgramFixture folder;
-  MemorySettingsStore settings;
-  RecordingMessageSink messages;
-  AppState state{settings, messages};
-  InactivePrintServices print;
-  InactiveSettingsWindows settingsWindows;
-  frmLogin* login = nullptr;
-  std::unique_ptr<TopicNavigation> navigation;
-  std::unique_ptr<mdiMother> main;
   PaintWatch watch;
 };
 

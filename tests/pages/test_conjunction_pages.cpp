@@ -11,6 +11,7 @@
 
 #include "controls/Kundali.h"
 #include "controls/OleColor.h"
+#include "pages/TextPageStyles.h"
 #include "pages/ThreeBirthsFixture.h"
 #include "pages/predictions/frmBhav.h"
 #include "pages/predictions/frmConj.h"
@@ -230,16 +231,8 @@ TEST_F(ConjunctionPages, ResultsOfAChartWithoutAspectsAndOfMissingRows) {
 
 TEST_F(ConjunctionPages, ResultStylesAndMargins) {
   PageStyle& style = state_.Style();
-  style.Fonts.HeadFontName = QStringLiteral("Title Face");
-  style.Fonts.HeaderSize = 17;
-  style.Fonts.SubHeadFontName = QStringLiteral("Heading Face");
-  style.Fonts.TextHeadSize = 13;
+  GiveTextStylesTheirOwnLooks(style);
   style.Fonts.SubHeadBold = true;
-  style.Fonts.NormalFontName = QStringLiteral("Body Face");
-  style.Fonts.TextSize = 9;
-  style.Colors.HeadingCol = 0x0000FF;
-  style.Colors.SubHeadCol = 0x00FF00;
-  style.Colors.NormTextCol = 0xFF0000;
   ThreeAspects();
   for (bool headBold : {false, true}) {
     style.Fonts.HeadBold = headBold;

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "controls/OleColor.h"
+#include "pages/TextPageStyles.h"
 #include "pages/ThreeBirthsFixture.h"
 #include "pages/predictions/frmBhavaFal.h"
 #include "pages/predictions/frmGrahaFala.h"
@@ -68,17 +69,9 @@ TEST_F(ResultPages, ThreeBirthsReadEveryTextTheyNeedAndOpenAtTheTop) {
 
 TEST_F(ResultPages, EveryPieceTakesItsStyleAndTheTitleFollowsTheHeadingWeight) {
   PageStyle& style = state_.Style();
-  style.Fonts.HeadFontName = QStringLiteral("Title Face");
-  style.Fonts.HeaderSize = 17;
+  GiveTextStylesTheirOwnLooks(style);
   style.Fonts.HeadBold = false;
-  style.Fonts.SubHeadFontName = QStringLiteral("Heading Face");
-  style.Fonts.TextHeadSize = 13;
   style.Fonts.SubHeadBold = true;
-  style.Fonts.NormalFontName = QStringLiteral("Body Face");
-  style.Fonts.TextSize = 9;
-  style.Colors.HeadingCol = 0x0000FF;
-  style.Colors.SubHeadCol = 0x00FF00;
-  style.Colors.NormTextCol = 0xFF0000;
   struct Look {
     QString family;
     double points;

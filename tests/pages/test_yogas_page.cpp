@@ -10,6 +10,7 @@
 
 #include "controls/OleColor.h"
 #include "engine/planets.h"
+#include "pages/TextPageStyles.h"
 #include "pages/yogas/frmPrediYogas.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingMessageSink.h"
@@ -112,17 +113,9 @@ TEST_F(YogasPage, EachYogaIsItsHeadingAndTextInTheOrderFound) {
 
 TEST_F(YogasPage, TitleHeadingsAndTextsTakeTheirOwnStyles) {
   PageStyle& style = state_.Style();
-  style.Fonts.HeadFontName = QStringLiteral("Title Face");
-  style.Fonts.HeaderSize = 17;
+  GiveTextStylesTheirOwnLooks(style);
   style.Fonts.HeadBold = false;  // the title is bold all the same
-  style.Fonts.SubHeadFontName = QStringLiteral("Heading Face");
-  style.Fonts.TextHeadSize = 13;
   style.Fonts.SubHeadBold = false;
-  style.Fonts.NormalFontName = QStringLiteral("Body Face");
-  style.Fonts.TextSize = 9;
-  style.Colors.HeadingCol = 0x0000FF;
-  style.Colors.SubHeadCol = 0x00FF00;
-  style.Colors.NormTextCol = 0xFF0000;
   auto page = Build();
 
   struct Look {

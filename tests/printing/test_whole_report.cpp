@@ -3,7 +3,9 @@
 // pages, and the file read back.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "support/ProgramWindow.h"
 
@@ -34,6 +36,34 @@ TEST(WholeReport, EveryTopicOfTheHoroscopeReachesThePdfOnItsOwnPageInOrder) {
   // The run leaves the report on its first topic.
   EXPECT_EQ(program.main->cmbTopic->currentIndex(), 0);
   EXPECT_TRUE(program.main->tbMain->isEnabled());
+}
+
+TEST(WholeReport, AVarshaphalaRunOfTwoYearsPrintsEachYearsPagesWithItsOwnChart) {
+  QTemporaryDir dir;
+  ProgramWindow program;
+  program.EnterBirth(QDateTime(QDate(1980, 8, 15), QTime(10, 30)));
+  program.login->SelectMode(4);
+  program.login->cmdGenerate->click();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(program.messages.shown.isEmpty()) << program.messages.shown.first().text.toStdString();
+  const int offset = program.state.VarshaYearOffset;
+  int startYear = 0;
+  const QString file = dir.filePath(QStringLiteral("years.pdf"));
+  ASSERT_TRUE(program.ExportWholeReport(file, [&startYear](frmPrint& dialog) {
+    startYear = dialog.txtStartYear->text().toInt();
+    dialog.txtYearCount->setText(QStringLiteral("2"));
+  }));
+  EXPECT_TRUE(program.messages.shown.isEmpty());
+  EXPECT_EQ(startYear, 1980 + offset);
+  const QStringList pages = PdfText(file).split(u'\f', Qt::SkipEmptyParts);
+  // Nine topics a year, the first year's pages first.
+  EXPECT_GE(pages.size(), 18);
+  EXPECT_TRUE(std::any_of(pages.begin(), pages.begin() + pages.size() / 2,
+                          [&](const QString& p) { return p.contains(QString::number(startYear)); }));
+  EXPECT_TRUE(std::any_of(pages.begin() + pages.size() / 2, pages.end(),
+                          [&](const QString& p) { return p.contains(QString::number(startYear + 1)); }));
+  // Afterwards the report shows the year it showed before.
+  EXPECT_EQ(program.state.VarshaYearOffset, offset);
 }
 
 }  // namespace

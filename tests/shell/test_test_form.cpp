@@ -13,6 +13,7 @@
 #include "shell/ReturnToEntry.h"
 #include "support/ProgramWindow.h"
 #include "texts/ui/frmTest.h"
+#include "varshaphala/TajikYogas.h"
 
 namespace {
 
@@ -138,6 +139,25 @@ TEST(TestingForm, TajikDumpsNeedAChartAndReadTheYear) {
     EXPECT_EQ(m.captured(3).toInt() - m.captured(4).toInt(), 12);
     EXPECT_TRUE(lines[2 * planet + 1].startsWith(m.captured(1) + u'-'));
   }
+
+  // The sahams are appended, one line each with its fruition score.
+  form.TestSahamResults();
+  const QStringList sahams = form.rtf->toPlainText().split(u'\n', Qt::SkipEmptyParts).mid(16);
+  ASSERT_EQ(sahams.size(), 36);
+  static const QRegularExpression fruition(QStringLiteral("^(\\d+)-- (0|2|3)$"));
+  for (int saham = 1; saham <= 36; ++saham) {
+    const QRegularExpressionMatch m = fruition.match(sahams[saham - 1]);
+    ASSERT_TRUE(m.hasMatch()) << sahams[saham - 1].toStdString();
+    EXPECT_EQ(m.captured(1).toInt(), saham);
+  }
+
+  // The Tajik yoga report takes the whole view, whatever it held.
+  QString report;
+  clsVarshaYoga(program.state.CurrentChart).CAndPTajakYogas([&report](const QString& text) { report = text; });
+  form.TestTajakYogas();
+  ASSERT_FALSE(report.isEmpty());
+  EXPECT_EQ(form.rtf->toPlainText().toStdString(), report.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toStdString());
+  EXPECT_TRUE(answers.told.size() == 1) << answers.told.join(u'|').toStdString();
 }
 
 }  // namespace

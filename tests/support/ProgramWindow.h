@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -75,12 +76,14 @@ class ProgramWindow {
   // File, Export PDF, as the user does it: the dialog opened from the main window, every topic
   // of the report ticked, Export pressed and the file named. True when the run reports a
   // finished file.
-  bool ExportWholeReport(const QString& file) {
+  // `adjust` may change the dialog's other fields (a Varshaphala run's years) before Export.
+  bool ExportWholeReport(const QString& file, const std::function<void(frmPrint&)>& adjust = {}) {
     pdfFile = file;
     main->ExportPDF();
     QPointer<frmPrint> dialog = print.Dialog();
     if (!dialog) return false;
     for (QTreeWidgetItemIterator it(dialog->tvwPrint); *it; ++it) (*it)->setCheckState(0, Qt::Checked);
+    if (adjust) adjust(*dialog);
     dialog->cmdPrint->click();
     const bool finished = dialog && dialog->PrintSuccess();
     if (dialog) dialog->close();

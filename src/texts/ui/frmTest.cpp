@@ -251,7 +251,9 @@ void frmTest::TestSahamResults() {
 void frmTest::TestTajakYogas() {
   Run([this] {
     clsVarsha varsha = NewVarsha();
-    varsha.VarshaYoga().CAndPTajakYogas([this](const QString& text) { rtf->setPlainText(text); });
+    varsha.VarshaYoga().CAndPTajakYogas([this](QString text) {
+      rtf->setPlainText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    });
   });
 }
 
