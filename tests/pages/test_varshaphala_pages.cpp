@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <cmath>
+#include <vector>
 
 #include "controls/Kundali.h"
 #include "engine/Functions.h"
@@ -222,6 +223,24 @@ TEST_F(VarshaPages, HarshaPageShowsTestsUpagrahasAndOfficeBearers) {
   const int lordSign = Annual().PrediVarga(Varsha().MunthaLord(), 1).value_or(0);
   EXPECT_EQ(page.lblVarMun[3]->text(), QString::number(Functions::WrapSign(lordSign - lagnaSign + 1)));
   EXPECT_EQ(AnyNotFound(), 0);
+}
+
+// The Harsha table shares a half-width box: every heading and planet name must show whole and
+// end before the next column starts.
+TEST_F(VarshaPages, HarshaHeadingsAndNamesFitTheirColumns) {
+  CastYear(kAdelaide, 2023);
+  frmVarChart2 page;
+  const std::vector<QLabel*> heads = {page.lblHBala1, page.lblHBala2, page.lblHBala3, page.lblHBala4, page.lblBalaHead};
+  for (QLabel* head : heads) {
+    ASSERT_FALSE(head->text().isEmpty()) << head->objectName().toStdString();
+    EXPECT_LE(head->fontMetrics().horizontalAdvance(head->text()), head->width()) << head->text().toStdString();
+  }
+  for (size_t i = 0; i + 1 < heads.size(); ++i) EXPECT_LT(heads[i]->geometry().right(), heads[i + 1]->x());
+  EXPECT_LE(heads.back()->geometry().right(), page.lblBalaHead->parentWidget()->width());
+  for (QLabel* name : page.lblPatPName) {
+    EXPECT_LE(name->fontMetrics().horizontalAdvance(name->text()), name->width()) << name->text().toStdString();
+    EXPECT_LT(name->geometry().right(), page.lblHBala1->x());
+  }
 }
 
 TEST_F(VarshaPages, ThreeBirthsRaiseNoMissingText) {

@@ -62,16 +62,18 @@ void frmVarChart2::Layout() {
 
   // Harsha bala: name, four tests, total.
   fmHarsha = box("fmHarsha", QRect(kLeft, kTopBoxes, kHalf, kTopHeight), "lblHarshaHead", lblHarshaHead);
-  const int hx[] = {120, 1260, 2010, 2760, 3510, 4260};
-  lblHBala1 = label(QStringLiteral("lblHBala1"), fmHarsha, hx[1], kHeadTop, 740);
-  lblHBala2 = label(QStringLiteral("lblHBala2"), fmHarsha, hx[2], kHeadTop, 740);
-  lblHBala3 = label(QStringLiteral("lblHBala3"), fmHarsha, hx[3], kHeadTop, 740);
-  lblHBala4 = label(QStringLiteral("lblHBala4"), fmHarsha, hx[4], kHeadTop, 740);
+  // Each column is as wide as its sub-heading needs ("Second" and "Strength" are the long
+  // ones); equal columns in a half-width box cut them.
+  const int hx[] = {120, 965, 1585, 2520, 3215, 4060};
+  lblHBala1 = label(QStringLiteral("lblHBala1"), fmHarsha, hx[1], kHeadTop, hx[2] - hx[1] - 30);
+  lblHBala2 = label(QStringLiteral("lblHBala2"), fmHarsha, hx[2], kHeadTop, hx[3] - hx[2] - 30);
+  lblHBala3 = label(QStringLiteral("lblHBala3"), fmHarsha, hx[3], kHeadTop, hx[4] - hx[3] - 30);
+  lblHBala4 = label(QStringLiteral("lblHBala4"), fmHarsha, hx[4], kHeadTop, hx[5] - hx[4] - 30);
   lblBalaHead = label(QStringLiteral("lblBalaHead"), fmHarsha, hx[5], kHeadTop, kHalf - hx[5] - 60);
   for (int i = 0; i < 7; ++i) {
     const auto k = static_cast<size_t>(i);
     const int top = kRowsTop + i * kRowStep;
-    lblPatPName[k] = label(indexed("lblPatPName", i), fmHarsha, hx[0], top, hx[1] - hx[0] - 60);
+    lblPatPName[k] = label(indexed("lblPatPName", i), fmHarsha, hx[0], top, hx[1] - hx[0] - 30);
     lblFBala[k] = label(indexed("lblFBala", i), fmHarsha, hx[1], top, 600);
     lblSBala[k] = label(indexed("lblSBala", i), fmHarsha, hx[2], top, 600);
     lblTBala[k] = label(indexed("lblTBala", i), fmHarsha, hx[3], top, 600);
