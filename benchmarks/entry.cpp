@@ -44,18 +44,27 @@ class PaintWatch : public QObject {
 // The program with a birth in each mode's fields and a watch on the report's first paint.
 struct Program : ProgramWindow {
   Program() {
-    EnterBirth(QDateTime(QDate(1980, 8, 15), QTime(10, 30)));
+    EnterRound(0);
     login->cmbBoyName->setEditText(QStringLiteral("Ram"));
-    login->txtBoyDate->setText(QStringLiteral("10/04/1985"));
-    login->txtBoyTime->setText(QStringLiteral("06.15"));
     login->txtBoyGMT->setText(QStringLiteral("+05.30"));
     login->cmbGalName->setEditText(QStringLiteral("Sita"));
-    login->txtGalDate->setText(QStringLiteral("22/11/1988"));
-    login->txtGalTime->setText(QStringLiteral("18.40"));
     login->txtGalGMT->setText(QStringLiteral("+05.30"));
     qApp->installEventFilter(&watch);
   }
   ~Program() { qApp->removeEventFilter(&watch); }
+
+  // New births for every round, as a user casts one chart after another: each a little over a
+  // month and a few hours after the round before.
+  void EnterRound(int round) {
+    const qint64 step = static_cast<qint64>(round) * (86400 * 37 + 3600 * 5 + 60 * 7);
+    EnterBirth(QDateTime(QDate(1980, 8, 15), QTime(10, 30)).addSecs(step));
+    const QDateTime boy = QDateTime(QDate(1985, 4, 10), QTime(6, 15)).addSecs(step);
+    const QDateTime girl = QDateTime(QDate(1988, 11, 22), QTime(18, 40)).addSecs(step);
+    login->txtBoyDate->setText(boy.toString(QStringLiteral("dd/MM/yyyy")));
+    login->txtBoyTime->setText(boy.toString(QStringLiteral("HH.mm")));
+    login->txtGalDate->setText(girl.toString(QStringLiteral("dd/MM/yyyy")));
+    login->txtGalTime->setText(girl.toString(QStringLiteral("HH.mm")));
+  }
 
   PaintWatch watch;
 };
@@ -75,12 +84,14 @@ std::optional<double> TimeGenerate(Program& program) {
   return seconds;
 }
 
-// Warm: Generate again and again in one process, back to the entry screen between rounds,
-// so the text database, fonts and page code have all been used before.
+// Warm: Generate again and again in one process, a new birth each round, back to the entry
+// screen between rounds, so the text database, fonts and page code have all been used before.
 void GenerateToFirstPaint(benchmark::State& state, int mode) {
   Program program;
   program.login->SelectMode(mode);
+  int round = 0;
   for (auto _ : state) {
+    program.EnterRound(round++);
     const std::optional<double> seconds = TimeGenerate(program);
     if (!seconds) {
       state.SkipWithError("the report did not open");
@@ -105,6 +116,7 @@ BENCHMARK(BM_GenerateVarshaphala)->UseManualTime()->Unit(benchmark::kMillisecond
 double FirstGenerate(int mode) {
   Program program;
   program.login->SelectMode(mode);
+  program.EnterRound(static_cast<int>(QDateTime::currentSecsSinceEpoch() % 1000));
   return TimeGenerate(program).value_or(-1.0);
 }
 const bool kColdSteps = ColdStep::Register("GenerateHoroscope", [] { return FirstGenerate(1); }) &&
