@@ -94,19 +94,20 @@ QString Key(const QVariant& value) { return value.isNull() ? QString() : value.t
 
 // Whether the other database holds a row of the same Category (Null as empty) and Head,
 // keys compared without regard to case.
-bool Holds(const Database& db, const QString& table, const QVariant& category, const QVariant& head) {
+// The table is named as Quoted(StoredName(...)) gives it, worked out once per command.
+bool Holds(const Database& db, const QString& quotedTable, const QVariant& category, const QVariant& head) {
   return db
       .FirstValue(QStringLiteral("SELECT 1 FROM %1 WHERE IFNULL(Category, '') = IFNULL(?, '') COLLATE NOCASE "
                                  "AND IFNULL(Head, '') = IFNULL(?, '') COLLATE NOCASE LIMIT 1")
-                      .arg(Quoted(StoredName(db, table))),
+                      .arg(quotedTable),
                   {Key(category), Key(head)})
       .has_value();
 }
 
-bool HoldsHead(const Database& db, const QString& table, const QVariant& head) {
+bool HoldsHead(const Database& db, const QString& quotedTable, const QVariant& head) {
   return db
       .FirstValue(QStringLiteral("SELECT 1 FROM %1 WHERE IFNULL(Head, '') = IFNULL(?, '') COLLATE NOCASE LIMIT 1")
-                      .arg(Quoted(StoredName(db, table))),
+                      .arg(quotedTable),
                   {Key(head)})
       .has_value();
 }
@@ -225,8 +226,9 @@ void CompareCNVT(const QString& db1, const QString& db2, ListingSink& out) {
   const QString table = QStringLiteral("CNVT");
   RequireTextTable(first, table);
   RequireTextTable(second, table);
+  const QString other = Quoted(StoredName(second, table));
   for (const Row& row : Rows(first, table)) {
-    if (Holds(second, table, row.category, row.head)) continue;
+    if (Holds(second, other, row.category, row.head)) continue;
     out.SetBold(true);
     out.Append(kCrLf + Key(row.category) + kCrLf + Key(row.head) + kCrLf);
     out.SetBold(false);
@@ -239,9 +241,10 @@ void CompareTable(const QString& db1, const QString& db2, const QString& table, 
   const Database second = Database::OpenReadOnly(db2);
   RequireTextTable(first, table);
   RequireTextTable(second, table);
+  const QString other = Quoted(StoredName(second, table));
   for (const Row& row : Rows(first, table)) {
-    const bool held = row.category.isNull() ? HoldsHead(second, table, row.head)
-                                            : Holds(second, table, row.category, row.head);
+    const bool held = row.category.isNull() ? HoldsHead(second, other, row.head)
+                                            : Holds(second, other, row.category, row.head);
     if (!held) out.Append(kCrLf + Key(row.category) + kCrLf + Key(row.head));
   }
   out.Append(kCrLf + kCrLf + QStringLiteral("Done Checking."));
@@ -271,9 +274,10 @@ void DetectBadNakCodes(const QString& file, ListingSink& out) {
     }
   }
   const QStringList heads = NakshatraResultKeys::AllHeads();
+  const QString stored = Quoted(StoredName(db, table));
   for (const QString& key : keys) {
     for (const QString& head : heads) {
-      if (!Holds(db, table, key, head)) out.Append(key + kCrLf + head + kCrLf + kCrLf);
+      if (!Holds(db, stored, key, head)) out.Append(key + kCrLf + head + kCrLf + kCrLf);
     }
   }
   out.Append(QStringLiteral("Done"));

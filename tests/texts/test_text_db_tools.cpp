@@ -31,12 +31,15 @@ const QString kCrLf = QStringLiteral("\r\n");
 QString MakeTextDb(const QString& path, const QList<std::pair<QString, QList<TextRow>>>& tables) {
   QDir().mkpath(QFileInfo(path).path());
   const Database db = Database::Create(path);
+  // One transaction: a file of a thousand rows is written at once, not row by row.
+  db.BeginTransaction();
   for (const auto& [table, rows] : tables) {
     db.Execute(QStringLiteral("CREATE TABLE \"%1\" (Head TEXT, Category TEXT, Val TEXT)").arg(table));
     for (const TextRow& row : rows) {
       db.Execute(QStringLiteral("INSERT INTO \"%1\" VALUES (?, ?, ?)").arg(table), {row.head, row.category, row.val});
     }
   }
+  db.Commit();
   return path;
 }
 
