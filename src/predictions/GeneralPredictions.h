@@ -13,7 +13,9 @@ class clsPlanets;
 namespace GeneralPredictions {
 
 inline const QString kGemstoneCategory = QStringLiteral("GEMSTONES");
-// The heads of the Moon-sign texts, in page order: character, mind, looks.
+// The heads of the Moon-sign texts, in page order: character, mind, looks. "SPEC" is short for
+// the sign's special traits of character; the language text databases file the rows under
+// these heads, so they stay as they are.
 inline const QStringList kMoonSignHeads = {QStringLiteral("SPEC"), QStringLiteral("MIND"), QStringLiteral("LOOKS")};
 // The closing note of the gemstone section.
 inline const QString kGemstoneNote = QStringLiteral("PS");
