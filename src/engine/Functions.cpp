@@ -49,6 +49,8 @@ int WrapSign(int x) {
   const int r = WrapBound(x, 12);
   return r == 0 ? 12 : r;
 }
+
+int SignOfLongitude(double longitude) { return WrapSign(static_cast<int>(std::floor(longitude / 30.0)) + 1); }
 int WrapSign(const QString& x) {
   return WrapSign(static_cast<int>(Numeric::ToInt32(Numeric::NumberFromText(x))));
 }

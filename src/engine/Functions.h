@@ -30,6 +30,8 @@ double WrapSign(double x);
 int WrapSign(int x);
 // A text holding a number counts as that number; other text throws ConversionError.
 int WrapSign(const QString& x);
+// The sign 1..12 a longitude in degrees falls in; a full circle (360) is Aries again.
+int SignOfLongitude(double longitude);
 double WrapHours(double x);
 int WrapHours(int x);
 double WrapWeekDay(double x);

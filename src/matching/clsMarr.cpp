@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/Functions.h"
 #include "engine/planets.h"
 #include "matching/KootaGrades.h"
 #include "matching/KootaPointTable.h"
@@ -19,8 +20,6 @@ QString TablePath(const KootaPointTable& table) {
 
 // House 1..12 of a sign counted from a reference sign, the reference itself being 1.
 int HouseFrom(int sign, int reference) { return ((sign - reference) % 12 + 12) % 12 + 1; }
-
-int SignOfLongitude(double longitude) { return static_cast<int>(std::floor(longitude / 30.0)) + 1; }
 
 double Longitude(const clsPlanets& chart, int body) { return chart.PlanetLongi(body).value_or(0.0); }
 
@@ -210,7 +209,7 @@ std::optional<bool> clsMarr::Manglik(std::optional<int> marsPos, std::optional<i
 }
 
 bool clsMarr::FindIfKCancel(double lagnaVal) {
-  switch (SignOfLongitude(lagnaVal)) {
+  switch (Functions::SignOfLongitude(lagnaVal)) {
     case 2: case 4: case 5: case 6: case 10: case 11:
       return true;
     default:
@@ -225,9 +224,9 @@ bool clsMarr::FindIfJupCancels(int jupPos, int grahaPosi) {
 
 bool clsMarr::FindMarsCancel(double marsPos, double jupPosi, double moonPos, double sunPos, double mercPos,
                              double rahuPos) {
-  const int mars = SignOfLongitude(marsPos);
+  const int mars = Functions::SignOfLongitude(marsPos);
   for (double other : {jupPosi, moonPos, sunPos, mercPos, rahuPos}) {
-    const int h = HouseFrom(SignOfLongitude(other), mars);
+    const int h = HouseFrom(Functions::SignOfLongitude(other), mars);
     if (h == 1 || h == 7) return true;
   }
   return false;
@@ -251,7 +250,7 @@ std::optional<QString> clsMarr::MangCancels(std::optional<bool> lagna, std::opti
 bool clsMarr::DispositorCancels(clsPlanets& chart) {
   const std::optional<int> lord = clsPlanets::PlanetRashiLordNum(chart.PlanetRashiNum(kMars));
   if (!lord) return false;
-  ThePPos = static_cast<int16_t>(SignOfLongitude(Longitude(chart, *lord)));
+  ThePPos = static_cast<int16_t>(Functions::SignOfLongitude(Longitude(chart, *lord)));
   Temp = HouseFrom(ThePPos, chart.PlanetRashiNum(kLagna)) - 1;
   switch (*Temp) {
     case 0: case 3: case 4: case 6: case 8: case 9:

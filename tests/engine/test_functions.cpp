@@ -23,6 +23,11 @@ TEST(Functions, FixedBoundWrapsKeepTheBoundAndZero) {
   EXPECT_EQ(Functions::WrapSign(QStringLiteral("13")), 1);
   EXPECT_THROW(Functions::WrapSign(QStringLiteral("Leo")), ConversionError);
   EXPECT_DOUBLE_EQ(Functions::WrapSign(12.5), 0.5);
+  // A longitude's sign: a sign's first degree belongs to it, and a full circle is Aries again.
+  for (const auto& [longitude, sign] : std::initializer_list<std::pair<double, int>>{
+           {0.0, 1}, {29.999, 1}, {30.0, 2}, {359.99, 12}, {360.0, 1}}) {
+    EXPECT_EQ(Functions::SignOfLongitude(longitude), sign) << longitude;
+  }
 
   EXPECT_EQ(Functions::WrapSeven(0), 0);
   EXPECT_EQ(Functions::WrapWeekDay(7), 7);

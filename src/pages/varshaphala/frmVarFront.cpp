@@ -3,7 +3,6 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <cmath>
 
 #include "controls/Kundali.h"
 #include "engine/Functions.h"
@@ -188,14 +187,13 @@ void frmVarFront::KundTextPutter() {
     chart->Clear();
     chart->setChartStyle(style);
   }
-  auto signOf = [](double longitude) { return static_cast<int>(std::floor(longitude / 30.0)) % 12 + 1; };
-  kunVarsha->setHouseNumber(static_cast<qint16>(signOf(*state.VarshaLagnaLongi)));
+  kunVarsha->setHouseNumber(static_cast<qint16>(Functions::SignOfLongitude(*state.VarshaLagnaLongi)));
   kunBirth->setHouseNumber(natal.PrediVarga(0, 1).value_or(0));
   kunVarsha->PlanetPlace(annual.Sign(0), annual.PlanetName(0));
   kunBirth->PlanetPlace(natal.Sign(0), natal.PlanetName(0));
   for (int i = 1; i <= 12; ++i) {
     if (const std::optional<double>& longitude = state.VarshaLongi[static_cast<size_t>(i)]) {
-      kunVarsha->PlanetPlace(signOf(*longitude), annual.PlanetName(i));
+      kunVarsha->PlanetPlace(Functions::SignOfLongitude(*longitude), annual.PlanetName(i));
     }
     kunBirth->PlanetPlace(natal.PrediVarga(i, 1).value_or(0), natal.PlanetName(i));
   }
@@ -210,7 +208,7 @@ void frmVarFront::ShowMuntha() {
   lblMunSignVal->setText(QString::number(muntha));
   lblMunthaHouse->setText(Functions2::GenText(QStringLiteral("MunthaHouse"), annual) +
                           Functions2::GetSymbol(1, annual, symbols));
-  lblMunHouseVal->setText(QString::number(Functions::WrapSign(muntha - annual.Sign(0) + 1)));
+  lblMunHouseVal->setText(QString::number(VarshaPage::Varsha().MunthaHouse()));
 }
 
 QString frmVarFront::VarsheshwarText(clsPlanets& chart, int lord) {
