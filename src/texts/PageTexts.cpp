@@ -25,6 +25,10 @@ QString LocalizeDecimal(double value, clsPlanets& chart, SymbolCache& symbols) {
 
 QString GenText(const QString& head, clsPlanets& chart) { return chart.GetHeadValue(1, head, "Gen").ToText(); }
 
+QString CountText(int count, const QString& one, const QString& many, clsPlanets& chart) {
+  return GenText(count == 1 ? one : many, chart);
+}
+
 QString DirText(const QString& direction, clsPlanets& chart) {
   return GenText(QStringLiteral("Dir") + direction, chart);
 }

@@ -21,6 +21,10 @@ QString LocalizeDecimal(double value, clsPlanets& chart, SymbolCache& symbols);
 // A general caption: CNVT, category "Gen"; empty, after the lookup's message, when missing.
 QString GenText(const QString& head, clsPlanets& chart);
 
+// The general caption that follows a count: the head for one (`one`, "Month") when the count is
+// exactly 1, else the head for many (`many`, "Months"), so 0 and 3 read "Months".
+QString CountText(int count, const QString& one, const QString& many, clsPlanets& chart);
+
 // The language's letter for a direction of latitude or longitude ("N", "S", "E", "W"), filed
 // as the general text "Dir" followed by the letter.
 QString DirText(const QString& direction, clsPlanets& chart);

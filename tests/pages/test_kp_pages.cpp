@@ -168,7 +168,10 @@ TEST_F(KPPages, RulingPlanetsStandOnTheirOwnRows) {
   EXPECT_EQ(page.lblVimYear->text(), QString::number(balance.years));
   EXPECT_EQ(page.lblVimMonth->text(), QString::number(balance.months));
   EXPECT_EQ(page.lblVimDay->text(), QString::number(balance.days));
-  EXPECT_EQ(page.lblDayDesc->text(), QStringLiteral("Days"));
+  // Each count takes its own word: "1 Month", "0 Months".
+  EXPECT_EQ(page.lblYearDesc->text(), balance.years == 1 ? QStringLiteral("Year") : QStringLiteral("Years"));
+  EXPECT_EQ(page.lblVimMonthDesc->text(), balance.months == 1 ? QStringLiteral("Month") : QStringLiteral("Months"));
+  EXPECT_EQ(page.lblDayDesc->text(), balance.days == 1 ? QStringLiteral("Day") : QStringLiteral("Days"));
   EXPECT_EQ(page.lblVimbal->text(), chart.NakLordName(chart.NakOf(7)) + u':');
 }
 

@@ -117,9 +117,10 @@ TEST_F(VarshaPages, DashaPageRunsThreeTablesThroughTheYear) {
     int yogini = 0, vimshottari = 0;
     for (size_t r = 0; r < 8; ++r) {
       EXPECT_EQ(page.lblPatPName[r]->text(), Annual().PlanetNameFull(Varsha().PatPlanet(static_cast<int>(r))));
-      EXPECT_EQ(page.lblPatDuration[r]->text(),
-                QString::number(VarshaDashas::WholeDays(Varsha().PatPatyamsh(static_cast<int>(r)))));
-      EXPECT_EQ(page.lblPatDuration[15 - r]->text(), QStringLiteral("Days"));
+      const int days = VarshaDashas::WholeDays(Varsha().PatPatyamsh(static_cast<int>(r)));
+      EXPECT_EQ(page.lblPatDuration[r]->text(), QString::number(days));
+      EXPECT_EQ(page.lblPatDuration[15 - r]->text(), days == 1 ? QStringLiteral("Day") : QStringLiteral("Days"));
+      EXPECT_EQ(page.lblYogDuration[15 - r]->text(), QStringLiteral("Days"));
       yogini += page.lblYogDuration[r]->text().toInt();
     }
     for (size_t r = 0; r < 9; ++r) vimshottari += page.lblVimDur[r]->text().toInt();

@@ -9,6 +9,7 @@
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingMessageSink.h"
 #include "support/ProgramFixture.h"
+#include "texts/PageTexts.h"
 
 namespace {
 
@@ -107,6 +108,28 @@ TEST_F(EnglishTexts, NamesAndNumbersThatCalculationsRelyOn) {
   EXPECT_EQ(chart_.GetNakLordName(27), QStringLiteral("Mercury"));
   EXPECT_EQ(chart_.ConvertDateToTextEng(OleDate::FromParts(2000, 9, 2)), QStringLiteral("2 September 2000"));
   EXPECT_EQ(chart_.GetTithiName(QStringLiteral("29.5")), QStringLiteral("Amavasya"));
+  EXPECT_TRUE(messages_.shown.isEmpty());
+}
+
+TEST_F(EnglishTexts, ACountTakesTheWordOfItsNumber) {
+  const struct {
+    const char* one;
+    const char* many;
+    const char* readsOne;
+    const char* readsMany;
+  } words[] = {{"Year", "Years", "Year", "Years"},
+               {"Month", "Months", "Month", "Months"},
+               {"Day", "Days", "Day", "Days"},
+               {"YearSmallOne", "YearSmall", "yr", "yrs"}};
+  for (const auto& w : words) {
+    const QString one = QString::fromLatin1(w.one), many = QString::fromLatin1(w.many);
+    EXPECT_EQ(Functions2::CountText(1, one, many, chart_), QString::fromLatin1(w.readsOne)) << w.one;
+    for (int count : {0, 2, 3, 11, 21}) {
+      EXPECT_EQ(Functions2::CountText(count, one, many, chart_), QString::fromLatin1(w.readsMany)) << w.many << count;
+    }
+  }
+  // The birth details' Ghatak row names one month.
+  EXPECT_EQ(chart_.GetGenText(QStringLiteral("Month")), QStringLiteral("Month"));
   EXPECT_TRUE(messages_.shown.isEmpty());
 }
 

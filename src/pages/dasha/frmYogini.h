@@ -20,8 +20,10 @@ class frmYogini : public ReportPage {
  public:
   explicit frmYogini(QWidget* parent = nullptr);
 
-  // The language's word shown after every span.
+  // The language's word shown after every span of more than one year.
   QString GetYears() const { return yearWord_; }
+  // The word after a span: the one-year word for Mangala's single year, else GetYears().
+  QString YearsWord(int years) const { return years == 1 ? yearWordOne_ : yearWord_; }
 
   void YoginiDashaJanm();
   void ShatTrimshaDasha();
@@ -69,4 +71,5 @@ class frmYogini : public ReportPage {
   std::array<QString, 8> names_;
   std::array<QString, 8> lords_;
   QString yearWord_;
+  QString yearWordOne_;
 };

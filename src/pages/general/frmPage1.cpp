@@ -260,7 +260,7 @@ void frmPage1::SetDetailCaptions() {
 
   // The ghatak rows that name an avakahada attribute repeat its caption.
   lblGRasiHead->setText(lblRashiHead->text());
-  lblGMonthHead->setText(Gen("Months"));
+  lblGMonthHead->setText(Gen("Month"));
   lblGTithiHead->setText(lblTithiHead->text());
   lblGDayHead->setText(Gen("Day"));
   lblGNakHead->setText(lblNakHead->text());

@@ -131,11 +131,12 @@ void frmKP4::FillRulingPlanets() {
     lblVimbal->setText(chart.NakLordName(chart.NakOf(7)) + Symbol(1));
     const KPTables::YearsMonthsDays balance = KPTables::SplitYears(chart.VimBalAtBirthKP());
     lblVimYear->setText(QString::number(balance.years));
-    lblYearDesc->setText(Functions2::GenText(QStringLiteral("Years"), chart));
+    lblYearDesc->setText(Functions2::CountText(balance.years, QStringLiteral("Year"), QStringLiteral("Years"), chart));
     lblVimMonth->setText(QString::number(balance.months));
-    lblVimMonthDesc->setText(Functions2::GenText(QStringLiteral("Months"), chart));
+    lblVimMonthDesc->setText(
+        Functions2::CountText(balance.months, QStringLiteral("Month"), QStringLiteral("Months"), chart));
     lblVimDay->setText(QString::number(balance.days));
-    lblDayDesc->setText(Functions2::GenText(QStringLiteral("Days"), chart));
+    lblDayDesc->setText(Functions2::CountText(balance.days, QStringLiteral("Day"), QStringLiteral("Days"), chart));
   });
 }
 

@@ -37,6 +37,8 @@ QString DaysText(int days) { return QString::number(days); }
 
 }  // namespace
 
+QString frmVarshaDasha::DaysWord(int days) const { return days == 1 ? dayWord_ : daysWord_; }
+
 frmVarshaDasha::frmVarshaDasha(QWidget* parent) : ReportPage(parent) {
   setObjectName(QStringLiteral("frmVarshaDasha"));
   setWindowTitle(QStringLiteral("Varshaphala Dashas"));
@@ -192,16 +194,13 @@ void frmVarshaDasha::SetFontsAndTitles() {
   for (QLabel* head : {lblPatDurHead, lblYogDuraHead, lblVimDurHead}) head->setText(span);
   const QString from = text("From", "Varsha");
   for (QLabel* head : {lblPatFromHead, lblYogFromHead, lblVimFromHead}) head->setText(from);
+  // Each row's word follows its own count ("1 Day"); the two words are read once for all rows.
+  dayWord_ = text("Day", "Gen");
+  daysWord_ = text("Days", "Gen");
   const QString to = text("To", "Varsha");
   for (QLabel* head : {lblPatToHead, lblYogToHead, lblVimToHead}) head->setText(to);
   const QString state = text("State", "Gen");
   for (QLabel* head : {lblPatDigHead, lblVimPLDigHead}) head->setText(state);
-  const QString days = text("Days", "Gen");
-  for (size_t i = 8; i < 16; ++i) {
-    lblPatDuration[i]->setText(days);
-    lblYogDuration[i]->setText(days);
-  }
-  for (size_t i = 9; i < 18; ++i) lblVimDur[i]->setText(days);
 }
 
 namespace {
@@ -226,6 +225,7 @@ void frmVarshaDasha::FillPatyayini() {
     const int planet = varsha.PatPlanet(r);
     lblPatPName[k]->setText(annual.PlanetNameFull(planet));
     lblPatDuration[k]->setText(DaysText(days[k]));
+    lblPatDuration[15 - k]->setText(DaysWord(days[k]));
     lblPatFrom[k]->setText(dates[k].from);
     lblPatTo[k]->setText(dates[k].to);
     lblPatDig[k]->setText(annual.ExaltClass(planet));
@@ -243,6 +243,7 @@ void frmVarshaDasha::FillYogini() {
     lblYogDasha[r]->setText(annual.YogiCycleName(order[r]));
     lblPYogPName[r]->setText(annual.YogiCycleLordName(order[r]));
     lblYogDuration[r]->setText(DaysText(days[r]));
+    lblYogDuration[15 - r]->setText(DaysWord(days[r]));
     lblYogFrom[r]->setText(dates[r].from);
     lblYogTo[r]->setText(dates[r].to);
   }
@@ -262,6 +263,7 @@ void frmVarshaDasha::FillVimshottari() {
   for (size_t r = 0; r < 9; ++r) {
     lblVimDasha[r]->setText(annual.VimName(positions[r]));
     lblVimDur[r]->setText(DaysText(days[r]));
+    lblVimDur[17 - r]->setText(DaysWord(days[r]));
     lblVimFrom[r]->setText(dates[r].from);
     lblVimTo[r]->setText(dates[r].to);
     lblVimDig[r]->setText(annual.ExaltClass(Functions::VimOrderPlanet(positions[r]).value_or(0)));

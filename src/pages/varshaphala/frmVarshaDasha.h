@@ -38,7 +38,7 @@ class frmVarshaDasha : public ReportPage {
   QLabel* lblVimToHead;
   QLabel* lblVimPLDigHead;
   // Rows 0..7 (0..8 for the Vimshottari); a duration array holds the row's whole days at i
-  // and the "Days" word at 15 - i (17 - i).
+  // and the "Days" (for one day "Day") word at 15 - i (17 - i).
   std::array<QLabel*, 8> lblPatPName{};
   std::array<QLabel*, 16> lblPatDuration{};
   std::array<QLabel*, 8> lblPatFrom{};
@@ -69,4 +69,9 @@ class frmVarshaDasha : public ReportPage {
   void FillYogini();
   void FillVimshottari();
   void SetColours();
+  // The word after a row's whole days: the one-day word for 1, else the many-days word.
+  QString DaysWord(int days) const;
+
+  QString dayWord_;
+  QString daysWord_;
 };
