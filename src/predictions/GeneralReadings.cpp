@@ -231,9 +231,11 @@ QString GeneralReadings::RelationHead(int sign) const {
 }
 
 QString GeneralReadings::MarriageRelationHead() const {
-  QString head = RelationHead(SignOf(kLagna));
-  if (head.isEmpty()) head = RelationHead(SignOf(kMoon));
-  return head.isEmpty() ? QStringLiteral("N") : head;
+  const QString head = RelationHead(SignOf(kLagna));
+  if (!head.isEmpty()) return head;
+  // The texts of the Moon's pair have heads of their own, so the reading names the pair it read.
+  const QString moon = RelationHead(SignOf(kMoon));
+  return moon.isEmpty() ? QStringLiteral("N") : kMoonPair + moon;
 }
 
 QString GeneralReadings::FindMarriage() {
@@ -335,11 +337,13 @@ QList<FortuneKey> GeneralReadings::Keys() {
   for (const char* head : {"Merc4", "Merc6"}) keys.append({QLatin1String(head), kEducation});
   for (const QString& head : kEduLineHeads) keys.append({head, kEducation});
   for (int score : {5, 2, 0, -2}) keys.append({MarriageBandHead(score), kMarriage});
-  for (const QString& code : kAspectCodes) {
-    if (code == QLatin1String("OPP") || code == QLatin1String("CNJ")) {
-      for (const char* letter : {"N", "M", "B"}) keys.append({code + QLatin1String(letter), kMarriage});
-    } else {
-      keys.append({code, kMarriage});
+  for (const QString& pair : {QString(), kMoonPair}) {
+    for (const QString& code : kAspectCodes) {
+      if (code == QLatin1String("OPP") || code == QLatin1String("CNJ")) {
+        for (const char* letter : {"N", "M", "B"}) keys.append({pair + code + QLatin1String(letter), kMarriage});
+      } else {
+        keys.append({pair + code, kMarriage});
+      }
     }
   }
   keys.append({QStringLiteral("N"), kMarriage});

@@ -55,9 +55,11 @@ class GeneralReadings : public ReadingFactors {
   static QString MarriageBandHead(int score);
   // "M" for Mars, Saturn, Rahu and the outer planets, "B" for the others.
   static QString FindBeneficMalefic(int body);
-  // The relation of the Lagna's lord and the 7th lord, or of the Moon sign's pair when the
-  // first has none: "OPP" or "CNJ" with the pair's class letter, another aspect code, or "N".
+  // The relation of the Lagna's lord and the 7th lord: "OPP" or "CNJ" with the pair's class
+  // letter, or another aspect code. When that pair has none, the same head of the Moon sign's
+  // lord and the lord of the 7th from the Moon, led by kMoonPair; "N" when neither has one.
   QString MarriageRelationHead() const;
+  static inline const QString kMoonPair = QStringLiteral("Moon");
 
   // The first profession finding: "Ser" when the Sun, Moon, Mars and Rahu stand in the 4th
   // to 6th houses with 2 points or more (the Sun counts 2), else empty.

@@ -56,7 +56,7 @@ TEST_F(FortuneTexts, EveryKeyHasOneTextAndEveryRowIsAskedFor) {
   const QList<FortuneKey> page = PageKeys();
   const QList<FortuneKey> findings = GeneralReadings::Keys();
   EXPECT_EQ(page.size(), 117);
-  EXPECT_EQ(findings.size(), 76);
+  EXPECT_EQ(findings.size(), 91);
   QSet<QString> asked;
   const QString count = QStringLiteral("SELECT COUNT(*) FROM FORTUNE WHERE Head = ? AND Category = ?");
   for (const FortuneKey& key : page + findings) {

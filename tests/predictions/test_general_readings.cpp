@@ -161,8 +161,12 @@ TEST_F(Readings, MarriageRelations) {
   EXPECT_EQ(GeneralReadings(Cast(0, {{4, 10}, {3, 190}, {7, 100}}, 50)).MarriageRelationHead(), "OPPN");
   // Cancer: the Moon with Saturn.
   EXPECT_EQ(GeneralReadings(Cast(95, {{7, 100}, {6, 101}}, 50)).MarriageRelationHead(), "CNJN");
-  // Aries lords 100 degrees apart; Moon in Gemini, Mercury with Jupiter.
-  EXPECT_EQ(GeneralReadings(Cast(0, {{4, 10}, {3, 110}, {7, 70}, {2, 200}, {5, 201}}, 50)).MarriageRelationHead(), "CNJB");
+  // Aries lords 100 degrees apart; Moon in Gemini, Mercury with Jupiter: the Moon's pair, and
+  // its own head, since its text must not speak of the first and seventh houses.
+  EXPECT_EQ(GeneralReadings(Cast(0, {{4, 10}, {3, 110}, {7, 70}, {2, 200}, {5, 201}}, 50)).MarriageRelationHead(),
+            "MoonCNJB");
+  EXPECT_EQ(GeneralReadings(Cast(0, {{4, 10}, {3, 110}, {7, 70}, {2, 200}, {5, 260}}, 50)).MarriageRelationHead(),
+            "MoonSXT");
   EXPECT_EQ(GeneralReadings(Cast(0, {{4, 10}, {3, 110}, {7, 70}, {2, 200}, {5, 300}}, 50)).MarriageRelationHead(), "N");
   // A trine of the Lagna pair is its own key.
   EXPECT_EQ(GeneralReadings(Cast(0, {{4, 10}, {3, 130}, {7, 70}}, 50)).MarriageRelationHead(), "TRN");
