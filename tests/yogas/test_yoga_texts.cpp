@@ -13,6 +13,8 @@
 #include "yogas/AshtakYogas.h"
 #include "yogas/DhanaYogas.h"
 #include "yogas/MainYogas.h"
+#include "yogas/YogaFacts.h"
+#include "yogas/YogaTestCharts.h"
 #include "yogas/clsYoga.h"
 
 namespace {
@@ -117,6 +119,27 @@ TEST_F(YogaTexts, EveryTextKeyHasItsOwnTextAndNoRowIsLeftOver) {
     const QString text = rows.value(key);
     EXPECT_FALSE(keyOfText.contains(text)) << key.toStdString() << " and " << keyOfText.value(text).toStdString();
     keyOfText.insert(text, key);
+  }
+}
+
+// A chart that meets only the weakest form of a rule gets a text that claims no stronger one:
+// Bandhu Pujya also holds for Jupiter in the 8th, so its text may not call Jupiter well placed.
+TEST_F(YogaTexts, BandhuPujyaWithJupiterInTheEighthIsNotToldItIsWellPlaced) {
+  // Aries rising, Jupiter in Scorpio, Mercury away from the Lagna (no first form).
+  ChartFixture fixture;
+  const clsPlanets& chart = fixture.Cast(yogatest::BySign({1, 5, 6, 7, 10, 8, 11, 3, 2, 8}));
+  CheckYogas::ChartFacts facts;
+  QString marker;
+  CheckYogas::RecordingYogaSink mainRules;
+  CheckYogas::CheckMainYogas(chart, facts, marker, mainRules);
+  CheckYogas::RecordingYogaSink wealth;
+  CheckYogas::CheckDhanaYogas(chart, facts, wealth);
+  ASSERT_TRUE(yogatest::Headings(wealth).contains(QStringLiteral("BandhuPujya")));
+
+  const QString text = Rows(QStringLiteral("YOGAS")).value(QStringLiteral("BandhuPujya"));
+  EXPECT_TRUE(text.contains(QStringLiteral("8th"))) << text.toStdString();
+  for (const char* claim : {"well placed", "strong", "exalted"}) {
+    EXPECT_FALSE(text.contains(QLatin1String(claim), Qt::CaseInsensitive)) << claim << ": " << text.toStdString();
   }
 }
 
