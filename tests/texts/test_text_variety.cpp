@@ -14,10 +14,6 @@
 
 namespace {
 
-// The annual-chart texts are being written anew on another branch; until they arrive here the
-// old table fails these bounds, so its test reports its figures and skips.
-constexpr bool kAnnualChartTextsRewritten = false;
-
 // A four-word run that stands in this many other rows of its table counts as stock wording.
 constexpr int kStockRows = 10;
 // The mean share of stock runs a table's rows may carry.
@@ -149,10 +145,6 @@ TEST_F(TextVariety, AnnualChartTextsShareLittleWording) {
   const double share = MeanStockShare(rows);
   const QStringList repeated = SentencesInTooManyRows(rows);
   RecordProperty("VPHALA", QString::number(share, 'f', 3).toStdString());
-  if (!kAnnualChartTextsRewritten) {
-    GTEST_SKIP() << "VPHALA mean share " << share << ", " << repeated.size()
-                 << " sentences in more than three rows; held once the new texts are in";
-  }
   EXPECT_LE(share, kMostStockShare);
   EXPECT_TRUE(repeated.isEmpty()) << repeated.join(u'\n').toStdString();
 }
