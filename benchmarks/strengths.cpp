@@ -13,19 +13,26 @@
 
 namespace {
 
-// Warm: a new model on a freshly calculated chart each time.
-void BM_ShadBalaTotals(benchmark::State& state) {
+// The chart both benchmarks read: a Delhi birth of 1987, calculated.
+struct Birth1987 {
   MemorySettingsStore settings;
   RecordingMessageSink messages;
-  clsPlanets chart(settings, messages);
-  FillBirth(chart.Person(), {.day = 15, .month = 8, .year = 1987, .hour = 10, .gmt = QStringLiteral("5.5")});
-  chart.Calculate();
+  clsPlanets chart{settings, messages};
+  Birth1987() {
+    FillBirth(chart.Person(), {.day = 15, .month = 8, .year = 1987, .hour = 10, .gmt = QStringLiteral("5.5")});
+    chart.Calculate();
+  }
+};
+
+// Warm: a new model on a freshly calculated chart each time.
+void BM_ShadBalaTotals(benchmark::State& state) {
+  Birth1987 birth;
   for (auto _ : state) {
     // A fresh chart of the same birth each time, so that no sunrise or sunset is kept.
     state.PauseTiming();
-    chart.Calculate();
+    birth.chart.Calculate();
     state.ResumeTiming();
-    clsShadBala model(chart);
+    clsShadBala model(birth.chart);
     for (int planet = 1; planet <= 7; ++planet) benchmark::DoNotOptimize(model.TotalShadBala(planet));
   }
   state.SetLabel("goal: under 3 ms");
@@ -35,12 +42,8 @@ BENCHMARK(BM_ShadBalaTotals)->Unit(benchmark::kMillisecond);
 // A page filled again over the same chart: the model the report keeps for the chart has
 // computed once and hands back what it remembers.
 void BM_ShadBalaTotalsKept(benchmark::State& state) {
-  MemorySettingsStore settings;
-  RecordingMessageSink messages;
-  clsPlanets chart(settings, messages);
-  FillBirth(chart.Person(), {.day = 15, .month = 8, .year = 1987, .hour = 10, .gmt = QStringLiteral("5.5")});
-  chart.Calculate();
-  clsShadBala model(chart);
+  Birth1987 birth;
+  clsShadBala model(birth.chart);
   for (int planet = 1; planet <= 7; ++planet) model.TotalShadBala(planet);
   for (auto _ : state) {
     for (int planet = 1; planet <= 7; ++planet) benchmark::DoNotOptimize(model.TotalShadBala(planet));
