@@ -642,9 +642,7 @@ void frmLogin::cmbLangu_Click() {
     if (std::unique_ptr<Database> texts = Functions::OpenLanguageDatabase(state.LanguageFolder, state.Messages())) {
       // A chart keeps a handle on the text database it was given: none may outlive it.
       const bool charts = state.CurrentChart || state.BoyChart || state.GirlChart || state.VarshaChart;
-      state.CurrentChart.reset();
-      state.BoyChart.reset();
-      state.GirlChart.reset();
+      state.ReleaseCharts();
       state.VarshaChart.reset();
       state.TextDatabase = std::move(texts);
       if (charts) CreateEngines();
@@ -901,9 +899,7 @@ bool frmLogin::OffsetsOfModeReadable() {
 
 void frmLogin::CreateEngines() {
   AppState& state = AppState::Current();
-  state.CurrentChart.reset();
-  state.BoyChart.reset();
-  state.GirlChart.reset();
+  state.ReleaseCharts();
   state.VarshaChart.reset();
   auto make = [&state] {
     auto chart = std::make_shared<clsPlanets>(state.Settings(), state.Messages());

@@ -53,9 +53,7 @@ void BackToEntry() {
   state.CurrentGochara.reset();
   state.CurrentJaimini.reset();
   state.PDFExporter.reset();
-  state.CurrentChart.reset();
-  state.BoyChart.reset();
-  state.GirlChart.reset();
+  state.ReleaseCharts();
   state.VarshaChart.reset();
   state.CurrentVarsha.reset();
   state.CurrentMarr.reset();

@@ -8,6 +8,7 @@
 #include "kp/KPSystem.h"
 #include "platform/Database.h"
 #include "shell/frmMessage.h"
+#include "strengths/shadbala.h"
 #include "varshaphala/AnnualChart.h"
 #include "varshaphala/Varsha.h"
 
@@ -86,10 +87,27 @@ clsJaiminiSystem& AppState::Jaimini() {
   return *CurrentJaimini;
 }
 
+std::shared_ptr<clsShadBala> AppState::ShadBala(const std::shared_ptr<clsPlanets>& chart) {
+  if (!chart) throw std::runtime_error("no chart has been cast");
+  // The kept model holds its chart, so no other chart can take that address while it lives.
+  if (!shadBala_ || shadBalaChart_ != chart.get()) {
+    struct Kept {
+      std::shared_ptr<clsPlanets> chart;
+      clsShadBala model;
+    };
+    auto kept = std::make_shared<Kept>(Kept{chart, clsShadBala(*chart)});
+    shadBala_ = std::shared_ptr<clsShadBala>(kept, &kept->model);
+    shadBalaChart_ = chart.get();
+  }
+  return shadBala_;
+}
+
 void AppState::ReleaseCharts() {
   CurrentChart.reset();
   BoyChart.reset();
   GirlChart.reset();
+  shadBala_.reset();
+  shadBalaChart_ = nullptr;
 }
 
 void AppState::CloseMainDatabase() { MainDatabase.reset(); }

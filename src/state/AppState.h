@@ -20,6 +20,7 @@ class clsMarr;
 class clsMuhurtha;
 class clsPDFExporter;
 class clsPlanets;
+class clsShadBala;
 class clsVarsha;
 class clsYoga;
 class PageHost;
@@ -51,7 +52,8 @@ class AppState {
   // settings at first use; the entry screen loads them afresh, the two designers change them.
   PageStyle& Style();
 
-  // Releases the charts of a report: the current, the boy's and the girl's.
+  // Releases the charts of a report: the current, the boy's and the girl's, and the
+  // strengths kept for a chart.
   void ReleaseCharts();
   // Closes the main database, if it is open.
   void CloseMainDatabase();
@@ -97,6 +99,11 @@ class AppState {
   // report's chart is no longer the one it was made over). Throws std::runtime_error when no
   // chart has been cast.
   clsKPSystem& KP();
+  // The six-fold strengths of a chart: one model kept for the chart last asked about, so
+  // that every page showing them (and every reload of a page) reads the same computed
+  // model. A different chart gets a model of its own, which replaces the kept one. The
+  // model keeps its chart alive for as long as anyone holds it.
+  std::shared_ptr<clsShadBala> ShadBala(const std::shared_ptr<clsPlanets>& chart);
   std::shared_ptr<clsVarsha> CurrentVarsha;
   std::shared_ptr<clsMarr> CurrentMarr;
   std::shared_ptr<clsMuhurtha> CurrentMuhurtha;
@@ -121,6 +128,8 @@ class AppState {
   SettingsStore& settings_;
   MessageSink& messages_;
   std::unique_ptr<frmMessage> messageWindow_;
+  std::shared_ptr<clsShadBala> shadBala_;
+  const clsPlanets* shadBalaChart_ = nullptr;
   std::optional<PageStyle> style_;
   AppState* previous_;
 };

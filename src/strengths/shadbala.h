@@ -6,6 +6,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #include "platform/OleDate.h"
@@ -207,7 +208,10 @@ class clsShadBala : public ShadBalaSource {
     bool byDay = false;
   };
   const BirthDay& Day();
-  // Texts of one member for one planet, computed once.
+  // Texts of one member (and, for the Sthana parts, one option) for one planet, computed
+  // once. The option is a key of its own, so no option can read another member's text.
+  template <typename Compute>
+  QString Remember(int member, int option, int planet, Compute compute);
   template <typename Compute>
   QString Remember(int member, int planet, Compute compute);
 
@@ -216,7 +220,7 @@ class clsShadBala : public ShadBalaSource {
   int MonthFirstDay = 0;
   std::optional<double> ahargana_;
   std::optional<int> epochYear_;
-  std::map<std::pair<int, int>, QString> remembered_;
+  std::map<std::tuple<int, int, int>, QString> remembered_;
 
   using Relations = std::array<std::array<int, 10>, 10>;  // bodies 1..9; row and column 0 unused
   using AspectTable = std::array<std::array<double, 8>, 8>;

@@ -95,10 +95,9 @@ QString clsShadBala::SBNataUnnataBala(int planet) {
 
 QString clsShadBala::SBPakshaBala(int planet) {
   return Remember(ShadBalaMemo::Paksha, planet, [&] {
-    const double elongation = Functions::WrapDegrees(Longitude(7) - Longitude(1));
-    double benefic = 0;
-    if (elongation <= 180) benefic = elongation / 3;
-    else if (elongation < 360) benefic = (360 - elongation) / 3;
+    // A Moon a hair behind the Sun wraps to exactly 360: the same new Moon as 0.
+    const double elongation = Functions::WrapLongitude(Longitude(7) - Longitude(1));
+    const double benefic = elongation <= 180 ? elongation / 3 : (360 - elongation) / 3;
     const bool isBenefic = planet == 2 || planet == 3 || planet == 5 || planet == 7;
     return Fixed(isBenefic ? benefic : 60 - benefic);
   });

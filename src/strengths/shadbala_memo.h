@@ -6,8 +6,8 @@
 
 namespace ShadBalaMemo {
 enum Member {
-  SthanaPart = 0,  // + option 1..6
-  Dik = 10,
+  SthanaPart = 0,  // with the part asked for as the option
+  Dik,
   Drig,
   NataUnnata,
   Paksha,
@@ -24,11 +24,16 @@ enum Member {
 }  // namespace ShadBalaMemo
 
 template <typename Compute>
-QString clsShadBala::Remember(int member, int planet, Compute compute) {
-  const auto key = std::make_pair(member, planet);
+QString clsShadBala::Remember(int member, int option, int planet, Compute compute) {
+  const auto key = std::make_tuple(member, option, planet);
   const auto found = remembered_.find(key);
   if (found != remembered_.end()) return found->second;
   QString text = compute();
   remembered_.emplace(key, text);
   return text;
+}
+
+template <typename Compute>
+QString clsShadBala::Remember(int member, int planet, Compute compute) {
+  return Remember(member, 0, planet, compute);
 }

@@ -72,7 +72,7 @@ double clsShadBala::SBSthanaBala(int planet) {
 }
 
 QString clsShadBala::GetSubSthanaBala(int option, int planet) {
-  return Remember(ShadBalaMemo::SthanaPart + option, planet, [&] { return SthanaPart(option, planet); });
+  return Remember(ShadBalaMemo::SthanaPart, option, planet, [&] { return SthanaPart(option, planet); });
 }
 
 QString clsShadBala::SthanaPart(int option, int planet) {

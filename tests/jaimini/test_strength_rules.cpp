@@ -3,6 +3,8 @@
 // charts cast from stated longitudes (0 Aries, 30 Taurus, ... 330 Pisces).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <random>
 
 #include "engine/Functions.h"
@@ -15,6 +17,66 @@ using Peer = JaiminiTestPeer;
 
 // Longitude at a degree of a sign 1..12.
 constexpr double At(int sign, double degree) { return (sign - 1) * 30.0 + degree; }
+
+// The stronger of signs a and b, read step by step from the rules as written, apart from the
+// calculator's own code: 1 for a, 2 for b, 0 when no rule decides.
+int ReadCascade(const clsPlanets& chart, int a, int b) {
+  const int signs[2] = {a, b};
+  int lordSign[2], dispositorSign[2], count[2] = {0, 0}, exalted[2] = {0, 0}, own[2] = {0, 0}, low[2] = {0, 0};
+  double lordDegree[2], top[2] = {0, 0};
+  bool lordExalted[2], lordOwn[2], lordLow[2];
+  for (int x = 0; x < 2; ++x) {
+    const int lord = *clsPlanets::SignLord(signs[x]);
+    lordSign[x] = chart.Sign(lord);
+    dispositorSign[x] = chart.Sign(*clsPlanets::SignLord(lordSign[x]));
+    lordDegree[x] = chart.KrishAmsha(lord);
+    lordExalted[x] = chart.Exalted(lord);
+    lordOwn[x] = clsPlanets::CheckOwnHouse(lord, lordSign[x]);
+    lordLow[x] = chart.Debilitated(lord);
+  }
+  for (int planet = 1; planet <= 9; ++planet) {
+    const int where = chart.Sign(planet);
+    const int x = where == a ? 0 : where == b ? 1 : -1;
+    if (x < 0) continue;
+    ++count[x];
+    top[x] = std::max(top[x], chart.KrishAmsha(planet));
+    exalted[x] += chart.Exalted(planet) ? 1 : 0;
+    own[x] += clsPlanets::CheckOwnHouse(planet, where) ? 1 : 0;
+    low[x] += chart.Debilitated(planet) ? 1 : 0;
+  }
+  if (count[0] != count[1]) return count[0] > count[1] ? 1 : 2;
+  const auto odd = [](int s) { return s % 2 == 1; };
+  const auto parity = [&]() {
+    if (odd(lordSign[0]) != odd(lordSign[1])) return odd(lordSign[0]) ? 1 : 2;
+    if (odd(dispositorSign[0]) == odd(dispositorSign[1])) return 0;
+    // Odd lords' signs: the even dispositor's sign wins; even ones: the odd.
+    return odd(dispositorSign[0]) != odd(lordSign[0]) ? 1 : 2;
+  };
+  const auto degreesThenParity = [&](const double* d) { return d[0] > d[1] ? 1 : d[1] > d[0] ? 2 : parity(); };
+  if (count[0] > 0) {
+    // Equal numbers of a quality, present on both sides, go to degrees; unequal numbers decide.
+    const int* rules[3] = {exalted, own, low};
+    for (int r = 0; r < 3; ++r) {
+      const int* q = rules[r];
+      if (q[0] == q[1] && q[0] > 0) {
+        if (const int won = degreesThenParity(top)) return won;
+      }
+      const bool fewerWins = r == 2;
+      if (q[0] != q[1]) return (q[0] > q[1]) != fewerWins ? 1 : 2;
+    }
+    return degreesThenParity(top);
+  }
+  const bool* lords[3] = {lordExalted, lordOwn, lordLow};
+  for (int r = 0; r < 3; ++r) {
+    const bool* q = lords[r];
+    if (q[0] && q[1]) {
+      if (const int won = degreesThenParity(lordDegree)) return won;
+    }
+    const bool weakness = r == 2;
+    if (q[0] != q[1]) return q[0] != weakness ? 1 : 2;
+  }
+  return degreesThenParity(lordDegree);
+}
 
 TEST(JaiminiSignAspects, EveryPairFollowsTheClassRule) {
   Sky sky;
@@ -103,7 +165,7 @@ TEST(JaiminiStrongerSign, CascadeBetweenLagnaAndSeventh) {
   }
 }
 
-TEST(JaiminiStrongerSign, LongitudeFormAgreesWithTheSign) {
+TEST(JaiminiStrongerSign, BothFormsFollowTheRulesAsWritten) {
   // The seventh wins by two occupants against one: its point lies opposite the Lagna.
   Sky sky;
   clsJaiminiSystem& j = sky.Cast(350, {At(6, 5), At(6, 10), At(12, 25), 40, 70, 100, 130, 220, 40});
@@ -117,11 +179,13 @@ TEST(JaiminiStrongerSign, LongitudeFormAgreesWithTheSign) {
   EXPECT_EQ(j.StrongerSign(0, 6), 1);
 
   // Seeded charts with whole-sign placements at few degrees, so that empty Lagna and 7th
-  // signs and equal degrees are common.
+  // signs, equal counts and equal degrees are common; each judged by the cascade read afresh
+  // below, against the Lagna's 7th sign in both forms and against any sign in the sign form.
   std::mt19937 random(47);
   std::uniform_int_distribution<int> sign(1, 12);
   std::uniform_int_distribution<int> degree(0, 2);
   std::uniform_int_distribution<int> avoid(0, 1);
+  std::uniform_int_distribution<int> offset(0, 11);
   const double degrees[] = {5, 10, 20};
   int seen[3] = {0, 0, 0};  // Lagna, 7th, undecided
   for (int n = 0; n < 10000; ++n) {
@@ -137,19 +201,31 @@ TEST(JaiminiStrongerSign, LongitudeFormAgreesWithTheSign) {
     planets[8] = Functions::WrapLongitude(planets[7] + 180);
     const double lagna = At(lagnaSign, degrees[degree(random)]);
     sky.Cast(lagna, planets);
+    const clsPlanets& chart = sky.Fixture().Chart();
+    const int seventh = Functions::WrapSign(lagnaSign + 6);
+    const int expected = ReadCascade(chart, lagnaSign, seventh);
     const std::optional<int> s = j.ReckoningPoint(0, 6);
     const std::optional<double> l = j.ReckoningPointLongi(0, 6);
-    if (!s) {
-      EXPECT_FALSE(l.has_value()) << "seed " << n;
+    if (expected == 0) {
+      EXPECT_EQ(s, std::nullopt) << "seed " << n;
+      EXPECT_EQ(l, std::nullopt) << "seed " << n;
       ++seen[2];
-    } else if (*s == lagnaSign) {
+    } else if (expected == 1) {
+      EXPECT_EQ(s, std::optional<int>(lagnaSign)) << "seed " << n;
       EXPECT_EQ(l, std::optional<double>(lagna)) << "seed " << n;
       ++seen[0];
     } else {
-      EXPECT_EQ(*s, Functions::WrapSign(lagnaSign + 6)) << "seed " << n;
+      EXPECT_EQ(s, std::optional<int>(seventh)) << "seed " << n;
       EXPECT_EQ(l, std::optional<double>(Functions::WrapDegrees(lagna + 180))) << "seed " << n;
       ++seen[1];
     }
+    const int b = offset(random);
+    const int other = Functions::WrapSign(lagnaSign + b);
+    const int either = ReadCascade(chart, lagnaSign, other);
+    const std::optional<int> expectedSign = either == 1   ? std::optional<int>(lagnaSign)
+                                            : either == 2 ? std::optional<int>(other)
+                                                          : std::nullopt;
+    EXPECT_EQ(j.ReckoningPoint(0, b), expectedSign) << "seed " << n << ", offset " << b;
   }
   for (int outcome : seen) EXPECT_GT(outcome, 100);
 }

@@ -87,8 +87,9 @@ TEST_F(MarriagePages, GeneralDetailsOfBothPersonsWithTheirTimeCorrections) {
       EXPECT_FALSE(call.startsWith(QStringLiteral("text ")) && call.endsWith(u' ' + hidden->text())) << call.toStdString();
     }
   }
-  EXPECT_TRUE(surface.calls.contains(QStringLiteral("text 4200 1800 3135 375 Arjun Sen")) ||
-              !surface.calls.filter(QStringLiteral("Arjun Sen")).isEmpty());
+  // The two names are drawn in their own boxes of the name row.
+  EXPECT_TRUE(surface.calls.contains(QStringLiteral("text 4200 1800 3135 375 Arjun Sen")));
+  EXPECT_TRUE(surface.calls.contains(QStringLiteral("text 7200 1800 3735 375 Meera Rao")));
   // Without the user's details in GENDAT.INI the footer shows the samples and the credit line.
   EXPECT_EQ(page.lblDispName->text(), YourDetails::SampleName() + QStringLiteral(" - ") + YourDetails::SampleAddress());
   EXPECT_TRUE(page.lblDispName->text().startsWith(QStringLiteral("Tessaly - ")));

@@ -3,17 +3,26 @@
 // its texts and fonts, and what it shows when a strength fails.
 #include <gtest/gtest.h>
 
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
 #include <QLabel>
+#include <QTest>
+#include <array>
+#include <cmath>
 #include <memory>
 
 #include "pages/ThreeBirthsFixture.h"
 #include "pages/common/PageLine.h"
 #include "pages/common/PageShape.h"
+#include "pages/general/frmHoroReckoner.h"
 #include "pages/strength/frmShadbala.h"
 #include "platform/Numeric.h"
 #include "shell/TopicPages.h"
 #include "shell/WindowTestSupport.h"
 #include "strengths/ShadbalaTable.h"
+#include "strengths/shadbala.h"
 #include "support/FakeShadBalaSource.h"
 
 namespace {
@@ -115,6 +124,30 @@ TEST_F(ShadbalaPage, TheReportBuildsItForItsTopic) {
   auto* shadbala = qobject_cast<frmShadbala*>(page.get());
   ASSERT_NE(shadbala, nullptr);
   EXPECT_FALSE(shadbala->Cell(30, 6)->text().isEmpty());
+}
+
+TEST_F(ShadbalaPage, ItAndTheQuickViewReadTheChartsOneModelOnEveryLoad) {
+  clsPlanets& chart = Cast(kNewDelhi);
+  const std::shared_ptr<clsShadBala> kept = state_.ShadBala(state_.CurrentChart);
+  std::array<QString, 7> totals;
+  for (int planet = 1; planet <= 7; ++planet) totals[planet - 1] = kept->TotalShadBala(planet);
+  // The Sun moved on behind the model's back: a model made afresh would give other totals,
+  // the kept one gives what it has computed.
+  chart.setLysPlnt(1, std::fmod(chart.LysPlnt(1) + 40, 360));
+  clsShadBala fresh(chart);
+  ASSERT_NE(fresh.TotalShadBala(1), totals[0]);
+  for (int load = 0; load < 2; ++load) {
+    frmHoroReckoner quickView;
+    QTRY_VERIFY(!quickView.chrtShadbala->isHidden());
+    const auto* series = qobject_cast<QBarSeries*>(quickView.chrtShadbala->chart()->series().value(0));
+    ASSERT_NE(series, nullptr);
+    frmShadbala page;
+    for (int planet = 1; planet <= 7; ++planet) {
+      EXPECT_DOUBLE_EQ(series->barSets().at(planet - 1)->at(0), totals[planet - 1].toDouble()) << load << " " << planet;
+      EXPECT_EQ(page.Cell(20, planet - 1)->text(), totals[planet - 1]) << load << " " << planet;
+    }
+  }
+  EXPECT_EQ(state_.ShadBala(state_.CurrentChart), kept);
 }
 
 TEST_F(ShadbalaPage, AMissingTextLeavesItsHeadingEmpty) {

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/Functions.h"
+#include "engine/planets.h"
 #include "platform/Numeric.h"
 #include "strengths/shadbala.h"
 #include "support/Births.h"
@@ -79,6 +81,12 @@ TEST(KaalaBala, PakshaByTheMoonsElongation) {
     for (int benefic : {2, 3, 5, 7}) EXPECT_EQ(model.SBPakshaBala(benefic), QString::fromLatin1(c.benefic)) << c.elongation;
     for (int malefic : {1, 4, 6, 0}) EXPECT_EQ(model.SBPakshaBala(malefic), QString::fromLatin1(c.malefic)) << c.elongation;
   }
+  // The Moon a hair behind the Sun: the difference wraps to exactly 360, a new Moon.
+  clsPlanets& chart = f.Cast(0, {{1, 1e-14}, {7, 0}});
+  ASSERT_EQ(Functions::WrapDegrees(chart.LysPlnt(7) - chart.LysPlnt(1)), 360.0);
+  clsShadBala model(chart);
+  for (int benefic : {2, 3, 5, 7}) EXPECT_EQ(model.SBPakshaBala(benefic), QStringLiteral("0.00")) << benefic;
+  for (int malefic : {1, 4, 6, 0}) EXPECT_EQ(model.SBPakshaBala(malefic), QStringLiteral("60.00")) << malefic;
 }
 
 TEST(KaalaBala, DinaRatriJoinsTheOddEvenParts) {

@@ -149,4 +149,20 @@ TEST(SthanaBala, OtherNumbersGetNothingOrThrow) {
   EXPECT_THROW(model.GetSubSthanaBala(7, 1), std::out_of_range);
 }
 
+TEST(SthanaBala, AnOptionNeverReadsAnotherStrengthsText) {
+  // Dik, Drig and Paksha bala, which the model also remembers, have been asked for first; an
+  // option outside the six parts still throws, and the parts keep their own values.
+  ChartFixture f;
+  clsShadBala model(f.Cast(0, {{1, 60}, {2, 77}, {3, 21}, {4, 250}, {5, 310}, {6, 199}, {7, 4}}));
+  for (int planet = 1; planet <= 7; ++planet) {
+    model.SBDikBala(planet);
+    model.SBDrigBala(planet);
+    model.SBPakshaBala(planet);
+  }
+  for (int option : {-1, 0, 7, 10, 11, 12, 13, 20}) {
+    EXPECT_THROW(model.GetSubSthanaBala(option, 1), std::out_of_range) << option;
+  }
+  EXPECT_EQ(model.GetSubSthanaBala(1, 1), QStringLiteral("43.33"));
+}
+
 }  // namespace

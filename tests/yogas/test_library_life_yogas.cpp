@@ -221,9 +221,40 @@ TEST(LibraryLifeYogas, DiseaseConfinementAndSpeech) {
       {"La=Ari Su=Vir Ma=Vir Me=Leo Ju=Gem Mo=Gem Ve=Gem Sa=Gem Ra=Gem", {"Pittaroga"}},
       // The Moon in Pisces sees the Sun.
       {"La=Ari Su=Vir Ma=Vir Me=Leo Ju=Gem Mo=Pis Ve=Gem Sa=Gem Ra=Gem", {}, {"Pittaroga"}},
-      {"La=Ari Mo=Ari Sa=Ari Ju=Sag Ve=Tau Me=Gem Su=Gem Ma=Gem Ra=Gem", {"Durbhashi"}},
       // Jupiter in Cancer stands in a kendra.
       {"La=Ari Mo=Ari Sa=Ari Ju=Can Ve=Tau Me=Gem Su=Gem Ma=Gem Ra=Gem", {}, {"Durbhashi"}},
+  };
+  CheckRows(rows);
+}
+
+TEST(LibraryLifeYogas, HarshSpeechWantsTheMoonSeenByMarsAndNotByJupiterOrVenus) {
+  // Taurus rising, the Moon with Saturn in Gemini, Jupiter in Cancer, Venus in Libra and
+  // Mercury in Gemini meet every other test; the rows move one body to make or break one of
+  // the Moon's ten contacts.
+  const RuleRow rows[] = {
+      // Each of the four contacts with Mars is enough by itself: the Moon in the 7th, 4th and
+      // 8th signs from Mars, and with it.
+      {"La=Tau Mo=Gem Sa=Gem Ju=Can Ve=Lib Me=Gem Ma=Sag Su=Leo Ra=Leo", {"Durbhashi"}},
+      {"La=Tau Mo=Gem Sa=Gem Ju=Can Ve=Lib Me=Gem Ma=Pis Su=Leo Ra=Leo", {"Durbhashi"}},
+      {"La=Tau Mo=Gem Sa=Gem Ju=Can Ve=Lib Me=Gem Ma=Sco Su=Leo Ra=Leo", {"Durbhashi"}},
+      {"La=Tau Mo=Gem Sa=Gem Ju=Can Ve=Lib Me=Gem Ma=Gem Su=Leo Ra=Leo", {"Durbhashi"}},
+      // Without one there is no yoga: the Moon 3rd from Mars, and 5th, a sign only Jupiter sees.
+      {"La=Tau Mo=Gem Sa=Gem Ju=Can Ve=Lib Me=Gem Ma=Ari Su=Leo Ra=Leo", {}, {"Durbhashi"}},
+      {"La=Tau Mo=Gem Sa=Gem Ju=Can Ve=Lib Me=Gem Ma=Aqu Su=Leo Ra=Leo", {}, {"Durbhashi"}},
+      // The Moon with Jupiter in Sagittarius, seen by Mars from Gemini.
+      {"La=Tau Mo=Sag Sa=Sag Ju=Sag Ve=Lib Me=Vir Ma=Gem Su=Leo Ra=Leo", {}, {"Durbhashi"}},
+      // The Moon in the 5th sign from Jupiter, joined by Mars.
+      {"La=Ari Mo=Ari Sa=Ari Ju=Sag Ve=Tau Me=Gem Su=Gem Ma=Ari Ra=Gem", {}, {"Durbhashi"}},
+      // Without Mars beside it the same Moon fails twice over.
+      {"La=Ari Mo=Ari Sa=Ari Ju=Sag Ve=Tau Me=Gem Su=Gem Ma=Gem Ra=Gem", {}, {"Durbhashi"}},
+      // The Moon in the 9th sign from Jupiter, joined by Mars.
+      {"La=Tau Mo=Leo Sa=Leo Ju=Sag Ve=Lib Me=Vir Ma=Leo Su=Gem Ra=Gem", {}, {"Durbhashi"}},
+      // Three contacts cannot be broken alone. The Moon 7th from Jupiter or from Venus puts the
+      // planet 7th from the Moon, which the rule refuses already; the Moon can join Venus only
+      // in Pisces (Taurus exalts the Moon, Libra Saturn), and there a Jupiter in Cancer sees it.
+      {"La=Tau Mo=Gem Sa=Gem Ju=Sag Ve=Lib Me=Gem Ma=Gem Su=Leo Ra=Leo", {}, {"Durbhashi"}},
+      {"La=Tau Mo=Vir Sa=Vir Ju=Can Ve=Pis Me=Vir Ma=Vir Su=Leo Ra=Leo", {}, {"Durbhashi"}},
+      {"La=Tau Mo=Pis Sa=Pis Ju=Can Ve=Pis Me=Gem Ma=Pis Su=Leo Ra=Leo", {}, {"Durbhashi"}},
   };
   CheckRows(rows);
 }

@@ -37,6 +37,36 @@ TEST(LibraryNabhashaYogas, OccupiedSignsKendrasAndKindsOfSign) {
   CheckRows(rows);
 }
 
+TEST(LibraryNabhashaYogas, EachCountOfOccupiedSignsHasItsOwnYoga) {
+  // The planets spread over one to seven signs; each count names one yoga and no other,
+  // and four signs none. Rahu in a sign of its own adds nothing.
+  const std::vector<std::string_view> counted = {"Shoola_Nabhasha", "Pasha_Nabhasha", "Damini_Nabhasha",
+                                                 "Vallaki_Nabhasha"};
+  auto onlyThe = [&counted](std::string_view name) {
+    std::vector<std::string_view> others;
+    for (std::string_view other : counted) {
+      if (other != name) others.push_back(other);
+    }
+    return others;
+  };
+  const RuleRow rows[] = {
+      {"La=Ari Su=Ari Me=Ari Ve=Ari Ma=Ari Ju=Ari Sa=Ari Mo=Ari Ra=Lib", {"Gola_Nabhasha"}, counted},
+      {"La=Ari Su=Ari Me=Tau Ve=Ari Ma=Tau Ju=Ari Sa=Tau Mo=Ari Ra=Lib", {}, counted},
+      {"La=Ari Su=Ari Me=Tau Ve=Gem Ma=Tau Ju=Ari Sa=Tau Mo=Ari Ra=Lib",
+       {"Shoola_Nabhasha"},
+       onlyThe("Shoola_Nabhasha")},
+      {"La=Ari Su=Ari Me=Tau Ve=Gem Ma=Can Ju=Ari Sa=Tau Mo=Ari Ra=Lib", {}, counted},
+      {"La=Ari Su=Ari Me=Tau Ve=Gem Ma=Can Ju=Leo Sa=Tau Mo=Ari Ra=Lib", {"Pasha_Nabhasha"}, onlyThe("Pasha_Nabhasha")},
+      {"La=Ari Su=Ari Me=Tau Ve=Gem Ma=Can Ju=Leo Sa=Vir Mo=Ari Ra=Lib",
+       {"Damini_Nabhasha"},
+       onlyThe("Damini_Nabhasha")},
+      {"La=Ari Su=Ari Me=Tau Ve=Gem Ma=Can Ju=Leo Sa=Vir Mo=Sag Ra=Lib",
+       {"Vallaki_Nabhasha"},
+       onlyThe("Vallaki_Nabhasha")},
+  };
+  CheckRows(rows);
+}
+
 TEST(LibraryNabhashaYogas, TwoHouses) {
   const std::vector<std::string_view> pairs = {"Shakata_Nabhasha", "Gada_Nabhasha", "Vihaga_Nabhasha",
                                                "Yuga_Nabhasha"};

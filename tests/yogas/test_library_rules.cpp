@@ -218,6 +218,9 @@ TEST(LibraryRules, HoldTogetherOnRandomCharts) {
     EXPECT_FALSE(answers["Vahana7"]) << n;
     EXPECT_FALSE(answers["Paravata4"]) << n;
     EXPECT_FALSE(answers["Rashmi2"]) << n;
+    // The rule looks at the exalted planets against houses 6, 8 and 12, but no outcome of
+    // that look is a yoga: it is false by its definition, and this guards that no later
+    // reading of the look turns it on unnoticed.
     EXPECT_FALSE(answers["Rajrajeshwar3"]) << n;
     EXPECT_TRUE(!answers["Dehakashta2"] || rising({1, 5, 8, 10, 11})) << n;
     const int lagnaLord = *clsPlanets::SignLord(lagna);

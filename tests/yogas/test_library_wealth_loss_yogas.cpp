@@ -58,6 +58,21 @@ TEST(LibraryWealthLossYogas, AfflictedLords) {
       // Venus in a Leo navamsha: its navamsha lord, the Sun, in house 6, aspected by Mars.
       {Ordered("Ari | Vir Gem Ari/Leo Pis Gem Gem Gem Gem"), {"Dhanahani10", "Dhanahani11"}},
       {Ordered("Ari | Lib Gem Ari/Leo Pis Gem Gem Gem Gem"), {}, {"Dhanahani10", "Dhanahani11"}},
+      // Aries rising: Mars with Venus, the lord of house 2, in Taurus; Rahu with it there; the
+      // Sun, lord of house 2 for a Cancer Lagna, in Leo by itself.
+      {Ordered("Ari | Gem Gem Tau Tau Gem Gem Gem Gem"), {"Dhanahani12"}},
+      {Ordered("Ari | Gem Gem Tau Gem Gem Gem Gem Tau"), {"Dhanahani12"}},
+      {Ordered("Can | Leo Gem Gem Gem Gem Gem Gem Gem"), {"Dhanahani12"}},
+      // Mars with Saturn, the lord of house 11, in Aquarius; Ketu with Mercury, the lord of
+      // house 11 for a Leo Lagna, in Gemini.
+      {Ordered("Ari | Gem Gem Gem Aqu Gem Aqu Gem Gem"), {"Dhanahani12"}},
+      {Ordered("Leo | Can Gem Can Can Can Can Can Sag"), {"Dhanahani12"}},
+      // One test of each pair is no yoga: Mars in house 2 with the lord of house 11.
+      {Ordered("Ari | Gem Gem Gem Tau Gem Tau Gem Gem"), {}, {"Dhanahani12"}},
+      // Mars in house 2 or 11 without the house's lord; the lord of house 2 there alone.
+      {Ordered("Ari | Gem Gem Gem Tau Gem Gem Gem Gem"), {}, {"Dhanahani12"}},
+      {Ordered("Ari | Gem Gem Gem Aqu Gem Gem Gem Gem"), {}, {"Dhanahani12"}},
+      {Ordered("Ari | Gem Gem Tau Gem Gem Gem Gem Gem"), {}, {"Dhanahani12"}},
       {Ordered("Ari | Lib Gem Gem Gem Gem Lib Gem Gem"), {"Dhanahani14"}},
       {Ordered("Tau | Lib Gem Gem Gem Gem Lib Gem Gem"), {}, {"Dhanahani14"}},
   };
@@ -198,7 +213,15 @@ TEST(LibraryWealthLossYogas, HoldTogetherOnRandomCharts) {
     for (const auto& [name, holds] : answers) held[name] += holds ? 1 : 0;
     const int lagna = slot->Sign(0);
 
-    EXPECT_FALSE(answers["Dhanahani12"]) << n;
+    // House 2 or house 11 holds its own lord and one of the five malefics.
+    bool lordAndMalefic = false;
+    for (int house : {2, 11}) {
+      const int sign = Functions::WrapSign(lagna + house - 1);
+      bool malefic = false;
+      for (int body : {1, 4, 6, 8, 9}) malefic = malefic || slot->Sign(body) == sign;
+      lordAndMalefic = lordAndMalefic || (malefic && slot->Sign(clsPlanets::SignLord(sign).value()) == sign);
+    }
+    EXPECT_EQ(answers["Dhanahani12"], lordAndMalefic) << n;
     EXPECT_FALSE(answers["Dhanahani21"]) << n;
     for (const auto& [name, lagnas] : neverFor) EXPECT_FALSE(answers[name] && lagnas.count(lagna)) << n << name;
     for (const auto& [name, lagnas] : onlyFor) EXPECT_TRUE(!answers[name] || lagnas.count(lagna)) << n << name;
@@ -221,7 +244,8 @@ TEST(LibraryWealthLossYogas, HoldTogetherOnRandomCharts) {
     EXPECT_EQ(clsYoga(otherRahu).Rule("Dhanahani34"), answers["Dhanahani34"]) << n;
   }
   // The draw reaches the common rules at all.
-  for (std::string_view name : {"Dhanahani6", "Dhanahani13", "Dhanahani16", "Dhanahani23", "Dhanahani36"}) {
+  for (std::string_view name :
+       {"Dhanahani6", "Dhanahani12", "Dhanahani13", "Dhanahani16", "Dhanahani23", "Dhanahani36"}) {
     EXPECT_GT(held[name], 0) << name;
   }
 }

@@ -217,13 +217,15 @@ void frmHoroReckoner::Form_Load() {
     dasha_->CalcDashaVimshottari(Chart());
   });
   // The strengths are the slow part: the page is painted first, with Label2 where the bars
-  // will stand, and the bars follow once the event loop has run.
+  // will stand, and the bars follow once the event loop has run. The model is the chart's
+  // own, shared with the Shad Bala page and kept across reloads of either page.
   QTimer::singleShot(0, this, [this] {
     PageSteps::Run("frmHoroReckoner", "FillShadbalaChart", [this] {
-      clsShadBala model(Chart());
+      Chart();  // a page without a chart stops here
+      const std::shared_ptr<clsShadBala> model = AppState::Current().ShadBala(chart_);
       std::array<double, 7> totals{};
       for (int planet = 1; planet <= 7; ++planet) {
-        totals[static_cast<size_t>(planet - 1)] = Numeric::NumberFromText(model.TotalShadBala(planet));
+        totals[static_cast<size_t>(planet - 1)] = Numeric::NumberFromText(model->TotalShadBala(planet));
       }
       FillShadbalaChart(totals);
     });

@@ -35,8 +35,8 @@ frmShadbala::frmShadbala(QWidget* parent, ModelFactory factory) : ReportPage(par
   setWindowTitle(QStringLiteral("Shadbala"));
   if (AppState::Exists()) chart_ = AppState::Current().CurrentChart;
   if (!factory_) {
-    factory_ = [](const clsPlanets& chart) -> std::unique_ptr<ShadBalaSource> {
-      return std::make_unique<clsShadBala>(chart);
+    factory_ = [this](const clsPlanets&) -> std::shared_ptr<ShadBalaSource> {
+      return AppState::Current().ShadBala(chart_);
     };
   }
   Layout();

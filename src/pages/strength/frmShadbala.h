@@ -16,15 +16,16 @@ class clsPlanets;
 // Topic 17 of the Horoscope report, "Shad Bala": the six-fold strength of the seven planets
 // in 31 rows (the parts of Sthana and Kaala bala, the six strengths and their total, the
 // total in rupas, the parts of the required minimums obtained, the relative rank and the
-// Ishta and Kashta phala). Built once, with a strength model of its own, when it is loaded.
+// Ishta and Kashta phala). Built once, from the chart's strength model, when it is loaded.
 class frmShadbala : public ReportPage {
   Q_OBJECT
 
  public:
-  // Makes the strength model for the report's chart; the page keeps it for its life.
-  using ModelFactory = std::function<std::unique_ptr<ShadBalaSource>(const clsPlanets&)>;
+  // Gives the strength model for the report's chart; the page keeps it for its life.
+  using ModelFactory = std::function<std::shared_ptr<ShadBalaSource>(const clsPlanets&)>;
 
-  // Without a factory the page computes with clsShadBala.
+  // Without a factory the page reads the chart's model kept by the program's state, the
+  // one the Quick View reads too.
   explicit frmShadbala(QWidget* parent = nullptr, ModelFactory factory = {});
   ~frmShadbala() override;
 
@@ -69,5 +70,5 @@ class frmShadbala : public ReportPage {
 
   std::shared_ptr<clsPlanets> chart_;
   ModelFactory factory_;
-  std::unique_ptr<ShadBalaSource> model_;
+  std::shared_ptr<ShadBalaSource> model_;
 };

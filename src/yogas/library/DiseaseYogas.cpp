@@ -63,16 +63,26 @@ bool Pittaroga(const clsPlanets& c) {
   return InHouse(c, kSun, 6) && malefic && !Exalted(c, sixth) && !InOwnSign(c, sixth) && !benefic;
 }
 
-// A further test on the Moon's contact with Jupiter, Venus and Mars names two groups of
-// relations without saying how they combine, and is left out.
+// Harsh speech wants the Moon cut off from the benefics' help and touched by Mars: no contact
+// with Jupiter (joined, or in its 7th, 5th or 9th sign) or with Venus (joined, or in its 7th),
+// and the Moon joined by Mars or in its 7th, 4th or 8th sign. Both halves are required.
+bool MoonHarshlyAspected(const clsPlanets& c) {
+  const int moon = c.Sign(kMoon);
+  const bool benefic = With(c, kMoon, kJupiter) || IsSignFrom(c, moon, {7, 5, 9}, kJupiter) || With(c, kMoon, kVenus) ||
+                       IsSignFrom(c, moon, 7, kVenus);
+  const bool mars = With(c, kMoon, kMars) || IsSignFrom(c, moon, {7, 4, 8}, kMars);
+  return !benefic && mars;
+}
+
 bool Durbhashi(const clsPlanets& c) {
   auto fromMoon = [&c](int body, std::initializer_list<int> ks) { return IsSignFrom(c, c.Sign(body), ks, kMoon); };
-  return With(c, kMoon, kSaturn) && !Exalted(c, kMoon) && !InOwnSign(c, kMoon) && !Exalted(c, kSaturn) &&
-         !InOwnSign(c, kSaturn) && !fromMoon(kVenus, {4, 7, 10}) && !fromMoon(kJupiter, {4, 7, 10}) &&
-         InSigns(c, kJupiter, {kCancer, kSagittarius, kPisces}) && !InHouses(c, kJupiter, {4, 7, 10, 1}) &&
-         InSigns(c, kVenus, {kTaurus, kLibra, kPisces}) && !InHouses(c, kVenus, {4, 7, 10, 1}) &&
-         InSigns(c, kMercury, {kGemini, kVirgo}) && !InHouses(c, kMercury, {4, 7, 10, 1}) &&
-         !fromMoon(kMercury, {6, 7, 8}) && !fromMoon(kVenus, {6, 7, 8}) && !fromMoon(kJupiter, {6, 7, 8});
+  return With(c, kMoon, kSaturn) && MoonHarshlyAspected(c) && !Exalted(c, kMoon) && !InOwnSign(c, kMoon) &&
+         !Exalted(c, kSaturn) && !InOwnSign(c, kSaturn) && !fromMoon(kVenus, {4, 7, 10}) &&
+         !fromMoon(kJupiter, {4, 7, 10}) && InSigns(c, kJupiter, {kCancer, kSagittarius, kPisces}) &&
+         !InHouses(c, kJupiter, {4, 7, 10, 1}) && InSigns(c, kVenus, {kTaurus, kLibra, kPisces}) &&
+         !InHouses(c, kVenus, {4, 7, 10, 1}) && InSigns(c, kMercury, {kGemini, kVirgo}) &&
+         !InHouses(c, kMercury, {4, 7, 10, 1}) && !fromMoon(kMercury, {6, 7, 8}) && !fromMoon(kVenus, {6, 7, 8}) &&
+         !fromMoon(kJupiter, {6, 7, 8});
 }
 
 constexpr LibraryRule kRules[] = {

@@ -102,11 +102,15 @@ bool Dhanahani11(const clsPlanets& c) {
   return NavamshaLordOfWealthInDusthana(c, n) && MaleficShashtiamsha(c, n);
 }
 
-// Kept false on every chart. The rule names four tests on each of the Sun, Mars, Saturn, Rahu
-// and Ketu (joins the lord of house 2, stands in house 2, joins the lord of house 11, stands
-// in house 11) but not how the pair on house 2 and the pair on house 11 combine; no body can
-// pass all four, as houses 2 and 11 are different signs. The answer waits for that choice.
-bool Dhanahani12(const clsPlanets&) { return false; }
+// A malefic settled in house 2 beside its lord, or in house 11 beside its lord. The two pairs
+// are alternatives: one body cannot stand in both houses, which are always different signs.
+bool Dhanahani12(const clsPlanets& c) {
+  const int l2 = HouseLord(c, 2), l11 = HouseLord(c, 11);
+  for (int body : kFiveMalefics) {
+    if ((With(c, body, l2) && InHouse(c, body, 2)) || (With(c, body, l11) && InHouse(c, body, 11))) return true;
+  }
+  return false;
+}
 
 bool Dhanahani13(const clsPlanets& c) {
   const int l2 = HouseLord(c, 2);
