@@ -13,9 +13,10 @@
 //
 // Sources:
 // - CONYEAR.DAT: n mean sidereal years of 365.256363 days, less whole weeks.
-// - SADESAT.Dat: Saturn from the Swiss Ephemeris data files, made sidereal by the chart's
-//   own ayanamsha formulas (Lahiri, B V Raman, Krishnamurti, none), dates in Indian
-//   Standard Time.
+// - SADESAT.Dat: Saturn from the Swiss Ephemeris data files, and past their last year from
+//   the library's built-in analytic ephemeris (a few seconds of arc: well within a day at a
+//   sign entry), made sidereal by the chart's own ayanamsha formulas (Lahiri, B V Raman,
+//   Krishnamurti, none), dates in Indian Standard Time.
 // - SCYONI.DAT: the yoni animals and the seven sworn-enemy pairs of Muhurta Chintamani
 //   (Vivaha Prakarana), graded by the 14 x 14 yoni table of the North Indian almanacs in
 //   its symmetric printing (as the open PyJHora library publishes it).
@@ -46,8 +47,10 @@
 
 namespace {
 
-constexpr int kFirstYear = 1890;
-constexpr int kLastYear = 2210;
+// Saturn's entries from two years before the first birth the program takes (1900) to 110
+// years after its last (2399): the listing of any birth finds every entry it can ask for.
+constexpr int kFirstYear = 1898;
+constexpr int kLastYear = 2509;
 constexpr int kIndianStandardTime = 5 * 60 + 30;  // minutes ahead of UT
 
 // The tables of SADESAT.Dat and the ayanamsha type each is computed with.
@@ -80,6 +83,7 @@ QString DateDigits(OleDate d) {
 // answered from memory after that, which makes the file four times quicker to write.
 class RememberingEphemeris : public SwissEphemeris {
  public:
+  RememberingEphemeris() : SwissEphemeris(BeyondTheFiles::Analytic) {}
   Position Calculate(double julianDayET, int body) const override {
     const auto key = std::make_pair(julianDayET, body);
     const auto it = known_.find(key);

@@ -93,6 +93,11 @@ class clsPlanets {
   // this record's zone time with its time correction applied, and the target gets no
   // correction of its own, so it computes the same moment. Sex, AM/PM and country stay.
   void CopySettingTo(clsPlanets& target) const;
+  // Whether the record's seconds count: a chart is cast to the whole minute, as entered,
+  // unless it is told to take its seconds too (the annual chart, cast at the Sun's return).
+  // Copies made with CopySettingTo take the same setting.
+  bool CastsToTheSecond() const { return toTheSecond_; }
+  void setCastsToTheSecond(bool on) { toTheSecond_ = on; }
   // A flag the chart's users keep on it; the chart never reads it. The let rounds halves
   // to even and throws OverflowError outside the 16-bit range.
   int16_t Langflag() const { return langflag_; }
@@ -270,6 +275,8 @@ class clsPlanets {
   // A new chart on this chart's settings, messages, ephemeris and text database, its record
   // empty: the work charts of the searches are made with it.
   std::unique_ptr<clsPlanets> MakeWorkChart() const;
+  // The same over another ephemeris, which must outlive the work chart.
+  std::unique_ptr<clsPlanets> MakeWorkChart(const Ephemeris& ephemeris) const;
   // The sunrise of the chart's date, searched from 03:30 with the Sun of 03:30.
   double SunRiseTime() const;
   // The sunset, searched from the chart's own moment with the Sun of that moment.
@@ -842,4 +849,5 @@ class clsPlanets {
   const Ephemeris& ephemeris_;
   clsPerson person_;
   const Database* textDb_ = nullptr;
+  bool toTheSecond_ = false;
 };

@@ -39,6 +39,16 @@ ChartMoment MomentAt(const clsPerson& work, double h) {
   return m;
 }
 
+// Hours as a moment on the date `work` holds, to the nearest whole second (halves to even).
+ChartMoment MomentToTheSecond(const clsPerson& work, double h) {
+  const int total = Numeric::ToInt32(h * 3600.0);
+  ChartMoment m = MomentAt(work, 0);
+  m.hour = total / 3600;
+  m.minutes = total % 3600 / 60;
+  m.seconds = total % 60;
+  return m;
+}
+
 clsPerson DateOnly(const clsPerson& record) {
   clsPerson work;
   work.setDay(record.DayValue());
@@ -111,6 +121,10 @@ double clsPlanets::NumberField(const char* field, const QString& text) {
 ChartMoment clsPlanets::ZoneOfRecord() const {
   clsPerson work = DateOnly(person_);
   const int correction = Numeric::ToInt32(person_.TimeCorrHours() * 60.0);
+  if (toTheSecond_) {
+    const int seconds = (person_.HourValue() * 60 + person_.MinutesValue() + correction) * 60 + person_.SecondsValue();
+    return MomentToTheSecond(work, AdjustOn(work, seconds / 3600.0));
+  }
   const double h = AdjustOn(work, (person_.HourValue() * 60 + person_.MinutesValue() + correction) / 60.0);
   const int total = Numeric::ToInt32(h * 60.0);
   ChartMoment m = MomentAt(work, 0);
@@ -132,11 +146,11 @@ clsPlanets::Moments clsPlanets::TimeOfRecord() const {
   // Zone time to UT first, then the correction, each step moving the date at most one day;
   // a UT of exactly 24:00 stays on its date.
   clsPerson work = DateOnly(r);
-  double h = r.HourValue() + r.MinutesValue() / 60.0;
+  double h = r.HourValue() + r.MinutesValue() / 60.0 + (toTheSecond_ ? r.SecondsValue() / 3600.0 : 0.0);
   h = AdjustOn(work, h - g);
   h = AdjustOn(work, h + r.TimeCorrHours());
   Moments m;
-  m.ut = MomentAt(work, h);
+  m.ut = toTheSecond_ ? MomentToTheSecond(work, h) : MomentAt(work, h);
   m.zone = ZoneOfRecord();
   return m;
 }
@@ -314,7 +328,8 @@ void clsPlanets::CopySettingTo(clsPlanets& target) const {
   to.setYear(zone.year);
   to.setHour(zone.hour);
   to.setMinutes(zone.minutes);
-  to.setseconds(from.SecondsValue());
+  to.setseconds(toTheSecond_ ? zone.seconds : from.SecondsValue());
+  target.toTheSecond_ = toTheSecond_;
   to.setLongDeg(from.LongDegValue());
   to.setLongMT(from.LongMTValue());
   to.setLatDeg(from.LatDegValue());

@@ -35,8 +35,10 @@ int HoraOf(int sign, double degreeInSign) {
 
 // ---- Work charts ----
 
-std::unique_ptr<clsPlanets> clsPlanets::MakeWorkChart() const {
-  auto work = std::make_unique<clsPlanets>(settings_, messages_, &ephemeris_);
+std::unique_ptr<clsPlanets> clsPlanets::MakeWorkChart() const { return MakeWorkChart(ephemeris_); }
+
+std::unique_ptr<clsPlanets> clsPlanets::MakeWorkChart(const Ephemeris& ephemeris) const {
+  auto work = std::make_unique<clsPlanets>(settings_, messages_, &ephemeris);
   work->textDb_ = textDb_;
   return work;
 }

@@ -42,6 +42,7 @@
 #include "shell/modNavigate.h"
 #include "state/AppState.h"
 #include "texts/LanguageList.h"
+#include "varshaphala/AnnualChart.h"
 
 Q_LOGGING_CATEGORY(lcEntry, "vantrel.entry")
 
@@ -957,8 +958,15 @@ void frmLogin::FillYearList(int birthYear) {
     // below may reach it.
     const QSignalBlocker quiet(main->cmbYear);
     main->cmbYear->clear();
-    main->cmbYear->addItems(EntryRules::YearList(birthYear));
-    main->cmbYear->setCurrentIndex(EntryRules::FirstYearItem(birthYear, clock_().date().year()));
+    // Only the years whose return the ephemeris files cover: a birth late in the accepted
+    // range has fewer than a hundred.
+    int lastYear = birthYear + EntryRules::kYearCount - 1;
+    const std::shared_ptr<clsPlanets>& chart = AppState::Current().CurrentChart;
+    if (chart && chart->ZoneTime()) lastYear = AnnualChart::LastCoveredYear(chart->ZoneTime()->DateTime());
+    const QStringList years = EntryRules::YearList(birthYear, lastYear);
+    main->cmbYear->addItems(years);
+    main->cmbYear->setCurrentIndex(
+        EntryRules::FirstYearItem(birthYear, clock_().date().year(), static_cast<int>(years.size())));
   }
   if (TopicNavigation* navigation = AppState::Current().Navigation) navigation->YearChosen();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "persons/EntryRules.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/person.h"
@@ -201,16 +202,19 @@ std::optional<QString> TimeCorrectionText(int index) {
   }
 }
 
-QStringList YearList(int birthYear) {
+QStringList YearList(int birthYear) { return YearList(birthYear, birthYear + kYearCount - 1); }
+
+QStringList YearList(int birthYear, int lastYear) {
   QStringList years;
-  years.reserve(kYearCount);
-  for (int k = 0; k < kYearCount; ++k) years << QString::number(birthYear + k);
+  const int count = std::clamp(lastYear - birthYear + 1, 0, kYearCount);
+  years.reserve(count);
+  for (int k = 0; k < count; ++k) years << QString::number(birthYear + k);
   return years;
 }
 
-int FirstYearItem(int birthYear, int presentYear) {
+int FirstYearItem(int birthYear, int presentYear, int count) {
   const int d = presentYear - birthYear - 1;
-  return d >= 0 && d < kYearCount ? d : 0;
+  return d >= 0 && d < count ? d : 0;
 }
 
 void CopyToPerson(const BirthEntry& entry, clsPerson& person) {

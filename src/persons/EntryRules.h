@@ -118,11 +118,12 @@ std::optional<QString> TimeCorrectionText(int index);
 
 // ---- The Varshaphala year list ----
 inline constexpr int kYearCount = 100;
-// The birth year and the 99 years after it, as texts.
+// The birth year and the 99 years after it, as texts; or fewer, up to lastYear.
 QStringList YearList(int birthYear);
+QStringList YearList(int birthYear, int lastYear);
 // The item chosen at first: the year before the present one, or the first item when that
-// year is not in the list.
-int FirstYearItem(int birthYear, int presentYear);
+// year is not in a list of `count` years.
+int FirstYearItem(int birthYear, int presentYear, int count = kYearCount);
 
 // ---- Into the birth record ----
 // One person's fields, as their texts stand.

@@ -22,7 +22,8 @@ class Ephemeris {
   // Sidereal modes the engine sets.
   enum SiderealMode { Fagan = 0, Lahiri = 1, Raman = 3, Krishnamurti = 5 };
 
-  // The last year the installed data files cover (they start in 1800).
+  // The years the installed data files cover.
+  static constexpr int kFirstCoveredYear = 1800;
   static constexpr int kLastCoveredYear = 2399;
 
   struct Position {

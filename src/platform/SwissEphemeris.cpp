@@ -12,12 +12,17 @@ double SwissEphemeris::DeltaT(double julianDayUT) const { return swe_deltat(juli
 Ephemeris::Position SwissEphemeris::Calculate(double julianDayET, int body) const {
   double xx[6] = {0, 0, 0, 0, 0, 0};
   char error[AS_MAXCH] = {0};
-  const int32 flags = SEFLG_SWIEPH | SEFLG_SPEED;
+  static const double firstCovered = swe_julday(kFirstCoveredYear, 1, 1, 0.0, SE_GREG_CAL);
+  static const double endCovered = swe_julday(kLastCoveredYear + 1, 1, 1, 0.0, SE_GREG_CAL);
+  const bool beyond = julianDayET < firstCovered || julianDayET >= endCovered;
+  const bool analytic = beyond && beyond_ == BeyondTheFiles::Analytic;
+  const int32 flags = (analytic ? SEFLG_MOSEPH : SEFLG_SWIEPH) | SEFLG_SPEED;
   const int32 result = swe_calc(julianDayET, body, flags, xx, error);
   // On an error the library leaves zeros, and without a data file for the date it answers
   // from its analytic method and says so only in the flags it returns: neither is a
-  // position a chart may show.
-  if (result < 0 || (result & SEFLG_SWIEPH) == 0) {
+  // position a chart may show. Within the files' years the files must answer, always.
+  const int32 wanted = analytic ? SEFLG_MOSEPH : SEFLG_SWIEPH;
+  if (result < 0 || (result & wanted) == 0) {
     int year = 0;
     int month = 0;
     int day = 0;
@@ -25,11 +30,12 @@ Ephemeris::Position SwissEphemeris::Calculate(double julianDayET, int body) cons
     swe_revjul(julianDayET, SE_GREG_CAL, &year, &month, &day, &hour);
     const QString why = QString::fromLatin1(error).trimmed();
     throw EphemerisError(QStringLiteral("The Swiss Ephemeris data files give no position of %1 for %2-%3-%4: "
-                                        "the installed files cover the years 1800 to %5.%6")
+                                        "the installed files cover the years %5 to %6.%7")
                              .arg(BodyName(body))
                              .arg(year)
                              .arg(month, 2, 10, QLatin1Char('0'))
                              .arg(day, 2, 10, QLatin1Char('0'))
+                             .arg(kFirstCoveredYear)
                              .arg(kLastCoveredYear)
                              .arg(why.isEmpty() ? QString() : QStringLiteral(" (") + why + u')')
                              .toStdString());

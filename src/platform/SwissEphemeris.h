@@ -7,6 +7,13 @@
 // default path. The only code of the program that calls it.
 class SwissEphemeris : public Ephemeris {
  public:
+  // What Calculate does for a moment outside the years the data files cover: refuse it (a
+  // chart shows positions from the files only), or answer from the library's built-in
+  // analytic ephemeris, good to a few seconds of arc for the planets over these centuries,
+  // for tools that want no more than the day a slow planet changes sign.
+  enum class BeyondTheFiles { Refuse, Analytic };
+  explicit SwissEphemeris(BeyondTheFiles beyond = BeyondTheFiles::Refuse) : beyond_(beyond) {}
+
   double JulianDay(int year, int month, int day, double hour) const override;
   double DeltaT(double julianDayUT) const override;
   Position Calculate(double julianDayET, int body) const override;
@@ -16,4 +23,7 @@ class SwissEphemeris : public Ephemeris {
   void SetSiderealMode(int mode) const override;
   double Ayanamsha(double julianDayET) const override;
   QString BodyName(int body) const override;
+
+ private:
+  BeyondTheFiles beyond_;
 };

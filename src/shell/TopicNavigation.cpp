@@ -24,7 +24,9 @@
 #include "shell/ReturnToEntry.h"
 #include "shell/mdiMother.h"
 #include "shell/modNavigate.h"
+#include "platform/MessageSink.h"
 #include "state/AppState.h"
+#include "varshaphala/AnnualChart.h"
 
 namespace {
 
@@ -147,31 +149,80 @@ void TopicNavigation::UnloadVarshaForms() {
   for (const char* form : kVarshaPages) forms_.Unload(QString::fromLatin1(form));
 }
 
+int TopicNavigation::BirthYear() const {
+  // The list counts from the year of the date the birth chart was cast for.
+  const AppState& state = AppState::Current();
+  if (!state.CurrentChart) return 0;
+  const std::optional<ChartMoment>& zone = state.CurrentChart->ZoneTime();
+  return zone ? zone->year : state.CurrentChart->Person().YearValue();
+}
+
+bool TopicNavigation::BackToShownYear() {
+  AppState& state = AppState::Current();
+  if (!shownYear_ || !state.CurrentChart || shownYear_->natal.lock() != state.CurrentChart) return false;
+  const int index = main_->cmbYear->findText(QString::number(shownYear_->year));
+  if (index < 0) return false;
+  {
+    const QSignalBlocker quiet(main_->cmbYear);
+    main_->cmbYear->setCurrentIndex(index);
+  }
+  state.VarshaYearOffset = static_cast<qint16>(shownYear_->year - BirthYear());
+  return true;
+}
+
 void TopicNavigation::YearChosen() {
   if (!main_) return;
   AppState& state = AppState::Current();
+  const int year = main_->cmbYear->currentText().toInt();
+  // A year past the ephemeris files is refused before anything of the year shown goes.
+  if (state.CurrentChart && state.CurrentChart->ZoneTime()) {
+    const OleDate natal = state.CurrentChart->ZoneTime()->DateTime();
+    const int years = year - BirthYear();
+    if (years >= 0 && !AnnualChart::ReturnCovered(natal, years) && BackToShownYear()) {
+      state.Messages().Notify(AnnualChart::NotCoveredText(year), MessageSink::Icon::Exclamation);
+      return;
+    }
+  }
+  // What the year shown leaves, to go back to should the new year fail.
+  const std::shared_ptr<clsPlanets> shownChart = state.VarshaChart;
+  const std::shared_ptr<clsVarsha> shownVarsha = state.CurrentVarsha;
+  const auto shownLongi = state.VarshaLongi;
+  const std::optional<double> shownLagna = state.VarshaLagnaLongi;
+  const auto shownHouse = state.VarshaHouse;
   UnloadVarshaForms();
   state.VarshaChart.reset();
   state.CurrentVarsha.reset();
   state.CurrentVarsha = services_.newVarsha ? services_.newVarsha() : nullptr;
   state.VarshaChart = std::make_shared<clsPlanets>(state.Settings(), state.Messages());
   state.VarshaChart->setTextDB(state.TextDatabase.get(), state.MainDatabase.get());
-  // The list counts from the year of the date the birth chart was cast for.
-  int birthYear = 0;
-  if (state.CurrentChart) {
-    const std::optional<ChartMoment>& zone = state.CurrentChart->ZoneTime();
-    birthYear = zone ? zone->year : state.CurrentChart->Person().YearValue();
-  }
-  state.VarshaYearOffset = static_cast<qint16>(main_->cmbYear->currentText().toInt() - birthYear);
+  state.VarshaYearOffset = static_cast<qint16>(year - BirthYear());
 
   QWidget* front = forms_.Find(QStringLiteral("frmVarFront"));
   const bool frontShown = forms_.IsShown(front);
+  auto* charts = dynamic_cast<AnnualChartPage*>(front);
+  bool cast = false;
   try {
     front = forms_.Load(QStringLiteral("frmVarFront"));
-    if (auto* charts = dynamic_cast<AnnualChartPage*>(front)) charts->MakeVarsha();
+    charts = dynamic_cast<AnnualChartPage*>(front);
+    if (charts) cast = charts->MakeVarsha();
   } catch (const std::exception& error) {
     qCWarning(lcNavigate, "the annual chart of %s was not cast: %s", qPrintable(main_->cmbYear->currentText()),
               error.what());
+    state.Messages().Notify(QStringLiteral("The annual chart of %1 cannot be cast: %2")
+                                .arg(year)
+                                .arg(QString::fromUtf8(error.what())),
+                            MessageSink::Icon::Exclamation);
+  }
+  if (cast) {
+    shownYear_ = ShownYear{state.CurrentChart, year};
+  } else if (charts && BackToShownYear()) {
+    // The cast has said why; the pages go back to the year shown before, as it was cast.
+    state.VarshaChart = shownChart;
+    state.CurrentVarsha = shownVarsha;
+    state.VarshaLongi = shownLongi;
+    state.VarshaLagnaLongi = shownLagna;
+    state.VarshaHouse = shownHouse;
+    charts->ShowVarsha();
   }
   if (!frontShown) SelectFirstTopic();
 }

@@ -5,11 +5,14 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "pages/common/PageHost.h"
 #include "shell/ReportForms.h"
 #include "shell/ReportNavigation.h"
 #include "shell/TopicPane.h"
+
+class clsPlanets;
 
 class EntryScreen;
 class clsVarsha;
@@ -68,7 +71,9 @@ class TopicNavigation : public QObject, public ReportNavigation, public PageHost
   void TopicChosen(int index);
   // A tree node, counted from 0 (node k stands for topic k).
   void NodeChosen(int node);
-  // The year combo's selection: a fresh annual chart of that year.
+  // The year combo's selection: a fresh annual chart of that year. A year that cannot be
+  // cast (its return beyond the ephemeris files, a damaged year table) is reported, and the
+  // year selector and the pages go back to the year shown before.
   void YearChosen();
   // The up-down control beside the year: down goes to the later year.
   void YearStep(bool down);
@@ -89,10 +94,21 @@ class TopicNavigation : public QObject, public ReportNavigation, public PageHost
   bool ReportView() const;
   void Apply(const TopicPane::Effects& effects);
   void SelectFirstTopic();
+  // The birth year the year list counts from, and the natal chart's zone moment.
+  int BirthYear() const;
+  // Puts the year selector back on the year last shown for the report's chart, with
+  // VarshaYearOffset; false when there is none.
+  bool BackToShownYear();
 
   EntryScreen& entry_;
   Services services_;
   QPointer<mdiMother> main_;
   ReportForms forms_;
   TopicPane pane_;
+  // The year whose annual chart the pages show, and the natal chart it was cast from.
+  struct ShownYear {
+    std::weak_ptr<clsPlanets> natal;
+    int year = 0;
+  };
+  std::optional<ShownYear> shownYear_;
 };

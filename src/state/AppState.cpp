@@ -38,7 +38,7 @@ AppState::~AppState() {
   g_current = previous_;
 }
 
-void AppState::CastVarsha() {
+bool AppState::CastVarsha() {
   if (!VarshaChart) {
     VarshaChart = std::make_shared<clsPlanets>(settings_, messages_);
     VarshaChart->setTextDB(TextDatabase.get(), MainDatabase.get());
@@ -49,6 +49,7 @@ void AppState::CastVarsha() {
   VarshaLongi = cast.VarshaLongi;
   VarshaLagnaLongi = cast.VarshaLagnaLongi;
   VarshaHouse = cast.VarshaHouse;
+  return cast.cast;
 }
 
 AppState& AppState::Current() {

@@ -76,8 +76,9 @@ class AppState {
   qint16 VarshaYearOffset = 0;
   // Casts the annual chart of VarshaYearOffset from CurrentChart into VarshaChart (made
   // when missing) with the year table of the data folder, and keeps what the cast leaves:
-  // a fresh CurrentVarsha and the three tables below, empty when the cast failed.
-  void CastVarsha();
+  // a fresh CurrentVarsha and the three tables below, empty when the cast failed. False
+  // when it failed; the cast has told the user why.
+  bool CastVarsha();
   // Bodies 1..12 of the last cast annual chart, its Lagna, and the house of bodies 0..11.
   std::array<std::optional<double>, 14> VarshaLongi{};
   std::optional<double> VarshaLagnaLongi;

@@ -5,14 +5,17 @@
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <stdexcept>
 
 #include "engine/Functions.h"
 #include "engine/planets.h"
 #include "platform/Database.h"
+#include "platform/SwissEphemeris.h"
 
 Q_LOGGING_CATEGORY(lcSadeSati, "vantrel.sadesati")
 
@@ -134,16 +137,24 @@ std::optional<QString> TableOf(int ayanType) {
   }
 }
 
-std::vector<Entry> ReadEntries(const Database& file, const QString& table, int sign) {
-  // The table name is one of the four fixed names, never text from outside.
+namespace {
+
+// The table name goes into the statement as text: it must be one of the four fixed names.
+void CheckTableName(const QString& table) {
   const QStringList known = {QStringLiteral("LEPH"), QStringLiteral("BEPH"), QStringLiteral("KEPH"),
                              QStringLiteral("SEPH")};
-  if (!known.contains(table)) {
-    throw std::invalid_argument("no Saturn entry table of that name");
-  }
+  if (!known.contains(table)) throw std::invalid_argument("no Saturn entry table of that name");
+}
+
+}  // namespace
+
+SignEntries ReadEntries(const Database& file, const QString& table, int sign) {
+  CheckTableName(table);
+  // In stored order, which the file keeps by date within each sign.
   QSqlQuery query = file.Execute(
-      QStringLiteral("SELECT dt, val, exitDT FROM %1 WHERE RASHI = ? ORDER BY dt").arg(table), {QString::number(sign)});
-  std::vector<Entry> entries;
+      QStringLiteral("SELECT dt, val, exitDT FROM %1 WHERE RASHI = ? ORDER BY rowid").arg(table), {QString::number(sign)});
+  SignEntries read;
+  std::optional<Entry> last;
   while (query.next()) {
     const QString dt = query.value(0).toString();
     const QString exitDT = query.value(2).toString();
@@ -151,14 +162,32 @@ std::vector<Entry> ReadEntries(const Database& file, const QString& table, int s
     const double longitude = query.value(1).toDouble(&isNumber);
     const std::optional<OleDate> entered = DateOfDigits(dt);
     const std::optional<OleDate> left = DateOfDigits(exitDT);
-    if (!entered || !left || !isNumber || !(longitude >= 0.0 && longitude < 360.0)) {
+    if (!entered || !left || !isNumber || !(longitude >= 0.0 && longitude < 360.0) || *left < *entered) {
       qCWarning(lcSadeSati, "%s: an entry of sign %d passed over (dt %s, val %s, exitDT %s)", qPrintable(table), sign,
                 qPrintable(dt), qPrintable(query.value(1).toString()), qPrintable(exitDT));
+      ++read.damaged;
       continue;
     }
-    entries.push_back({sign, *entered, longitude, *left});
+    const Entry entry{sign, *entered, longitude, *left};
+    if (last && (entry.entered < last->entered || entry.entered < last->left)) {
+      qCWarning(lcSadeSati, "%s: an entry of sign %d out of order (dt %s)", qPrintable(table), sign, qPrintable(dt));
+      ++read.damaged;
+    }
+    if (!last || entry.entered >= last->entered) last = entry;
+    read.entries.push_back(entry);
   }
-  return entries;
+  std::stable_sort(read.entries.begin(), read.entries.end(),
+                   [](const Entry& a, const Entry& b) { return a.entered < b.entered; });
+  return read;
+}
+
+std::optional<int> LastEntryYear(const Database& file, const QString& table) {
+  CheckTableName(table);
+  QSqlQuery query = file.Execute(QStringLiteral("SELECT MAX(dt) FROM %1").arg(table));
+  if (!query.next() || query.value(0).isNull()) return std::nullopt;
+  const std::optional<OleDate> last = DateOfDigits(query.value(0).toString());
+  if (!last) return std::nullopt;
+  return last->Year();
 }
 
 std::vector<Entry> Select(const std::vector<Entry>& entries, int startYear) {
@@ -194,19 +223,32 @@ std::optional<int> PayaHead(int transitMoonSign, int natalMoonSign) {
   }
 }
 
-void ListPassages(const clsPlanets& chart, const Database& file, std::vector<Row>& rows) {
+void ListPassages(const clsPlanets& chart, const Database& file, Listing& listing) {
   const std::optional<QString> table = TableOf(chart.AyanType());
   if (!table) return;
   const int birthYear = chart.Person().YearValue();
   const int moonSign = chart.PlanetRashiNum(kMoon);
   const int house = SaturnHouse(chart.PlanetRashiNum(kSaturn), moonSign);
+  const std::optional<int> lastYear = LastEntryYear(file, *table);
+  if (!lastYear) throw EntryFileError("table " + table->toStdString() + " holds no entry that can be read");
+  if (*lastYear < birthYear + kYearsListed) listing.tableEndsIn = lastYear;
 
-  // The Moon of each entry date comes from a chart of its own, cast for the birth's clock
-  // time and place on that date.
-  std::unique_ptr<clsPlanets> work = chart.MakeWorkChart();
+  // The Moon of each entry date comes from a chart of its own, cast for the birth's place,
+  // clock time and time correction on that date: the correction moves the date with the
+  // time, so a birth just after midnight an hour's correction takes back is cast on the day
+  // before. The entries run past the data files' years, where the analytic ephemeris
+  // answers; the Moon's sign needs no more.
+  static const SwissEphemeris payaEphemeris(SwissEphemeris::BeyondTheFiles::Analytic);
+  std::unique_ptr<clsPlanets> work = chart.MakeWorkChart(payaEphemeris);
   chart.CopySettingTo(*work);
+  const clsPerson& birth = chart.Person();
+  clsPerson& person = work->Person();
+  person.setHour(birth.HourValue());
+  person.setMinutes(birth.MinutesValue());
+  person.setseconds(birth.SecondsValue());
+  person.setTimeCorr(birth.TimeCorr());
+  person.setTimeCorrInde(birth.TimeCorrInde());
   auto paya = [&](OleDate entered) {
-    clsPerson& person = work->Person();
     person.setYear(entered.Year());
     person.setMonth(entered.Month());
     person.setDay(entered.Day());
@@ -214,11 +256,16 @@ void ListPassages(const clsPlanets& chart, const Database& file, std::vector<Row
     return PayaHead(work->PlanetRashiNum(kMoon), moonSign);
   };
 
+  std::vector<Row>& rows = listing.rows;
+  std::set<int> signsRead;
   for (const Search& search : Schedule(house, birthYear)) {
     if (rows.size() >= static_cast<size_t>(kMaxRows)) return;
-    const std::vector<Entry> entries = ReadEntries(file, *table, PassageSign(search.passage, moonSign));
-    if (entries.empty()) return;
-    for (const Entry& entry : Select(entries, search.startYear)) {
+    const int sign = PassageSign(search.passage, moonSign);
+    const SignEntries read = ReadEntries(file, *table, sign);
+    // A sign is read by several searches; its damage counts once.
+    if (signsRead.insert(sign).second) listing.damagedRows += read.damaged;
+    if (read.entries.empty()) return;
+    for (const Entry& entry : Select(read.entries, search.startYear)) {
       if (rows.size() >= static_cast<size_t>(kMaxRows)) return;
       rows.push_back({search.passage, entry, paya(entry.entered)});
     }

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "platform/OleDate.h"
@@ -14,6 +15,12 @@ class Database;
 class clsPlanets;
 
 namespace SadeSati {
+
+// The entry file opens but its table holds nothing a listing can use.
+class EntryFileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 enum class Passage { Phase1, Phase2, Phase3, Kantak, Ashtam };
 
@@ -48,10 +55,19 @@ struct Entry {
   double longitude = 0;
   OleDate left;
 };
-// The entries of a sign in date order. Rows whose dates are not yyyymmdd or whose longitude
-// lies outside [0, 360) are passed over and logged. Throws DatabaseError when the table
-// cannot be read.
-std::vector<Entry> ReadEntries(const Database& file, const QString& table, int sign);
+// The entries of a sign in date order, and how many of its rows are damaged: a row whose
+// dates are not yyyymmdd, whose longitude lies outside [0, 360) or that leaves before it
+// enters is passed over; a row stored after a later entry of its sign, or entering before
+// the one before it has left, is out of order (it is listed in its date's place). Throws
+// DatabaseError when the table cannot be read.
+struct SignEntries {
+  std::vector<Entry> entries;
+  int damaged = 0;
+};
+SignEntries ReadEntries(const Database& file, const QString& table, int sign);
+// The year of the last entry in a table; nothing for an empty table. Throws DatabaseError
+// when the table cannot be read.
+std::optional<int> LastEntryYear(const Database& file, const QString& table);
 // The entries one search takes: the first from 2 years before the start year up to 28
 // years after it, each further one in that range and within 10 years of the one taken
 // last.
@@ -68,12 +84,26 @@ struct Row {
   std::optional<int> paya;
 };
 constexpr int kMaxRows = 30;
+// The searches reach 110 years past the birth year (the last starts 82 years on and takes
+// entries up to 28 years after that).
+constexpr int kYearsListed = 110;
 
-// Lists the passages of a chart into `rows` (at most 30, in schedule order), reading the
-// table of the chart's ayanamsha type from the open entry file. The Moon of each entry
-// date, at the birth's clock time, is taken from one work chart, so the chart itself is
-// only read. A search that finds no entry at all for its sign ends the listing; a failure
-// throws and leaves the rows listed so far.
-void ListPassages(const clsPlanets& chart, const Database& file, std::vector<Row>& rows);
+// A listing and what it found short in the file.
+struct Listing {
+  std::vector<Row> rows;
+  // Damaged rows met in the chosen table (see ReadEntries).
+  int damagedRows = 0;
+  // The year of the table's last entry, when the table ends before the listing's last year.
+  std::optional<int> tableEndsIn;
+};
+
+// Lists the passages of a chart into `listing` (at most 30 rows, in schedule order),
+// reading the table of the chart's ayanamsha type from the open entry file. The Moon of
+// each entry date is taken from one work chart cast for the birth's clock time and time
+// correction on that date (so a correction may move it to the day before), which the
+// analytic ephemeris serves past the data files' years; the chart itself is only read. A
+// search that finds no entry at all for its sign ends the listing; a failure throws and
+// leaves what was listed so far.
+void ListPassages(const clsPlanets& chart, const Database& file, Listing& listing);
 
 }  // namespace SadeSati

@@ -129,6 +129,42 @@ TEST_F(Calculation, CopyComputesTheSameMoment) {
   EXPECT_EQ(target->SidrealTime(), source->SidrealTime());
 }
 
+TEST_F(Calculation, OnlyAChartToldToTakesItsSeconds) {
+  const struct {
+    Birth birth;
+    int seconds;
+    ChartMoment ut, zone;
+  } cases[] = {
+      {{15, 6, 2000, 23, 30, "5.5", ""}, 50, {2000, 6, 15, 18, 0, 50}, {2000, 6, 15, 23, 30, 50}},
+      // An hour's correction just after midnight moves the date with the time.
+      {{1, 3, 2000, 0, 0, "0", "-01.00"}, 20, {2000, 2, 29, 23, 0, 20}, {2000, 2, 29, 23, 0, 20}},
+      {{31, 12, 1999, 23, 59, "-5", ""}, 59, {2000, 1, 1, 4, 59, 59}, {1999, 12, 31, 23, 59, 59}},
+  };
+  for (const auto& c : cases) {
+    auto minute = Chart(c.birth);
+    minute->Person().setseconds(c.seconds);
+    minute->Calculate();
+    ChartMoment whole = c.ut;
+    whole.seconds = 0;
+    EXPECT_EQ(*minute->UniversalTime(), whole) << "a natal chart keeps to the minute";
+
+    auto second = Chart(c.birth);
+    second->Person().setseconds(c.seconds);
+    second->setCastsToTheSecond(true);
+    second->Calculate();
+    EXPECT_EQ(*second->UniversalTime(), c.ut);
+    EXPECT_EQ(*second->ZoneTime(), c.zone);
+    EXPECT_NEAR(second->UniversalTime()->DateTime().Days() - minute->UniversalTime()->DateTime().Days(),
+                c.seconds / 86400.0, 1e-9);
+    EXPECT_NE(second->LysPlnt(13), minute->LysPlnt(13));
+    // A copy computes the same moment, seconds and all.
+    auto copy = Chart({1, 1, 1980, 3, 3, "1", "+01.00"});
+    second->CopySettingTo(*copy);
+    copy->Calculate();
+    EXPECT_EQ(*copy->UniversalTime(), c.ut);
+  }
+}
+
 TEST_F(Calculation, RefusedRecordNamesTheFieldAndKeepsTheChart) {
   auto chart = Chart({10, 4, 1995, 12, 0, "5.5", ""});
   ephemeris_.longitudes[Ephemeris::Sun] = 40;

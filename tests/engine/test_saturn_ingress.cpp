@@ -111,7 +111,7 @@ TEST(SaturnIngress, AyanamshaOfAMomentIsTheChartsOwn) {
   }
 }
 
-TEST(SaturnIngress, YearsTheDataFilesDoNotCoverAreRefused) {
+TEST(SaturnIngress, YearsTheDataFilesDoNotCoverAreRefusedOrLeftToTheAnalyticEphemeris) {
   const SwissEphemeris ephemeris;
   try {
     SaturnIngress(ephemeris, 1, kIST).Entries(2400, 2401);
@@ -119,6 +119,15 @@ TEST(SaturnIngress, YearsTheDataFilesDoNotCoverAreRefused) {
   } catch (const EphemerisError& e) {
     EXPECT_NE(QString::fromUtf8(e.what()).indexOf(QStringLiteral("data files")), -1) << e.what();
   }
+  // Past the files the analytic ephemeris answers; within them the files still do, so the
+  // two give the same entries there.
+  const SwissEphemeris beyond(SwissEphemeris::BeyondTheFiles::Analytic);
+  const std::vector<SaturnEntry> late = SaturnIngress(beyond, 1, kIST).Entries(2400, 2410);
+  EXPECT_GE(late.size(), 3u);
+  const std::vector<SaturnEntry> files = SaturnIngress(ephemeris, 1, kIST).Entries(2380, 2390);
+  const std::vector<SaturnEntry> same = SaturnIngress(beyond, 1, kIST).Entries(2380, 2390);
+  ASSERT_EQ(files.size(), same.size());
+  for (size_t i = 0; i < files.size(); ++i) EXPECT_EQ(files[i].entered, same[i].entered) << i;
 }
 
 // ---- The built file ----
@@ -167,8 +176,9 @@ TEST_F(SadeSatiFile, EveryTableChainsItsEntriesAndExits) {
       EXPECT_LT(val, 30.0 * sign);
       ASSERT_TRUE(DateOf(dt).isValid());
       ASSERT_TRUE(DateOf(exit).isValid());
-      EXPECT_GE(dt, QStringLiteral("18900101"));
-      EXPECT_LE(dt, QStringLiteral("22101231"));
+      // Two years before the first birth taken to 110 years after the last.
+      EXPECT_GE(dt, QStringLiteral("18980101"));
+      EXPECT_LE(dt, QStringLiteral("25091231"));
       EXPECT_GT(exit, dt);
       if (rows > 0) {
         EXPECT_EQ(dt, previousExit);  // the exit is the next entry, into a neighbouring sign
@@ -182,8 +192,13 @@ TEST_F(SadeSatiFile, EveryTableChainsItsEntriesAndExits) {
       previousExit = exit;
       previousSign = sign;
     }
-    EXPECT_GE(rows, 250) << table;
-    EXPECT_LE(rows, 290) << table;
+    EXPECT_GE(rows, 490) << table;
+    EXPECT_LE(rows, 550) << table;
+    // The last entry stands in the table's last year, the first within two years of its first.
+    const auto last = db_->FirstValue(QStringLiteral("SELECT MAX(dt) FROM %1").arg(name));
+    EXPECT_TRUE(last && last->toString().startsWith(QStringLiteral("2509"))) << table;
+    const auto first = db_->FirstValue(QStringLiteral("SELECT MIN(dt) FROM %1").arg(name));
+    EXPECT_TRUE(first && first->toString() < QStringLiteral("19000201")) << table;
   }
 }
 

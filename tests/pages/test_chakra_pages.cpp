@@ -4,10 +4,14 @@
 // to look at.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <set>
 
 #include "pages/DashaPageFixture.h"
+#include "platform/Database.h"
 #include "pages/ReportBirths.h"
 #include "pages/chakras/frmKaraka.h"
 #include "pages/chakras/frmMaitri.h"
@@ -252,18 +256,72 @@ TEST_F(ChakraPages, SadeSatiOfA2015DelhiBirth) {
 TEST_F(ChakraPages, SadeSatiWithoutATableShowsItsHeadingsOnly) {
   Cast(kDelhi2015);
   {
-    // No entry file at all.
+    // No entry file at all: the headings, and a word why there is nothing under them.
     frmSadeSati page;
     EXPECT_TRUE(page.Rows().empty());
     EXPECT_TRUE(page.lblSadeNam[0]->text().isEmpty());
     EXPECT_EQ(page.lblPayaHead->text(), QStringLiteral("Paya"));
+    ASSERT_EQ(messages_.shown.size(), 1);
+    EXPECT_TRUE(messages_.shown.front().text.contains(QStringLiteral("SADESAT.Dat")));
   }
+  messages_.shown.clear();
   program_.Copy(QStringLiteral("EPHE/COMMON/SADESAT.Dat"));
   settings_.Save(QStringLiteral("Init"), QStringLiteral("AyanType"), QStringLiteral("13"));
   frmSadeSati page;
   EXPECT_TRUE(page.Rows().empty());
   EXPECT_EQ(page.lblRashiHead->text(), QStringLiteral("Rashi"));
+  EXPECT_TRUE(page.lblTableEnd->text().isEmpty());
   EXPECT_TRUE(messages_.shown.empty());
+}
+
+TEST_F(ChakraPages, SadeSatiSaysWhereTheEntryFileEndsAndWhatIsDamaged) {
+  Cast(kDelhi2015);
+  const QString path = program_.Path(QStringLiteral("EPHE/COMMON/SADESAT.Dat"));
+  QDir().mkpath(QFileInfo(path).path());
+  auto add = [&path](int sign, const char* dt, const char* exitDT) {
+    Database::Open(path).Execute(QStringLiteral("INSERT INTO LEPH VALUES (?, ?, ?, ?)"),
+                                 {QString::number(sign), QLatin1String(dt), (sign - 1) * 30.0 + 0.5, QLatin1String(exitDT)});
+  };
+  Database::Create(path).Execute(QStringLiteral("CREATE TABLE LEPH (RASHI TEXT, dt TEXT, val REAL, exitDT TEXT)"));
+  for (int sign = 1; sign <= 12; ++sign) add(sign, "20170126", "20200124");
+  auto told = [this] {
+    QStringList texts;
+    for (const MessageSink::Message& m : messages_.shown) texts << m.text;
+    messages_.shown.clear();
+    return texts;
+  };
+  {
+    // A file that ends in 2017, for a birth whose listing runs to 2125.
+    frmSadeSati page;
+    SavePicture(&page, QStringLiteral("frmSadeSati-ShortFile"));
+    EXPECT_TRUE(told().isEmpty());
+    EXPECT_FALSE(page.Rows().empty());
+    EXPECT_EQ(page.lblTableEnd->text(), QStringLiteral("Saturn's entries in the data file end in the year 2017."));
+    EXPECT_GT(ReportPage::TwipsOf(page.lblTableEnd).top(), ReportPage::TwipsOf(page.lblPaya[29]).bottom());
+  }
+  // An entry stored after a later one of its sign.
+  add(9, "20140101", "20160101");
+  {
+    frmSadeSati page;
+    const QStringList texts = told();
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts[0].contains(QStringLiteral("SADESAT.Dat")) && texts[0].contains(QStringLiteral("damaged")))
+        << texts[0].toStdString();
+    EXPECT_FALSE(page.Rows().empty());
+  }
+  // The table of the chart's ayanamsha missing, and a file that is no database at all.
+  Database::Open(path).Execute(QStringLiteral("DROP TABLE LEPH"));
+  for (int round = 0; round < 2; ++round) {
+    frmSadeSati page;
+    const QStringList texts = told();
+    ASSERT_EQ(texts.size(), 1) << round;
+    EXPECT_TRUE(texts[0].contains(QStringLiteral("SADESAT.Dat")) && texts[0].contains(QStringLiteral("cannot be read")))
+        << texts[0].toStdString();
+    EXPECT_TRUE(page.Rows().empty());
+    QFile garbage(path);
+    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    garbage.write("not a database, only text that someone saved over the entry file");
+  }
 }
 
 // ---- Upagrahas ----

@@ -58,6 +58,12 @@ TEST_F(VarshaPages, ChartsPageCastsTheYearAndRefreshesInPlace) {
   // The 25th return falls on the last day of 2024.
   EXPECT_EQ(page.lblNowYear->text(), QStringLiteral("2024"));
   EXPECT_EQ(Annual().Person().GetBirthDate().Day(), 31);
+  // The moment of the return, to the second, under the year.
+  const ChartMoment& at = *Annual().ZoneTime();
+  const auto two = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
+  EXPECT_EQ(page.lblReturnMoment->text(), two(at.day) + u'/' + two(at.month) + u'/' + QString::number(at.year) + u' ' +
+                                              two(at.hour) + u':' + two(at.minutes) + u':' + two(at.seconds));
+  EXPECT_EQ(at.year, 2024);
   EXPECT_EQ(page.lblName->text(), QStringLiteral("Asha"));
   EXPECT_TRUE(page.lblDir[0]->text().isEmpty());
   for (int i = 1; i <= 12; ++i) EXPECT_FALSE(page.lblDir[static_cast<size_t>(i)]->text().isEmpty()) << i;

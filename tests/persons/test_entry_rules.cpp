@@ -134,6 +134,14 @@ TEST(EntryRules, TheYearListStartsAtTheYearBeforeThePresentOne) {
     EXPECT_EQ(years.last(), QString::number(c.birth + 99));
   }
   EXPECT_EQ(YearList(1980).at(43), QStringLiteral("2023"));
+  // A list cut short where the ephemeris ends, and the first item within it.
+  const QStringList late = YearList(2350, 2399);
+  ASSERT_EQ(late.size(), 50);
+  EXPECT_EQ(late.last(), QStringLiteral("2399"));
+  EXPECT_EQ(YearList(2350, 2500).size(), 100);
+  EXPECT_TRUE(YearList(2350, 2349).isEmpty());
+  EXPECT_EQ(FirstYearItem(2350, 2401, 50), 0);
+  EXPECT_EQ(FirstYearItem(2350, 2399, 50), 48);
 }
 
 TEST(EntryRules, TheRecordTakesThePartsByPosition) {

@@ -29,9 +29,11 @@ class StubPage : public ReportPage, public SharedTopicPage, public AnnualChartPa
     log_ << QStringLiteral("load %1 year %2").arg(form).arg(AppState::Current().VarshaYearOffset);
   }
   void MakePage(int page) override { log_ << QStringLiteral("%1.MakePage(%2)").arg(objectName()).arg(page); }
-  void MakeVarsha() override {
+  bool MakeVarsha() override {
     log_ << QStringLiteral("cast year %1").arg(AppState::Current().VarshaYearOffset);
+    return true;
   }
+  void ShowVarsha() override {}
 
  private:
   QStringList& log_;

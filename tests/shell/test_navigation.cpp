@@ -52,7 +52,11 @@ class CountingPage : public ReportPage, public SharedTopicPage, public AnnualCha
  public:
   CountingPage(PageLog& log, const QString& form) : log_(log), form_(form) { ++log.built[form]; }
   void MakePage(int page) override { log_.calls << QStringLiteral("%1.MakePage(%2)").arg(form_).arg(page); }
-  void MakeVarsha() override { log_.calls << form_ + QStringLiteral(".MakeVarsha"); }
+  bool MakeVarsha() override {
+    log_.calls << form_ + QStringLiteral(".MakeVarsha");
+    return true;
+  }
+  void ShowVarsha() override { log_.calls << form_ + QStringLiteral(".ShowVarsha"); }
 
  private:
   PageLog& log_;

@@ -7,6 +7,7 @@
 
 #include "engine/Functions.h"
 #include "platform/Database.h"
+#include "platform/DatabaseError.h"
 #include "support/Births.h"
 #include "support/ChartFixture.h"
 #include "support/ProgramFixture.h"
@@ -154,10 +155,11 @@ class SadeSatiFixture : public ::testing::Test {
     person.setGMTDIFF(QStringLiteral("5.5"));
     return fixture_.Cast(100, {{kMoon, (moonSign - 1) * 30.0 + 10}, {kSaturn, (saturnSign - 1) * 30.0 + 10}});
   }
-  std::vector<SadeSati::Row> List(const clsPlanets& chart) {
-    std::vector<SadeSati::Row> rows;
-    SadeSati::ListPassages(chart, file_, rows);
-    return rows;
+  std::vector<SadeSati::Row> List(const clsPlanets& chart) { return Listing(chart).rows; }
+  SadeSati::Listing Listing(const clsPlanets& chart) {
+    SadeSati::Listing listing;
+    SadeSati::ListPassages(chart, file_, listing);
+    return listing;
   }
 
   QTemporaryDir dir_;
@@ -177,7 +179,11 @@ TEST_F(SadeSatiFixture, ReadsTheEntriesOfASignInDateOrderAndPassesOverBadRows) {
   add("20310301", -0.5, "20330601");
   add("20310230", 60.0, "20330601");
   add("20410301", 60.0, "2043061");
-  const std::vector<Entry> entries = SadeSati::ReadEntries(file_, QStringLiteral("LEPH"), 3);
+  add("20510301", 60.0, "20490301");  // leaves before it enters
+  const SadeSati::SignEntries read = SadeSati::ReadEntries(file_, QStringLiteral("LEPH"), 3);
+  // Six rows passed over, and 1971 stored after 2001: listed in its place, counted as damage.
+  EXPECT_EQ(read.damaged, 7);
+  const std::vector<Entry>& entries = read.entries;
   ASSERT_EQ(entries.size(), 3u);
   EXPECT_EQ(entries[0].entered, Day(1900, 1, 1));
   EXPECT_EQ(entries[1].entered, Day(1971, 3, 1));
@@ -185,6 +191,26 @@ TEST_F(SadeSatiFixture, ReadsTheEntriesOfASignInDateOrderAndPassesOverBadRows) {
   EXPECT_DOUBLE_EQ(entries[1].longitude, 61.5);
   EXPECT_EQ(entries[2].entered, Day(2001, 3, 1));
   EXPECT_THROW(SadeSati::ReadEntries(file_, QStringLiteral("LEPH; DROP TABLE LEPH"), 3), std::invalid_argument);
+  // An entry before the one before it has left is out of order too.
+  add("20020301", 61.0, "20040601");
+  EXPECT_EQ(SadeSati::ReadEntries(file_, QStringLiteral("LEPH"), 3).damaged, 8);
+  EXPECT_EQ(SadeSati::LastEntryYear(file_, QStringLiteral("LEPH")), 2051);
+}
+
+TEST_F(SadeSatiFixture, SaysWhereATableEndsBeforeTheListingDoes) {
+  for (int sign = 1; sign <= 12; ++sign) Add("LEPH", sign, 2208, 5, 1);
+  // Born 2150, the listing runs to 2260: the table ends in 2208.
+  SadeSati::Listing listing = Listing(Chart(1, 12, 2150));
+  EXPECT_EQ(listing.tableEndsIn, 2208);
+  EXPECT_EQ(listing.damagedRows, 0);
+  // Born 2098, it runs to 2208 and the table holds all of it.
+  listing = Listing(Chart(1, 12, 2098));
+  EXPECT_EQ(listing.tableEndsIn, std::nullopt);
+  // A table without a single entry is damage, not a quiet empty page.
+  file_.Execute(QStringLiteral("DELETE FROM LEPH"));
+  EXPECT_THROW(Listing(Chart(1, 12)), SadeSati::EntryFileError);
+  file_.Execute(QStringLiteral("DROP TABLE LEPH"));
+  EXPECT_THROW(Listing(Chart(1, 12)), DatabaseError);
 }
 
 TEST_F(SadeSatiFixture, AnEntryTakenByTwoSearchesIsListedTwice) {
@@ -268,6 +294,42 @@ TEST_F(SadeSatiFixture, PayaIsTheMoonOfTheEntryDateAtTheBirthClockTime) {
   EXPECT_EQ(rows[0].paya, 4);
 }
 
+TEST_F(SadeSatiFixture, APayaAfterMidnightTakenBackByTheCorrectionIsOfTheDayBefore) {
+  // Born at 00:30 with an hour's summer time taken off: the birth moment is 23:30 of the day
+  // before, and so is the moment of each entry date.
+  ChartFixture natal;
+  clsPerson& birth = natal.Chart().Person();
+  FillBirth(birth, Birth{10, 5, 2001, 0, 30, QStringLiteral("5.5")});
+  birth.setTimeCorr(QStringLiteral("-01.00"));
+  natal.Chart().Calculate();
+  ASSERT_EQ(natal.Chart().ZoneTime()->day, 9);
+  const int moon = natal.Chart().PlanetRashiNum(kMoon);
+  // The transit Moon's sign at a zone moment, from a chart of its own.
+  auto moonAt = [](OleDate at) {
+    ChartFixture other;
+    FillBirth(other.Chart().Person(), Birth{at.Day(), at.Month(), at.Year(), at.Hour(), at.Minute(),
+                                            QStringLiteral("5.5")});
+    other.Chart().Calculate();
+    return other.Chart().PlanetRashiNum(kMoon);
+  };
+  // An entry date on which the Moon changes sign between 23:30 of the day before and
+  // 23:30 of the date itself, so the two moments give different Payas.
+  OleDate entered = Day(2003, 2, 1);
+  while (moonAt(entered.AddDays(-1).AddMinutes(23 * 60 + 30)) == moonAt(entered.AddMinutes(23 * 60 + 30))) {
+    entered = entered.AddDays(1);
+  }
+  for (int sign = 1; sign <= 12; ++sign) Add("LEPH", sign, entered.Year(), entered.Month(), entered.Day());
+  const std::vector<SadeSati::Row> rows = List(natal.Chart());
+  ASSERT_FALSE(rows.empty());
+  ASSERT_EQ(rows[0].entry.entered, entered);
+  EXPECT_EQ(rows[0].paya, SadeSati::PayaHead(moonAt(entered.AddDays(-1).AddMinutes(23 * 60 + 30)), moon));
+  EXPECT_NE(rows[0].paya, SadeSati::PayaHead(moonAt(entered.AddMinutes(23 * 60 + 30)), moon));
+  // The birth chart itself is only read.
+  EXPECT_EQ(natal.Chart().ZoneTime()->day, 9);
+  EXPECT_EQ(birth.DayValue(), 10);
+  EXPECT_EQ(birth.TimeCorr(), QStringLiteral("-01.00"));
+}
+
 TEST_F(SadeSatiFixture, AWorkChartThatFailsLeavesTheChartAsItWas) {
   Add("LEPH", 12, 2001, 1, 1);
   clsPlanets& chart = Chart(1, 12);
@@ -275,9 +337,9 @@ TEST_F(SadeSatiFixture, AWorkChartThatFailsLeavesTheChartAsItWas) {
   const ChartMoment zone = *chart.ZoneTime();
   // A record the entry dates cannot be cast from: the first Paya fails.
   chart.Person().setGMTDIFF(QStringLiteral("east"));
-  std::vector<SadeSati::Row> rows;
-  EXPECT_ANY_THROW(SadeSati::ListPassages(chart, file_, rows));
-  EXPECT_TRUE(rows.empty());
+  SadeSati::Listing listing;
+  EXPECT_ANY_THROW(SadeSati::ListPassages(chart, file_, listing));
+  EXPECT_TRUE(listing.rows.empty());
   EXPECT_EQ(*chart.PlanetLongi(kMoon), moon);
   EXPECT_EQ(*chart.ZoneTime(), zone);
   EXPECT_EQ(chart.Person().YearValue(), 2000);
@@ -293,8 +355,9 @@ TEST(SadeSatiFile, ADelhiBirthOf2015ListsThePublishedPassages) {
   f.Chart().Calculate();
   ASSERT_EQ(f.Chart().PlanetRashiNum(kMoon), 10);
   ASSERT_EQ(f.Chart().PlanetRashiNum(kSaturn), 8);
-  std::vector<SadeSati::Row> rows;
-  SadeSati::ListPassages(f.Chart(), file, rows);
+  SadeSati::Listing listing;
+  SadeSati::ListPassages(f.Chart(), file, listing);
+  const std::vector<SadeSati::Row>& rows = listing.rows;
   ASSERT_EQ(rows.size(), 30u);
   const struct {
     Passage passage;
@@ -317,6 +380,31 @@ TEST(SadeSatiFile, ADelhiBirthOf2015ListsThePublishedPassages) {
     EXPECT_EQ(rows[i].entry.entered, e.entered) << i;
     EXPECT_EQ(rows[i].entry.left, e.left) << i;
     EXPECT_EQ(rows[i].paya, e.paya) << i;
+  }
+}
+
+TEST(SadeSatiFile, BirthsAcrossTheAcceptedYearsListEveryPassage) {
+  ProgramFixture program;
+  const Database file = Database::Open(program.Copy(QStringLiteral("EPHE/COMMON/SADESAT.Dat")));
+  for (const int year : {1900, 2150, 2300, 2399}) {
+    ChartFixture f;
+    FillBirth(f.Chart().Person(), Birth{15, 6, year, 12, 0, QStringLiteral("5.5"), 28, 38, QStringLiteral("N"), 77, 13});
+    f.Chart().Calculate();
+    SadeSati::Listing listing;
+    SadeSati::ListPassages(f.Chart(), file, listing);
+    EXPECT_EQ(listing.tableEndsIn, std::nullopt) << year;
+    EXPECT_EQ(listing.damagedRows, 0) << year;
+    // Every search finds its sign's entries: the rows run on into the last groups of
+    // searches, 60 years and more after the birth, unless all thirty are filled first.
+    const std::vector<SadeSati::Row>& rows = listing.rows;
+    ASSERT_FALSE(rows.empty()) << year;
+    EXPECT_TRUE(rows.size() == 30u || rows.back().entry.entered.Year() >= year + 60)
+        << year << ": " << rows.size() << " rows, the last in " << rows.back().entry.entered.Year();
+    for (const SadeSati::Row& row : rows) {
+      EXPECT_TRUE(row.paya.has_value()) << year;
+      EXPECT_EQ(static_cast<int>(row.entry.longitude / 30) + 1, row.entry.sign) << year;
+      EXPECT_LT(row.entry.entered, row.entry.left) << year;
+    }
   }
 }
 

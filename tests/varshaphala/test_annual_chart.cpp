@@ -1,15 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Casting the annual chart: folding the return's weekday and time, putting it on a date,
-// the whole cast against the true solar return, and what a bad year table leaves behind.
+// the whole cast against the Sun's return found here by a search of its own, and what a
+// bad year table, a return past the ephemeris files or a broken ephemeris leave behind.
 #include <gtest/gtest.h>
 #include <swephexp.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <random>
+#include <vector>
 
 #include "support/Births.h"
 #include "engine/planets.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingMessageSink.h"
+#include "platform/SwissEphemeris.h"
 #include "varshaphala/AnnualChart.h"
 #include "varshaphala/Varsha.h"
 #include "varshaphala/YearTable.h"
@@ -34,7 +40,12 @@ TEST(AnnualChart, FoldsTheReturnIntoAWeekdayAndTime) {
       {1440.0 + 60.0, "1:1:0:0"},
       {1440.0 + 59.5, "1:0:59:30"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Fold(c.minutes).Text(), QString::fromLatin1(c.text)) << c.minutes;
+  for (const Case& c : cases) {
+    ASSERT_TRUE(Fold(c.minutes).has_value()) << c.minutes;
+    EXPECT_EQ(Fold(c.minutes)->Text(), QString::fromLatin1(c.text)) << c.minutes;
+  }
+  // Sums no weekday and year record give are refused at once, never counted down.
+  for (const double x : {-1.0, 1e300, -1e300, 15 * 1440.0, std::nan("")}) EXPECT_FALSE(Fold(x).has_value()) << x;
 }
 
 TEST(AnnualChart, MovesTheAnniversaryToTheNearestDateOfTheWeekday) {
@@ -58,6 +69,51 @@ TEST(AnnualChart, MovesTheAnniversaryToTheNearestDateOfTheWeekday) {
   EXPECT_EQ(AnnualChart::StoredSeconds(30.5f), 30);
 }
 
+// The Sun's sidereal longitude as the program reckons it, worked out here on its own: the
+// tropical Sun of the Swiss Ephemeris less Lahiri's quadratic in Julian centuries from
+// 1900 January 0.5 UT.
+double SiderealSun(double jdUT) {
+  const double t = (jdUT - 2415020.0) / 36525.0;
+  double xx[6] = {};
+  char error[AS_MAXCH] = {};
+  swe_calc_ut(jdUT, SE_SUN, SEFLG_SWIEPH, xx, error);
+  return std::fmod(xx[0] - (0.000308 * t * t + 1.396042 * t + 22.460148) + 720.0, 360.0);
+}
+
+// Degrees from a to b the short way, signed.
+double Apart(double a, double b) {
+  double d = std::fmod(b - a, 360.0);
+  if (d > 180) d -= 360;
+  if (d <= -180) d += 360;
+  return d;
+}
+
+// The moment (Julian day, UT) the Sun comes back to `longitude`, halving a window of three
+// days either side of `nearJd` until it is a thousandth of a second wide.
+double ReturnNear(double longitude, double nearJd) {
+  double lo = nearJd - 3;
+  double hi = nearJd + 3;
+  EXPECT_LT(Apart(longitude, SiderealSun(lo)), 0);
+  EXPECT_GT(Apart(longitude, SiderealSun(hi)), 0);
+  while ((hi - lo) * 86400 > 1e-3) {
+    const double mid = (lo + hi) / 2;
+    (Apart(longitude, SiderealSun(mid)) < 0 ? lo : hi) = mid;
+  }
+  return (lo + hi) / 2;
+}
+
+double JulianDayOf(const ChartMoment& ut) { return 2415018.5 + ut.DateTime().Days(); }
+
+// An ephemeris whose Sun stands still: no return can be found with it.
+class StillSun : public SwissEphemeris {
+ public:
+  Position Calculate(double julianDayET, int body) const override {
+    Position p = SwissEphemeris::Calculate(julianDayET, body);
+    if (body == Sun) p.longitude = 100;
+    return p;
+  }
+};
+
 class AnnualCast : public ::testing::Test {
  protected:
   std::shared_ptr<clsPlanets> Natal(const Birth& birth) {
@@ -68,75 +124,139 @@ class AnnualCast : public ::testing::Test {
   }
   std::shared_ptr<clsPlanets> Blank() { return std::make_shared<clsPlanets>(settings_, messages_); }
 
+  // How far the annual chart's moment and Sun lie from the return found here.
+  struct Spread {
+    double seconds;
+    double arcSeconds;
+  };
+  Spread Measure(const clsPlanets& natal, const clsPlanets& annual, int years) {
+    const double natalSun = natal.LysPlnt(1);
+    const double exact = ReturnNear(natalSun, JulianDayOf(*natal.UniversalTime()) + years * 365.256363);
+    return {std::abs(JulianDayOf(*annual.UniversalTime()) - exact) * 86400,
+            std::abs(Apart(natalSun, annual.LysPlnt(1))) * 3600};
+  }
+
   MemorySettingsStore settings_;
   RecordingMessageSink messages_;
 };
 
-TEST_F(AnnualCast, WritesTheReturnDateAndTime) {
+TEST_F(AnnualCast, TheTableGivesTheFirstEstimate) {
   struct Case {
     Birth birth;
     int years;
     int day, month, year, hour, minutes;
   };
   const Case cases[] = {
-      {{.day = 4, .month = 4, .year = 1936, .hour = 18, .minutes = 52, .gmt = "+05.30"}, 75, 6, 4, 2011, 0, 19},
-      {{.day = 1, .month = 1, .year = 2000, .hour = 12, .minutes = 0, .gmt = "+05.30"}, 25, 31, 12, 2024, 21, 49},
-      {{.day = 1, .month = 1, .year = 2000, .hour = 12, .minutes = 0, .gmt = "+05.30"}, 0, 1, 1, 2000, 12, 0},
+      {{.day = 4, .month = 4, .year = 1936, .hour = 18, .minutes = 52, .gmt = "5.5"}, 75, 6, 4, 2011, 0, 19},
+      {{.day = 1, .month = 1, .year = 2000, .hour = 12, .minutes = 0, .gmt = "5.5"}, 25, 31, 12, 2024, 21, 49},
+      {{.day = 1, .month = 1, .year = 2000, .hour = 12, .minutes = 0, .gmt = "5.5"}, 0, 1, 1, 2000, 12, 0},
   };
+  const QString table = YearTable::Text();
   for (const Case& c : cases) {
     const auto natal = Natal(c.birth);
-    const auto annual = Blank();
-    const auto cast = AnnualChart::Cast(natal, annual, c.years, YearTable::Text(), messages_);
-    ASSERT_TRUE(cast.cast);
-    const clsPerson& r = annual->Person();
-    EXPECT_EQ(r.DayValue(), c.day);
-    EXPECT_EQ(r.MonthValue(), c.month);
-    EXPECT_EQ(r.YearValue(), c.year);
-    EXPECT_EQ(r.HourValue(), c.hour);
-    EXPECT_EQ(r.MinutesValue(), c.minutes);
-    EXPECT_EQ(r.GMTDIFF(), natal->Person().GMTDIFF());
-    EXPECT_EQ(cast.VarshaLagnaLongi, annual->PlanetLongi(0));
-    EXPECT_EQ(cast.VarshaLongi[1], annual->PlanetLongi(1));
-    EXPECT_FALSE(cast.VarshaLongi[0].has_value());
-    EXPECT_EQ(cast.VarshaHouse[0], 1);
-    ASSERT_TRUE(cast.varsha);
+    const OleDate mean = AnnualChart::MeanReturn(*natal, c.years, *AnnualChart::Increment(table, c.years));
+    EXPECT_EQ(mean.DateOnly(), OleDate::FromParts(c.year, c.month, c.day)) << c.years;
+    EXPECT_EQ(mean.Hour(), c.hour) << c.years;
+    EXPECT_EQ(mean.Minute(), c.minutes) << c.years;
+  }
+}
+
+// Births on both sides of the equator and of Greenwich, on 29 February, before sunrise and
+// near midnight, early and late in the accepted years.
+const Birth kReturnBirths[] = {
+    {.day = 27, .month = 7, .year = 1965, .hour = 13, .minutes = 20, .gmt = "5.5", .latDeg = 28, .latMT = 38,
+     .longDeg = 77, .longMT = 12},
+    {.day = 29, .month = 2, .year = 1948, .hour = 22, .minutes = 10, .gmt = "-3", .latDeg = 34, .latMT = 36,
+     .ns = "S", .longDeg = 58, .longMT = 22, .ew = "W"},
+    {.day = 1, .month = 1, .year = 1970, .hour = 0, .minutes = 5, .gmt = "0", .latDeg = 51, .latMT = 30, .longDeg = 0,
+     .longMT = 7, .ew = "W"},
+    {.day = 20, .month = 8, .year = 1985, .hour = 13, .minutes = 45, .gmt = "10", .latDeg = 33, .latMT = 52,
+     .ns = "S", .longDeg = 151, .longMT = 12},
+    {.day = 30, .month = 11, .year = 2010, .hour = 9, .minutes = 0, .gmt = "-5", .latDeg = 40, .latMT = 43,
+     .longDeg = 74, .longMT = 0, .ew = "W"},
+    {.day = 12, .month = 6, .year = 2050, .hour = 17, .minutes = 20, .gmt = "9", .latDeg = 35, .latMT = 41,
+     .longDeg = 139, .longMT = 41},
+    {.day = 15, .month = 3, .year = 1905, .hour = 5, .minutes = 10, .gmt = "1.5", .latDeg = 33, .latMT = 55,
+     .ns = "S", .longDeg = 18, .longMT = 25},
+    {.day = 29, .month = 2, .year = 2000, .hour = 4, .minutes = 30, .gmt = "-10", .latDeg = 21, .latMT = 18,
+     .longDeg = 157, .longMT = 51, .ew = "W"},
+    {.day = 31, .month = 12, .year = 2295, .hour = 23, .minutes = 55, .gmt = "0", .latDeg = 64, .latMT = 8,
+     .longDeg = 21, .longMT = 56, .ew = "W"},
+};
+
+TEST_F(AnnualCast, CastsAtTheSunsReturnToTheSecond) {
+  const QString table = YearTable::Text();
+  for (const Birth& birth : kReturnBirths) {
+    const auto natal = Natal(birth);
+    for (const int n : {0, 1, 25, 60, 99}) {
+      const auto annual = Blank();
+      ASSERT_TRUE(AnnualChart::Cast(natal, annual, n, table, messages_).cast) << birth.year << " n " << n;
+      const Spread s = Measure(*natal, *annual, n);
+      EXPECT_LE(s.seconds, 1.0) << birth.year << " n " << n;
+      EXPECT_LE(s.arcSeconds, 1.0) << birth.year << " n " << n;
+      // The record holds the moment to the second, in zone time and without a correction.
+      const clsPerson& r = annual->Person();
+      const ChartMoment& zone = *annual->ZoneTime();
+      const ChartMoment record{r.YearValue(), r.MonthValue(), r.DayValue(), r.HourValue(), r.MinutesValue(),
+                               r.SecondsValue()};
+      EXPECT_EQ(record, zone);
+      EXPECT_EQ(r.GMTDIFF(), natal->Person().GMTDIFF());
+    }
   }
   EXPECT_TRUE(messages_.shown.isEmpty());
 }
 
-TEST_F(AnnualCast, FindsTheSolarReturn) {
-  const Birth births[] = {
-      {.day = 15, .month = 3, .year = 1905, .hour = 6, .minutes = 30, .gmt = "+05.30"},
-      {.day = 29, .month = 2, .year = 1948, .hour = 22, .minutes = 10, .gmt = "-03.00", .latDeg = 34, .latMT = 36,
-       .ns = "S", .longDeg = 58, .longMT = 22, .ew = "W"},
-      {.day = 1, .month = 1, .year = 1970, .hour = 0, .minutes = 5, .gmt = "+01.00", .latDeg = 51, .latMT = 30,
-       .longDeg = 0, .longMT = 7, .ew = "W"},
-      {.day = 20, .month = 8, .year = 1985, .hour = 13, .minutes = 45, .gmt = "+10.00", .latDeg = 33, .latMT = 52,
-       .ns = "S", .longDeg = 151, .longMT = 12},
-      {.day = 30, .month = 11, .year = 2010, .hour = 9, .minutes = 0, .gmt = "-05.00", .latDeg = 40, .latMT = 43,
-       .longDeg = 74, .longMT = 0, .ew = "W"},
-      {.day = 12, .month = 6, .year = 2050, .hour = 17, .minutes = 20, .gmt = "+09.00", .latDeg = 35, .latMT = 41,
-       .longDeg = 139, .longMT = 41},
-  };
+TEST_F(AnnualCast, DelhiIn1990) {
+  const auto natal = Natal(kReturnBirths[0]);
+  const auto annual = Blank();
+  const AnnualChart::VarshaCast cast = AnnualChart::Cast(natal, annual, 25, YearTable::Text(), messages_);
+  ASSERT_TRUE(cast.cast);
+  const OleDate at = annual->ZoneTime()->DateTime();
+  EXPECT_LE(std::abs(at.Days() - OleDate::FromParts(1990, 7, 27, 22, 39, 50).Days()) * 86400, 1.0)
+      << AnnualChart::MomentText(at).toStdString();
+  EXPECT_EQ(annual->Sign(0), 12);  // Pisces
+  EXPECT_EQ(cast.varsha->MunthaHouse(), 9);
+  EXPECT_EQ(cast.varsha->Varsheswara(), 5);  // Jupiter
+  EXPECT_EQ(cast.VarshaLagnaLongi, annual->PlanetLongi(0));
+  EXPECT_EQ(cast.VarshaLongi[1], annual->PlanetLongi(1));
+  EXPECT_FALSE(cast.VarshaLongi[0].has_value());
+  EXPECT_EQ(cast.VarshaHouse[0], 1);
+}
+
+TEST_F(AnnualCast, ASweepOfBirthsAndYearsFindsEveryReturn) {
+  std::mt19937 random(20261212);
+  const double gmts[] = {-10, -5, -3.5, 0, 1, 5.5, 5.75, 9, 10, 12.75};
+  std::vector<double> seconds;
+  std::vector<double> arcSeconds;
   const QString table = YearTable::Text();
-  for (const Birth& birth : births) {
-    const auto natal = Natal(birth);
-    const double natalSun = *natal->PlanetLongi(1);
-    for (const int n : {1, 25, 50, 75, 99}) {
-      const auto annual = Blank();
-      ASSERT_TRUE(AnnualChart::Cast(natal, annual, n, table, messages_).cast);
-      const double castUt = 2415018.5 + annual->UniversalTime()->DateTime().Days();
-      swe_set_sid_mode(SE_SIDM_LAHIRI, 0, 0);
-      char error[AS_MAXCH] = {};
-      const double exact = swe_solcross_ut(natalSun, castUt - 3, SEFLG_SIDEREAL, error);
-      double xx[6] = {};
-      swe_calc_ut(exact, SE_SUN, SEFLG_SIDEREAL, xx, error);
-      double apart = std::abs(xx[0] - natalSun);
-      apart = std::min(apart, 360 - apart);
-      EXPECT_LT(apart * 3600, 1.0) << birth.year << " n " << n;
-      EXPECT_LE(std::abs(castUt - exact) * 1440, 35) << birth.year << " n " << n;
-    }
+  while (seconds.size() < 300) {
+    Birth b;
+    b.year = std::uniform_int_distribution(1900, 2350)(random);
+    b.month = std::uniform_int_distribution(1, 12)(random);
+    b.day = std::uniform_int_distribution(1, 28)(random);
+    b.hour = std::uniform_int_distribution(0, 23)(random);
+    b.minutes = std::uniform_int_distribution(0, 59)(random);
+    b.gmt = QString::number(gmts[std::uniform_int_distribution<size_t>(0, std::size(gmts) - 1)(random)]);
+    b.latDeg = std::uniform_int_distribution(0, 60)(random);
+    b.ns = random() % 2 ? QStringLiteral("N") : QStringLiteral("S");
+    b.longDeg = std::uniform_int_distribution(0, 179)(random);
+    b.ew = random() % 2 ? QStringLiteral("E") : QStringLiteral("W");
+    const int n = std::uniform_int_distribution(0, 99)(random);
+    const auto natal = Natal(b);
+    if (!AnnualChart::ReturnCovered(natal->ZoneTime()->DateTime(), n)) continue;
+    const auto annual = Blank();
+    ASSERT_TRUE(AnnualChart::Cast(natal, annual, n, table, messages_).cast) << b.year << " n " << n;
+    const Spread s = Measure(*natal, *annual, n);
+    EXPECT_LE(s.arcSeconds, 1.0) << b.year << " n " << n;
+    EXPECT_LE(s.seconds, 1.0) << b.year << " n " << n;
+    seconds.push_back(s.seconds);
+    arcSeconds.push_back(s.arcSeconds);
   }
+  std::sort(seconds.begin(), seconds.end());
+  std::sort(arcSeconds.begin(), arcSeconds.end());
+  std::printf("annual return over %zu casts: time max %.3f s, median %.3f s; Sun max %.4f\", median %.4f\"\n",
+              seconds.size(), seconds.back(), seconds[seconds.size() / 2], arcSeconds.back(),
+              arcSeconds[arcSeconds.size() / 2]);
 }
 
 TEST_F(AnnualCast, ABadTableLeavesTheYearUncast) {
@@ -153,6 +273,16 @@ TEST_F(AnnualCast, ABadTableLeavesTheYearUncast) {
       {QStringLiteral("[YEAR]3,1,2,3[/YEAR]"), 3},
       {QStringLiteral("[YEAR]3,1,2,3,4"), 3},
       {QStringLiteral("[YEAR]3,1,x,3,4[/YEAR]"), 3},
+      // Numbers that would once have kept the fold counting for good, or cast another moment.
+      {QStringLiteral("[YEAR]1,1e300,0,0,0[/YEAR]"), 1},
+      {QStringLiteral("[YEAR]1,-1e300,0,0,0[/YEAR]"), 1},
+      {QStringLiteral("[YEAR]1,-3,0,0,0[/YEAR]"), 1},
+      {QStringLiteral("[YEAR]1,7,0,0,0[/YEAR]"), 1},
+      {QStringLiteral("[YEAR]1,1,24,0,0[/YEAR]"), 1},
+      {QStringLiteral("[YEAR]1,1,6,-30,0[/YEAR]"), 1},
+      {QStringLiteral("[YEAR]1,1,6,600,0[/YEAR]"), 1},
+      {QStringLiteral("[YEAR]1,1,6,9,60[/YEAR]"), 1},
+      {QStringLiteral("[YEAR]1,1,6,9,-0.5[/YEAR]"), 1},
   };
   const auto natal = Natal(Birth{});
   for (const Case& c : cases) {
@@ -174,6 +304,42 @@ TEST_F(AnnualCast, ABadTableLeavesTheYearUncast) {
     EXPECT_EQ(cast.varsha->HarshaBalaDet(1), 0);
     EXPECT_EQ(cast.varsha->MunthaHouse(), 0);
   }
+  // The edges of the ranges are records like any other.
+  EXPECT_TRUE(AnnualChart::Increment(QStringLiteral("[YEAR]1,6,23,59,59.99[/YEAR]"), 1).has_value());
+  EXPECT_TRUE(AnnualChart::Increment(QStringLiteral("[YEAR]1,0,0,0,0[/YEAR]"), 1).has_value());
+}
+
+TEST_F(AnnualCast, AReturnPastTheEphemerisFilesIsNotCast) {
+  // Born in mid-2350: the returns run to 2399; one of 30 December only to 2398, since its
+  // 2399 return may fall in 2400.
+  EXPECT_EQ(AnnualChart::LastCoveredYear(OleDate::FromParts(2350, 6, 15, 10, 0)), 2399);
+  EXPECT_EQ(AnnualChart::LastCoveredYear(OleDate::FromParts(2350, 12, 30, 10, 0)), 2398);
+  EXPECT_EQ(AnnualChart::LastCoveredYear(OleDate::FromParts(1980, 8, 15, 10, 0)), 2079);
+  const auto natal = Natal({.day = 15, .month = 6, .year = 2350, .hour = 10, .minutes = 0, .gmt = "5.5"});
+  for (const int n : {49, 51}) {
+    RecordingMessageSink messages;
+    const auto annual = Blank();
+    const bool cast = AnnualChart::Cast(natal, annual, n, YearTable::Text(), messages).cast;
+    EXPECT_EQ(cast, n == 49);
+    if (n == 49) continue;
+    EXPECT_FALSE(annual->PlanetLongi(1).has_value());
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_TRUE(messages.shown.front().text.contains(QStringLiteral("2401"))) << messages.shown.front().text.toStdString();
+    EXPECT_TRUE(messages.shown.front().text.contains(QStringLiteral("1800 to 2399")));
+  }
+}
+
+TEST_F(AnnualCast, AReturnThatCannotBeBracketedIsNotCast) {
+  const auto natal = Natal(Birth{});
+  const StillSun broken;
+  const auto annual = std::make_shared<clsPlanets>(settings_, messages_, &broken);
+  RecordingMessageSink messages;
+  const AnnualChart::VarshaCast cast = AnnualChart::Cast(natal, annual, 30, YearTable::Text(), messages);
+  EXPECT_FALSE(cast.cast);
+  EXPECT_FALSE(annual->PlanetLongi(1).has_value());
+  EXPECT_FALSE(cast.VarshaLagnaLongi.has_value());
+  ASSERT_EQ(messages.shown.size(), 1);
+  EXPECT_TRUE(messages.shown.front().text.contains(QStringLiteral("2030"))) << messages.shown.front().text.toStdString();
 }
 
 }  // namespace

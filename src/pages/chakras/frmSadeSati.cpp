@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages/chakras/frmSadeSati.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 
@@ -9,6 +10,8 @@
 #include "pages/common/PageShape.h"
 #include "pages/common/PageSteps.h"
 #include "platform/Database.h"
+#include "platform/DatabaseError.h"
+#include "platform/MessageSink.h"
 #include "platform/ProgramFolder.h"
 #include "state/AppState.h"
 #include "texts/ui/PageStyleSetters.h"
@@ -68,6 +71,7 @@ void frmSadeSati::Layout() {
     Rules.last()->SetBorderColor(kGridColor);
   }
 
+  lblTableEnd = AddLabel(QStringLiteral("lblTableEnd"), QRect(600, kTableBottom + 120, 10215, 360));
   lblSadeSati = AddLabel(QStringLiteral("lblSadeSati"), QRect(600, kTitleTop, 10215, 420));
   lblSadeSati->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   auto box = [](int column, int top, int height) {
@@ -109,6 +113,7 @@ void frmSadeSati::SetSadeSatiHeadings() {
   lblDTHEad->setText(text("ENTRY"));
   lblExitDTHead->setText(text("EXIT"));
   lblPayaHead->setText(text("MURTI"));
+  Functions2::SetNormalFont(lblTableEnd, style);
   for (size_t k = 0; k < lblSadeNam.size(); ++k) {
     for (QLabel* cell : {lblSadeNam[k], lblRashi[k], lblPaya[k]}) Functions2::SetNormalFont(cell, style);
     for (QLabel* cell : {lblDT[k], lblExitDT[k]}) Functions2::SetEnglishFont(cell, style);
@@ -126,16 +131,51 @@ void frmSadeSati::SetSadeSatiColours() {
 
 void frmSadeSati::MakeSadeSati() {
   const QString path = ProgramFolder::FindFile(ProgramFolder::PathOf({"EPHE", "COMMON", "SADESAT.Dat"}));
-  // Without the entry file the page shows its headings only, and says nothing.
-  if (!QFileInfo::exists(path)) return;
-  const Database file = Database::Open(path);
-  SadeSati::ListPassages(Chart(), file, rows_);
+  MessageSink& messages = AppState::Current().Messages();
+  if (!QFileInfo::exists(path)) {
+    messages.Notify(QStringLiteral("The Saturn entry file %1 is missing, so no Sade Sati passages can be listed.")
+                        .arg(QDir::toNativeSeparators(path)),
+                    MessageSink::Icon::Exclamation);
+    return;
+  }
+  const auto unreadable = [&](const char* why) {
+    messages.Notify(QStringLiteral("The Saturn entry file %1 cannot be read (%2). The Sade Sati passages it should "
+                                   "give after those shown are not listed.")
+                        .arg(QDir::toNativeSeparators(path), QString::fromUtf8(why)),
+                    MessageSink::Icon::Exclamation);
+  };
+  try {
+    const Database file = Database::Open(path);
+    SadeSati::ListPassages(Chart(), file, listing_);
+  } catch (const DatabaseError& error) {
+    unreadable(error.what());
+    return;
+  } catch (const SadeSati::EntryFileError& error) {
+    unreadable(error.what());
+    return;
+  }
+  ShowFindings(path);
+}
+
+void frmSadeSati::ShowFindings(const QString& path) {
+  if (listing_.damagedRows > 0) {
+    AppState::Current().Messages().Notify(
+        QStringLiteral("The Saturn entry file %1 is damaged: %2 of the rows it was read for are unreadable or out of "
+                       "date order. The passages listed may be incomplete.")
+            .arg(QDir::toNativeSeparators(path))
+            .arg(listing_.damagedRows),
+        MessageSink::Icon::Exclamation);
+  }
+  if (listing_.tableEndsIn) {
+    lblTableEnd->setText(Chart().GetHeadValue(1, "TABLEEND", "SHANISADESATI").ToText() + u' ' +
+                         QString::number(*listing_.tableEndsIn) + u'.');
+  }
 }
 
 void frmSadeSati::FillRows() {
   clsPlanets& chart = Chart();
-  for (size_t k = 0; k < rows_.size(); ++k) {
-    const SadeSati::Row& row = rows_[k];
+  for (size_t k = 0; k < listing_.rows.size(); ++k) {
+    const SadeSati::Row& row = listing_.rows[k];
     lblSadeNam[k]->setText(chart.GetHeadValue(1, SadeSati::PassageHead(row.passage), "SHANISADESATI").ToText());
     lblRashi[k]->setText(chart.ConvertToDegNoVal(row.entry.longitude));
     lblDT[k]->setText(DateText(row.entry.entered));

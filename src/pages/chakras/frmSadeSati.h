@@ -25,7 +25,7 @@ class frmSadeSati : public ReportPage {
   ~frmSadeSati() override;
 
   // The passages listed, in the order of the rows.
-  const std::vector<SadeSati::Row>& Rows() const { return rows_; }
+  const std::vector<SadeSati::Row>& Rows() const { return listing_.rows; }
 
   QLabel* lblSadeSati;
   QLabel* lblNameHead;
@@ -38,6 +38,9 @@ class frmSadeSati : public ReportPage {
   std::array<QLabel*, SadeSati::kMaxRows> lblDT{};
   std::array<QLabel*, SadeSati::kMaxRows> lblExitDT{};
   std::array<QLabel*, SadeSati::kMaxRows> lblPaya{};
+  // Below the table: the year the entry file's table ends in, when the listing would run on
+  // past it; empty otherwise.
+  QLabel* lblTableEnd;
   // The head band and the table's ground.
   PageShape* Shape2;
   PageShape* Shape1;
@@ -49,9 +52,11 @@ class frmSadeSati : public ReportPage {
   void SetSadeSatiColours();
   void MakeSadeSati();
   void FillRows();
+  // Says what the listing found short or damaged in the entry file.
+  void ShowFindings(const QString& path);
   QList<QLabel*> ColumnHeads() const;
   clsPlanets& Chart() const;
 
   std::shared_ptr<clsPlanets> chart_;
-  std::vector<SadeSati::Row> rows_;
+  SadeSati::Listing listing_;
 };

@@ -6,6 +6,8 @@ class AnnualChartPage {
  public:
   virtual ~AnnualChartPage() = default;
   // Casts the annual chart of the year VarshaYearOffset names into VarshaChart and refreshes
-  // the page with it.
-  virtual void MakeVarsha() = 0;
+  // the page with it. False when the year could not be cast (the cast has said why).
+  virtual bool MakeVarsha() = 0;
+  // Refreshes the page from the annual chart cast last, without casting.
+  virtual void ShowVarsha() = 0;
 };

@@ -22,7 +22,8 @@ class PlaceholderPage : public ReportPage, public SharedTopicPage, public Annual
                   QWidget* parent = nullptr);
 
   void MakePage(int page) override;
-  void MakeVarsha() override {}
+  bool MakeVarsha() override { return true; }
+  void ShowVarsha() override {}
 
   QLabel* lblTopic;
 

@@ -72,6 +72,8 @@ void frmVarFront::Layout() {
   lblNowYear = AddLabel(QStringLiteral("lblNowYear"), QRect(8400, 840, 1900, 375));
   lblNowYear->setAlignment(Qt::AlignRight | Qt::AlignTop);
   lblNowYear->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
+  lblReturnMoment = AddLabel(QStringLiteral("lblReturnMoment"), QRect(7300, 1215, 3000, 330));
+  lblReturnMoment->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
   frmPlanetPos = AddFrame(QStringLiteral("frmPlanetPos"), QRect(kLeft, kTableTop, kWidth, kTableHeight));
   Shape1 = AddShape(QStringLiteral("Shape1"), PageSurface::ShapeKind::Rectangle,
@@ -130,7 +132,7 @@ void frmVarFront::SetVarFrontCaptions() {
   for (const auto* column : {&lblDegrees, &lblPada}) {
     for (QLabel* label : *column) Functions2::SetEnglishFont(label, style);
   }
-  for (QLabel* label : {lblMunSignVal, lblMunHouseVal}) Functions2::SetEnglishFont(label, style);
+  for (QLabel* label : {lblMunSignVal, lblMunHouseVal, lblReturnMoment}) Functions2::SetEnglishFont(label, style);
 
   clsPlanets& chart = VarshaPage::Texts();
   const struct {
@@ -156,8 +158,16 @@ void frmVarFront::SetVarFrontColours() {
   for (QLabel* head : ColumnHeads()) Functions2::SetTableHeadTextColor(head, style);
 }
 
-void frmVarFront::MakeVarsha() {
-  AppState::Current().CastVarsha();
+bool frmVarFront::MakeVarsha() {
+  const bool cast = AppState::Current().CastVarsha();
+  ClearYear();
+  // A year that could not be cast shows nothing of a chart; the cast has said why.
+  if (!cast) return false;
+  ShowVarsha();
+  return true;
+}
+
+void frmVarFront::ShowVarsha() {
   ClearYear();
   PageSteps::Run("frmVarFront", "KundTextPutter", [this] { KundTextPutter(); });
   PageSteps::Run("frmVarFront", "ShowMuntha", [this] { ShowMuntha(); });
@@ -166,13 +176,25 @@ void frmVarFront::MakeVarsha() {
   PageSteps::Run("frmVarFront", "lblNowYear", [this] {
     lblNowYear->setText(QString::number(VarshaPage::Annual().Person().GetBirthDate().Year()));
   });
+  PageSteps::Run("frmVarFront", "lblReturnMoment", [this] { lblReturnMoment->setText(ReturnMomentText()); });
+}
+
+QString frmVarFront::ReturnMomentText() {
+  clsPlanets& annual = VarshaPage::Annual();
+  const ChartMoment& at = annual.ZoneTime().value();
+  SymbolCache& symbols = AppState::Current().Symbols;
+  const QString colon = Functions2::GetSymbol(1, annual, symbols);
+  const QString slash = Functions2::GetSymbol(3, annual, symbols);
+  const auto two = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
+  return two(at.day) + slash + two(at.month) + slash + QString::number(at.year) + u' ' + two(at.hour) + colon +
+         two(at.minutes) + colon + two(at.seconds);
 }
 
 // What the year before showed goes, so that a year that cannot be cast shows blanks.
 void frmVarFront::ClearYear() {
   kunVarsha->Clear();
   kunBirth->Clear();
-  for (QLabel* label : {lblMunSignVal, lblMunHouseVal, lblNowYear}) label->clear();
+  for (QLabel* label : {lblMunSignVal, lblMunHouseVal, lblNowYear, lblReturnMoment}) label->clear();
   for (const auto* column : {&lblPName, &lblPRashi, &lblDegrees, &lblNaksh, &lblNakL, &lblPada, &lblDir, &lblState}) {
     for (QLabel* label : *column) label->clear();
   }

@@ -20,11 +20,14 @@ class frmVarFront : public ReportPage, public AnnualChartPage {
  public:
   explicit frmVarFront(QWidget* parent = nullptr);
 
-  void MakeVarsha() override;
+  bool MakeVarsha() override;
+  void ShowVarsha() override;
 
   // The year-lord caption: the heading, the language's ":" and the lord's full name; with no
   // year lord (0) the heading and ":" alone.
   static QString VarsheshwarText(clsPlanets& chart, int lord);
+  // The annual chart's moment as "27/07/1990 22:39:50", with the language's separators.
+  static QString ReturnMomentText();
 
   QLabel* lblLagnaKunHead;
   QLabel* lblBirthKun;
@@ -36,6 +39,8 @@ class frmVarFront : public ReportPage, public AnnualChartPage {
   QLabel* lblMunHouseVal;
   QLabel* lblVarsheshWar;
   QLabel* lblNowYear;
+  // The return's date and zone time to the second, under the year.
+  QLabel* lblReturnMoment;
 
   // The planet table: Lagna (row 0) and bodies 1..12.
   QFrame* frmPlanetPos;

@@ -205,7 +205,8 @@ void frmVarshaDasha::SetFontsAndTitles() {
 
 namespace {
 
-OleDate ReturnMoment() { return VarshaPage::Annual().Person().GetBirthDate(); }
+// The annual chart's own moment, to the second.
+OleDate ReturnMoment() { return VarshaPage::Annual().ZoneTime().value().DateTime(); }
 
 std::vector<VarshaDashas::DateRow> Dates(const std::vector<int>& days) {
   const clsPerson& natal = VarshaPage::Natal().Person();
