@@ -21,6 +21,7 @@
 #include "settings/frmWizard.h"
 #include "shell/ProgramRun.h"
 #include "shell/mdiMother.h"
+#include "support/ProgramWindow.h"
 
 namespace {
 
@@ -135,12 +136,7 @@ class ReadOnlyInstall : public ::testing::Test {
   }
 
   static void SaveAPerson(frmLogin& entry) {
-    entry.cmbPerson->setEditText(QStringLiteral("Ravi Kumar"));
-    entry.txtBDate->setText(QStringLiteral("14/08/1990"));
-    entry.txtBTime->setText(QStringLiteral("10.30"));
-    entry.txtLati->setText(QStringLiteral("028:38"));
-    entry.txtLongi->setText(QStringLiteral("077:12"));
-    entry.txtGMT->setText(QStringLiteral("+05.30"));
+    EnterDelhiBirth(entry, QDateTime(QDate(1990, 8, 14), QTime(10, 30)));
     for (QAction* action : entry.tbTools->actions()) {
       if (action->objectName() == QLatin1String("Save")) action->trigger();
     }

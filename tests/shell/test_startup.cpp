@@ -83,6 +83,16 @@ class StartupTest : public ::testing::Test {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(content);
   }
+  // Loads a start-up window that shows the program's own wizard, as main() has it; the
+  // wizard shown.
+  frmWizard* LoadWithTheRealWizard(ProgramSettingsWindows& windows, std::unique_ptr<frmSplash>& splash) {
+    hooks_.runWizard = [&windows](QWidget* owner, std::function<void()> closed) {
+      windows.ShowWizard(owner, std::move(closed));
+    };
+    splash = std::make_unique<frmSplash>(hooks_);
+    splash->Load();
+    return windows.Wizard();
+  }
   QString Ephe(const QString& rest) const { return ProgramFolder::Get() + QStringLiteral("/EPHE/") + rest; }
   QString LastText() const { return messages_.shown.isEmpty() ? QString() : messages_.shown.last().text; }
 
@@ -382,12 +392,8 @@ TEST_F(UserDataTest, TheWizardOfTheFirstStartWritesIntoTheUsersCopies) {
   MemorySettingsStore fresh;
   AppState state(fresh, messages_);
   ProgramSettingsWindows windows;
-  hooks_.runWizard = [&windows](QWidget* owner, std::function<void()> closed) {
-    windows.ShowWizard(owner, std::move(closed));
-  };
-  frmSplash splash(hooks_);
-  splash.Load();
-  frmWizard* wizard = windows.Wizard();
+  std::unique_ptr<frmSplash> splash;
+  frmWizard* wizard = LoadWithTheRealWizard(windows, splash);
   ASSERT_NE(wizard, nullptr);
   wizard->txtName->setText(QStringLiteral("Jyotish Kendra"));
   while (wizard->CurrentPage() < frmWizard::StepFinal) wizard->cmdNext()->click();
@@ -510,15 +516,11 @@ TEST_F(StartupTest, TheRealWizardRunsFirstAndTheStartGoesOnAfterFinishOrCancel) 
     messages_.shown.clear();
     opened_ = 0;
     ProgramSettingsWindows windows;
-    hooks_.runWizard = [&windows](QWidget* owner, std::function<void()> closed) {
-      windows.ShowWizard(owner, std::move(closed));
-    };
-    frmSplash splash(hooks_);
-    splash.Load();
-    frmWizard* wizard = windows.Wizard();
+    std::unique_ptr<frmSplash> splash;
+    frmWizard* wizard = LoadWithTheRealWizard(windows, splash);
     ASSERT_NE(wizard, nullptr);
     EXPECT_TRUE(wizard->isVisible());
-    EXPECT_FALSE(splash.isVisible());
+    EXPECT_FALSE(splash->isVisible());
     EXPECT_EQ(opened_, 0);
     EXPECT_EQ(state.MainDatabase, nullptr);
     if (finish) {
