@@ -233,7 +233,8 @@ bool frmSplash::PrepareUserData() {
   // the start-up rewrites are the user's own copies.
   const QString folder = UserDataFolder::Get();
   const bool ready = QDir().mkpath(UserDataFolder::PathOf(UserDataFolder::IniFolderParts())) &&
-                     hooks_.folderWritable(folder) && UserDataFolder::CopyWhenMissing(UserDataFolder::MainDatabaseParts()) &&
+                     hooks_.folderWritable(folder) &&
+                     UserDataFolder::CopyWhenMissing(UserDataFolder::MainDatabaseParts()) &&
                      UserDataFolder::CopyMissingIniFiles();
   if (ready) return true;
   FailOnUserFolder();
