@@ -1,99 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
-#include <QDateTime>
 #include <QElapsedTimer>
-#include <QPointer>
-#include <QTimer>
-#include <QToolBar>
 #include <clocale>
-#include <memory>
 
-#include "entry/frmLogin.h"
 #include "platform/ProgramFolder.h"
 #include "platform/QtSettingsStore.h"
-#include "printing/ProgramPrintServices.h"
+#include "shell/ProgramRun.h"
 #include "shell/QtMessageSink.h"
-#include "shell/SettingsWindows.h"
-#include "shell/TopicNavigation.h"
 #include "shell/VantrelApplication.h"
-#include "shell/frmSplash.h"
-#include "shell/mdiMother.h"
-#include "state/AppState.h"
-#include "varshaphala/Varsha.h"
 
 int main(int argc, char** argv) {
-  QElapsedTimer launch;
-  launch.start();
+  ProgramRun::Options options;
+  options.launch.start();
   VantrelApplication app(argc, argv);
   // Qt has set the C library's locale from the environment; numbers are written with "."
   // whatever the user's region, so the numeric part goes back to "C" before anything runs.
   std::setlocale(LC_NUMERIC, "C");
+  // Also names the user's data folder (on Linux ~/.local/share/Vantrel).
   QApplication::setApplicationName(QStringLiteral("Vantrel"));
   ProgramFolder::Set(QApplication::applicationDirPath());
 
   QtSettingsStore settings;
   QtMessageSink messages;
-  AppState state(settings, messages);
-
-  ProgramPrintServices print;
-  ProgramSettingsWindows settingsWindows;
-  // The entry screen goes to the main window's work area, which deletes it; until then (or
-  // when the start-up ends early) it is deleted here.
-  struct EntryOwner {
-    QPointer<frmLogin> form;
-    ~EntryOwner() { delete form.data(); }
-  } entryOwner{new frmLogin(frmLogin::Neighbours{&settingsWindows, &print})};
-  frmLogin& entry = *entryOwner.form;
-  TopicNavigation::Services services;
-  services.newVarsha = [&state] {
-    return std::make_shared<clsVarsha>(state.CurrentChart, state.VarshaChart, state.VarshaYearOffset);
-  };
-  TopicNavigation navigation(entry, services);
-
-  std::unique_ptr<mdiMother> mainWindow;
-  int exitStatus = -1;
-  frmSplash::Hooks hooks;
-  hooks.exit = [&exitStatus](int status) {
-    exitStatus = status;
-    QCoreApplication::exit(status);
-  };
-  hooks.runWizard = [&settingsWindows](QWidget* owner, std::function<void()> closed) {
-    settingsWindows.ShowWizard(owner, std::move(closed));
-  };
-  hooks.openApplication = [&] {
-    mainWindow = std::make_unique<mdiMother>(mdiMother::Neighbours{&entry, &print, &settingsWindows, &navigation});
-    navigation.Attach(*mainWindow);
-    print.SetPrinter(&mainWindow->Printer());
-    print.SetHooks({[&print](int reportMode, frmPrint& dialog) { return print.RunReport(reportMode, dialog); },
-                    [&mainWindow] { return mainWindow->GetPDFFile(); },
-                    [&mainWindow](bool enabled) { mainWindow->tbMain->setEnabled(enabled); },
-                    [&mainWindow] { mainWindow->mnuPrintSetup_Click(); }});
-    mainWindow->Load();
-    mainWindow->AddChildForm(entry.Form());
-    messages.SetParent(mainWindow.get());
-    mainWindow->show();
-    entry.Form()->show();
-    qCInfo(lcStartup, "main window shown %lld ms after launch (at %lld ms since the epoch)",
-           static_cast<long long>(launch.elapsed()), static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
-    QTimer::singleShot(0, [&launch] {
-      qCInfo(lcStartup, "main window painted %lld ms after launch", static_cast<long long>(launch.elapsed()));
-    });
-  };
-
-  frmSplash splash(hooks);
-  messages.SetParent(&splash);
-  // The start-up window goes with a report too, should it still be up then.
-  navigation.Forms().AddWindow(QStringLiteral("frmSplash"), &splash);
-  // The start-up runs before the event loop, outside the guard of each event.
-  if (!ExceptionGuard::Deliver(
-          [&splash] {
-            splash.Load();
-            return true;
-          },
-          &messages)) {
-    return 1;
-  }
-  if (exitStatus >= 0) return exitStatus;
-  const int status = QApplication::exec();
-  return exitStatus >= 0 ? exitStatus : status;
+  options.messageParent = [&messages](QWidget* parent) { messages.SetParent(parent); };
+  return ProgramRun::Run(settings, messages, std::move(options));
 }

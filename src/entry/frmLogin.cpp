@@ -34,6 +34,7 @@
 #include "platform/DatabaseError.h"
 #include "platform/MessageSink.h"
 #include "platform/ProgramFolder.h"
+#include "platform/UserDataFolder.h"
 #include "shell/PrintServices.h"
 #include "shell/SettingsWindows.h"
 #include "shell/TopicNavigation.h"
@@ -610,8 +611,8 @@ void frmLogin::FillLanguageList() {
   cmbLangu->clear();
   try {
     if (!langs_) {
-      langs_.emplace(Database::Open(ProgramFolder::FindFile(
-          ProgramFolder::PathOf({QStringLiteral("EPHE"), QStringLiteral("COMMON"), QStringLiteral("LANGS.Dat")}))));
+      // The user's copy, whose marks the start-up has just written.
+      langs_.emplace(Database::Open(ProgramFolder::FindFile(UserDataFolder::PathOf(UserDataFolder::LanguageListParts()))));
     }
     cmbLangu->addItems(LanguageList::IncludedNames(*langs_));
   } catch (const DatabaseError& error) {

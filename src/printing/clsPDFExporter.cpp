@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "controls/Kundali.h"
+#include "engine/config/YourDetails.h"
 #include "engine/planets.h"
 #include "pages/common/ReportPage.h"
 #include "printing/ForwardingPageSurface.h"
@@ -20,16 +21,21 @@
 namespace {
 
 const QString kTitle = QStringLiteral("Vantrel");
-const QString kAuthor = QStringLiteral("Tessaly");
 const QString kSubject = QStringLiteral("Vantrel Astrology Chart");
 const QStringList kKeywords = {QStringLiteral("Indian astrology"), QStringLiteral("Astrology"),
                                QStringLiteral("Muhurtha"),         QStringLiteral("Electional Astrology"),
                                QStringLiteral("Vantrel"),          QStringLiteral("Horoscope"),
                                QStringLiteral("Kundli"),           QStringLiteral("Vedic Astrology"),
-                               QStringLiteral("Tessaly"),          QStringLiteral("Jyotish")};
+                               QStringLiteral("Jyotish")};
 
 // The symbol font draws the report's emblem at this character.
 constexpr char16_t kSymbolCharacter = 178;
+
+// The user who made the report, as given under Your Details; the program's name until then.
+QString Author() {
+  const QString name = YourDetails::Name().trimmed();
+  return name.isEmpty() ? kTitle : name;
+}
 
 // Qt's writer sets only the title and the creator of the document information; author,
 // subject and keywords go into its XMP packet.
@@ -50,7 +56,7 @@ QByteArray DocumentMetadata() {
                      "</rdf:RDF>\n"
                      "</x:xmpmeta>\n"
                      "<?xpacket end=\"w\"?>")
-          .arg(escaped(kTitle), escaped(kAuthor), escaped(kSubject), escaped(kKeywords.join(u';')));
+          .arg(escaped(kTitle), escaped(Author()), escaped(kSubject), escaped(kKeywords.join(u';')));
   return xmp.toUtf8();
 }
 

@@ -275,8 +275,8 @@ void frmColorEnv::BuildDemoPage() {
   lblFrontLogo = LogoLabel(picDemo, 44, front);
   lblFrontLogoCaption = DemoLabel(QStringLiteral("Front Logo"), picDemo, 9, false, QRect(front.left(), front.bottom() + 6, front.width(), 18));
   lblFrontLogoCaption->setAlignment(Qt::AlignHCenter);
-  lblCompName = DemoLabel(YourDetails::SampleName(), picDemo, 14, true, QRect(144, 352, 280, 26));
-  lblCompAddress = DemoLabel(YourDetails::SampleAddress(), picDemo, 9, false, QRect(144, 382, 280, 36));
+  lblCompName = DemoLabel(YourDetails::PreviewName(), picDemo, 14, true, QRect(144, 352, 280, 26));
+  lblCompAddress = DemoLabel(YourDetails::PreviewAddress(), picDemo, 9, false, QRect(144, 382, 280, 36));
   lblCompAddress->setWordWrap(true);
   lblCompAddress->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   for (QLabel* label : {lblFrontLogoCaption, lblKunHint, lblTable}) SetTextColor(label, 0x404040);

@@ -28,6 +28,7 @@
 #include "platform/Numeric.h"
 #include "platform/Recordset.h"
 #include "platform/SettingsStore.h"
+#include "settings/CustomAyanamsha.h"
 #include "settings/PagedNameModel.h"
 #include "shell/Emblem.h"
 
@@ -288,13 +289,13 @@ void frmEditLongLat::BuildCalculationTab(QWidget* page) {
   optSayan = new QRadioButton(QStringLiteral("&Sayan (Without Ayanamsh)"));
   optCustom = new QRadioButton(QStringLiteral("Custom Ayanamsh"));
   optVakya = new QRadioButton(QStringLiteral("S&urya Siddhanta (Vakya Panchang)"));
-  txtCustAyan = MaskedBox(QStringLiteral("99.99;_"), 60);
+  txtCustAyan = CustomAyanamsha::NewBox();
   ayanamsha_ = new QButtonGroup(this);
   ayanamsha_->addButton(optLahiri, 1);
   ayanamsha_->addButton(optRaman, 2);
   ayanamsha_->addButton(optKP, 3);
   ayanamsha_->addButton(optSayan, 12);
-  ayanamsha_->addButton(optCustom, 13);
+  ayanamsha_->addButton(optCustom, CustomAyanamsha::kAyanType);
   ayanamsha_->addButton(optVakya, 15);
   auto* ayanamsha = new QGridLayout(fraAyanamsh);
   ayanamsha->addWidget(optLahiri, 0, 0, 1, 2);
@@ -341,10 +342,9 @@ void frmEditLongLat::BuildCalculationTab(QWidget* page) {
   column->addStretch();
   column->addLayout(buttons);
 
-  // The Vakya ayanamsha is the wizard's choice alone, and the calculation method is not
-  // offered at all.
+  // The calculation follows the ayanamsha (Vakya computes by the Surya Siddhanta), so the
+  // method is not a choice of its own.
   frmOptCalcMethod->hide();
-  optVakya->hide();
 }
 
 void frmEditLongLat::BuildDetailsTab(QWidget* page) {
@@ -393,10 +393,9 @@ void frmEditLongLat::LoadSettings() {
   txtName->setText(YourDetails::Name());
   txtAddress->setText(YourDetails::Address());
   const UserSettings user(settings_);
-  // Only an ayanamsha this page offers is shown ticked; any other stored choice (the
-  // wizard's Vakya, say) leaves the frame clear, so that "&OK" cannot replace it unasked.
-  QAbstractButton* ayanamsha = ayanamsha_->button(user.AyanType());
-  if (ayanamsha && !ayanamsha->isHidden()) ayanamsha->setChecked(true);
+  // A stored value no option stands for leaves the frame clear, so that "&OK" cannot
+  // replace it unasked.
+  if (QAbstractButton* ayanamsha = ayanamsha_->button(user.AyanType())) ayanamsha->setChecked(true);
   if (user.RahuKetuMode() == 2) optRahuTrue->setChecked(true);
   txtCustAyan->setText(user.CustAyan());
 }
@@ -752,14 +751,14 @@ void frmEditLongLat::cmdCDel_Click() {
 
 void frmEditLongLat::cmdSaveAyanKundStyle_Click() {
   const int ayanamsha = ayanamsha_->checkedId();
-  if (ayanamsha == 13 && txtCustAyan->displayText().contains(u'_')) {
-    Refuse(txtCustAyan, QStringLiteral("Invalid Ayanamsh"),
-           QStringLiteral("Please type the custom ayanamsh in degrees, with two decimals, such as 23.50."));
+  if (ayanamsha == CustomAyanamsha::kAyanType && !CustomAyanamsha::Complete(*txtCustAyan)) {
+    const MessageSink::Message refusal = CustomAyanamsha::Refusal();
+    Refuse(txtCustAyan, refusal.title, refusal.text);
     return;
   }
   UserSettings user(settings_);
   if (ayanamsha > 0) user.SetAyanType(ayanamsha);
-  if (ayanamsha == 13) user.SetCustAyan(txtCustAyan->displayText());
+  if (ayanamsha == CustomAyanamsha::kAyanType) user.SetCustAyan(txtCustAyan->displayText());
   if (nodes_->checkedId() > 0) user.SetRahuKetuMode(nodes_->checkedId());
 }
 

@@ -19,6 +19,7 @@
 #include "engine/config/YourDetails.h"
 #include "engine/planets.h"
 #include "platform/MessageSink.h"
+#include "settings/CustomAyanamsha.h"
 #include "shell/Emblem.h"
 
 namespace {
@@ -72,16 +73,21 @@ frmWizard::frmWizard(SettingsStore& settings, MessageSink& messages, QWidget* pa
 
   // 2 Chart style and ayanamsha.
   frmStep2 = NewPage(Step2, QStringLiteral("Kundli Style & Ayanamsh"));
-  optNorthKundli = new QRadioButton(QStringLiteral("North Indian Style(Default)"));
+  // "(Default)" marks what the program uses while nothing is stored, as the Options window
+  // marks it; the page starts from those choices.
+  optNorthKundli = new QRadioButton(QStringLiteral("North Indian Style"));
   optEastKundli = new QRadioButton(QStringLiteral("East Indian Style"));
-  optSouthKundli = new QRadioButton(QStringLiteral("South Indian Style"));
+  optSouthKundli = new QRadioButton(QStringLiteral("South Indian Style(Default)"));
   optLahiri = new QRadioButton(QStringLiteral("NC Lahiri(Default)"));
   optRaman = new QRadioButton(QStringLiteral("BV Raman"));
   optKP = new QRadioButton(QStringLiteral("Krishnamurthy(KP)"));
   optSayan = new QRadioButton(QStringLiteral("Sayan(No Ayanamsh)"));
   optAyanVakya = new QRadioButton(QStringLiteral("Vakya Ayanamsh"));
+  optCustom = new QRadioButton(QStringLiteral("Custom Ayanamsh"));
+  txtCustAyan = CustomAyanamsha::NewBox();
+  txtCustAyan->setText(QStringLiteral("00.00"));
   Group(frmStep2, {optNorthKundli, optEastKundli, optSouthKundli});
-  Group(frmStep2, {optLahiri, optRaman, optKP, optSayan, optAyanVakya});
+  Group(frmStep2, {optLahiri, optRaman, optKP, optSayan, optAyanVakya, optCustom});
   auto* step2 = static_cast<QVBoxLayout*>(frmStep2->layout());
   step2->addWidget(Text(QStringLiteral("The shape of the kundli differs in different regions. Please select a Kundli "
                                        "Style that matches the part of Indian you're in.")));
@@ -100,29 +106,35 @@ frmWizard::frmWizard(SettingsStore& settings, MessageSink& messages, QWidget* pa
   ayanamshas->addWidget(optKP, 2, 0);
   ayanamshas->addWidget(optSayan, 0, 1);
   ayanamshas->addWidget(optAyanVakya, 1, 1);
+  auto* custom = new QHBoxLayout;
+  custom->addWidget(optCustom);
+  custom->addWidget(txtCustAyan);
+  custom->addStretch();
+  ayanamshas->addLayout(custom, 2, 1);
   ayanamshas->setColumnStretch(2, 1);
   step2->addLayout(ayanamshas);
   step2->addStretch();
 
   // 3 Rahu and Ketu.
   frmStep3 = NewPage(Step3, QStringLiteral("Rahu/Ketu Positions"));
-  optRahuTrue = new QRadioButton(QStringLiteral("True Positions(Default)"));
-  optRahuMean = new QRadioButton(QStringLiteral("Mean Positions"));
-  Group(frmStep3, {optRahuTrue, optRahuMean});
+  optRahuMean = new QRadioButton(QStringLiteral("Mean Positions(Default)"));
+  optRahuTrue = new QRadioButton(QStringLiteral("True Positions"));
+  Group(frmStep3, {optRahuMean, optRahuTrue});
   auto* step3 = static_cast<QVBoxLayout*>(frmStep3->layout());
   step3->addWidget(Text(QStringLiteral("There are two distinct methods of calculating Rahu & Ketu positions. ")));
   step3->addWidget(Text(QStringLiteral("Mean Node is the conventional and more popular way, while the True Node "
                                        "calculation is becoming increasingly more fashionable among the astrologers.")));
   step3->addSpacing(10);
   step3->addWidget(Text(QStringLiteral("Click on the formula you want for Rahu calculation!")));
-  step3->addWidget(optRahuTrue);
   step3->addWidget(optRahuMean);
+  step3->addWidget(optRahuTrue);
   step3->addStretch();
 
   // 4 Your details.
   frmStep4 = NewPage(Step4, QStringLiteral("Your Details"));
-  txtName = new QLineEdit(YourDetails::SampleName());
-  txtAddress = new QLineEdit(YourDetails::SampleAddress());
+  // Empty until the user types: the report prints no details of anybody else.
+  txtName = new QLineEdit;
+  txtAddress = new QLineEdit;
   auto* step4 = static_cast<QVBoxLayout*>(frmStep4->layout());
   step4->addWidget(Text(QStringLiteral("You can print your name, address or other details on the first page of the "
                                        "horoscope by filling in these fields.")));
@@ -179,8 +191,8 @@ frmWizard::frmWizard(SettingsStore& settings, MessageSink& messages, QWidget* pa
   enjoy->setFont(bold);
   final->addWidget(enjoy);
 
-  // The initial choices.
-  for (QRadioButton* o : {optNorthKundli, optLahiri, optRahuTrue, optVarnNorth, optMangNorth}) o->setChecked(true);
+  // The initial choices: the program's defaults.
+  for (QRadioButton* o : {optSouthKundli, optLahiri, optRahuMean, optVarnNorth, optMangNorth}) o->setChecked(true);
   Group(frmStep5, {optVarnNorth, optVarnSouth});
   Group(frmStep5, {optMangNorth, optMangSouth});
 
@@ -221,6 +233,13 @@ bool frmWizard::eventFilter(QObject* watched, QEvent* event) {
 
 void frmWizard::accept() {
   if (ended_) return;
+  if (optCustom->isChecked() && !CustomAyanamsha::Complete(*txtCustAyan)) {
+    // Nothing is stored: the page of the value comes back, the box focused.
+    messages_.Show(CustomAyanamsha::Refusal());
+    while (currentId() > Step2) back();
+    txtCustAyan->setFocus();
+    return;
+  }
   YourDetails::Save(txtName->text(), txtAddress->text());
   UserSettings user(settings_);
   user.SetRahuKetuMode(optRahuMean->isChecked() ? 1 : 2);
@@ -229,6 +248,10 @@ void frmWizard::accept() {
   if (optKP->isChecked()) ayanamsha = 3;
   if (optSayan->isChecked()) ayanamsha = 12;
   if (optAyanVakya->isChecked()) ayanamsha = 15;
+  if (optCustom->isChecked()) {
+    ayanamsha = CustomAyanamsha::kAyanType;
+    user.SetCustAyan(txtCustAyan->displayText());
+  }
   user.SetAyanType(ayanamsha);
   const int style = optEastKundli->isChecked() ? 1 : optSouthKundli->isChecked() ? 2 : 0;
   user.WriteText(UserSettings::InitSection(), QStringLiteral("Kundstyle"), QString::number(style));
@@ -263,6 +286,11 @@ void frmWizard::Ended() {
   if (closed) closed();
 }
 
+QString frmWizard::StepCaption(int page) {
+  // Every page counts as a step, the last one too.
+  return QStringLiteral("Step %1 of %2").arg(page).arg(int(StepFinal));
+}
+
 QPixmap frmWizard::StepPicture(int page, qreal scale) {
   const QSize size(150, 360);
   QPixmap picture(size * scale);
@@ -279,6 +307,7 @@ QPixmap frmWizard::StepPicture(int page, qreal scale) {
   const QColor soft(214, 224, 242);
   const QColor gold(240, 196, 92);
   QFont font(QStringLiteral("Arial"));
+  const QString step = StepCaption(page);
   if (page < StepFinal) {
     font.setPixelSize(72);
     font.setBold(true);
@@ -289,19 +318,18 @@ QPixmap frmWizard::StepPicture(int page, qreal scale) {
     font.setBold(false);
     p.setFont(font);
     p.setPen(soft);
-    p.drawText(QRect(0, 250, size.width(), 20), Qt::AlignCenter,
-               QStringLiteral("Step %1 of %2").arg(page).arg(StepFinal - 1));
+    p.drawText(QRect(0, 250, size.width(), 20), Qt::AlignCenter, step);
   } else {
     p.setPen(QPen(gold, 9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPolyline(QPolygonF({QPointF(44, 206), QPointF(66, 230), QPointF(108, 180)}));
     font.setPixelSize(13);
     p.setFont(font);
     p.setPen(soft);
-    p.drawText(QRect(0, 250, size.width(), 20), Qt::AlignCenter, QStringLiteral("Ready"));
+    p.drawText(QRect(0, 250, size.width(), 20), Qt::AlignCenter, step);
   }
   // Dots for the steps, the current one filled.
-  for (int i = 1; i < StepFinal; ++i) {
-    const QPointF centre(size.width() / 2.0 + (i - 3) * 16.0, size.height() - 34.0);
+  for (int i = 1; i <= StepFinal; ++i) {
+    const QPointF centre(size.width() / 2.0 + (i - (StepFinal + 1) / 2.0) * 16.0, size.height() - 34.0);
     p.setPen(QPen(soft, 1.2));
     p.setBrush(i <= page ? QBrush(i == page ? gold : soft) : Qt::NoBrush);
     p.drawEllipse(centre, 4.0, 4.0);

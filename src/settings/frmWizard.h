@@ -14,9 +14,11 @@ class SettingsStore;
 
 // The setup wizard: chart style and ayanamsha, the motion of Rahu and Ketu, the user's own
 // name and address, and the regional rules for varna and Manglik, on five pages and a last
-// one. It always starts from the same choices, not from the settings in force. Finish
-// stores every choice; Cancel, Esc and closing the window store only that setup is done,
-// after a message. Either way it ends with `closed`, which the start-up uses to go on.
+// one. It offers the choices the Options window offers and always starts from the program's
+// defaults, not from the settings in force; the name and address start empty. Finish stores
+// every choice (a custom ayanamsha with a gap is refused first); Cancel, Esc and closing the
+// window store only that setup is done, after a message. Either way it ends with `closed`,
+// which the start-up uses to go on.
 class frmWizard : public QWizard {
   Q_OBJECT
 
@@ -37,6 +39,8 @@ class frmWizard : public QWizard {
 
   // The side picture of a page: the program's emblem on its blue band, with the step.
   static QPixmap StepPicture(int page, qreal scale);
+  // The step the side picture names: "Step 2 of 6".
+  static QString StepCaption(int page);
 
   QWizardPage* frmStep1;
   QLabel* Label1;
@@ -51,6 +55,8 @@ class frmWizard : public QWizard {
   QRadioButton* optKP;
   QRadioButton* optSayan;
   QRadioButton* optAyanVakya;
+  QRadioButton* optCustom;
+  QLineEdit* txtCustAyan;
   QWizardPage* frmStep3;
   QRadioButton* optRahuTrue;
   QRadioButton* optRahuMean;

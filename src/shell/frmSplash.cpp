@@ -18,6 +18,7 @@
 #include "platform/Numeric.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Recordset.h"
+#include "platform/UserDataFolder.h"
 #include "shell/Common.h"
 #include "shell/Emblem.h"
 #include "shell/ProgramVersion.h"
@@ -123,6 +124,8 @@ void frmSplash::Load() {
   show();
   lblVerno->setText(VersionLabel(ProgramVersion::Major(), ProgramVersion::Minor(), ProgramVersion::Revision()));
   QCoreApplication::processEvents();
+  // The wizard already writes the user's details, so the user's folder is made first.
+  if (!PrepareUserData()) return;
   AppState& state = AppState::Current();
   if (!state.User().DoneSetup()) {
     RunWizard();
@@ -145,10 +148,13 @@ void frmSplash::RunWizard() {
 void frmSplash::DoLoad() {
   AppState& state = AppState::Current();
   SetStatus(QStringLiteral("Checking Files..."));
-  const QString recos = ProgramFolder::PathOf({QStringLiteral("EPHE"), QStringLiteral("COMMON"), QStringLiteral("RECOS.Dat")});
-  if (!CheckDataFile(recos)) return;
+  // The shipped database must be there, as every data file of the install; the program
+  // then reads and writes the user's own copy of it.
+  if (!CheckDataFile(ProgramFolder::PathOf(UserDataFolder::MainDatabaseParts()))) return;
+  if (!PrepareUserData()) return;
+  const QString recos = ProgramFolder::FindFile(UserDataFolder::PathOf(UserDataFolder::MainDatabaseParts()));
   try {
-    auto main = std::make_unique<Database>(Database::Open(ProgramFolder::FindFile(recos)));
+    auto main = std::make_unique<Database>(Database::Open(recos));
     if (!CheckMainDatabase(*main, recos)) return;
     state.MainDatabase = std::move(main);
   } catch (const DatabaseError&) {
@@ -157,7 +163,6 @@ void frmSplash::DoLoad() {
     return;
   }
   if (!CheckDataFiles()) return;
-  if (!CheckWritableFolder()) return;
   SetStatus(QStringLiteral("Checking Display..."));
   CheckDisplay();
   SetStatus(QStringLiteral("Checking Fonts..."));
@@ -223,14 +228,24 @@ bool frmSplash::CheckMainDatabase(const Database& db, const QString& path) {
   return false;
 }
 
-bool frmSplash::CheckWritableFolder() {
-  // The start-up rewrites LANGS.Dat, and the program saves persons in RECOS.Dat beside it.
-  const QString folder = ProgramFolder::PathOf({QStringLiteral("EPHE"), QStringLiteral("COMMON")});
-  if (hooks_.folderWritable(folder)) return true;
-  Fail(QStringLiteral("Folder '") + folder + QStringLiteral("' Cannot Be Written.\n") +
-           QStringLiteral("Please run the program as a user who may write there, or install it in a folder of your own."),
-       QStringLiteral("Data File Error"));
+bool frmSplash::PrepareUserData() {
+  // The program folder is only read: the persons, the settings files and the language list
+  // the start-up rewrites are the user's own copies.
+  const QString folder = UserDataFolder::Get();
+  const bool ready = QDir().mkpath(UserDataFolder::PathOf(UserDataFolder::IniFolderParts())) &&
+                     hooks_.folderWritable(folder) &&
+                     UserDataFolder::CopyWhenMissing(UserDataFolder::MainDatabaseParts()) &&
+                     UserDataFolder::CopyMissingIniFiles();
+  if (ready) return true;
+  FailOnUserFolder();
   return false;
+}
+
+void frmSplash::FailOnUserFolder() {
+  Fail(QStringLiteral("Folder '") + QDir::toNativeSeparators(UserDataFolder::Get()) +
+           QStringLiteral("' Cannot Be Written.\n") +
+           QStringLiteral("Your persons and settings are kept there. Please make it a folder you may write to."),
+       QStringLiteral("Data File Error"));
 }
 
 bool frmSplash::CheckTextDatabases() {
@@ -281,8 +296,13 @@ void frmSplash::RunFontCheck() {
 }
 
 bool frmSplash::MarkLanguages() {
-  const QString path =
-      ProgramFolder::FindFile(ProgramFolder::PathOf({QStringLiteral("EPHE"), QStringLiteral("COMMON"), QStringLiteral("LANGS.Dat")}));
+  // The marks are written into the user's copy, made afresh from the shipped list at each
+  // start: it holds nothing of the user's, and a new release may list more languages.
+  if (!UserDataFolder::Replace(UserDataFolder::LanguageListParts())) {
+    FailOnUserFolder();
+    return false;
+  }
+  const QString path = ProgramFolder::FindFile(UserDataFolder::PathOf(UserDataFolder::LanguageListParts()));
   try {
     languages_ = std::make_unique<Database>(Database::Open(path));
     Recordset rows = languages_->OpenTable(QStringLiteral("LANGUAGE"));

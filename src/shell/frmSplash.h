@@ -15,10 +15,11 @@ Q_DECLARE_LOGGING_CATEGORY(lcStartup)
 
 // The start-up window, the program's first. It refuses a C library that writes decimals
 // without ".", shows the version, sends a first-time user through the setup wizard, and then
-// (DoLoad) checks the installation's data files, opens the main database, warns about a small
-// screen, registers the chart fonts, marks the installed languages and opens the application.
-// A missing or unreadable data file ends the program through the exit hook; every other
-// finding is reported and the start goes on.
+// (DoLoad) checks the installation's data files, opens the user's copy of the main database
+// (made from the shipped one at the first start), warns about a small screen, registers the
+// chart fonts, marks the installed languages and opens the application. A missing or
+// unreadable data file, or a user's data folder that cannot be written, ends the program
+// through the exit hook; every other finding is reported and the start goes on.
 class frmSplash : public QWidget {
   Q_OBJECT
 
@@ -60,10 +61,12 @@ class frmSplash : public QWidget {
   // The main database holds every table and query the program reads, and its pages pass
   // SQLite's quick check. Otherwise the box naming the file and the exit.
   bool CheckMainDatabase(const Database& db, const QString& path);
-  // The folder of the data files the program writes can be written to. Otherwise the box
-  // naming the folder and the exit.
-  bool CheckWritableFolder();
-  // Rewrites LANGUAGE.Include in LANGS.Dat: whether each language's text database exists.
+  // Makes the user's data folder and copies into it the shipped files the user has no copy
+  // of yet (the main database, the INI files). A folder that cannot be written: the box
+  // naming it and the exit.
+  bool PrepareUserData();
+  // Rewrites LANGUAGE.Include in the user's copy of LANGS.Dat, made afresh from the
+  // shipped one: whether each language's text database exists.
   bool MarkLanguages();
   // The English text database is there, and it and every other language marked as
   // installed open as text databases. Otherwise the box naming the file and the exit.
@@ -95,6 +98,7 @@ class frmSplash : public QWidget {
  private:
   void SetStatus(const QString& text);
   void Fail(const QString& text, const QString& title);
+  void FailOnUserFolder();
   static QString FullDataPath(const QString& path);
 
   Hooks hooks_;

@@ -6,7 +6,7 @@
 
 #include "engine/config/clsIni.h"
 #include "platform/Database.h"
-#include "platform/ProgramFolder.h"
+#include "platform/UserDataFolder.h"
 #include "platform/Recordset.h"
 
 namespace {
@@ -23,7 +23,7 @@ QList<ColorThemes::Theme> Rows(const Recordset& cursor) {
 
 // Where a theme file of that name is written: in the INI folder, under the name as given.
 QString NewFilePath(const QString& fileName) {
-  return ProgramFolder::PathOf({QStringLiteral("EPHE"), QStringLiteral("INIFILES"), fileName});
+  return UserDataFolder::PathOf(UserDataFolder::IniFolderParts() << fileName);
 }
 
 }  // namespace

@@ -90,9 +90,8 @@ TEST_F(MarriagePages, GeneralDetailsOfBothPersonsWithTheirTimeCorrections) {
   // The two names are drawn in their own boxes of the name row.
   EXPECT_TRUE(surface.calls.contains(QStringLiteral("text 4200 1800 3135 375 Arjun Sen")));
   EXPECT_TRUE(surface.calls.contains(QStringLiteral("text 7200 1800 3735 375 Meera Rao")));
-  // Without the user's details in GENDAT.INI the footer shows the samples and the credit line.
-  EXPECT_EQ(page.lblDispName->text(), YourDetails::SampleName() + QStringLiteral(" - ") + YourDetails::SampleAddress());
-  EXPECT_TRUE(page.lblDispName->text().startsWith(QStringLiteral("Tessaly - ")));
+  // Without the user's details in GENDAT.INI the footer prints no name line, only the credit.
+  EXPECT_EQ(page.lblDispName->text(), QString());
   EXPECT_EQ(page.lblDispAddress->text(), YourDetails::ProductLine());
 }
 

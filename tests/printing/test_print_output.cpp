@@ -12,6 +12,7 @@
 #include <QTextEdit>
 
 #include "controls/PainterPageSurface.h"
+#include "engine/config/YourDetails.h"
 #include "pages/DashaPageFixture.h"
 #include "pages/dasha/frmVimsot.h"
 #include "pages/general/frmPage1.h"
@@ -120,11 +121,25 @@ TEST_F(PrintFiles, TheExportStartsAnA4FileWithItsDocumentInformation) {
   EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+595 x 842 pts")))) << info.toStdString();
   EXPECT_EQ(PageCount(File("report.pdf")), 1);
   const QString meta = PdfInfo(File("report.pdf"), {QStringLiteral("-meta")});
-  for (const char* part : {"<rdf:li>Tessaly</rdf:li>", ">Vantrel Astrology Chart<",
+  // Until the user gives a name, the program is the author; no address of the web is written.
+  for (const char* part : {"<dc:creator><rdf:Seq><rdf:li>Vantrel</rdf:li></rdf:Seq></dc:creator>",
+                           ">Vantrel Astrology Chart<",
                            "<pdf:Keywords>Indian astrology;Astrology;Muhurtha;Electional Astrology;Vantrel;Horoscope;"
-                           "Kundli;Vedic Astrology;Tessaly;Jyotish</pdf:Keywords>"}) {
+                           "Kundli;Vedic Astrology;Jyotish</pdf:Keywords>"}) {
     EXPECT_TRUE(meta.contains(QString::fromUtf8(part))) << part << "\n" << meta.toStdString();
   }
+  QString addresses = meta;
+  addresses.remove(QStringLiteral("http://www.w3.org/1999/02/22-rdf-syntax-ns#"));
+  EXPECT_FALSE(addresses.contains(QStringLiteral("www."))) << meta.toStdString();
+
+  // The name given under Your Details is the author.
+  YourDetails::Save(QStringLiteral("Jyotish & Sons"), QStringLiteral("5 Temple Road, Pune"));
+  exporter.setFilename(File("named.pdf"));
+  ASSERT_TRUE(exporter.StartExport());
+  EXPECT_TRUE(exporter.FinishFile());
+  const QString named = PdfInfo(File("named.pdf"), {QStringLiteral("-meta")});
+  EXPECT_TRUE(named.contains(QStringLiteral("<rdf:li>Jyotish &amp; Sons</rdf:li>"))) << named.toStdString();
+  EXPECT_FALSE(named.contains(QStringLiteral("Temple Road"))) << named.toStdString();
 }
 
 TEST_F(PrintFiles, PrintThisTopicLeavesTheReportToTheCaller) {

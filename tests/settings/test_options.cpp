@@ -428,7 +428,7 @@ TEST_F(OptionsTest, TheAyanamshaPageShowsAndStoresTheOffersItHas) {
   } opening[] = {{nullptr, &frmEditLongLat::optLahiri}, {"1", &frmEditLongLat::optLahiri},
                  {"2", &frmEditLongLat::optRaman},      {"3", &frmEditLongLat::optKP},
                  {"12", &frmEditLongLat::optSayan},     {"13", &frmEditLongLat::optCustom},
-                 {"15", nullptr},                      {"7", nullptr}};
+                 {"15", &frmEditLongLat::optVakya},     {"7", nullptr}};
   for (const auto& c : opening) {
     SCOPED_TRACE(c.stored ? c.stored : "absent");
     MemorySettingsStore settings;
@@ -437,7 +437,7 @@ TEST_F(OptionsTest, TheAyanamshaPageShowsAndStoresTheOffersItHas) {
     for (QRadioButton* o : {form.optLahiri, form.optRaman, form.optKP, form.optSayan, form.optCustom, form.optVakya}) {
       EXPECT_EQ(o->isChecked(), c.shown && o == form.*c.shown) << o->text().toStdString();
     }
-    EXPECT_FALSE(form.optVakya->isVisibleTo(&form));
+    EXPECT_TRUE(form.optVakya->isVisibleTo(&form));
     EXPECT_FALSE(form.frmOptCalcMethod->isVisibleTo(&form));
     // OK keeps a choice the page does not offer.
     form.cmdSaveAyanKundStyle->click();
@@ -486,8 +486,9 @@ TEST_F(OptionsTest, TheAyanamshaPageShowsAndStoresTheOffersItHas) {
 TEST_F(OptionsTest, YourDetailsAreStoredInGendatAndLimitedTo254Characters) {
   {
     frmEditLongLat form(settings_, *db_, messages_);
-    EXPECT_EQ(form.txtName->text(), QStringLiteral("Tessaly"));
-    EXPECT_FALSE(form.txtAddress->text().isEmpty());
+    // Nothing given yet: both boxes empty, no stranger's details.
+    EXPECT_EQ(form.txtName->text(), QString());
+    EXPECT_EQ(form.txtAddress->text(), QString());
     form.show();
     for (QLineEdit* box : {form.txtName, form.txtAddress}) {
       box->clear();

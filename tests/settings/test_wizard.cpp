@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -12,6 +13,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "engine/config/UserSettings.h"
 #include "engine/config/clsIni.h"
 #include "platform/Database.h"
 #include "platform/MemorySettingsStore.h"
@@ -98,15 +100,16 @@ TEST_F(WizardTest, FinishWithTheInitialChoicesStoresThemAll) {
   EXPECT_FALSE(wizard->isVisible());
   EXPECT_EQ(closed_, 1);
   EXPECT_TRUE(messages_.shown.isEmpty());
-  EXPECT_EQ(Setting("Init", "RahuKetuMode"), QStringLiteral("2"));
+  EXPECT_EQ(Setting("Init", "RahuKetuMode"), QStringLiteral("1"));
   EXPECT_EQ(Setting("Init", "AyanType"), QStringLiteral("1"));
-  EXPECT_EQ(Setting("Init", "KundStyle"), QStringLiteral("0"));
+  EXPECT_EQ(Setting("Init", "KundStyle"), QStringLiteral("2"));
   EXPECT_EQ(Setting("Settings", "CalcVarMod"), QStringLiteral("1"));
   EXPECT_EQ(Setting("Settings", "CalcMangMod"), QStringLiteral("1"));
   EXPECT_EQ(Setting("Settings", "DoneSetup"), QStringLiteral("True"));
-  EXPECT_EQ(Ini("DispName"), QStringLiteral("Tessaly"));
-  EXPECT_EQ(Ini("DispAdd"), wizard->txtAddress->text());
-  EXPECT_EQ(chart_.ChartStyle, 0);
+  // Nobody's name or address: the details stay empty until the user types them.
+  EXPECT_EQ(Ini("DispName"), QString());
+  EXPECT_EQ(Ini("DispAdd"), QString());
+  EXPECT_EQ(chart_.ChartStyle, 2);
 }
 
 TEST_F(WizardTest, EachChoiceStoresItsValue) {
@@ -119,9 +122,10 @@ TEST_F(WizardTest, EachChoiceStoresItsValue) {
                {&frmWizard::optKP, "Init", "AyanType", "3"},
                {&frmWizard::optSayan, "Init", "AyanType", "12"},
                {&frmWizard::optAyanVakya, "Init", "AyanType", "15"},
+               {&frmWizard::optCustom, "Init", "AyanType", "13"},
+               {&frmWizard::optNorthKundli, "Init", "KundStyle", "0"},
                {&frmWizard::optEastKundli, "Init", "KundStyle", "1"},
-               {&frmWizard::optSouthKundli, "Init", "KundStyle", "2"},
-               {&frmWizard::optRahuMean, "Init", "RahuKetuMode", "1"},
+               {&frmWizard::optRahuTrue, "Init", "RahuKetuMode", "2"},
                {&frmWizard::optVarnSouth, "Settings", "CalcVarMod", "2"},
                {&frmWizard::optMangSouth, "Settings", "CalcMangMod", "2"}};
   for (const auto& c : cases) {
@@ -136,10 +140,11 @@ TEST_F(WizardTest, EachChoiceStoresItsValue) {
   }
   EXPECT_EQ(Ini("DispName"), QStringLiteral("Jyotish Kendra"));
   EXPECT_EQ(Ini("DispAdd"), QStringLiteral("3 Station Road, Ujjain"));
+  EXPECT_EQ(Setting("Init", "CustAyan"), QStringLiteral("00.00"));
   // The questions of a page answer apart.
   auto wizard = Open();
   wizard->optSayan->setChecked(true);
-  EXPECT_TRUE(wizard->optNorthKundli->isChecked());
+  EXPECT_TRUE(wizard->optSouthKundli->isChecked());
   wizard->optMangSouth->setChecked(true);
   EXPECT_TRUE(wizard->optVarnNorth->isChecked());
 }
@@ -182,12 +187,132 @@ TEST_F(WizardTest, TheDetailBoxesSelectTheirTextAndTakeAt254Characters) {
   wizard->txtAddress->setFocus();
   QApplication::processEvents();
   EXPECT_EQ(wizard->txtAddress->selectedText(), wizard->txtAddress->text());
+  wizard->txtName->setText(QStringLiteral("Jyotish Kendra"));
   wizard->txtName->setFocus();
   QApplication::processEvents();
-  EXPECT_EQ(wizard->txtName->selectedText(), QStringLiteral("Tessaly"));
+  EXPECT_EQ(wizard->txtName->selectedText(), QStringLiteral("Jyotish Kendra"));
   QTest::keyClicks(wizard->txtName, QString(300, u'x'));
   EXPECT_EQ(wizard->txtName->text(), QString(254, u'x'));
   EXPECT_EQ(wizard->txtAddress->maxLength(), 254);
+}
+
+TEST_F(WizardTest, EveryPageCountsAsAStepOfSix) {
+  auto wizard = Open();
+  EXPECT_EQ(wizard->pageIds().size(), 6);
+  for (int page = 1; page <= 6; ++page) {
+    EXPECT_EQ(frmWizard::StepCaption(page), QStringLiteral("Step %1 of 6").arg(page));
+  }
+}
+
+TEST_F(WizardTest, ACustomAyanamshaWithAGapIsRefusedAndNothingStored) {
+  auto wizard = Open();
+  wizard->optCustom->setChecked(true);
+  wizard->txtCustAyan->setText(QStringLiteral("2"));
+  GoTo(*wizard, 6);
+  wizard->cmdFinish()->click();
+  ASSERT_EQ(messages_.shown.size(), 1);
+  EXPECT_EQ(messages_.shown[0].title, QStringLiteral("Invalid Ayanamsh"));
+  EXPECT_TRUE(wizard->isVisible());
+  EXPECT_EQ(wizard->CurrentPage(), static_cast<int>(frmWizard::Step2));
+  EXPECT_EQ(closed_, 0);
+  EXPECT_EQ(settings_.Count(), 0);
+  EXPECT_EQ(Ini("DispName"), QStringLiteral("absent"));
+
+  wizard->txtCustAyan->setText(QStringLiteral("23.51"));
+  GoTo(*wizard, 6);
+  wizard->cmdFinish()->click();
+  EXPECT_EQ(closed_, 1);
+  EXPECT_EQ(Setting("Init", "AyanType"), QStringLiteral("13"));
+  EXPECT_EQ(Setting("Init", "CustAyan"), QStringLiteral("23.51"));
+}
+
+// The options of one question a window shows: the radio buttons its frame shows that share
+// the given one's group.
+QList<QRadioButton*> Question(QWidget* frame, QRadioButton* member) {
+  QList<QRadioButton*> options;
+  for (QRadioButton* option : frame->findChildren<QRadioButton*>()) {
+    if (option->isVisibleTo(frame) && option->group() == member->group()) options << option;
+  }
+  return options;
+}
+
+TEST_F(WizardTest, TheWizardAndTheOptionsWindowOfferTheSameChoicesAndMarkTheSameDefaults) {
+  Database db = Database::Open(program_.Copy(QStringLiteral("EPHE/COMMON/RECOS.Dat")));
+  using WizardQuestion = std::pair<QWidget*, QRadioButton*> (*)(frmWizard&);
+  using OptionsQuestion = std::pair<QWidget*, QRadioButton*> (*)(frmEditLongLat&);
+  // Caption -> the value Finish stores, each from a fresh wizard.
+  const auto wizardValues = [this](WizardQuestion question, const char* key) {
+    QMap<QString, QString> values;
+    auto probe = Open();
+    const auto [frame, member] = question(*probe);
+    for (QRadioButton* option : Question(frame, member)) {
+      MemorySettingsStore store;
+      frmWizard wizard(store, messages_);
+      wizard.show();
+      const auto [sameFrame, sameMember] = question(wizard);
+      for (QRadioButton* same : Question(sameFrame, sameMember)) {
+        if (same->text() == option->text()) same->setChecked(true);
+      }
+      GoTo(wizard, 6);
+      wizard.cmdFinish()->click();
+      values[option->text()] = store.Get(QStringLiteral("Init"), QString::fromLatin1(key), QString());
+    }
+    return values;
+  };
+  // Caption -> the value "&OK" stores.
+  const auto optionsValues = [this, &db](OptionsQuestion question, const char* key) {
+    QMap<QString, QString> values;
+    MemorySettingsStore store;
+    frmEditLongLat form(store, db, messages_);
+    form.txtCustAyan->setText(QStringLiteral("23.50"));
+    const auto [frame, member] = question(form);
+    for (QRadioButton* option : Question(frame, member)) {
+      option->setChecked(true);
+      form.cmdSaveAyanKundStyle->click();
+      values[option->text()] = store.Get(QStringLiteral("Init"), QString::fromLatin1(key), QString());
+    }
+    return values;
+  };
+  const auto values = [](const QMap<QString, QString>& byCaption) {
+    QStringList stored = byCaption.values();
+    stored.sort();
+    return stored;
+  };
+  const auto markedDefault = [](const QMap<QString, QString>& byCaption) {
+    QStringList marked;
+    for (auto it = byCaption.begin(); it != byCaption.end(); ++it) {
+      if (it.key().contains(QStringLiteral("(Default)"))) marked << it.value();
+    }
+    return marked;
+  };
+  MemorySettingsStore nothingStored;
+  const UserSettings defaults(nothingStored);
+
+  const auto wizardAyanamsha = wizardValues(
+      [](frmWizard& w) { return std::pair<QWidget*, QRadioButton*>(w.frmStep2, w.optLahiri); }, "AyanType");
+  const auto optionsAyanamsha = optionsValues(
+      [](frmEditLongLat& f) { return std::pair<QWidget*, QRadioButton*>(f.fraAyanamsh, f.optLahiri); }, "AyanType");
+  EXPECT_EQ(values(wizardAyanamsha), QStringList({"1", "12", "13", "15", "2", "3"}));
+  EXPECT_EQ(values(optionsAyanamsha), values(wizardAyanamsha));
+  EXPECT_EQ(markedDefault(wizardAyanamsha), QStringList{QString::number(defaults.AyanType())});
+  EXPECT_EQ(markedDefault(optionsAyanamsha), markedDefault(wizardAyanamsha));
+
+  const auto wizardNodes = wizardValues(
+      [](frmWizard& w) { return std::pair<QWidget*, QRadioButton*>(w.frmStep3, w.optRahuMean); }, "RahuKetuMode");
+  const auto optionsNodes = optionsValues(
+      [](frmEditLongLat& f) { return std::pair<QWidget*, QRadioButton*>(f.fraRahu, f.optRahuMean); }, "RahuKetuMode");
+  EXPECT_EQ(values(wizardNodes), QStringList({"1", "2"}));
+  EXPECT_EQ(values(optionsNodes), values(wizardNodes));
+  EXPECT_EQ(markedDefault(wizardNodes), QStringList{QString::number(defaults.RahuKetuMode())});
+  EXPECT_EQ(markedDefault(optionsNodes), markedDefault(wizardNodes));
+
+  // The wizard starts on the marked defaults, the chart style's too.
+  auto wizard = Open();
+  for (QRadioButton* option : wizard->findChildren<QRadioButton*>()) {
+    if (option->text().contains(QStringLiteral("(Default)"))) EXPECT_TRUE(option->isChecked()) << option->text().toStdString();
+  }
+  EXPECT_TRUE(wizard->optSouthKundli->text().contains(QStringLiteral("(Default)")));
+  EXPECT_EQ(defaults.KundStyle(), 2);
 }
 
 // ---- The Settings menu with the real windows ----
@@ -236,18 +361,18 @@ TEST_F(WizardTest, TheSettingsMenuOpensTheRealWindows) {
   // From the menu the wizard starts from its own choices, whatever the settings say, and
   // ends without touching the start-up.
   settings_.Save(QStringLiteral("Init"), QStringLiteral("AyanType"), QStringLiteral("12"));
-  settings_.Save(QStringLiteral("Init"), QStringLiteral("RahuKetuMode"), QStringLiteral("1"));
+  settings_.Save(QStringLiteral("Init"), QStringLiteral("RahuKetuMode"), QStringLiteral("2"));
   main.mnuSettingsWizard->trigger();
   frmWizard* wizard = windows.Wizard();
   ASSERT_NE(wizard, nullptr);
   EXPECT_TRUE(wizard->isVisible());
   EXPECT_TRUE(wizard->optLahiri->isChecked());
-  EXPECT_TRUE(wizard->optRahuTrue->isChecked());
+  EXPECT_TRUE(wizard->optRahuMean->isChecked());
   GoTo(*wizard, 6);
   wizard->cmdFinish()->click();
   EXPECT_EQ(Setting("Init", "AyanType"), QStringLiteral("1"));
-  EXPECT_EQ(Setting("Init", "RahuKetuMode"), QStringLiteral("2"));
-  EXPECT_EQ(state.Style().Kundali.ChartStyle, 0);
+  EXPECT_EQ(Setting("Init", "RahuKetuMode"), QStringLiteral("1"));
+  EXPECT_EQ(state.Style().Kundali.ChartStyle, 2);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(windows.Wizard(), nullptr);
   windows.Options()->close();

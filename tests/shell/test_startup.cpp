@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -16,6 +17,7 @@
 #include "platform/Database.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/ProgramFolder.h"
+#include "platform/UserDataFolder.h"
 #include "platform/RecordingMessageSink.h"
 #include "settings/frmWizard.h"
 #include "shell/FontRegistry.h"
@@ -80,6 +82,16 @@ class StartupTest : public ::testing::Test {
     QDir().mkpath(QFileInfo(file).path());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(content);
+  }
+  // Loads a start-up window that shows the program's own wizard, as main() has it; the
+  // wizard shown.
+  frmWizard* LoadWithTheRealWizard(ProgramSettingsWindows& windows, std::unique_ptr<frmSplash>& splash) {
+    hooks_.runWizard = [&windows](QWidget* owner, std::function<void()> closed) {
+      windows.ShowWizard(owner, std::move(closed));
+    };
+    splash = std::make_unique<frmSplash>(hooks_);
+    splash->Load();
+    return windows.Wizard();
   }
   QString Ephe(const QString& rest) const { return ProgramFolder::Get() + QStringLiteral("/EPHE/") + rest; }
   QString LastText() const { return messages_.shown.isEmpty() ? QString() : messages_.shown.last().text; }
@@ -273,30 +285,151 @@ TEST_F(StartupTest, MissingTextsOrAFolderThatCannotBeWrittenEndWithAMessageNamin
                             QStringLiteral("' Was Not Found.\nPlease Re-Install."));
   program_.Copy(QStringLiteral("EPHE/ENGLISH/ENGLISH.Dat"));
 
+  // A user's data folder that cannot be written: one message naming it, before any file
+  // is copied there or read from it.
+  state_.MainDatabase.reset();
+  QTemporaryDir home;
+  UserDataFolder::Set(home.filePath(QStringLiteral("data")));
   QStringList asked;
   hooks_.folderWritable = [&asked](const QString& folder) {
     asked << folder;
     return false;
   };
-  const QByteArray before = [&] {
-    QFile langs(program_.Path(QStringLiteral("EPHE/COMMON/LANGS.Dat")));
-    return langs.open(QIODevice::ReadOnly) ? langs.readAll() : QByteArray();
-  }();
-  {
+  for (const bool firstStep : {true, false}) {
+    SCOPED_TRACE(firstStep ? "Load" : "DoLoad");
+    messages_.shown.clear();
     frmSplash splash(hooks_);
-    splash.DoLoad();
+    if (firstStep) {
+      splash.Load();
+    } else {
+      splash.DoLoad();
+    }
+    ASSERT_EQ(messages_.shown.size(), 1);
+    EXPECT_EQ(messages_.shown[0].title, QStringLiteral("Data File Error"));
+    EXPECT_EQ(LastText(), QStringLiteral("Folder '") + home.filePath(QStringLiteral("data")) +
+                              QStringLiteral("' Cannot Be Written.\nYour persons and settings are kept there. "
+                                             "Please make it a folder you may write to."));
   }
-  const QString folder = ProgramFolder::Get() + QStringLiteral("/EPHE/COMMON");
-  EXPECT_EQ(asked, QStringList{folder});
-  EXPECT_EQ(LastText(), QStringLiteral("Folder '") + folder + QStringLiteral("' Cannot Be Written.\n") +
-                            QStringLiteral("Please run the program as a user who may write there, or install it in a "
-                                           "folder of your own."));
-  EXPECT_EQ(exits_, QList<int>({1, 1}));
+  EXPECT_EQ(asked, QStringList({home.filePath(QStringLiteral("data")), home.filePath(QStringLiteral("data"))}));
+  EXPECT_EQ(exits_, QList<int>({1, 1, 1}));
   EXPECT_EQ(opened_, 0);
-  // Nothing was written on the way.
-  QFile langs(program_.Path(QStringLiteral("EPHE/COMMON/LANGS.Dat")));
-  ASSERT_TRUE(langs.open(QIODevice::ReadOnly));
-  EXPECT_EQ(langs.readAll(), before);
+  EXPECT_EQ(wizards_, 0);
+  EXPECT_EQ(state_.MainDatabase, nullptr);
+  EXPECT_FALSE(QFileInfo::exists(UserDataFolder::PathOf(UserDataFolder::MainDatabaseParts())));
+}
+
+// The program folder apart from the user's data folder, as a real install has them.
+class UserDataTest : public StartupTest {
+ protected:
+  void SetUp() override {
+    StartupTest::SetUp();
+    UserDataFolder::Set(user_.filePath(QStringLiteral("Vantrel")));
+    shipped_ = Snapshot(ProgramFolder::Get());
+  }
+  void TearDown() override {
+    // Whatever a test did, the program folder is as shipped.
+    EXPECT_EQ(Snapshot(ProgramFolder::Get()), shipped_);
+  }
+  // Each file below a folder with its bytes.
+  static QMap<QString, QByteArray> Snapshot(const QString& folder) {
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      QFile file(it.next());
+      if (file.open(QIODevice::ReadOnly)) files[file.fileName().mid(folder.size())] = file.readAll();
+    }
+    return files;
+  }
+  static QString Own(const QString& relative) { return UserDataFolder::Get() + u'/' + relative; }
+  static qint64 Persons(const Database& db) {
+    return db.FirstValue(QStringLiteral("SELECT COUNT(*) FROM Person")).value_or(0).toLongLong();
+  }
+
+  QTemporaryDir user_;
+  QMap<QString, QByteArray> shipped_;
+};
+
+TEST_F(UserDataTest, TheFirstStartCopiesTheShippedFilesAndEveryReaderUsesTheCopies) {
+  frmSplash splash(hooks_);
+  splash.Load();
+  ASSERT_EQ(opened_, 1) << LastText().toStdString();
+  EXPECT_TRUE(messages_.shown.isEmpty());
+  for (const char* file : {"EPHE/COMMON/RECOS.Dat", "EPHE/COMMON/LANGS.Dat", "EPHE/INIFILES/GENDAT.INI"}) {
+    SCOPED_TRACE(file);
+    const QFileInfo copy(Own(QString::fromLatin1(file)));
+    EXPECT_TRUE(copy.isFile());
+    // The user's own, whatever rights the shipped file had.
+    EXPECT_TRUE(copy.permissions().testFlag(QFile::WriteOwner));
+  }
+  ASSERT_NE(state_.MainDatabase, nullptr);
+  EXPECT_EQ(state_.MainDatabase->Path(), Own(QStringLiteral("EPHE/COMMON/RECOS.Dat")));
+  EXPECT_EQ(clsIni::FilePath(QString()), Own(QStringLiteral("EPHE/INIFILES/GENDAT.INI")));
+  // The language marks went into the user's copy.
+  EXPECT_EQ(Database::Open(Own(QStringLiteral("EPHE/COMMON/LANGS.Dat")))
+                .FirstValue(QStringLiteral("SELECT Include FROM LANGUAGE WHERE Directory = 'ENGLISH'"))
+                .value_or(0)
+                .toInt(),
+            1);
+
+  // What the user saved stays: the next start copies nothing over it.
+  state_.MainDatabase->Execute(QStringLiteral(
+      "INSERT INTO Person (AMPM, Country, Day, Hour, LatDeg, LatMT, LongDeg, LongMT, Minutes, Month, Name, City, "
+      "seconds, Sex, TextEW, TextNS, Year, GMTDIFF) "
+      "VALUES (0, 'India', 1, 10, 28, 38, 77, 12, 30, 1, 'Ravi Kumar', 'Delhi', 0, 1, 'E', 'N', 1990, '+05.30')"));
+  AppIni().WriteIniString(QStringLiteral("DispName"), QStringLiteral("Jyotish Kendra"));
+  const qint64 persons = Persons(*state_.MainDatabase);
+  state_.MainDatabase.reset();
+  state_.StartupDone = false;
+  frmSplash again(hooks_);
+  again.Load();
+  ASSERT_EQ(opened_, 2);
+  EXPECT_EQ(Persons(*state_.MainDatabase), persons);
+  EXPECT_EQ(AppIni().GetIniString(QStringLiteral("DispName"), QString()), QStringLiteral("Jyotish Kendra"));
+  EXPECT_EQ(Persons(Database::Open(program_.Path(QStringLiteral("EPHE/COMMON/RECOS.Dat")))), persons - 1);
+}
+
+TEST_F(UserDataTest, TheWizardOfTheFirstStartWritesIntoTheUsersCopies) {
+  MemorySettingsStore fresh;
+  AppState state(fresh, messages_);
+  ProgramSettingsWindows windows;
+  std::unique_ptr<frmSplash> splash;
+  frmWizard* wizard = LoadWithTheRealWizard(windows, splash);
+  ASSERT_NE(wizard, nullptr);
+  wizard->txtName->setText(QStringLiteral("Jyotish Kendra"));
+  while (wizard->CurrentPage() < frmWizard::StepFinal) wizard->cmdNext()->click();
+  wizard->cmdFinish()->click();
+  EXPECT_EQ(opened_, 1);
+  // The shipped settings and the name typed stand side by side in the user's file.
+  const QString ini = Own(QStringLiteral("EPHE/INIFILES/GENDAT.INI"));
+  EXPECT_EQ(AppIni().GetIniString(QStringLiteral("DispName"), QString()), QStringLiteral("Jyotish Kendra"));
+  EXPECT_EQ(AppIni().GetIniString(QStringLiteral("StartMode"), QString()), QStringLiteral("Horo"));
+  EXPECT_EQ(clsIni::FilePath(QString()), ini);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(UserDataTest, ADamagedUserCopyIsNamedAndTheShippedCopyIsNotTouched) {
+  {
+    frmSplash first(hooks_);
+    first.Load();
+  }
+  ASSERT_EQ(opened_, 1);
+  state_.MainDatabase.reset();
+  state_.StartupDone = false;
+  const QString own = Own(QStringLiteral("EPHE/COMMON/RECOS.Dat"));
+  {
+    QFile file(own);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.seek(file.size() / 2);
+    file.write(QByteArray(65536, '\xde'));
+  }
+  frmSplash splash(hooks_);
+  splash.Load();
+  ASSERT_EQ(messages_.shown.size(), 1);
+  EXPECT_EQ(messages_.shown[0].title, QStringLiteral("Data File Error"));
+  EXPECT_EQ(LastText(), QStringLiteral("File '") + own + QStringLiteral("' Is Damaged and Could Not Be Read.\nPlease Re-Install."));
+  EXPECT_EQ(exits_, QList<int>({1}));
+  EXPECT_EQ(opened_, 1);
+  // TearDown compares the program folder with what was shipped.
 }
 
 TEST_F(StartupTest, DecimalCommaEndsTheProgramBeforeAnyWindow) {
@@ -383,15 +516,11 @@ TEST_F(StartupTest, TheRealWizardRunsFirstAndTheStartGoesOnAfterFinishOrCancel) 
     messages_.shown.clear();
     opened_ = 0;
     ProgramSettingsWindows windows;
-    hooks_.runWizard = [&windows](QWidget* owner, std::function<void()> closed) {
-      windows.ShowWizard(owner, std::move(closed));
-    };
-    frmSplash splash(hooks_);
-    splash.Load();
-    frmWizard* wizard = windows.Wizard();
+    std::unique_ptr<frmSplash> splash;
+    frmWizard* wizard = LoadWithTheRealWizard(windows, splash);
     ASSERT_NE(wizard, nullptr);
     EXPECT_TRUE(wizard->isVisible());
-    EXPECT_FALSE(splash.isVisible());
+    EXPECT_FALSE(splash->isVisible());
     EXPECT_EQ(opened_, 0);
     EXPECT_EQ(state.MainDatabase, nullptr);
     if (finish) {

@@ -32,6 +32,16 @@
 #include "support/ProgramFixture.h"
 #include "varshaphala/Varsha.h"
 
+// Fills the entry screen's Horoscope fields with a birth of Ravi Kumar at Delhi.
+inline void EnterDelhiBirth(frmLogin& login, const QDateTime& moment) {
+  login.cmbPerson->setEditText(QStringLiteral("Ravi Kumar"));
+  login.txtBDate->setText(moment.toString(QStringLiteral("dd/MM/yyyy")));
+  login.txtBTime->setText(moment.toString(QStringLiteral("HH.mm")));
+  login.txtLati->setText(QStringLiteral("028:38"));
+  login.txtLongi->setText(QStringLiteral("077:12"));
+  login.txtGMT->setText(QStringLiteral("+05.30"));
+}
+
 class ProgramWindow {
  public:
   ProgramWindow() {
@@ -64,14 +74,7 @@ class ProgramWindow {
   }
 
   // Fills the entry screen's Horoscope fields with a birth at Delhi.
-  void EnterBirth(const QDateTime& moment) {
-    login->cmbPerson->setEditText(QStringLiteral("Ravi Kumar"));
-    login->txtBDate->setText(moment.toString(QStringLiteral("dd/MM/yyyy")));
-    login->txtBTime->setText(moment.toString(QStringLiteral("HH.mm")));
-    login->txtLati->setText(QStringLiteral("028:38"));
-    login->txtLongi->setText(QStringLiteral("077:12"));
-    login->txtGMT->setText(QStringLiteral("+05.30"));
-  }
+  void EnterBirth(const QDateTime& moment) { EnterDelhiBirth(*login, moment); }
 
   // File, Export PDF, as the user does it: the dialog opened from the main window, every topic
   // of the report ticked, Export pressed and the file named. True when the run reports a

@@ -33,6 +33,7 @@
 #include "platform/Database.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/ProgramFolder.h"
+#include "platform/UserDataFolder.h"
 #include "platform/RecordingMessageSink.h"
 #include "settings/frmCalcOptions.h"
 #include "settings/frmColorEnv.h"
@@ -169,7 +170,9 @@ class Program {
   explicit Program(Album& messages) : state_(settings_, messages) {
     if (!folder_.isValid()) throw std::runtime_error("no scratch folder");
     CopyProgramFolder(folder_.path());
+    // The copy is the user's data folder too: the pictures show the files as shipped.
     ProgramFolder::Set(folder_.path());
+    UserDataFolder::Set(folder_.path());
     state_.MainDatabase =
         std::make_unique<Database>(Database::Open(folder_.filePath(QStringLiteral("EPHE/COMMON/RECOS.Dat"))));
     login_ = new frmLogin(frmLogin::Neighbours{&settingsWindows_, &print_});
@@ -182,6 +185,7 @@ class Program {
     main_.reset();
     navigation_.reset();
     ProgramFolder::Set(QString());
+    UserDataFolder::Set(QString());
   }
 
   frmLogin& Login() { return *login_; }

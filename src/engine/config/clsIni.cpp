@@ -6,12 +6,13 @@
 #include "platform/IniFile.h"
 #include "platform/MessageSink.h"
 #include "platform/ProgramFolder.h"
+#include "platform/UserDataFolder.h"
 
 Q_LOGGING_CATEGORY(lcIni, "vantrel.ini")
 
 QString clsIni::FilePath(const QString& fileName) {
   const QString name = fileName.isEmpty() ? DefaultFileName() : fileName;
-  return ProgramFolder::FindFile(ProgramFolder::PathOf({QStringLiteral("EPHE"), QStringLiteral("INIFILES"), name}));
+  return ProgramFolder::FindFile(UserDataFolder::PathOf(UserDataFolder::IniFolderParts() << name));
 }
 
 QString clsIni::SectionName(const QString& section) {

@@ -3,9 +3,10 @@
 
 #include <QString>
 
-// Single values of the INI files in EPHE/INIFILES/ of the program folder: GENDAT.INI, the
-// theme files and the page-set files. It holds nothing between calls, so any instance is as
-// good as another; `AppIni` gives one per use.
+// Single values of the INI files in EPHE/INIFILES/ of the user's data folder (copied from the
+// program folder's at the first start): GENDAT.INI, the theme files and the page-set files.
+// It holds nothing between calls, so any instance is as good as another; `AppIni` gives one
+// per use.
 class clsIni {
  public:
   // The value of the key, or the default when the file, section or key is missing or the

@@ -284,7 +284,7 @@ void frmPage1::SetDetailCaptions() {
   lblGhatak->setText(Gen("Ghatak"));
   lblFavPoints->setText(Gen("Favourable"));
 
-  lblDispName->setText(YourDetails::Name() + QStringLiteral(" - ") + YourDetails::Address());
+  lblDispName->setText(YourDetails::NameLine());
   lblDispAddress->setText(YourDetails::ProductLine());
 }
 

@@ -224,7 +224,7 @@ void frmMarFront::SetHeadings() {
   lblBoyData->setText(boyData.IsText() ? boyData.ToText() : QString());
   const TextValue girlData = PageSteps::Chart(girl_).GetHeadValue(1, QStringLiteral("GirlData"), "Marriage");
   lblGalData->setText(girlData.IsText() ? girlData.ToText() : QString());
-  lblDispName->setText(YourDetails::Name() + QStringLiteral(" - ") + YourDetails::Address());
+  lblDispName->setText(YourDetails::NameLine());
   lblDispAddress->setText(YourDetails::ProductLine());
 }
 
