@@ -3,6 +3,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 
 #include "pages/common/ReportPage.h"
 #include "shell/TopicPages.h"
@@ -86,7 +87,14 @@ void ReportForms::Show(QWidget* page) {
       entry.window->show();
       entry.window->raise();
       if (auto* child = qobject_cast<QMdiSubWindow*>(entry.window.data()); child && child->mdiArea()) {
-        child->mdiArea()->setActiveSubWindow(child);
+        QMdiArea* area = child->mdiArea();
+        area->setActiveSubWindow(child);
+        // Each page opens at its top left, however far the page before it was scrolled.
+        area->verticalScrollBar()->setValue(0);
+        area->horizontalScrollBar()->setValue(0);
+        child->move(0, 0);
+        // A page may have grown with its text since it was taken in.
+        if (child->size() != page->size()) child->resize(page->size());
       }
     }
     shown_ = page;

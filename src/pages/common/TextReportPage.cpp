@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages/common/TextReportPage.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFrame>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTextEdit>
 #include <algorithm>
+#include <cmath>
 
 #include "pages/common/PageLine.h"
 #include "pages/common/PageShape.h"
@@ -27,6 +29,7 @@ TextReportPage::TextReportPage(const PageStyle& style, QWidget* parent) : Report
   Picture1 = AddFrame(QStringLiteral("Picture1"), QRect(QPoint(0, 0), PageTwips()));
   Picture1->setAutoFillBackground(true);
   rtfText = AddRichText(QStringLiteral("rtfText"), TextArea(PageTwips()), Picture1);
+  FollowTheText();
   LayOut();
 }
 
@@ -36,7 +39,21 @@ TextReportPage::TextReportPage(const PageStyle& style, int heightMargin, QWidget
     head->hide();
   }
   rtfText = AddRichText(QStringLiteral("rtfText"), TextArea(PageTwips(), heightMargin_));
+  FollowTheText();
   LayOut();
+}
+
+void TextReportPage::FollowTheText() {
+  // The page grows with its text and the work area scrolls it: one scroll bar, and the page
+  // opens at its top like every other.
+  rtfText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  rtfText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  connect(rtfText->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+          [this](const QSizeF& size) {
+            const int textTwips = static_cast<int>(std::ceil(Mapper().YTwips(size.height())));
+            const int height = std::max(kPageHeight, textTwips + heightMargin_);
+            if (height != PageTwips().height()) SetPageTwips(QSize(PageTwips().width(), height));
+          });
 }
 
 QRect TextReportPage::TextArea(const QSize& areaTwips, int heightMargin) {

@@ -60,6 +60,8 @@ class TextReportPage : public ReportPage, public TextPageSink {
 
  private:
   void LayOut();
+  // Sizes the page to hold its whole text as the text grows.
+  void FollowTheText();
 
   PageStyle style_;
   int heightMargin_ = kHeightMargin;

@@ -138,6 +138,7 @@ void frmYogini::LoadYoginiNames() {
     lords_[static_cast<size_t>(k)] = chart_->YogiCycleLordName(k);
   }
   yearWord_ = chart_->GetHeadValue(1, "YearSmall", "Gen").ToText();
+  yearWordOne_ = chart_->GetHeadValue(1, "YearSmallOne", "Gen").ToText();
 }
 
 void frmYogini::SetYoginiCaptions() {
@@ -194,7 +195,7 @@ void frmYogini::FillRow(int index, const Dashas::YoginiRow& row, bool withName) 
   if (withName) PageSteps::Run("frmYogini", "Yogini period name", [&] { Label10[at]->setText(names_[k]); });
   PageSteps::Run("frmYogini", "Yogini lord", [&] { Label11[at]->setText(lords_[k]); });
   PageSteps::Run("frmYogini", "Yogini span", [&] { Label12[at]->setText(QString::number(row.Years)); });
-  PageSteps::Run("frmYogini", "Yogini year word", [&] { Label12Val[at]->setText(GetYears()); });
+  PageSteps::Run("frmYogini", "Yogini year word", [&] { Label12Val[at]->setText(GetYears(row.Years)); });
   PageSteps::Run("frmYogini", "Yogini end", [&] { Label13[at]->setText(Dashas::DateText(row.End)); });
 }
 

@@ -20,8 +20,8 @@ class frmYogini : public ReportPage {
  public:
   explicit frmYogini(QWidget* parent = nullptr);
 
-  // The language's word shown after every span.
-  QString GetYears() const { return yearWord_; }
+  // The language's word shown after a span of that many years: "yr" after 1, "yrs" after more.
+  QString GetYears(int years) const { return years == 1 ? yearWordOne_ : yearWord_; }
 
   void YoginiDashaJanm();
   void ShatTrimshaDasha();
@@ -69,4 +69,5 @@ class frmYogini : public ReportPage {
   std::array<QString, 8> names_;
   std::array<QString, 8> lords_;
   QString yearWord_;
+  QString yearWordOne_;
 };
