@@ -6,6 +6,7 @@
 #include <QScrollBar>
 
 #include "pages/common/ReportPage.h"
+#include "pages/common/TextReportPage.h"
 #include "shell/TopicPages.h"
 
 ReportForms::~ReportForms() {
@@ -86,6 +87,7 @@ void ReportForms::Show(QWidget* page) {
     if (entry.window) {
       entry.window->show();
       entry.window->raise();
+      if (auto* text = dynamic_cast<TextReportPage*>(page)) text->FitToText();
       if (auto* child = qobject_cast<QMdiSubWindow*>(entry.window.data()); child && child->mdiArea()) {
         QMdiArea* area = child->mdiArea();
         area->setActiveSubWindow(child);
@@ -93,7 +95,7 @@ void ReportForms::Show(QWidget* page) {
         area->verticalScrollBar()->setValue(0);
         area->horizontalScrollBar()->setValue(0);
         child->move(0, 0);
-        // A page may have grown with its text since it was taken in.
+        // A text page may have grown to hold its text since it was taken in.
         if (child->size() != page->size()) child->resize(page->size());
       }
     }

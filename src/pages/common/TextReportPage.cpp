@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages/common/TextReportPage.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QFrame>
 #include <QLabel>
 #include <QScrollBar>
@@ -44,16 +43,16 @@ TextReportPage::TextReportPage(const PageStyle& style, int heightMargin, QWidget
 }
 
 void TextReportPage::FollowTheText() {
-  // The page grows with its text and the work area scrolls it: one scroll bar, and the page
-  // opens at its top like every other.
+  // On screen the work area scrolls the page (FitToText): the text box has no scroll bar of
+  // its own, so the page shows one.
   rtfText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   rtfText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  connect(rtfText->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
-          [this](const QSizeF& size) {
-            const int textTwips = static_cast<int>(std::ceil(Mapper().YTwips(size.height())));
-            const int height = std::max(kPageHeight, textTwips + heightMargin_);
-            if (height != PageTwips().height()) SetPageTwips(QSize(PageTwips().width(), height));
-          });
+}
+
+void TextReportPage::FitToText() {
+  const int textTwips = static_cast<int>(std::ceil(Mapper().YTwips(rtfText->document()->size().height())));
+  const int height = std::max(kPageHeight, textTwips + heightMargin_);
+  if (height != PageTwips().height()) SetPageTwips(QSize(PageTwips().width(), height));
 }
 
 QRect TextReportPage::TextArea(const QSize& areaTwips, int heightMargin) {
