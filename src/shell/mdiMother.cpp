@@ -17,7 +17,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPageSetupDialog>
-#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -65,28 +64,8 @@ std::optional<QString> AskForFile(QWidget* parent, const QString& title, const Q
   return chosen;
 }
 
-// Whether the desktop names a program for web pages. xdg-open starts whether or not one
-// does, and then says nothing when none takes the file; a desktop without xdg-mime is left
-// to Qt's own ways, which do report failure.
-bool DesktopHasBrowser() {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-  if (!qEnvironmentVariableIsEmpty("BROWSER")) return true;
-  QProcess query;
-  query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("text/html")});
-  if (!query.waitForStarted(3000)) return true;
-  if (!query.waitForFinished(3000)) {
-    query.kill();
-    query.waitForFinished(1000);
-    return true;
-  }
-  return query.exitCode() == 0 && !query.readAllStandardOutput().trimmed().isEmpty();
-#else
-  return true;
-#endif
-}
-
 bool OpenOnDesktop(const QUrl& url) {
-  if (url.isLocalFile() && !DesktopHasBrowser()) return false;
+  if (url.isLocalFile() && !Common::DesktopHasBrowser()) return false;
   return QDesktopServices::openUrl(url);
 }
 

@@ -16,6 +16,7 @@
 #include <QTextEdit>
 
 #include "controls/BottomBar.h"
+#include "shell/Common.h"
 #include "shell/TopicTable.h"
 #include "shell/WindowTestSupport.h"
 #include "support/ProgramWindow.h"
@@ -132,27 +133,45 @@ TEST_F(ReportViews, TheTopicTreeOpensWideEnoughForEveryName) {
   }
 }
 
+// A desktop of the test's making: its xdg-mime answers the query for web pages with the
+// given text, and BROWSER is not set; both are put back afterwards.
+class FakeDesktop {
+ public:
+  explicit FakeDesktop(const QByteArray& browserNamed) : path_(qgetenv("PATH")), browser_(qgetenv("BROWSER")) {
+    QFile script(bin_.filePath(QStringLiteral("xdg-mime")));
+    script.open(QIODevice::WriteOnly);
+    script.write("#!/bin/sh\necho '" + browserNamed + "'\n");
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    script.close();
+    qputenv("PATH", bin_.path().toLocal8Bit() + ':' + path_);
+    qunsetenv("BROWSER");
+  }
+  ~FakeDesktop() {
+    qputenv("PATH", path_);
+    if (!browser_.isNull()) qputenv("BROWSER", browser_);
+  }
+  FakeDesktop(const FakeDesktop&) = delete;
+  FakeDesktop& operator=(const FakeDesktop&) = delete;
+
+ private:
+  QTemporaryDir bin_;
+  QByteArray path_, browser_;
+};
+
+TEST(DesktopBrowser, IsOneTheDesktopNamesOrTheUserSet) {
+  {
+    FakeDesktop none("");
+    EXPECT_FALSE(Common::DesktopHasBrowser());
+    qputenv("BROWSER", "firefox");
+    EXPECT_TRUE(Common::DesktopHasBrowser());
+  }
+  FakeDesktop firefox("firefox.desktop");
+  EXPECT_TRUE(Common::DesktopHasBrowser());
+}
+
 TEST_F(ReportViews, F1WithoutABrowserTellsWhereTheManualIs) {
   mdiMother& main = *program_.main;
-  // A desktop whose xdg-mime names no program for web pages, and no BROWSER set.
-  QTemporaryDir bin;
-  {
-    QFile query(bin.filePath(QStringLiteral("xdg-mime")));
-    ASSERT_TRUE(query.open(QIODevice::WriteOnly));
-    query.write("#!/bin/sh\nexit 0\n");
-    query.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  }
-  const QByteArray path = qgetenv("PATH");
-  const QByteArray browser = qgetenv("BROWSER");
-  qputenv("PATH", bin.path().toLocal8Bit() + ':' + path);
-  qunsetenv("BROWSER");
-  struct Restore {
-    QByteArray path, browser;
-    ~Restore() {
-      qputenv("PATH", path);
-      if (!browser.isNull()) qputenv("BROWSER", browser);
-    }
-  } restore{path, browser};
+  const FakeDesktop noBrowser("");
   const QString manual = QDir::toNativeSeparators(program_.folder.Path(QStringLiteral("vantrel.html")));
   // In the report, with the topic tree in focus, and on the entry screen, in a field.
   main.tvMap->setFocus();
