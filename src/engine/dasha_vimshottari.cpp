@@ -95,7 +95,7 @@ QString clsDashaVimshottari::PeriodText(const DashaPeriod& period) {
   const int hour = d.Hour();
   return chart_->PlanetNameEng(period.Lord) + u'-' + QString::number(d.Day()) + u' ' +
          chart_->GetMonthNameByNumEng(d.Month()) + u' ' + QString::number(d.Year()) + u' ' +
-         QString::number(Functions::WrapSign(hour)) + u':' + QString::number(d.Minute()) +
+         QString::number(Functions::WrapSign(hour)) + u':' + Functions::PadTwoDigits(d.Minute()) +
          (hour < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
 }
 

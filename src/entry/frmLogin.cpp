@@ -82,6 +82,8 @@ QComboBox* LookupList(const QString& name) {
   // typed: Enter does.
   list->setInsertPolicy(QComboBox::NoInsert);
   list->setCompleter(nullptr);
+  // Names of persons, places and countries are kept up to this length, imported ones too.
+  list->lineEdit()->setMaxLength(EntryRules::kMaxNameLength);
   list->setMaxVisibleItems(20);
   list->setMinimumContentsLength(18);
   list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -715,7 +717,8 @@ void frmLogin::ShowFieldRefusal() {
 }
 
 bool frmLogin::txtBDate_Validate() {
-  return CheckField(txtBDate, EntryRules::DateFieldPasses(txtBDate->displayText()), EntryRules::DateFieldWarning());
+  return CheckField(txtBDate, EntryRules::DateFieldPasses(txtBDate->displayText()),
+                    EntryRules::DateWarning(txtBDate->displayText(), false));
 }
 
 bool frmLogin::txtBTime_Validate() {
@@ -763,16 +766,20 @@ void frmLogin::FieldEntered(QWidget* field) {
 }
 
 void frmLogin::FieldLeft(QWidget* field) {
+  // A field is checked as it is left only when the user changed it: a Tab through a field
+  // that was filled by the program, or left empty, moves on, and Generate checks it.
+  auto* line = qobject_cast<QLineEdit*>(field);
+  const bool changed = line && line->isModified();
   if (field == txtBDate) {
-    txtBDate_Validate();
+    if (changed) txtBDate_Validate();
   } else if (field == txtBTime) {
-    if (txtBTime_Validate()) txtBTime_LostFocus();
+    if (changed ? txtBTime_Validate() : EntryRules::TimePasses(txtBTime->displayText())) txtBTime_LostFocus();
   } else if (field == txtGMT) {
-    txtGMT_Validate();
+    if (changed) txtGMT_Validate();
   } else if (field == txtLati) {
-    txtLati_Validate();
+    if (changed) txtLati_Validate();
   } else if (field == txtLongi) {
-    txtLongi_Validate();
+    if (changed) txtLongi_Validate();
   } else if (field == TextNS) {
     TextNS_LostFocus();
   } else if (field == TextEW) {
@@ -809,7 +816,6 @@ bool frmLogin::eventFilter(QObject* watched, QEvent* event) {
           if (handlers->enter) (this->*handlers->enter)();
           return true;
         }
-        if (handlers->swallowsApostrophe && key->text() == QStringLiteral("'")) return true;
         break;
       }
       if (watched == cmbLangu) {
@@ -879,7 +885,7 @@ bool frmLogin::ValidateEntry() {
                                        p.longitude->displayText()};
   }
   const QList<EntryRules::Group> failing = EntryRules::FailingGroups(persons);
-  for (EntryRules::Group group : failing) Warn(EntryRules::GroupWarning(group));
+  for (EntryRules::Group group : failing) Warn(EntryRules::GroupWarning(group, persons));
   return failing.isEmpty();
 }
 

@@ -106,7 +106,9 @@ class frmLogin : public QWidget, public EntryScreen {
   void cmbTimeCorr_Click();
   void cmbBoyTCorr_Click();
   void cmbGalTCorr_Click();
-  // The checks run as the focus leaves a field of the single frame. On a refusal the field
+  // The checks run as the focus leaves a field of the single frame that the user changed
+  // (a field the program filled, or one tabbed through untouched, is left alone until
+  // Generate). On a refusal the field
   // keeps the focus with its text selected, and the warning follows as soon as the focus
   // change is over. True when the value passes.
   bool txtBDate_Validate();
@@ -313,7 +315,6 @@ class frmLogin : public QWidget, public EntryScreen {
     void (frmLogin::*change)() = nullptr;
     void (frmLogin::*click)() = nullptr;
     void (frmLogin::*enter)() = nullptr;
-    bool swallowsApostrophe = true;
   };
   void WireLookups();
   void BuildPersonToolbar();
@@ -325,6 +326,8 @@ class frmLogin : public QWidget, public EntryScreen {
   // False when it failed.
   bool Guarded(const QString& title, const QString& lead, const std::function<void()>& step);
   void ShowFailure(const QString& title, const QString& text);
+  // A question with Yes and No; true for Yes.
+  bool Confirm(const QString& title, const QString& question);
   void PersonLookup();
   void PartnerNameTyped(QComboBox* list);
   void PartnerNameEnter(QComboBox* list, void (frmLogin::*show)());

@@ -71,16 +71,16 @@ const QString kReadLead = QStringLiteral("The stored persons, places and countri
 
 void frmLogin::WireLookups() {
   lookups_ = {
-      {cmbPerson, {&frmLogin::cmbPerson_Change, &frmLogin::cmbPerson_Click, &frmLogin::cmbPerson_Enter, true}},
-      {cmbCity, {&frmLogin::cmbCity_Change, &frmLogin::cmbCity_Click, &frmLogin::cmbCity_Enter, true}},
-      {cmbCountry, {&frmLogin::cmbCountry_Change, &frmLogin::cmbCountry_Click, &frmLogin::cmbCountry_Enter, true}},
-      {cmbBoyName, {&frmLogin::cmbBoyName_Change, &frmLogin::cmbBoyName_Click, &frmLogin::cmbBoyName_Enter, true}},
-      {cmbGalName, {&frmLogin::cmbGalName_Change, &frmLogin::cmbGalName_Click, &frmLogin::cmbGalName_Enter, true}},
-      {cmbBoyPlace, {&frmLogin::cmbBoyPlace_Change, &frmLogin::cmbBoyPlace_Click, &frmLogin::cmbBoyPlace_Enter, true}},
-      {cmbGalPlace, {&frmLogin::cmbGalPlace_Change, &frmLogin::cmbGalPlace_Click, &frmLogin::cmbGalPlace_Enter, true}},
+      {cmbPerson, {&frmLogin::cmbPerson_Change, &frmLogin::cmbPerson_Click, &frmLogin::cmbPerson_Enter}},
+      {cmbCity, {&frmLogin::cmbCity_Change, &frmLogin::cmbCity_Click, &frmLogin::cmbCity_Enter}},
+      {cmbCountry, {&frmLogin::cmbCountry_Change, &frmLogin::cmbCountry_Click, &frmLogin::cmbCountry_Enter}},
+      {cmbBoyName, {&frmLogin::cmbBoyName_Change, &frmLogin::cmbBoyName_Click, &frmLogin::cmbBoyName_Enter}},
+      {cmbGalName, {&frmLogin::cmbGalName_Change, &frmLogin::cmbGalName_Click, &frmLogin::cmbGalName_Enter}},
+      {cmbBoyPlace, {&frmLogin::cmbBoyPlace_Change, &frmLogin::cmbBoyPlace_Click, &frmLogin::cmbBoyPlace_Enter}},
+      {cmbGalPlace, {&frmLogin::cmbGalPlace_Change, &frmLogin::cmbGalPlace_Click, &frmLogin::cmbGalPlace_Enter}},
       // The couple's country lists look nothing up as they are typed into.
-      {cmbBoyCountry, {nullptr, &frmLogin::cmbBoyCountry_Click, nullptr, false}},
-      {cmbGalCountry, {nullptr, &frmLogin::cmbGalCountry_Click, nullptr, false}},
+      {cmbBoyCountry, {nullptr, &frmLogin::cmbBoyCountry_Click, nullptr}},
+      {cmbGalCountry, {nullptr, &frmLogin::cmbGalCountry_Click, nullptr}},
   };
   for (auto it = lookups_.cbegin(); it != lookups_.cend(); ++it) {
     QComboBox* list = it.key();

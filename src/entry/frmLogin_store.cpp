@@ -4,9 +4,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolBar>
+#include <optional>
 #include <stdexcept>
 
 #include "entry/FileDialogs.h"
@@ -96,11 +98,24 @@ void frmLogin::SavePerson() {
   const Database* db = Store();
   if (!db) return;
   const QString name = cmbPerson->currentText();
-  if (!Guarded(QStringLiteral("Person Not Saved"), QStringLiteral("The person could not be saved."), [&] {
-        PersonStore::SavePerson(*db, PersonStore::PersonRow(EntryOf(Single(), true)));
+  const QString title = QStringLiteral("Person Not Saved");
+  const QString lead = QStringLiteral("The person could not be saved.");
+  QVariantList row;
+  std::optional<QVariantList> stored;
+  if (!Guarded(title, lead, [&] {
+        row = PersonStore::PersonRow(EntryOf(Single(), true));
+        stored = PersonStore::StoredPerson(*db, name);
       })) {
     return;
   }
+  // The same name with another birth is most often Cast for Now over a loaded person, or
+  // a namesake: the stored birth is replaced only when the user says so.
+  if (stored && !PersonStore::SameBirth(*stored, row) &&
+      !Confirm(QStringLiteral("Replace Person"),
+               QStringLiteral("%1 is stored with another birth date, time or place. Replace it?").arg(name.trimmed()))) {
+    return;
+  }
+  if (!Guarded(title, lead, [&] { PersonStore::SavePerson(*db, row); })) return;
   FillPersonLists();
   SetListText(cmbPerson, name);
   PostHint(117);
@@ -109,14 +124,24 @@ void frmLogin::SavePerson() {
 void frmLogin::DeletePerson() {
   const Database* db = Store();
   if (!db) return;
+  const QString name = cmbPerson->currentText().trimmed();
+  const QString title = QStringLiteral("Person Not Deleted");
+  const QString lead = QStringLiteral("The person could not be deleted.");
+  std::optional<QVariantList> stored;
+  if (!Guarded(title, lead, [&] { stored = PersonStore::StoredPerson(*db, name); })) return;
+  // A name that is not stored: nothing to ask and nothing to do.
+  if (!stored) return;
+  if (!Confirm(QStringLiteral("Delete Person"), QStringLiteral("Delete %1 from the database?").arg(name))) return;
   bool deleted = false;
-  if (!Guarded(QStringLiteral("Person Not Deleted"), QStringLiteral("The person could not be deleted."),
-               [&] { deleted = PersonStore::DeletePerson(*db, cmbPerson->currentText()); })) {
-    return;
-  }
+  if (!Guarded(title, lead, [&] { deleted = PersonStore::DeletePerson(*db, name); })) return;
   if (!deleted) return;
   FillPersonLists();
   PostHint(118);
+}
+
+bool frmLogin::Confirm(const QString& title, const QString& question) {
+  return AppState::Current().Messages().Show({title, question, MessageSink::Icon::Question,
+                                              MessageSink::Buttons::YesNo}) == MessageSink::Choice::Yes;
 }
 
 void frmLogin::cmdAdHorCity_Click() {
@@ -161,12 +186,12 @@ void frmLogin::MergeDB(bool wholeDatabase) {
       window(), wholeDatabase ? FileDialogs::Request{QStringLiteral("Merge Database"), kListFilter, {}, {}}
                               : FileDialogs::Request{QStringLiteral("Import Person Details"), kPersonFilter, {}, {}});
   if (file.isEmpty()) return;
-  int added = 0;
+  PersonExchange::MergeResult result;
   QString failure;
   {
     const BusyPointer busy;
     try {
-      added = PersonExchange::Merge(*db, file);
+      result = PersonExchange::Merge(*db, file);
     } catch (const std::runtime_error& error) {
       failure = QString::fromUtf8(error.what());
     }
@@ -175,5 +200,15 @@ void frmLogin::MergeDB(bool wholeDatabase) {
     ShowFailure(QStringLiteral("Error Occurred!"), failure + QStringLiteral(" \nError! Could Not Import Database."));
     return;
   }
-  if (added > 0) FillPersonLists();
+  if (result.added > 0) FillPersonLists();
+  if (result.refusedCount > 0) {
+    QStringList lines = result.refused;
+    if (result.refusedCount > lines.size()) {
+      lines << QStringLiteral("... and %1 more.").arg(result.refusedCount - lines.size());
+    }
+    ShowFailure(QStringLiteral("Persons Not Imported"),
+                QStringLiteral("%1 persons were imported from %2; %3 rows were refused:\n%4")
+                    .arg(QString::number(result.added), QDir::toNativeSeparators(file),
+                         QString::number(result.refusedCount), lines.join(u'\n')));
+  }
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "persons/EntryRules.h"
 
+#include <QDate>
+#include <QLocale>
 #include <algorithm>
 #include <cmath>
 
@@ -149,23 +151,55 @@ QList<Group> FailingGroups(const QList<PersonTexts>& persons) {
   return failing;
 }
 
-Warning GroupWarning(Group group) {
+std::optional<QString> DateProblem(const QString& text, bool yearBound) {
+  const std::optional<int> day = DigitsAt(text, 0, 2);
+  const std::optional<int> month = DigitsAt(text, 3, 2);
+  const std::optional<int> year = text.size() >= 10 ? DigitsAt(text, text.size() - 4, 4) : std::nullopt;
+  if (!day || !month || !year) {
+    return QStringLiteral("The date %1 is not complete: day, month and year need all their digits.").arg(text);
+  }
+  const QString notADate = QStringLiteral("%1 is not a date: %2").arg(text);
+  if (*year < 1) return notADate.arg(QStringLiteral("there is no year 0."));
+  if (*month < 1 || *month > 12) return notADate.arg(QStringLiteral("there is no month %1.").arg(*month));
+  const int days = QDate(*year, *month, 1).daysInMonth();
+  if (*day < 1) return notADate.arg(QStringLiteral("there is no day 0."));
+  if (*day > days) {
+    return notADate.arg(QStringLiteral("%1 %2 has %3 days.").arg(QLocale::c().monthName(*month)).arg(*year).arg(days));
+  }
+  if (!yearBound) return std::nullopt;
+  const QString first = QStringLiteral("01/01/%1").arg(kFirstYear);
+  const QString last = QStringLiteral("31/12/%1").arg(kLastYear);
+  if (*year < kFirstYear) return QStringLiteral("%1 is before %2, where the program's tables begin.").arg(text, first);
+  if (*year > kLastYear) return QStringLiteral("%1 is after %2, where the ephemeris ends.").arg(text, last);
+  return std::nullopt;
+}
+
+Warning DateWarning(const QString& text, bool yearBound) {
+  const QString why = DateProblem(text, yearBound).value_or(QString());
+  return {0, QStringLiteral("Invalid Date"),
+          why + QStringLiteral("\nPlease enter a date from 01/01/%1 to 31/12/%2 as day/month/year.")
+                    .arg(kFirstYear)
+                    .arg(kLastYear)};
+}
+
+Warning GroupWarning(Group group, const QList<PersonTexts>& persons) {
   switch (group) {
-    case Group::Date: return {5, QStringLiteral("Invalid Date")};
+    case Group::Date:
     case Group::LateDate:
-      return {0, QStringLiteral("Invalid Date"),
-              QStringLiteral("The Date You Have Entered is beyond the years the ephemeris covers. Please enter a "
-                             "Date from 01/01/%1 to 31/12/%2.")
-                  .arg(kFirstYear)
-                  .arg(kLastYear)};
+      // The first date of the group, by its own reason.
+      for (const PersonTexts& p : persons) {
+        if (DateBeyondEphemeris(p.date) == (group == Group::LateDate) && !DateEntryPasses(p.date)) {
+          return DateWarning(p.date, true);
+        }
+      }
+      return DateWarning(QString(), true);
     case Group::Time: return {6, QStringLiteral("Invalid Time")};
-    case Group::Latitude: return {10, QStringLiteral("Invalid Lattitude")};
+    case Group::Latitude: return {10, QStringLiteral("Invalid Latitude")};
     case Group::Longitude: return {11, QStringLiteral("Invalid Longitude")};
   }
   return {};
 }
 
-Warning DateFieldWarning() { return {5, QStringLiteral("Invalid Date")}; }
 Warning TimeFieldWarning() { return {6, QStringLiteral("Invalid Time")}; }
 Warning GmtWarning() { return {9, QStringLiteral("Invalid GMT")}; }
 Warning TimeCorrectionWarning() { return {15, QStringLiteral("Invalid Time Correction")}; }

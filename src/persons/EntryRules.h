@@ -46,6 +46,9 @@ std::optional<double> GmtHours(const QString& text);
 // "+00.30" 0.5), and within a day: hours up to 23, minutes up to 59. Nothing otherwise.
 std::optional<double> TimeCorrectionHours(const QString& text);
 
+// The longest name of a person the program keeps.
+inline constexpr int kMaxNameLength = 100;
+
 // ---- Checks of one field as the user leaves it ----
 // Any real date (the year bound belongs to the whole-entry check).
 bool DateFieldPasses(const QString& text);
@@ -91,10 +94,16 @@ struct Warning {
   QString title;
   QString text;
 };
-// The warning of a failing group of the whole-entry check.
-Warning GroupWarning(Group group);
-// The warnings of the field checks.
-Warning DateFieldWarning();
+// Why a date text is refused, naming the date and the reason ("31/02/1990 is not a date:
+// February 1990 has 28 days."), or nothing when it passes. The field check takes any real
+// date; the whole-entry check (yearBound) also refuses one outside 1900 to 2399.
+std::optional<QString> DateProblem(const QString& text, bool yearBound);
+// The warning of a refused date: its reason and the dates the program takes.
+Warning DateWarning(const QString& text, bool yearBound);
+// The warning of a failing group of the whole-entry check; a date group names the first
+// of the persons' dates that fails it.
+Warning GroupWarning(Group group, const QList<PersonTexts>& persons);
+// The warnings of the other field checks.
 Warning TimeFieldWarning();
 Warning GmtWarning();
 Warning TimeCorrectionWarning();

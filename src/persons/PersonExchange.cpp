@@ -34,8 +34,11 @@ QString InsertStatement() {
 
 std::string Text(const QString& s) { return QDir::toNativeSeparators(s).toStdString(); }
 
-// Far above any list of persons a user keeps, and a bound on what one import reads.
-constexpr int kMaxRows = 1000000;
+// Rows read at a time by an import.
+constexpr int kPageRows = 2048;
+// A text column is read no further than this: one character past the longest a field takes,
+// so a longer one is still seen to be too long.
+constexpr int kReadChars = EntryRules::kMaxNameLength + 1;
 
 // The scratch copy an export writes beside its target, and the journal SQLite keeps beside
 // that: "Ram.ZVP.vantrel-a1B2c3" and "Ram.ZVP.vantrel-a1B2c3-journal".
@@ -53,8 +56,22 @@ std::optional<std::string> OutOfRange(const clsPerson& p, const Recordset& row) 
     return std::string("column ") + column + ": " + why.toStdString();
   };
   if (p.Name().isEmpty()) return say("Name", QStringLiteral("no name"));
+  if (p.Name().size() > EntryRules::kMaxNameLength) {
+    return say("Name", QStringLiteral("a name longer than %1 characters").arg(EntryRules::kMaxNameLength));
+  }
+  if (p.PLOB().size() > EntryRules::kMaxNameLength) {
+    return say("City", QStringLiteral("a place name longer than %1 characters").arg(EntryRules::kMaxNameLength));
+  }
+  if (p.Country().size() > EntryRules::kMaxNameLength) {
+    return say("Country", QStringLiteral("a country name longer than %1 characters").arg(EntryRules::kMaxNameLength));
+  }
   if (outside(p.SexValue(), 1, 2)) return say("Sex", QStringLiteral("%1 is neither 1 nor 2").arg(p.SexValue()));
-  if (outside(p.YearValue(), 1, 9999)) return say("Year", QStringLiteral("%1 is no year").arg(p.YearValue()));
+  if (outside(p.YearValue(), EntryRules::kFirstYear, EntryRules::kLastYear)) {
+    return say("Year", QStringLiteral("%1 is outside the years %2 to %3")
+                           .arg(p.YearValue())
+                           .arg(EntryRules::kFirstYear)
+                           .arg(EntryRules::kLastYear));
+  }
   if (outside(p.MonthValue(), 1, 12)) return say("Month", QStringLiteral("%1 is no month").arg(p.MonthValue()));
   if (!OleDate::IsValidDate(p.YearValue(), p.MonthValue(), p.DayValue())) {
     return say("Day", QStringLiteral("%1 is no day of %2/%3").arg(p.DayValue()).arg(p.MonthValue()).arg(p.YearValue()));
@@ -182,7 +199,7 @@ void RemoveLeftovers(const QString& target) {
   }
 }
 
-int Merge(const Database& main, const QString& file) {
+MergeResult Merge(const Database& main, const QString& file) {
   if (!QFileInfo(file).isFile()) throw DatabaseError(Text(file) + " does not exist");
   const Database source = Database::Open(file);
   // Only a stored table is read: a view (or a virtual table) runs whatever query its maker
@@ -197,49 +214,77 @@ int Merge(const Database& main, const QString& file) {
   }
 
   // The 18 first columns must be there; files written before the time correction travelled
-  // lack the last two, which read as no correction.
+  // lack the last two, which read as no correction. Every value is read cut short: a text
+  // to one character past the longest a field takes, a number to what any number needs.
   const QStringList present = source.ColumnsOf(QStringLiteral("Person"));
   const QStringList& columns = PersonStore::PersonColumns();
+  static const QStringList kTexts = {QStringLiteral("Name"),   QStringLiteral("Country"), QStringLiteral("TextNS"),
+                                     QStringLiteral("TextEW"), QStringLiteral("City"),    QStringLiteral("GMTDIFF"),
+                                     QStringLiteral("TCorrVal")};
   QStringList selected;
   for (qsizetype i = 0; i < columns.size(); ++i) {
-    const bool has = present.contains(columns[i], Qt::CaseInsensitive);
-    if (has) {
-      selected << columns[i];
-    } else if (i >= columns.size() - PersonStore::kCorrectionColumns) {
-      selected << QStringLiteral("NULL AS ") + columns[i];
+    const QString& c = columns[i];
+    if (!present.contains(c, Qt::CaseInsensitive)) {
+      if (i < columns.size() - PersonStore::kCorrectionColumns) {
+        throw DatabaseError("the table Person of " + Text(file) + " has no column " + c.toStdString());
+      }
+      selected << QStringLiteral("NULL AS ") + c;
+    } else if (kTexts.contains(c)) {
+      selected << QStringLiteral("CASE WHEN length(%1) > %2 THEN substr(%1, 1, %2) ELSE %1 END AS %1").arg(c).arg(kReadChars);
     } else {
-      throw DatabaseError("the table Person of " + Text(file) + " has no column " + columns[i].toStdString());
+      selected << QStringLiteral("CASE WHEN typeof(%1) IN ('text', 'blob') AND length(%1) > 40 THEN substr(%1, 1, 40) "
+                                 "ELSE %1 END AS %1")
+                      .arg(c);
     }
   }
-  Recordset rows = source.OpenQuery(QStringLiteral("SELECT %1 FROM Person ORDER BY rowid LIMIT ?")
-                                        .arg(selected.join(QStringLiteral(", "))),
-                                    {kMaxRows + 1});
-  if (rows.RecordCount() > kMaxRows) {
+
+  // Counted before anything is read: a file past the bound is refused at once.
+  const qint64 count =
+      source.FirstValue(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM Person LIMIT ?)"), {kMaxRows + 1})
+          .value_or(QVariant(0))
+          .toLongLong();
+  if (count > kMaxRows) {
     throw DatabaseError(Text(file) + " holds more than " + std::to_string(kMaxRows) + " persons");
   }
+  MergeResult result;
+  if (count == 0) return result;
 
-  // Every row must read back as a person, within the ranges a person's fields have, before
-  // any is stored; what is stored is what the check read.
-  QList<QVariantList> values;
+  const QString fields = selected.join(QStringLiteral(", "));
+  const QString firstPage =
+      QStringLiteral("SELECT rowid AS vantrelKey, %1 FROM Person ORDER BY rowid LIMIT ?").arg(fields);
+  const QString nextPage =
+      QStringLiteral("SELECT rowid AS vantrelKey, %1 FROM Person WHERE rowid > ? ORDER BY rowid LIMIT ?").arg(fields);
+  const QString insert = InsertStatement();
   clsPerson check;
   int number = 0;
-  for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext()) {
-    ++number;
-    const std::string where = "row " + std::to_string(number) + " of " + Text(file) + ", ";
-    try {
-      check.ReadRow(rows);
-    } catch (const std::runtime_error& error) {
-      throw ConversionError(where + error.what());
-    }
-    if (const std::optional<std::string> why = OutOfRange(check, rows)) throw ConversionError(where + *why);
-    values << StoredRow(check, rows);
-  }
-  if (values.isEmpty()) return 0;
-
-  const QString insert = InsertStatement();
+  std::optional<qint64> last;
   main.BeginTransaction();
   try {
-    for (const QVariantList& row : values) main.FirstValue(insert, row);
+    for (;;) {
+      Recordset rows = last ? source.OpenQuery(nextPage, {*last, kPageRows}) : source.OpenQuery(firstPage, {kPageRows});
+      if (rows.Eof()) break;
+      for (; !rows.Eof(); rows.MoveNext()) {
+        last = rows.Field(QStringLiteral("vantrelKey")).toLongLong();
+        if (++number > kMaxRows) throw DatabaseError(Text(file) + " grew while it was read");
+        // Each row is stored as the check read it, or refused with its number.
+        std::optional<std::string> why;
+        try {
+          check.ReadRow(rows);
+          why = OutOfRange(check, rows);
+        } catch (const std::runtime_error& error) {
+          why = error.what();
+        }
+        if (why) {
+          if (result.refused.size() < kToldRefusals) {
+            result.refused << QStringLiteral("row %1: %2").arg(number).arg(QString::fromStdString(*why));
+          }
+          ++result.refusedCount;
+          continue;
+        }
+        main.FirstValue(insert, StoredRow(check, rows));
+        ++result.added;
+      }
+    }
     main.Commit();
   } catch (...) {
     try {
@@ -249,7 +294,7 @@ int Merge(const Database& main, const QString& file) {
     }
     throw;
   }
-  return static_cast<int>(values.size());
+  return result;
 }
 
 }  // namespace PersonExchange

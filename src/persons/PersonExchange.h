@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 class Database;
@@ -29,15 +30,29 @@ void WriteFile(const QString& templatePath, const QString& target, const QList<Q
 // else.
 void RemoveLeftovers(const QString& target);
 
-// Adds every person of the exchange file to the main table, in the file's order, and returns
-// how many. A name already stored is added again. The file is hostile until read: Person must
-// be a stored table (not a view) of at most a million rows, and each row must read as a
-// person with every field in its range (a real date, hours to 24, minutes and seconds to 59,
-// latitude to 90:00, longitude to 180:59, N/S, E/W, a GMT difference and time correction of
-// the entry screen's form). The values stored are the ones read: numbers as whole numbers,
-// the name trimmed. All or nothing: a file that is no database, lacks the table or one of its
-// 18 first columns, or holds a refused row, adds no row and throws (DatabaseError or
-// ConversionError naming the row and the column).
-int Merge(const Database& main, const QString& file);
+// What an import did: the persons added, and the rows refused, each told as "row N: why"
+// (the first kToldRefusals of them; refusedCount counts them all).
+struct MergeResult {
+  int added = 0;
+  int refusedCount = 0;
+  QStringList refused;
+};
+inline constexpr int kToldRefusals = 20;
+// At most this many persons are read from one file.
+inline constexpr int kMaxRows = 1000000;
+
+// Adds the persons of the exchange file to the main table, in the file's order. A name
+// already stored is added again. The file is hostile until read: Person must be a stored table
+// (not a view) of at most kMaxRows rows, counted before any row is read, and the rows are read
+// a page at a time, each text cut off past what any field takes, so memory stays bounded
+// whatever the file holds. A row is refused, naming its number and column, unless it reads as
+// a person with every field in its range: a name of 1 to 100 characters, a place and a country
+// of at most 100, a real date from 01/01/1900 to 31/12/2399 (as the entry screen takes it),
+// hours to 24, minutes and seconds to 59, latitude to 90:00, longitude to 180:59, N/S, E/W, a
+// GMT difference and time correction of the entry screen's form. The other rows are added;
+// the values stored are the ones read: numbers as whole numbers, the name trimmed. A file that
+// is no database, lacks the table or one of its 18 first columns, holds too many rows, or
+// fails while being read or stored adds no row and throws DatabaseError.
+MergeResult Merge(const Database& main, const QString& file);
 
 }  // namespace PersonExchange

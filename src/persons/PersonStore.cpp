@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "persons/PersonStore.h"
 
+#include <QSqlQuery>
+
 #include "persons/EntryRules.h"
 #include "platform/Database.h"
 #include "platform/Numeric.h"
@@ -65,6 +67,50 @@ QVariantList PersonRow(const EntryRules::BirthEntry& e) {
           e.gmt,
           e.timeCorrection,
           e.timeCorrectionIndex};
+}
+
+std::optional<QVariantList> StoredPerson(const Database& db, const QString& name) {
+  const std::optional<qint64> key = FirstRowNamed(db, name.trimmed());
+  if (!key) return std::nullopt;
+  const QStringList& columns = PersonColumns();
+  QSqlQuery query = db.Execute(
+      QStringLiteral("SELECT %1 FROM Person WHERE rowid = ?").arg(columns.join(QStringLiteral(", "))), {*key});
+  if (!query.next()) return std::nullopt;
+  QVariantList row;
+  for (int i = 0; i < columns.size(); ++i) row << query.value(i);
+  return row;
+}
+
+bool SameBirth(const QVariantList& a, const QVariantList& b) {
+  const QStringList& columns = PersonColumns();
+  auto at = [&columns](const QVariantList& row, const char* column) {
+    return row.value(columns.indexOf(QLatin1String(column)));
+  };
+  auto sameNumber = [&](const char* column) {
+    bool okA = false;
+    bool okB = false;
+    const int x = at(a, column).toInt(&okA);
+    const int y = at(b, column).toInt(&okB);
+    return okA == okB && x == y;
+  };
+  auto sameText = [&](const char* column) {
+    return at(a, column).toString().trimmed().compare(at(b, column).toString().trimmed(), Qt::CaseInsensitive) == 0;
+  };
+  // Offsets read as hours, so "+05.30" and " 05.30" are one offset; a correction that was
+  // never stored is none.
+  auto hours = [&](const QVariantList& row, const char* column, bool correction) -> std::optional<double> {
+    const QVariant value = at(row, column);
+    if (correction && (value.isNull() || value.toString().trimmed().isEmpty())) return 0.0;
+    return correction ? EntryRules::TimeCorrectionHours(value.toString()) : EntryRules::GmtHours(value.toString());
+  };
+  for (const char* column : {"Day", "Month", "Year", "Hour", "Minutes", "LatDeg", "LatMT", "LongDeg", "LongMT"}) {
+    if (!sameNumber(column)) return false;
+  }
+  for (const char* column : {"Country", "TextNS", "TextEW", "City"}) {
+    if (!sameText(column)) return false;
+  }
+  if (hours(a, "GMTDIFF", false) != hours(b, "GMTDIFF", false)) return false;
+  return hours(a, "TCorrVal", true) == hours(b, "TCorrVal", true);
 }
 
 void SavePerson(const Database& db, const QVariantList& given) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <optional>
 
 #include "persons/EntryLookups.h"
 
@@ -29,6 +30,14 @@ inline constexpr int kCorrectionColumns = 2;
 // difference and correction text as they stand; the correction entry's index (-1 for none).
 // Throws ConversionError, naming the field, when a piece holds no number.
 QVariantList PersonRow(const EntryRules::BirthEntry& entry);
+
+// The first stored row of that name (blanks around it ignored), in the order of
+// PersonColumns; nothing when the name is not stored.
+std::optional<QVariantList> StoredPerson(const Database& db, const QString& name);
+// Whether two Person rows hold the same birth: date, time, time correction and place
+// (place and country names compared without regard to case, coordinates, hemispheres, GMT
+// difference). Name, sex and the half of the day shown are no part of it.
+bool SameBirth(const QVariantList& a, const QVariantList& b);
 
 // Writes the row over the first stored row of its name (the order stored), or adds it when
 // the name is not stored; names are trimmed first. Throws DatabaseError; a refused row leaves

@@ -580,8 +580,7 @@ void frmEditLongLat::cmdSave_Click() {
   }
   const std::optional<QString> lat = StoredCoordinate(txtLat->displayText(), 90);
   if (!lat) {
-    Refuse(txtLat, QStringLiteral("Invalid Latitude"),
-           StringTable::Text(7) + QStringLiteral(".\nA latitude runs from 000:00 to 090:00, with minutes up to 59."));
+    Refuse(txtLat, QStringLiteral("Invalid Latitude"), StringTable::Text(7));
     return;
   }
   const std::optional<QString> longitude = StoredCoordinate(txtLong->displayText(), 180);

@@ -90,7 +90,7 @@ frmWizard::frmWizard(SettingsStore& settings, MessageSink& messages, QWidget* pa
   Group(frmStep2, {optLahiri, optRaman, optKP, optSayan, optAyanVakya, optCustom});
   auto* step2 = static_cast<QVBoxLayout*>(frmStep2->layout());
   step2->addWidget(Text(QStringLiteral("The shape of the kundli differs in different regions. Please select a Kundli "
-                                       "Style that matches the part of Indian you're in.")));
+                                       "Style that matches the part of India you're in.")));
   auto* styles = new QGridLayout;
   styles->addWidget(optNorthKundli, 0, 0);
   styles->addWidget(optEastKundli, 1, 0);

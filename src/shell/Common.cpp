@@ -2,6 +2,7 @@
 #include "shell/Common.h"
 
 #include <QGuiApplication>
+#include <QProcess>
 #include <QScreen>
 #include <QWidget>
 #include <cmath>
@@ -49,5 +50,22 @@ int GetScreenSize(int which) {
 
 int TwipsToPixelsX(int twips) { return static_cast<int>(std::lround(twips * PrimaryScreen().logicalDpiX / 1440.0)); }
 int TwipsToPixelsY(int twips) { return static_cast<int>(std::lround(twips * PrimaryScreen().logicalDpiY / 1440.0)); }
+
+bool DesktopHasBrowser() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+  if (!qEnvironmentVariableIsEmpty("BROWSER")) return true;
+  QProcess query;
+  query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("text/html")});
+  if (!query.waitForStarted(3000)) return true;
+  if (!query.waitForFinished(3000)) {
+    query.kill();
+    query.waitForFinished(1000);
+    return true;
+  }
+  return query.exitCode() == 0 && !query.readAllStandardOutput().trimmed().isEmpty();
+#else
+  return true;
+#endif
+}
 
 }  // namespace Common

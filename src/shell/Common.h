@@ -24,6 +24,12 @@ using ScreenSource = std::function<Screen()>;
 void SetScreenSource(ScreenSource source);
 Screen PrimaryScreen();
 
+// Whether the desktop names a program for web pages: BROWSER set, or xdg-mime naming one
+// for text/html. xdg-open starts whether or not one does, and then says nothing when none
+// takes the file. A desktop without xdg-mime is left to Qt's own ways, which do report a
+// failure: true.
+bool DesktopHasBrowser();
+
 // Keeps a window above all ordinary windows (on) or lets it go back among them (off),
 // without moving or resizing it.
 void SetTopMost(QWidget* form, bool on);

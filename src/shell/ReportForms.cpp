@@ -3,8 +3,10 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 
 #include "pages/common/ReportPage.h"
+#include "pages/common/TextReportPage.h"
 #include "shell/TopicPages.h"
 
 ReportForms::~ReportForms() {
@@ -85,8 +87,16 @@ void ReportForms::Show(QWidget* page) {
     if (entry.window) {
       entry.window->show();
       entry.window->raise();
+      if (auto* text = dynamic_cast<TextReportPage*>(page)) text->FitToText();
       if (auto* child = qobject_cast<QMdiSubWindow*>(entry.window.data()); child && child->mdiArea()) {
-        child->mdiArea()->setActiveSubWindow(child);
+        QMdiArea* area = child->mdiArea();
+        area->setActiveSubWindow(child);
+        // Each page opens at its top left, however far the page before it was scrolled.
+        area->verticalScrollBar()->setValue(0);
+        area->horizontalScrollBar()->setValue(0);
+        child->move(0, 0);
+        // A text page may have grown to hold its text since it was taken in.
+        if (child->size() != page->size()) child->resize(page->size());
       }
     }
     shown_ = page;

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,9 +11,11 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QSpinBox>
+#include <QStyle>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -20,6 +23,7 @@
 #include "engine/planets.h"
 #include "pages/common/AnnualChartPage.h"
 #include "pages/common/ReportPage.h"
+#include "platform/MessageSink.h"
 #include "shell/Common.h"
 #include "shell/ReturnToEntry.h"
 #include "shell/mdiMother.h"
@@ -112,19 +116,22 @@ void TopicNavigation::BackToEntry() { Functions2::BackToEntry(); }
 
 void TopicNavigation::PreviousTopic() {
   if (!main_) return;
-  const int index = main_->cmbTopic->currentIndex();
+  const int current = main_->cmbTopic->currentIndex();
+  const int index = current >= 0 ? current : lastTopic_;
   if (index > 0) main_->cmbTopic->setCurrentIndex(index - 1);
 }
 
 void TopicNavigation::NextTopic() {
   if (!main_) return;
-  const int index = main_->cmbTopic->currentIndex();
+  const int current = main_->cmbTopic->currentIndex();
+  const int index = current >= 0 ? current : lastTopic_;
   if (index >= 0 && index + 1 < main_->cmbTopic->count()) main_->cmbTopic->setCurrentIndex(index + 1);
 }
 
 void TopicNavigation::TopicChosen(int index) {
   if (!main_ || index < 0) return;
   mdiMother& main = *main_;
+  lastTopic_ = index;
   const int last = main.cmbTopic->count() - 1;
   main.ToolbarButton(QStringLiteral("Next"))->setEnabled(index != last);
   mdiMother::SetItemEnabled(main.mnuNavNext, index != last);
@@ -254,9 +261,35 @@ void TopicNavigation::ToggleSideList() {
   if (!main_) return;
   pane_.SetWidth(main_->PaneWidth());
   const TopicPane::Effects effects = pane_.Toggle();
+  if (pane_.IsOpen()) pane_.SetWidth(std::max(pane_.Width(), PaneWidthForTopics()));
   main_->SetPaneWidth(pane_.Width());
   main_->mnuViewTopicList->setChecked(pane_.IsOpen());
   Apply(effects);
+}
+
+int TopicNavigation::PaneWidthForTopics() const {
+  if (!main_) return 0;
+  const QTreeWidget* tree = main_->tvMap;
+  const QStyle* style = tree->style();
+  const QFontMetrics metrics(tree->font());
+  int widest = 0;
+  for (int k = 0; k < tree->topLevelItemCount(); ++k) {
+    widest = std::max(widest, metrics.horizontalAdvance(tree->topLevelItem(k)->text(0)));
+  }
+  const int icon = tree->iconSize().isValid() ? tree->iconSize().width()
+                                              : style->pixelMetric(QStyle::PM_SmallIconSize, nullptr, tree);
+  const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1;
+  // The widest name with its icon, their margins and the indentation, the tree's frame, and
+  // room for the scroll bar a long list shows.
+  const int pixels = (tree->rootIsDecorated() ? tree->indentation() : 0) + icon + widest + 4 * margin +
+                     2 * tree->frameWidth() + style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tree) + 4;
+  return static_cast<int>(std::ceil(pixels * 1440.0 / Common::PrimaryScreen().logicalDpiX));
+}
+
+void TopicNavigation::FitPaneToTopics() {
+  if (!main_ || main_->PaneWidth() <= TopicPane::kClosedWidth) return;
+  const int wanted = PaneWidthForTopics();
+  if (main_->PaneWidth() < wanted) main_->SetPaneWidth(wanted);
 }
 
 void TopicNavigation::SplitterDown() { pane_.MouseDown(); }
@@ -316,7 +349,21 @@ void TopicNavigation::ShowTransits() {
     forms_.Show(view);
   } catch (const std::exception& error) {
     qCWarning(lcNavigate, "the transit view was not shown: %s", error.what());
+    return;
   }
+  if (!main_) return;
+  // The transits are no topic: the title names the view, and no topic stands chosen, so
+  // choosing the one shown before brings it back.
+  mdiMother& main = *main_;
+  main.setWindowTitle(MessageSink::ApplicationTitle() + QStringLiteral("-Visual Transits"));
+  {
+    const QSignalBlocker quiet(main.cmbTopic);
+    main.cmbTopic->setCurrentIndex(-1);
+  }
+  main.bBar->SetSelectedItem(-1);
+  const QSignalBlocker quiet(main.tvMap);
+  main.tvMap->setCurrentItem(nullptr);
+  main.tvMap->clearSelection();
 }
 
 void TopicNavigation::GoToTopic(int index) {

@@ -86,6 +86,10 @@ class TopicNavigation : public QObject, public ReportNavigation, public PageHost
   void SplitterDown();
   void SplitterMove(int x);
   void SplitterUp();
+  // An open topic pane too narrow for the longest topic name listed is widened to it.
+  void FitPaneToTopics();
+  // The pane's width in twips that shows every topic name listed in full.
+  int PaneWidthForTopics() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -111,4 +115,7 @@ class TopicNavigation : public QObject, public ReportNavigation, public PageHost
     int year = 0;
   };
   std::optional<ShownYear> shownYear_;
+  // The topic shown before a view outside the topic list (the transits), which Previous and
+  // Next step from.
+  int lastTopic_ = 0;
 };

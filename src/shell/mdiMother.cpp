@@ -64,6 +64,11 @@ std::optional<QString> AskForFile(QWidget* parent, const QString& title, const Q
   return chosen;
 }
 
+bool OpenOnDesktop(const QUrl& url) {
+  if (url.isLocalFile() && !Common::DesktopHasBrowser()) return false;
+  return QDesktopServices::openUrl(url);
+}
+
 }  // namespace
 
 mdiMother::mdiMother(Neighbours neighbours, QWidget* parent)
@@ -562,7 +567,7 @@ void mdiMother::mnuHelpManual_Click() {
 }
 
 void mdiMother::SetUrlOpener(UrlOpener opener) {
-  opener_ = opener ? std::move(opener) : UrlOpener([](const QUrl& url) { return QDesktopServices::openUrl(url); });
+  opener_ = opener ? std::move(opener) : UrlOpener(OpenOnDesktop);
 }
 
 void mdiMother::mnuHelpAbout_Click() { (new frmAbout(this))->show(); }

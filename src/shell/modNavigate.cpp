@@ -30,6 +30,8 @@ void AddTopics(int mode) {
   for (const Topic& topic : TopicTable::Listed(mode, AppState::Current().Extended)) {
     modNavigate::AddTopic(topic.caption, topic.key);
   }
+  // The pane may have been opened before the names were there.
+  if (TopicNavigation* navigation = Navigation()) navigation->FitPaneToTopics();
 }
 
 // Shows the row's window; a window that serves several topics is rebuilt for the row's page.

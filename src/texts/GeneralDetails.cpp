@@ -37,8 +37,8 @@ QString LocalMeanTime(int hour, int minute, int correctionSeconds) {
 
 QString DegreesMinutesSeconds(double degrees) {
   const int seconds = Numeric::ToInt32(std::fabs(degrees) * 3600.0);
-  const QString text = QString::number(seconds / 3600) + u':' + QString::number(seconds / 60 % 60) + u':' +
-                       QString::number(seconds % 60);
+  const QString text = QString::number(seconds / 3600) + u':' + Functions::PadTwoDigits(seconds / 60 % 60) + u':' +
+                       Functions::PadTwoDigits(seconds % 60);
   return degrees < 0 && seconds > 0 ? u'-' + text : text;
 }
 

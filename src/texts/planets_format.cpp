@@ -65,8 +65,8 @@ QString clsPlanets::DecToDeg(double value) const {
   const double secondsFraction = Numeric::NumberFromText(Functions::DecimalPartText(minutes));
   const Sexagesimal s = Carried(std::floor(value), static_cast<int>(std::floor(minutes)),
                                 Numeric::ToInt32(secondsFraction * 60.0));
-  return Numeric::NumberToPlainText(s.units) + u':' + QString::number(s.minutes) + u':' +
-         QString::number(s.seconds);
+  return Numeric::NumberToPlainText(s.units) + u':' + Functions::PadTwoDigits(s.minutes) + u':' +
+         Functions::PadTwoDigits(s.seconds);
 }
 
 double clsPlanets::DegToDec(int degrees, int minutes, int seconds) const {

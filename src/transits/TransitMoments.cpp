@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/Functions.h"
 #include "engine/person.h"
 #include "engine/planets.h"
 #include "platform/Numeric.h"
@@ -106,7 +107,7 @@ void FillPerson(clsPerson& target, const clsPerson& from, OleDate moment) {
 
 QString PositionText(clsPlanets& chart, int body) {
   const QString degrees = QString::number(static_cast<int>(std::trunc(chart.KrishAmsha(body))));
-  const QString minutes = QString::number(static_cast<int>(chart.GetMin(chart.LysPlnt(body))));
+  const QString minutes = Functions::PadTwoDigits(static_cast<int>(chart.GetMin(chart.LysPlnt(body))));
   QString text = degrees + QStringLiteral("\u00B0 ") + chart.PlanetRashiNameEngSmall(chart.PlanetSign(body)) + u' ' +
                  minutes;
   if (body >= 1 && body <= 12) {

@@ -242,24 +242,24 @@ TEST(UserSettings, TextsOfTheWrongTypeGiveTheDefault) {
 TEST(StringTable, HoldsTheProgramsTexts) {
   const std::pair<int, const char*> texts[] = {
       {2, "Item Not Found"},
-      {5, "The Date You Have Entered is Invalid. Please enter a Valid Date after 1900 AD."},
+      {5, "The Date You Have Entered is Invalid. Please Enter a Date from 01/01/1900 to 31/12/2399."},
       {6, "The Time You Have Entered is Invalid. Please Enter a Valid Time."},
       {9, "The GMT You Have Entered is Invalid, Please Enter Valid GMT"},
-      {10, "The Lattitude You Have Entered is Invalid, Please Enter A Valid Lattitude"},
+      {10, "The Latitude You Have Entered is Invalid. Please Enter a Latitude from 0 to 90 Degrees, 000:00 to 090:00."},
       {11, "The Longitude You Have Entered is Invalid, Please Enter Valid Longitude"},
       {12, "Printer Performed an Invalid Operation. Please Check if Printer is Connected or Has Enough Paper."},
       {13, "Your Screen resolution is low. For best display select a resolution of 800x600 pixels or higher."},
       {14, "Low Resolution"},
       {104, "Enter the date of birth in Day/Month/Year format, ex. if 2nd September 2000, enter 02/09/2000"},
       {107, "Enter the time of birth of the person. You can enter time in both 12 hr and 24 hr format, i.e. "
-            "01.30PM is same as 13.30PM"},
+            "13.30 is the same as 01.30 PM"},
       {117, "The person's details have been saved."},
       {120, "The data has been saved in 'C:\\My Kundlis'"},
       {126, "Erro Printing!"},
   };
   for (const auto& [number, text] : texts) EXPECT_EQ(StringTable::Text(number), QString::fromUtf8(text)) << number;
   // The field checks' own latitude and longitude messages.
-  EXPECT_EQ(StringTable::Text(7), QStringLiteral("The Latitude You Have Entered is Invalid, Please Enter A Valid Latitude"));
+  EXPECT_EQ(StringTable::Text(7), StringTable::Text(10));
   EXPECT_TRUE(StringTable::Text(8).startsWith(QStringLiteral("The Longitude You Have Entered is Invalid")));
   for (int hint = 101; hint <= 126; ++hint) EXPECT_FALSE(StringTable::Text(hint).isEmpty()) << hint;
 }

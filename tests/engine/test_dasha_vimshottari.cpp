@@ -86,9 +86,9 @@ TEST_F(DashaTree, MahadashasFromTheLordOfTheMoonsNakshatra) {
 
   EXPECT_EQ(view_.title, QStringLiteral("Vimshottari Dasha-Maha Dasha"));
   EXPECT_EQ(view_.heading, QStringLiteral("Mahadasha"));
-  EXPECT_EQ(view_.periods[0], QStringLiteral("Sat-1 January 2000 12:0PM"));
-  EXPECT_EQ(view_.periods[1], QStringLiteral("Mer-1 January 2019 12:0PM"));
-  EXPECT_EQ(view_.periods[2], QStringLiteral("Ket-1 January 2036 12:0PM"));
+  EXPECT_EQ(view_.periods[0], QStringLiteral("Sat-1 January 2000 12:00PM"));
+  EXPECT_EQ(view_.periods[1], QStringLiteral("Mer-1 January 2019 12:00PM"));
+  EXPECT_EQ(view_.periods[2], QStringLiteral("Ket-1 January 2036 12:00PM"));
   EXPECT_TRUE(f_.Messages().shown.isEmpty());
 }
 
@@ -184,11 +184,11 @@ TEST_F(DashaTree, PeriodLabelsOnTheTwelveHourClock) {
     OleDate birth;
     const char* label;
   } cases[] = {
-      {At(1990, 3, 5, 15, 7), "Sat-5 March 1990 3:7PM"},
+      {At(1990, 3, 5, 15, 7), "Sat-5 March 1990 3:07PM"},
       {At(1990, 3, 5, 12, 30), "Sat-5 March 1990 12:30PM"},
-      {At(1990, 3, 5, 0, 5), "Sat-5 March 1990 12:5AM"},
+      {At(1990, 3, 5, 0, 5), "Sat-5 March 1990 12:05AM"},
       {At(1990, 3, 5, 11, 59), "Sat-5 March 1990 11:59AM"},
-      {At(1990, 3, 5, 23, 0), "Sat-5 March 1990 11:0PM"},
+      {At(1990, 3, 5, 23, 0), "Sat-5 March 1990 11:00PM"},
   };
   for (const auto& c : cases) {
     tree_.CalcDashaVimshottari(Chart(7 * kSpan + 1e-12, c.birth));
@@ -214,14 +214,14 @@ TEST_F(DashaTree, DatesBeforeTheDateCountsOrigin) {
   const auto& periods = tree_.Periods();
   EXPECT_EQ(periods[0].Lord, 7);
   EXPECT_EQ(periods[0].StartDate, At(1895, 1, 3, 6));
-  EXPECT_EQ(view_.periods[0], QStringLiteral("Moon-3 January 1895 6:0AM"));
+  EXPECT_EQ(view_.periods[0], QStringLiteral("Moon-3 January 1895 6:00AM"));
   EXPECT_EQ(periods[1].StartDate, At(1905, 1, 3, 6));
 
   // A Mahadasha in the 1880s: the Moon near the end of Ardra, a year of Rahu's 18 to run.
   tree_.CalcDashaVimshottari(Chart(6 * kSpan - kSpan / 18, At(1900, 1, 3, 6)));
   EXPECT_EQ(tree_.Periods()[0].StartDate, At(1883, 1, 3, 6));
   tree_.GoDeep(0);
-  EXPECT_EQ(view_.periods[0], QStringLiteral("Rah-3 January 1883 6:0AM"));
+  EXPECT_EQ(view_.periods[0], QStringLiteral("Rah-3 January 1883 6:00AM"));
   // Rahu-Rahu: 18 x 18 / 120 = 2.7 years, 2 calendar years and 0.7 x 365.2564 days.
   ExpectChained(tree_.Periods());
   EXPECT_EQ(tree_.Periods()[1].StartDate, At(1885, 1, 3, 6).AddSeconds(std::trunc(0.7 * 365.2564 * 86400)));

@@ -23,6 +23,7 @@
 #include "engine/config/clsIni.h"
 #include "engine/planets.h"
 #include "entry/frmLogin.h"
+#include "persons/EntryRules.h"
 #include "pages/common/ReportPage.h"
 #include "platform/Database.h"
 #include "platform/MemorySettingsStore.h"
@@ -391,8 +392,8 @@ TEST_F(LoginTest, LeavingASingleFieldChecksIt) {
     int message;
   };
   const Case cases[] = {
-      {w.txtBDate, "01/01/1850", "", 0},         {w.txtBDate, "00/00/0000", "Invalid Date", 5},
-      {w.txtBDate, "31/02/2000", "Invalid Date", 5}, {w.txtBTime, "24.59", "", 0},
+      {w.txtBDate, "01/01/1850", "", 0},         {w.txtBDate, "00/00/0000", "Invalid Date", 0},
+      {w.txtBDate, "31/02/2000", "Invalid Date", 0}, {w.txtBTime, "24.59", "", 0},
       {w.txtBTime, "12.60", "Invalid Time", 6},  {w.txtGMT, "-12.00", "", 0},
       {w.txtGMT, "+14.00", "", 0},               {w.txtGMT, " 05.30", "", 0},
       {w.txtGMT, "-12.01", "Invalid GMT", 9},    {w.txtGMT, "+14.01", "Invalid GMT", 9},
@@ -405,6 +406,7 @@ TEST_F(LoginTest, LeavingASingleFieldChecksIt) {
     messages_.shown.clear();
     c.field->setText(QString::fromLatin1(c.text));
     ASSERT_EQ(c.field->displayText(), QString::fromLatin1(c.text));
+    c.field->setModified(true);  // as typing leaves it
     c.field->setFocus(Qt::TabFocusReason);
     w.cmbCity->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
@@ -415,7 +417,8 @@ TEST_F(LoginTest, LeavingASingleFieldChecksIt) {
     }
     ASSERT_EQ(messages_.shown.size(), 1);
     EXPECT_EQ(messages_.shown[0].title, QString::fromLatin1(c.refusal));
-    EXPECT_EQ(messages_.shown[0].text, StringTable::Text(c.message));
+    EXPECT_EQ(messages_.shown[0].text, c.message ? StringTable::Text(c.message)
+                                                 : EntryRules::DateWarning(QString::fromLatin1(c.text), false).text);
     EXPECT_EQ(messages_.shown[0].icon, MessageSink::Icon::Exclamation);
     EXPECT_TRUE(c.field->hasFocus());
     EXPECT_EQ(c.field->selectionStart(), 0);
@@ -426,11 +429,59 @@ TEST_F(LoginTest, LeavingASingleFieldChecksIt) {
                      : c.field == w.txtBTime ? QStringLiteral("10.00")
                      : c.field == w.txtGMT   ? QStringLiteral("+05.30")
                                              : QStringLiteral("010:00"));
+    c.field->setModified(true);
     w.cmbCity->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
     EXPECT_TRUE(w.cmbCity->hasFocus());
     EXPECT_EQ(messages_.shown.size(), 1);
   }
+}
+
+TEST_F(LoginTest, ATabThroughAnUntouchedFieldMovesOnAndATypedOneIsChecked) {
+  Start();
+  Activate();
+  frmLogin& w = *login_;
+  // The empty values the screen shows with no person: every one of them refused by Generate,
+  // none by a Tab through it.
+  w.ResetEntryFields();
+  w.txtLati->setText(QStringLiteral("095:00"));
+  w.txtBDate->setFocus(Qt::TabFocusReason);
+  QStringList visited;
+  for (QLineEdit* field : {w.txtBDate, w.txtBTime, w.txtGMT, w.txtLati, w.txtLongi}) {
+    field->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    QTest::keyClick(field, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    if (!field->hasFocus()) visited << field->objectName();
+  }
+  EXPECT_TRUE(messages_.shown.isEmpty()) << Titles().join(u',').toStdString();
+  EXPECT_EQ(visited, (QStringList{"txtBDate", "txtBTime", "txtGMT", "txtLati", "txtLongi"}));
+
+  // Typed by the user, the same date is checked as the focus leaves, and its warning says why
+  // and what the program takes; the field keeps the focus.
+  w.txtBDate->setFocus(Qt::TabFocusReason);
+  QCoreApplication::processEvents();
+  QTest::keyClicks(w.txtBDate, QStringLiteral("31021990"));
+  ASSERT_EQ(w.txtBDate->displayText(), QStringLiteral("31/02/1990"));
+  QTest::keyClick(w.txtBDate, Qt::Key_Tab);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(messages_.shown.size(), 1);
+  EXPECT_EQ(messages_.shown[0].title, QStringLiteral("Invalid Date"));
+  EXPECT_EQ(messages_.shown[0].text, QStringLiteral("31/02/1990 is not a date: February 1990 has 28 days.\n"
+                                                   "Please enter a date from 01/01/1900 to 31/12/2399 as day/month/year."));
+  EXPECT_TRUE(w.txtBDate->hasFocus());
+  // Put right, it lets the focus go.
+  QTest::keyClicks(w.txtBDate, QStringLiteral("28021990"));
+  QTest::keyClick(w.txtBDate, Qt::Key_Tab);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(w.txtBDate->hasFocus());
+  EXPECT_EQ(messages_.shown.size(), 1);
+
+  // Generate checks what the Tab let through: the latitude names its range.
+  messages_.shown.clear();
+  EXPECT_FALSE(w.cmdGenerate_Click());
+  EXPECT_EQ(Titles(), (QStringList{"Invalid Latitude"}));
+  EXPECT_TRUE(messages_.shown[0].text.contains(QStringLiteral("from 0 to 90 Degrees")));
 }
 
 TEST_F(LoginTest, ARefusedFieldStopsTheClickThatTookItsFocus) {
@@ -439,6 +490,7 @@ TEST_F(LoginTest, ARefusedFieldStopsTheClickThatTookItsFocus) {
   frmLogin& w = *login_;
   TypeBirth(QStringLiteral("31/02/2000"));
   w.txtBDate->setFocus(Qt::TabFocusReason);
+  w.txtBDate->setModified(true);  // as typing leaves it
   QTest::mouseClick(w.cmdGenerate, Qt::LeftButton);
   QCoreApplication::processEvents();
   EXPECT_EQ(Titles(), QStringList{QStringLiteral("Invalid Date")}) << "the field's warning alone";
@@ -538,7 +590,8 @@ TEST_F(LoginTest, ValidationShowsOneWarningPerFailingGroupAndChangesNothing) {
   w.txtGalDate->setText(QStringLiteral("31/12/1899"));
   EXPECT_FALSE(w.ValidateEntry());
   EXPECT_EQ(Titles(), QStringList{QStringLiteral("Invalid Date")});
-  EXPECT_EQ(messages_.shown[0].text, StringTable::Text(5));
+  EXPECT_EQ(messages_.shown[0].text, QStringLiteral("31/12/1899 is before 01/01/1900, where the program's tables begin.\n"
+                                                   "Please enter a date from 01/01/1900 to 31/12/2399 as day/month/year."));
   // A year past the ephemeris's last is refused with the years it covers.
   messages_.shown.clear();
   w.txtGalDate->setText(QStringLiteral("01/01/9999"));
@@ -731,11 +784,13 @@ TEST_F(LoginTest, SettingsDecideWhatGenerateShows) {
   user.SetToolBar(true);
   user.SetTopicListVis(true);
   ASSERT_TRUE(w.cmdGenerate_Click());
-  EXPECT_EQ(main_->PaneWidth(), 2600);
+  // At least 2600 twips, and wide enough for the longest topic name.
+  const int open = std::max(2600, navigation_->PaneWidthForTopics());
+  EXPECT_EQ(main_->PaneWidth(), open);
   main_->mnuEntry_Click();
-  main_->SetPaneWidth(3000);
+  main_->SetPaneWidth(open + 400);
   ASSERT_TRUE(w.cmdGenerate_Click());
-  EXPECT_EQ(main_->PaneWidth(), 3000);
+  EXPECT_EQ(main_->PaneWidth(), open + 400);
   EXPECT_TRUE(main_->tbMain->isVisible());
 }
 

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -205,12 +206,14 @@ TEST_F(LookupTest, TheFirstPersonByNameIsShownAndTypingANameFillsTheFrame) {
   Enter(w.cmbPerson);
   EXPECT_EQ(w.cmbPerson->currentText(), QStringLiteral("Zed"));
 
-  // Clearing the name shows the first person by name; an apostrophe cannot be typed.
+  // Clearing the name shows the first person by name; an apostrophe is typed like any letter.
   QTest::keyClicks(w.cmbPerson, QStringLiteral("\b\b\b"));
   EXPECT_EQ(w.cmbPerson->currentText(), QString());
   EXPECT_EQ(w.txtBDate->displayText(), QStringLiteral("17/03/1965"));
+  Type(w.cmbPerson, QStringLiteral("Ram"));
   Type(w.cmbPerson, QStringLiteral("O'B"));
-  EXPECT_EQ(w.cmbPerson->currentText(), QStringLiteral("OB"));
+  EXPECT_EQ(w.cmbPerson->currentText(), QStringLiteral("O'B"));
+  EXPECT_EQ(w.txtBDate->displayText(), QStringLiteral("17/03/1965"));
   EXPECT_TRUE(messages_.shown.isEmpty());
 }
 
@@ -432,16 +435,20 @@ TEST_F(LookupTest, SaveAddsOrOverwritesAndDeleteTakesOneRow) {
                                   "WHERE Name = 'Gita'")),
             QStringList{"9/21.47 0"});
 
-  // A stored name: its first row is overwritten, none is added.
+  // A stored name: its first row is overwritten, none is added (the user said Yes).
   Type(w.cmbPerson, QStringLiteral("Sita"));
   w.txtBTime->setText(QStringLiteral("18.45"));
   Click("Save");
+  ASSERT_EQ(messages_.shown.size(), 1);
+  messages_.shown.clear();
   EXPECT_EQ(Column(QStringLiteral("SELECT Minutes FROM Person WHERE Name = 'Sita' ORDER BY rowid")),
             (QStringList{"45", "15"}));
   EXPECT_EQ(w.cmbPerson->count(), 6);
 
-  // Delete: one Sita goes, the other stays listed.
+  // Delete: one Sita goes, the other stays listed (the user said Yes).
   Click("Delete");
+  ASSERT_EQ(messages_.shown.size(), 1);
+  messages_.shown.clear();
   EXPECT_EQ(w.lblHints->text(), StringTable::Text(118));
   EXPECT_EQ(w.cmbPerson->currentText(), QString());
   EXPECT_EQ(Column(QStringLiteral("SELECT Country FROM Person WHERE Name = 'Sita'")), QStringList{"Pakistan"});
@@ -458,12 +465,117 @@ TEST_F(LookupTest, SaveAddsOrOverwritesAndDeleteTakesOneRow) {
   state_.MainDatabase->Execute(QStringLiteral("DELETE FROM Person WHERE Name <> 'Ram'"));
   Type(w.cmbPerson, QStringLiteral("Ram"));
   Click("Delete");
+  ASSERT_EQ(messages_.shown.size(), 1);
+  messages_.shown.clear();
   EXPECT_EQ(w.cmbPerson->count() + w.cmbBoyName->count() + w.cmbGalName->count(), 0);
   EXPECT_EQ(w.txtBDate->displayText(), QStringLiteral("00/00/0000"));
   EXPECT_EQ(w.txtBTime->displayText(), QStringLiteral("00.00"));
   EXPECT_EQ(w.txtLati->displayText(), QStringLiteral("000:00"));
   EXPECT_EQ(w.txtGMT->displayText(), QStringLiteral("+00.00"));
   EXPECT_TRUE(messages_.shown.isEmpty());
+}
+
+TEST_F(LookupTest, SavingOverAnotherBirthAndDeletingAskFirst) {
+  Start();
+  frmLogin& w = *login_;
+  login_->SetClock([] { return QDateTime(QDate(2024, 3, 10), QTime(13, 5)); });
+  const QString ramsBirth = QStringLiteral("SELECT Day || '/' || Month || '/' || Year || ' ' || Hour || '.' || Minutes "
+                                           "FROM Person WHERE Name = 'Ram'");
+  auto question = [this](int k) {
+    const MessageSink::Message& m = messages_.shown.at(k);
+    return QStringList{m.title, m.text, m.icon == MessageSink::Icon::Question ? "?" : "no question",
+                       m.buttons == MessageSink::Buttons::YesNo ? "Yes/No" : "other buttons"};
+  };
+
+  // Saved again with the same birth (the sex may change): nothing to ask.
+  Type(w.cmbPerson, QStringLiteral("Ram"));
+  w.optMF[1]->click();
+  Click("Save");
+  EXPECT_TRUE(messages_.shown.isEmpty());
+  EXPECT_EQ(Column(QStringLiteral("SELECT Sex FROM Person WHERE Name = 'Ram'")), QStringList{"2"});
+
+  // Cast for Now over the loaded person, back to the entry screen, Save: asked, and No
+  // keeps the stored birth.
+  w.cmdNowCast_Click();
+  ASSERT_FALSE(w.IsShown()) << "the report opened";
+  main_->mnuEntry_Click();
+  ASSERT_EQ(w.cmbPerson->currentText(), QStringLiteral("Ram"));
+  ASSERT_EQ(w.txtBDate->displayText(), QStringLiteral("10/03/2024"));
+  messages_.answers = {MessageSink::Choice::No};
+  Click("Save");
+  ASSERT_EQ(messages_.shown.size(), 1);
+  EXPECT_EQ(question(0), (QStringList{"Replace Person", "Ram is stored with another birth date, time or place. Replace it?",
+                                      "?", "Yes/No"}));
+  EXPECT_EQ(Column(ramsBirth), QStringList{"5/3/1980 7.5"});
+  EXPECT_EQ(Column(QStringLiteral("SELECT count(*) FROM Person")), QStringList{"5"});
+  // Yes replaces it.
+  messages_.shown.clear();
+  messages_.answers = {MessageSink::Choice::Yes};
+  Click("Save");
+  EXPECT_EQ(messages_.shown.size(), 1);
+  EXPECT_EQ(Column(ramsBirth), QStringList{"10/3/2024 13.5"});
+  EXPECT_EQ(w.lblHints->text(), StringTable::Text(117));
+
+  // Another place alone is another birth too.
+  messages_.shown.clear();
+  messages_.answers = {MessageSink::Choice::No};
+  w.txtLati->setText(QStringLiteral("019:04"));
+  Click("Save");
+  EXPECT_EQ(messages_.shown.size(), 1);
+  EXPECT_EQ(Column(QStringLiteral("SELECT LatDeg FROM Person WHERE Name = 'Ram'")), QStringList{"28"});
+
+  // Delete asks first: No keeps the person, Yes deletes it.
+  messages_.shown.clear();
+  messages_.answers = {MessageSink::Choice::No};
+  w.lblHints->setText(QStringLiteral("as it was"));
+  Click("Delete");
+  ASSERT_EQ(messages_.shown.size(), 1);
+  EXPECT_EQ(question(0), (QStringList{"Delete Person", "Delete Ram from the database?", "?", "Yes/No"}));
+  EXPECT_EQ(Column(QStringLiteral("SELECT count(*) FROM Person WHERE Name = 'Ram'")), QStringList{"1"});
+  EXPECT_EQ(w.lblHints->text(), QStringLiteral("as it was"));
+  messages_.shown.clear();
+  messages_.answers = {MessageSink::Choice::Yes};
+  Click("Delete");
+  EXPECT_EQ(messages_.shown.size(), 1);
+  EXPECT_EQ(Column(QStringLiteral("SELECT count(*) FROM Person WHERE Name = 'Ram'")), QStringList{"0"});
+  EXPECT_EQ(w.lblHints->text(), StringTable::Text(118));
+  // A name that is not stored: no question.
+  messages_.shown.clear();
+  Type(w.cmbPerson, QStringLiteral("Zed"));
+  Click("Delete");
+  EXPECT_TRUE(messages_.shown.isEmpty());
+}
+
+TEST_F(LookupTest, ApostrophesAreTypedSavedAndFoundAgain) {
+  Start();
+  frmLogin& w = *login_;
+  Type(w.cmbPerson, QStringLiteral("Siobhan O'Connor"));
+  EXPECT_EQ(w.cmbPerson->currentText(), QStringLiteral("Siobhan O'Connor"));
+  w.txtBDate->setText(QStringLiteral("02/09/1990"));
+  w.txtBTime->setText(QStringLiteral("16.20"));
+  Type(w.cmbCountry, QStringLiteral("Cote d'Ivoire"));
+  Type(w.cmbCity, QStringLiteral("Coeur d'Alene"));
+  EXPECT_EQ(w.cmbCity->currentText(), QStringLiteral("Coeur d'Alene"));
+  w.txtLati->setText(QStringLiteral("047:41"));
+  w.txtLongi->setText(QStringLiteral("116:47"));
+  w.TextEW->setText(QStringLiteral("W"));
+  w.txtGMT->setText(QStringLiteral("-08.00"));
+  w.optMF[1]->click();
+  Click("Save");
+  w.cmdAdHorCity->click();
+  EXPECT_TRUE(messages_.shown.isEmpty());
+  EXPECT_EQ(Column(QStringLiteral("SELECT Name || '|' || City || '|' || Country FROM Person WHERE Name LIKE '%''%'")),
+            (QStringList{"O'Brien|Ujjain|India", "Siobhan O'Connor|Coeur d'Alene|Cote d'Ivoire"}));
+  EXPECT_EQ(Column(QStringLiteral("SELECT Country FROM City WHERE City = 'Coeur d''Alene'")), QStringList{"Cote d'Ivoire"});
+
+  // Found again by typing the name, apostrophe and all.
+  Type(w.cmbPerson, QStringLiteral("Ram"));
+  ASSERT_EQ(w.cmbCity->currentText(), QStringLiteral("New Delhi"));
+  Type(w.cmbPerson, QStringLiteral("Siobhan O'C"));
+  EXPECT_EQ(w.txtBDate->displayText(), QStringLiteral("02/09/1990"));
+  EXPECT_EQ(w.cmbCity->currentText(), QStringLiteral("Coeur d'Alene"));
+  EXPECT_EQ(w.cmbCountry->currentText(), QStringLiteral("Cote d'Ivoire"));
+  EXPECT_EQ(Items(w.cmbGalName), (QStringList{"Siobhan O'Connor", "Sita", "Sita"}));
 }
 
 TEST_F(LookupTest, AFieldThatCannotBeStoredIsToldAndNothingIsWritten) {
@@ -476,11 +588,12 @@ TEST_F(LookupTest, AFieldThatCannotBeStoredIsToldAndNothingIsWritten) {
   EXPECT_EQ(messages_.shown[0].title, QStringLiteral("Person Not Saved"));
   EXPECT_EQ(messages_.shown[0].icon, MessageSink::Icon::Exclamation);
   EXPECT_EQ(Column(QStringLiteral("SELECT Year FROM Person WHERE Name = 'Ram'")), QStringList{"1980"});
-  // The screen goes on: a good date saves.
+  // The screen goes on: a good date saves (over Ram's other date, the user said Yes).
   w.txtBDate->setText(QStringLiteral("05/03/1981"));
   Click("Save");
   EXPECT_EQ(Column(QStringLiteral("SELECT Year FROM Person WHERE Name = 'Ram'")), QStringList{"1981"});
-  EXPECT_EQ(messages_.shown.size(), 1);
+  ASSERT_EQ(messages_.shown.size(), 2);
+  EXPECT_EQ(messages_.shown[1].title, QStringLiteral("Replace Person"));
 }
 
 TEST_F(LookupTest, SaveCityKeepsThePlaceOfItsCountry) {
@@ -603,6 +716,33 @@ TEST_F(LookupTest, FailuresOfTheExchangeFilesAreToldAndChangeNothing) {
   QSqlQuery q = file.Execute(QStringLiteral("SELECT Day FROM Person"));
   ASSERT_TRUE(q.next());
   EXPECT_EQ(q.value(0).toInt(), 5);
+}
+
+TEST_F(LookupTest, AnImportAddsTheGoodRowsAndNamesEachRefusedOne) {
+  QTemporaryDir dir;
+  Start();
+  frmLogin& w = *login_;
+  // Rows 2 and 4 are no persons the entry screen would take: a name of 250 letters, a birth
+  // in year 1.
+  QList<QVariantList> rows = PersonExchange::AllPersons(*state_.MainDatabase);
+  rows[1][0] = QString(250, u'a');
+  rows[3][4] = 1;
+  files_.answer = dir.filePath(QStringLiteral("mixed.ZVQ"));
+  PersonExchange::WriteFile(PersonExchange::TemplatePath(), files_.answer, rows);
+  Click("GetDB");
+  ASSERT_EQ(messages_.shown.size(), 1);
+  EXPECT_EQ(messages_.shown[0].title, QStringLiteral("Persons Not Imported"));
+  EXPECT_EQ(messages_.shown[0].text,
+            QStringLiteral("3 persons were imported from %1; 2 rows were refused:\n"
+                           "row 2: column Name: a name longer than 100 characters\n"
+                           "row 4: column Year: 1 is outside the years 1900 to 2399")
+                .arg(QDir::toNativeSeparators(files_.answer)));
+  EXPECT_EQ(Column(QStringLiteral("SELECT count(*) FROM Person")), QStringList{"8"});
+  EXPECT_EQ(w.cmbPerson->count(), 8);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  // A name typed or pasted on the screen is held to the same length.
+  w.cmbPerson->lineEdit()->setText(QString(250, u'b'));
+  EXPECT_EQ(w.cmbPerson->currentText().size(), 100);
 }
 
 // ---- The atlas, as a new user meets it ----

@@ -188,8 +188,8 @@ TEST_F(DashaPages, YoginiShowsBothTablesSideBySide) {
     EXPECT_EQ(page.Label10[at]->text(), state_.CurrentChart->YogiCycleName(y.Period)) << i;
     EXPECT_EQ(page.Label11[at]->text(), state_.CurrentChart->YogiCycleLordName(y.Period)) << i;
     EXPECT_EQ(page.Label12[at]->text(), QString::number(y.Years)) << i;
-    // Mangala's single year reads "1 yr".
     EXPECT_EQ(page.Label12Val[at]->text(), y.Years == 1 ? QStringLiteral("yr") : QStringLiteral("yrs")) << i;
+    EXPECT_EQ(page.Label12Val[back]->text(), s.Years == 1 ? QStringLiteral("yr") : QStringLiteral("yrs")) << i;
     EXPECT_EQ(page.Label13[at]->text(), DateOf(y.End)) << i;
     // The Shat Trimsha rows fill the indices from 31 down.
     EXPECT_EQ(page.Label11[back]->text(), state_.CurrentChart->YogiCycleLordName(s.Period)) << i;

@@ -101,7 +101,10 @@ TEST(TransitSteps, PositionTextsAndDots) {
   EXPECT_EQ(Transits::PositionText(chart, 0), QStringLiteral("15\u00B0 Ari 23"));
   EXPECT_EQ(Transits::PositionText(chart, 7), QStringLiteral("15\u00B0 Ari 23\u00B4 -"));
   EXPECT_EQ(Transits::PositionText(chart, 2), QStringLiteral("20\u00B0 Lib 30\u00B4 -"));
-  EXPECT_EQ(Transits::PositionText(chart, 6), QStringLiteral("20\u00B0 Lib 0\u00B4 Exalt"));
+  EXPECT_EQ(Transits::PositionText(chart, 6), QStringLiteral("20\u00B0 Lib 00\u00B4 Exalt"));
+  clsPlanets& nine = f.Cast(15.0 + 9.0 / 60.0 + 0.001, {{1, 5.0 + 9.0 / 60.0 + 0.001}});
+  EXPECT_EQ(Transits::PositionText(nine, 0), QStringLiteral("15\u00B0 Ari 09"));
+  EXPECT_EQ(Transits::PositionText(nine, 1), QStringLiteral("5\u00B0 Ari 09\u00B4 Exalt"));
 
   const int radii[] = {830, 2480, 2330, 2180, 2030, 1880, 1730, 1580, 1430, 1280, 1130, 980, 830};
   for (int body = 0; body <= 12; ++body) EXPECT_EQ(Transits::CircleRadius(body), radii[body]) << body;

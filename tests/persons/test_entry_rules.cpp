@@ -90,9 +90,42 @@ TEST(EntryRules, FailingGroupsComeOnceEachInTheirOrder) {
   late.date = QStringLiteral("01/01/9999");
   EXPECT_EQ(FailingGroups({late}), QList<Group>{Group::LateDate});
   EXPECT_EQ(FailingGroups({old, late}), (QList<Group>{Group::Date, Group::LateDate}));
-  const Warning beyond = GroupWarning(Group::LateDate);
+  const Warning beyond = GroupWarning(Group::LateDate, {old, late});
   EXPECT_EQ(beyond.title, QStringLiteral("Invalid Date"));
+  EXPECT_TRUE(beyond.text.startsWith(QStringLiteral("01/01/9999 is after 31/12/2399"))) << beyond.text.toStdString();
   EXPECT_TRUE(beyond.text.contains(QStringLiteral("01/01/1900 to 31/12/2399"))) << beyond.text.toStdString();
+}
+
+TEST(EntryRules, ARefusedDateIsToldWithItsReason) {
+  const struct {
+    const char* date;
+    bool yearBound;
+    const char* reason;  // empty: the date passes
+  } cases[] = {
+      {"31/02/1990", false, "31/02/1990 is not a date: February 1990 has 28 days."},
+      {"29/02/2000", true, ""},
+      {"29/02/1900", true, "29/02/1900 is not a date: February 1900 has 28 days."},
+      {"31/04/2001", true, "31/04/2001 is not a date: April 2001 has 30 days."},
+      {"00/05/2001", true, "00/05/2001 is not a date: there is no day 0."},
+      {"12/13/2000", true, "12/13/2000 is not a date: there is no month 13."},
+      {"00/00/0000", false, "00/00/0000 is not a date: there is no year 0."},
+      {"3_/02/1990", false, "The date 3_/02/1990 is not complete: day, month and year need all their digits."},
+      {"01/01/1850", false, ""},
+      {"31/12/1899", true, "31/12/1899 is before 01/01/1900, where the program's tables begin."},
+      {"01/01/1900", true, ""},
+      {"31/12/2399", true, ""},
+      {"01/01/2400", true, "01/01/2400 is after 31/12/2399, where the ephemeris ends."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.date);
+    const std::optional<QString> why = DateProblem(QString::fromLatin1(c.date), c.yearBound);
+    EXPECT_EQ(why.value_or(QString()), QString::fromLatin1(c.reason));
+    EXPECT_EQ(!why.has_value(), c.yearBound ? DateEntryPasses(QString::fromLatin1(c.date))
+                                            : DateFieldPasses(QString::fromLatin1(c.date)));
+  }
+  EXPECT_EQ(DateWarning(QStringLiteral("31/02/1990"), false).text,
+            QStringLiteral("31/02/1990 is not a date: February 1990 has 28 days.\n"
+                           "Please enter a date from 01/01/1900 to 31/12/2399 as day/month/year."));
 }
 
 TEST(EntryRules, TheTimeStaysOnTheTwentyFourHourClock) {

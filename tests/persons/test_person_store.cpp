@@ -269,7 +269,7 @@ TEST_F(ExchangeTest, PersonsTravelWithTheirCorrectionAndComeBackAsNewRows) {
                                                         "ifnull(Tcorrinde, '-') FROM Person ORDER BY rowid")),
             (QStringList{"Rama|-|-", "Ram|-|-", "Sita|+00.30|4", "Sita|-00.00|0", "O'Brien|-01.00|1"}));
 
-  EXPECT_EQ(PersonExchange::Merge(db_, list), 5);
+  EXPECT_EQ(PersonExchange::Merge(db_, list).added, 5);
   EXPECT_EQ(Column(db_, QStringLiteral("SELECT count(*) FROM Person WHERE Name = 'O''Brien' AND TCorrVal = '-01.00' "
                                        "AND Tcorrinde = 1")),
             QStringList{"2"});
@@ -279,7 +279,7 @@ TEST_F(ExchangeTest, PersonsTravelWithTheirCorrectionAndComeBackAsNewRows) {
   // An empty list writes an empty table, and reads as nothing to add.
   const QString none = File("none.ZVQ");
   PersonExchange::WriteFile(PersonExchange::TemplatePath(), none, PersonExchange::AllPersons(db_).mid(0, 0));
-  EXPECT_EQ(PersonExchange::Merge(db_, none), 0);
+  EXPECT_EQ(PersonExchange::Merge(db_, none).added, 0);
 }
 
 TEST_F(ExchangeTest, AFileOfAnOlderInstallationImportsAsPersonsWithoutCorrection) {
@@ -293,7 +293,7 @@ TEST_F(ExchangeTest, AFileOfAnOlderInstallationImportsAsPersonsWithoutCorrection
     file.Execute(QStringLiteral("INSERT INTO Person VALUES ('Uma', 2, '04', '07', 1972, '05', '45', '45', 1, 'India', "
                                 "'023', '11', 'N', '075', '47', 'E', 'Ujjain', '+05.30')"));
   }
-  EXPECT_EQ(PersonExchange::Merge(db_, old), 1);
+  EXPECT_EQ(PersonExchange::Merge(db_, old).added, 1);
   EXPECT_EQ(Column(db_, QStringLiteral("SELECT Day || '|' || LatDeg || '|' || ifnull(TCorrVal, 'null') || '|' || "
                                        "ifnull(Tcorrinde, 'null') FROM Person WHERE Name = 'Uma'")),
             QStringList{"4|23|null|null"});
@@ -313,20 +313,14 @@ TEST_F(ExchangeTest, AFileThatCannotBeReadAddsNoRow) {
     Database file = Database::Create(narrow);
     file.Execute(QStringLiteral("CREATE TABLE Person (Name TEXT, Sex INTEGER)"));
   }
-  // The second row holds a day that is no number: neither row is stored.
-  const QString bad = File("bad.ZVQ");
-  QList<QVariantList> rows = PersonExchange::AllPersons(db_).mid(0, 2);
-  rows[1][2] = QStringLiteral("tenth");
-  PersonExchange::WriteFile(PersonExchange::TemplatePath(), bad, rows);
-
-  for (const QString& file : {text, noTable, narrow, bad, File("missing.ZVP")}) {
+  for (const QString& file : {text, noTable, narrow, File("missing.ZVP")}) {
     SCOPED_TRACE(file.toStdString());
     EXPECT_THROW(PersonExchange::Merge(db_, file), std::runtime_error);
     EXPECT_EQ(Column(db_, QStringLiteral("SELECT count(*) FROM Person")), QStringList{"5"});
   }
 }
 
-TEST_F(ExchangeTest, ARowOutOfRangeIsRefusedNamingItsRowAndColumn) {
+TEST_F(ExchangeTest, ARowOutOfRangeIsRefusedNamingItsRowAndColumnAndTheRestAreImported) {
   const QStringList& columns = PersonStore::PersonColumns();
   struct Case {
     const char* column;
@@ -334,9 +328,14 @@ TEST_F(ExchangeTest, ARowOutOfRangeIsRefusedNamingItsRowAndColumn) {
   };
   const Case cases[] = {{"Day", 45},
                         {"Day", QStringLiteral("abc")},
+                        {"Day", QStringLiteral("tenth")},
                         {"Day", QStringLiteral("1e999")},
+                        {"Day", QString(5000, u'7')},
                         {"Month", 13},
                         {"Year", 0},
+                        {"Year", 1},
+                        {"Year", 1899},
+                        {"Year", 2400},
                         {"Hour", 25},
                         {"Minutes", 60},
                         {"Sex", 3},
@@ -344,28 +343,66 @@ TEST_F(ExchangeTest, ARowOutOfRangeIsRefusedNamingItsRowAndColumn) {
                         {"LatMT", -1},
                         {"LongDeg", 181},
                         {"TextNS", QStringLiteral("Q")},
+                        {"TextNS", QString(300, u'N')},
                         {"GMTDIFF", QStringLiteral("garbage")},
                         {"GMTDIFF", QStringLiteral("+15.00")},
                         {"TCorrVal", QStringLiteral("+99.99")},
                         {"Tcorrinde", 9},
                         {"Name", QByteArray("\x01\x02blob")},
-                        {"Name", QStringLiteral("   ")}};
+                        {"Name", QStringLiteral("   ")},
+                        {"Name", QString(101, u'x')},
+                        {"Name", QString(2000000, u'x')},
+                        {"City", QString(101, u'x')},
+                        {"Country", QString(101, u'x')}};
+  int stored = 5;
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.column) + " " + c.value.toString().toStdString());
+    SCOPED_TRACE(std::string(c.column) + " " + c.value.toString().left(20).toStdString());
     QList<QVariantList> rows = PersonExchange::AllPersons(db_).mid(0, 3);
     rows[1][columns.indexOf(QString::fromLatin1(c.column))] = c.value;
     const QString file = File("hostile.ZVQ");
     PersonExchange::WriteFile(PersonExchange::TemplatePath(), file, rows);
-    try {
-      PersonExchange::Merge(db_, file);
-      ADD_FAILURE() << "imported";
-    } catch (const ConversionError& error) {
-      const std::string message = error.what();
-      EXPECT_NE(message.find("row 2 "), std::string::npos) << message;
-      EXPECT_NE(message.find(std::string("column ") + c.column), std::string::npos) << message;
-    }
-    EXPECT_EQ(Column(db_, QStringLiteral("SELECT count(*) FROM Person")), QStringList{"5"});
+    const PersonExchange::MergeResult result = PersonExchange::Merge(db_, file);
+    EXPECT_EQ(result.added, 2);
+    EXPECT_EQ(result.refusedCount, 1);
+    ASSERT_EQ(result.refused.size(), 1);
+    EXPECT_TRUE(result.refused[0].startsWith(QStringLiteral("row 2: "))) << result.refused[0].toStdString();
+    EXPECT_TRUE(result.refused[0].contains(QStringLiteral("column ") + QString::fromLatin1(c.column)))
+        << result.refused[0].toStdString();
+    EXPECT_LT(result.refused[0].size(), 200) << "a long value is not repeated";
+    stored += 2;
+    EXPECT_EQ(Column(db_, QStringLiteral("SELECT count(*) FROM Person")), QStringList{QString::number(stored)});
   }
+  // The longest name and the entry screen's first and last days pass.
+  QList<QVariantList> rows = PersonExchange::AllPersons(db_).mid(0, 2);
+  rows[0][0] = QString(100, u'y');
+  for (int i : {2, 3}) rows[0][i] = 1;
+  rows[0][4] = 1900;
+  rows[1][2] = 31;
+  rows[1][3] = 12;
+  rows[1][4] = 2399;
+  const QString edges = File("edges.ZVQ");
+  PersonExchange::WriteFile(PersonExchange::TemplatePath(), edges, rows);
+  EXPECT_EQ(PersonExchange::Merge(db_, edges).added, 2);
+}
+
+TEST_F(ExchangeTest, AFileOfTooManyRowsIsRefusedBeforeAnyIsRead) {
+  const QString huge = File("huge.ZVQ");
+  {
+    Database file = Database::Create(huge);
+    file.Execute(QStringLiteral("CREATE TABLE Person (Name, Sex, Day, Month, Year, Hour, Minutes, seconds, AMPM, "
+                                "Country, LatDeg, LatMT, TextNS, LongDeg, LongMT, TextEW, City, GMTDIFF)"));
+    file.Execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n LIMIT ?) "
+                                "INSERT INTO Person SELECT 'P' || i, 1, 1, 1, 2000, 1, 0, 0, 1, 'India', 23, 0, 'N', "
+                                "75, 0, 'E', 'Ujjain', '+05.30' FROM n"),
+                 {PersonExchange::kMaxRows + 1});
+  }
+  try {
+    PersonExchange::Merge(db_, huge);
+    ADD_FAILURE() << "imported";
+  } catch (const DatabaseError& error) {
+    EXPECT_NE(std::string(error.what()).find("more than 1000000 persons"), std::string::npos) << error.what();
+  }
+  EXPECT_EQ(Column(db_, QStringLiteral("SELECT count(*) FROM Person")), QStringList{"5"});
 }
 
 TEST_F(ExchangeTest, WhatIsStoredIsWhatTheCheckRead) {
@@ -374,7 +411,7 @@ TEST_F(ExchangeTest, WhatIsStoredIsWhatTheCheckRead) {
   rows[0][2] = 2.5;  // Day: a half rounds to the even day
   const QString file = File("rounded.ZVP");
   PersonExchange::WriteFile(PersonExchange::TemplatePath(), file, rows);
-  EXPECT_EQ(PersonExchange::Merge(db_, file), 1);
+  EXPECT_EQ(PersonExchange::Merge(db_, file).added, 1);
   EXPECT_EQ(Column(db_, QStringLiteral("SELECT Day || '|' || typeof(Day) FROM Person WHERE Name = 'Ravi'")),
             QStringList{"2|integer"});
 }

@@ -530,7 +530,15 @@ TEST_F(MainWindowTest, PrinterSetupOpensOnTheSharedPrinterEachTime) {
 TEST_F(MainWindowTest, HelpOpensTheManualAndTheAboutBox) {
   UrlCatcher catcher;
   QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+  // A browser named by the user's setting counts as one the desktop has.
+  const QByteArray browser = qgetenv("BROWSER");
+  qputenv("BROWSER", "firefox");
   window_->mnuHelpManual->trigger();
+  if (browser.isNull()) {
+    qunsetenv("BROWSER");
+  } else {
+    qputenv("BROWSER", browser);
+  }
   QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
   ASSERT_EQ(catcher.urls.size(), 1);
   EXPECT_EQ(catcher.urls[0], QUrl::fromLocalFile(program_.Path(QStringLiteral("vantrel.html"))));

@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTest>
+#include <algorithm>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "controls/BottomBar.h"
 #include "engine/planets.h"
 #include "pages/common/AnnualChartPage.h"
+#include "shell/Common.h"
 #include "pages/common/PlaceholderPage.h"
 #include "pages/common/ReportPage.h"
 #include "pages/common/SharedTopicPage.h"
@@ -197,7 +199,7 @@ TEST_F(NavigationTest, TopicRowsKeepTheirCaptionsAndKeys) {
   };
   const Row rows[] = {
       {1, 2, "Lagna & Planet Positions", "Lagna"},         {1, 3, "Shodash Kundlis-1", "Shodash-1"},
-      {1, 8, "Upgarahas & Minor Planets", "Upgraha"},      {1, 9, "Bhinnashtakvarga 1", "Bhin Asht-1"},
+      {1, 8, "Upagrahas & Minor Planets", "Upgraha"},      {1, 9, "Bhinnashtakvarga 1", "Bhin Asht-1"},
       {1, 14, "Karakas, Avasthas & Navtara", "Karakas"},   {1, 16, "Shani Saade Saati", "SaadeSati"},
       {1, 20, "KP Significations contd...", "KP Sigs-2"}, {1, 24, "Jaimini Sphutas Etc.", "JM Sphutas"},
       {1, 28, "Yogini & ShatTrimsha Dasha", "Yogini"},     {1, 33, "Result for Placement of Planets", "GrahaFala"},
@@ -643,22 +645,25 @@ TEST_F(NavigationTest, TheTopicListTogglesTheDraggedPaneAndTheViewMenuStoresItsC
   mdiMother& w = *main_;
   Generate(1);
   w.ToggleSideList();
-  EXPECT_EQ(w.PaneWidth(), 2600);
-  EXPECT_EQ(w.picBack->maximumWidth(), 173);
+  // At least 2600 twips, and wide enough for the longest topic name.
+  const int opened = std::max(2600, navigation_->PaneWidthForTopics());
+  EXPECT_EQ(w.PaneWidth(), opened);
+  EXPECT_EQ(w.picBack->maximumWidth(), Common::TwipsToPixelsX(opened));
   EXPECT_TRUE(w.mnuViewTopicList->isChecked());
   EXPECT_TRUE(Button("TopicMap")->isChecked());
   EXPECT_TRUE(state_.User().TopicListVis());
 
-  // The splitter dragged with the mouse: 1950 twips (130 pixels) left collapses the pane.
+  // The splitter dragged with the mouse: left to less than 700 twips collapses the pane.
   w.resize(1000, 700);
   w.show();
   QCoreApplication::processEvents();
   QWidget* splitter = w.Picture1;
+  const int left = 1 - Common::TwipsToPixelsX(opened - 650);
   QTest::mousePress(splitter, Qt::LeftButton, {}, QPoint(1, 5));
-  QMouseEvent move(QEvent::MouseMove, QPointF(1 - 130, 5), splitter->mapToGlobal(QPointF(1 - 130, 5)),
+  QMouseEvent move(QEvent::MouseMove, QPointF(left, 5), splitter->mapToGlobal(QPointF(left, 5)),
                    Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(splitter, &move);
-  QTest::mouseRelease(splitter, Qt::LeftButton, {}, QPoint(1 - 130, 5));
+  QTest::mouseRelease(splitter, Qt::LeftButton, {}, QPoint(left, 5));
   EXPECT_EQ(w.PaneWidth(), 0);
   EXPECT_FALSE(state_.User().TopicListVis());
   EXPECT_FALSE(Button("TopicMap")->isChecked());

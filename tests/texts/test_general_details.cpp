@@ -62,7 +62,7 @@ TEST(GeneralDetailsTest, BirthBlockTexts) {
   const struct {
     double degrees;
     const char* text;
-  } angles[] = {{23.8514, "23:51:5"}, {0.0, "0:0:0"}, {23.99999, "24:0:0"}, {6.6, "6:36:0"}, {-0.5, "-0:30:0"}};
+  } angles[] = {{23.8514, "23:51:05"}, {0.0, "0:00:00"}, {23.99999, "24:00:00"}, {6.6, "6:36:00"}, {-0.5, "-0:30:00"}};
   for (const auto& a : angles) {
     EXPECT_EQ(GeneralDetails::DegreesMinutesSeconds(a.degrees), QString::fromLatin1(a.text)) << a.degrees;
   }

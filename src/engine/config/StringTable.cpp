@@ -13,16 +13,15 @@ struct Entry {
   const char16_t* text;
 };
 
-// Sorted by number. The texts are the ones users have always seen, spelling included, so
-// saved screenshots and manuals keep matching.
+// Sorted by number.
 constexpr Entry kEntries[] = {
     {2, u"Item Not Found"},
-    {5, u"The Date You Have Entered is Invalid. Please enter a Valid Date after 1900 AD."},
+    {5, u"The Date You Have Entered is Invalid. Please Enter a Date from 01/01/1900 to 31/12/2399."},
     {6, u"The Time You Have Entered is Invalid. Please Enter a Valid Time."},
-    {7, u"The Latitude You Have Entered is Invalid, Please Enter A Valid Latitude"},
+    {7, u"The Latitude You Have Entered is Invalid. Please Enter a Latitude from 0 to 90 Degrees, 000:00 to 090:00."},
     {8, u"The Longitude You Have Entered is Invalid, Please Enter A Valid Longitude"},
     {9, u"The GMT You Have Entered is Invalid, Please Enter Valid GMT"},
-    {10, u"The Lattitude You Have Entered is Invalid, Please Enter A Valid Lattitude"},
+    {10, u"The Latitude You Have Entered is Invalid. Please Enter a Latitude from 0 to 90 Degrees, 000:00 to 090:00."},
     {11, u"The Longitude You Have Entered is Invalid, Please Enter Valid Longitude"},
     {12, u"Printer Performed an Invalid Operation. Please Check if Printer is Connected or Has Enough Paper."},
     {13, u"Your Screen resolution is low. For best display select a resolution of 800x600 pixels or higher."},
@@ -35,7 +34,7 @@ constexpr Entry kEntries[] = {
     {105, u"Click this button to save the person to database."},
     {106, u"Click this button to delete the person from database."},
     {107, u"Enter the time of birth of the person. You can enter time in both 12 hr and 24 hr format, i.e. "
-          u"01.30PM is same as 13.30PM"},
+          u"13.30 is the same as 01.30 PM"},
     {108, u"If the person was born between 12 in night (morning-afternoon) to 12 in noon, click this button."},
     {109, u"If the person was born between 12 in noon to 12 in night (afternoon-night), click this button."},
     {110, u"Select the country the person was born in from this list."},

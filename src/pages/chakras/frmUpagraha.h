@@ -13,7 +13,7 @@ class QFrame;
 class QLabel;
 class clsPlanets;
 
-// Upgarahas & Minor Planets (Horoscope topic 8): the nine upagrahas reckoned from the Sun,
+// Upagrahas & Minor Planets (Horoscope topic 8): the nine upagrahas reckoned from the Sun,
 // and the eight of the day twice, by the Parashari and by the Kalidasa rule, each row with
 // the upagraha's sign, degrees, lord, nakshatra and pada.
 class frmUpagraha : public ReportPage {

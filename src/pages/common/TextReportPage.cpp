@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QTextEdit>
 #include <algorithm>
+#include <cmath>
 
 #include "pages/common/PageLine.h"
 #include "pages/common/PageShape.h"
@@ -27,6 +28,7 @@ TextReportPage::TextReportPage(const PageStyle& style, QWidget* parent) : Report
   Picture1 = AddFrame(QStringLiteral("Picture1"), QRect(QPoint(0, 0), PageTwips()));
   Picture1->setAutoFillBackground(true);
   rtfText = AddRichText(QStringLiteral("rtfText"), TextArea(PageTwips()), Picture1);
+  FollowTheText();
   LayOut();
 }
 
@@ -36,7 +38,21 @@ TextReportPage::TextReportPage(const PageStyle& style, int heightMargin, QWidget
     head->hide();
   }
   rtfText = AddRichText(QStringLiteral("rtfText"), TextArea(PageTwips(), heightMargin_));
+  FollowTheText();
   LayOut();
+}
+
+void TextReportPage::FollowTheText() {
+  // On screen the work area scrolls the page (FitToText): the text box has no scroll bar of
+  // its own, so the page shows one.
+  rtfText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  rtfText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void TextReportPage::FitToText() {
+  const int textTwips = static_cast<int>(std::ceil(Mapper().YTwips(rtfText->document()->size().height())));
+  const int height = std::max(kPageHeight, textTwips + heightMargin_);
+  if (height != PageTwips().height()) SetPageTwips(QSize(PageTwips().width(), height));
 }
 
 QRect TextReportPage::TextArea(const QSize& areaTwips, int heightMargin) {

@@ -35,6 +35,9 @@ class TextReportPage : public ReportPage, public TextPageSink {
 
   // Hands the text to a print or PDF run (the modes of TopicOutput).
   void OutputTopic(int mode, TopicWriters& writers);
+  // Makes the page, shown on screen, tall enough for its whole text and never shorter than
+  // a sheet, so the work area's scroll bar is the only one.
+  void FitToText();
 
   // Appends a piece in its style at the caret: a title in the heading font with the weight
   // the language gives headings, a heading, or a body text.
@@ -60,6 +63,8 @@ class TextReportPage : public ReportPage, public TextPageSink {
 
  private:
   void LayOut();
+  // The text box without scroll bars of its own.
+  void FollowTheText();
 
   PageStyle style_;
   int heightMargin_ = kHeightMargin;

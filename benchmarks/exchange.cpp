@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Importing a person-list exchange file of 100,000 persons into a main table, as Merge
+// Database does it: the time of one import and the peak resident memory of the process
+// during it, which should stay under 200 MB; and the refusal of a file of one person more
+// than an import takes.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+#include "persons/PersonExchange.h"
+#include "platform/Database.h"
+
+namespace {
+
+constexpr int kPersons = 100000;
+
+QString Template() { return QStringLiteral(VANTREL_PROGRAM_DIR "/EPHE/COMMON/ExpTemp.ZVP"); }
+
+// The peak resident memory in MB since the last reset (Linux: VmHWM of /proc/self/status).
+double PeakResidentMB() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  }
+  return -1.0;
+}
+// Starts a new peak from the memory resident now.
+void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+// A list of persons of many names, dates and places, written by the database engine itself
+// so that making it holds none of them in this process.
+QString MakeList(const QTemporaryDir& dir, int persons = kPersons) {
+  const QString file = dir.filePath(QStringLiteral("persons%1.ZVQ").arg(persons));
+  QFile::copy(Template(), file);
+  QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+  const Database list = Database::Open(file);
+  list.Execute(QStringLiteral(
+                   "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n LIMIT ?) "
+                   "INSERT INTO Person (Name, Sex, Day, Month, Year, Hour, Minutes, seconds, AMPM, Country, LatDeg, "
+                   "LatMT, TextNS, LongDeg, LongMT, TextEW, City, GMTDIFF, TCorrVal, Tcorrinde) "
+                   "SELECT 'Person ' || i, 1 + i % 2, 1 + i % 28, 1 + i % 12, 1900 + i % 200, i % 24, i % 60, 0, "
+                   "1 + (i % 24) / 12, 'India', i % 90, i % 60, 'N', i % 180, i % 60, 'E', 'Place ' || (i % 5000), "
+                   "'+05.30', '-00.00', 0 FROM n"),
+               {persons});
+  return file;
+}
+
+void BM_ImportHundredThousandPersons(benchmark::State& state) {
+  QTemporaryDir dir;
+  const QString list = MakeList(dir);
+  double peak = 0;
+  int round = 0;
+  for (auto _ : state) {
+    const QString mainFile = dir.filePath(QStringLiteral("main%1.Dat").arg(++round));
+    QFile::copy(Template(), mainFile);
+    QFile::setPermissions(mainFile, QFile::ReadOwner | QFile::WriteOwner);
+    const Database main = Database::Open(mainFile);
+    ResetPeak();
+    QElapsedTimer timer;
+    timer.start();
+    const PersonExchange::MergeResult result = PersonExchange::Merge(main, list);
+    state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+    peak = std::max(peak, PeakResidentMB());
+    if (result.added != kPersons) {
+      state.SkipWithError("not every person was imported");
+      break;
+    }
+  }
+  state.counters["peak_resident_MB"] = peak;
+  state.SetLabel("goal: peak under 200 MB");
+}
+BENCHMARK(BM_ImportHundredThousandPersons)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// A file of one person more than an import takes: refused before any row is read.
+void BM_RefuseAFileOverTheBound(benchmark::State& state) {
+  QTemporaryDir dir;
+  const QString list = MakeList(dir, PersonExchange::kMaxRows + 1);
+  const QString mainFile = dir.filePath(QStringLiteral("main.Dat"));
+  QFile::copy(Template(), mainFile);
+  QFile::setPermissions(mainFile, QFile::ReadOwner | QFile::WriteOwner);
+  const Database main = Database::Open(mainFile);
+  double peak = 0;
+  for (auto _ : state) {
+    ResetPeak();
+    QElapsedTimer timer;
+    timer.start();
+    bool refused = false;
+    try {
+      PersonExchange::Merge(main, list);
+    } catch (const std::runtime_error&) {
+      refused = true;
+    }
+    state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+    peak = std::max(peak, PeakResidentMB());
+    if (!refused) {
+      state.SkipWithError("the file was imported");
+      break;
+    }
+  }
+  state.counters["peak_resident_MB"] = peak;
+}
+BENCHMARK(BM_RefuseAFileOverTheBound)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
