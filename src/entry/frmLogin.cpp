@@ -901,6 +901,7 @@ bool frmLogin::OffsetsOfModeReadable() {
 
 void frmLogin::CreateEngines() {
   AppState& state = AppState::Current();
+  state.NewReportRun();
   state.CurrentChart.reset();
   state.BoyChart.reset();
   state.GirlChart.reset();
