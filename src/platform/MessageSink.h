@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <utility>
 
 // Every message box the program raises goes through this interface, so calculation code
 // never touches a window: the program shows a real box, tests record what would be shown.
@@ -12,6 +13,10 @@ class MessageSink {
   enum class Choice { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
 
   struct Message {
+    Message(QString title = {}, QString text = {}, Icon icon = Icon::None, Buttons buttons = Buttons::Ok,
+            QString kind = {})
+        : title(std::move(title)), text(std::move(text)), icon(icon), buttons(buttons), kind(std::move(kind)) {}
+
     QString title;  // empty: the application's title
     QString text;
     Icon icon = Icon::None;

@@ -55,7 +55,9 @@ TextValue clsPlanets::ReadTextTable(const QString& table, const QString& head, b
     value = textDb_->FirstValue(sql, params);
   } catch (const DatabaseError& error) {
     // A file damaged while the program runs: the step that asked fails as before, but the
-    // user learns why the pages lost their texts.
+    // user learns why the pages lost their texts. The daily texts are an extra that a
+    // database may lack without a word.
+    if (table == QLatin1String("Daily")) throw;
     messages_.Show({QString(),
                     QStringLiteral("The text database %1 could not be read (table %2): %3\n\nThe pages show what "
                                    "they can. Reinstalling the program restores the file.")

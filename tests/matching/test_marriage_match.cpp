@@ -222,7 +222,9 @@ TEST_F(MarriageMatch, ABrokenPointFileCountsNothingAndTheRestGoesOn) {
     for (int k = 1; k <= 8; ++k) EXPECT_EQ(match.KootaComplete(k), k != c.koota) << k;
     // Everything else is still worked out.
     for (size_t i = 0; i < std::size(all); ++i) {
-      if (all[i] != c.score) EXPECT_EQ((match.*all[i])(), full[i]) << i;
+      if (all[i] != c.score) {
+        EXPECT_EQ((match.*all[i])(), full[i]) << i;
+      }
     }
     EXPECT_EQ(match.ManglikData, std::optional<QString>(QStringLiteral("BCGF")));
     EXPECT_TRUE(match.ResuVedha());

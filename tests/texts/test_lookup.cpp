@@ -205,7 +205,10 @@ TEST_F(TextTables, BrokenDatabasesAreErrorsExceptForDailyTexts) {
   db_.Execute(QStringLiteral("DROP TABLE YOGAS"));
   EXPECT_EQ(chart_.GetHeadValue(11, "Key", ""), TextValue::Empty());
   EXPECT_THROW(chart_.GetHeadValue(2, "Key", ""), DatabaseError);
-  EXPECT_TRUE(messages_.shown.isEmpty());
+  // The lost table is named to the user; the lost daily texts are not.
+  ASSERT_EQ(messages_.shown.size(), 1);
+  EXPECT_TRUE(messages_.shown[0].text.contains(QStringLiteral("(table YOGAS)"))) << messages_.shown[0].text.toStdString();
+  messages_.shown.clear();
 
   // Without a database: other modes run no query at all.
   clsPlanets bare(settings_, messages_);
