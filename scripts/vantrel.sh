@@ -18,11 +18,11 @@ packages=(
   libswe-dev swe-basic-data swetest
   libzip-dev xdg-utils fonts-liberation2 xvfb xauth
   libgtest-dev libgmock-dev libbenchmark-dev poppler-utils
-  hunspell hunspell-en-us
+  hunspell hunspell-en-us clang
 )
 
-# The sanitizer build's compiler and the tools CMake takes with it, for "sanitize" only.
-sanitize_packages=(clang llvm lld)
+# The tools the sanitizer build takes with its compiler, for "sanitize" only.
+sanitize_packages=(llvm lld)
 
 # Installs what is missing of the list, and of the sanitizer build's packages when asked
 # with "sanitize".
@@ -64,6 +64,9 @@ case "$action" in
   test)
     install_missing
     build_all
+    # Every source must compile with clang too, or the sanitizer build breaks on it.
+    cmake -DBUILD_DIR="$build" -P "$here/scripts/clang-check.cmake"
+    ninja -C "$build/clang-check" -j "$(nproc)"
     cd "$build"
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 600
     ;;

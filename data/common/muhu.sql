@@ -42,9 +42,10 @@ INSERT INTO Muhu (MCode, mname, Category, val, Elements) VALUES ('BUS01', 'Openi
   'N,T,D,L,TG');
 
 -- Setting out on a journey (yatra): the travel nakshatras of the yatra chapter of Muhurta
--- Chintamani, the tithis it allows, and the weekday's direction taboo (dishashula).
+-- Chintamani and the tithis it allows. The weekday's direction taboo (dishashula) is left out:
+-- it depends on where the traveller is going, which the search is not told.
 INSERT INTO Muhu (MCode, mname, Category, val, Elements) VALUES ('JRN01', 'Journey', 'TRAVEL',
-  'N:1,N:5,N:7,N:8,N:13,N:17,N:22,N:23,N:27,T:2,T:3,T:5,T:7,T:10,T:11,T:13,D:2,D:4,D:5,D:6,TG,M12,RIKTABAD,BHADRA,RAHUKAAL,DISHASHULA,VISHDAY',
+  'N:1,N:5,N:7,N:8,N:13,N:17,N:22,N:23,N:27,T:2,T:3,T:5,T:7,T:10,T:11,T:13,D:2,D:4,D:5,D:6,TG,M12,RIKTABAD,BHADRA,RAHUKAAL,VISHDAY',
   'N,T,D,TG,M12');
 
 -- Buying a vehicle: the movable and light nakshatras that the manuals give for carriages

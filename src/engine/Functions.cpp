@@ -155,7 +155,7 @@ double DegToDec(int d, int m, int s) {
 
 std::unique_ptr<Database> OpenLanguageDatabase(const QString& languageFolder, MessageSink& messages) {
   const QString path = ProgramFolder::FindFile(
-      ProgramFolder::PathOf({QStringLiteral("EPHE"), languageFolder, languageFolder + QStringLiteral(".DAT")}));
+      ProgramFolder::PathOf({QStringLiteral("EPHE"), languageFolder, languageFolder + QStringLiteral(".Dat")}));
   if (!QFileInfo(path).isFile()) {
     messages.Show({QStringLiteral("File Not Found"),
                    QStringLiteral("Could Not Locate Data File For This Language.\r\nPlease Re-install Software."),

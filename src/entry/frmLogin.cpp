@@ -907,6 +907,7 @@ bool frmLogin::OffsetsOfModeReadable() {
 
 void frmLogin::CreateEngines() {
   AppState& state = AppState::Current();
+  state.NewReportRun();
   state.ReleaseCharts();
   state.VarshaChart.reset();
   auto make = [&state] {

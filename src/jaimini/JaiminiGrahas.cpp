@@ -155,7 +155,10 @@ RudraLords LordsOfRudra(const clsPlanets& chart) {
 
 int clsJaiminiSystem::Rudra() const {
   const clsPlanets& chart = Chart();
-  const auto [a, b] = LordsOfRudra(chart);
+  // Plain names, not a structured binding: clang 14 does not let the lambda below capture one.
+  const auto lords = LordsOfRudra(chart);
+  const int a = lords.second;
+  const int b = lords.eighth;
   const auto dispositorOdd = [&](int p) { return IsOdd(chart.Sign(LordOf(chart.Sign(p)))); };
   // Degrees, then the parities of the lords' signs, then of their dispositors' signs.
   const auto tie = [&]() -> int {

@@ -25,22 +25,23 @@ std::optional<double> NumberAfterDash(const QString& entry) {
 
 }  // namespace
 
-KootaPointTable::KootaPointTable(QString fileName, QString tagWord, QString entryLetter, int keyCount)
+KootaPointTable::KootaPointTable(QString fileName, QString tagWord, QString entryLetter, int keyCount,
+                                 double maxPoints)
     : fileName_(std::move(fileName)), tagWord_(std::move(tagWord)), entryLetter_(std::move(entryLetter)),
-      keyCount_(keyCount) {}
+      keyCount_(keyCount), maxPoints_(maxPoints) {}
 
 const KootaPointTable& KootaPointTable::Yoni() {
-  static const KootaPointTable table(QStringLiteral("SCYONI.DAT"), QStringLiteral("HEAD"), QStringLiteral("S"), 14);
+  static const KootaPointTable table(QStringLiteral("SCYONI.DAT"), QStringLiteral("HEAD"), QStringLiteral("S"), 14, 4);
   return table;
 }
 
 const KootaPointTable& KootaPointTable::GrahaMaitri() {
-  static const KootaPointTable table(QStringLiteral("SCGRAHA.DAT"), QStringLiteral("H"), QStringLiteral("P"), 7);
+  static const KootaPointTable table(QStringLiteral("SCGRAHA.DAT"), QStringLiteral("H"), QStringLiteral("P"), 7, 5);
   return table;
 }
 
 const KootaPointTable& KootaPointTable::Rasi() {
-  static const KootaPointTable table(QStringLiteral("SCRASI.DAT"), QStringLiteral("H"), QStringLiteral("R"), 12);
+  static const KootaPointTable table(QStringLiteral("SCRASI.DAT"), QStringLiteral("H"), QStringLiteral("R"), 12, 7);
   return table;
 }
 

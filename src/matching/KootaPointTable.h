@@ -17,17 +17,20 @@ class KootaTableError : public std::runtime_error {
 
 class KootaPointTable {
  public:
-  KootaPointTable(QString fileName, QString tagWord, QString entryLetter, int keyCount);
+  KootaPointTable(QString fileName, QString tagWord, QString entryLetter, int keyCount, double maxPoints);
 
   // The three tables of the program folder's EPHE/COMMON/.
-  static const KootaPointTable& Yoni();         // SCYONI.DAT, "HEAD", "S", yoni numbers 1..14
-  static const KootaPointTable& GrahaMaitri();  // SCGRAHA.DAT, "H", "P", lords 1..7
-  static const KootaPointTable& Rasi();         // SCRASI.DAT, "H", "R", signs 1..12
+  static const KootaPointTable& Yoni();         // SCYONI.DAT, "HEAD", "S", yoni numbers 1..14, 0-4 points
+  static const KootaPointTable& GrahaMaitri();  // SCGRAHA.DAT, "H", "P", lords 1..7, 0-5 points
+  static const KootaPointTable& Rasi();         // SCRASI.DAT, "H", "R", signs 1..12, 0-7 points
 
   const QString& FileName() const { return fileName_; }
   const QString& TagWord() const { return tagWord_; }
   const QString& EntryLetter() const { return entryLetter_; }
   int KeyCount() const { return keyCount_; }
+  // The most its koota can give; a table's points outside 0..MaxPoints() are damage.
+  double MaxPoints() const { return maxPoints_; }
+  bool InRange(double points) const { return points >= 0 && points <= maxPoints_; }
 
   // The whole text: a block for every boy's key 1..n in ascending order, each with the
   // entries of the girl's keys 1..n in ascending order (which the lookup's first match on
@@ -58,4 +61,5 @@ class KootaPointTable {
   QString tagWord_;
   QString entryLetter_;
   int keyCount_;
+  double maxPoints_;
 };

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "matching/clsMarr.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/Functions.h"
 #include "engine/planets.h"
@@ -40,6 +42,8 @@ void clsMarr::FindMarScore(clsPlanets& boy, clsPlanets& girl) {
   boy_ = &boy;
   gal_ = &girl;
   complete_ = true;
+  std::fill(std::begin(incomplete_), std::end(incomplete_), false);
+  std::fill(std::begin(points_), std::end(points_), 0.0);
   failedFiles_.clear();
   FindVarnaScore();
   FindVashyaScore();
@@ -56,22 +60,35 @@ QString clsMarr::MarriageText(clsPlanets& chart, const QString& head) {
   return value.IsText() ? value.ToText() : QString();
 }
 
-double clsMarr::TablePoints(const KootaPointTable& table, int boyKey, int girlKey) {
+double clsMarr::TablePoints(Koota koota, const KootaPointTable& table, int boyKey, int girlKey) {
+  double points = 0;
   try {
-    return table.Read(TablePath(table), boyKey, girlKey);
+    points = table.Read(TablePath(table), boyKey, girlKey);
   } catch (const KootaTableError& error) {
     // A damaged table must not end the match part-way: the koota counts nothing, the rest
     // is still worked out, and the match says it is incomplete.
-    complete_ = false;
-    if (!failedFiles_.contains(table.FileName())) {
-      failedFiles_.append(table.FileName());
-      messages_.Notify(QStringLiteral("The point table %1 could not be read (%2). Its koota counts no points, "
-                                      "so the total of this match is incomplete.")
-                           .arg(table.FileName(), QString::fromUtf8(error.what())),
-                       MessageSink::Icon::Exclamation);
-    }
+    MarkIncomplete(koota, table, QString::fromUtf8(error.what()));
     return 0;
   }
+  if (!table.InRange(points)) {
+    MarkIncomplete(koota, table, QStringLiteral("%1 points where the koota gives 0 to %2")
+                                     .arg(points)
+                                     .arg(table.MaxPoints()));
+    return 0;
+  }
+  return points;
+}
+
+void clsMarr::MarkIncomplete(Koota koota, const KootaPointTable& table, const QString& why) {
+  points_[koota] = 0;
+  incomplete_[koota] = true;
+  complete_ = false;
+  if (failedFiles_.contains(table.FileName())) return;
+  failedFiles_.append(table.FileName());
+  messages_.Notify(QStringLiteral("The point table %1 could not be read (%2). Its koota counts no points, "
+                                  "so the total of this match is incomplete.")
+                       .arg(table.FileName(), why),
+                   MessageSink::Icon::Exclamation);
 }
 
 void clsMarr::FindVarnaScore() {
@@ -106,13 +123,26 @@ std::optional<double> clsMarr::GetYoniScore(int boyYoniNo, int girlYoniNo) {
   return std::floor(*points);
 }
 
-void clsMarr::FindYoniScore() { points_[kYoni] = GetYoniScore(boy_->YoniNo(), gal_->YoniNo()).value_or(0.0); }
+void clsMarr::FindYoniScore() {
+  // The yoni lookup forgives a block without the girl's entry, but not a table that gives
+  // nothing at all or points no yoni pair can have.
+  const std::optional<double> points = GetYoniScore(boy_->YoniNo(), gal_->YoniNo());
+  const KootaPointTable& table = KootaPointTable::Yoni();
+  if (!points) {
+    MarkIncomplete(kYoni, table, QStringLiteral("no points for yonis %1 and %2").arg(boy_->YoniNo()).arg(gal_->YoniNo()));
+  } else if (!table.InRange(*points)) {
+    MarkIncomplete(kYoni, table,
+                   QStringLiteral("%1 points where the koota gives 0 to %2").arg(*points).arg(table.MaxPoints()));
+  } else {
+    points_[kYoni] = *points;
+  }
+}
 
 void clsMarr::FindGrahaScore() {
   const std::optional<int> boyLord = clsPlanets::PlanetRashiLordNum(boy_->PlanetRashiNum(kMoon));
   const std::optional<int> girlLord = clsPlanets::PlanetRashiLordNum(gal_->PlanetRashiNum(kMoon));
   if (!boyLord || !girlLord) return;
-  points_[kGraha] = TablePoints(KootaPointTable::GrahaMaitri(), *boyLord, *girlLord);
+  points_[kGraha] = TablePoints(kGraha, KootaPointTable::GrahaMaitri(), *boyLord, *girlLord);
   boyText_[kGraha] = boy_->PlanetNameFull(*boyLord);
   girlText_[kGraha] = gal_->PlanetNameFull(*girlLord);
 }
@@ -133,7 +163,7 @@ void clsMarr::FindRasiScore() {
   if (boySign < 1 || boySign > 12 || girlSign < 1 || girlSign > 12) return;
   boyText_[kRasi] = boy_->ConvertRashi(boySign);
   girlText_[kRasi] = gal_->ConvertRashi(girlSign);
-  points_[kRasi] = TablePoints(KootaPointTable::Rasi(), boySign, girlSign);
+  points_[kRasi] = TablePoints(kRasi, KootaPointTable::Rasi(), boySign, girlSign);
 }
 
 void clsMarr::FindNadiScore() {

@@ -53,6 +53,11 @@ class clsMarr {
   // False after a match in which a point table could not be read or lacked an entry: that
   // koota counted 0 and the total is short of what the charts deserve.
   bool IsComplete() const { return complete_; }
+  // Whether koota k (1 Varna .. 8 Nadi, the analysis page's order) got the points its table
+  // gives; false for a koota counted 0 because its table was damaged.
+  bool KootaComplete(int koota) const {
+    return koota < 1 || koota > kKootaCount || !incomplete_[koota - 1];
+  }
 
   // Whole-number Yoni points from the yoni table; empty when nothing could be read.
   std::optional<double> GetYoniScore(int boyYoniNo, int girlYoniNo);
@@ -112,8 +117,11 @@ class clsMarr {
 
   QString Det(Koota koota, int perType) const { return perType == 1 ? boyText_[koota] : girlText_[koota]; }
   QString MarriageText(clsPlanets& chart, const QString& head);
-  // A Graha Maitri or Rasi lookup; a failure counts 0 and marks the match incomplete.
-  double TablePoints(const KootaPointTable& table, int boyKey, int girlKey);
+  // A Graha Maitri or Rasi lookup; a failure, or points outside the koota's range, counts 0
+  // and marks the koota and the match incomplete.
+  double TablePoints(Koota koota, const KootaPointTable& table, int boyKey, int girlKey);
+  // Counts the koota 0, marks it and the match incomplete and tells the user, once a file.
+  void MarkIncomplete(Koota koota, const KootaPointTable& table, const QString& why);
 
   void FindVarnaScore();
   void FindVashyaScore();
@@ -146,6 +154,7 @@ class clsMarr {
   clsPlanets* boy_ = nullptr;
   clsPlanets* gal_ = nullptr;
   bool complete_ = true;
+  bool incomplete_[kKootaCount] = {};
   QStringList failedFiles_;
 
   bool rajju_ = false;

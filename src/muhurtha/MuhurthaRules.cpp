@@ -190,4 +190,10 @@ int ClockMinutes(double hoursDotMinutes) {
   return static_cast<int>(std::trunc(hoursDotMinutes)) * 60 + static_cast<int>(minutes);
 }
 
+bool IsClockTime(double hoursDotMinutes) {
+  if (!std::isfinite(hoursDotMinutes) || hoursDotMinutes < 0 || hoursDotMinutes >= 24) return false;
+  const int minutes = ClockMinutes(hoursDotMinutes) - static_cast<int>(std::trunc(hoursDotMinutes)) * 60;
+  return minutes < 60;
+}
+
 }  // namespace MuhurthaRules

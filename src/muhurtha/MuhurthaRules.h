@@ -63,5 +63,7 @@ bool UpagrahaDoshaCheck(int sunNakshatra, int moonNakshatra);
 // A clock time written hours.minutes (6.05 is 06:05, 6.5 is 06:50) in minutes after midnight;
 // its minutes are the number's first two decimals as written.
 int ClockMinutes(double hoursDotMinutes);
+// Whether hours.minutes is a time of day: hours 0 to 23, minutes 0 to 59, not negative.
+bool IsClockTime(double hoursDotMinutes);
 
 }  // namespace MuhurthaRules

@@ -32,6 +32,19 @@ clsMuhurtha::clsMuhurtha(const QString& muhuPath, SettingsStore& settings, Messa
               throw MuhurthaFileError(QStringLiteral("%1 has no table %2").arg(muhuPath, QLatin1String(table)).toStdString());
             }
           }
+          // The scores are summed and compared over a whole search: one absurd row would
+          // overflow the sum or bury every other condition.
+          QSqlQuery bad = db.Execute(
+              QStringLiteral("SELECT element, Presence FROM Score WHERE typeof(Presence) NOT IN ('integer', 'null') "
+                             "OR Presence NOT BETWEEN ? AND ? ORDER BY rowid LIMIT 1"),
+              {-kScoreLimit, kScoreLimit});
+          if (bad.next()) {
+            throw MuhurthaFileError(QStringLiteral("%1: the score of %2 is %3, not a whole number from %4 to %5")
+                                        .arg(muhuPath, bad.value(0).toString(), bad.value(1).toString())
+                                        .arg(-kScoreLimit)
+                                        .arg(kScoreLimit)
+                                        .toStdString());
+          }
           return db;
         } catch (const MuhurthaFileError&) {
           throw;
@@ -189,7 +202,6 @@ bool clsMuhurtha::Holds(const QString& code, const QString& value, bool& known) 
     return direction == 1 || direction == 3;
   }
   if (code == QLatin1String("YOGNIV")) return (tithi >= 1 && tithi <= 15) || tithi == 30;
-  if (code == QLatin1String("DISHASHULA")) return person.WeekDayOfBirth() == 2 || person.WeekDayOfBirth() == 7;
   if (code == QLatin1String("VISHDAY")) return VishaGhatiByWeekday(SunriseMinutes(), person.WeekDayOfBirth(), clock());
   if (code == QLatin1String("VISHTITHI")) {
     return VishaGhatiByTithi(chart.PlanetLongi(7).value_or(0.0), sunLongitude(), tithi, SunriseMinutes(), clock());
@@ -208,7 +220,10 @@ bool clsMuhurtha::Holds(const QString& code, const QString& value, bool& known) 
     return GetHariShayan(tithi, clsPlanets::VikramiMonth(sunLongitude(), person.GetBirthDate()));
   }
   if (code == QLatin1String("KHARMAAS")) return GetKharMaas(chart.PlanetRashiNum(1));
-  for (const char* never : {"VEDHANAK", "EKARGALADOSHA", "BOYSURYA", "GIRLGURU", "BOYMOON", "GIRLMOON"}) {
+  // Dishashula is a weekday's taboo on one direction of travel; a search knows no direction,
+  // so it is never judged (it would only undo the weekday's own points).
+  for (const char* never :
+       {"VEDHANAK", "EKARGALADOSHA", "BOYSURYA", "GIRLGURU", "BOYMOON", "GIRLMOON", "DISHASHULA"}) {
     if (code == QLatin1String(never)) return false;
   }
   known = false;

@@ -39,6 +39,13 @@ class MuhurthaFileError : public DatabaseError {
   using DatabaseError::DatabaseError;
 };
 
+// A search asked with a daily window that is no clock time: hours outside 0-23, minutes of
+// 60 or more, or a negative time. Nothing is searched.
+class MuhurthaArgumentError : public std::invalid_argument {
+ public:
+  using std::invalid_argument::invalid_argument;
+};
+
 // The natal charts the Moon and tara conditions count from: the boy's and the girl's for a
 // marriage, the report's chart for everything else. Any may be null; a condition that needs
 // a missing chart does not hold.
@@ -51,7 +58,8 @@ struct MuhurthaNatalCharts {
 class clsMuhurtha {
  public:
   // Opens MUHU.DAT at the path and makes the working chart, attached to the text database.
-  // Throws MuhurthaFileError naming the file when it cannot be read.
+  // Throws MuhurthaFileError naming the file when it cannot be read, or when a score of its
+  // Score table is not a whole number within kScoreLimit either side of 0.
   clsMuhurtha(const QString& muhuPath, SettingsStore& settings, MessageSink& messages, const Database* textDatabase,
               MuhurthaNatalCharts natalCharts);
   ~clsMuhurtha();
@@ -90,6 +98,10 @@ class clsMuhurtha {
   bool ElementMaxEffect(const QString& element) const;
   int ElementPresence(const QString& element) const;
 
+  // The largest score a condition may carry either way: far above any real weighting, and
+  // small enough that no sum of a search's scores can overflow.
+  static constexpr int kScoreLimit = 1000;
+
   // Every element code the conditions may use, and those of them that compare a value.
   static const QStringList& ElementCodes();
   static bool IsComparisonCode(const QString& code);
@@ -123,6 +135,8 @@ class clsMuhurtha {
 
   // Scores every moment of every day from dateStart to dateEnd, from timeStart in steps of
   // 150 minutes up to timeEnd, at the place and clock of temPlanets, then finds the best.
+  // Throws MuhurthaArgumentError, before anything is searched or cleared, when either time
+  // of the window is not a clock time written as hours.minutes.
   // The gochara finds the best moment's Lagna window. An unknown Muhurtha searches nothing.
   // Errors of the chart or the database reach the caller; the progress is ended all the same.
   void CheckMuhurtha(const QString& muhurthaName, const QString& muhurthaCategory, OleDate dateStart, OleDate dateEnd,

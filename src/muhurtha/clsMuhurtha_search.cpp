@@ -65,6 +65,15 @@ bool clsMuhurtha::LoadByNameAndCategory(const QString& name, const QString& cate
 void clsMuhurtha::CheckMuhurtha(const QString& muhurthaName, const QString& muhurthaCategory, OleDate dateStart,
                                 OleDate dateEnd, double muhTimeStart, double muhTimeEnd, const clsPlanets& temPlanets,
                                 clsGochara& gochara, MuhurthaProgress& progress) {
+  // 25.00 would run into the next day and 23.75 read as 24:15: refuse, before anything of
+  // the last search is cleared.
+  for (const double time : {muhTimeStart, muhTimeEnd}) {
+    if (!MuhurthaRules::IsClockTime(time)) {
+      throw MuhurthaArgumentError(QStringLiteral("%1 is no time of day written as hours.minutes (00.00 to 23.59)")
+                                      .arg(time, 0, 'f', 2)
+                                      .toStdString());
+    }
+  }
   startDate_ = dateStart;
   endDate_ = dateEnd;
   timeStart_ = muhTimeStart;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <utility>
 
 // Every message box the program raises goes through this interface, so calculation code
 // never touches a window: the program shows a real box, tests record what would be shown.
@@ -12,10 +13,18 @@ class MessageSink {
   enum class Choice { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
 
   struct Message {
+    Message(QString title = {}, QString text = {}, Icon icon = Icon::None, Buttons buttons = Buttons::Ok,
+            QString kind = {})
+        : title(std::move(title)), text(std::move(text)), icon(icon), buttons(buttons), kind(std::move(kind)) {}
+
     QString title;  // empty: the application's title
     QString text;
     Icon icon = Icon::None;
     Buttons buttons = Buttons::Ok;
+    // Messages of one kind that a damaged file can raise by the thousand ("a row missing from
+    // table CNVT of ENGLISH.Dat") carry a kind: a sink that filters them shows the first of
+    // each kind in a report run and logs the rest. Empty: always shown.
+    QString kind;
   };
 
   virtual ~MessageSink() = default;
@@ -25,6 +34,17 @@ class MessageSink {
   // The common case: an OK box.
   void Notify(const QString& text, Icon icon = Icon::None, const QString& title = QString()) {
     Show({title, text, icon, Buttons::Ok});
+  }
+
+  // The button a box answers with when no one chooses: OK, else Yes, Retry or Abort.
+  static Choice DefaultChoice(Buttons buttons) {
+    switch (buttons) {
+      case Buttons::YesNo:
+      case Buttons::YesNoCancel: return Choice::Yes;
+      case Buttons::RetryCancel: return Choice::Retry;
+      case Buttons::AbortRetryIgnore: return Choice::Abort;
+      default: return Choice::Ok;
+    }
   }
 
   static QString ApplicationTitle() { return QStringLiteral("Vantrel"); }

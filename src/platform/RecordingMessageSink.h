@@ -12,13 +12,7 @@ class RecordingMessageSink : public MessageSink {
   Choice Show(const Message& message) override {
     shown.append(message);
     if (!answers.isEmpty()) return answers.takeFirst();
-    switch (message.buttons) {
-      case Buttons::YesNo:
-      case Buttons::YesNoCancel: return Choice::Yes;
-      case Buttons::RetryCancel: return Choice::Retry;
-      case Buttons::AbortRetryIgnore: return Choice::Abort;
-      default: return Choice::Ok;
-    }
+    return DefaultChoice(message.buttons);
   }
 
   QList<Message> shown;

@@ -249,7 +249,7 @@ void frmSplash::FailOnUserFolder() {
 }
 
 bool frmSplash::CheckTextDatabases() {
-  if (!CheckDataFile(QStringLiteral("ENGLISH/ENGLISH.DAT"))) return false;
+  if (!CheckDataFile(QStringLiteral("ENGLISH/ENGLISH.Dat"))) return false;
   QStringList folders = {QStringLiteral("ENGLISH")};
   try {
     for (Recordset rows = languages_->OpenTable(QStringLiteral("LANGUAGE")); !rows.Eof(); rows.MoveNext()) {
@@ -262,7 +262,7 @@ bool frmSplash::CheckTextDatabases() {
     // MarkLanguages has just read the same rows.
   }
   for (const QString& folder : folders) {
-    const QString path = FullDataPath(folder + u'/' + folder + QStringLiteral(".DAT"));
+    const QString path = FullDataPath(folder + u'/' + folder + QStringLiteral(".Dat"));
     bool readable = false;
     try {
       readable = Database::Open(ProgramFolder::FindFile(path)).HasTable(QStringLiteral("CNVT"));
@@ -313,7 +313,7 @@ bool frmSplash::MarkLanguages() {
     }
     for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext()) {
       const QString folder = rows.Text(QStringLiteral("Directory")).trimmed();
-      const bool installed = !folder.isEmpty() && DataFileExists(folder + u'/' + folder + QStringLiteral(".DAT"));
+      const bool installed = !folder.isEmpty() && DataFileExists(folder + u'/' + folder + QStringLiteral(".Dat"));
       rows.Edit();
       rows.SetField(QStringLiteral("Include"), installed ? 1 : 0);
       rows.Update();

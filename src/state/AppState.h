@@ -7,11 +7,11 @@
 #include <optional>
 
 #include "engine/config/UserSettings.h"
+#include "platform/OncePerRunMessageSink.h"
 #include "texts/PageStyle.h"
 #include "texts/SymbolCache.h"
 
 class Database;
-class MessageSink;
 class SettingsStore;
 class clsGochara;
 class clsJaiminiSystem;
@@ -44,7 +44,11 @@ class AppState {
 
   SettingsStore& Settings() { return settings_; }
   UserSettings User() { return UserSettings(settings_); }
+  // Every message of the program; a damaged file's flood of messages of one kind is shown
+  // once per report run (see OncePerRunMessageSink).
   MessageSink& Messages() { return messages_; }
+  // A report is cast: the messages of each kind may be shown once again.
+  void NewReportRun() { messages_.NewRun(); }
   // The message window of the whole run (it remembers its "Dont Show" box between uses).
   frmMessage& MessageWindow();
 
@@ -127,7 +131,7 @@ class AppState {
 
  private:
   SettingsStore& settings_;
-  MessageSink& messages_;
+  OncePerRunMessageSink messages_;
   std::unique_ptr<frmMessage> messageWindow_;
   std::shared_ptr<clsShadBala> shadBala_;
   const clsPlanets* shadBalaChart_ = nullptr;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The chart's lookups in the language text database.
+#include <QFileInfo>
 #include <QStringList>
 
 #include "engine/planets.h"
@@ -48,9 +49,32 @@ TextValue clsPlanets::ReadTextTable(const QString& table, const QString& head, b
     params << category;
   }
   sql += QStringLiteral(" ORDER BY rowid LIMIT 1");
-  const std::optional<QVariant> value = textDb_->FirstValue(sql, params);
+  const QString file = QFileInfo(textDb_->Path()).fileName();
+  std::optional<QVariant> value;
+  try {
+    value = textDb_->FirstValue(sql, params);
+  } catch (const DatabaseError& error) {
+    // A file damaged while the program runs: the step that asked fails as before, but the
+    // user learns why the pages lost their texts. The daily texts are an extra that a
+    // database may lack without a word.
+    if (table == QLatin1String("Daily")) throw;
+    messages_.Show({QString(),
+                    QStringLiteral("The text database %1 could not be read (table %2): %3\n\nThe pages show what "
+                                   "they can. Reinstalling the program restores the file.")
+                        .arg(file, table, QString::fromUtf8(error.what())),
+                    MessageSink::Icon::Critical, MessageSink::Buttons::Ok,
+                    QStringLiteral("unreadable|") + textDb_->Path() + u'|' + table});
+    throw;
+  }
   if (!value) {
-    messages_.Show({QString(), notFound, MessageSink::Icon::None, MessageSink::Buttons::Ok});
+    // One box per table and report run: an emptied table would otherwise raise thousands.
+    messages_.Show({QString(),
+                    notFound + QStringLiteral("\n\nTable %1 of the text database %2 has no such row. The pages "
+                                              "show what they can; further texts missing from that table are "
+                                              "written to the log.")
+                                   .arg(table, file),
+                    MessageSink::Icon::None, MessageSink::Buttons::Ok,
+                    QStringLiteral("missing|") + textDb_->Path() + u'|' + table});
     return TextValue::Empty();
   }
   // A row without text is treated like an empty text in every table.

@@ -5,7 +5,10 @@
 #include <stdexcept>
 #include <string>
 
+#include <QFileInfo>
+
 #include "engine/planets.h"
+#include "platform/Database.h"
 #include "platform/MessageSink.h"
 
 namespace {
@@ -40,10 +43,16 @@ QString clsPlanets::PlanetName(int body) {
   name = GetTextBetween(kCnvt, body, "PLNTABB").ToText();
   // Pages use these abbreviations as column labels and parts of keys in every language,
   // so each text database must keep them in English; a different text means a damaged file.
+  // The program goes on: the pages fill what they can, and the box comes once a report.
   if (body <= 12 && name != PlanetNameEng(body)) {
+    const QString file = textDb_ ? QFileInfo(textDb_->Path()).fileName() : QString();
     messages_.Show({QStringLiteral("Invalid Data File"),
-                    QStringLiteral("Invalid Data File. Please Re-install. Program will Terminate"),
-                    MessageSink::Icon::Critical, MessageSink::Buttons::Ok});
+                    QStringLiteral("Invalid Data File. Please Re-install.\n\nTable CNVT of %1 does not hold the "
+                                   "English abbreviations of the planets (PLNTABB), so some names and texts may be "
+                                   "missing or wrong.")
+                        .arg(file),
+                    MessageSink::Icon::Critical, MessageSink::Buttons::Ok,
+                    QStringLiteral("invalid|") + (textDb_ ? textDb_->Path() : QString()) + QStringLiteral("|CNVT")});
   }
   return name;
 }

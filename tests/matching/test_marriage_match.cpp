@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <algorithm>
+#include <iterator>
+#include <string>
 #include <memory>
 
 #include "engine/planets.h"
@@ -172,18 +175,33 @@ TEST(KootaRules, VashyaIsOneSidedAndTheRulesGiveTheirPoints) {
 // ---- Point files that cannot be read ----
 
 TEST_F(MarriageMatch, ABrokenPointFileCountsNothingAndTheRestGoesOn) {
+  using Score = double (clsMarr::*)() const;
   const struct {
     const char* file;
     const char* content;  // nullptr: the file is missing
-    double (clsMarr::*score)() const;
+    Score score;
+    int koota;  // 1 Varna .. 8 Nadi
   } cases[] = {
-      {"SCGRAHA.DAT", nullptr, &clsMarr::ScoreGraha},
-      {"SCRASI.DAT", nullptr, &clsMarr::ScoreRasi},
-      {"SCRASI.DAT", "[H1]R1-seven|[/H1]", &clsMarr::ScoreRasi},
-      {"SCGRAHA.DAT", "\x01\xff[H[/H-|||", &clsMarr::ScoreGraha},
+      {"SCGRAHA.DAT", nullptr, &clsMarr::ScoreGraha, 5},
+      {"SCRASI.DAT", nullptr, &clsMarr::ScoreRasi, 7},
+      {"SCRASI.DAT", "[H1]R1-seven|[/H1]", &clsMarr::ScoreRasi, 7},
+      {"SCGRAHA.DAT", "\x01\xff[H[/H-|||", &clsMarr::ScoreGraha, 5},
+      // Points no koota can give: below 0, above its maximum, absurdly large.
+      {"SCRASI.DAT", "[H1]R1--99|[/H1]", &clsMarr::ScoreRasi, 7},
+      {"SCRASI.DAT", "[H1]R1-9|[/H1]", &clsMarr::ScoreRasi, 7},
+      {"SCGRAHA.DAT", "[H5]P5-1e308|[/H5]", &clsMarr::ScoreGraha, 5},
+      {"SCGRAHA.DAT", "[H5]P5--1|[/H5]", &clsMarr::ScoreGraha, 5},
+      // The yoni lookup forgives a block without the girl's entry, but not a table with nothing.
+      {"SCYONI.DAT", nullptr, &clsMarr::ScoreYoni, 4},
+      {"SCYONI.DAT", "", &clsMarr::ScoreYoni, 4},
+      {"SCYONI.DAT", "[HEAD1]S1--99|[/HEAD1]", &clsMarr::ScoreYoni, 4},
+      {"SCYONI.DAT", "[HEAD1]S1-5|[/HEAD1]", &clsMarr::ScoreYoni, 4},
   };
+  const Score all[] = {&clsMarr::ScoreYoni, &clsMarr::ScoreGraha, &clsMarr::ScoreRasi, &clsMarr::ScoreGana,
+                       &clsMarr::ScoreTara};
+  const double full[] = {4, 5, 7, 6, 3};  // what the two Moons in Ashwini score when every table is whole
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.file);
+    SCOPED_TRACE(std::string(c.file) + " " + (c.content ? c.content : "(missing)"));
     ProgramFixture program;
     for (const char* name : {"SCYONI.DAT", "SCGRAHA.DAT", "SCRASI.DAT"}) {
       if (QString::fromLatin1(name) != QString::fromLatin1(c.file)) program.Copy(QStringLiteral("EPHE/COMMON/") + name);
@@ -201,32 +219,35 @@ TEST_F(MarriageMatch, ABrokenPointFileCountsNothingAndTheRestGoesOn) {
     EXPECT_EQ(MessagesNaming(QString::fromLatin1(c.file)), 1);
     EXPECT_EQ((match.*c.score)(), 0);
     EXPECT_FALSE(match.IsComplete());
+    for (int k = 1; k <= 8; ++k) EXPECT_EQ(match.KootaComplete(k), k != c.koota) << k;
     // Everything else is still worked out.
-    EXPECT_EQ(match.ScoreYoni(), 4);
-    EXPECT_EQ(match.ScoreGana(), 6);
-    EXPECT_EQ(match.ScoreTara(), 3);
-    EXPECT_EQ(c.score == &clsMarr::ScoreGraha ? match.ScoreRasi() : match.ScoreGraha(),
-              c.score == &clsMarr::ScoreGraha ? 7 : 5);
+    for (size_t i = 0; i < std::size(all); ++i) {
+      if (all[i] != c.score) {
+        EXPECT_EQ((match.*all[i])(), full[i]) << i;
+      }
+    }
     EXPECT_EQ(match.ManglikData, std::optional<QString>(QStringLiteral("BCGF")));
     EXPECT_TRUE(match.ResuVedha());
+
+    // A later match on whole tables is complete again.
+    program.Copy(QStringLiteral("EPHE/COMMON/") + QString::fromLatin1(c.file));
+    match.DoMatch(*boy_, *girl_);
+    EXPECT_TRUE(match.IsComplete());
+    EXPECT_EQ((match.*c.score)(), full[std::find(std::begin(all), std::end(all), c.score) - std::begin(all)]);
   }
 }
 
-TEST_F(MarriageMatch, YoniPointsKeepTheirWholePartAndAMissingFileCountsNothing) {
+TEST_F(MarriageMatch, YoniPointsKeepTheirWholePart) {
   ProgramFixture program;
   program.Copy(QStringLiteral("EPHE/COMMON/SCGRAHA.DAT"));
   program.Copy(QStringLiteral("EPHE/COMMON/SCRASI.DAT"));
-  Match(MoonAt(InNakshatra(1)), MoonAt(InNakshatra(1)));
-  EXPECT_EQ(m.ScoreYoni(), 0);
-  EXPECT_TRUE(m.IsComplete());
-  EXPECT_EQ(m.ScoreRasi(), 7);
-
   QFile file(program.Path(QStringLiteral("EPHE/COMMON/SCYONI.DAT")));
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write("[HEAD1]S1-2.5|[/HEAD1]");
   file.close();
   Match(MoonAt(InNakshatra(1)), MoonAt(InNakshatra(1)));
   EXPECT_EQ(m.ScoreYoni(), 2);
+  EXPECT_TRUE(m.IsComplete());
 }
 
 // ---- Manglik ----

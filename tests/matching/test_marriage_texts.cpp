@@ -168,7 +168,7 @@ TEST_F(MarriageTexts, EveryHeadOfTheMarriagePagesHasOneTextFoundInAnyCase) {
         "Rajju", "Mahendra", "StreeDee", "Vedha", "BoyData", "GirlData", "BoyKun", "GalKun", "Tara1", "Tara2", "Tara3",
         "Tara4", "Tara5", "Tara6", "Tara7", "Tara8", "Tara9", "SCO6", "SCO10", "SCO14", "SCO18", "SCO23", "SCO28",
         "SCO36", "BoyMangCancel", "GirlMangCancel", "PlagPos", "PJupLagPos", "PJupMoonPos", "PJupVenPos", "PMarsPos",
-        "PMarLordPos", "MatchIncomplete"}},
+        "PMarLordPos", "MatchIncomplete", "KootaIncomplete"}},
       {"MANGLIK", {"BFGF", "BFGT", "BFGC", "BTGF", "BTGT", "BTGC", "BCGF", "BCGT", "BCGC"}},
       {"Gen",
        {"Name", "Dob", "Dab", "Tim", "Pob", "Cont", "Lat", "Long", "Ltc", "LMT", "Sidt", "Tithi", "Yog", "Lagna", "LagL",

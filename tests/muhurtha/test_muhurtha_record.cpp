@@ -77,6 +77,26 @@ TEST_F(MuhurthaRecord, AFileThatCannotServeIsRefusedByName) {
   EXPECT_THROW(clsMuhurtha(path_, settings, messages, nullptr, {}), MuhurthaFileError);
 }
 
+TEST_F(MuhurthaRecord, ScoresOutsideTheirRangeRefuseTheFile) {
+  MemorySettingsStore settings;
+  RecordingMessageSink messages;
+  AddScore("T", true, 10);
+  AddScore("RAHUKAAL", false, -clsMuhurtha::kScoreLimit);
+  AddScore("N", true, clsMuhurtha::kScoreLimit);
+  EXPECT_NO_THROW(clsMuhurtha(path_, settings, messages, nullptr, {}));
+  for (const QVariant& bad : {QVariant(2147483647), QVariant(-1001), QVariant(1e308), QVariant(QStringLiteral("ten")),
+                              QVariant(2.5)}) {
+    db_->Execute(QStringLiteral("UPDATE Score SET Presence = ? WHERE element = 'N'"), {bad});
+    try {
+      clsMuhurtha m(path_, settings, messages, nullptr, {});
+      ADD_FAILURE() << "accepted a score of " << bad.toString().toStdString();
+    } catch (const MuhurthaFileError& error) {
+      const QString text = QString::fromUtf8(error.what());
+      EXPECT_TRUE(text.contains(path_) && text.contains(QStringLiteral("score of N"))) << text.toStdString();
+    }
+  }
+}
+
 // Elements judged on the fixture's chart: 1 January 2000 (a Saturday), 12:00.
 using MuhurthaElements = MuhuFixture;
 
@@ -119,6 +139,14 @@ TEST_F(MuhurthaElements, UnknownAndNeverCodes) {
   f_.Cast(10, {{1, 0}});
   for (const char* never : {"VEDHANAK", "EKARGALADOSHA", "BOYSURYA", "GIRLGURU", "BOYMOON", "GIRLMOON"}) {
     EXPECT_EQ(m.EvaluateElement(never), 0) << never;
+  }
+  // Dishashula needs the direction of travel, which no search knows: not even on a Monday
+  // or Saturday (the fixture's day) does it take points away.
+  AddScore("DISHASHULA", false, -10);
+  for (int day : {1, 3}) {  // Saturday 1 and Monday 3 January 2000
+    f_.Chart().Person().setDay(day);
+    f_.Cast(10, {{1, 0}});
+    EXPECT_EQ(m.EvaluateElement("DISHASHULA"), 0) << day;
   }
   EXPECT_TRUE(f_.Messages().shown.isEmpty());
   EXPECT_EQ(m.EvaluateElement("X:1"), 0);

@@ -2,6 +2,7 @@
 // The calendar, panchanga, time-window and placement rules conditions are judged by.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <tuple>
 
 #include "muhurtha/MuhurthaRules.h"
@@ -130,6 +131,8 @@ TEST(MuhurthaClock, HoursDotMinutes) {
   for (const auto& [time, minutes] : {std::pair{6.0, 360}, {6.05, 365}, {6.5, 410}, {13.3, 810}, {23.59, 1439}, {0.0, 0}}) {
     EXPECT_EQ(ClockMinutes(time), minutes) << time;
   }
+  for (double time : {0.0, 6.05, 6.5, 13.3, 23.59}) EXPECT_TRUE(IsClockTime(time)) << time;
+  for (double time : {24.0, 25.0, 23.75, 6.6, -0.3, -1.0, std::nan("")}) EXPECT_FALSE(IsClockTime(time)) << time;
 }
 
 }  // namespace

@@ -121,6 +121,22 @@ TEST_F(MuhurthaSearch, MomentsOfEachDayInTheWindow) {
   }
 }
 
+TEST_F(MuhurthaSearch, AWindowThatIsNoClockTimeIsRefusedBeforeAnySearch) {
+  Search("Empty", "TEST", Day(1), Day(1), 6.00, 7.00);
+  const QStringList before = Moments();
+  ASSERT_FALSE(before.isEmpty());
+  const struct {
+    double from, to;
+  } cases[] = {{25.00, 26.00}, {23.75, 23.59}, {6.00, 6.60}, {-1.00, 6.00}, {6.00, -0.30}, {24.00, 24.00}};
+  for (const auto& c : cases) {
+    RecordingProgress progress;
+    EXPECT_THROW(Search("Empty", "TEST", Day(1), Day(2), c.from, c.to, progress), MuhurthaArgumentError)
+        << c.from << "-" << c.to;
+    EXPECT_TRUE(progress.events.isEmpty());
+    EXPECT_EQ(Moments(), before);  // the last search's moments stand
+  }
+}
+
 TEST_F(MuhurthaSearch, ProgressRunsOverTheDaysAndAlwaysEnds) {
   RecordingProgress three;
   Search("Empty", "TEST", Day(1), Day(3), 6.00, 7.00, three);

@@ -354,6 +354,26 @@ TEST_F(MarriagePages, AnalysisWritesTheTitleAndEachKootasHeadingAndNarration) {
   EXPECT_EQ(area.height(), again.PageTwips().height() - 400);
 }
 
+TEST_F(MarriagePages, AKootaWhoseTableIsDamagedIsNotNarratedAsScored) {
+  clsPlanets& boy = *state_.BoyChart;
+  clsPlanets& girl = *state_.GirlChart;
+  const QString rasi = Text(MarriageNarrationCode(7, boy.RashiNum(), girl.RashiNum()), QString(), 4);
+  const QString nadi = Text(MarriageNarrationCode(8, *boy.NadiNo(), *girl.NadiNo()), QString(), 4);
+  QFile file(program_.Path("EPHE/COMMON/SCRASI.DAT"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("[H1]R1-seven|[/H1]");
+  file.close();
+  frmMarScore score;
+  EXPECT_EQ(score.lblMatchNarr->text(), Text("MatchIncomplete", "Marriage"));
+  frmMarText page;
+  QString shown = page.rtfText->toPlainText();
+  shown.remove(u'\r');
+  EXPECT_TRUE(shown.contains(Text("RasiKuta", "Marriage") + u'\n' + Text("KootaIncomplete", "Marriage")))
+      << shown.toStdString();
+  EXPECT_FALSE(shown.contains(rasi)) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(Text("NadiKuta", "Marriage") + u'\n' + nadi)) << shown.toStdString();
+}
+
 TEST_F(MarriagePages, AMissingNarrationLeavesTwoEmptyLinesUnderItsHeading) {
   clsPlanets& boy = *state_.BoyChart;
   clsPlanets& girl = *state_.GirlChart;
@@ -361,7 +381,7 @@ TEST_F(MarriagePages, AMissingNarrationLeavesTwoEmptyLinesUnderItsHeading) {
   state_.TextDatabase->Execute(QStringLiteral("DELETE FROM MarMatch WHERE Head = ?"), {code});
   frmMarText page;
   ASSERT_EQ(messages_.shown.size(), 1);
-  EXPECT_EQ(messages_.shown[0].text, QStringLiteral("Item Not Found '%1' in  ''").arg(code));
+  EXPECT_EQ(messages_.shown[0].text.section(u'\n', 0, 0), QStringLiteral("Item Not Found '%1' in  ''").arg(code));
   QString shown = page.rtfText->toPlainText();
   shown.remove(u'\r');
   EXPECT_TRUE(shown.contains(Text("RasiKuta", "Marriage") + QStringLiteral("\n\n\n") + Text("NadiKuta", "Marriage")))

@@ -254,8 +254,8 @@ TEST_F(StartupTest, UnreadableOrEmptyDataEndsWithAMessageNamingTheFile) {
       {"empty LANGUAGE table",
        [&] { Database::Open(program_.Path(langs)).Execute(QStringLiteral("DELETE FROM LANGUAGE")); }, "COMMON/LANGS.Dat",
        "' Lists No Language.\nPlease Re-Install."},
-      {"texts empty", [&] { Touch(english, QByteArray()); }, "ENGLISH/ENGLISH.DAT", unreadable},
-      {"texts not a database", [&] { Touch(english, "this is no database"); }, "ENGLISH/ENGLISH.DAT", unreadable},
+      {"texts empty", [&] { Touch(english, QByteArray()); }, "ENGLISH/ENGLISH.Dat", unreadable},
+      {"texts not a database", [&] { Touch(english, "this is no database"); }, "ENGLISH/ENGLISH.Dat", unreadable},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -281,7 +281,7 @@ TEST_F(StartupTest, MissingTextsOrAFolderThatCannotBeWrittenEndWithAMessageNamin
     frmSplash splash(hooks_);
     splash.DoLoad();
   }
-  EXPECT_EQ(LastText(), QStringLiteral("File '") + Ephe(QStringLiteral("ENGLISH/ENGLISH.DAT")) +
+  EXPECT_EQ(LastText(), QStringLiteral("File '") + Ephe(QStringLiteral("ENGLISH/ENGLISH.Dat")) +
                             QStringLiteral("' Was Not Found.\nPlease Re-Install."));
   program_.Copy(QStringLiteral("EPHE/ENGLISH/ENGLISH.Dat"));
 

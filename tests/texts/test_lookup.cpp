@@ -49,7 +49,7 @@ TEST_F(TextLookup, FindsByHeadAndCategoryIgnoringCase) {
 TEST_F(TextLookup, MissingRowTellsTheUserEveryTime) {
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(chart_.GetHeadValue(1, "Moon", "Gen").IsEmpty());
   ASSERT_EQ(messages_.shown.size(), 3);
-  EXPECT_EQ(messages_.shown[0].text, QStringLiteral("Item Not Found 'Moon' in  'Gen'"));
+  EXPECT_EQ(messages_.shown[0].text.section(u'\n', 0, 0), QStringLiteral("Item Not Found 'Moon' in  'Gen'"));
   EXPECT_EQ(messages_.shown[0].icon, MessageSink::Icon::None);
   EXPECT_EQ(messages_.shown[0].buttons, MessageSink::Buttons::Ok);
   EXPECT_TRUE(messages_.shown[0].title.isEmpty());  // the application's title
@@ -82,7 +82,7 @@ TEST_F(TextLookup, SmallNameAndNumberMembers) {
   EXPECT_EQ(chart_.ConvertToDegNoVal(359.9), QStringLiteral("Pisces"));  // read once per chart
   EXPECT_EQ(chart_.ConvertToDegNoVal(360), QString());                   // sign 13 does not exist
   ASSERT_EQ(messages_.shown.size(), 1);
-  EXPECT_EQ(messages_.shown[0].text, QStringLiteral("Item Not Found '13' in  'Rashi'"));
+  EXPECT_EQ(messages_.shown[0].text.section(u'\n', 0, 0), QStringLiteral("Item Not Found '13' in  'Rashi'"));
 
   EXPECT_EQ(chart_.GetMonthNameByNumEng(9), QStringLiteral("September"));
   EXPECT_EQ(chart_.GetMonthNameByNumEng(0), QString());
@@ -180,11 +180,11 @@ TEST_F(TextTables, NotFoundMessagesDifferByTable) {
     messages_.shown.clear();
     EXPECT_EQ(chart_.GetHeadValue(c.mode, "Gone", "Cat").ToText(), QString()) << c.mode;
     ASSERT_EQ(messages_.shown.size(), 1) << c.mode;
-    EXPECT_EQ(messages_.shown[0].text, QString::fromUtf8(c.message)) << c.mode;
+    EXPECT_EQ(messages_.shown[0].text.section(u'\n', 0, 0), QString::fromUtf8(c.message)) << c.mode;
   }
   messages_.shown.clear();
   EXPECT_EQ(chart_.GetGenText("Gone"), QString());
-  EXPECT_EQ(messages_.shown.value(0).text, QStringLiteral("Item Not Found 'Gone' in  'Gen'"));
+  EXPECT_EQ(messages_.shown.value(0).text.section(u'\n', 0, 0), QStringLiteral("Item Not Found 'Gone' in  'Gen'"));
 }
 
 TEST_F(TextTables, NumbersAreAskedByTheirTextInAnyLocale) {
@@ -196,8 +196,8 @@ TEST_F(TextTables, NumbersAreAskedByTheirTextInAnyLocale) {
   chart_.GetHeadValue(1, false, "Gen");
   QLocale::setDefault(before);
   ASSERT_EQ(messages_.shown.size(), 2);
-  EXPECT_EQ(messages_.shown[0].text, QStringLiteral("Item Not Found '7.5' in  'Gen'"));
-  EXPECT_EQ(messages_.shown[1].text, QStringLiteral("Item Not Found 'False' in  'Gen'"));
+  EXPECT_EQ(messages_.shown[0].text.section(u'\n', 0, 0), QStringLiteral("Item Not Found '7.5' in  'Gen'"));
+  EXPECT_EQ(messages_.shown[1].text.section(u'\n', 0, 0), QStringLiteral("Item Not Found 'False' in  'Gen'"));
 }
 
 TEST_F(TextTables, BrokenDatabasesAreErrorsExceptForDailyTexts) {
@@ -205,7 +205,10 @@ TEST_F(TextTables, BrokenDatabasesAreErrorsExceptForDailyTexts) {
   db_.Execute(QStringLiteral("DROP TABLE YOGAS"));
   EXPECT_EQ(chart_.GetHeadValue(11, "Key", ""), TextValue::Empty());
   EXPECT_THROW(chart_.GetHeadValue(2, "Key", ""), DatabaseError);
-  EXPECT_TRUE(messages_.shown.isEmpty());
+  // The lost table is named to the user; the lost daily texts are not.
+  ASSERT_EQ(messages_.shown.size(), 1);
+  EXPECT_TRUE(messages_.shown[0].text.contains(QStringLiteral("(table YOGAS)"))) << messages_.shown[0].text.toStdString();
+  messages_.shown.clear();
 
   // Without a database: other modes run no query at all.
   clsPlanets bare(settings_, messages_);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -92,7 +93,7 @@ TEST_F(Names, StoredNamesAreReadOncePerChart) {
   chart_.ConvertToDegNoVal(360);
   EXPECT_EQ(chart_.ConvertToDegNoVal(360), QString());
   ASSERT_EQ(messages_.shown.size(), 2);
-  EXPECT_EQ(messages_.shown[1].text, QStringLiteral("Item Not Found '13' in  'Rashi'"));
+  EXPECT_EQ(messages_.shown[1].text.section(u'\n', 0, 0), QStringLiteral("Item Not Found '13' in  'Rashi'"));
 }
 
 TEST_F(Names, BodyThirteenHasNoFullNameAndRereadsEveryTime) {
@@ -138,7 +139,11 @@ TEST_F(Names, AbbreviationsMustBeTheEnglishOnes) {
   EXPECT_EQ(chart_.PlanetName(7), QStringLiteral("MOON"));
   ASSERT_EQ(messages_.shown.size(), 1);
   EXPECT_EQ(messages_.shown[0].title, QStringLiteral("Invalid Data File"));
-  EXPECT_EQ(messages_.shown[0].text, QStringLiteral("Invalid Data File. Please Re-install. Program will Terminate"));
+  // The program goes on, so the box says so no longer; it names the file and the table.
+  const QString text = messages_.shown[0].text;
+  EXPECT_TRUE(text.startsWith(QStringLiteral("Invalid Data File. Please Re-install."))) << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("Terminate"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("Table CNVT of ") + QFileInfo(db_.Path()).fileName())) << text.toStdString();
   EXPECT_EQ(messages_.shown[0].icon, MessageSink::Icon::Critical);
   EXPECT_EQ(chart_.PlanetName(7), QStringLiteral("MOON"));
   EXPECT_EQ(messages_.shown.size(), 1);  // told once per chart

@@ -50,6 +50,13 @@ void frmMarText::Form_Load() {
       clsPlanets& boy = PageSteps::Chart(boy_);
       clsPlanets& girl = PageSteps::Chart(girl_);
       PutKootaHead(kHeadingKeys[k - 1]);
+      // The narrations are written for the points the kootas give; a koota whose table was
+      // damaged counted none on the score page, so its narration would praise what was not scored.
+      const auto& match = AppState::Current().CurrentMarr;
+      if (match && !match->KootaComplete(k)) {
+        PutIncomplete();
+        return;
+      }
       PutNarration(MarriageNarrationCode(k, KootaValue(k, boy, 1), KootaValue(k, girl, 2)));
     });
   }
@@ -71,6 +78,12 @@ void frmMarText::PutNarration(const QString& code) {
   Functions2::SetTextBodyFont(rtfText, Style());
   const TextValue narration = PageSteps::Chart(boy_).GetHeadValue(4, code, QString());
   InsertText((narration.IsText() ? narration.ToText() : QString()) + Functions::NewLines(2));
+}
+
+void frmMarText::PutIncomplete() {
+  Functions2::SetTextBodyFont(rtfText, Style());
+  const TextValue note = PageSteps::Chart(boy_).GetHeadValue(1, QStringLiteral("KootaIncomplete"), "Marriage");
+  InsertText((note.IsText() ? note.ToText() : QString()) + Functions::NewLines(2));
 }
 
 int frmMarText::KootaValue(int koota, clsPlanets& chart, int person) const {

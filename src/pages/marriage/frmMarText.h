@@ -25,6 +25,8 @@ class frmMarText : public TextReportPage {
   void PutKootaHead(const char* headingKey);
   // The narration of a code in the body style, then two line ends.
   void PutNarration(const QString& code);
+  // In place of the narration, for a koota whose point table could not be read.
+  void PutIncomplete();
   // The boy's or the girl's value of koota k (1..8), as the narration code reads it.
   int KootaValue(int koota, clsPlanets& chart, int person) const;
 

@@ -1,0 +1,62 @@
+# Checks that every source of a build compiles with clang as well as with the build's own
+# compiler: a fault only one of them reports (gcc accepts some C++20 that clang 14 refuses)
+# fails here instead of on the sanitizer build or a user's machine. It reads the build's
+# compile_commands.json and writes a small Ninja project that runs clang++ -fsyntax-only on
+# each source with the same flags; Ninja runs it in parallel and, on a second run, checks
+# only what changed.
+#
+#   cmake -DBUILD_DIR=build -P scripts/clang-check.cmake
+#   ninja -C build/clang-check
+
+if(NOT BUILD_DIR)
+  message(FATAL_ERROR "usage: cmake -DBUILD_DIR=<build folder> -P clang-check.cmake")
+endif()
+get_filename_component(BUILD_DIR "${BUILD_DIR}" ABSOLUTE)
+set(commands_file "${BUILD_DIR}/compile_commands.json")
+if(NOT EXISTS "${commands_file}")
+  message(FATAL_ERROR "${commands_file} is missing: configure the build first")
+endif()
+if(NOT CLANGXX)
+  find_program(CLANGXX NAMES clang++ clang++-14 REQUIRED)
+endif()
+
+file(READ "${commands_file}" json)
+string(JSON count LENGTH "${json}")
+set(out_dir "${BUILD_DIR}/clang-check")
+file(MAKE_DIRECTORY "${out_dir}")
+
+set(ninja "# Written by clang-check.cmake: do not edit.\n")
+string(APPEND ninja "rule syntax\n  command = cd \"$dir\" && $cmd -MD -MF \"$out.d\" && touch \"$out\"\n")
+string(APPEND ninja "  depfile = $out.d\n  deps = gcc\n  description = clang $file\n\n")
+math(EXPR last "${count} - 1")
+foreach(i RANGE ${last})
+  string(JSON dir GET "${json}" ${i} directory)
+  string(JSON cmd GET "${json}" ${i} command)
+  string(JSON file GET "${json}" ${i} file)
+  # The compiler is the first word (after ccache, where a launcher stands in the command).
+  foreach(word 1 2)
+    string(FIND "${cmd}" " " space)
+    string(SUBSTRING "${cmd}" 0 ${space} compiler)
+    math(EXPR space "${space} + 1")
+    string(SUBSTRING "${cmd}" ${space} -1 cmd)
+    if(NOT compiler MATCHES "ccache$")
+      break()
+    endif()
+  endforeach()
+  set(cmd "${CLANGXX} ${cmd}")
+  string(REGEX REPLACE " -o [^ ]+ " " " cmd "${cmd}")
+  string(REPLACE " -c " " -fsyntax-only " cmd "${cmd}")
+  foreach(var dir cmd file)
+    string(REPLACE "$" "$$" ${var} "${${var}}")
+  endforeach()
+  # The command runs in the compile's own folder, so the stamp's path is absolute; in a build
+  # line a space or colon of a path is escaped with $.
+  string(REGEX REPLACE "([ :])" "$\\1" input "${file}")
+  string(REGEX REPLACE "([ :])" "$\\1" stamp "${out_dir}/s${i}.ok")
+  string(APPEND ninja "build ${stamp}: syntax ${input}\n  dir = ${dir}\n  cmd = ${cmd}\n  file = ${file}\n")
+endforeach()
+file(WRITE "${out_dir}/build.ninja.new" "${ninja}")
+# Rewrite only on change, so Ninja keeps its record of what was already checked.
+file(COPY_FILE "${out_dir}/build.ninja.new" "${out_dir}/build.ninja" ONLY_IF_DIFFERENT)
+file(REMOVE "${out_dir}/build.ninja.new")
+message(STATUS "clang check: ${count} sources")

@@ -1,1 +1,0 @@
-// Keeps the analysis library a real archive while its folders are empty.

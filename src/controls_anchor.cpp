@@ -1,1 +1,0 @@
-// Keeps the controls library a real archive while its folder is empty.

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A damaged text database, before the start of a report or while it runs: the user is told
+// once a report run which file and table failed, and the pages fill what they can.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "support/ProgramWindow.h"
+
+namespace {
+
+// Boxes shown so far whose title or text holds a word.
+int Boxes(const RecordingMessageSink& sink, const QString& word) {
+  int n = 0;
+  for (const auto& m : sink.shown) n += m.text.contains(word) || m.title.contains(word);
+  return n;
+}
+
+QString AllTexts(const RecordingMessageSink& sink) {
+  QStringList texts;
+  for (const auto& m : sink.shown) texts << m.title + QStringLiteral(": ") + m.text;
+  return texts.join(u'\n');
+}
+
+class DamagedTexts : public ::testing::Test {
+ protected:
+  // Changes the program folder's ENGLISH.Dat through a connection of its own.
+  void Damage(const QString& sql) {
+    Database::Open(program_.folder.Path(QStringLiteral("EPHE/ENGLISH/ENGLISH.Dat"))).Execute(sql);
+  }
+  // A Horoscope report cast and exported whole, every page laid out.
+  void RunReport() {
+    program_.EnterBirth(QDateTime(QDate(1980, 8, 15), QTime(10, 30)));
+    program_.login->cmdGenerate->click();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(program_.ExportWholeReport(dir_.filePath(QStringLiteral("report.pdf"))));
+  }
+
+  QTemporaryDir dir_;
+  ProgramWindow program_;
+};
+
+TEST_F(DamagedTexts, AnEmptiedTableIsReportedOnceARunNamingFileAndTable) {
+  Damage(QStringLiteral("DELETE FROM YOGAS"));
+  RunReport();
+  const RecordingMessageSink& sink = program_.messages;
+  EXPECT_EQ(Boxes(sink, QStringLiteral("Item Not Found")), 1) << AllTexts(sink).toStdString();
+  EXPECT_EQ(Boxes(sink, QStringLiteral("Table YOGAS of the text database ENGLISH.Dat")), 1)
+      << AllTexts(sink).toStdString();
+
+  // The next report is a run of its own.
+  RunReport();
+  EXPECT_EQ(Boxes(sink, QStringLiteral("Item Not Found")), 2) << AllTexts(sink).toStdString();
+}
+
+TEST_F(DamagedTexts, NullPlanetAbbreviationsRaiseOneBoxAndTheProgramGoesOn) {
+  Damage(QStringLiteral("UPDATE CNVT SET Val = NULL WHERE Category = 'PLNTABB'"));
+  RunReport();
+  const RecordingMessageSink& sink = program_.messages;
+  EXPECT_EQ(Boxes(sink, QStringLiteral("Invalid Data File")), 1) << AllTexts(sink).toStdString();
+  EXPECT_EQ(Boxes(sink, QStringLiteral("Table CNVT of ENGLISH.Dat")), 1) << AllTexts(sink).toStdString();
+  EXPECT_EQ(Boxes(sink, QStringLiteral("Terminate")), 0);
+}
+
+TEST_F(DamagedTexts, ATableLostWhileTheProgramRunsIsReportedOnce) {
+  RunReport();
+  ASSERT_TRUE(program_.messages.shown.isEmpty()) << AllTexts(program_.messages).toStdString();
+  Damage(QStringLiteral("DROP TABLE VPHALA"));
+  program_.login->SelectMode(4);
+  RunReport();
+  const RecordingMessageSink& sink = program_.messages;
+  EXPECT_EQ(Boxes(sink, QStringLiteral("could not be read (table VPHALA)")), 1) << AllTexts(sink).toStdString();
+  for (const auto& m : sink.shown) EXPECT_TRUE(m.text.contains(QStringLiteral("ENGLISH.Dat"))) << m.text.toStdString();
+}
+
+}  // namespace
