@@ -309,7 +309,9 @@ TEST_F(WizardTest, TheWizardAndTheOptionsWindowOfferTheSameChoicesAndMarkTheSame
   // The wizard starts on the marked defaults, the chart style's too.
   auto wizard = Open();
   for (QRadioButton* option : wizard->findChildren<QRadioButton*>()) {
-    if (option->text().contains(QStringLiteral("(Default)"))) EXPECT_TRUE(option->isChecked()) << option->text().toStdString();
+    if (option->text().contains(QStringLiteral("(Default)"))) {
+      EXPECT_TRUE(option->isChecked()) << option->text().toStdString();
+    }
   }
   EXPECT_TRUE(wizard->optSouthKundli->text().contains(QStringLiteral("(Default)")));
   EXPECT_EQ(defaults.KundStyle(), 2);
