@@ -2,12 +2,15 @@
 #pragma once
 
 #include <QFont>
+#include <QSizeF>
+#include <QTransform>
 #include <memory>
 
 #include "controls/Kundali.h"
 
 class PageSurface;
 class PainterPageSurface;
+class QPageLayout;
 class QPagedPaintDevice;
 class QPainter;
 
@@ -15,17 +18,34 @@ class QPainter;
 // for tests, on a surface that is open already. The device opens at the first drawing. A page
 // break asked for is made only when something is drawn after it, so the break that follows a
 // run's last page leaves no empty sheet, and a break before anything was drawn is none.
+// A report page is laid out on a sheet of its own size; on the device it is fitted to the
+// paper (see Fit), so that it comes out whole on A4 and Letter alike.
 class PaperDocument {
  public:
-  PaperDocument(QPagedPaintDevice& device, Kundali::Target target);
+  // `page` is the size, in twips, of the pages drawn through Page(): a report page's sheet,
+  // and below it whatever offset the writer gives its pages.
+  PaperDocument(QPagedPaintDevice& device, Kundali::Target target, const QSizeF& page = ReportSheet());
   explicit PaperDocument(PageSurface& surface);
   ~PaperDocument();
   PaperDocument(const PaperDocument&) = delete;
   PaperDocument& operator=(const PaperDocument&) = delete;
 
   // The current page, ready to draw on: the document is opened, or the break asked for is
-  // made, first. Null when the device refuses either.
+  // made, first. Null when the device refuses either. What is drawn here is fitted to the
+  // paper as a report page is.
   PageSurface* Page();
+  // The same sheet in its own twips, from the top left of its printable area, unfitted: for
+  // text that flows within margins of its own.
+  PageSurface* Sheet();
+
+  // The report page's sheet, 8.5 by 11 inches, in twips.
+  static QSizeF ReportSheet();
+  // Where a page of `page` twips goes on paper of that layout, in the device's units (`dpi`
+  // of them to the inch) from the top left of the printable area: a page larger than the
+  // printable area is scaled down to fit, the same factor across and down (never up), and
+  // it is centred across the sheet, between equal side margins, its top at the top of the
+  // printable area.
+  static QTransform Fit(const QPageLayout& paper, double dpi, const QSizeF& page);
   // What is drawn next goes on a fresh page.
   void BreakPage();
   bool BreakPending() const { return breakPending_; }
@@ -45,6 +65,8 @@ class PaperDocument {
   Kundali::Target target_ = Kundali::Target::Paper;
   std::unique_ptr<QPainter> painter_;
   std::unique_ptr<PainterPageSurface> painterSurface_;
+  std::unique_ptr<PainterPageSurface> sheetSurface_;
+  QSizeF page_;
   PageSurface* surface_ = nullptr;
   PageSurface* given_ = nullptr;
   bool breakPending_ = false;

@@ -32,6 +32,8 @@ class PaperRules : public ForwardingPageSurface {
 
 }  // namespace
 
+QSizeF clsPrintMaker::Sheet() { return PaperDocument::ReportSheet() + QSizeF(0, kPaperTop); }
+
 clsPrintMaker::clsPrintMaker(PaperDocument& printer, QWidget* owner, bool reportFailures)
     : printer_(printer), owner_(owner), reportFailures_(reportFailures) {}
 
