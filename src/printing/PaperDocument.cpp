@@ -11,8 +11,8 @@
 #include "controls/PainterPageSurface.h"
 #include "pages/common/ReportPage.h"
 
-PaperDocument::PaperDocument(QPagedPaintDevice& device, Kundali::Target target, const QSizeF& page)
-    : device_(&device), target_(target), page_(page) {}
+PaperDocument::PaperDocument(QPagedPaintDevice& device, Kundali::Target target, double pageTop)
+    : device_(&device), target_(target), pageTop_(pageTop) {}
 
 PaperDocument::PaperDocument(PageSurface& surface) : given_(&surface) {}
 
@@ -20,27 +20,36 @@ PaperDocument::~PaperDocument() {
   if (painter_ && painter_->isActive()) painter_->end();
 }
 
-QSizeF PaperDocument::ReportSheet() { return QSizeF(ReportPage::kPageWidth, ReportPage::kPageHeight); }
-
-QTransform PaperDocument::Fit(const QPageLayout& paper, double dpi, const QSizeF& page) {
+QTransform PaperDocument::Fit(const QPageLayout& paper, double dpi, const QRectF& extent, double anchor) {
+  if (extent.isEmpty()) return QTransform();
   const double perPoint = dpi / 72.0;
+  const double perTwip = dpi / 1440.0;
   const QRectF sheet = paper.fullRectPoints().toRectF();
   const QRectF printable = paper.paintRectPoints().toRectF();
-  const QRectF whole(sheet.topLeft() * perPoint, sheet.size() * perPoint);
-  const QRectF area(printable.topLeft() * perPoint, printable.size() * perPoint);
-  const QSizeF laidOut = page * (dpi / 1440.0);
-  if (!(laidOut.width() > 0 && laidOut.height() > 0)) return QTransform();
+  // The sheet and its printable area from the sheet's corner, the drawing from the printable
+  // area's, all in device units.
+  const QRectF whole(QPointF(), sheet.size() * perPoint);
+  const QRectF area((printable.topLeft() - sheet.topLeft()) * perPoint, printable.size() * perPoint);
+  const QRectF drawn(extent.topLeft() * perTwip, extent.size() * perTwip);
+  const double least = kLeastMargin / 25.4 * dpi;
   // The wider of the two side margins stands on both sides.
-  const double side = std::max(area.left() - whole.left(), whole.right() - area.right());
+  const double side = std::max({area.left(), whole.right() - area.right(), least});
   const double across = whole.width() - 2 * side;
-  const double scale = std::min({1.0, across / laidOut.width(), area.height() / laidOut.height()});
-  const double left = whole.left() + (whole.width() - laidOut.width() * scale) / 2 - area.left();
-  return QTransform(scale, 0, 0, scale, left, 0);
+  const double pivot = anchor * perTwip;
+  const double lowest = std::min(area.bottom(), whole.bottom() - least) - area.top();
+  double scale = std::min(1.0, across / drawn.width());
+  if (drawn.bottom() > pivot && drawn.bottom() > lowest) scale = std::min(scale, (lowest - pivot) / (drawn.bottom() - pivot));
+  scale = std::max(scale, 0.01);
+  const double dx = whole.center().x() - area.left() - drawn.center().x() * scale;
+  return QTransform(scale, 0, 0, scale, dx, pivot * (1 - scale));
 }
 
 PageSurface* PaperDocument::Page() {
   if (!Sheet()) return nullptr;
-  return given_ ? given_ : painterSurface_.get();
+  if (given_) return given_;
+  painterSurface_->SetFit(
+      Fit(device_->pageLayout(), device_->logicalDpiX(), extent_, ReportPage::Head::kRuleY + pageTop_));
+  return painterSurface_.get();
 }
 
 PageSurface* PaperDocument::Sheet() {
@@ -52,7 +61,6 @@ PageSurface* PaperDocument::Sheet() {
       if (!painter->begin(device_)) return nullptr;
       painter_ = std::move(painter);
       painterSurface_ = std::make_unique<PainterPageSurface>(*painter_, target_);
-      painterSurface_->SetFit(Fit(device_->pageLayout(), device_->logicalDpiX(), page_));
       sheetSurface_ = std::make_unique<PainterPageSurface>(*painter_, target_);
       surface_ = sheetSurface_.get();
     }

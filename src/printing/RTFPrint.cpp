@@ -64,10 +64,11 @@ void PrintRichText(const QTextDocument& text, PaperDocument& printer, const QStr
 
 void PrintPageHeader(PaperDocument& printer, const QString& muhurthaCategory) {
   AppState& state = AppState::Current();
-  PageSurface& page = Checked(printer.Page());
   if (state.CurrentPageNo == 0) state.CurrentPageNo = 1;
-  TextPageHead::Draw(page, NameLine(state, muhurthaCategory), QString::number(state.CurrentPageNo),
-                     QPointF(0, clsPrintMaker::kPaperTop));
+  if (!TextPageHead::Draw(printer, NameLine(state, muhurthaCategory), QString::number(state.CurrentPageNo),
+                          QPointF(0, clsPrintMaker::kPaperTop))) {
+    throw std::runtime_error("The printer did not start the page.");
+  }
   const PageFonts& fonts = state.Style().Fonts;
   printer.Font = QFont(fonts.NormalFontName, fonts.NormalSize);
   printer.Font.setBold(true);

@@ -5,6 +5,8 @@
 
 #include "controls/PageSurface.h"
 #include "pages/common/ReportPage.h"
+#include "printing/PageExtent.h"
+#include "printing/PaperDocument.h"
 #include "texts/ui/PageStyleSetters.h"
 
 namespace TextPageHead {
@@ -35,6 +37,16 @@ void Draw(PageSurface& page, const QString& name, const QString& number, const Q
   // The number ends at the box's right edge; a longer one reaches further left.
   const QRectF box = QRectF(Head::kPageNo).translated(offset);
   page.Text(box.adjusted(-box.width(), 0, 0, 0), number, bold, ink, Qt::AlignRight | Qt::AlignTop, false);
+}
+
+bool Draw(PaperDocument& paper, const QString& name, const QString& number, const QPointF& offset) {
+  PageExtent extent;
+  Draw(extent, name, number, offset);
+  paper.FitPage(extent.Box());
+  PageSurface* page = paper.Page();
+  if (!page) return false;
+  Draw(*page, name, number, offset);
+  return true;
 }
 
 }  // namespace TextPageHead

@@ -13,6 +13,7 @@
 #include "engine/planets.h"
 #include "pages/common/ReportPage.h"
 #include "printing/ForwardingPageSurface.h"
+#include "printing/PageExtent.h"
 #include "printing/PaperDocument.h"
 #include "printing/TextPageHead.h"
 #include "shell/PdfWriterSettings.h"
@@ -133,6 +134,11 @@ PageSurface& clsPDFExporter::Sheet() {
 }
 
 void clsPDFExporter::PrintForm(const ReportPage& Formy) {
+  // The page is fitted to the paper by how far its drawing reaches.
+  PageExtent extent;
+  Formy.Walk(extent);
+  if (!document_) throw std::runtime_error("The PDF file has not been started.");
+  document_->FitPage(extent.Box());
   PdfRules rules(Page(), *this);
   Formy.Walk(rules);
 }
@@ -238,5 +244,6 @@ void clsPDFExporter::PrintPageHeader() {
   if (state.ReportMode == 1 || state.ReportMode == 4) name = PersonName(state.CurrentChart);
   if (state.ReportMode == 2) name = PersonName(state.BoyChart) + QStringLiteral(" & ") + PersonName(state.GirlChart);
   if (state.CurrentPageNo == 0) state.CurrentPageNo = 1;
-  TextPageHead::Draw(Page(), name, QString::number(state.CurrentPageNo));
+  if (!document_) throw std::runtime_error("The PDF file has not been started.");
+  TextPageHead::Draw(*document_, name, QString::number(state.CurrentPageNo));
 }

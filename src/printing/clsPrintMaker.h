@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QSizeF>
-
 class PaperDocument;
 class QWidget;
 class ReportPage;
@@ -14,8 +12,6 @@ class clsPrintMaker {
  public:
   // Printer offset of every page drawn, in twips down from the top of the printable area.
   static constexpr double kPaperTop = 200;
-  // What a printer's document fits to its paper: a report page's sheet with that offset.
-  static QSizeF Sheet();
 
   // `owner` is the window a failure message shows over; with `reportFailures` false the
   // caller reports a failure itself.

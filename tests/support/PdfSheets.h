@@ -77,7 +77,7 @@ inline QList<QList<SheetLine>> LinesOfSheets(const QString& pdf) {
     if (xml.isStartElement()) {
       const auto a = xml.attributes();
       if (xml.name() == QLatin1String("page")) {
-        pages.append({});
+        pages.append(QList<SheetLine>());
       } else if (xml.name() == QLatin1String("line")) {
         line = SheetLine{QRectF(QPointF(a.value("xMin").toDouble() * mm, a.value("yMin").toDouble() * mm),
                                 QPointF(a.value("xMax").toDouble() * mm, a.value("yMax").toDouble() * mm)),
