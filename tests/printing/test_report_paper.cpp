@@ -26,7 +26,7 @@ const Paper kPapers[] = {{QPageSize::A4, "A4"}, {QPageSize::Letter, "Letter"}};
 
 // Checks every page of the file against its paper; `what` names the export in messages.
 void ExpectFitsItsPaper(const QString& file, const Paper& paper, const std::string& what) {
-  const QList<SheetInk> sheets = InkOfSheets(file);
+  const QList<SheetInk> sheets = InkOfSheets(file, 72);
   const QList<QList<SheetLine>> lines = LinesOfSheets(file);
   ASSERT_FALSE(sheets.isEmpty()) << what;
   ASSERT_EQ(sheets.size(), lines.size()) << what;
