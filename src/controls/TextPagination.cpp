@@ -24,8 +24,9 @@ QFont EndFont(const QTextBlock& block) {
 
 // The page a line of a block lies on: lines never straddle a page break.
 int PageOfLine(const QTextDocument& document, const QTextBlock& block, int line) {
+  document.documentLayout()->blockBoundingRect(block);  // lays the block out
   const QTextLine at = block.layout()->lineAt(line);
-  const double top = document.documentLayout()->blockBoundingRect(block).top() + (at.isValid() ? at.y() : 0.0);
+  const double top = block.layout()->position().y() + (at.isValid() ? at.y() : 0.0);
   return static_cast<int>(std::floor((top + 0.5) / document.pageSize().height()));
 }
 
@@ -48,12 +49,27 @@ std::unique_ptr<QTextDocument> PageSurface::LaidOut(const QTextDocument& documen
   copy->setPageSize(box / kTwipsPerLayoutPixel);
   if (!(copy->pageSize().height() > 0)) return copy;
   copy->pageCount();  // lays the whole text out
+  // The page of the last line with something on it so far.
+  int inkPage = -1;
   for (QTextBlock block = copy->begin(); block.isValid(); block = block.next()) {
-    if (!IsHeading(block) || block.layout()->lineCount() == 0) continue;
+    if (block.layout()->lineCount() == 0) continue;
     const int page = PageOfLine(*copy, block, 0);
-    // Already at the top of its page: moving it would gain nothing.
-    const QTextBlock previous = block.previous();
-    if (!previous.isValid() || PageOfLine(*copy, previous, LastLine(previous)) < page) continue;
+    if (!HasText(block)) {
+      // Empty lines at the top of a page take no room: every page's text starts at its top.
+      if (inkPage < page) {
+        QTextBlockFormat none;
+        none.setLineHeight(0, QTextBlockFormat::FixedHeight);
+        none.setTopMargin(0);
+        none.setBottomMargin(0);
+        QTextCursor(block).mergeBlockFormat(none);
+        copy->pageCount();
+      }
+      continue;
+    }
+    const bool atTop = inkPage < page;
+    inkPage = PageOfLine(*copy, block, LastLine(block));
+    // A heading at the top of its page stays: moving it would gain nothing.
+    if (atTop || !IsHeading(block)) continue;
     // The second line of text after the heading, headings that follow it not counted, must
     // be on the heading's page; a text that ends sooner must end there.
     int wanted = 2;
@@ -75,6 +91,7 @@ std::unique_ptr<QTextDocument> PageSurface::LaidOut(const QTextDocument& documen
     breakBefore.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     QTextCursor(block).mergeBlockFormat(breakBefore);
     copy->pageCount();
+    inkPage = PageOfLine(*copy, block, LastLine(block));
   }
   return copy;
 }

@@ -204,9 +204,10 @@ void clsPDFExporter::Flow(const QList<FlowLine>& lines) {
   for (qsizetype i = 0; i < lines.size(); ++i) {
     const FlowLine& line = lines[i];
     if (line.text.isEmpty()) {
-      // An empty line past the last row is dropped: it would only open a page of nothing,
-      // or push the next page's text down.
-      if (textPosition_ <= kLastLine) textPosition_ += line.height;
+      // Empty lines at the top of a page, or past its last row, are dropped: they would only
+      // open a page of nothing, or push a page's text down, and every page's text starts at
+      // its first row.
+      if (textPosition_ > kFirstLine && textPosition_ <= kLastLine) textPosition_ += line.height;
       continue;
     }
     const bool firstOfHeading = line.heading && (i == 0 || !lines[i - 1].heading || lines[i - 1].text.isEmpty());

@@ -453,6 +453,13 @@ TEST_F(PdfWriter, EmptyLinesPastTheLastRowOpenNoPage) {
     EXPECT_EQ(Numbers(), QStringList{QStringLiteral("3")});
     EXPECT_EQ(state_.CurrentPageNo, 4);
   }
+  // A text that opens with empty lines starts at the first row all the same.
+  surface_.calls.clear();
+  surface_.boxes.clear();
+  Flow(QStringLiteral("\r\n\nTitle\n\nbody"));
+  ASSERT_FALSE(Lines().isEmpty());
+  EXPECT_EQ(Lines().first().first, QStringLiteral("Title"));
+  EXPECT_NEAR(Lines().first().second, clsPDFExporter::kFirstLine, 1e-6);
   // Text after them starts the next page at its first row, not below the blank lines.
   surface_.calls.clear();
   surface_.boxes.clear();
@@ -519,6 +526,13 @@ TEST_F(PdfWriter, EachParagraphTakesTheCharacterFormatAtItsEnd) {
   EXPECT_TRUE(last.italic());
   EXPECT_FALSE(last.bold());
   EXPECT_EQ(last.pointSize(), 10);
+}
+
+// Where a laid-out block's first line stands in the document: a line moved onto the next page
+// has its own place there.
+double LineTop(const QTextDocument& laidOut, const QTextBlock& block) {
+  laidOut.documentLayout()->blockBoundingRect(block);
+  return block.layout()->position().y() + block.layout()->lineAt(0).y();
 }
 
 class RichTextPrint : public PrintingFixture {
@@ -595,6 +609,26 @@ TEST_F(RichTextPrint, ClosingLineBreaksOfAFullPageStartNoFurtherPage) {
   }
 }
 
+TEST_F(RichTextPrint, EveryPageStartsWithItsFirstLineOfText) {
+  QTextDocument document;
+  QStringList paragraphs{QString(), QStringLiteral("Title")};
+  for (int i = 0; i < 150; ++i) paragraphs << QStringLiteral("The Moon rules the mind.") << QString();
+  document.setPlainText(paragraphs.join(u'\n'));
+  const std::unique_ptr<QTextDocument> laidOut = PageSurface::LaidOut(document, RTFPrint::TextBox().size());
+  ASSERT_GE(laidOut->pageCount(), 2);
+  // The top of each page's first line with text, from the page's own top.
+  QList<double> tops;
+  for (QTextBlock block = laidOut->begin(); block.isValid(); block = block.next()) {
+    if (block.text().isEmpty()) continue;
+    const double top = LineTop(*laidOut, block);
+    const int page = static_cast<int>(top / laidOut->pageSize().height());
+    if (page == tops.size()) tops << top - page * laidOut->pageSize().height();
+  }
+  ASSERT_EQ(tops.size(), laidOut->pageCount());
+  for (qsizetype page = 1; page < tops.size(); ++page) EXPECT_NEAR(tops[page], tops[0], 1) << page;
+  EXPECT_LE(tops[0], laidOut->documentMargin() + 1);
+}
+
 TEST_F(RichTextPrint, AHeadingGoesOnWithTwoLinesOfItsText) {
   // `before` body lines, a bold heading, then `after` lines of its text.
   const auto text = [this](int before, int after) {
@@ -616,8 +650,7 @@ TEST_F(RichTextPrint, AHeadingGoesOnWithTwoLinesOfItsText) {
     const std::unique_ptr<QTextDocument> laidOut = PageSurface::LaidOut(document, box);
     for (QTextBlock block = laidOut->begin(); block.isValid(); block = block.next()) {
       if (block.text() != QStringLiteral("Hari Yoga")) continue;
-      const double top = laidOut->documentLayout()->blockBoundingRect(block).top();
-      return static_cast<int>(top / laidOut->pageSize().height());
+      return static_cast<int>(LineTop(*laidOut, block) / laidOut->pageSize().height());
     }
     return -1;
   };

@@ -9,6 +9,7 @@
 #include <QPageSize>
 #include <QTemporaryDir>
 #include <cmath>
+#include <optional>
 
 #include "support/PdfSheets.h"
 #include "support/ProgramWindow.h"
@@ -32,6 +33,9 @@ void ExpectFitsItsPaper(const QString& file, const Paper& paper, const std::stri
   ASSERT_EQ(sheets.size(), lines.size()) << what;
   const QSizeF size = QPageSize(paper.id).size(QPageSize::Millimeter);
   int textSheets = 0;
+  // Where the first text page's text starts under the head; every other text page starts
+  // its text there too.
+  std::optional<double> textTop;
   for (qsizetype k = 0; k < sheets.size(); ++k) {
     const SheetInk& sheet = sheets[k];
     const std::string page = what + ", page " + std::to_string(k + 1);
@@ -47,6 +51,8 @@ void ExpectFitsItsPaper(const QString& file, const Paper& paper, const std::stri
     if (IsTextSheet(lines[k])) {
       ++textSheets;
       if (!body.isEmpty()) {
+        if (!textTop) textTop = body.first().box.top();
+        EXPECT_NEAR(body.first().box.top(), *textTop, 1.0) << page << " starts its text at another height";
         EXPECT_LE(body.last().box.height(), CommonLineHeight(body) * 1.1)
             << page << " ends with the heading \"" << body.last().text.toStdString() << '"';
       }
