@@ -45,14 +45,6 @@ QTransform PaperDocument::Fit(const QPageLayout& paper, double dpi, const QRectF
 }
 
 PageSurface* PaperDocument::Page() {
-  if (!Sheet()) return nullptr;
-  if (given_) return given_;
-  painterSurface_->SetFit(
-      Fit(device_->pageLayout(), device_->logicalDpiX(), extent_, ReportPage::Head::kRuleY + pageTop_));
-  return painterSurface_.get();
-}
-
-PageSurface* PaperDocument::Sheet() {
   if (!surface_) {
     if (given_) {
       surface_ = given_;
@@ -61,14 +53,17 @@ PageSurface* PaperDocument::Sheet() {
       if (!painter->begin(device_)) return nullptr;
       painter_ = std::move(painter);
       painterSurface_ = std::make_unique<PainterPageSurface>(*painter_, target_);
-      sheetSurface_ = std::make_unique<PainterPageSurface>(*painter_, target_);
-      surface_ = sheetSurface_.get();
+      surface_ = painterSurface_.get();
     }
     breakPending_ = false;
   }
   if (breakPending_) {
     breakPending_ = false;
     if (!surface_->NewPage()) return nullptr;
+  }
+  if (painterSurface_) {
+    painterSurface_->SetFit(
+        Fit(device_->pageLayout(), device_->logicalDpiX(), extent_, ReportPage::Head::kRuleY + pageTop_));
   }
   return surface_;
 }
@@ -88,7 +83,6 @@ bool PaperDocument::End() {
   if (painter_) ended = painter_->end();
   const bool ok = ended && !Failed();
   painterSurface_.reset();
-  sheetSurface_.reset();
   painter_.reset();
   surface_ = nullptr;
   return ok;

@@ -36,9 +36,6 @@ class PaperDocument {
   // How far, in twips, what is drawn next through Page() reaches: the fit to the paper is
   // made for it.
   void FitPage(const QRectF& extent) { extent_ = extent; }
-  // The same sheet in its own twips, from the top left of its printable area, unfitted: for
-  // text that flows within margins of its own.
-  PageSurface* Sheet();
 
   // Room kept free on every side of the sheet, in millimetres, whatever the device's margins.
   static constexpr double kLeastMargin = 6.0;
@@ -68,7 +65,6 @@ class PaperDocument {
   Kundali::Target target_ = Kundali::Target::Paper;
   std::unique_ptr<QPainter> painter_;
   std::unique_ptr<PainterPageSurface> painterSurface_;
-  std::unique_ptr<PainterPageSurface> sheetSurface_;
   double pageTop_ = 0;
   QRectF extent_;
   PageSurface* surface_ = nullptr;

@@ -56,8 +56,9 @@ void PrintRichText(const QTextDocument& text, PaperDocument& printer, const QStr
   const int pages = std::max(1, PageSurface::PagesWithText(*PageSurface::LaidOut(text, box.size())));
   for (int page = 0; page < pages; ++page) {
     PrintPageHeader(printer, muhurthaCategory);
-    // The text keeps its own margins on the sheet; only the head is placed as a form page is.
-    Checked(printer.Sheet()).RichText(box, text, page);
+    // The text keeps its own size and flow; it is only centred across the sheet.
+    printer.FitPage(box);
+    Checked(printer.Page()).RichText(box, text, page);
     printer.BreakPage();
   }
 }

@@ -128,9 +128,11 @@ PageSurface& clsPDFExporter::Page() {
   return *page;
 }
 
-PageSurface& clsPDFExporter::Sheet() {
-  Page();
-  return *document_->Sheet();
+PageSurface& clsPDFExporter::Column() {
+  if (!document_) throw std::runtime_error("The PDF file has not been started.");
+  // The column keeps its own size and flow; it is only centred across the sheet.
+  document_->FitPage(QRectF(Twips(kColumnLeft, kFirstLine), Twips(kColumnRight, kLastLine)));
+  return Page();
 }
 
 void clsPDFExporter::PrintForm(const ReportPage& Formy) {
@@ -214,7 +216,7 @@ void clsPDFExporter::Flow(const QList<FlowLine>& lines) {
     if (firstOfHeading && textPosition_ > kFirstLine && !HeadingFits(lines, i)) NewTextPage();
     if (textPosition_ > kLastLine) NewTextPage();
     const QRectF box(Twips(kColumnLeft, textPosition_), Twips(kColumnRight, textPosition_ + line.height));
-    Sheet().Text(box, line.text, line.font, line.color, Qt::AlignLeft | Qt::AlignTop, false);
+    Column().Text(box, line.text, line.font, line.color, Qt::AlignLeft | Qt::AlignTop, false);
     textPosition_ += line.height;
   }
 }

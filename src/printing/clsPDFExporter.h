@@ -74,8 +74,8 @@ class clsPDFExporter {
 
   // The current page as a report page is drawn on it, fitted to the paper.
   PageSurface& Page();
-  // The current page in the units of the text flow.
-  PageSurface& Sheet();
+  // The current page for the lines of the text flow.
+  PageSurface& Column();
   // A paragraph broken into the lines of the column.
   QStringList Wrapped(const QString& text, const QFont& font);
   void Flow(const QList<FlowLine>& lines);

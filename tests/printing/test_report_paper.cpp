@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Whole reports exported through the program's own windows onto A4 and Letter paper, and read
-// back as a reader sees them: every page fits its sheet with room on each side, form pages
-// stand between equal side margins, and no page is left with only its head or ends with a
-// heading.
+// back as a reader sees them: every page fits its sheet with room on each side and stands
+// between equal side margins, every text page starts its text at one height, and no page is
+// left with only its head or ends with a heading.
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -17,7 +17,7 @@
 namespace {
 
 constexpr double kLeastMargin = 5.0;     // millimetres on every side
-constexpr double kSideDifference = 2.0;  // between the left and right margins of a form page
+constexpr double kSideDifference = 2.0;  // between the left and right margins of a page
 
 struct Paper {
   QPageSize::PageSizeId id;
@@ -56,10 +56,10 @@ void ExpectFitsItsPaper(const QString& file, const Paper& paper, const std::stri
         EXPECT_LE(body.last().box.height(), CommonLineHeight(body) * 1.1)
             << page << " ends with the heading \"" << body.last().text.toStdString() << '"';
       }
-    } else {
-      EXPECT_LT(std::abs(sheet.Left() - sheet.Right()), kSideDifference)
-          << page << ": left " << sheet.Left() << " mm, right " << sheet.Right() << " mm";
     }
+    // Form pages and text pages alike.
+    EXPECT_LT(std::abs(sheet.Left() - sheet.Right()), kSideDifference)
+        << page << ": left " << sheet.Left() << " mm, right " << sheet.Right() << " mm";
   }
   EXPECT_GT(textSheets, 0) << what;
 }

@@ -93,16 +93,22 @@ inline QList<QList<SheetLine>> LinesOfSheets(const QString& pdf) {
   return pages;
 }
 
-// A page of flowed text: most of its lines below the head start at the text column's left
-// edge, 20 mm in.
+// A page of flowed text: most of its lines below the head start at one left edge, the text
+// column's.
 inline bool IsTextSheet(const QList<SheetLine>& lines) {
-  int body = 0, inColumn = 0;
+  std::map<int, int> starts;
+  int body = 0;
   for (const SheetLine& line : lines) {
     if (line.box.top() < 35) continue;
     ++body;
-    if (std::abs(line.box.left() - 20.0) < 1.0) ++inColumn;
+    ++starts[qRound(line.box.left())];
   }
-  return body > 0 && inColumn * 10 >= body * 8;
+  int column = 0;
+  for (const auto& [left, n] : starts) {
+    const auto near = starts.find(left + 1);
+    column = std::max(column, n + (near == starts.end() ? 0 : near->second));
+  }
+  return body > 0 && column * 10 >= body * 8;
 }
 
 // The body lines of a text page, the head left out, from the top down.
