@@ -38,7 +38,9 @@ QTransform PaperDocument::Fit(const QPageLayout& paper, double dpi, const QRectF
   const double pivot = anchor * perTwip;
   const double lowest = std::min(area.bottom(), whole.bottom() - least) - area.top();
   double scale = std::min(1.0, across / drawn.width());
-  if (drawn.bottom() > pivot && drawn.bottom() > lowest) scale = std::min(scale, (lowest - pivot) / (drawn.bottom() - pivot));
+  if (drawn.bottom() > pivot && drawn.bottom() > lowest) {
+    scale = std::min(scale, (lowest - pivot) / (drawn.bottom() - pivot));
+  }
   scale = std::max(scale, 0.01);
   const double dx = whole.center().x() - area.left() - drawn.center().x() * scale;
   return QTransform(scale, 0, 0, scale, dx, pivot * (1 - scale));

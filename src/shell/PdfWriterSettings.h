@@ -10,7 +10,8 @@ class QPdfWriter;
 
 // How every PDF file of the program is written: portrait at 254 dots per inch, so one unit is
 // a tenth of a millimetre (twips / 5.67), with no margins, the whole page being the page
-// designer's. The paper is that of the printer set up on the machine, else A4. Pictures go in as JPEG of quality 90, stretched to the box they are given.
+// designer's. The paper is that of the printer set up on the machine, else A4. Pictures go in
+// as JPEG of quality 90, stretched to the box they are given.
 class PdfWriterSettings {
  public:
   static constexpr int kResolution = 254;

@@ -51,7 +51,8 @@ QStringList PageNumbers(const RecordingPageSurface& surface) {
   for (int i = 0; i < surface.calls.size(); ++i) {
     const QRectF& box = surface.boxes[i];
     if (surface.calls[i].startsWith(QStringLiteral("text ")) && std::abs(box.right() - number.right()) < 0.5 &&
-        (std::abs(box.top() - number.top()) < 0.5 || std::abs(box.top() - number.top() - clsPrintMaker::kPaperTop) < 0.5)) {
+        (std::abs(box.top() - number.top()) < 0.5 ||
+         std::abs(box.top() - number.top() - clsPrintMaker::kPaperTop) < 0.5)) {
       numbers << surface.calls[i].section(u' ', 5);
     }
   }
@@ -67,7 +68,9 @@ std::map<QString, QRectF> HeadOf(const RecordingPageSurface& surface) {
     const QString& call = surface.calls[i];
     const QRectF& box = surface.boxes[i];
     if (call.startsWith(QStringLiteral("line "))) rules << box;
-    if (call.startsWith(QStringLiteral("shape 3"))) head["circle"] = PageSurface::ShapeBox(PageSurface::ShapeKind::Circle, box);
+    if (call.startsWith(QStringLiteral("shape 3"))) {
+      head["circle"] = PageSurface::ShapeBox(PageSurface::ShapeKind::Circle, box);
+    }
     if (!call.startsWith(QStringLiteral("text "))) continue;
     const QString text = call.section(u' ', 5);
     if (text == QString(QChar(178))) {
@@ -331,7 +334,8 @@ TEST_F(PdfWriter, TextFlowsUnderAHeaderOfItsOwn) {
   Flow(QStringLiteral("Ravi Shankar"));
   EXPECT_EQ(surface_.calls.mid(0, 6),
             QStringList({QStringLiteral("line 480 1200 5040 1200"), QStringLiteral("line 6360 1200 10920 1200"),
-                         QStringLiteral("text 480 840 4455 375 Ravi Shankar"), QStringLiteral("shape 3 4440 480 2535 1215"),
+                         QStringLiteral("text 480 840 4455 375 Ravi Shankar"),
+                         QStringLiteral("shape 3 4440 480 2535 1215"),
                          QStringLiteral("text 5280 600 855 855 ²"), QStringLiteral("text 10185 960 750 255 5")}));
   EXPECT_EQ(surface_.fonts[0], QFont(QStringLiteral("Arial"), 11));
   EXPECT_EQ(surface_.fonts[1].family(), QStringLiteral("Zoded Odizi"));
@@ -369,7 +373,8 @@ TEST_F(PdfWriter, TextFlowsUnderAHeaderOfItsOwn) {
   surface_.calls.clear();
   state_.ReportMode = 2;
   Flow(QString());
-  EXPECT_EQ(CallsOf(surface_, QStringLiteral("text 480 840")), QStringList{QStringLiteral("text 480 840 4455 375 Arjun & Meera")});
+  EXPECT_EQ(CallsOf(surface_, QStringLiteral("text 480 840")),
+            QStringList{QStringLiteral("text 480 840 4455 375 Arjun & Meera")});
   EXPECT_TRUE(Lines().isEmpty());
   EXPECT_EQ(state_.CurrentPageNo, 7);
 }

@@ -4,8 +4,9 @@
 // reports, and the transit view; the Marriage report of the first two births; then every
 // settings window. The whole Horoscope report of each birth is also exported, as the user
 // exports it, to Horoscope-A4.pdf and Horoscope-Letter.pdf, and the Marriage report to
-// Marriage-A4.pdf, so that the paper output can be looked at too. messages.tsv beside the pictures lists each message box that came up and
-// each step of a page that failed, against the picture being made.
+// Marriage-A4.pdf, so that the paper output can be looked at too. messages.tsv beside the
+// pictures lists each message box that came up and each step of a page that failed, against
+// the picture being made.
 //   vantrel_pictures OUTDIR [BIRTHS.tsv]
 // The program folder is copied first, so nothing the windows store reaches the build's own.
 #include <QApplication>

@@ -33,7 +33,8 @@ ReportPage::ReportPage(QWidget* parent) : TwipsForm(QSize(kPageWidth, kPageHeigh
 
   // The head, as every topic's page has it unless the page moves or hides a part.
   Shape5 = AddShape(QStringLiteral("Shape5"), PageSurface::ShapeKind::Circle, Head::kCircle);
-  Line1 = AddLine(QStringLiteral("Line1"), QPoint(Head::kLeftRuleFrom, Head::kRuleY), QPoint(Head::kLeftRuleTo, Head::kRuleY));
+  Line1 = AddLine(QStringLiteral("Line1"), QPoint(Head::kLeftRuleFrom, Head::kRuleY),
+                  QPoint(Head::kLeftRuleTo, Head::kRuleY));
   Line9 = AddLine(QStringLiteral("Line9"), QPoint(Head::kRightRuleFrom, Head::kRuleY),
                   QPoint(Head::kRightRuleTo, Head::kRuleY));
   lblName = AddLabel(QStringLiteral("lblName"), Head::kName);
