@@ -248,5 +248,7 @@ void clsPDFExporter::PrintPageHeader() {
   if (state.ReportMode == 2) name = PersonName(state.BoyChart) + QStringLiteral(" & ") + PersonName(state.GirlChart);
   if (state.CurrentPageNo == 0) state.CurrentPageNo = 1;
   if (!document_) throw std::runtime_error("The PDF file has not been started.");
-  TextPageHead::Draw(*document_, name, QString::number(state.CurrentPageNo));
+  if (!TextPageHead::Draw(*document_, name, QString::number(state.CurrentPageNo))) {
+    throw std::runtime_error("The PDF writer did not start a new page.");
+  }
 }

@@ -16,13 +16,13 @@ class QPdfWriter;
 class QTextDocument;
 class ReportPage;
 
-// Writes a report into one PDF file, A4 unless told otherwise, in tenths of a millimetre. A
-// page of controls is walked as the screen shows it, its fonts as the PDF sets them, and
-// fitted to the paper; a page of rich text flows over as many PDF pages as it needs, each
-// under a header of its own, line by line in a column from 200 to 1800 units. A heading is
-// kept with two lines of its text; empty lines never open a page, nor stand at the top of
-// one. Failures of the file or the writer go to the caller as std::runtime_error, except at
-// the start, which answers false.
+// Writes a report into one PDF file, on the paper of the machine's printer (else A4) unless
+// told another, in tenths of a millimetre. A page of controls is walked as the screen shows
+// it, its fonts as the PDF sets them, and fitted to the paper; a page of rich text flows over
+// as many PDF pages as it needs, each under a header of its own, line by line in a column
+// from 200 to 1800 units. A heading is kept with two lines of its text; empty lines never
+// open a page, nor stand at the top of one. Failures of the file or the writer go to the
+// caller as std::runtime_error, except at the start, which answers false.
 class clsPDFExporter {
  public:
   // Units of the text flow: tenths of a millimetre.
