@@ -15,6 +15,7 @@
 #include <optional>
 
 class Kundali;
+class QTextBlock;
 class QTextDocument;
 
 class PageSurface {
@@ -54,8 +55,17 @@ class PageSurface {
   }
   static bool IsEllipse(ShapeKind kind) { return kind == ShapeKind::Oval || kind == ShapeKind::Circle; }
   // A copy of the document laid out in pages of the box's size (twips), as every surface
-  // draws it: the caller learns its page count from it.
+  // draws it: the caller learns its page count from it. A heading that would stand at the
+  // foot of a page without the next two lines of text under it starts the next page instead,
+  // and empty lines at the top of a page take no room.
   static std::unique_ptr<QTextDocument> LaidOut(const QTextDocument& document, const QSizeF& box);
+  // The pages of a laid-out document up to the one holding its last line with something on
+  // it: closing empty lines that run onto a further page leave it out. 0 for a text with
+  // nothing to show.
+  static int PagesWithText(const QTextDocument& laidOut);
+  // A heading of a text page: a paragraph with something in it, in bold, or in a larger type
+  // than the next paragraph with something in it.
+  static bool IsHeading(const QTextBlock& block);
   // Twips of the layout's unit: rich text is laid out in pixels of a 96-dot inch.
   static constexpr double kTwipsPerLayoutPixel = 15.0;
 };

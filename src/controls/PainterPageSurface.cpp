@@ -18,6 +18,26 @@ QRectF PageSurface::ShapeBox(ShapeKind kind, const QRectF& box) {
   return square;
 }
 
+namespace {
+
+// The painter's state for one drawing call, with the surface's fit applied over whatever
+// mapping the painter has.
+class Fitted {
+ public:
+  Fitted(QPainter& painter, const QTransform& fit) : painter_(painter) {
+    painter_.save();
+    if (!fit.isIdentity()) painter_.setWorldTransform(fit, true);
+  }
+  ~Fitted() { painter_.restore(); }
+  Fitted(const Fitted&) = delete;
+  Fitted& operator=(const Fitted&) = delete;
+
+ private:
+  QPainter& painter_;
+};
+
+}  // namespace
+
 PainterPageSurface::PainterPageSurface(QPainter& painter, Kundali::Target target, QPointF origin)
     : painter_(painter), target_(target), origin_(origin) {
   const QPaintDevice* device = painter.device();
@@ -37,7 +57,10 @@ QPointF PainterPageSurface::Device(const QPointF& twips) const {
 // A pixel is 15 twips; no pen is thinner than one device unit.
 double PainterPageSurface::PenWidth(double pixels) const { return std::max(1.0, std::max(pixels, 1.0) * 15.0 * scaleX_); }
 
-void PainterPageSurface::Fill(const QRectF& box, const QColor& color) { painter_.fillRect(Device(box), color); }
+void PainterPageSurface::Fill(const QRectF& box, const QColor& color) {
+  const Fitted fitted(painter_, fit_);
+  painter_.fillRect(Device(box), color);
+}
 
 QFont PainterPageSurface::TargetFont(const QFont& font) const {
   QFont drawn = target_ == Kundali::Target::Pdf ? Kundali::PdfFont(font) : font;
@@ -50,21 +73,19 @@ QFont PainterPageSurface::TargetFont(const QFont& font) const {
 
 void PainterPageSurface::Text(const QRectF& box, const QString& text, const QFont& font, const QColor& color,
                               Qt::Alignment alignment, bool wordWrap) {
-  painter_.save();
+  const Fitted fitted(painter_, fit_);
   painter_.setFont(TargetFont(font));
   painter_.setPen(color);
   int flags = static_cast<int>(alignment);
   if (wordWrap) flags |= Qt::TextWordWrap;
   painter_.drawText(Device(box), flags, text);
-  painter_.restore();
 }
 
 void PainterPageSurface::TextAt(const QPointF& at, const QString& text, const QFont& font, const QColor& color) {
-  painter_.save();
+  const Fitted fitted(painter_, fit_);
   painter_.setFont(TargetFont(font));
   painter_.setPen(color);
   painter_.drawText(Device(at) + QPointF(0, painter_.fontMetrics().ascent()), text);
-  painter_.restore();
 }
 
 double PainterPageSurface::TextWidth(const QString& text, const QFont& font) const {
@@ -73,15 +94,14 @@ double PainterPageSurface::TextWidth(const QString& text, const QFont& font) con
 }
 
 void PainterPageSurface::Line(const QPointF& from, const QPointF& to, const QColor& color, double width) {
-  painter_.save();
+  const Fitted fitted(painter_, fit_);
   painter_.setPen(QPen(color, PenWidth(width), Qt::SolidLine, Qt::FlatCap));
   painter_.drawLine(Device(from), Device(to));
-  painter_.restore();
 }
 
 void PainterPageSurface::Shape(ShapeKind kind, const QRectF& box, const QColor& border, double borderWidth,
                                const std::optional<QColor>& fill) {
-  painter_.save();
+  const Fitted fitted(painter_, fit_);
   painter_.setRenderHint(QPainter::Antialiasing);
   const double pen = PenWidth(borderWidth);
   // The outline stays inside the box, as on screen.
@@ -96,20 +116,17 @@ void PainterPageSurface::Shape(ShapeKind kind, const QRectF& box, const QColor& 
   } else {
     painter_.drawRect(outline);
   }
-  painter_.restore();
 }
 
 void PainterPageSurface::Picture(const QRectF& box, const QImage& picture) {
   if (picture.isNull()) return;
+  const Fitted fitted(painter_, fit_);
   painter_.drawImage(Device(box), picture);
 }
 
-void PainterPageSurface::Chart(const QRectF& box, const Kundali& chart) { chart.paint(painter_, Device(box), target_); }
-
-std::unique_ptr<QTextDocument> PageSurface::LaidOut(const QTextDocument& document, const QSizeF& box) {
-  std::unique_ptr<QTextDocument> copy(document.clone());
-  copy->setPageSize(box / kTwipsPerLayoutPixel);
-  return copy;
+void PainterPageSurface::Chart(const QRectF& box, const Kundali& chart) {
+  const Fitted fitted(painter_, fit_);
+  chart.paint(painter_, Device(box), target_);
 }
 
 void PainterPageSurface::RichText(const QRectF& box, const QTextDocument& document, int page) {
@@ -118,7 +135,7 @@ void PainterPageSurface::RichText(const QRectF& box, const QTextDocument& docume
   // The document is laid out at the box's size in twips' worth of screen pixels, then scaled.
   const std::unique_ptr<QTextDocument> copy = LaidOut(document, box.size());
   const double pageHeight = copy->pageSize().height();
-  painter_.save();
+  const Fitted fitted(painter_, fit_);
   painter_.setClipRect(target);
   painter_.translate(target.topLeft());
   painter_.scale(scaleX_ * kTwipsPerLayoutPixel, scaleY_ * kTwipsPerLayoutPixel);
@@ -126,7 +143,6 @@ void PainterPageSurface::RichText(const QRectF& box, const QTextDocument& docume
   QAbstractTextDocumentLayout::PaintContext context;
   context.clip = QRectF(QPointF(0, page * pageHeight), copy->pageSize());
   copy->documentLayout()->draw(&painter_, context);
-  painter_.restore();
 }
 
 bool PainterPageSurface::NewPage() {

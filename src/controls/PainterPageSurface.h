@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QTransform>
+
 #include "controls/Kundali.h"
 #include "controls/PageSurface.h"
 
@@ -28,6 +30,10 @@ class PainterPageSurface : public PageSurface {
   // Starts a new page when the painter is open on a printer or a PDF writer.
   bool NewPage() override;
 
+  // A further mapping of everything drawn, fonts and pens included, onto the device: the fit
+  // of a page to its paper. TextWidth stays in the page's own twips.
+  void SetFit(const QTransform& fit) { fit_ = fit; }
+
   // Device units per twip.
   double Scale() const { return scaleX_; }
   // Where twips of the page fall on the device: every kind of control goes through these.
@@ -44,4 +50,5 @@ class PainterPageSurface : public PageSurface {
   QPointF origin_;
   double scaleX_;
   double scaleY_;
+  QTransform fit_;
 };

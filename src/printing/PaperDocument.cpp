@@ -1,18 +1,49 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/PaperDocument.h"
 
+#include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrinter>
 
-#include "controls/PainterPageSurface.h"
+#include <algorithm>
 
-PaperDocument::PaperDocument(QPagedPaintDevice& device, Kundali::Target target) : device_(&device), target_(target) {}
+#include "controls/PainterPageSurface.h"
+#include "pages/common/ReportPage.h"
+
+PaperDocument::PaperDocument(QPagedPaintDevice& device, Kundali::Target target, double pageTop)
+    : device_(&device), target_(target), pageTop_(pageTop) {}
 
 PaperDocument::PaperDocument(PageSurface& surface) : given_(&surface) {}
 
 PaperDocument::~PaperDocument() {
   if (painter_ && painter_->isActive()) painter_->end();
+}
+
+QTransform PaperDocument::Fit(const QPageLayout& paper, double dpi, const QRectF& extent, double anchor) {
+  if (extent.isEmpty()) return QTransform();
+  const double perPoint = dpi / 72.0;
+  const double perTwip = dpi / 1440.0;
+  const QRectF sheet = paper.fullRectPoints().toRectF();
+  const QRectF printable = paper.paintRectPoints().toRectF();
+  // The sheet and its printable area from the sheet's corner, the drawing from the printable
+  // area's, all in device units.
+  const QRectF whole(QPointF(), sheet.size() * perPoint);
+  const QRectF area((printable.topLeft() - sheet.topLeft()) * perPoint, printable.size() * perPoint);
+  const QRectF drawn(extent.topLeft() * perTwip, extent.size() * perTwip);
+  const double least = kLeastMargin / 25.4 * dpi;
+  // The wider of the two side margins stands on both sides.
+  const double side = std::max({area.left(), whole.right() - area.right(), least});
+  const double across = whole.width() - 2 * side;
+  const double pivot = anchor * perTwip;
+  const double lowest = std::min(area.bottom(), whole.bottom() - least) - area.top();
+  double scale = std::min(1.0, across / drawn.width());
+  if (drawn.bottom() > pivot && drawn.bottom() > lowest) {
+    scale = std::min(scale, (lowest - pivot) / (drawn.bottom() - pivot));
+  }
+  scale = std::max(scale, 0.01);
+  const double dx = whole.center().x() - area.left() - drawn.center().x() * scale;
+  return QTransform(scale, 0, 0, scale, dx, pivot * (1 - scale));
 }
 
 PageSurface* PaperDocument::Page() {
@@ -31,6 +62,10 @@ PageSurface* PaperDocument::Page() {
   if (breakPending_) {
     breakPending_ = false;
     if (!surface_->NewPage()) return nullptr;
+  }
+  if (painterSurface_) {
+    painterSurface_->SetFit(
+        Fit(device_->pageLayout(), device_->logicalDpiX(), extent_, ReportPage::Head::kRuleY + pageTop_));
   }
   return surface_;
 }

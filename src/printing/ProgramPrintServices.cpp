@@ -110,7 +110,7 @@ PrintServices::TopicPrint ProgramPrintServices::PrintTopic(QWidget* page) {
   AppState& state = AppState::Current();
   state.PrintAborted = 0;
   state.CurrentPageNo = 1;
-  PaperDocument paper(*printer_, Kundali::Target::Paper);
+  PaperDocument paper(*printer_, Kundali::Target::Paper, clsPrintMaker::kPaperTop);
   bool printed = false;
   const auto* text = form->findChild<const QTextEdit*>(QStringLiteral("rtfText"));
   if (text && !text->isHidden()) {

@@ -10,7 +10,7 @@
 #include "state/AppState.h"
 
 ReportWriters::ReportWriters(QPrinter& printer, QWidget* owner)
-    : paper_(printer, Kundali::Target::Paper), maker_(paper_, owner) {}
+    : paper_(printer, Kundali::Target::Paper, clsPrintMaker::kPaperTop), maker_(paper_, owner) {}
 
 void ReportWriters::PrintForm(ReportPage& form) { maker_.PrintForm(form); }
 

@@ -14,7 +14,9 @@
 #include "engine/planets.h"
 #include "pages/common/ReportPage.h"
 #include "printing/ForwardingPageSurface.h"
+#include "printing/PageExtent.h"
 #include "printing/PaperDocument.h"
+#include "printing/TextPageHead.h"
 #include "shell/PdfWriterSettings.h"
 #include "state/AppState.h"
 
@@ -27,9 +29,6 @@ const QStringList kKeywords = {QStringLiteral("Indian astrology"), QStringLitera
                                QStringLiteral("Vantrel"),          QStringLiteral("Horoscope"),
                                QStringLiteral("Kundli"),           QStringLiteral("Vedic Astrology"),
                                QStringLiteral("Jyotish")};
-
-// The symbol font draws the report's emblem at this character.
-constexpr char16_t kSymbolCharacter = 178;
 
 // The user who made the report, as given under Your Details; the program's name until then.
 QString Author() {
@@ -101,7 +100,7 @@ bool clsPDFExporter::StartExport() {
   } else {
     if (filename_.isEmpty()) return false;
     auto writer = std::make_unique<QPdfWriter>(filename_);
-    PdfWriterSettings().Apply(*writer);
+    PdfWriterSettings().Apply(*writer, paper_);
     writer->setTitle(kTitle);
     writer->setCreator(kTitle);
     writer->setDocumentXmpMetadata(DocumentMetadata());
@@ -135,15 +134,27 @@ PageSurface& clsPDFExporter::Page() {
   return *page;
 }
 
+PageSurface& clsPDFExporter::Column() {
+  if (!document_) throw std::runtime_error("The PDF file has not been started.");
+  // The column keeps its own size and flow; it is only centred across the sheet.
+  document_->FitPage(QRectF(Twips(kColumnLeft, kFirstLine), Twips(kColumnRight, kLastLine)));
+  return Page();
+}
+
 void clsPDFExporter::PrintForm(const ReportPage& Formy) {
+  // The page is fitted to the paper by how far its drawing reaches.
+  PageExtent extent;
+  Formy.Walk(extent);
+  if (!document_) throw std::runtime_error("The PDF file has not been started.");
+  document_->FitPage(extent.Box());
   PdfRules rules(Page(), *this);
   Formy.Walk(rules);
 }
 
 void clsPDFExporter::PrintRichText(const QTextDocument& text) {
   textPosition_ = kFirstLine;
-  color_ = Qt::black;
   PrintPageHeader();
+  QList<FlowLine> lines;
   for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
     // The line end that closes the text's last paragraph opens no further one.
     if (!block.next().isValid() && block.text().isEmpty()) break;
@@ -151,52 +162,82 @@ void clsPDFExporter::PrintRichText(const QTextDocument& text) {
     QTextCursor cursor(block);
     cursor.movePosition(QTextCursor::EndOfBlock);
     const QTextCharFormat format = cursor.charFormat();
-    font_ = Kundali::PdfFont(format.font().resolve(text.defaultFont()));
-    font_.setStrikeOut(false);
-    color_ = format.foreground().style() == Qt::NoBrush ? QColor(Qt::black) : format.foreground().color();
+    QFont font = Kundali::PdfFont(format.font().resolve(text.defaultFont()));
+    font.setStrikeOut(false);
+    const QColor color = format.foreground().style() == Qt::NoBrush ? QColor(Qt::black) : format.foreground().color();
+    const bool heading = PageSurface::IsHeading(block);
     // Line breaks within a paragraph end their paragraphs too; a carriage return before a
     // line end shows nothing and is dropped.
     for (QString paragraph : block.text().split(QChar::LineSeparator)) {
       if (paragraph.endsWith(u'\r')) paragraph.chop(1);
-      PrintParagraph(paragraph);
+      for (const QString& line : Wrapped(paragraph, font)) {
+        lines.append({line.trimmed(), font, color, LineHeight(font), heading && !paragraph.trimmed().isEmpty()});
+      }
     }
   }
+  Flow(lines);
   ++AppState::Current().CurrentPageNo;
 }
 
-double clsPDFExporter::Width(const QString& text) { return Page().TextWidth(text, font_) / kTwipsPerUnit; }
+double clsPDFExporter::Width(const QString& text, const QFont& font) {
+  return Page().TextWidth(text, font) / kTwipsPerUnit;
+}
 
-void clsPDFExporter::PrintParagraph(const QString& text) {
-  if (text.isEmpty()) {
-    WriteLine(QString());
-    return;
-  }
+double clsPDFExporter::LineHeight(const QFont& font) {
+  return QFontMetricsF(font).lineSpacing() * PageSurface::kTwipsPerLayoutPixel / kTwipsPerUnit;
+}
+
+QStringList clsPDFExporter::Wrapped(const QString& text, const QFont& font) {
+  if (text.isEmpty()) return {QString()};
+  QStringList lines;
   QString line;
   for (const QString& word : text.split(u' ')) {
-    if (Width(line + word) < kLineWidth) {
+    if (Width(line + word, font) < kLineWidth) {
       line += word + u' ';
-    } else if (Width(word) >= kLineWidth) {
+    } else if (Width(word, font) >= kLineWidth) {
       // No line holds the word: it stands alone on its own, cut at the column's edge.
-      if (!line.trimmed().isEmpty()) WriteLine(line);
-      WriteLine(word);
+      if (!line.trimmed().isEmpty()) lines << line;
+      lines << word;
       line.clear();
     } else {
-      WriteLine(line);
+      lines << line;
       line = word + u' ';
     }
   }
-  WriteLine(line);
+  lines << line;
+  return lines;
 }
 
-void clsPDFExporter::WriteLine(const QString& line) {
-  if (textPosition_ > kLastLine) NewTextPage();
-  const double height = QFontMetricsF(font_).lineSpacing() * PageSurface::kTwipsPerLayoutPixel / kTwipsPerUnit;
-  const QString shown = line.trimmed();
-  if (!shown.isEmpty()) {
-    const QRectF box(Twips(kColumnLeft, textPosition_), Twips(kColumnRight, textPosition_ + height));
-    Page().Text(box, shown, font_, color_, Qt::AlignLeft | Qt::AlignTop, false);
+void clsPDFExporter::Flow(const QList<FlowLine>& lines) {
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const FlowLine& line = lines[i];
+    if (line.text.isEmpty()) {
+      // Empty lines at the top of a page, or past its last row, are dropped: they would only
+      // open a page of nothing, or push a page's text down, and every page's text starts at
+      // its first row.
+      if (textPosition_ > kFirstLine && textPosition_ <= kLastLine) textPosition_ += line.height;
+      continue;
+    }
+    const bool firstOfHeading = line.heading && (i == 0 || !lines[i - 1].heading || lines[i - 1].text.isEmpty());
+    if (firstOfHeading && textPosition_ > kFirstLine && !HeadingFits(lines, i)) NewTextPage();
+    if (textPosition_ > kLastLine) NewTextPage();
+    const QRectF box(Twips(kColumnLeft, textPosition_), Twips(kColumnRight, textPosition_ + line.height));
+    Column().Text(box, line.text, line.font, line.color, Qt::AlignLeft | Qt::AlignTop, false);
+    textPosition_ += line.height;
   }
-  textPosition_ += height;
+}
+
+bool clsPDFExporter::HeadingFits(const QList<FlowLine>& lines, qsizetype heading) const {
+  // The heading's lines, any headings under it, and two lines of text after them, blank lines
+  // between them counted, must all start above the last row.
+  double position = textPosition_;
+  int wanted = 2;
+  for (qsizetype i = heading; i < lines.size() && wanted > 0; ++i) {
+    if (position > kLastLine) return false;
+    if (!lines[i].text.isEmpty() && !lines[i].heading) --wanted;
+    position += lines[i].height;
+  }
+  return true;
 }
 
 void clsPDFExporter::NewTextPage() {
@@ -208,18 +249,12 @@ void clsPDFExporter::NewTextPage() {
 
 void clsPDFExporter::PrintPageHeader() {
   AppState& state = AppState::Current();
-  PageSurface& page = Page();
-  const QColor ink(Qt::black);
-  page.Line(QPointF(480, 1600), QPointF(5040, 1600), ink, 1);
-  page.Line(QPointF(6360, 1600), QPointF(10920, 1600), ink, 1);
   QString name;
   if (state.ReportMode == 1 || state.ReportMode == 4) name = PersonName(state.CurrentChart);
   if (state.ReportMode == 2) name = PersonName(state.BoyChart) + QStringLiteral(" & ") + PersonName(state.GirlChart);
-  if (!name.isEmpty()) page.TextAt(QPointF(480, 1280), name, QFont(QStringLiteral("Arial"), 11), ink);
   if (state.CurrentPageNo == 0) state.CurrentPageNo = 1;
-  page.Shape(PageSurface::ShapeKind::Circle, QRectF(5100, 950, 1215, 1215), ink, 1, std::nullopt);
-  page.TextAt(QPointF(5308, 1100), QString(QChar(kSymbolCharacter)), QFont(QStringLiteral("Zoded Odizi"), 36), ink);
-  QFont number(QStringLiteral("Arial"), 10);
-  number.setBold(true);
-  page.TextAt(QPointF(10500, 1280), QString::number(state.CurrentPageNo), number, ink);
+  if (!document_) throw std::runtime_error("The PDF file has not been started.");
+  if (!TextPageHead::Draw(*document_, name, QString::number(state.CurrentPageNo))) {
+    throw std::runtime_error("The PDF writer did not start a new page.");
+  }
 }

@@ -3,8 +3,12 @@
 
 #include <QColor>
 #include <QFont>
+#include <QList>
+#include <QPageSize>
 #include <QString>
+#include <QStringList>
 #include <memory>
+#include <optional>
 
 class PageSurface;
 class PaperDocument;
@@ -12,11 +16,13 @@ class QPdfWriter;
 class QTextDocument;
 class ReportPage;
 
-// Writes a report into one PDF file, A4, in tenths of a millimetre. A page of controls is
-// walked as the screen shows it, its fonts as the PDF sets them; a page of rich text flows
-// over as many PDF pages as it needs, each under a header of its own, line by line in a column
-// from 200 to 1800 units. Failures of the file or the writer go to the caller as
-// std::runtime_error, except at the start, which answers false.
+// Writes a report into one PDF file, on the paper of the machine's printer (else A4) unless
+// told another, in tenths of a millimetre. A page of controls is walked as the screen shows
+// it, its fonts as the PDF sets them, and fitted to the paper; a page of rich text flows over
+// as many PDF pages as it needs, each under a header of its own, line by line in a column
+// from 200 to 1800 units. A heading is kept with two lines of its text; empty lines never
+// open a page, nor stand at the top of one. Failures of the file or the writer go to the
+// caller as std::runtime_error, except at the start, which answers false.
 class clsPDFExporter {
  public:
   // Units of the text flow: tenths of a millimetre.
@@ -39,6 +45,9 @@ class clsPDFExporter {
 
   QString filename() const { return filename_; }
   void setFilename(const QString& path) { filename_ = path; }
+  // The paper of the files started from now on; without one, the paper of the printer set up
+  // on the machine, else A4.
+  void setPaper(const std::optional<QPageSize>& paper) { paper_ = paper; }
 
   // Opens the document with its first page, sets CurrentPageNo to 0 and answers true; false
   // when the file cannot be started (the counter is then left as it was).
@@ -54,19 +63,35 @@ class clsPDFExporter {
   void PrintRichText(const QTextDocument& text);
 
  private:
+  // One line of the text flow, wrapped and ready to write.
+  struct FlowLine {
+    QString text;
+    QFont font;
+    QColor color;
+    double height;
+    bool heading;
+  };
+
+  // The current page as a report page is drawn on it, fitted to the paper.
   PageSurface& Page();
-  void PrintParagraph(const QString& text);
-  void WriteLine(const QString& line);
+  // The current page for the lines of the text flow.
+  PageSurface& Column();
+  // A paragraph broken into the lines of the column.
+  QStringList Wrapped(const QString& text, const QFont& font);
+  void Flow(const QList<FlowLine>& lines);
+  // True when the heading starting at that line, and two lines of text after it, start above
+  // the last row from the current text position.
+  bool HeadingFits(const QList<FlowLine>& lines, qsizetype heading) const;
   void NewTextPage();
   void PrintPageHeader();
-  double Width(const QString& text);
+  double Width(const QString& text, const QFont& font);
+  static double LineHeight(const QFont& font);
 
   QString filename_;
   PageSurface* given_ = nullptr;
   std::unique_ptr<QPdfWriter> writer_;
   std::unique_ptr<PaperDocument> document_;
-  // The text flow: where the next line goes (units), and the paragraph's character format.
+  std::optional<QPageSize> paper_;
+  // The text flow: where the next line goes (units).
   double textPosition_ = kFirstLine;
-  QFont font_;
-  QColor color_;
 };

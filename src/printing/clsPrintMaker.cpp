@@ -6,6 +6,7 @@
 
 #include "pages/common/ReportPage.h"
 #include "printing/ForwardingPageSurface.h"
+#include "printing/PageExtent.h"
 #include "printing/PaperDocument.h"
 #include "shell/frmMessage.h"
 #include "state/AppState.h"
@@ -39,6 +40,11 @@ bool clsPrintMaker::PrintForm(const ReportPage& Formy) {
   if (AppState::Current().PrintAborted == -1) return false;
   bool drawn = false;
   try {
+    // The page is fitted to the paper by how far its drawing reaches.
+    PageExtent extent;
+    PaperRules measured(extent);
+    Formy.Walk(measured, QPointF(0, kPaperTop));
+    printer_.FitPage(extent.Box());
     PageSurface* page = printer_.Page();
     if (page && !printer_.Failed()) {
       PaperRules paper(*page);

@@ -7,10 +7,17 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QPrinterInfo>
 
-void PdfWriterSettings::Apply(QPdfWriter& writer) const {
+QPageSize PdfWriterSettings::MachinePaper() {
+  const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+  const QPageSize paper = printer.isNull() ? QPageSize() : printer.defaultPageSize();
+  return paper.isValid() ? paper : QPageSize(QPageSize::A4);
+}
+
+void PdfWriterSettings::Apply(QPdfWriter& writer, const std::optional<QPageSize>& paper) const {
   writer.setResolution(kResolution);
-  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+  writer.setPageLayout(QPageLayout(paper ? *paper : MachinePaper(), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
                                    QPageLayout::Millimeter));
   writer.setCreator(QStringLiteral("Vantrel"));
 }

@@ -2,22 +2,28 @@
 #pragma once
 
 #include <QImage>
+#include <QPageSize>
 #include <QStringList>
+#include <optional>
 
 class QPdfWriter;
 
-// How every PDF file of the program is written: A4 portrait at 254 dots per inch, so one
-// unit is a tenth of a millimetre (twips / 5.67), with no margins, the whole page being the
-// page designer's. Pictures go in as JPEG of quality 90, stretched to the box they are given.
+// How every PDF file of the program is written: portrait at 254 dots per inch, so one unit is
+// a tenth of a millimetre (twips / 5.67), with no margins, the whole page being the page
+// designer's. The paper is that of the printer set up on the machine, else A4. Pictures go in
+// as JPEG of quality 90, stretched to the box they are given.
 class PdfWriterSettings {
  public:
   static constexpr int kResolution = 254;
-  static constexpr int kPageWidth = 2100;   // tenths of a millimetre
+  static constexpr int kPageWidth = 2100;   // tenths of a millimetre, on A4
   static constexpr int kPageHeight = 2970;
   static constexpr int kJpegQuality = 90;
 
-  // Sets page size, orientation, resolution and margins on a writer.
-  void Apply(QPdfWriter& writer) const;
+  // Sets page size, orientation, resolution and margins on a writer: the paper given, else
+  // the machine's.
+  void Apply(QPdfWriter& writer, const std::optional<QPageSize>& paper = std::nullopt) const;
+  // The paper of the machine's default printer; A4 when there is none.
+  static QPageSize MachinePaper();
   // The picture as it goes into the file: through JPEG at the set quality. Pictures with
   // transparency keep it and are left as they are.
   QImage Compressed(const QImage& picture) const;

@@ -7,9 +7,13 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <cmath>
+#include <map>
 #include <stdexcept>
 
 #include "controls/Kundali.h"
@@ -38,6 +42,48 @@ QStringList CallsOf(const RecordingPageSurface& surface, const QString& start) {
     if (call.startsWith(start)) found << call;
   }
   return found;
+}
+
+// The page numbers a text page's head wrote, in order.
+QStringList PageNumbers(const RecordingPageSurface& surface) {
+  const QRectF number = QRectF(ReportPage::Head::kPageNo);
+  QStringList numbers;
+  for (int i = 0; i < surface.calls.size(); ++i) {
+    const QRectF& box = surface.boxes[i];
+    if (surface.calls[i].startsWith(QStringLiteral("text ")) && std::abs(box.right() - number.right()) < 0.5 &&
+        (std::abs(box.top() - number.top()) < 0.5 ||
+         std::abs(box.top() - number.top() - clsPrintMaker::kPaperTop) < 0.5)) {
+      numbers << surface.calls[i].section(u' ', 5);
+    }
+  }
+  return numbers;
+}
+
+// The head of a report page as a writer draws it, keyed by what each part is: "rules",
+// "name", "circle", "symbol", "number"; the number's box by its right edge and top.
+std::map<QString, QRectF> HeadOf(const RecordingPageSurface& surface) {
+  std::map<QString, QRectF> head;
+  QList<QRectF> rules;
+  for (int i = 0; i < surface.calls.size(); ++i) {
+    const QString& call = surface.calls[i];
+    const QRectF& box = surface.boxes[i];
+    if (call.startsWith(QStringLiteral("line "))) rules << box;
+    if (call.startsWith(QStringLiteral("shape 3"))) {
+      head["circle"] = PageSurface::ShapeBox(PageSurface::ShapeKind::Circle, box);
+    }
+    if (!call.startsWith(QStringLiteral("text "))) continue;
+    const QString text = call.section(u' ', 5);
+    if (text == QString(QChar(178))) {
+      head["symbol"] = box;
+    } else if (text.toInt() > 0) {
+      head.emplace("number", QRectF(box.right(), box.top(), 0, 0));
+    } else {
+      // The name comes first; a text page's lines follow the head.
+      head.emplace("name", box);
+    }
+  }
+  if (rules.size() == 2) head["rules"] = rules[0].united(rules[1]);
+  return head;
 }
 
 class PrinterWriter : public PrintingFixture {
@@ -201,24 +247,38 @@ class PdfWriter : public PrintingFixture {
     surface_.charWidth = 10 * clsPDFExporter::kTwipsPerUnit + 1e-9;
     EXPECT_TRUE(exporter_.StartExport());
   }
-  // The text flow's lines: their text and top in units.
+  // The text flow's lines: their text and top in units. The head's texts stand elsewhere.
   QList<std::pair<QString, double>> Lines() const {
     QList<std::pair<QString, double>> lines;
     for (int i = 0; i < surface_.calls.size(); ++i) {
       const QString& call = surface_.calls[i];
-      if (call.startsWith(QStringLiteral("text "))) lines.append({call.section(u' ', 5), Units(surface_.boxes[i].top())});
+      if (call.startsWith(QStringLiteral("text ")) &&
+          std::abs(Units(surface_.boxes[i].left()) - clsPDFExporter::kColumnLeft) < 0.5) {
+        lines.append({call.section(u' ', 5), Units(surface_.boxes[i].top())});
+      }
     }
     return lines;
   }
-  QStringList Numbers() const {
-    QStringList numbers;
-    for (const QString& call : CallsOf(surface_, QStringLiteral("textat 10500 1280 "))) numbers << call.section(u' ', 3);
-    return numbers;
-  }
+  QStringList Numbers() const { return PageNumbers(surface_); }
   void Flow(const QString& text) {
     QTextDocument document;
     document.setPlainText(text);
     exporter_.PrintRichText(document);
+  }
+  // How many lines of plain text fill a page of the flow.
+  int LinesPerPage() {
+    QStringList lines;
+    for (int i = 0; i < 200; ++i) lines << QStringLiteral("line %1").arg(i);
+    const int before = state_.CurrentPageNo;
+    Flow(lines.join(u'\n'));
+    const auto written = Lines();
+    int perPage = 1;
+    while (perPage < written.size() && written[perPage].second > written[perPage - 1].second) ++perPage;
+    surface_.calls.clear();
+    surface_.boxes.clear();
+    surface_.fonts.clear();
+    state_.CurrentPageNo = before;
+    return perPage;
   }
 
   ReportPage page_;
@@ -272,42 +332,49 @@ TEST_F(PdfWriter, WritesControlsInTenthsOfAMillimetreWithThePdfsFonts) {
 TEST_F(PdfWriter, TextFlowsUnderAHeaderOfItsOwn) {
   state_.CurrentPageNo = 5;
   Flow(QStringLiteral("Ravi Shankar"));
-  const QStringList header = surface_.calls.mid(0, 6);
-  EXPECT_EQ(header, QStringList({QStringLiteral("line 480 1600 5040 1600"), QStringLiteral("line 6360 1600 10920 1600"),
-                                 QStringLiteral("textat 480 1280 Ravi Shankar"),
-                                 QStringLiteral("shape 3 5100 950 1215 1215"), QStringLiteral("textat 5308 1100 ²"),
-                                 QStringLiteral("textat 10500 1280 5")}));
-  // The same in units.
-  struct At {
-    int box;
-    double x, y;
-  };
-  for (const At& at : {At{2, 85, 226}, At{3, 899, 168}, At{4, 936, 194}, At{5, 1852, 226}}) {
-    EXPECT_NEAR(Units(surface_.boxes[at.box].left()), at.x, 1) << at.box;
-    EXPECT_NEAR(Units(surface_.boxes[at.box].top()), at.y, 1) << at.box;
-  }
-  EXPECT_NEAR(Units(surface_.boxes[0].top()), 282, 1);
-  EXPECT_NEAR(Units(surface_.boxes[3].right()), 1114, 1);
-  EXPECT_NEAR(Units(surface_.boxes[3].bottom()), 382, 1);
+  EXPECT_EQ(surface_.calls.mid(0, 6),
+            QStringList({QStringLiteral("line 480 1200 5040 1200"), QStringLiteral("line 6360 1200 10920 1200"),
+                         QStringLiteral("text 480 840 4455 375 Ravi Shankar"),
+                         QStringLiteral("shape 3 4440 480 2535 1215"),
+                         QStringLiteral("text 5280 600 855 855 ²"), QStringLiteral("text 10185 960 750 255 5")}));
   EXPECT_EQ(surface_.fonts[0], QFont(QStringLiteral("Arial"), 11));
   EXPECT_EQ(surface_.fonts[1].family(), QStringLiteral("Zoded Odizi"));
   EXPECT_EQ(surface_.fonts[1].pointSize(), 36);
   EXPECT_TRUE(surface_.fonts[2].bold());
   EXPECT_EQ(surface_.fonts[2].pointSize(), 10);
 
+  // The head stands where a report page's own head stands, so that it is at one height on
+  // every page of the file.
+  RecordingPageSurface formSurface;
+  ReportPage form;
+  form.lblName->setText(QStringLiteral("Ravi Shankar"));
+  form.lblPageNo->setText(QStringLiteral("5"));
+  const int pageNo = state_.CurrentPageNo;
+  clsPDFExporter formWriter(formSurface);
+  ASSERT_TRUE(formWriter.StartExport());
+  formWriter.PrintForm(form);
+  state_.CurrentPageNo = pageNo;
+  const auto formHead = HeadOf(formSurface);
+  const auto textHead = HeadOf(surface_);
+  for (const char* part : {"rules", "name", "circle", "symbol", "number"}) {
+    ASSERT_TRUE(formHead.count(part) && textHead.count(part)) << part;
+    EXPECT_EQ(textHead.at(part), formHead.at(part)) << part;
+  }
+
   // The two words make one line, in the text's own font, not the header's.
   const auto lines = Lines();
   ASSERT_EQ(lines.size(), 1);
   EXPECT_EQ(lines[0].first, QStringLiteral("Ravi Shankar"));
   EXPECT_NEAR(lines[0].second, 400, 1);
-  EXPECT_FALSE(surface_.fonts[3].bold());
+  EXPECT_FALSE(surface_.fonts.last().bold());
   EXPECT_EQ(state_.CurrentPageNo, 6);
 
   // In Marriage mode the header names the couple; an empty text writes the header alone.
   surface_.calls.clear();
   state_.ReportMode = 2;
   Flow(QString());
-  EXPECT_EQ(CallsOf(surface_, QStringLiteral("textat 480 1280")), QStringList{QStringLiteral("textat 480 1280 Arjun & Meera")});
+  EXPECT_EQ(CallsOf(surface_, QStringLiteral("text 480 840")),
+            QStringList{QStringLiteral("text 480 840 4455 375 Arjun & Meera")});
   EXPECT_TRUE(Lines().isEmpty());
   EXPECT_EQ(state_.CurrentPageNo, 7);
 }
@@ -378,6 +445,67 @@ TEST_F(PdfWriter, ALinePastTheBottomGoesToANewPageWithTheNextNumber) {
   EXPECT_EQ(state_.CurrentPageNo, 8);
 }
 
+TEST_F(PdfWriter, EmptyLinesPastTheLastRowOpenNoPage) {
+  const int perPage = LinesPerPage();
+  QStringList full;
+  for (int i = 0; i < perPage; ++i) full << QStringLiteral("line %1").arg(i);
+  for (const QString& closing : {QStringLiteral("\n"), QStringLiteral("\n\n"), QStringLiteral("\r\n\r\n\r\n")}) {
+    surface_.calls.clear();
+    surface_.boxes.clear();
+    state_.CurrentPageNo = 3;
+    Flow(full.join(u'\n') + closing);
+    EXPECT_EQ(surface_.calls.count(QStringLiteral("newpage")), 0) << closing.size();
+    EXPECT_EQ(Numbers(), QStringList{QStringLiteral("3")});
+    EXPECT_EQ(state_.CurrentPageNo, 4);
+  }
+  // A text that opens with empty lines starts at the first row all the same.
+  surface_.calls.clear();
+  surface_.boxes.clear();
+  Flow(QStringLiteral("\r\n\nTitle\n\nbody"));
+  ASSERT_FALSE(Lines().isEmpty());
+  EXPECT_EQ(Lines().first().first, QStringLiteral("Title"));
+  EXPECT_NEAR(Lines().first().second, clsPDFExporter::kFirstLine, 1e-6);
+  // Text after them starts the next page at its first row, not below the blank lines.
+  surface_.calls.clear();
+  surface_.boxes.clear();
+  Flow(full.join(u'\n') + QStringLiteral("\n\n\nmore"));
+  EXPECT_EQ(surface_.calls.count(QStringLiteral("newpage")), 1);
+  EXPECT_EQ(Lines().last().first, QStringLiteral("more"));
+  EXPECT_NEAR(Lines().last().second, clsPDFExporter::kFirstLine, 1e-6);
+}
+
+TEST_F(PdfWriter, AHeadingGoesOnWithTwoLinesOfItsText) {
+  const int perPage = LinesPerPage();
+  // `before` lines, a bold heading, three lines of its text.
+  const auto flow = [this](int before) {
+    surface_.calls.clear();
+    surface_.boxes.clear();
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    QTextCharFormat heading;
+    heading.setFontWeight(QFont::Bold);
+    for (int i = 0; i < before; ++i) cursor.insertText(QStringLiteral("line %1\n").arg(i), QTextCharFormat());
+    cursor.insertText(QStringLiteral("Hari Yoga\n"), heading);
+    cursor.insertText(QStringLiteral("one\ntwo\nthree"), QTextCharFormat());
+    exporter_.PrintRichText(document);
+    for (const auto& [text, top] : Lines()) {
+      if (text == QStringLiteral("Hari Yoga")) return top;
+    }
+    return -1.0;
+  };
+  const auto pages = [this] { return surface_.calls.count(QStringLiteral("newpage")); };
+  // Room for the heading and two lines: it stays.
+  EXPECT_GT(flow(perPage - 3), clsPDFExporter::kFirstLine);
+  EXPECT_EQ(pages(), 1);
+  // Room for the heading and one line, or for the heading alone: it goes to the next page.
+  for (int before : {perPage - 2, perPage - 1}) {
+    EXPECT_DOUBLE_EQ(flow(before), clsPDFExporter::kFirstLine) << before;
+    EXPECT_EQ(pages(), 1);
+  }
+  // At the top of a page it stays there.
+  EXPECT_DOUBLE_EQ(flow(perPage), clsPDFExporter::kFirstLine);
+}
+
 TEST_F(PdfWriter, EachParagraphTakesTheCharacterFormatAtItsEnd) {
   QTextDocument document;
   QTextCursor cursor(&document);
@@ -394,8 +522,7 @@ TEST_F(PdfWriter, EachParagraphTakesTheCharacterFormatAtItsEnd) {
   tail.setFontItalic(true);
   cursor.insertText(QStringLiteral("ends here"), tail);
   exporter_.PrintRichText(document);
-  const QStringList lines = CallsOf(surface_, QStringLiteral("text "));
-  ASSERT_EQ(lines.size(), 2);
+  ASSERT_EQ(Lines().size(), 2);
   const QFont lagna = surface_.fonts[surface_.fonts.size() - 2];
   EXPECT_TRUE(lagna.bold());
   EXPECT_EQ(lagna.pointSize(), 12);
@@ -404,6 +531,13 @@ TEST_F(PdfWriter, EachParagraphTakesTheCharacterFormatAtItsEnd) {
   EXPECT_TRUE(last.italic());
   EXPECT_FALSE(last.bold());
   EXPECT_EQ(last.pointSize(), 10);
+}
+
+// Where a laid-out block's first line stands in the document: a line moved onto the next page
+// has its own place there.
+double LineTop(const QTextDocument& laidOut, const QTextBlock& block) {
+  laidOut.documentLayout()->blockBoundingRect(block);
+  return block.layout()->position().y() + block.layout()->lineAt(0).y();
 }
 
 class RichTextPrint : public PrintingFixture {
@@ -426,9 +560,7 @@ TEST_F(RichTextPrint, PrintsEveryPageUnderItsHeader) {
   ASSERT_FALSE(QFileInfo::exists(program_.Path(QStringLiteral("EPHE/COMMON/MUHU.DAT"))));
   state_.CurrentPageNo = 5;
   RTFPrint::PrintRichText(*Pages(3), paper_);
-  EXPECT_EQ(CallsOf(surface_, QStringLiteral("textat 10500 1280")),
-            QStringList({QStringLiteral("textat 10500 1280  5"), QStringLiteral("textat 10500 1280  6"),
-                         QStringLiteral("textat 10500 1280  7")}));
+  EXPECT_EQ(PageNumbers(surface_), QStringList({QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7")}));
   const QStringList pages = CallsOf(surface_, QStringLiteral("richtext"));
   ASSERT_EQ(pages.size(), 3);
   EXPECT_TRUE(pages[0].startsWith(QStringLiteral("richtext 2400 2400 7440 11440 The house")));
@@ -447,22 +579,126 @@ TEST_F(RichTextPrint, PrintsEveryPageUnderItsHeader) {
   EXPECT_EQ(state_.CurrentPageNo, 8);
   state_.CurrentPageNo = 0;
   RTFPrint::PrintRichText(*Pages(1), paper_);
-  EXPECT_EQ(CallsOf(surface_, QStringLiteral("textat 10500")), QStringList{QStringLiteral("textat 10500 1280  1")});
+  EXPECT_EQ(PageNumbers(surface_), QStringList{QStringLiteral("1")});
   EXPECT_EQ(state_.CurrentPageNo, 2);
+}
+
+TEST_F(RichTextPrint, ClosingLineBreaksOfAFullPageStartNoFurtherPage) {
+  // Paragraphs as the text pages write them, in their body font, each closed by a line break.
+  const auto written = [this](int paragraphs, const QString& closing) {
+    auto document = std::make_unique<QTextDocument>();
+    QTextCursor cursor(document.get());
+    QTextCharFormat body;
+    body.setFontFamilies({state_.Style().Fonts.NormalFontName});
+    body.setFontPointSize(state_.Style().Fonts.TextSize);
+    QStringList lines;
+    for (int i = 0; i < paragraphs; ++i) lines << QStringLiteral("The Moon rules the mind.");
+    cursor.insertText(lines.join(QStringLiteral("\r\n")) + closing, body);
+    return document;
+  };
+  int full = 1;
+  while (PageSurface::LaidOut(*written(full + 1, QString()), RTFPrint::TextBox().size())->pageCount() == 1) ++full;
+  ASSERT_GT(full, 40);
+  for (const QString& closing : {QString(), QStringLiteral("\r\n"), QStringLiteral("\r\n\r\n"),
+                                 QStringLiteral("\r\n\r\n\r\n")}) {
+    for (int paragraphs : {full - 1, full, full + 1}) {
+      surface_.calls.clear();
+      paper_.End();
+      state_.CurrentPageNo = 1;
+      RTFPrint::PrintRichText(*written(paragraphs, closing), paper_);
+      const int pages = paragraphs > full ? 2 : 1;
+      EXPECT_EQ(CallsOf(surface_, QStringLiteral("richtext")).size(), pages)
+          << paragraphs << " paragraphs, " << closing.size() / 2 << " closing line breaks";
+      EXPECT_EQ(state_.CurrentPageNo, 1 + pages);
+    }
+  }
+}
+
+TEST_F(RichTextPrint, EveryPageStartsWithItsFirstLineOfText) {
+  QTextDocument document;
+  QStringList paragraphs{QString(), QStringLiteral("Title")};
+  for (int i = 0; i < 150; ++i) paragraphs << QStringLiteral("The Moon rules the mind.") << QString();
+  document.setPlainText(paragraphs.join(u'\n'));
+  const std::unique_ptr<QTextDocument> laidOut = PageSurface::LaidOut(document, RTFPrint::TextBox().size());
+  ASSERT_GE(laidOut->pageCount(), 2);
+  // The top of each page's first line with text, from the page's own top.
+  QList<double> tops;
+  for (QTextBlock block = laidOut->begin(); block.isValid(); block = block.next()) {
+    if (block.text().isEmpty()) continue;
+    const double top = LineTop(*laidOut, block);
+    const int page = static_cast<int>(top / laidOut->pageSize().height());
+    if (page == tops.size()) tops << top - page * laidOut->pageSize().height();
+  }
+  ASSERT_EQ(tops.size(), laidOut->pageCount());
+  for (qsizetype page = 1; page < tops.size(); ++page) EXPECT_NEAR(tops[page], tops[0], 1) << page;
+  EXPECT_LE(tops[0], laidOut->documentMargin() + 1);
+}
+
+TEST_F(RichTextPrint, AHeadingGoesOnWithTwoLinesOfItsText) {
+  // `before` body lines, a bold heading, then `after` lines of its text.
+  const auto text = [this](int before, int after) {
+    auto document = std::make_unique<QTextDocument>();
+    QTextCursor cursor(document.get());
+    QTextCharFormat body;
+    body.setFontFamilies({state_.Style().Fonts.NormalFontName});
+    body.setFontPointSize(state_.Style().Fonts.TextSize);
+    QTextCharFormat heading = body;
+    heading.setFontWeight(QFont::Bold);
+    heading.setFontPointSize(state_.Style().Fonts.TextHeadSize);
+    for (int i = 0; i < before; ++i) cursor.insertText(QStringLiteral("Body line\n"), body);
+    cursor.insertText(QStringLiteral("Hari Yoga\n"), heading);
+    for (int i = 0; i < after; ++i) cursor.insertText(QStringLiteral("Its text\n"), body);
+    return document;
+  };
+  const QSizeF box = RTFPrint::TextBox().size();
+  const auto pageOfHeading = [&box](const QTextDocument& document) {
+    const std::unique_ptr<QTextDocument> laidOut = PageSurface::LaidOut(document, box);
+    for (QTextBlock block = laidOut->begin(); block.isValid(); block = block.next()) {
+      if (block.text() != QStringLiteral("Hari Yoga")) continue;
+      return static_cast<int>(LineTop(*laidOut, block) / laidOut->pageSize().height());
+    }
+    return -1;
+  };
+  // The most body lines that leave room on the first page for the heading and two lines.
+  int room = 1;
+  while (PageSurface::PagesWithText(*PageSurface::LaidOut(*text(room + 1, 2), box)) == 1) ++room;
+  EXPECT_EQ(pageOfHeading(*text(room, 5)), 0);
+  // One line less room: the heading with one line of its text would still fit, but not two.
+  EXPECT_EQ(pageOfHeading(*text(room + 1, 5)), 1);
+  EXPECT_EQ(pageOfHeading(*text(room + 2, 5)), 1);
+  // A heading at the top of the text stays there, however long its text.
+  EXPECT_EQ(pageOfHeading(*text(0, 500)), 0);
+  // The page count and the drawn pages follow the moved heading.
+  const auto moved = text(room + 1, 5);
+  surface_.calls.clear();
+  RTFPrint::PrintRichText(*moved, paper_);
+  EXPECT_EQ(CallsOf(surface_, QStringLiteral("richtext")).size(), 2);
 }
 
 TEST_F(RichTextPrint, TheHeaderNamesThePersonOrTheCouple) {
   state_.CurrentPageNo = 5;
   RTFPrint::PrintPageHeader(paper_);
-  EXPECT_EQ(surface_.calls, QStringList({QStringLiteral("line 480 1600 5040 1600"),
-                                         QStringLiteral("line 6360 1600 10920 1600"),
-                                         QStringLiteral("textat 480 1280 Ravi Shankar"),
-                                         QStringLiteral("shape 3 5101 881 1215 1215"),
-                                         QStringLiteral("textat 5308 1000 ²"), QStringLiteral("textat 10500 1280  5")}));
-  const QRectF circle = surface_.boxes[3];
-  EXPECT_DOUBLE_EQ(circle.center().x(), 5708);
-  EXPECT_DOUBLE_EQ(circle.center().y(), 1488);
-  EXPECT_DOUBLE_EQ(circle.width() / 2, 607.5);
+  EXPECT_EQ(surface_.calls, QStringList({QStringLiteral("line 480 1400 5040 1400"),
+                                         QStringLiteral("line 6360 1400 10920 1400"),
+                                         QStringLiteral("text 480 1040 4455 375 Ravi Shankar"),
+                                         QStringLiteral("shape 3 4440 680 2535 1215"),
+                                         QStringLiteral("text 5280 800 855 855 ²"),
+                                         QStringLiteral("text 10185 1160 750 255 5")}));
+  // At the height of a form page's head on the same printer.
+  {
+    RecordingPageSurface formSurface;
+    PaperDocument formPaper(formSurface);
+    ReportPage form;
+    form.lblName->setText(QStringLiteral("Ravi Shankar"));
+    form.lblPageNo->setText(QStringLiteral("5"));
+    clsPrintMaker(formPaper).PrintForm(form);
+    const auto formHead = HeadOf(formSurface);
+    const auto textHead = HeadOf(surface_);
+    for (const char* part : {"rules", "name", "circle", "symbol", "number"}) {
+      ASSERT_TRUE(formHead.count(part) && textHead.count(part)) << part;
+      EXPECT_EQ(textHead.at(part), formHead.at(part)) << part;
+    }
+  }
   EXPECT_EQ(surface_.fonts[1].family(), QStringLiteral("Zoded Odizi"));
   EXPECT_FALSE(surface_.fonts[1].bold());
   EXPECT_TRUE(surface_.fonts[2].bold());

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -22,7 +23,9 @@
 #include "printing/RTFPrint.h"
 #include "printing/ReportWriters.h"
 #include "printing/clsPDFExporter.h"
+#include "shell/PdfWriterSettings.h"
 #include "shell/WindowTestSupport.h"
+#include "support/PdfSheets.h"
 
 namespace {
 
@@ -184,7 +187,91 @@ void FillText(QTextEdit& text) {
   }
 }
 
+TEST_F(PrintFiles, AnExportTakesThePaperOfTheMachinesPrinterElseA4) {
+  if (QPrinterInfo::defaultPrinter().isNull()) EXPECT_EQ(PdfWriterSettings::MachinePaper().id(), QPageSize::A4);
+  struct Case {
+    std::optional<QPageSize> paper;
+    QPageSize expected;
+  };
+  for (const Case& c : {Case{std::nullopt, PdfWriterSettings::MachinePaper()},
+                        Case{QPageSize(QPageSize::Letter), QPageSize(QPageSize::Letter)}}) {
+    clsPDFExporter exporter;
+    exporter.setFilename(File("paper.pdf"));
+    exporter.setPaper(c.paper);
+    ASSERT_TRUE(exporter.StartExport());
+    ReportPage page;
+    exporter.PrintForm(page);
+    ASSERT_TRUE(exporter.FinishFile());
+    const QRegularExpressionMatch size =
+        QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(PdfInfo(File("paper.pdf")));
+    ASSERT_TRUE(size.hasMatch());
+    const QSizeF points = c.expected.size(QPageSize::Point);
+    EXPECT_NEAR(size.captured(1).toDouble(), points.width(), 1);
+    EXPECT_NEAR(size.captured(2).toDouble(), points.height(), 1);
+  }
+}
+
 class ReportFiles : public DashaPageFixture {};
+
+// The positions page reaches further right than most pages; printed on a printer that
+// writes a PDF file and exported to a PDF file, on A4 and on Letter, it fits the sheet the same
+// way: centred between side margins of at least 5 mm, at the same place across the sheet on
+// paper as in the file when both sheets can be printed to their edges.
+TEST_F(ReportFiles, APagePrintedAndExportedFitsThePaperTheSameWay) {
+  frmPage2 positions;
+  positions.lblName->setText(QStringLiteral("Ravi Shankar Iyer"));
+  QTemporaryDir dir;
+  for (QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::Letter}) {
+    const QString printed = dir.filePath(QStringLiteral("printed-%1.pdf").arg(paper));
+    QPrinter printer(QPrinter::HighResolution);
+    PrintInto(printer, printed, paper);
+    // The whole sheet printable, as the PDF file's is.
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    {
+      ReportWriters writers(printer, nullptr);
+      state_.PrintAborted = 0;
+      state_.CurrentPageNo = 2;
+      OutputTopicForm(positions, Functions2::kOutputPrinter, writers);
+      EXPECT_TRUE(writers.EndPrinterDocument());
+    }
+    const QString exported = dir.filePath(QStringLiteral("exported-%1.pdf").arg(paper));
+    clsPDFExporter exporter;
+    exporter.setFilename(exported);
+    exporter.setPaper(QPageSize(paper));
+    ASSERT_TRUE(exporter.StartExport());
+    exporter.PrintForm(positions);
+    ASSERT_TRUE(exporter.FinishFile());
+
+    const QList<SheetInk> onPaper = InkOfSheets(printed, 150);
+    const QList<SheetInk> inFile = InkOfSheets(exported, 150);
+    ASSERT_EQ(onPaper.size(), 1) << paper;
+    ASSERT_EQ(inFile.size(), 1) << paper;
+    const QSizeF size = QPageSize(paper).size(QPageSize::Millimeter);
+    for (const SheetInk& sheet : {onPaper[0], inFile[0]}) {
+      EXPECT_NEAR(sheet.sheet.width(), size.width(), 1) << paper;
+      EXPECT_GE(std::min({sheet.Left(), sheet.Right(), sheet.Top(), sheet.Bottom()}), 5.0) << paper;
+      EXPECT_LT(std::abs(sheet.Left() - sheet.Right()), 2.0) << paper;
+    }
+    EXPECT_NEAR(onPaper[0].ink.left(), inFile[0].ink.left(), 1.0) << paper;
+    EXPECT_NEAR(onPaper[0].ink.width(), inFile[0].ink.width(), 1.0) << paper;
+
+    // A printer that cannot print near the edges: wider margins, the same centring.
+    const QString margined = dir.filePath(QStringLiteral("margined-%1.pdf").arg(paper));
+    QPrinter narrow(QPrinter::HighResolution);
+    PrintInto(narrow, margined, paper);
+    narrow.setPageMargins(QMarginsF(15, 12, 4, 12), QPageLayout::Millimeter);
+    {
+      ReportWriters writers(narrow, nullptr);
+      OutputTopicForm(positions, Functions2::kOutputPrinter, writers);
+      EXPECT_TRUE(writers.EndPrinterDocument());
+    }
+    const QList<SheetInk> withMargins = InkOfSheets(margined, 150);
+    ASSERT_EQ(withMargins.size(), 1) << paper;
+    EXPECT_GE(std::min(withMargins[0].Left(), withMargins[0].Right()), 15.0) << paper;
+    EXPECT_LT(std::abs(withMargins[0].Left() - withMargins[0].Right()), 2.0) << paper;
+    EXPECT_LE(withMargins[0].ink.bottom(), size.height() - 12) << paper;
+  }
+}
 
 TEST_F(ReportFiles, ReportPagesGoOnPaperAndIntoThePdf) {
   frmPage1 general;

@@ -30,6 +30,7 @@
 #include "state/AppState.h"
 #include "support/MainWindow.h"
 #include "support/ProgramFixture.h"
+#include "support/ReportExport.h"
 #include "varshaphala/Varsha.h"
 
 // Fills the entry screen's Horoscope fields with a birth of Ravi Kumar at Delhi.
@@ -58,10 +59,7 @@ class ProgramWindow {
     };
     navigation = std::make_unique<TopicNavigation>(*login, services);
     main = OpenMainWindow(login, *navigation, print, settingsWindows);
-    print.SetPrinter(&main->Printer());
-    print.SetHooks({[this](int reportMode, frmPrint& dialog) { return print.RunReport(reportMode, dialog); },
-                    [this] { return main->GetPDFFile(); }, [this](bool enabled) { main->tbMain->setEnabled(enabled); },
-                    {}});
+    ConnectPrinting(print, *main);
     // The save dialog answers with the file a caller chose.
     main->SetFileChooser([this](QWidget*, const QString&, const QString&, const QString&) -> std::optional<QString> {
       return pdfFile;
@@ -76,22 +74,29 @@ class ProgramWindow {
   // Fills the entry screen's Horoscope fields with a birth at Delhi.
   void EnterBirth(const QDateTime& moment) { EnterDelhiBirth(*login, moment); }
 
-  // File, Export PDF, as the user does it: the dialog opened from the main window, every topic
-  // of the report ticked, Export pressed and the file named. True when the run reports a
-  // finished file.
-  // `adjust` may change the dialog's other fields (a Varshaphala run's years) before Export.
-  bool ExportWholeReport(const QString& file, const std::function<void(frmPrint&)>& adjust = {}) {
+  // Fills the entry screen's Marriage fields with the boy's and the girl's births at Delhi,
+  // both in the morning.
+  void EnterCouple(const QDateTime& boy, const QDateTime& girl) {
+    const auto type = [](QComboBox* name, QLineEdit* date, QLineEdit* time, QLineEdit* latitude, QLineEdit* longitude,
+                         QLineEdit* gmt, const QString& who, const QDateTime& moment) {
+      name->setEditText(who);
+      date->setText(moment.toString(QStringLiteral("dd/MM/yyyy")));
+      time->setText(moment.toString(QStringLiteral("HH.mm")));
+      latitude->setText(QStringLiteral("028:38"));
+      longitude->setText(QStringLiteral("077:12"));
+      gmt->setText(QStringLiteral("+05.30"));
+    };
+    type(login->cmbBoyName, login->txtBoyDate, login->txtBoyTime, login->txtBoyLatti, login->txtBoyLongi,
+         login->txtBoyGMT, QStringLiteral("Arjun Rao"), boy);
+    type(login->cmbGalName, login->txtGalDate, login->txtGalTime, login->txtGalLatti, login->txtGalLongi,
+         login->txtGalGMT, QStringLiteral("Meera Iyer"), girl);
+  }
+
+  // File, Export PDF, as the user does it, into that file (see ::ExportWholeReport).
+  bool ExportWholeReport(const QString& file, const std::function<void(frmPrint&)>& adjust = {},
+                         const std::optional<QPageSize>& paper = {}) {
     pdfFile = file;
-    main->ExportPDF();
-    QPointer<frmPrint> dialog = print.Dialog();
-    if (!dialog) return false;
-    for (QTreeWidgetItemIterator it(dialog->tvwPrint); *it; ++it) (*it)->setCheckState(0, Qt::Checked);
-    if (adjust) adjust(*dialog);
-    dialog->cmdPrint->click();
-    const bool finished = dialog && dialog->PrintSuccess();
-    if (dialog) dialog->close();
-    QCoreApplication::processEvents();
-    return finished;
+    return ::ExportWholeReport(*main, print, paper, adjust);
   }
 
   ProgramFixture folder;

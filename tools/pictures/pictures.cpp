@@ -2,8 +2,11 @@
 // Draws the program's windows into PNG files, off screen, for a person to look at. For each
 // birth of a table: the entry screen and every topic of the Horoscope and Varshaphala
 // reports, and the transit view; the Marriage report of the first two births; then every
-// settings window. messages.tsv beside the pictures lists each message box that came up and
-// each step of a page that failed, against the picture being made.
+// settings window. The whole Horoscope report of each birth is also exported, as the user
+// exports it, to Horoscope-A4.pdf and Horoscope-Letter.pdf, and the Marriage report to
+// Marriage-A4.pdf, so that the paper output can be looked at too. messages.tsv beside the
+// pictures lists each message box that came up and each step of a page that failed, against
+// the picture being made.
 //   vantrel_pictures OUTDIR [BIRTHS.tsv]
 // The program folder is copied first, so nothing the windows store reaches the build's own.
 #include <QApplication>
@@ -40,7 +43,7 @@
 #include "settings/frmEditLongLat.h"
 #include "settings/frmKunEdit.h"
 #include "settings/frmWizard.h"
-#include "shell/PrintServices.h"
+#include "printing/ProgramPrintServices.h"
 #include "shell/SettingsWindows.h"
 #include "shell/TopicNavigation.h"
 #include "shell/frmAbout.h"
@@ -48,6 +51,7 @@
 #include "shell/mdiMother.h"
 #include "state/AppState.h"
 #include "support/MainWindow.h"
+#include "support/ReportExport.h"
 
 namespace {
 
@@ -102,7 +106,15 @@ class Album : public RecordingMessageSink {
       Note(QStringLiteral("not saved"), QStringLiteral("the picture could not be written"));
     }
   }
+  // Where a file of the album goes; its folder is made.
+  QString Path(const QString& file) {
+    const QString path = root_.filePath(file);
+    QDir().mkpath(QFileInfo(path).path());
+    return path;
+  }
+  void CountFile() { ++files_; }
   int Saved() const { return saved_; }
+  int Files() const { return files_; }
   int Noted() const { return noted_; }
 
   Choice Show(const Message& message) override {
@@ -121,6 +133,7 @@ class Album : public RecordingMessageSink {
   QFile log_;
   QString current_;
   int saved_ = 0;
+  int files_ = 0;
   int noted_ = 0;
 };
 
@@ -178,6 +191,11 @@ class Program {
     login_ = new frmLogin(frmLogin::Neighbours{&settingsWindows_, &print_});
     navigation_ = std::make_unique<TopicNavigation>(*login_);
     main_ = OpenMainWindow(login_, *navigation_, print_, settingsWindows_);
+    ConnectPrinting(print_, *main_);
+    // The save dialog answers with the file being exported.
+    main_->SetFileChooser([this](QWidget*, const QString&, const QString&, const QString&) -> std::optional<QString> {
+      return pdfFile_;
+    });
     login_->Form()->show();
     Settle();
   }
@@ -186,6 +204,14 @@ class Program {
     navigation_.reset();
     ProgramFolder::Set(QString());
     UserDataFolder::Set(QString());
+  }
+
+  // The whole report on screen exported to the file on that paper; true when it was written.
+  bool Export(const QString& file, const QPageSize& paper) {
+    pdfFile_ = file;
+    const bool written = ExportWholeReport(*main_, print_, paper);
+    pdfFile_.reset();
+    return written;
   }
 
   frmLogin& Login() { return *login_; }
@@ -205,7 +231,8 @@ class Program {
   QTemporaryDir folder_;
   MemorySettingsStore settings_;
   AppState state_;
-  InactivePrintServices print_;
+  ProgramPrintServices print_;
+  std::optional<QString> pdfFile_;
   InactiveSettingsWindows settingsWindows_;
   frmLogin* login_ = nullptr;
   std::unique_ptr<TopicNavigation> navigation_;
@@ -251,8 +278,16 @@ struct Mode {
   const char* name;
 };
 
-// The entry screen filled, then Generate and every topic of the report in turn.
-void DrawReport(Program& program, Album& pictures, const QString& folder, const Mode& mode, const BirthRow& birth) {
+// A PDF file of the whole report, named in the report's folder, on its paper.
+struct PaperCopy {
+  const char* file;
+  QPageSize::PageSizeId paper;
+};
+
+// The entry screen filled, then Generate and every topic of the report in turn; then the
+// whole report exported to each of the paper copies.
+void DrawReport(Program& program, Album& pictures, const QString& folder, const Mode& mode, const BirthRow& birth,
+                const QList<PaperCopy>& copies = {}) {
   frmLogin& login = program.Login();
   const QString prefix = folder + u'/' + QString::fromLatin1(mode.name);
   pictures.Begin(prefix + QStringLiteral("-entry.png"));
@@ -289,6 +324,15 @@ void DrawReport(Program& program, Album& pictures, const QString& folder, const 
       pictures.Save(view);
     } else {
       pictures.Note(QStringLiteral("no window"), QStringLiteral("the transit view did not come up"));
+    }
+  }
+  for (const PaperCopy& copy : copies) {
+    const QString file = folder + u'/' + QString::fromLatin1(copy.file);
+    pictures.Begin(file);
+    if (!program.Export(pictures.Path(file), QPageSize(copy.paper))) {
+      pictures.Note(QStringLiteral("not exported"), QStringLiteral("the export did not finish"));
+    } else {
+      pictures.CountFile();
     }
   }
   program.Main().mnuEntry_Click();
@@ -376,7 +420,10 @@ int Run(const QString& out, const QString& birthsFile) {
       for (const Mode& mode : {Mode{1, "Horoscope"}, Mode{4, "Varshaphala"}}) {
         program.Login().SelectMode(mode.code);
         TypeBirth(program.Login(), births[i]);
-        DrawReport(program, pictures, folder, mode, births[i]);
+        const QList<PaperCopy> copies = mode.code == 1 ? QList<PaperCopy>{{"Horoscope-A4.pdf", QPageSize::A4},
+                                                                          {"Horoscope-Letter.pdf", QPageSize::Letter}}
+                                                       : QList<PaperCopy>{};
+        DrawReport(program, pictures, folder, mode, births[i], copies);
       }
     }
     if (births.size() >= 2) {
@@ -386,14 +433,15 @@ int Run(const QString& out, const QString& birthsFile) {
       const BirthRow& girl = births[swap ? 0 : 1];
       program.Login().SelectMode(2);
       TypeCouple(program.Login(), boy, girl);
-      DrawReport(program, pictures, FileSafe(boy.name + QStringLiteral(" and ") + girl.name), Mode{2, "Marriage"}, boy);
+      DrawReport(program, pictures, FileSafe(boy.name + QStringLiteral(" and ") + girl.name), Mode{2, "Marriage"}, boy,
+                 {{"Marriage-A4.pdf", QPageSize::A4}});
     }
     DrawSettingsWindows(program, pictures);
   }
   qInstallMessageHandler(qtHandler);
   album = nullptr;
-  QTextStream(stdout) << pictures.Saved() << " pictures in " << QDir(out).absolutePath() << ", " << pictures.Noted()
-                      << " lines in messages.tsv\n";
+  QTextStream(stdout) << pictures.Saved() << " pictures and " << pictures.Files() << " PDF files in "
+                      << QDir(out).absolutePath() << ", " << pictures.Noted() << " lines in messages.tsv\n";
   return 0;
 }
 

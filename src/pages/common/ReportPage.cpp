@@ -32,17 +32,19 @@ bool IsContainer(const QWidget* control) {
 ReportPage::ReportPage(QWidget* parent) : TwipsForm(QSize(kPageWidth, kPageHeight), parent) {
 
   // The head, as every topic's page has it unless the page moves or hides a part.
-  Shape5 = AddShape(QStringLiteral("Shape5"), PageSurface::ShapeKind::Circle, QRect(4440, 480, 2535, 1215));
-  Line1 = AddLine(QStringLiteral("Line1"), QPoint(480, 1200), QPoint(5040, 1200));
-  Line9 = AddLine(QStringLiteral("Line9"), QPoint(6360, 1200), QPoint(10920, 1200));
-  lblName = AddLabel(QStringLiteral("lblName"), QRect(480, 840, 4455, 375));
+  Shape5 = AddShape(QStringLiteral("Shape5"), PageSurface::ShapeKind::Circle, Head::kCircle);
+  Line1 = AddLine(QStringLiteral("Line1"), QPoint(Head::kLeftRuleFrom, Head::kRuleY),
+                  QPoint(Head::kLeftRuleTo, Head::kRuleY));
+  Line9 = AddLine(QStringLiteral("Line9"), QPoint(Head::kRightRuleFrom, Head::kRuleY),
+                  QPoint(Head::kRightRuleTo, Head::kRuleY));
+  lblName = AddLabel(QStringLiteral("lblName"), Head::kName);
   lblName->setFont(QFont(QStringLiteral("Arial"), 12));
-  lblSymbol = AddLabel(QStringLiteral("lblSymbol"), QRect(5280, 600, 855, 855), QString(QChar(kSymbolCharacter)));
+  lblSymbol = AddLabel(QStringLiteral("lblSymbol"), Head::kSymbol, QString(QChar(kSymbolCharacter)));
   QFont symbol(QStringLiteral("Arial"), 36);
   lblSymbol->setFont(symbol);
   Functions2::SetSymbolFont(lblSymbol);
   lblSymbol->setAlignment(Qt::AlignCenter);
-  lblPageNo = AddLabel(QStringLiteral("lblPageNo"), QRect(10560, 960, 375, 255));
+  lblPageNo = AddLabel(QStringLiteral("lblPageNo"), Head::kPageNo);
   QFont pageNo(QStringLiteral("Arial"));
   pageNo.setPointSizeF(9.75);
   pageNo.setBold(true);

@@ -17,6 +17,21 @@ class ReportPage : public TwipsForm {
   static constexpr int kPageWidth = 12240;
   static constexpr int kPageHeight = 15840;
 
+  // Where the page head stands, in twips. Printed text pages draw their own head in the same
+  // places, so that it stands at one height on every sheet of a report.
+  struct Head {
+    static constexpr QRect kName{480, 840, 4455, 375};
+    // The circle's box; the circle is the largest that fits it, centred.
+    static constexpr QRect kCircle{4440, 480, 2535, 1215};
+    static constexpr QRect kSymbol{5280, 600, 855, 855};
+    static constexpr QRect kPageNo{10560, 960, 375, 255};
+    static constexpr int kRuleY = 1200;
+    static constexpr int kLeftRuleFrom = 480;
+    static constexpr int kLeftRuleTo = 5040;
+    static constexpr int kRightRuleFrom = 6360;
+    static constexpr int kRightRuleTo = 10920;
+  };
+
   explicit ReportPage(QWidget* parent = nullptr);
 
   // Draws every visible control on the surface, from the bottom of the pile up, at its twips

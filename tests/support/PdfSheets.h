@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A PDF file read back page by page as a reader sees it: what is drawn where on each sheet
+// (rendered with pdftoppm) and the lines of text on it (pdftotext), in millimetres from the
+// sheet's top left corner.
+#pragma once
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QRectF>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <algorithm>
+#include <map>
+
+// One sheet: its size, and the box around everything drawn on it (empty when nothing is).
+struct SheetInk {
+  QSizeF sheet;
+  QRectF ink;
+  double Left() const { return ink.left(); }
+  double Right() const { return sheet.width() - ink.right(); }
+  double Top() const { return ink.top(); }
+  double Bottom() const { return sheet.height() - ink.bottom(); }
+};
+
+// Every page of the file rendered at `dpi`; a pixel darker than near-white counts as drawn.
+inline QList<SheetInk> InkOfSheets(const QString& pdf, int dpi = 100) {
+  QList<SheetInk> sheets;
+  QTemporaryDir dir;
+  QProcess render;
+  render.start(QStringLiteral("pdftoppm"),
+               {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"), QStringLiteral("-png"), pdf,
+                dir.filePath(QStringLiteral("page"))});
+  if (!render.waitForFinished(120000) || render.exitCode() != 0) return sheets;
+  QStringList files = QDir(dir.path()).entryList({QStringLiteral("page*.png")}, QDir::Files, QDir::Name);
+  // pdftoppm pads the page numbers to one width, so the names sort in page order.
+  const double mm = 25.4 / dpi;
+  for (const QString& file : files) {
+    const QImage image = QImage(dir.filePath(file)).convertToFormat(QImage::Format_Grayscale8);
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+      const uchar* row = image.constScanLine(y);
+      for (int x = 0; x < image.width(); ++x) {
+        if (row[x] >= 245) continue;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+    }
+    SheetInk sheet{QSizeF(image.width() * mm, image.height() * mm), QRectF()};
+    if (right >= 0) sheet.ink = QRectF(left * mm, top * mm, (right + 1 - left) * mm, (bottom + 1 - top) * mm);
+    sheets << sheet;
+  }
+  return sheets;
+}
+
+// One line of text as pdftotext finds it.
+struct SheetLine {
+  QRectF box;  // millimetres
+  QString text;
+};
+
+// The lines of text of every page, top to bottom as pdftotext orders them.
+inline QList<QList<SheetLine>> LinesOfSheets(const QString& pdf) {
+  QList<QList<SheetLine>> pages;
+  QProcess reader;
+  reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox-layout"), pdf, QStringLiteral("-")});
+  if (!reader.waitForFinished(120000) || reader.exitCode() != 0) return pages;
+  QXmlStreamReader xml(reader.readAllStandardOutput());
+  const double mm = 25.4 / 72;
+  SheetLine line;
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (xml.isStartElement()) {
+      const auto a = xml.attributes();
+      if (xml.name() == QLatin1String("page")) {
+        pages.append(QList<SheetLine>());
+      } else if (xml.name() == QLatin1String("line")) {
+        line = SheetLine{QRectF(QPointF(a.value("xMin").toDouble() * mm, a.value("yMin").toDouble() * mm),
+                                QPointF(a.value("xMax").toDouble() * mm, a.value("yMax").toDouble() * mm)),
+                         QString()};
+      } else if (xml.name() == QLatin1String("word")) {
+        if (!line.text.isEmpty()) line.text += u' ';
+        line.text += xml.readElementText();
+      }
+    } else if (xml.isEndElement() && xml.name() == QLatin1String("line") && !pages.isEmpty()) {
+      pages.last().append(line);
+    }
+  }
+  return pages;
+}
+
+// A page of flowed text: most of its lines below the head start at one left edge, the text
+// column's.
+inline bool IsTextSheet(const QList<SheetLine>& lines) {
+  std::map<int, int> starts;
+  int body = 0;
+  for (const SheetLine& line : lines) {
+    if (line.box.top() < 35) continue;
+    ++body;
+    ++starts[qRound(line.box.left())];
+  }
+  int column = 0;
+  for (const auto& [left, n] : starts) {
+    const auto near = starts.find(left + 1);
+    column = std::max(column, n + (near == starts.end() ? 0 : near->second));
+  }
+  return body > 0 && column * 10 >= body * 8;
+}
+
+// The body lines of a text page, the head left out, from the top down.
+inline QList<SheetLine> BodyLines(const QList<SheetLine>& lines) {
+  QList<SheetLine> body;
+  for (const SheetLine& line : lines) {
+    if (line.box.top() >= 35) body << line;
+  }
+  std::sort(body.begin(), body.end(), [](const SheetLine& a, const SheetLine& b) { return a.box.top() < b.box.top(); });
+  return body;
+}
+
+// The height most lines of the page have: its body text's.
+inline double CommonLineHeight(const QList<SheetLine>& lines) {
+  std::map<int, int> count;
+  for (const SheetLine& line : lines) ++count[qRound(line.box.height() * 10)];
+  int best = 0;
+  double height = 0;
+  for (const auto& [tenths, n] : count) {
+    if (n > best) {
+      best = n;
+      height = tenths / 10.0;
+    }
+  }
+  return height;
+}

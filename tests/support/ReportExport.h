@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// File, Export PDF on the main window, as a user does it, for tests, benchmarks and the
+// picture tool.
+#pragma once
+
+#include <QCoreApplication>
+#include <QPageSize>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <functional>
+#include <optional>
+
+#include "printing/ProgramPrintServices.h"
+#include "printing/ReportWriters.h"
+#include "printing/clsPDFExporter.h"
+#include "shell/mdiMother.h"
+
+// The print services as main() sets them up, over the main window's printer and save dialog.
+inline void ConnectPrinting(ProgramPrintServices& print, mdiMother& main) {
+  print.SetPrinter(&main.Printer());
+  print.SetHooks({[&print](int reportMode, frmPrint& dialog) { return print.RunReport(reportMode, dialog); },
+                  [&main] { return main.GetPDFFile(); }, [&main](bool enabled) { main.tbMain->setEnabled(enabled); },
+                  {}});
+}
+
+// The dialog opened from the main window, every topic of the report ticked, Export pressed;
+// the main window's save dialog must answer with the file. `paper` is the PDF's paper (the
+// machine's when none is given). `adjust` may change the dialog's other fields (a
+// Varshaphala run's years) before Export. True when the run reports a finished file.
+inline bool ExportWholeReport(mdiMother& main, ProgramPrintServices& print, const std::optional<QPageSize>& paper = {},
+                              const std::function<void(frmPrint&)>& adjust = {}) {
+  clsPDFExporter& exporter = ReportWriters::Exporter();
+  exporter.setPaper(paper);
+  main.ExportPDF();
+  QPointer<frmPrint> dialog = print.Dialog();
+  bool finished = false;
+  if (dialog) {
+    for (QTreeWidgetItemIterator it(dialog->tvwPrint); *it; ++it) (*it)->setCheckState(0, Qt::Checked);
+    if (adjust) adjust(*dialog);
+    dialog->cmdPrint->click();
+    finished = dialog && dialog->PrintSuccess();
+    if (dialog) dialog->close();
+    QCoreApplication::processEvents();
+  }
+  exporter.setPaper(std::nullopt);
+  return finished;
+}
