@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     print.SetHooks({[&print](int reportMode, frmPrint& dialog) { return print.RunReport(reportMode, dialog); },
                     [&mainWindow] { return mainWindow->GetPDFFile(); },
                     [&mainWindow](bool enabled) { mainWindow->tbMain->setEnabled(enabled); },
-                    [&mainWindow] { mainWindow->mnuPrintSetup_Click(); }});
+                    [&mainWindow] { mainWindow->mnuPrintSetup_Click(); }, [&print] { return print.PrinterReady(); }});
     mainWindow->Load();
     mainWindow->AddChildForm(entry.Form());
     messages.SetParent(mainWindow.get());

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QList>
+#include <QStringList>
 
 #include "MessageSink.h"
 
@@ -19,6 +20,13 @@ class RecordingMessageSink : public MessageSink {
       case Buttons::AbortRetryIgnore: return Choice::Abort;
       default: return Choice::Ok;
     }
+  }
+
+  // The messages shown so far, each as "title: text".
+  QStringList Titled() const {
+    QStringList lines;
+    for (const Message& message : shown) lines << message.title + QStringLiteral(": ") + message.text;
+    return lines;
   }
 
   QList<Message> shown;

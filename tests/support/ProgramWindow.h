@@ -51,7 +51,7 @@ class ProgramWindow {
     print.SetPrinter(&main->Printer());
     print.SetHooks({[this](int reportMode, frmPrint& dialog) { return print.RunReport(reportMode, dialog); },
                     [this] { return main->GetPDFFile(); }, [this](bool enabled) { main->tbMain->setEnabled(enabled); },
-                    {}});
+                    {}, [this] { return print.PrinterReady(); }});
     // The save dialog answers with the file a caller chose.
     main->SetFileChooser([this](QWidget*, const QString&, const QString&, const QString&) -> std::optional<QString> {
       return pdfFile;
