@@ -7,13 +7,9 @@ namespace SaveFile {
 
 QString CommitWhole(QSaveFile& file) {
   const bool flushed = file.flush();
-  const qint64 meant = file.pos();
-  const qint64 written = file.size();
-  if (!flushed || written != meant) {
-    const QString reason =
-        QStringLiteral("only %1 of its %2 bytes could be written; the disk may be full.").arg(written).arg(meant);
+  if (!flushed || file.size() != file.pos()) {
     file.cancelWriting();
-    return reason;
+    return QStringLiteral("not all of it reached the disk, which may be full.");
   }
   if (!file.commit()) return file.errorString();
   return QString();

@@ -306,8 +306,10 @@ void frmPrint::cmdPrint_Click() {
     KeepTicksAtNextActivation();
   };
   const auto notWritten = [](const clsPDFExporter& pdf) {
+    QString reason = pdf.ErrorString();
+    if (!reason.endsWith(u'.')) reason += u'.';
     return QStringLiteral("The PDF file '%1' could not be written: %2")
-        .arg(QDir::toNativeSeparators(pdf.filename()), pdf.ErrorString());
+        .arg(QDir::toNativeSeparators(pdf.filename()), reason);
   };
   if (hooks_.toolbarEnabled) hooks_.toolbarEnabled(false);
   state.PrintAborted = 0;
@@ -363,12 +365,13 @@ void frmPrint::TellExported(const clsPDFExporter& exporter) {
   Tell(QStringLiteral("Export PDF"),
        QStringLiteral("The report was written to '%1': %2.")
            .arg(QDir::toNativeSeparators(exporter.filename()),
-                pages == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(pages)));
+                pages == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(pages)),
+       MessageSink::Icon::Information);
 }
 
-void frmPrint::Tell(const QString& title, const QString& text) {
+void frmPrint::Tell(const QString& title, const QString& text, MessageSink::Icon icon) {
   quietActivation_ = true;
-  AppState::Current().Messages().Show({title, text, MessageSink::Icon::Exclamation, MessageSink::Buttons::Ok});
+  AppState::Current().Messages().Show({title, text, icon, MessageSink::Buttons::Ok});
   KeepTicksAtNextActivation();
 }
 

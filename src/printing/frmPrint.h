@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "platform/MessageSink.h"
 #include "printing/PageSets.h"
 
 class QComboBox;
@@ -97,7 +98,7 @@ class frmPrint : public QDialog {
   QStringList SetKeys() const;
   int ReportMode() const;
   // Shows a message box of the dialog's own; the activation its closing brings loads no set.
-  void Tell(const QString& title, const QString& text);
+  void Tell(const QString& title, const QString& text, MessageSink::Icon icon = MessageSink::Icon::Exclamation);
   void KeepTicksAtNextActivation();
 
   Hooks hooks_;

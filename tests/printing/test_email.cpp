@@ -19,6 +19,7 @@
 
 #include "printing/PrintingFixture.h"
 #include "printing/frmEmail.h"
+#include "shell/WindowTestSupport.h"
 
 namespace {
 
@@ -220,6 +221,7 @@ TEST_F(Email, TheWindowGoesOnHandlingEventsWhileTheMailProgramRuns) {
   EXPECT_EQ(::kill(mailer, 0), 0);
   EXPECT_TRUE(window.isVisible());
   EXPECT_EQ(window.lblStatus->text(), QStringLiteral("Opening your mail program...."));
+  SavePicture(&window, QStringLiteral("frmEmail-opening"));
   EXPECT_FALSE(window.cmdSendMail->isEnabled());
   bool delivered = false;
   QTimer::singleShot(0, &window, [&delivered] { delivered = true; });

@@ -581,6 +581,7 @@ TEST_F(PrintDialog, APdfRunSucceedsOnlyWithItsFileWritten) {
   EXPECT_TRUE(content(pdfFile_).startsWith("%PDF-"));
   EXPECT_EQ(files(), QStringList{QStringLiteral("report.pdf")});
   EXPECT_EQ(Shown(), QStringList(QStringLiteral("Export PDF: The report was written to '%1': 1 page.").arg(pdfFile_)));
+  EXPECT_EQ(messages_.shown[0].icon, MessageSink::Icon::Information);
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(closed_, QList<bool>{true});
 }
