@@ -32,7 +32,12 @@ double TimedExport(ProgramWindow& program, const QString& file) {
   clock.start();
   const bool finished = program.ExportWholeReport(file);
   const double seconds = clock.nsecsElapsed() / 1e9;
-  if (!finished || !program.messages.shown.isEmpty()) return -1.0;
+  // A finished export says one thing: where the file went.
+  const QStringList said = program.messages.Titled();
+  program.messages.shown.clear();
+  if (!finished || said.size() != 1 || !said[0].startsWith(QStringLiteral("Export PDF: The report was written to "))) {
+    return -1.0;
+  }
   if (!MissingHeadings(PdfText(file), HoroscopeReportHeadings()).isEmpty()) return -2.0;
   return seconds;
 }

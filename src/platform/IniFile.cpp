@@ -6,6 +6,8 @@
 #include <QStringDecoder>
 #include <QStringList>
 
+#include "SaveFile.h"
+
 namespace {
 
 // A line break inside a value would end the entry early and could turn the rest of a
@@ -36,7 +38,7 @@ bool WriteLines(const QString& path, const QStringList& lines) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return false;
   for (const QString& line : lines) file.write((line + QStringLiteral("\r\n")).toUtf8());
-  return file.commit();
+  return SaveFile::CommitWhole(file).isEmpty();
 }
 
 // The section name of a "[name]" line, or a null string for any other line.
@@ -127,6 +129,12 @@ bool IniFile::Write(const QString& section, const QString& key, const QString& v
   int at = end;
   while (at > begin && lines[at - 1].trimmed().isEmpty()) --at;
   lines.insert(at, entry);
+  return WriteLines(path_, lines);
+}
+
+bool IniFile::WriteOnlySection(const QString& section, const QList<std::pair<QString, QString>>& entries) const {
+  QStringList lines{u'[' + section.trimmed() + u']'};
+  for (const auto& [key, value] : entries) lines << key.trimmed() + u'=' + StoredValue(value);
   return WriteLines(path_, lines);
 }
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <utility>
 
 // One INI file read and written the way Windows profile files behave: sections and keys
 // compare without regard to case, a value read is trimmed and at most 254 characters, a
@@ -19,6 +21,9 @@ class IniFile {
   QString Read(const QString& section, const QString& key, const QString& fallback) const;
   // Returns false when the file could not be written; the old content then stays.
   bool Write(const QString& section, const QString& key, const QString& value) const;
+  // Writes the file anew, holding this one section with its entries in order, in one step:
+  // when the write fails the file stays as it was.
+  bool WriteOnlySection(const QString& section, const QList<std::pair<QString, QString>>& entries) const;
   // Drops a key; nothing happens when it is not there.
   bool Remove(const QString& section, const QString& key) const;
 

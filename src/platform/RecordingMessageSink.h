@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QList>
+#include <QStringList>
 
 #include "MessageSink.h"
 
@@ -13,6 +14,13 @@ class RecordingMessageSink : public MessageSink {
     shown.append(message);
     if (!answers.isEmpty()) return answers.takeFirst();
     return DefaultChoice(message.buttons);
+  }
+
+  // The messages shown so far, each as "title: text".
+  QStringList Titled() const {
+    QStringList lines;
+    for (const Message& message : shown) lines << message.title + QStringLiteral(": ") + message.text;
+    return lines;
   }
 
   QList<Message> shown;

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/PageSets.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <algorithm>
 
 #include "engine/config/clsIni.h"
 #include "platform/Database.h"
+#include "platform/IniFile.h"
+#include "platform/ProgramFolder.h"
 
 namespace {
 
@@ -24,7 +28,26 @@ bool PlainFileName(const QString& file) {
          !file.contains(u'/') && !file.contains(u'\\');
 }
 
+// The page-set file of that exact name in the INI folder, which may differ in letter case.
+QString ExactPath(const QString& file) {
+  return QDir(ProgramFolder::FindFile(ProgramFolder::PathOf({QStringLiteral("EPHE"), QStringLiteral("INIFILES")})))
+      .filePath(file);
+}
+
+bool SameFile(const QString& a, const QString& b) {
+  const QString canonical = QFileInfo(a).canonicalFilePath();
+  return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
+}
+
 }  // namespace
+
+bool PageSets::KeepsName(const QString& name) {
+  if (!name.isValidUtf16()) return false;
+  const QList<uint> characters = name.toUcs4();
+  return std::none_of(characters.begin(), characters.end(), [](char32_t c) {
+    return c == U']' || QChar::isNonCharacter(c) || QChar::category(c) == QChar::Other_Control;
+  });
+}
 
 QString PageSets::FileName(int reportMode, const QString& name) {
   QString file = QString::number(reportMode);
@@ -62,21 +85,23 @@ PageSets::Ticks PageSets::Load(int reportMode, const QString& name, const QStrin
 
 PageSets::Saved PageSets::Save(int reportMode, const QString& name, const Ticks& ticks) const {
   if (name.trimmed().isEmpty()) return Saved::BlankName;
+  if (!KeepsName(name)) return Saved::NameNotKept;
   const QString file = FileName(reportMode, name);
   const std::optional<QVariant> rowid = database_.FirstValue(
       QStringLiteral("SELECT rowid FROM PrintMods WHERE Name = ? AND HoroMode = ? ORDER BY rowid"), {name, reportMode});
   const QString old =
       rowid ? database_.FirstValue(QStringLiteral("SELECT file FROM PrintMods WHERE rowid = ?"), {*rowid})->toString()
             : QString();
+  // The ticks go first, whole, in one step: a set whose file could not be written is not
+  // listed, and one listed before keeps its old ticks.
+  QList<std::pair<QString, QString>> entries;
+  for (const auto& [key, ticked] : ticks) entries.append({key, ticked ? kTrue : kFalse});
+  if (!IniFile(ExactPath(file)).WriteOnlySection(name, entries)) return Saved::FileNotWritten;
   // A set renamed by its letter case (names match without regard to it) leaves no file of its
-  // old name behind. INI files are found without regard to case too, so the old one goes
-  // before the new one is written.
-  if (rowid && old != file && PlainFileName(old)) QFile::remove(clsIni::FilePath(old));
-  // The ticks go first: a set whose file could not be written is not listed.
-  const clsIni ini = AppIni();
-  for (const auto& [key, ticked] : ticks) ini.WriteIniString(key, ticked ? kTrue : kFalse, name, file);
-  for (const auto& [key, ticked] : ticks) {
-    if (ini.GetIniString(key, QString(), name, file) != (ticked ? kTrue : kFalse)) return Saved::FileNotWritten;
+  // old name behind, once the new one stands.
+  if (rowid && old != file && PlainFileName(old)) {
+    const QString oldPath = clsIni::FilePath(old);
+    if (!SameFile(oldPath, ExactPath(file))) QFile::remove(oldPath);
   }
   if (rowid) {
     database_.Execute(QStringLiteral("UPDATE PrintMods SET Name = ?, HoroMode = ?, file = ? WHERE rowid = ?"),

@@ -15,7 +15,7 @@ class Database;
 class PageSets {
  public:
   using Ticks = QList<std::pair<QString, bool>>;
-  enum class Saved { Yes, BlankName, FileNotWritten };
+  enum class Saved { Yes, BlankName, NameNotKept, FileNotWritten };
 
   explicit PageSets(const Database& database) : database_(database) {}
 
@@ -23,14 +23,20 @@ class PageSets {
   // a digit, a blank, "-" and "_" written as "%XX" of its UTF-8 bytes, and ".ini".
   static QString FileName(int reportMode, const QString& name);
 
+  // Whether the name comes back exactly as typed from the list and the set's file: no control
+  // character, no "]" (it ends a section's name in the file), no code that stands for no
+  // character (U+FFFF, a lone half of a surrogate pair), which the database turns into another.
+  static bool KeepsName(const QString& name);
+
   // The names of the mode's sets in alphabetical order.
   QStringList Names(int reportMode) const;
   // The stored tick of each key; a missing file or key reads as ticked, and a value reads as
   // clear only when it is "False".
   Ticks Load(int reportMode, const QString& name, const QStringList& keys) const;
   // Writes the file, then lists the set. A set of that name in the mode (letter case aside)
-  // is overwritten, renamed to the name as now typed. A file that cannot be written keeps the
-  // list as it was.
+  // is overwritten, renamed to the name as now typed. The new ticks replace the old ones only
+  // once they are written whole: a file that cannot be written keeps the set and the list as
+  // they were. A name that would not come back as typed is refused.
   Saved Save(int reportMode, const QString& name, const Ticks& ticks) const;
   // Removes the set's row and its file; a file named by the row that is not a plain name in
   // EPHE/INIFILES/ is left alone. True when a set of that name was listed.

@@ -58,10 +58,12 @@ PageSurface* PaperDocument::Page() {
       surface_ = painterSurface_.get();
     }
     breakPending_ = false;
+    pages_ = 1;
   }
   if (breakPending_) {
     breakPending_ = false;
     if (!surface_->NewPage()) return nullptr;
+    ++pages_;
   }
   if (painterSurface_) {
     painterSurface_->SetFit(

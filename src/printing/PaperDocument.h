@@ -53,6 +53,8 @@ class PaperDocument {
   bool Open() const { return surface_ != nullptr; }
   // True when the device reports that it has failed (a printer in its error state).
   bool Failed() const;
+  // The pages begun so far: the first drawing opens page 1, each break made one more.
+  int Pages() const { return pages_; }
   // Ends the document; true when it was written out without a failure. A document that was
   // never opened ends without one.
   bool End();
@@ -70,4 +72,5 @@ class PaperDocument {
   PageSurface* surface_ = nullptr;
   PageSurface* given_ = nullptr;
   bool breakPending_ = false;
+  int pages_ = 0;
 };

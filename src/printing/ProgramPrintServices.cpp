@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTextEdit>
@@ -89,6 +90,16 @@ std::optional<bool> ProgramPrintServices::RunReport(int reportMode, frmPrint& di
     default:
       return std::nullopt;
   }
+}
+
+bool ProgramPrintServices::PrinterReady() const {
+  if (!printer_) return false;
+  // Where the system offers no printing, the printer falls back to writing PDF and can only
+  // do so into a file named for it.
+  if (printer_->outputFormat() == QPrinter::PdfFormat) return !printer_->outputFileName().isEmpty();
+  const QString name = printer_->printerName();
+  if (!name.isEmpty() && !QPrinterInfo::printerInfo(name).isNull()) return true;
+  return !QPrinterInfo::availablePrinterNames().isEmpty();
 }
 
 void ProgramPrintServices::SetPdfFileName(const QString& path) { ReportWriters::Exporter().setFilename(path); }

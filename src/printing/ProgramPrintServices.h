@@ -31,6 +31,10 @@ class ProgramPrintServices : public PrintServices {
   // nothing when the mode has no runner or the main window is not up.
   std::optional<bool> RunReport(int reportMode, frmPrint& dialog);
 
+  // Whether the shared printer can print: it writes into a named file, or it names a printer
+  // that the system knows, or the system has a printer to give it.
+  bool PrinterReady() const;
+
   // The print dialog while it is open.
   frmPrint* Dialog() const { return dialog_; }
 

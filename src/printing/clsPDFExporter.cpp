@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPdfWriter>
+#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -13,6 +14,7 @@
 #include "engine/config/YourDetails.h"
 #include "engine/planets.h"
 #include "pages/common/ReportPage.h"
+#include "platform/SaveFile.h"
 #include "printing/ForwardingPageSurface.h"
 #include "printing/PageExtent.h"
 #include "printing/PaperDocument.h"
@@ -88,24 +90,38 @@ clsPDFExporter::clsPDFExporter() = default;
 clsPDFExporter::clsPDFExporter(PageSurface& surface) : given_(&surface) {}
 
 clsPDFExporter::~clsPDFExporter() {
-  // The painter on the writer ends before the writer goes.
+  // The painter on the writer ends before the writer goes, and the writer before its file.
   document_.reset();
+  writer_.reset();
 }
 
 bool clsPDFExporter::StartExport() {
-  document_.reset();
-  writer_.reset();
+  Abandon();
+  error_.clear();
+  pages_ = 0;
   if (given_) {
     document_ = std::make_unique<PaperDocument>(*given_);
   } else {
-    if (filename_.isEmpty()) return false;
-    auto writer = std::make_unique<QPdfWriter>(filename_);
+    if (filename_.isEmpty()) {
+      error_ = QStringLiteral("No file was chosen.");
+      return false;
+    }
+    auto file = std::make_unique<QSaveFile>(filename_);
+    if (!file->open(QIODevice::WriteOnly)) {
+      error_ = file->errorString();
+      return false;
+    }
+    auto writer = std::make_unique<QPdfWriter>(file.get());
     PdfWriterSettings().Apply(*writer, paper_);
     writer->setTitle(kTitle);
     writer->setCreator(kTitle);
     writer->setDocumentXmpMetadata(DocumentMetadata());
     auto document = std::make_unique<PaperDocument>(*writer, Kundali::Target::Pdf);
-    if (!document->Page()) return false;
+    if (!document->Page()) {
+      error_ = QStringLiteral("The PDF writer could not begin the first page.");
+      return false;
+    }
+    file_ = std::move(file);
     writer_ = std::move(writer);
     document_ = std::move(document);
   }
@@ -116,11 +132,30 @@ bool clsPDFExporter::StartExport() {
 
 bool clsPDFExporter::FinishFile() {
   if (!document_) return false;
+  pages_ = document_->Pages();
   const bool ended = document_->End();
   document_.reset();
   writer_.reset();
-  return ended && (given_ != nullptr || QFileInfo(filename_).isFile());
+  if (given_) return ended;
+  // Only a whole document takes the chosen name; the unfinished one goes with its file.
+  const std::unique_ptr<QSaveFile> file = std::move(file_);
+  if (!ended) {
+    error_ = QStringLiteral("The PDF writer failed.");
+    return false;
+  }
+  error_ = SaveFile::CommitWhole(*file);
+  if (!error_.isEmpty()) return false;
+  return QFileInfo(filename_).isFile();
 }
+
+void clsPDFExporter::Abandon() {
+  if (document_) pages_ = document_->Pages();
+  document_.reset();
+  writer_.reset();
+  file_.reset();
+}
+
+int clsPDFExporter::PageCount() const { return document_ ? document_->Pages() : pages_; }
 
 void clsPDFExporter::NewTopic() {
   if (!document_) throw std::runtime_error("The PDF file has not been started.");

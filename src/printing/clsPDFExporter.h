@@ -13,6 +13,7 @@
 class PageSurface;
 class PaperDocument;
 class QPdfWriter;
+class QSaveFile;
 class QTextDocument;
 class ReportPage;
 
@@ -23,6 +24,9 @@ class ReportPage;
 // from 200 to 1800 units. A heading is kept with two lines of its text; empty lines never
 // open a page, nor stand at the top of one. Failures of the file or the writer go to the
 // caller as std::runtime_error, except at the start, which answers false.
+// The pages go to a file beside the chosen one, which takes its name only once the document
+// is complete: a run that fails or is killed part-way leaves no broken file and keeps an older
+// file of that name as it was.
 class clsPDFExporter {
  public:
   // Units of the text flow: tenths of a millimetre.
@@ -52,8 +56,15 @@ class clsPDFExporter {
   // Opens the document with its first page, sets CurrentPageNo to 0 and answers true; false
   // when the file cannot be started (the counter is then left as it was).
   bool StartExport();
-  // Writes the file out and closes it; true when it was written without a failure.
+  // Writes the file out, puts it in place under its name and closes it; true when it was
+  // written without a failure.
   bool FinishFile();
+  // Drops the document begun and its unfinished file; the chosen name keeps what it held.
+  void Abandon();
+  // Why the file could not be started or written, in the system's words.
+  QString ErrorString() const { return error_; }
+  // The pages of the document begun last, finished or not.
+  int PageCount() const;
   // Later drawing goes on a new page.
   void NewTopic();
   // Writes the page's visible controls onto the current PDF page.
@@ -89,9 +100,12 @@ class clsPDFExporter {
 
   QString filename_;
   PageSurface* given_ = nullptr;
+  std::unique_ptr<QSaveFile> file_;
   std::unique_ptr<QPdfWriter> writer_;
   std::unique_ptr<PaperDocument> document_;
   std::optional<QPageSize> paper_;
   // The text flow: where the next line goes (units).
   double textPosition_ = kFirstLine;
+  QString error_;
+  int pages_ = 0;
 };

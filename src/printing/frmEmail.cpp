@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include "engine/planets.h"
 #include "platform/MessageSink.h"
@@ -20,7 +21,6 @@
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-constexpr int kMailProgramWaitMs = 60000;
 
 QString Rule() { return QString(63, u'-'); }
 
@@ -115,7 +115,7 @@ QString frmEmail::MessageBody() const {
 }
 
 void frmEmail::cmdSendMail_Click() {
-  if (emailKind_ != 2) return;
+  if (emailKind_ != 2 || mail_) return;
   MessageSink& messages = AppState::Current().Messages();
   if (!Validated()) {
     messages.Show({QStringLiteral("Invalid Email Address."), QStringLiteral("Please type a valid Email address."),
@@ -137,26 +137,62 @@ void frmEmail::cmdSendMail_Click() {
     Fail(QStringLiteral("No mail program could be opened: xdg-email was not found."));
     return;
   }
+  StartMailProgram(program, {QStringLiteral("--subject"), txtSubject->text(), QStringLiteral("--body"), MessageBody(),
+                              QStringLiteral("--attach"), archive, txtMailTo->text()});
+}
+
+void frmEmail::StartMailProgram(const QString& program, const QStringList& arguments) {
+  if (mail_) return;
   lblStatus->setText(QStringLiteral("Opening your mail program...."));
-  QCoreApplication::processEvents();
-  QProcess mail;
-  mail.start(program, {QStringLiteral("--subject"), txtSubject->text(), QStringLiteral("--body"), MessageBody(),
-                       QStringLiteral("--attach"), archive, txtMailTo->text()});
-  if (!mail.waitForFinished(kMailProgramWaitMs) || mail.exitStatus() != QProcess::NormalExit) {
-    const QString reason = mail.errorString();
-    mail.kill();
-    Fail(QStringLiteral("The mail program did not answer: %1").arg(reason));
-    return;
-  }
-  if (mail.exitCode() != 0) {
-    Fail(QStringLiteral("The mail program gave up with code %1. %2")
-             .arg(mail.exitCode())
-             .arg(QString::fromLocal8Bit(mail.readAllStandardError()).trimmed()));
-    return;
-  }
-  lblStatus->setText(QStringLiteral("The message was handed to your mail program."));
-  messages.Show({QStringLiteral("Email Horoscope"), QStringLiteral("The message was handed to your mail program."),
-                 MessageSink::Icon::Information, MessageSink::Buttons::Ok});
+  cmdSendMail->setEnabled(false);
+  // The process belongs to no window: a mail program that runs in the foreground goes on
+  // after this window has closed, and its end is still heard.
+  auto* mail = new QProcess;
+  mail_ = mail;
+  mail->setStandardOutputFile(QProcess::nullDevice());
+  const QPointer<frmEmail> window(this);
+  // Whether the window is still open and waiting for this start.
+  const auto waiting = [window, mail] { return window && window->mail_ == mail; };
+  const auto report = [window, waiting](const QString& reason) {
+    if (waiting()) {
+      window->mail_.clear();
+      window->cmdSendMail->setEnabled(true);
+      window->Fail(reason);
+    } else if (AppState::Exists()) {
+      AppState::Current().Messages().Show(
+          {QStringLiteral("Error Sending Mail"), reason, MessageSink::Icon::Exclamation, MessageSink::Buttons::Ok});
+    }
+  };
+  QObject::connect(mail, &QProcess::errorOccurred, mail, [mail, report](QProcess::ProcessError error) {
+    if (error != QProcess::FailedToStart) return;
+    report(QStringLiteral("The mail program could not be started: %1").arg(mail->errorString()));
+    mail->deleteLater();
+  });
+  QObject::connect(mail, &QProcess::finished, mail, [mail, window, waiting, report](int code, QProcess::ExitStatus status) {
+    if (status != QProcess::NormalExit) {
+      report(QStringLiteral("The mail program stopped: %1").arg(mail->errorString()));
+    } else if (code != 0) {
+      report(QStringLiteral("The mail program gave up with code %1. %2")
+                 .arg(code)
+                 .arg(QString::fromLocal8Bit(mail->readAllStandardError()).trimmed()));
+    } else if (waiting()) {
+      window->HandedOver();
+    }
+    mail->deleteLater();
+  });
+  // A mail program still running after a while has opened: the user goes on there.
+  QTimer::singleShot(kHandOverMs, this, [this, waiting, mail] {
+    if (waiting() && mail->state() == QProcess::Running) HandedOver();
+  });
+  mail->start(program, arguments);
+}
+
+void frmEmail::HandedOver() {
+  mail_.clear();
+  const QString handed = QStringLiteral("The message was handed to your mail program.");
+  lblStatus->setText(handed);
+  AppState::Current().Messages().Show(
+      {QStringLiteral("Email Horoscope"), handed, MessageSink::Icon::Information, MessageSink::Buttons::Ok});
   accept();
 }
 

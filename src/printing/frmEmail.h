@@ -2,15 +2,19 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QProcess;
 class QPushButton;
 
 // The window that sends the report just exported to PDF: it proposes a subject and a text,
 // packs the PDF into HORO.ZIP and opens the user's mail program with the message filled in
-// and the zip attached; the user sends it from there.
+// and the zip attached; the user sends it from there. The mail program is started without
+// waiting for it: some desktops' xdg-email returns only when the mail program closes, and the
+// window stays usable meanwhile.
 class frmEmail : public QDialog {
   Q_OBJECT
 
@@ -23,6 +27,10 @@ class frmEmail : public QDialog {
   // Whether the address field looks like an address: an at sign and a dot.
   bool Validated() const;
   void cmdSendMail_Click();
+
+  // How long the window waits for the mail program to report a failure before it takes the
+  // message as handed over; a mail program that runs on past it is left to the user.
+  static constexpr int kHandOverMs = 3000;
 
   // The archive the mail carries, in the program's cache folder.
   static QString ArchivePath();
@@ -40,7 +48,12 @@ class frmEmail : public QDialog {
  private:
   // Shows the failure of a mail step; the window stays open.
   void Fail(const QString& reason);
+  // Starts the mail program; what becomes of it is told as it happens.
+  void StartMailProgram(const QString& program, const QStringList& arguments);
+  void HandedOver();
 
   int emailKind_;
   QString file_;
+  // The mail program while the window waits for its start.
+  QPointer<QProcess> mail_;
 };

@@ -2,6 +2,7 @@
 #include "printing/frmPrint.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
 #include <QShowEvent>
 #include <QGroupBox>
@@ -246,6 +247,12 @@ void frmPrint::cmdSelSave_Click() {
     case PageSets::Saved::BlankName:
       Tell(QStringLiteral("Save Set"), QStringLiteral("Please write a name for the page set before saving it."));
       return;
+    case PageSets::Saved::NameNotKept:
+      Tell(QStringLiteral("Save Set"),
+           QStringLiteral("The name '%1' holds a character that a page set's name cannot keep (a control character, "
+                          "']' or a code that stands for no character). Please choose another name.")
+               .arg(name));
+      return;
     case PageSets::Saved::FileNotWritten:
       Tell(QStringLiteral("Save Set"), QStringLiteral("The page set '%1' could not be written to its file '%2'.")
                                            .arg(name, PageSets::FileName(treeMode_, name)));
@@ -265,13 +272,44 @@ void frmPrint::cmdSelDel_Click() {
   SelectFirstSet();
 }
 
+bool frmPrint::AnyTopicTicked() const {
+  for (QTreeWidgetItemIterator it(tvwPrint); *it; ++it) {
+    if ((*it)->parent() && (*it)->childCount() == 0 && (*it)->checkState(0) == Qt::Checked) return true;
+  }
+  return false;
+}
+
+bool frmPrint::ReadyToRun() {
+  const bool pdf = mode_ == 3;
+  if (!pdf && hooks_.printerReady && !hooks_.printerReady()) {
+    Tell(QStringLiteral("Print"),
+         QStringLiteral("No printer is set up on this computer, so the report cannot be printed. Export PDF, in the "
+                        "File menu, makes the same pages as a PDF file."));
+    return false;
+  }
+  if (!AnyTopicTicked()) {
+    Tell(pdf ? QStringLiteral("Export PDF") : QStringLiteral("Print"),
+         pdf ? QStringLiteral("No topic is ticked: tick at least one topic to export.")
+             : QStringLiteral("No topic is ticked: tick at least one topic to print."));
+    return false;
+  }
+  return true;
+}
+
 void frmPrint::cmdPrint_Click() {
+  if (!ReadyToRun()) return;
   AppState& state = AppState::Current();
   running_ = true;
   const auto runEnds = [this] {
     if (hooks_.toolbarEnabled) hooks_.toolbarEnabled(true);
     running_ = false;
     KeepTicksAtNextActivation();
+  };
+  const auto notWritten = [](const clsPDFExporter& pdf) {
+    QString reason = pdf.ErrorString();
+    if (!reason.endsWith(u'.')) reason += u'.';
+    return QStringLiteral("The PDF file '%1' could not be written: %2")
+        .arg(QDir::toNativeSeparators(pdf.filename()), reason);
   };
   if (hooks_.toolbarEnabled) hooks_.toolbarEnabled(false);
   state.PrintAborted = 0;
@@ -288,35 +326,52 @@ void frmPrint::cmdPrint_Click() {
     if (!exporter->StartExport()) {
       printSuccess_ = false;
       runEnds();
-      Tell(QStringLiteral("Export PDF"),
-           QStringLiteral("The PDF file '%1' could not be started.").arg(exporter->filename()));
+      Tell(QStringLiteral("Export PDF"), notWritten(*exporter));
       return;
     }
   }
   // The runners report their own failures; anything else that fails ends the run here.
   std::optional<bool> ran;
   bool finished = true;
+  bool thrown = false;
   try {
     if (hooks_.runner && treeMode_ != 3) ran = hooks_.runner(treeMode_, *this);
     if (exporter) finished = exporter->FinishFile();
   } catch (const std::exception&) {
-    finished = false;
+    thrown = true;
   }
   runEnds();
-  if (!finished) {
+  if (thrown) {
+    if (exporter) exporter->Abandon();
     printSuccess_ = false;
     quietActivation_ = true;
     state.MessageWindow().ShowMessage(12, 126, parentWidget(), false);
     KeepTicksAtNextActivation();
     return;
   }
+  if (!finished) {
+    printSuccess_ = false;
+    Tell(QStringLiteral("Export PDF"), notWritten(*exporter) + QStringLiteral(" Nothing was written under that name."));
+    return;
+  }
   if (ran) printSuccess_ = *ran;
+  // Said before the dialog closes: its closing may open the mail window.
+  if (exporter) TellExported(*exporter);
   if (printSuccess_) accept();
 }
 
-void frmPrint::Tell(const QString& title, const QString& text) {
+void frmPrint::TellExported(const clsPDFExporter& exporter) {
+  const int pages = exporter.PageCount();
+  Tell(QStringLiteral("Export PDF"),
+       QStringLiteral("The report was written to '%1': %2.")
+           .arg(QDir::toNativeSeparators(exporter.filename()),
+                pages == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(pages)),
+       MessageSink::Icon::Information);
+}
+
+void frmPrint::Tell(const QString& title, const QString& text, MessageSink::Icon icon) {
   quietActivation_ = true;
-  AppState::Current().Messages().Show({title, text, MessageSink::Icon::Exclamation, MessageSink::Buttons::Ok});
+  AppState::Current().Messages().Show({title, text, icon, MessageSink::Buttons::Ok});
   KeepTicksAtNextActivation();
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "platform/MessageSink.h"
 #include "printing/PageSets.h"
 
 class QComboBox;
@@ -15,6 +16,7 @@ class QLineEdit;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+class clsPDFExporter;
 
 // The print dialog: the user ticks the topics of the report in a tree, keeps named page sets
 // of ticks, and starts a run to the printer (Mode 1) or into a PDF file (Mode 3). The run
@@ -32,6 +34,8 @@ class frmPrint : public QDialog {
     std::function<void(bool enabled)> toolbarEnabled;
     // The main window's printer setup.
     std::function<void()> printerSetup;
+    // Whether a printer is set up to print on; without the hook one is taken to be.
+    std::function<bool()> printerReady;
   };
 
   explicit frmPrint(Hooks hooks, QWidget* parent = nullptr);
@@ -84,10 +88,17 @@ class frmPrint : public QDialog {
   void FillPageSetList();
   void SelectFirstSet();
   PageSets::Ticks CurrentTicks() const;
+  // Whether any topic of the tree, a page of the report, is ticked.
+  bool AnyTopicTicked() const;
+  // What stops a run before it starts (no printer, no topic), told to the user; true when
+  // the run may go.
+  bool ReadyToRun();
+  // The file of a finished PDF run, where it went and how long it is.
+  void TellExported(const clsPDFExporter& exporter);
   QStringList SetKeys() const;
   int ReportMode() const;
   // Shows a message box of the dialog's own; the activation its closing brings loads no set.
-  void Tell(const QString& title, const QString& text);
+  void Tell(const QString& title, const QString& text, MessageSink::Icon icon = MessageSink::Icon::Exclamation);
   void KeepTicksAtNextActivation();
 
   Hooks hooks_;

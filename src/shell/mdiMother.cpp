@@ -34,6 +34,7 @@
 #include "engine/planets.h"
 #include "platform/MessageSink.h"
 #include "platform/ProgramFolder.h"
+#include "platform/SettingsStore.h"
 #include "shell/Common.h"
 #include "shell/EntryScreen.h"
 #include "shell/PrintServices.h"
@@ -56,6 +57,9 @@ QAction* AddItem(QMenu* menu, const char* name, const QString& caption, const QK
   action->setShortcut(shortcut);
   return action;
 }
+
+// Where the folder of the last PDF export is kept between sessions.
+const QString kPdfFolderKey = QStringLiteral("PdfFolder");
 
 std::optional<QString> AskForFile(QWidget* parent, const QString& title, const QString& proposed,
                                   const QString& filter) {
@@ -587,18 +591,29 @@ QString mdiMother::ProposedPdfName() const {
   return file.replace(u'/', u'-');
 }
 
+QString mdiMother::PdfFolder() const {
+  // The folder of the last PDF, this session or an earlier one, while it is still there;
+  // else the user's documents folder, made if the desktop names one that does not exist yet
+  // (the file dialog would otherwise open wherever the program was started).
+  const QString last = dlgMain.FileName.isEmpty()
+                           ? AppState::Current().Settings().Get(QStringLiteral("Settings"), kPdfFolderKey, QString())
+                           : QFileInfo(dlgMain.FileName).absolutePath();
+  if (!last.isEmpty() && QFileInfo(last).isDir()) return last;
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!documents.isEmpty() && QDir().mkpath(documents)) return documents;
+  return QDir::homePath();
+}
+
 bool mdiMother::GetPDFFile() {
-  const QString folder = dlgMain.FileName.isEmpty()
-                             ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                             : QFileInfo(dlgMain.FileName).absolutePath();
   const std::optional<QString> chosen =
-      chooser_(this, QStringLiteral("Save"), QDir(folder).filePath(ProposedPdfName()),
+      chooser_(this, QStringLiteral("Save"), QDir(PdfFolder()).filePath(ProposedPdfName()),
                QStringLiteral("Portable Document Format (.PDF) (*.PDF *.pdf)"));
   if (!chosen || chosen->isEmpty()) {
     n_.print->SetPdfFileName(QString());
     return false;
   }
   dlgMain.FileName = *chosen;
+  AppState::Current().Settings().Save(QStringLiteral("Settings"), kPdfFolderKey, QFileInfo(*chosen).absolutePath());
   n_.print->SetPdfFileName(*chosen);
   QCoreApplication::processEvents();
   return true;

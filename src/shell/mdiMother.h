@@ -186,6 +186,8 @@ class mdiMother : public QMainWindow {
   void BuildStatusBar();
   void Unload();
   QString ProposedPdfName() const;
+  // The folder the PDF save dialog opens in.
+  QString PdfFolder() const;
 
   Neighbours n_;
   FileChooser chooser_;

@@ -255,7 +255,7 @@ TEST(StringTable, HoldsTheProgramsTexts) {
             "13.30 is the same as 01.30 PM"},
       {117, "The person's details have been saved."},
       {120, "The data has been saved in 'C:\\My Kundlis'"},
-      {126, "Erro Printing!"},
+      {126, "Error Printing!"},
   };
   for (const auto& [number, text] : texts) EXPECT_EQ(StringTable::Text(number), QString::fromUtf8(text)) << number;
   // The field checks' own latitude and longitude messages.

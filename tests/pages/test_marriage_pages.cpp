@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QTextEdit>
 #include <tuple>
 
 #include "controls/Kundali.h"
+#include "controls/PageSurface.h"
 #include "controls/RecordingPageSurface.h"
 #include "engine/Functions.h"
 #include "engine/config/YourDetails.h"
@@ -74,6 +76,17 @@ TEST_F(MarriagePages, GeneralDetailsOfBothPersonsWithTheirTimeCorrections) {
   EXPECT_EQ(page.RowOf("VashyaKuta").head->text(), Text("VashyaKuta", "Marriage"));
   EXPECT_EQ(page.RowOf("Dob").head->text(), Text("Dob", "Gen"));
   EXPECT_EQ(page.RowOf("Gana").head->text(), QStringLiteral("Gana"));
+  // Every heading, whole, ends clear of the boy's value, by more than a blank: the long one is
+  // set smaller.
+  EXPECT_EQ(page.RowOf("Ltc").head->text(), QStringLiteral("Local Time Correction"));
+  for (const char* key : {"Dob", "Dab", "Tim", "Pob", "Cont", "Lat", "Long", "Ltc", "LMT", "Sidt", "Obliq", "NakL",
+                          "SunSi", "Decanate"}) {
+    const QLabel* head = page.RowOf(QLatin1String(key)).head;
+    const double ends = ReportPage::TwipsOf(head).left() +
+                        QFontMetricsF(head->font()).horizontalAdvance(head->text()) * PageSurface::kTwipsPerLayoutPixel;
+    EXPECT_LE(ends + 100, ReportPage::TwipsOf(page.RowOf(QLatin1String(key)).boy).left()) << key;
+  }
+  EXPECT_EQ(page.RowOf("LMT").head->font(), page.RowOf("Dob").head->font());
   // The hidden labels get their texts all the same; the page head's name is not used.
   EXPECT_EQ(page.lblNameHead->text(), QStringLiteral("Name"));
   EXPECT_EQ(page.lblBoyData->text(), QStringLiteral("Boy's Data"));

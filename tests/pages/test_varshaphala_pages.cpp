@@ -3,11 +3,13 @@
 // page that casts the year, the dashas of the year, the planet balas and the Harsha page.
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <cmath>
 #include <vector>
 
 #include "controls/Kundali.h"
+#include "controls/PageSurface.h"
 #include "engine/Functions.h"
 #include "pages/ThreeBirthsFixture.h"
 #include "pages/varshaphala/frmVarBalas.h"
@@ -335,7 +337,8 @@ TEST_F(VarshaPages, TripatakaPlacesTheGrahasAndListsTheirVedhas) {
   for (int k = 1; k < 12; ++k) EXPECT_EQ(page.lblTriNo[static_cast<size_t>(k)]->text(), QString::number(Functions::WrapSign(lagna + k)));
   for (int body = 1; body <= 9; ++body) {
     const int cell = Tripataka::Cell(Varsha().TriSign(body), lagna);
-    EXPECT_TRUE(page.lblTri[static_cast<size_t>(cell)]->text().split(u' ').contains(Annual().PlanetName(body))) << body;
+    EXPECT_TRUE(page.lblTri[static_cast<size_t>(cell)]->text().simplified().split(u' ').contains(Annual().PlanetName(body)))
+        << body;
   }
   // The Moon's row first: a blank, then the bodies in vedha with it, in body order.
   QString moon;
@@ -348,6 +351,32 @@ TEST_F(VarshaPages, TripatakaPlacesTheGrahasAndListsTheirVedhas) {
   EXPECT_EQ(page.Label1->text(), QStringLiteral("*"));
   EXPECT_LT(ReportPage::TwipsOf(page.Label1).bottom(), ReportPage::TwipsOf(page.lblTri[0]).top());
   EXPECT_EQ(AnyNotFound(), 0);
+}
+
+TEST_F(VarshaPages, TripatakaCellsHoldTheirBodiesWithinTheCellAndClearOfTheirNumbers) {
+  // Years enough that some cell holds three or more bodies.
+  int crowded = 0;
+  for (const NamedBirth& birth : Births()) {
+    for (int year = birth.year + 20; year < birth.year + 32; ++year) {
+      CastYear(birth, year);
+      frmVarTripat page;
+      for (size_t cell = 0; cell < 12; ++cell) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 cell %3").arg(QLatin1String(birth.place)).arg(year).arg(cell).toStdString());
+        const QLabel* names = page.lblTri[cell];
+        const QRect box = ReportPage::TwipsOf(names);
+        const QStringList lines = names->text().split(u'\n');
+        if (names->text().simplified().count(u' ') >= 2) ++crowded;
+        const QFontMetricsF metrics(names->font());
+        for (const QString& line : lines) {
+          EXPECT_LE(metrics.horizontalAdvance(line) * PageSurface::kTwipsPerLayoutPixel, box.width()) << line.toStdString();
+        }
+        EXPECT_GE(box.height() + 1, lines.size() * metrics.height() * PageSurface::kTwipsPerLayoutPixel);
+        EXPECT_NEAR(box.top() + box.height() / 2, frmVarTripat::CellPoint(static_cast<int>(cell)).y(), 1);
+        EXPECT_LE(ReportPage::TwipsOf(page.lblTriNo[cell]).bottom(), box.top());
+      }
+    }
+  }
+  EXPECT_GT(crowded, 0);
 }
 
 TEST_F(VarshaPages, PredictionPagesWriteThePeriodsAndTheYearsTexts) {

@@ -46,11 +46,7 @@ class PrintingFixture : public ::testing::Test {
   }
 
   // The message boxes shown so far, each as "title: text".
-  QStringList Shown() const {
-    QStringList shown;
-    for (const auto& message : messages_.shown) shown << message.title + QStringLiteral(": ") + message.text;
-    return shown;
-  }
+  QStringList Shown() const { return messages_.Titled(); }
 
   ProgramFixture program_;
   MemorySettingsStore settings_;

@@ -208,7 +208,7 @@ TEST_F(PrinterWriter, AFailureIsReportedOnceAndStopsTheRun) {
     {
       ModalGuard guard;
       EXPECT_FALSE(maker.PrintForm(page_)) << c.what;
-      EXPECT_EQ(guard.titles, QStringList({QStringLiteral("Erro Printing!")})) << c.what;
+      EXPECT_EQ(guard.titles, QStringList({QStringLiteral("Error Printing!")})) << c.what;
     }
     EXPECT_EQ(state_.MessageWindow().MessageNo(), 12) << c.what;
     EXPECT_EQ(state_.PrintAborted, -1) << c.what;

@@ -24,6 +24,7 @@
 #include "printing/clsPDFExporter.h"
 #include "shell/WindowTestSupport.h"
 #include "shell/frmMessage.h"
+#include "support/FileSizeLimit.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ class PrintDialog : public PrintingFixture {
                   .arg(state_.PrintAborted)
                   .arg(state_.CurrentPageNo);
       if (dialog.Ticked(QStringLiteral("FrontPage"))) log_ << QStringLiteral("front page ticked");
-      if (removeFile_) QFile::remove(ReportWriters::Exporter().filename());
+      if (duringRun_) duringRun_();
       return runnerAnswer_;
     };
     hooks_.getPdfFile = [this] {
@@ -120,7 +121,7 @@ class PrintDialog : public PrintingFixture {
   QList<bool> closed_;
   bool toolbar_ = true;
   std::optional<bool> runnerAnswer_ = true;
-  bool removeFile_ = false;
+  std::function<void()> duringRun_;
   QString pdfFile_;
 };
 
@@ -344,6 +345,58 @@ TEST_F(PrintDialog, NamesStayNamesAndFilesStayInTheirFolder) {
   EXPECT_EQ(dialog.cmbPageSel->currentText().size(), 100);
 }
 
+TEST_F(PrintDialog, ASetIsReplacedOnlyByAWholeNewFileAndItsNameIsKeptExactlyOrRefused) {
+  frmPrint& dialog = Dialog(1);
+  Tick(dialog, "Vimsot", true);
+  SaveAs(dialog, QStringLiteral("Full"));
+  // With the disk full, neither saving again nor renaming by letter case loses the set.
+  Tick(dialog, "Vimsot", false);
+  Tick(dialog, "Shadbala", true);
+  for (const QString& name : {QStringLiteral("Full"), QStringLiteral("full")}) {
+    SCOPED_TRACE(name.toStdString());
+    messages_.shown.clear();
+    {
+      const FileSizeLimit full(16);
+      SaveAs(dialog, name);
+    }
+    ASSERT_EQ(messages_.shown.size(), 1);
+    EXPECT_TRUE(messages_.shown[0].text.contains(QStringLiteral("could not be written")));
+    EXPECT_EQ(Names(dialog), QStringList{QStringLiteral("Full")});
+    EXPECT_EQ(IniFiles(), QStringList({"1Full.ini", "GENDAT.INI"}));
+    dialog.cmbPageSel->setEditText(QStringLiteral("Full"));
+    dialog.cmbPageSel_Click();
+    EXPECT_EQ(TickedKeys(dialog), QStringList{QStringLiteral("Vimsot")});
+    Tick(dialog, "Vimsot", false);
+    Tick(dialog, "Shadbala", true);
+  }
+
+  // A name that would not come back as typed is refused; any other is kept to the letter.
+  const QString refused[] = {QStringLiteral("a") + QChar(0xFFFF), QStringLiteral("b") + QChar(0xD800),
+                             QStringLiteral("c") + QChar(0xDC00) + QStringLiteral("d"), QStringLiteral("e]f"),
+                             QStringLiteral("tab\there"), QStringLiteral("two\nlines")};
+  for (const QString& name : refused) {
+    messages_.shown.clear();
+    SaveAs(dialog, name);
+    ASSERT_EQ(messages_.shown.size(), 1);
+    EXPECT_TRUE(messages_.shown[0].text.contains(QStringLiteral("cannot keep")));
+  }
+  EXPECT_EQ(Names(dialog), QStringList{QStringLiteral("Full")});
+  EXPECT_EQ(IniFiles(), QStringList({"1Full.ini", "GENDAT.INI"}));
+  const QString kept[] = {QString::fromUtf8("Grüße"), QString::fromUtf8("日本の星"),
+                          QString::fromUtf8("Star \U0001F31F"), QStringLiteral("[bracket"), QChar(0xFFFD) + QStringLiteral("x")};
+  for (const QString& name : kept) {
+    SCOPED_TRACE(name.toStdString());
+    Tick(dialog, "Shadbala", true);
+    SaveAs(dialog, name);
+    EXPECT_TRUE(Names(dialog).contains(name));
+    Tick(dialog, "Shadbala", false);
+    dialog.cmbPageSel->setCurrentIndex(static_cast<int>(Names(dialog).indexOf(name)));
+    dialog.cmbPageSel_Click();
+    EXPECT_EQ(TickedKeys(dialog), QStringList{QStringLiteral("Shadbala")});
+  }
+  EXPECT_EQ(Names(dialog).size(), 6);
+}
+
 TEST_F(PrintDialog, ComingBackToTheDialogLoadsTheFirstSetAgain) {
   frmPrint& opened = Dialog(1);
   SaveAs(opened, QStringLiteral("Front"));
@@ -405,61 +458,131 @@ TEST_F(PrintDialog, APrintRunAroundItsRunner) {
   EXPECT_EQ(varsha.txtYearCount->text(), QStringLiteral("1"));
 }
 
+TEST_F(PrintDialog, NothingRunsWithoutAPrinterOrATickedTopic) {
+  bool printer = false;
+  hooks_.printerReady = [&printer] { return printer; };
+  const struct {
+    int mode;
+    bool printer;
+    const char* key;
+    QString said;
+  } cases[] = {
+      {1, false, "FrontPage",
+       "Print: No printer is set up on this computer, so the report cannot be printed. Export PDF, in the File menu, "
+       "makes the same pages as a PDF file."},
+      {1, true, nullptr, "Print: No topic is ticked: tick at least one topic to print."},
+      // The group alone, its pages clear, is no topic.
+      {1, true, "Dashas", "Print: No topic is ticked: tick at least one topic to print."},
+      {3, true, nullptr, "Export PDF: No topic is ticked: tick at least one topic to export."},
+      {3, false, nullptr, "Export PDF: No topic is ticked: tick at least one topic to export."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.said.toStdString());
+    printer = c.printer;
+    log_.clear();
+    messages_.shown.clear();
+    frmPrint& dialog = Dialog(1);
+    dialog.setMode(c.mode);
+    dialog.show();
+    if (c.key) {
+      const QSignalBlocker quiet(dialog.tvwPrint);
+      Tick(dialog, c.key, true);
+    }
+    dialog.cmdPrint->click();
+    EXPECT_EQ(Shown(), QStringList{c.said});
+    EXPECT_TRUE(log_.isEmpty());  // no file asked for, no runner
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(dialog.PrintSuccess());
+    EXPECT_TRUE(toolbar_);
+  }
+}
+
 TEST_F(PrintDialog, APdfRunSucceedsOnlyWithItsFileWritten) {
   QTemporaryDir dir;
+  const auto files = [&dir] { return QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot); };
+  const auto content = [](const QString& file) {
+    QFile read(file);
+    return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray();
+  };
   // The file dialog cancelled: nothing runs and the dialog stays.
-  frmPrint& cancelled = OpenPdf();
-  cancelled.cmdPrint->click();
+  frmPrint& dialog = OpenPdf();
+  Tick(dialog, "FrontPage", true);
+  dialog.cmdPrint->click();
   EXPECT_EQ(log_, QStringList{QStringLiteral("file dialog")});
-  EXPECT_FALSE(cancelled.PrintSuccess());
-  EXPECT_TRUE(cancelled.isVisible());
+  EXPECT_FALSE(dialog.PrintSuccess());
+  EXPECT_TRUE(dialog.isVisible());
   EXPECT_TRUE(toolbar_);
+  EXPECT_TRUE(messages_.shown.isEmpty());
 
-  // A file that cannot be started.
-  log_.clear();
-  pdfFile_ = dir.filePath(QStringLiteral("no/such/folder/report.pdf"));
-  cancelled.cmdPrint->click();
-  EXPECT_EQ(log_, QStringList{QStringLiteral("file dialog")});
-  ASSERT_EQ(messages_.shown.size(), 1);
-  EXPECT_TRUE(messages_.shown[0].text.contains(pdfFile_));
-  EXPECT_TRUE(cancelled.isVisible());
-
-  // A file lost before it is finished.
-  log_.clear();
-  pdfFile_ = dir.filePath(QStringLiteral("lost.pdf"));
-  removeFile_ = true;
-  {
-    ModalGuard guard;
-    cancelled.cmdPrint->click();
-    EXPECT_EQ(guard.titles, QStringList{QStringLiteral("Erro Printing!")});
+  // A file that cannot be started: its folder is missing, or nobody may write in it.
+  for (const QString& file : {dir.filePath(QStringLiteral("no/such/folder/report.pdf")),
+                              QStringLiteral("/proc/vantrel-report.pdf")}) {
+    SCOPED_TRACE(file.toStdString());
+    log_.clear();
+    messages_.shown.clear();
+    pdfFile_ = file;
+    dialog.cmdPrint->click();
+    EXPECT_EQ(log_, QStringList{QStringLiteral("file dialog")});
+    ASSERT_EQ(messages_.shown.size(), 1);
+    EXPECT_TRUE(messages_.shown[0].text.startsWith(QStringLiteral("The PDF file '%1' could not be written: ").arg(file)))
+        << messages_.shown[0].text.toStdString();
+    EXPECT_TRUE(dialog.isVisible());
   }
-  EXPECT_EQ(state_.MessageWindow().MessageNo(), 12);
-  EXPECT_FALSE(cancelled.PrintSuccess());
-  EXPECT_TRUE(cancelled.isVisible());
+
+  // While the run writes, the chosen name keeps the older file, and the new pages stand under
+  // no name of their own; when the disk fills, the older file stays as it was.
+  pdfFile_ = dir.filePath(QStringLiteral("report.pdf"));
+  {
+    QFile older(pdfFile_);
+    ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+    older.write("older report");
+  }
+  QStringList during;
+  duringRun_ = [&] { during = files() << QString::fromLatin1(content(pdfFile_)); };
+  messages_.shown.clear();
+  {
+    const FileSizeLimit full(200);
+    dialog.cmdPrint->click();
+  }
+  EXPECT_EQ(during, QStringList({"report.pdf", "older report"}));
+  ASSERT_EQ(messages_.shown.size(), 1);
+  EXPECT_EQ(messages_.shown[0].title, QStringLiteral("Export PDF"));
+  EXPECT_TRUE(messages_.shown[0].text.startsWith(QStringLiteral("The PDF file '%1' could not be written: ").arg(pdfFile_)));
+  EXPECT_TRUE(messages_.shown[0].text.endsWith(QStringLiteral(" Nothing was written under that name.")));
+  EXPECT_EQ(content(pdfFile_), QByteArray("older report"));
+  EXPECT_EQ(files(), QStringList{QStringLiteral("report.pdf")});
+  EXPECT_FALSE(dialog.PrintSuccess());
+  EXPECT_TRUE(dialog.isVisible());
   EXPECT_TRUE(toolbar_);
   EXPECT_TRUE(closed_.isEmpty());
+  duringRun_ = {};
 
-  // A run that fails outside its runner's care ends the same way.
-  removeFile_ = false;
-  pdfFile_ = dir.filePath(QStringLiteral("thrown.pdf"));
+  // A run that fails outside its runner's care leaves no file behind either.
   hooks_.runner = [](int, frmPrint&) -> std::optional<bool> { throw std::runtime_error("page"); };
   services_.SetHooks(hooks_);
   frmPrint& throwing = Dialog(1);
   throwing.setMode(3);
+  Tick(throwing, "FrontPage", true);
   {
     ModalGuard guard;
     throwing.cmdPrint->click();
-    EXPECT_EQ(guard.titles, QStringList{QStringLiteral("Erro Printing!")});
+    EXPECT_EQ(guard.titles, QStringList{QStringLiteral("Error Printing!")});
   }
+  EXPECT_EQ(state_.MessageWindow().MessageNo(), 12);
   EXPECT_FALSE(throwing.PrintSuccess());
   EXPECT_TRUE(toolbar_);
+  EXPECT_EQ(files(), QStringList{QStringLiteral("report.pdf")});
+  EXPECT_EQ(content(pdfFile_), QByteArray("older report"));
 
-  // A finished file closes the dialog, and its opener hears of it once.
-  removeFile_ = false;
-  pdfFile_ = dir.filePath(QStringLiteral("report.pdf"));
-  cancelled.cmdPrint->click();
-  EXPECT_TRUE(QFile::exists(pdfFile_));
-  EXPECT_FALSE(cancelled.isVisible());
+  // A finished file takes the name, says where it went and closes the dialog, whose opener
+  // hears of it once.
+  messages_.shown.clear();
+  dialog.cmdPrint->click();
+  EXPECT_TRUE(content(pdfFile_).startsWith("%PDF-"));
+  EXPECT_EQ(files(), QStringList{QStringLiteral("report.pdf")});
+  EXPECT_EQ(Shown(), QStringList(QStringLiteral("Export PDF: The report was written to '%1': 1 page.").arg(pdfFile_)));
+  EXPECT_EQ(messages_.shown[0].icon, MessageSink::Icon::Information);
+  EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(closed_, QList<bool>{true});
 }
 

@@ -22,9 +22,12 @@ TEST(WholeReport, EveryTopicOfTheHoroscopeReachesThePdfOnItsOwnPageInOrder) {
 
   const QString file = dir.filePath(QStringLiteral("report.pdf"));
   ASSERT_TRUE(program.ExportWholeReport(file));
-  EXPECT_TRUE(program.messages.shown.isEmpty());
   const QString text = PdfText(file);
   ASSERT_FALSE(text.isEmpty());
+  // The one message of the run says where the file went and how many pages it has.
+  EXPECT_EQ(program.messages.Titled(), QStringList(QStringLiteral("Export PDF: The report was written to '%1': %2 pages.")
+                                             .arg(file)
+                                             .arg(text.count(u'\f'))));
   const QStringList missing = MissingHeadings(text, HoroscopeReportHeadings());
   EXPECT_TRUE(missing.isEmpty()) << missing.join(QStringLiteral("; ")).toStdString();
   // Every page numbered in its corner, across the run.
@@ -53,7 +56,8 @@ TEST(WholeReport, AVarshaphalaRunOfTwoYearsPrintsEachYearsPagesWithItsOwnChart) 
     startYear = dialog.txtStartYear->text().toInt();
     dialog.txtYearCount->setText(QStringLiteral("2"));
   }));
-  EXPECT_TRUE(program.messages.shown.isEmpty());
+  ASSERT_EQ(program.messages.shown.size(), 1);
+  EXPECT_TRUE(program.messages.shown[0].text.startsWith(QStringLiteral("The report was written to")));
   EXPECT_EQ(startYear, 1980 + offset);
   const QStringList pages = PdfText(file).split(u'\f', Qt::SkipEmptyParts);
   // Nine topics a year, the first year's pages first.

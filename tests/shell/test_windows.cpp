@@ -104,7 +104,7 @@ TEST_F(WindowTest, MessageBoxChoiceIsRememberedAndCarriesOver) {
 
   // The printer's message has no box, but its Close writes the box's state all the same.
   WhenModal([&](QWidget*) {
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("Erro Printing!"));
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Error Printing!"));
     EXPECT_FALSE(form.chkDontShow->isVisible());
     QTest::keyClick(&form, Qt::Key_Escape);
   });

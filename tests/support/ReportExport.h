@@ -23,7 +23,7 @@ inline void ConnectPrinting(ProgramPrintServices& print, mdiMother& main) {
   print.SetPrinter(&main.Printer());
   print.SetHooks({[&print](int reportMode, frmPrint& dialog) { return print.RunReport(reportMode, dialog); },
                   [&main] { return main.GetPDFFile(); }, [&main](bool enabled) { main.tbMain->setEnabled(enabled); },
-                  {}});
+                  {}, [&print] { return print.PrinterReady(); }});
 }
 
 // The dialog opened from the main window, every topic of the report ticked, Export pressed;

@@ -56,7 +56,7 @@ constexpr Entry kEntries[] = {
     {123, u"Get kundli details from file."},
     {124, u"Export Person Database to file."},
     {125, u"Import Person Database from file."},
-    {126, u"Erro Printing!"},
+    {126, u"Error Printing!"},
 };
 
 const Entry* Find(int number) {

@@ -24,6 +24,8 @@ constexpr int kBoyX = 4200;
 constexpr int kGirlX = 7200;
 constexpr int kRowHeight = 375;
 constexpr int kGirlWidth = 2655;
+// The clear space a heading keeps before the boy's value.
+constexpr int kHeadGap = 120;
 
 // The rows from the top: heading key (category "Gen" unless named), the names of the
 // heading and of the two value labels, whether the values take the English face.
@@ -219,6 +221,15 @@ void frmMarFront::SetHeadings() {
   for (const QString& key : FillOrder()) {
     const TextValue text = MarriageHeading(key) ? boy.GetHeadValue(1, key, "Marriage") : boy.GetHeadValue(1, key, "Gen");
     RowOf(key).head->setText(text.IsText() ? text.ToText() : QString());
+  }
+  // The wider heading boxes reach past the start of the boy's values; a caption that would run
+  // into them is set in a smaller size instead.
+  const int room = kBoyX - kHeadX - kHeadGap;
+  for (int i = 0; i < rows_.size(); ++i) {
+    QLabel* head = rows_[i].second.head;
+    if (TwipsOf(head).width() <= room) continue;
+    FitLines(head, room, 1);
+    Place(head, QRect(kHeadX, kRows[i].top, room, kRowHeight));
   }
   const TextValue boyData = boy.GetHeadValue(1, QStringLiteral("BoyData"), "Marriage");
   lblBoyData->setText(boyData.IsText() ? boyData.ToText() : QString());

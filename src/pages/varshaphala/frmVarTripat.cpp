@@ -3,6 +3,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <algorithm>
 
 #include "engine/Functions.h"
 #include "pages/common/PageLine.h"
@@ -19,6 +20,10 @@ constexpr int kBarLeft = 1300, kLeftPole = 3300, kMiddlePole = 5700, kRightPole 
 constexpr int kTops = 3150, kUpperBar = 4150, kMiddleBar = 5150, kLowerBar = 6150, kFeet = 7150;
 constexpr int kFlagTop = 2500, kFlagTip = 2650, kFlagFoot = 2800, kFlagWidth = 450;
 constexpr int kCellWidth = 1100, kCellHeight = 270;
+// A cell's sign number stands this far above the top of its names, to the right of the point.
+constexpr int kNumberRise = 260, kNumberHeight = 250;
+// Up to ten bodies can share a cell; beyond this many lines their size goes down instead.
+constexpr int kCellLines = 3;
 constexpr int kBoxTop = 7750;
 constexpr int kBoxHeight = 2100;
 
@@ -42,6 +47,7 @@ frmVarTripat::frmVarTripat(QWidget* parent) : ReportPage(parent) {
   PageSteps::Run("frmVarTripat", "FindTripatakaVedhas", [this] { FindTripatakaVedhas(); });
   PageSteps::Run("frmVarTripat", "ApplyTripatakaTexts", [this] { ApplyTripatakaTexts(); });
   PageSteps::Run("frmVarTripat", "ApplyTripatakaColors", [this] { ApplyTripatakaColors(); });
+  PageSteps::Run("frmVarTripat", "FitTripatakaCells", [this] { FitTripatakaCells(); });
 }
 
 void frmVarTripat::Layout() {
@@ -76,7 +82,7 @@ void frmVarTripat::Layout() {
     names->setPalette(palette);
     lblTri[static_cast<size_t>(cell)] = names;
     QLabel* number = AddLabel(QStringLiteral("lblTriNo(%1)").arg(cell),
-                              QRect(p.x() + 80, p.y() - kCellHeight / 2 - 260, 420, 250));
+                              QRect(p.x() + 80, p.y() - kCellHeight / 2 - kNumberRise, 420, kNumberHeight));
     number->setFont(QFont(QStringLiteral("Arial"), 7));
     lblTriNo[static_cast<size_t>(cell)] = number;
   }
@@ -147,3 +153,12 @@ void frmVarTripat::ApplyTripatakaTexts() {
 }
 
 void frmVarTripat::ApplyTripatakaColors() { SetHeadColors(VarshaPage::Style().Colors); }
+
+void frmVarTripat::FitTripatakaCells() {
+  for (int cell = 0; cell < 12; ++cell) {
+    const int height = std::max(kCellHeight, FitLines(lblTri[static_cast<size_t>(cell)], kCellWidth, kCellLines));
+    const QPoint p = CellPoint(cell);
+    Place(lblTri[static_cast<size_t>(cell)], QRect(p.x() - kCellWidth / 2, p.y() - height / 2, kCellWidth, height));
+    Place(lblTriNo[static_cast<size_t>(cell)], QRect(p.x() + 80, p.y() - height / 2 - kNumberRise, 420, kNumberHeight));
+  }
+}

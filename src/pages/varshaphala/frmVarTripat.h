@@ -40,4 +40,7 @@ class frmVarTripat : public ReportPage {
   void AppendVedha(int rowBody, int body);
   void ApplyTripatakaTexts();
   void ApplyTripatakaColors();
+  // Sets each cell's bodies on as many lines as they need within the cell's width, centred on
+  // the cell's point, in a smaller size only beyond three lines.
+  void FitTripatakaCells();
 };
