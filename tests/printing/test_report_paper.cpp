@@ -80,6 +80,9 @@ TEST(ReportPaper, TheHoroscopeReportsOfTwoBirthsFitA4AndLetter) {
     for (const Paper& paper : kPapers) {
       const QString file = dir.filePath(QStringLiteral("horoscope-%1-%2.pdf").arg(birth).arg(paper.name));
       ASSERT_TRUE(program.ExportWholeReport(file, {}, QPageSize(paper.id)));
+      // The run's one message says where the file went.
+      ASSERT_EQ(program.messages.shown.size(), 1) << program.messages.Titled().join(u'\n').toStdString();
+      program.messages.shown.clear();
       EXPECT_TRUE(MissingHeadings(PdfText(file), HoroscopeReportHeadings()).isEmpty());
       ExpectFitsItsPaper(file, paper, "birth " + std::to_string(birth + 1) + " on " + paper.name);
     }

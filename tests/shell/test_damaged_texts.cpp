@@ -16,11 +16,7 @@ int Boxes(const RecordingMessageSink& sink, const QString& word) {
   return n;
 }
 
-QString AllTexts(const RecordingMessageSink& sink) {
-  QStringList texts;
-  for (const auto& m : sink.shown) texts << m.title + QStringLiteral(": ") + m.text;
-  return texts.join(u'\n');
-}
+QString AllTexts(const RecordingMessageSink& sink) { return sink.Titled().join(u'\n'); }
 
 class DamagedTexts : public ::testing::Test {
  protected:
@@ -64,13 +60,19 @@ TEST_F(DamagedTexts, NullPlanetAbbreviationsRaiseOneBoxAndTheProgramGoesOn) {
 
 TEST_F(DamagedTexts, ATableLostWhileTheProgramRunsIsReportedOnce) {
   RunReport();
-  ASSERT_TRUE(program_.messages.shown.isEmpty()) << AllTexts(program_.messages).toStdString();
+  // Nothing but the export's own word on where the file went.
+  ASSERT_EQ(program_.messages.shown.size(), 1) << AllTexts(program_.messages).toStdString();
+  program_.messages.shown.clear();
   Damage(QStringLiteral("DROP TABLE VPHALA"));
   program_.login->SelectMode(4);
   RunReport();
   const RecordingMessageSink& sink = program_.messages;
   EXPECT_EQ(Boxes(sink, QStringLiteral("could not be read (table VPHALA)")), 1) << AllTexts(sink).toStdString();
-  for (const auto& m : sink.shown) EXPECT_TRUE(m.text.contains(QStringLiteral("ENGLISH.Dat"))) << m.text.toStdString();
+  for (const auto& m : sink.shown) {
+    if (m.title != QStringLiteral("Export PDF")) {
+      EXPECT_TRUE(m.text.contains(QStringLiteral("ENGLISH.Dat"))) << m.text.toStdString();
+    }
+  }
 }
 
 }  // namespace
