@@ -52,7 +52,8 @@ class BusyWindow : public RunProgress {
 
 void ProgramPrintServices::OpenPrintDialog(QWidget* owner, Mode mode, bool modal,
                                            std::function<void(bool finished)> closed) {
-  if (dialog_) {
+  // A dialog closed but not yet deleted is past its run: a new one takes its place.
+  if (dialog_ && dialog_->isVisible()) {
     dialog_->raise();
     dialog_->activateWindow();
     return;
