@@ -106,8 +106,8 @@ void FurtherWealthYogas(const DhanaView& v, YogaSink& sink) {
   if (JoinsSecondLord(v, 4)) report(kMatriMoolat);
   if (JoinsSecondLord(v, 7)) report(kKalatraMoolat);
   if (HouseTwoScore(v.chart, f) > 1100) report(kAmarAnanta);
-  // The Lagna lord's body number against the second lord's sign, as the rule has it.
-  if (v.L(1) == v.H(2) && f.HouseLord[1] == v.L(2)) report(kAyatna);
+  // Ayatna: the lords of the Lagna and the 2nd in each other's houses.
+  if (v.L(1) == v.H(2) && v.L(2) == a) report(kAyatna);
 
   if (f.MercurySign == House(f.SunSign, 2) && f.MoonSign == House(f.MercurySign, 11) &&
       InHouses(f.JupiterSign, f.MercurySign, {5, 9})) {

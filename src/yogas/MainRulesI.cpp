@@ -16,7 +16,12 @@ bool InKendra(int sign, int referenceSign) { return InHouses(sign, referenceSign
 void MoonAndLagnaYogas(MainRun& r) {
   const ChartFacts& f = r.f;
   if (InHouses(f.JupiterSign, f.MoonSign, {4, 7, 10})) r.Report(1);
-  if (InHouses(f.VenusSign, f.MoonSign, {4, 7, 10})) r.Report(2);
+  // Amala: a natural benefic in the 10th from the Lagna or from the Moon, reported once.
+  bool amala = false;
+  for (int sign : {f.JupiterSign, f.VenusSign, f.MercurySign}) {
+    amala = amala || sign == r.H(10) || sign == House(f.MoonSign, 10);
+  }
+  if (amala) r.Report(2);
   if (InHouses(f.JupiterSign, f.MoonSign, {6, 7, 8}) && InHouses(f.VenusSign, f.MoonSign, {6, 7, 8}) &&
       InHouses(f.MercurySign, f.MoonSign, {6, 7, 8})) {
     r.Report(3);
@@ -145,8 +150,7 @@ void SunFlankYogas(MainRun& r) {
     return;
   }
   if (beneficIn(House(sun, 2))) r.Report(26);
-  // The eleventh sign, where the classical rule has the twelfth.
-  if (beneficIn(House(sun, 11))) r.Report(27);
+  if (beneficIn(House(sun, 12))) r.Report(27);
 }
 
 }  // namespace

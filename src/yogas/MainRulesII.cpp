@@ -23,10 +23,10 @@ int CountSeven(const MainRun& r, Test test) {
 // Rules 28 to 33.
 void MoonFlanksAndSpread(MainRun& r) {
   const ChartFacts& f = r.f;
-  // Measured from the Moon. The 12th sign gives Sunapha and the 2nd Anapha here, the
-  // other way round from the classical rule; the first of Mercury to Saturn that fits reports.
+  // Measured from the Moon: a planet from Mercury to Saturn in the 2nd sign gives Sunapha, in
+  // the 12th Anapha; the first that fits reports.
   const int moonSignsPassed = static_cast<int>(std::floor(Longitude(r.chart, kMoon) / 30.0));
-  for (const auto& [rule, offset] : {std::pair{28, 12}, std::pair{29, 2}}) {
+  for (const auto& [rule, offset] : {std::pair{28, 2}, std::pair{29, 12}}) {
     const int sign = Functions::WrapSign(moonSignsPassed + offset);
     for (int body = kMercury; body <= kSaturn; ++body) {
       if (r.S(body) == sign) {
@@ -65,10 +65,10 @@ void MoonFlanksAndSpread(MainRun& r) {
 // Rules 34 to 41.
 void PlacementYogas(MainRun& r) {
   const ChartFacts& f = r.f;
-  // Bhagya is measured from Uranus, the body the rule's reference leaves over.
-  constexpr int kUranus = 10;
+  // Bhagya: Jupiter, the significator of fortune, with the lord of the 9th in the 11th. Where
+  // Jupiter rules the 9th itself, it needs only to stand there.
   const int ninthLordSign = r.S(f.HouseLord[9]);
-  if (r.S(kUranus) == ninthLordSign && ninthLordSign == r.H(11)) r.Report(34);
+  if (f.JupiterSign == ninthLordSign && ninthLordSign == r.H(11)) r.Report(34);
 
   if (r.InHouse(kJupiter, {5, 6, 7}) && r.InHouse(kMercury, {5, 6, 7}) && r.InHouse(kVenus, {5, 6, 7}) &&
       r.InHouse(kMoon, {5, 6, 7}) && r.InHouse(kSaturn, {1, 3, 11}) && r.InHouse(kRahu, {1, 3, 11}) &&

@@ -79,11 +79,13 @@ void StrongPlanetYogas(MainRun& r) {
     r.Report(52);
   }
 
-  // Pushkala: once for every strong body in the Lagna, when the Moon's dispositor aspects it.
+  // Pushkala: a strong body in the Lagna, which the Moon's dispositor aspects. The yoga is one,
+  // however many strong bodies stand there.
+  bool strongInLagna = false;
   for (int body = kSun; body <= kMoon; ++body) {
-    if (r.S(body) != f.AscSign || !Dignified(body, r.S(body))) continue;
-    if (DispositorAspectsLagna(r, LordOf(f.MoonSign))) r.Report(53);
+    strongInLagna = strongInLagna || (r.S(body) == f.AscSign && Dignified(body, r.S(body)));
   }
+  if (strongInLagna && DispositorAspectsLagna(r, LordOf(f.MoonSign))) r.Report(53);
 
   // Viranchi: with a Scorpio Lagna only the two dignities count.
   const bool scorpio = f.AscSign == 8;

@@ -2,6 +2,8 @@
 // The Raja-yoga classes, best first, and the Maha yoga. Each class reports the first of its
 // rules that holds under the class's heading; a report of the first three classes closes the
 // classes after it through the marker.
+#include <iterator>
+
 #include "engine/planets.h"
 #include "yogas/MainRules.h"
 
@@ -148,14 +150,16 @@ void RunRajaYogaChain(MainRun& run) {
 }
 
 void CheckMahaYoga(MainRun& run) {
-  static constexpr int kPairs[27][2] = {{2, 1},  {4, 1},  {5, 1},  {7, 1},  {9, 1},  {10, 1}, {11, 1},
-                                        {2, 4},  {2, 5},  {2, 7},  {2, 9},  {2, 10}, {2, 11}, {4, 5},
-                                        {4, 7},  {4, 9},  {4, 10}, {4, 11}, {5, 7},  {9, 5},  {10, 5},
-                                        {11, 5}, {7, 9},  {10, 7}, {11, 7}, {9, 10}, {11, 9}};
-  for (const auto& [a, b] : kPairs) {
-    if (run.S(run.f.HouseLord[a]) == run.H(b) && run.S(run.f.HouseLord[b]) == run.H(a)) {
-      run.Report(kMahaYogaRule);
-      return;
+  // Every pair of the eight houses, 10 and 11 among them.
+  static constexpr int kHouses[] = {1, 2, 4, 5, 7, 9, 10, 11};
+  for (size_t i = 0; i < std::size(kHouses); ++i) {
+    for (size_t j = i + 1; j < std::size(kHouses); ++j) {
+      const int a = kHouses[i];
+      const int b = kHouses[j];
+      if (run.S(run.f.HouseLord[a]) == run.H(b) && run.S(run.f.HouseLord[b]) == run.H(a)) {
+        run.Report(kMahaYogaRule);
+        return;
+      }
     }
   }
 }

@@ -87,12 +87,12 @@ TEST(MainYogas, RulesOneToTwentySeven) {
        {"ChandraMangala/ChandraMangalaYoga", "GuruMangala/GuruMangalaYoga", "Jeeva/JeevaYoga"}, {}},
       {"Jupiter 2nd and Venus 12th from the Sun", {1, 5, 5, 4, 9, 6, 11, 3, 3, 9}, {"Ubhaychari/UbhaychariYoga"},
        {"SubhavesiYoga/SubhavesiYoga", "SubhavasiYoga/SubhavasiYoga"}},
-      {"Jupiter alone 12th from the Sun", {1, 5, 5, 7, 9, 4, 11, 3, 3, 9}, {},
-       {"Ubhaychari/UbhaychariYoga", "SubhavesiYoga/SubhavesiYoga", "SubhavasiYoga/SubhavasiYoga"}},
-      {"Jupiter alone 11th from the Sun", {1, 5, 5, 7, 9, 3, 11, 3, 3, 9}, {"SubhavasiYoga/SubhavasiYoga"},
+      {"Jupiter alone 12th from the Sun", {1, 5, 5, 7, 9, 4, 11, 3, 3, 9}, {"SubhavasiYoga/SubhavasiYoga"},
        {"Ubhaychari/UbhaychariYoga", "SubhavesiYoga/SubhavesiYoga"}},
-      {"Venus 2nd and Jupiter 11th from the Sun", {1, 5, 5, 6, 9, 3, 11, 3, 3, 9},
-       {"SubhavesiYoga/SubhavesiYoga", "SubhavasiYoga/SubhavasiYoga"}, {"Ubhaychari/UbhaychariYoga"}},
+      {"Jupiter alone 11th from the Sun", {1, 5, 5, 7, 9, 3, 11, 3, 3, 9}, {},
+       {"Ubhaychari/UbhaychariYoga", "SubhavesiYoga/SubhavesiYoga", "SubhavasiYoga/SubhavasiYoga"}},
+      {"Venus 2nd and Jupiter 11th from the Sun", {1, 5, 5, 6, 9, 3, 11, 3, 3, 9}, {"SubhavesiYoga/SubhavesiYoga"},
+       {"SubhavasiYoga/SubhavasiYoga", "Ubhaychari/UbhaychariYoga"}},
   };
   for (const auto& c : cases) {
     const QStringList reports = MainReports(c.signs);

@@ -57,16 +57,17 @@ void Check(const Case& c) {
 
 TEST(MainYogasLater, LoopsAndCounts) {
   const Case cases[] = {
-      {"Moon in 5, Mercury and Venus in 4", {{1, 6, 4, 4, 9, 11, 2, 5, 3, 9}}, {"Sunapha/SunaphaYoga"}, {}},
-      {"Moon in 5, Mars in 6", {{1, 8, 8, 9, 6, 11, 2, 5, 3, 9}}, {"Anapha/AnaphaYoga"}, {}},
+      {"Moon in 5, Mercury and Venus in 4", {{1, 6, 4, 4, 9, 11, 2, 5, 3, 9}}, {"Anapha/AnaphaYoga"}, {}},
+      {"Moon in 5, Mars in 6", {{1, 8, 8, 9, 6, 11, 2, 5, 3, 9}}, {"Sunapha/SunaphaYoga"}, {}},
       {"tenth lord with three more", {{1, 7, 7, 7, 9, 11, 7, 3, 3, 9}}, {}, {"Pravrajya/Pravrajya"}},
       {"tenth lord with four more", {{1, 7, 7, 7, 7, 11, 7, 3, 3, 9}}, {"Pravrajya/Pravrajya"}, {}},
       {"one body in 7, four below and four above", {{1, 7, 3, 4, 5, 6, 8, 9, 10, 11}}, {"Anivahuppu/AnivaHuppu"}, {}},
       {"one of the eight in its sign", {{1, 7, 3, 4, 5, 6, 8, 9, 10, 7}}, {}, {"Anivahuppu/AnivaHuppu"}},
-      {"Jupiter and Uranus in 11", {{1, 5, 6, 7, 9, 11, 2, 3, 3, 9}, {{10, 315}}}, {"Bhagya/BhagyaYoga"}, {}},
-      {"Jupiter in 11, Uranus in 1", {{1, 5, 6, 7, 9, 11, 2, 3, 3, 9}}, {}, {"Bhagya/BhagyaYoga"}},
+      {"Jupiter, lord of 9, in 11", {{1, 5, 6, 7, 9, 11, 2, 3, 3, 9}}, {"Bhagya/BhagyaYoga"}, {}},
+      {"Jupiter, lord of 9, in 10, Uranus in 11", {{1, 5, 6, 7, 9, 10, 2, 3, 3, 9}, {{10, 315}}}, {},
+       {"Bhagya/BhagyaYoga"}},
       {"Libra Lagna, Saturn and Venus in it, Moon in Aries, Mars in Pisces", {{7, 3, 3, 7, 12, 9, 7, 1, 4, 10}},
-       {"Pushkala/PushkalaYoga", "Pushkala/PushkalaYoga"}, {}},
+       {"Pushkala/PushkalaYoga"}, {}},
       {"Saturn in Aries, Mars in Cancer, the rest in fall too", {{3, 7, 12, 6, 4, 10, 1, 8, 5, 11}},
        {"Narpat/NarpatYoga"}, {}},
       {"three in house 1", {{1, 1, 1, 1, 2, 6, 8, 12, 3, 9}}, {}, {"Abdhuta/Abadhuta"}},
@@ -186,7 +187,7 @@ TEST(RajaYogas, ClassesReportTheirFirstRule) {
   }
 }
 
-TEST(RajaYogas, MahaYogaOnceForAnyExchangeButOfTheTenthAndEleventhLords) {
+TEST(RajaYogas, MahaYogaOnceForAnyExchangeOfTheEightHousesLords) {
   const struct {
     const char* what;
     Signs signs;
@@ -194,7 +195,7 @@ TEST(RajaYogas, MahaYogaOnceForAnyExchangeButOfTheTenthAndEleventhLords) {
   } cases[] = {
       {"Leo Lagna, Sun in Aries, Mars in Leo", {5, 1, 2, 4, 5, 8, 7, 3, 9, 3}, 1},
       {"two exchanges", {1, 5, 6, 7, 9, 1, 4, 10, 3, 9}, 1},
-      {"the 10th and 11th lords exchanged alone", {2, 5, 3, 2, 8, 11, 12, 6, 1, 7}, 0},
+      {"the 10th and 11th lords exchanged alone", {2, 5, 3, 2, 8, 11, 12, 6, 1, 7}, 1},
       {"after a first-class report", {5, 6, 5, 12, 10, 3, 2, 4, 6, 12}, 1},
   };
   for (const auto& c : cases) {

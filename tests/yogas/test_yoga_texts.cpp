@@ -94,14 +94,13 @@ TEST_F(YogaTexts, EveryHeadingKeyHasItsOwnHeadingAndNoRowIsLeftOver) {
   ExpectOneRowPerKey(keys, rows);
   for (const QString& key : keys) EXPECT_LE(rows.value(key).size(), 40) << key.toStdString();
 
-  // Yogas that can stand on one page are told apart by their headings; the two Brahma rules
-  // may share theirs.
+  // Yogas that can stand on one page are told apart by their headings, the two readings of
+  // Brahma among them.
   QMap<QString, QString> keyOfHeading;
   for (const QString& key : keys) {
     const QString heading = rows.value(key);
     const QString other = keyOfHeading.value(heading);
-    const bool brahmaPair = QSet<QString>{key, other} == QSet<QString>{"Brahma", "BrahmaYoga"};
-    EXPECT_TRUE(other.isEmpty() || brahmaPair) << key.toStdString() << " and " << other.toStdString();
+    EXPECT_TRUE(other.isEmpty()) << key.toStdString() << " and " << other.toStdString();
     keyOfHeading.insert(heading, key);
   }
 }
