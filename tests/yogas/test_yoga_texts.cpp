@@ -142,4 +142,36 @@ TEST_F(YogaTexts, BandhuPujyaWithJupiterInTheEighthIsNotToldItIsWellPlaced) {
   }
 }
 
+// A reader checks his chart against the text, so the text names the test the rule makes, also
+// where it is easy to leave out, and none that the rule no longer makes.
+TEST_F(YogaTexts, TextsNameTheTestsTheirRulesMake) {
+  const struct {
+    const char* key;
+    const char* names;
+    const char* notNames;
+  } cases[] = {
+      {"SunaphaYoga", "2nd sign from the Moon", "12th"},
+      {"AnaphaYoga", "12th sign from the Moon", "2nd"},
+      {"SubhavasiYoga", "12th sign from the Sun", "11th"},
+      {"Amala", "10th house from the Lagna or in the 10th sign from the Moon", "4th"},
+      {"BhagyaYoga", "Jupiter", "Uranus"},
+      {"MahaYoga", "the 10th and 11th among them", nullptr},
+      {"Ayatna", "the lord of the 2nd in the Lagna", nullptr},
+      {"NabhiYoga", "no more than 180 degrees", nullptr},
+      {"Garuda", "no more than 180 degrees", nullptr},
+      {"GuruchandalaYoga", "Rahu in Sagittarius or Pisces", nullptr},
+      {"RajaYoga86", "Gemini, Leo, Scorpio or Sagittarius", nullptr},
+      {"Kulpamsala", "(D2)", nullptr},
+      {"Kulpamsala", "(D10)", nullptr},
+      // The second Brahma reading adds to the first instead of repeating its condition.
+      {"BrahmaYoga", "second", "4th, 10th or 11th"},
+  };
+  const QMap<QString, QString> rows = Rows(QStringLiteral("YOGAS"));
+  for (const auto& c : cases) {
+    const QString text = rows.value(QLatin1String(c.key));
+    EXPECT_TRUE(text.contains(QLatin1String(c.names))) << c.key << ": " << text.toStdString();
+    if (c.notNames) EXPECT_FALSE(text.contains(QLatin1String(c.notNames))) << c.key << ": " << text.toStdString();
+  }
+}
+
 }  // namespace
