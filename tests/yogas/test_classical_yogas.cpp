@@ -18,12 +18,13 @@ namespace {
 
 using CheckYogas::RecordingYogaSink;
 
-QStringList PageReports(const std::shared_ptr<clsPlanets>& chart) {
+// Every yoga of the Yogas page of the chart, as its page would be built anew.
+RecordingYogaSink PageReports(const std::shared_ptr<clsPlanets>& chart) {
   QString marker;
   std::shared_ptr<clsYoga> rules;
   RecordingYogaSink sink;
   CheckYogas::PrintAllYogas(chart, marker, rules, sink);
-  return yogatest::Pairs(sink);
+  return sink;
 }
 
 struct Case {
@@ -103,7 +104,7 @@ TEST(ClassicalYogas, AChartThatMeetsTheTextReportsItAndANearMissDoesNot) {
   };
   RuleCharts charts;
   for (const Case& c : cases) {
-    const QStringList reports = PageReports(charts.Build(c.chart));
+    const QStringList reports = yogatest::Pairs(PageReports(charts.Build(c.chart)));
     for (const QString& pair : c.reported) EXPECT_EQ(reports.count(pair), 1) << c.what << ": " << pair.toStdString();
     for (const QString& pair : c.notReported) {
       EXPECT_FALSE(reports.contains(pair)) << c.what << ": " << pair.toStdString();
@@ -111,8 +112,8 @@ TEST(ClassicalYogas, AChartThatMeetsTheTextReportsItAndANearMissDoesNot) {
   }
 }
 
-// Charts scattered at random (a fixed seed) and the three charts that most crowd the Lagna:
-// each heading key at most once per page.
+// Charts scattered at random (a fixed seed), every fourth with half the bodies crowded into
+// the Lagna: each heading key at most once per page.
 TEST(ClassicalYogas, NoHeadingStandsTwiceOnOnePage) {
   std::mt19937 random(82);
   std::uniform_real_distribution<double> longitude(0.0, 360.0);
@@ -125,10 +126,7 @@ TEST(ClassicalYogas, NoHeadingStandsTwiceOnOnePage) {
     const bool crowded = round % 4 == 0;
     for (size_t body = 1; body <= 9; ++body) p.bodies.at(body) = crowded && body % 2 == 0 ? p.lagna : longitude(random);
     fixture.Cast(p);
-    QString marker;
-    std::shared_ptr<clsYoga> rules;
-    RecordingYogaSink sink;
-    CheckYogas::PrintAllYogas(slot, marker, rules, sink);
+    const RecordingYogaSink sink = PageReports(slot);
     QMap<QString, int> times;
     for (const QString& heading : yogatest::Headings(sink)) ++times[heading];
     for (auto it = times.cbegin(); it != times.cend(); ++it) {
