@@ -7,6 +7,7 @@
 #include <QMap>
 #include <memory>
 #include <random>
+#include <vector>
 
 #include "engine/planets.h"
 #include "support/RuleChart.h"
@@ -112,29 +113,40 @@ TEST(ClassicalYogas, AChartThatMeetsTheTextReportsItAndANearMissDoesNot) {
   }
 }
 
-// Charts scattered at random (a fixed seed), every fourth with half the bodies crowded into
-// the Lagna: each heading key at most once per page.
+// Charts scattered at random (a fixed seed), then every Lagna sign with every Moon sign and
+// all other bodies crowded into the Lagna, where the rules that look at each body there would
+// write their yoga once per body: each heading key at most once per page.
 TEST(ClassicalYogas, NoHeadingStandsTwiceOnOnePage) {
   std::mt19937 random(82);
   std::uniform_real_distribution<double> longitude(0.0, 360.0);
+  std::vector<ChartPositions> charts;
+  for (int round = 0; round < 400; ++round) {
+    ChartPositions p = ChartFixture::Positions(longitude(random), {});
+    for (size_t body = 1; body <= 9; ++body) p.bodies.at(body) = longitude(random);
+    charts.push_back(p);
+  }
+  for (int lagna = 0; lagna < 12; ++lagna) {
+    for (int moon = 0; moon < 12; ++moon) {
+      ChartPositions p = ChartFixture::Positions(lagna * 30 + 10, {});
+      for (size_t body = 1; body <= 9; ++body) p.bodies.at(body) = lagna * 30 + 12 + static_cast<double>(body);
+      p.bodies.at(7) = moon * 30 + 15;
+      charts.push_back(p);
+    }
+  }
   ChartFixture fixture;
   std::shared_ptr<clsPlanets> slot(&fixture.Chart(), [](clsPlanets*) {});
   int reportsSeen = 0;
-  for (int round = 0; round < 400; ++round) {
-    ChartPositions p = ChartFixture::Positions(longitude(random), {});
-    // Crowding the Lagna from time to time brings out the rules that loop over its bodies.
-    const bool crowded = round % 4 == 0;
-    for (size_t body = 1; body <= 9; ++body) p.bodies.at(body) = crowded && body % 2 == 0 ? p.lagna : longitude(random);
-    fixture.Cast(p);
+  for (size_t n = 0; n < charts.size(); ++n) {
+    fixture.Cast(charts[n]);
     const RecordingYogaSink sink = PageReports(slot);
     QMap<QString, int> times;
     for (const QString& heading : yogatest::Headings(sink)) ++times[heading];
     for (auto it = times.cbegin(); it != times.cend(); ++it) {
-      EXPECT_EQ(it.value(), 1) << "round " << round << ": " << it.key().toStdString();
+      EXPECT_EQ(it.value(), 1) << "chart " << n << ": " << it.key().toStdString();
     }
     reportsSeen += static_cast<int>(sink.reports.size());
   }
-  EXPECT_GT(reportsSeen, 400);
+  EXPECT_GT(reportsSeen, static_cast<int>(charts.size()));
 }
 
 }  // namespace
