@@ -170,7 +170,9 @@ TEST_F(YogaTexts, TextsNameTheTestsTheirRulesMake) {
   for (const auto& c : cases) {
     const QString text = rows.value(QLatin1String(c.key));
     EXPECT_TRUE(text.contains(QLatin1String(c.names))) << c.key << ": " << text.toStdString();
-    if (c.notNames) EXPECT_FALSE(text.contains(QLatin1String(c.notNames))) << c.key << ": " << text.toStdString();
+    if (c.notNames) {
+      EXPECT_FALSE(text.contains(QLatin1String(c.notNames))) << c.key << ": " << text.toStdString();
+    }
   }
 }
 
