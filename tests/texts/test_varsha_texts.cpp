@@ -13,6 +13,7 @@
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingMessageSink.h"
 #include "support/ProgramFixture.h"
+#include "support/RepeatedWording.h"
 #include "texts/SpellCheck.h"
 #include "texts/VarshaTextKeys.h"
 
@@ -83,10 +84,12 @@ TEST(VarshaTextKeys, KeysAreBuiltAsThePagesAskForThem) {
   EXPECT_EQ(VarshaTextKeys::ConditionKey(MunthaCondition::BeneficAspectIn1), QStringLiteral("MunthaOwnProgress2"));
   EXPECT_EQ(VarshaTextKeys::YearLordKey(7), QStringLiteral("VarsheshPL7"));
   EXPECT_EQ(VarshaTextKeys::LagnaKey(6), QStringLiteral("VarLagna6"));
-  // No year lord, and year-lord houses without a text, give no key.
+  // No year lord, and no house, give no key; every house has one, the weak ones too.
   for (int lord : {0, 8, -1}) EXPECT_FALSE(VarshaTextKeys::YearLordKey(lord)) << lord;
-  for (int house : {1, 2, 6, 8, 12, 0, 13}) EXPECT_FALSE(VarshaTextKeys::YearLordHouseKey(house)) << house;
-  EXPECT_EQ(VarshaTextKeys::YearLordHouseKey(10), QStringLiteral("VarsheshHo10"));
+  for (int house : {0, 13, -1}) EXPECT_FALSE(VarshaTextKeys::YearLordHouseKey(house)) << house;
+  for (int house : {1, 6, 10, 12}) {
+    EXPECT_EQ(VarshaTextKeys::YearLordHouseKey(house), QStringLiteral("VarsheshHo%1").arg(house));
+  }
 }
 
 TEST(VarshaTextKeys, OnlyTheLastFurtherMunthaConditionCounts) {
@@ -115,17 +118,17 @@ TEST(VarshaTextKeys, OnlyTheLastFurtherMunthaConditionCounts) {
 
 TEST_F(VarshaTexts, EveryKeyHasExactlyOneTextAndTheTableNoOther) {
   const QList<Key> keys = AllKeys();
-  ASSERT_EQ(keys.size(), 262);
+  ASSERT_EQ(keys.size(), 267);
   QSet<QString> distinct;
   for (const Key& k : keys) distinct.insert(k.head.toLower());
-  EXPECT_EQ(distinct.size(), 262) << "two keys differ only in case";
+  EXPECT_EQ(distinct.size(), 267) << "two keys differ only in case";
   const QString count = QStringLiteral("SELECT COUNT(*) FROM VPHALA WHERE Head = ? AND Val <> ''");
   for (const Key& k : keys) {
     EXPECT_EQ(db_.FirstValue(count, {k.head})->toInt(), 1) << k.head.toStdString();
     // The pages' lookup ignores the category and finds it.
     EXPECT_FALSE(chart_.GetHeadValue(3, k.head, QString()).ToText().isEmpty()) << k.head.toStdString();
   }
-  EXPECT_EQ(db_.FirstValue(QStringLiteral("SELECT COUNT(*) FROM VPHALA"))->toInt(), 262);
+  EXPECT_EQ(db_.FirstValue(QStringLiteral("SELECT COUNT(*) FROM VPHALA"))->toInt(), 267);
   EXPECT_TRUE(messages_.shown.isEmpty());
 }
 
@@ -154,6 +157,22 @@ TEST_F(VarshaTexts, EveryTextIsOneParagraphOfTendencies) {
     EXPECT_TRUE(val.contains(k.period ? QStringLiteral("this period") : QStringLiteral("this year"))) << shown;
     EXPECT_FALSE(seen.contains(val.toLower())) << "said twice: " << shown;
     seen.insert(val.toLower());
+  }
+}
+
+TEST_F(VarshaTexts, TextsThatCanShareAPageShareNoSentence) {
+  // The Muntha, its further conditions, the year lord and its house and the annual Lagna stand
+  // on one page in any combination; the Mudda periods of the nine lords on another, and the
+  // nine grahas in their houses on a third.
+  QStringList chartPage, periods, grahas;
+  for (const Key& k : AllKeys()) {
+    const bool graha = k.head.contains(QStringLiteral("HO"), Qt::CaseSensitive);
+    (k.period ? periods : graha ? grahas : chartPage) << Text(k.head);
+  }
+  EXPECT_EQ(chartPage.size(), 12 + 8 + 7 + 12 + 12);
+  for (const QStringList* page : {&chartPage, &periods, &grahas}) {
+    const QStringList findings = RepeatedWording::Findings(*page);
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
   }
 }
 
