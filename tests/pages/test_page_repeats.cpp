@@ -103,7 +103,9 @@ TEST(RepeatedWordingCheck, FindsRepeatedLinesAndSharedLongSentences) {
 }
 
 TEST_F(PageRepeats, TheSampleBirthsRepeatNothing) {
-  for (const NamedBirth& birth : Births()) {
+  std::vector<NamedBirth> births = Births();
+  for (const NamedBirth& sample : {kSampleDelhi, kSampleBuenosAires, kSamplePune}) births.push_back(sample);
+  for (const NamedBirth& birth : births) {
     for (int year = 2023; year <= 2027; ++year) CheckBirth(birth, year);
   }
   EXPECT_EQ(AnyNotFound(), 0);
@@ -116,7 +118,7 @@ TEST_F(PageRepeats, DrawnBirthsRepeatNothing) {
 }
 
 TEST_F(PageRepeats, YogasPageRepeatsNothing) {
-  for (const NamedBirth& birth : Births()) {
+  for (const NamedBirth& birth : {kSampleDelhi, kSampleBuenosAires, kSamplePune, kNewDelhi, kChicago, kAdelaide}) {
     Cast(birth);
     Check(std::make_unique<frmPrediYogas>().get(), birth.name);
   }

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
 
 #include "engine/planets.h"
 #include "platform/Database.h"
@@ -173,6 +174,44 @@ TEST_F(VarshaTexts, TextsThatCanShareAPageShareNoSentence) {
   for (const QStringList* page : {&chartPage, &periods, &grahas}) {
     const QStringList findings = RepeatedWording::Findings(*page);
     EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
+  }
+}
+
+// The words of five letters or more that carry a text's meaning, less the words every text
+// of the year's chart page uses to say where it stands.
+QSet<QString> LongWords(const QString& text) {
+  static const QSet<QString> placing = {"annual", "chart",  "lagna",   "natal",   "muntha", "stands", "falls",
+                                        "house",  "likely", "tends",   "first",   "second", "third",  "fourth",
+                                        "fifth",  "sixth",  "seventh", "eighth",  "ninth",  "tenth",  "eleventh",
+                                        "twelfth", "which", "their",   "benefic", "planet", "aspects"};
+  static const QRegularExpression word(QStringLiteral("[a-z']{5,}"));
+  QSet<QString> words;
+  for (auto it = word.globalMatch(text.toLower()); it.hasNext();) {
+    const QString w = it.next().captured();
+    if (!placing.contains(w)) words.insert(w);
+  }
+  return words;
+}
+
+TEST_F(VarshaTexts, TextsOfOneHouseSayTheirOwnThing) {
+  // The Muntha, the year lord and the annual Lagna in the same house, and a benefic aspect on
+  // the Muntha with its house text, meet on one page: none may read as a paraphrase of the
+  // other, which shows as a large share of the same meaningful words.
+  QList<std::pair<QString, QString>> pairs;
+  for (int house = 1; house <= 12; ++house) {
+    const QString muntha = VarshaTextKeys::MunthaKey(house), lord = *VarshaTextKeys::YearLordHouseKey(house),
+                  lagna = VarshaTextKeys::LagnaKey(house);
+    pairs << std::pair{muntha, lord} << std::pair{muntha, lagna} << std::pair{lord, lagna};
+  }
+  for (const auto& [condition, house] : {std::pair{MunthaCondition::BeneficAspectIn1, 1}, {MunthaCondition::BeneficAspectIn4, 4},
+                                         {MunthaCondition::BeneficAspectIn7, 7}, {MunthaCondition::BeneficAspectIn10, 10}}) {
+    pairs << std::pair{VarshaTextKeys::ConditionKey(condition), VarshaTextKeys::MunthaKey(house)};
+  }
+  for (const auto& [a, b] : pairs) {
+    const QSet<QString> first = LongWords(Text(a)), second = LongWords(Text(b));
+    const double shared = double(QSet<QString>(first).intersect(second).size()) / double(std::min(first.size(), second.size()));
+    EXPECT_LT(shared, 0.3) << a.toStdString() << " and " << b.toStdString() << " share "
+                           << QStringList(QSet<QString>(first).intersect(second).values()).join(u' ').toStdString();
   }
 }
 
