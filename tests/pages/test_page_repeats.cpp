@@ -63,13 +63,9 @@ std::vector<std::unique_ptr<DrawnBirth>> DrawBirths(int count, quint32 seed) {
 
 class PageRepeats : public ThreeBirthsFixture {
  protected:
-  PageRepeats() { program_.Copy(QStringLiteral("EPHE/COMMON/CONYEAR.DAT")); }
-
   // Casts the birth and its annual chart of the given year, and checks the text pages.
   void CheckBirth(const ReportBirth& birth, int year) {
-    Cast(birth);
-    state_.VarshaYearOffset = static_cast<qint16>(year - birth.year);
-    ASSERT_TRUE(state_.CastVarsha()) << birth.name;
+    ASSERT_TRUE(CastYear(birth, year)) << birth.name;
     const std::string where = std::string(birth.name) + " " + std::to_string(year);
     Check(std::make_unique<frmForText>().get(), where);
     Check(std::make_unique<frmConjPredi>().get(), where);

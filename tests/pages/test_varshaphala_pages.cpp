@@ -32,15 +32,6 @@ namespace {
 
 class VarshaPages : public ThreeBirthsFixture {
  protected:
-  VarshaPages() { program_.Copy(QStringLiteral("EPHE/COMMON/CONYEAR.DAT")); }
-
-  // Casts the birth and the annual chart of the year, as the year selector leaves them.
-  void CastYear(const NamedBirth& b, int year) {
-    Cast(b);
-    state_.VarshaYearOffset = static_cast<qint16>(year - b.year);
-    state_.CastVarsha();
-  }
-
   clsPlanets& Annual() { return *state_.VarshaChart; }
   clsVarsha& Varsha() { return *state_.CurrentVarsha; }
 };
