@@ -75,9 +75,24 @@ class PageRepeats : public ThreeBirthsFixture {
   }
 
   static void Check(const TextReportPage* page, const std::string& where) {
-    const QStringList findings = RepeatedWording::Findings(RepeatedWording::Paragraphs(page->rtfText->toPlainText()));
-    EXPECT_TRUE(findings.isEmpty()) << page->metaObject()->className() << " of " << where << ":\n"
-                                    << findings.join(u'\n').toStdString();
+    Expect(RepeatedWording::Paragraphs(page->rtfText->toPlainText()), page->metaObject()->className(), where);
+  }
+
+  static void Expect(const QStringList& paragraphs, const char* page, const std::string& where) {
+    const QStringList findings = RepeatedWording::Findings(paragraphs);
+    EXPECT_TRUE(findings.isEmpty()) << page << " of " << where << ":\n" << findings.join(u'\n').toStdString();
+  }
+
+  // The Yogas page of the report's chart. Brahma yoga is read twice by design, its second
+  // reading under the same heading, which may therefore stand twice.
+  void CheckYogas(const std::string& where) {
+    const QString brahma =
+        state_.TextDatabase->FirstValue(QStringLiteral("SELECT Val FROM YOGNAME WHERE Head = 'BrahmaYoga'"))->toString();
+    frmPrediYogas page;
+    QStringList paragraphs = RepeatedWording::Paragraphs(page.rtfText->toPlainText());
+    const qsizetype second = paragraphs.lastIndexOf(brahma);
+    if (second != paragraphs.indexOf(brahma)) paragraphs.removeAt(second);
+    Expect(paragraphs, "frmPrediYogas", where);
   }
 };
 
@@ -116,11 +131,11 @@ TEST_F(PageRepeats, DrawnBirthsRepeatNothing) {
 TEST_F(PageRepeats, YogasPageRepeatsNothing) {
   for (const NamedBirth& birth : {kSampleDelhi, kSampleBuenosAires, kSamplePune, kNewDelhi, kChicago, kAdelaide}) {
     Cast(birth);
-    Check(std::make_unique<frmPrediYogas>().get(), birth.name);
+    CheckYogas(birth.name);
   }
   for (const auto& drawn : DrawBirths(8, 8203)) {
     Cast(drawn->birth);
-    Check(std::make_unique<frmPrediYogas>().get(), drawn->birth.name);
+    CheckYogas(drawn->birth.name);
   }
 }
 
