@@ -1,6 +1,6 @@
 -- The Muhurtha database: each undertaking with its conditions (val) and the elements whose
 -- points make up the attainable score, the points of each element, and the prediction code
--- of each undertaking. Favourable items are written CODE:value (N nakshatra, T tithi, D
+-- of each undertaking. Favorable items are written CODE:value (N nakshatra, T tithi, D
 -- weekday 1 Sunday..7 Saturday, L rising sign) or as a bare code (TG, M12, UTTARAYAN); the
 -- doshas are bare codes and take points away.
 CREATE TABLE Muhu (
@@ -43,7 +43,7 @@ INSERT INTO Muhu (MCode, mname, Category, val, Elements) VALUES ('BUS01', 'Openi
 
 -- Setting out on a journey (yatra): the travel nakshatras of the yatra chapter of Muhurta
 -- Chintamani and the tithis it allows. The weekday's direction taboo (dishashula) is left out:
--- it depends on where the traveller is going, which the search is not told.
+-- it depends on where the traveler is going, which the search is not told.
 INSERT INTO Muhu (MCode, mname, Category, val, Elements) VALUES ('JRN01', 'Journey', 'TRAVEL',
   'N:1,N:5,N:7,N:8,N:13,N:17,N:22,N:23,N:27,T:2,T:3,T:5,T:7,T:10,T:11,T:13,D:2,D:4,D:5,D:6,TG,M12,RIKTABAD,BHADRA,RAHUKAAL,VISHDAY',
   'N,T,D,TG,M12');
@@ -60,7 +60,7 @@ INSERT INTO Muhu (MCode, mname, Category, val, Elements) VALUES ('NAM01', 'Namin
   'N:1,N:4,N:5,N:7,N:8,N:12,N:13,N:14,N:15,N:17,N:21,N:22,N:23,N:24,N:26,N:27,T:1,T:2,T:3,T:5,T:7,T:10,T:11,T:12,T:13,D:2,D:4,D:5,D:6,L:2,L:5,L:8,L:11,TG,RIKTABAD,BHADRA,RAHUKAAL,VISHTITHI',
   'N,T,D,L,TG');
 
--- Favourable elements count towards the attainable score; doshas only take points away.
+-- Favorable elements count toward the attainable score; doshas only take points away.
 INSERT INTO Score (element, maxeffect, Presence) VALUES ('N', 1, 10);
 INSERT INTO Score (element, maxeffect, Presence) VALUES ('T', 1, 10);
 INSERT INTO Score (element, maxeffect, Presence) VALUES ('D', 1, 5);

@@ -1,4 +1,4 @@
--- The main database: saved persons (their table comes from person.sql), the atlas, colour
+-- The main database: saved persons (their table comes from person.sql), the atlas, color
 -- themes and print page sets. Text keys compare without regard to case, as the program looks
 -- them up.
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <initializer_list>
 #include <utility>
 
@@ -229,10 +230,33 @@ QString BandHead(int score) {
 
 QString BudhAdityaHead(int sign) { return QStringLiteral("BudhAdiYoga") + QString::number(sign); }
 
+VidyaLink VidyaLinkOf(const clsPlanets& chart, int ascendantSign) {
+  auto lord = [&](int house) { return clsPlanets::FindRashiLordNo(Functions::WrapSign(ascendantSign + house - 1)).value_or(0); };
+  VidyaLink link = VidyaLink::None;
+  for (const auto& [a, b] : {std::pair{4, 5}, {1, 5}, {2, 4}}) {
+    const int first = lord(a), second = lord(b);
+    if (first == 0 || second == 0) continue;
+    const int apart = std::abs(chart.PlanetRashiNum(first) - chart.PlanetRashiNum(second));
+    if (apart != 0 && apart != 6) continue;
+    if (first != second) return VidyaLink::TwoLords;
+    link = VidyaLink::OneLord;
+  }
+  return link;
+}
+
+QString VidyaHead(int score, VidyaLink link) {
+  const bool good = score >= 60;
+  if (link == VidyaLink::OneLord) return good ? QStringLiteral("VidYOne") : QStringLiteral("VidYOneLow");
+  return good ? QStringLiteral("VidYPre") : QStringLiteral("VidYLow");
+}
+
 QString FindEducation(clsPlanets& chart, ReadingFactors& factors) {
   const int asc = chart.PlanetRashiNum(0);
-  QString text = FortuneText::Lookup(chart, {BandHead(Score(chart, factors)), kCategory});
-  if (factors.CheckVidyaYoga(asc)) text += Functions::NewLines(2) + FortuneText::Lookup(chart, {QStringLiteral("VidYPre"), kCategory});
+  const int score = Score(chart, factors);
+  QString text = FortuneText::Lookup(chart, {BandHead(score), kCategory});
+  if (factors.CheckVidyaYoga(asc)) {
+    text += Functions::NewLines(2) + FortuneText::Lookup(chart, {VidyaHead(score, VidyaLinkOf(chart, asc)), kCategory});
+  }
   if (const int sign = factors.CheckBudhAdityaYoga().value_or(0); sign != 0) {
     text += Functions::NewLines(2) + FortuneText::Lookup(chart, {BudhAdityaHead(sign), kCategory});
   }
@@ -246,7 +270,7 @@ QString FindEducation(clsPlanets& chart, ReadingFactors& factors) {
 QList<FortuneKey> Keys() {
   QList<FortuneKey> keys;
   for (int band = 90; band >= 30; band -= 10) keys.append({BandHead(band), kCategory});
-  keys.append({QStringLiteral("VidYPre"), kCategory});
+  for (const char* head : {"VidYPre", "VidYLow", "VidYOne", "VidYOneLow"}) keys.append({QLatin1String(head), kCategory});
   for (int sign : {3, 5, 6}) keys.append({BudhAdityaHead(sign), kCategory});
   return keys;
 }

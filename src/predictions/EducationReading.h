@@ -51,6 +51,16 @@ int Score(const clsPlanets& chart, ReadingFactors& factors);
 QString BandHead(int score);
 QString BudhAdityaHead(int sign);
 
+// How Vidya yoga links the houses of learning: the lords of the 4th and 5th, of the 1st and
+// 5th, or of the 2nd and 4th in one sign or in opposite signs. Where only a planet that rules
+// both houses of a pair makes the link (Saturn for Libra's 4th and 5th), the yoga holds
+// through one lord, and its text must not speak of two lords joining.
+enum class VidyaLink { None, OneLord, TwoLords };
+VidyaLink VidyaLinkOf(const clsPlanets& chart, int ascendantSign);
+// The Vidya remark's head: "VidYPre" or "VidYOne" after a band of 60 and up, "VidYLow" or
+// "VidYOneLow" after a lower band, so the remark never praises what the band holds back.
+QString VidyaHead(int score, VidyaLink link);
+
 // The band text with the remarks that hold, each after its own separator.
 QString FindEducation(clsPlanets& chart, ReadingFactors& factors);
 

@@ -102,17 +102,7 @@ std::optional<int> GeneralReadings::FindAscLord11Score(int ascendantSign) {
 }
 
 bool GeneralReadings::CheckVidyaYoga(int ascendantSign) {
-  auto lordSign = [&](int house) {
-    const int lord = Lord(WrapSign(ascendantSign + house - 1));
-    return lord == 0 ? 0 : SignOf(lord);
-  };
-  const int s1 = lordSign(1), s2 = lordSign(2), s4 = lordSign(4), s5 = lordSign(5);
-  bool joined = false;
-  for (const auto& [a, b] : {std::pair{s4, s5}, {s1, s5}, {s2, s4}}) {
-    const int apart = std::abs(a - b);
-    if (apart == 0 || apart == 6) joined = true;
-  }
-  return joined;
+  return EducationReading::VidyaLinkOf(chart_, ascendantSign) != EducationReading::VidyaLink::None;
 }
 
 std::optional<int> GeneralReadings::CheckBudhAdityaYoga() {
@@ -216,7 +206,8 @@ QString GeneralReadings::MarriageBandHead(int score) {
 }
 
 QString GeneralReadings::FindBeneficMalefic(int body) {
-  return OneOf(body, {4, 6, 8, 10, 11, 12}) ? QStringLiteral("M") : QStringLiteral("B");
+  // The natural classes every other reading uses: the Sun and the nodes are harsh too.
+  return clsPlanets::PlanetMalefic(body) ? QStringLiteral("M") : QStringLiteral("B");
 }
 
 QString GeneralReadings::RelationHead(int sign) const {

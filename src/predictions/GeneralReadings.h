@@ -53,7 +53,7 @@ class GeneralReadings : public ReadingFactors {
   // The marriage score, -9 to 9, and its band head ("4", "2", "-1", "-3").
   int MarriageScore() const;
   static QString MarriageBandHead(int score);
-  // "M" for Mars, Saturn, Rahu and the outer planets, "B" for the others.
+  // "M" for the natural malefics (Sun, Mars, Saturn, Rahu, Ketu), "B" for every other body.
   static QString FindBeneficMalefic(int body);
   // The relation of the Lagna's lord and the 7th lord: "OPP" or "CNJ" with the pair's class
   // letter, or another aspect code. When that pair has none, the same head of the Moon sign's

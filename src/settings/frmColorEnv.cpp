@@ -191,7 +191,7 @@ void frmColorEnv::BuildSwatches() {
     swatch->setFrameShape(QFrame::Box);
     swatch->setAutoFillBackground(true);
     swatch->setCursor(Qt::PointingHandCursor);
-    swatch->setToolTip(QStringLiteral("Click to choose the colour."));
+    swatch->setToolTip(QStringLiteral("Click to choose the color."));
     swatch->installEventFilter(this);
     grid->addWidget(label, row, 0);
     grid->addWidget(swatch, row, 1, Qt::AlignRight);
@@ -370,7 +370,7 @@ void frmColorEnv::cmdSaveTheme_Click() {
   const QString name = cmbTheme->currentText().trimmed();
   if (name.isEmpty()) {
     messages_.Show({QStringLiteral("Invalid Theme Name"),
-                    QStringLiteral("Please type a name for the colour scheme in the Themes box."),
+                    QStringLiteral("Please type a name for the color scheme in the Themes box."),
                     MessageSink::Icon::Exclamation, MessageSink::Buttons::Ok});
     cmbTheme->setFocus();
     return;

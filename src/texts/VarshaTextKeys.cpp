@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "texts/VarshaTextKeys.h"
 
-#include <algorithm>
-#include <array>
-
 namespace VarshaTextKeys {
 
 QString MuddaKey(const QString& englishName, int house) {
@@ -53,8 +50,7 @@ std::optional<QString> YearLordKey(int lord) {
 }
 
 std::optional<QString> YearLordHouseKey(int house) {
-  constexpr std::array<int, 7> kHouses = {3, 4, 5, 7, 9, 10, 11};
-  if (std::find(kHouses.begin(), kHouses.end(), house) == kHouses.end()) return std::nullopt;
+  if (house < 1 || house > 12) return std::nullopt;
   return QStringLiteral("VarsheshHo") + QString::number(house);
 }
 

@@ -46,7 +46,7 @@ std::optional<MunthaCondition> LastMunthaCondition(const MunthaState& muntha);
 // The year lord 1..7 (Sun, Mercury, Venus, Mars, Jupiter, Saturn, Moon); none for 0 or any
 // other number.
 std::optional<QString> YearLordKey(int lord);
-// The year lord's house, for the seven houses that have a text (3, 4, 5, 7, 9, 10, 11).
+// The year lord's house 1..12 of the annual chart; none for any other number.
 std::optional<QString> YearLordHouseKey(int house);
 // The annual Lagna in house 1..12 counted from the natal Lagna.
 QString LagnaKey(int house);

@@ -195,7 +195,7 @@ TEST_F(MarriageTexts, EveryHeadOfTheMarriagePagesHasOneTextFoundInAnyCase) {
 TEST_F(MarriageTexts, NarrationsSuitTheirPoints) {
   // A pair scoring nothing is never praised; a pair with the koota's full points is never
   // called weak.
-  const QRegularExpression praise(QStringLiteral("\\b(harmon\\w*|favourable|excellent|full|ideal)\\b"),
+  const QRegularExpression praise(QStringLiteral("\\b(harmon\\w*|favou?rable|excellent|full|ideal)\\b"),
                                   QRegularExpression::CaseInsensitiveOption);
   const QRegularExpression blame(QStringLiteral("\\b(weak\\w*|poor|adverse|no point|dosha|enem\\w*)\\b"),
                                  QRegularExpression::CaseInsensitiveOption);

@@ -32,6 +32,12 @@ inline const ReportBirth kChicago{"John Miller", 4, 7, 1990, 6, 45, 41, 52, "N",
 inline const ReportBirth kAdelaide{"Claire", 29, 2, 1988, 23, 50, 34, 55, "S", 138, 36, "E", "9.5", "Adelaide",
                                    "Australia", 2};
 
+// The sample births of the picture tool (tools/pictures/sample-births.tsv).
+inline const ReportBirth kSampleDelhi{"Vikram Sethi", 27, 7, 1965, 13, 20, 28, 38, "N", 77, 12, "E", "5.5", "Delhi", "India"};
+inline const ReportBirth kSampleBuenosAires{"Sofia Almeida", 9, 11, 1983, 21, 45, 34, 36, "S", 58, 23, "W", "-3",
+                                            "Buenos Aires", "Argentina", 2};
+inline const ReportBirth kSamplePune{"Asha Kulkarni", 14, 1, 1992, 5, 40, 18, 31, "N", 73, 51, "E", "5.5", "Pune", "India", 2};
+
 // A chart of the birth, calculated, reading the given text and main databases.
 inline std::shared_ptr<clsPlanets> CastReportBirth(const ReportBirth& b, SettingsStore& settings,
                                                    MessageSink& messages, const Database* texts, Database* main) {

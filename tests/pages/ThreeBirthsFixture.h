@@ -15,6 +15,9 @@ class ThreeBirthsFixture : public DashaPageFixture {
  protected:
   using NamedBirth = ReportBirth;
 
+  // The year table the annual charts are cast with comes along.
+  ThreeBirthsFixture() { program_.Copy(QStringLiteral("EPHE/COMMON/CONYEAR.DAT")); }
+
   // New Delhi 01/01/2000 12.00 (+05.30), Chicago 04/07/1990 06.45 (-06.00, summer time) and
   // Adelaide 29/02/1988 23.50 (+09.30).
   static std::vector<NamedBirth> Births() { return {kNewDelhi, kChicago, kAdelaide}; }
@@ -24,6 +27,14 @@ class ThreeBirthsFixture : public DashaPageFixture {
     state_.CurrentChart =
         CastReportBirth(b, settings_, messages_, state_.TextDatabase.get(), state_.MainDatabase.get());
     return *state_.CurrentChart;
+  }
+
+  // Casts the birth and the annual chart of the year, as the year selector leaves them;
+  // false when the year cannot be cast.
+  bool CastYear(const NamedBirth& b, int year) {
+    Cast(b);
+    state_.VarshaYearOffset = static_cast<qint16>(year - b.year);
+    return state_.CastVarsha();
   }
 
   // A chart of stated longitudes, reading the English texts, made the report's chart.

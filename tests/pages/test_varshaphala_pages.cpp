@@ -32,15 +32,6 @@ namespace {
 
 class VarshaPages : public ThreeBirthsFixture {
  protected:
-  VarshaPages() { program_.Copy(QStringLiteral("EPHE/COMMON/CONYEAR.DAT")); }
-
-  // Casts the birth and the annual chart of the year, as the year selector leaves them.
-  void CastYear(const NamedBirth& b, int year) {
-    Cast(b);
-    state_.VarshaYearOffset = static_cast<qint16>(year - b.year);
-    state_.CastVarsha();
-  }
-
   clsPlanets& Annual() { return *state_.VarshaChart; }
   clsVarsha& Varsha() { return *state_.CurrentVarsha; }
 };
@@ -392,8 +383,10 @@ TEST_F(VarshaPages, PredictionPagesWriteThePeriodsAndTheYearsTexts) {
   const int body = Functions::VimOrderPlanet(first).value_or(0);
   const int house = state_.VarshaHouse[static_cast<size_t>(body)].value_or(0);
   const OleDate start = Annual().Person().GetBirthDate();
+  // The Sun and the Moon take their article inside the sentence.
+  const QString name = (body == 1 || body == 7 ? QStringLiteral("the ") : QString()) + Annual().PlanetNameFull(body);
   const QString firstLine = QStringLiteral("Period of %1 From %2/%3/%4")
-                                .arg(Annual().PlanetNameFull(body))
+                                .arg(name)
                                 .arg(start.Day(), 2, 10, QLatin1Char('0'))
                                 .arg(start.Month(), 2, 10, QLatin1Char('0'))
                                 .arg(start.Year());
@@ -401,6 +394,11 @@ TEST_F(VarshaPages, PredictionPagesWriteThePeriodsAndTheYearsTexts) {
   EXPECT_TRUE(text.contains(QStringLiteral("is in house %1.").arg(house)));
   EXPECT_TRUE(text.contains(Annual().GetHeadValue(3, VarshaTextKeys::MuddaKey(Annual().PlanetNameFullEng(body), house), QString()).ToText()));
   EXPECT_EQ(text.count(QStringLiteral("(Mudda dasha)")), 9);
+  for (const char* lord : {"the Sun", "the Moon"}) {
+    EXPECT_TRUE(text.contains(QStringLiteral("Period of %1 From").arg(QLatin1String(lord)))) << lord;
+    EXPECT_TRUE(text.contains(QStringLiteral("In the annual chart %1 is in house").arg(QLatin1String(lord)))) << lord;
+  }
+  EXPECT_TRUE(text.contains(QStringLiteral("Period of Saturn From")));
 
   frmVarPlHText planets;
   const QString houses = planets.rtfText->toPlainText();

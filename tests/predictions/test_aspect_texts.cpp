@@ -12,6 +12,7 @@
 #include "platform/RecordingMessageSink.h"
 #include "predictions/ConjunctionAspects.h"
 #include "support/ProgramFixture.h"
+#include "support/RepeatedWording.h"
 #include "texts/SpellCheck.h"
 
 namespace {
@@ -73,6 +74,8 @@ TEST_F(AspectTexts, TextsAreShortWholeAndTheirOwn) {
   static const QRegularExpression forbidden(
       QStringLiteral("\\b(death|die|dies|dying|illness|disease|fatal|will surely|certainly)\\b|\\b(19|20)\\d\\d\\b"),
       QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression yoga(QStringLiteral("\\byogas?\\b|kesari|keshari|elephant"),
+                                       QRegularExpression::CaseInsensitiveOption);
   QSet<QString> said;
   QStringList all;
   for (const auto& [head, val] : Rows()) {
@@ -85,11 +88,16 @@ TEST_F(AspectTexts, TextsAreShortWholeAndTheirOwn) {
     EXPECT_LE(sentences, 4) << shown;
     EXPECT_FALSE(text.contains(bodies)) << shown;
     EXPECT_FALSE(text.contains(forbidden)) << shown;
+    // A row is chosen by the angle in degrees, a yoga by signs: the Yogas page alone names yogas.
+    EXPECT_FALSE(text.contains(yoga)) << shown;
     EXPECT_FALSE(said.contains(text)) << "said twice: " << shown;
     said.insert(text);
     all << text;
   }
   EXPECT_EQ(all.size(), 385);
+  // Any rows may meet on one results page.
+  const QStringList repeated = RepeatedWording::Findings(all);
+  EXPECT_TRUE(repeated.isEmpty()) << repeated.join(u'\n').toStdString();
   const QStringList unknown = UnknownWords(all, QStringLiteral(VANTREL_DATA_DIR "/english/ASP.allow.txt"));
   EXPECT_TRUE(unknown.isEmpty()) << unknown.join(u' ').toStdString();
 }

@@ -60,7 +60,8 @@ TEST_F(Education, RemarksFollowTheBandTextInOrderWithTheirSeparators) {
   factors_.eduLine = QStringLiteral("Med");
   factors_.mercAshtCalls = 0;
   const QString crlf2 = Functions::NewLines(2);
-  EXPECT_EQ(FindEducation(chart, factors_), band + crlf2 + "VidYPre" + crlf2 + "BudhAdiYoga3" + " " + crlf2 + "Merc6" + crlf2 + "Med");
+  const QString vidya = VidyaHead(Score(chart, factors_), VidyaLinkOf(chart, chart.PlanetRashiNum(0)));
+  EXPECT_EQ(FindEducation(chart, factors_), band + crlf2 + vidya + crlf2 + "BudhAdiYoga3" + " " + crlf2 + "Merc6" + crlf2 + "Med");
   EXPECT_EQ(factors_.mercAshtCalls, 2);
 
   for (std::optional<int> none : {std::optional<int>(0), std::optional<int>()}) {
@@ -124,6 +125,37 @@ TEST(EducationTables, EachRowScoresTheRulerOfItsHouse) {
     EXPECT_FALSE(RowLord(house, 0));
   }
   EXPECT_FALSE(RowLord(3, 1));
+}
+
+TEST_F(Education, VidyaRemarkNamesItsLinkAndAgreesWithTheBand) {
+  const struct {
+    const char* what;
+    double lagna;
+    ChartFixture::Bodies bodies;
+    VidyaLink link;
+  } charts[] = {
+      // Libra: Saturn rules the 4th and 5th; Venus, Mars and Saturn kept apart.
+      {"Libra, Saturn alone", 190, {{3, 5}, {4, 155}, {6, 95}}, VidyaLink::OneLord},
+      {"Libra, Venus with Saturn", 190, {{3, 95}, {4, 155}, {6, 95}}, VidyaLink::TwoLords},
+      // Aries: the Sun (5th) opposite the Moon (4th).
+      {"Aries, Sun opposite Moon", 0, {{1, 125}, {7, 305}, {4, 5}, {3, 65}}, VidyaLink::TwoLords},
+      {"Aries, no pair", 0, {{1, 125}, {7, 35}, {4, 5}, {3, 65}}, VidyaLink::None},
+  };
+  for (const auto& c : charts) {
+    clsPlanets& chart = f_.Cast(c.lagna, c.bodies);
+    EXPECT_EQ(VidyaLinkOf(chart, chart.PlanetRashiNum(0)), c.link) << c.what;
+    GeneralReadings readings(chart);
+    EXPECT_EQ(readings.CheckVidyaYoga(chart.PlanetRashiNum(0)), c.link != VidyaLink::None) << c.what;
+  }
+
+  const struct {
+    int score;
+    VidyaLink link;
+    const char* head;
+  } heads[] = {{110, VidyaLink::TwoLords, "VidYPre"}, {60, VidyaLink::TwoLords, "VidYPre"},
+               {59, VidyaLink::TwoLords, "VidYLow"},  {0, VidyaLink::TwoLords, "VidYLow"},
+               {60, VidyaLink::OneLord, "VidYOne"},   {59, VidyaLink::OneLord, "VidYOneLow"}};
+  for (const auto& h : heads) EXPECT_EQ(VidyaHead(h.score, h.link), QLatin1String(h.head)) << h.score;
 }
 
 TEST_F(Education, AscendantsThatAreNoSign) {

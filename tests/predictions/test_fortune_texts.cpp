@@ -55,7 +55,7 @@ std::string Name(const FortuneKey& key) { return (key.category + u'/' + key.head
 TEST_F(FortuneTexts, EveryKeyHasOneTextAndEveryRowIsAskedFor) {
   const QList<FortuneKey> page = PageKeys();
   const QList<FortuneKey> findings = GeneralReadings::Keys();
-  EXPECT_EQ(page.size(), 117);
+  EXPECT_EQ(page.size(), 120);
   EXPECT_EQ(findings.size(), 91);
   QSet<QString> asked;
   const QString count = QStringLiteral("SELECT COUNT(*) FROM FORTUNE WHERE Head = ? AND Category = ?");
@@ -71,6 +71,19 @@ TEST_F(FortuneTexts, EveryKeyHasOneTextAndEveryRowIsAskedFor) {
   EXPECT_TRUE(messages_.shown.isEmpty());
   for (const FortuneKey& row : AllRows()) {
     EXPECT_TRUE(asked.contains((row.category + u'/' + row.head).toLower())) << "nothing asks for " << Name(row);
+  }
+}
+
+TEST_F(FortuneTexts, TheHealthSignIsNamedAsTheWesternSunSign) {
+  // The report's own Sun is sidereal; the health paragraph reads the tropical sign by date, as
+  // page 1 labels it, and must say so before a reader takes it for the sidereal one.
+  for (int sign = 1; sign <= 12; ++sign) {
+    const QString name = chart_.SunSignEngByNumber(sign);
+    const QString text = Text({name, HealthReading::kSunSignCategory});
+    const QString opening = text.section(QStringLiteral(". "), 0, 0);
+    EXPECT_TRUE(opening.contains(QStringLiteral("Western")) && opening.contains(QStringLiteral("tropical")) &&
+                opening.contains(name))
+        << name.toStdString();
   }
 }
 

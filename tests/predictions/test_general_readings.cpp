@@ -139,9 +139,10 @@ TEST_F(Readings, MarriageScoresAndBands) {
   for (int score = -9; score <= 9; ++score) {
     EXPECT_EQ(GeneralReadings::MarriageBandHead(score), QLatin1String(bands[score + 9])) << score;
   }
+  // The natural classes: the Sun and Ketu are harsh, the Moon and Mercury gentle.
+  const char* classes[] = {"B", "M", "B", "B", "M", "B", "M", "B", "M", "M", "B", "B", "B"};
   for (int body = 0; body <= 12; ++body) {
-    const bool malefic = body == 4 || body == 6 || body == 8 || body >= 10;
-    EXPECT_EQ(GeneralReadings::FindBeneficMalefic(body), malefic ? "M" : "B") << body;
+    EXPECT_EQ(GeneralReadings::FindBeneficMalefic(body), QLatin1String(classes[body])) << body;
   }
 }
 
@@ -161,6 +162,8 @@ TEST_F(Readings, MarriageRelations) {
   EXPECT_EQ(GeneralReadings(Cast(0, {{4, 10}, {3, 190}, {7, 100}}, 50)).MarriageRelationHead(), "OPPN");
   // Cancer: the Moon with Saturn.
   EXPECT_EQ(GeneralReadings(Cast(95, {{7, 100}, {6, 101}}, 50)).MarriageRelationHead(), "CNJN");
+  // Leo: the Sun with Saturn, both natural malefics.
+  EXPECT_EQ(GeneralReadings(Cast(125, {{1, 130}, {6, 131}, {7, 20}}, 50)).MarriageRelationHead(), "CNJM");
   // Aries lords 100 degrees apart; Moon in Gemini, Mercury with Jupiter: the Moon's pair, and
   // its own head, since its text must not speak of the first and seventh houses.
   EXPECT_EQ(GeneralReadings(Cast(0, {{4, 10}, {3, 110}, {7, 70}, {2, 200}, {5, 201}}, 50)).MarriageRelationHead(),

@@ -7,12 +7,14 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
 
 #include "engine/planets.h"
 #include "platform/Database.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingMessageSink.h"
 #include "support/ProgramFixture.h"
+#include "support/RepeatedWording.h"
 #include "texts/SpellCheck.h"
 #include "texts/VarshaTextKeys.h"
 
@@ -83,10 +85,12 @@ TEST(VarshaTextKeys, KeysAreBuiltAsThePagesAskForThem) {
   EXPECT_EQ(VarshaTextKeys::ConditionKey(MunthaCondition::BeneficAspectIn1), QStringLiteral("MunthaOwnProgress2"));
   EXPECT_EQ(VarshaTextKeys::YearLordKey(7), QStringLiteral("VarsheshPL7"));
   EXPECT_EQ(VarshaTextKeys::LagnaKey(6), QStringLiteral("VarLagna6"));
-  // No year lord, and year-lord houses without a text, give no key.
+  // No year lord, and no house, give no key; every house has one, the weak ones too.
   for (int lord : {0, 8, -1}) EXPECT_FALSE(VarshaTextKeys::YearLordKey(lord)) << lord;
-  for (int house : {1, 2, 6, 8, 12, 0, 13}) EXPECT_FALSE(VarshaTextKeys::YearLordHouseKey(house)) << house;
-  EXPECT_EQ(VarshaTextKeys::YearLordHouseKey(10), QStringLiteral("VarsheshHo10"));
+  for (int house : {0, 13, -1}) EXPECT_FALSE(VarshaTextKeys::YearLordHouseKey(house)) << house;
+  for (int house : {1, 6, 10, 12}) {
+    EXPECT_EQ(VarshaTextKeys::YearLordHouseKey(house), QStringLiteral("VarsheshHo%1").arg(house));
+  }
 }
 
 TEST(VarshaTextKeys, OnlyTheLastFurtherMunthaConditionCounts) {
@@ -115,17 +119,17 @@ TEST(VarshaTextKeys, OnlyTheLastFurtherMunthaConditionCounts) {
 
 TEST_F(VarshaTexts, EveryKeyHasExactlyOneTextAndTheTableNoOther) {
   const QList<Key> keys = AllKeys();
-  ASSERT_EQ(keys.size(), 262);
+  ASSERT_EQ(keys.size(), 267);
   QSet<QString> distinct;
   for (const Key& k : keys) distinct.insert(k.head.toLower());
-  EXPECT_EQ(distinct.size(), 262) << "two keys differ only in case";
+  EXPECT_EQ(distinct.size(), 267) << "two keys differ only in case";
   const QString count = QStringLiteral("SELECT COUNT(*) FROM VPHALA WHERE Head = ? AND Val <> ''");
   for (const Key& k : keys) {
     EXPECT_EQ(db_.FirstValue(count, {k.head})->toInt(), 1) << k.head.toStdString();
     // The pages' lookup ignores the category and finds it.
     EXPECT_FALSE(chart_.GetHeadValue(3, k.head, QString()).ToText().isEmpty()) << k.head.toStdString();
   }
-  EXPECT_EQ(db_.FirstValue(QStringLiteral("SELECT COUNT(*) FROM VPHALA"))->toInt(), 262);
+  EXPECT_EQ(db_.FirstValue(QStringLiteral("SELECT COUNT(*) FROM VPHALA"))->toInt(), 267);
   EXPECT_TRUE(messages_.shown.isEmpty());
 }
 
@@ -154,6 +158,60 @@ TEST_F(VarshaTexts, EveryTextIsOneParagraphOfTendencies) {
     EXPECT_TRUE(val.contains(k.period ? QStringLiteral("this period") : QStringLiteral("this year"))) << shown;
     EXPECT_FALSE(seen.contains(val.toLower())) << "said twice: " << shown;
     seen.insert(val.toLower());
+  }
+}
+
+TEST_F(VarshaTexts, TextsThatCanShareAPageShareNoSentence) {
+  // The Muntha, its further conditions, the year lord and its house and the annual Lagna stand
+  // on one page in any combination; the Mudda periods of the nine lords on another, and the
+  // nine grahas in their houses on a third.
+  QStringList chartPage, periods, grahas;
+  for (const Key& k : AllKeys()) {
+    const bool graha = k.head.contains(QStringLiteral("HO"), Qt::CaseSensitive);
+    (k.period ? periods : graha ? grahas : chartPage) << Text(k.head);
+  }
+  EXPECT_EQ(chartPage.size(), 12 + 8 + 7 + 12 + 12);
+  for (const QStringList* page : {&chartPage, &periods, &grahas}) {
+    const QStringList findings = RepeatedWording::Findings(*page);
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
+  }
+}
+
+// The words of five letters or more that carry a text's meaning, less the words every text
+// of the year's chart page uses to say where it stands.
+QSet<QString> LongWords(const QString& text) {
+  static const QSet<QString> placing = {"annual", "chart",  "lagna",   "natal",   "muntha", "stands", "falls",
+                                        "house",  "likely", "tends",   "first",   "second", "third",  "fourth",
+                                        "fifth",  "sixth",  "seventh", "eighth",  "ninth",  "tenth",  "eleventh",
+                                        "twelfth", "which", "their",   "benefic", "planet", "aspects"};
+  static const QRegularExpression word(QStringLiteral("[a-z']{5,}"));
+  QSet<QString> words;
+  for (auto it = word.globalMatch(text.toLower()); it.hasNext();) {
+    const QString w = it.next().captured();
+    if (!placing.contains(w)) words.insert(w);
+  }
+  return words;
+}
+
+TEST_F(VarshaTexts, TextsOfOneHouseSayTheirOwnThing) {
+  // The Muntha, the year lord and the annual Lagna in the same house, and a benefic aspect on
+  // the Muntha with its house text, meet on one page: none may read as a paraphrase of the
+  // other, which shows as a large share of the same meaningful words.
+  QList<std::pair<QString, QString>> pairs;
+  for (int house = 1; house <= 12; ++house) {
+    const QString muntha = VarshaTextKeys::MunthaKey(house), lord = *VarshaTextKeys::YearLordHouseKey(house),
+                  lagna = VarshaTextKeys::LagnaKey(house);
+    pairs << std::pair{muntha, lord} << std::pair{muntha, lagna} << std::pair{lord, lagna};
+  }
+  for (const auto& [condition, house] : {std::pair{MunthaCondition::BeneficAspectIn1, 1}, {MunthaCondition::BeneficAspectIn4, 4},
+                                         {MunthaCondition::BeneficAspectIn7, 7}, {MunthaCondition::BeneficAspectIn10, 10}}) {
+    pairs << std::pair{VarshaTextKeys::ConditionKey(condition), VarshaTextKeys::MunthaKey(house)};
+  }
+  for (const auto& [a, b] : pairs) {
+    const QSet<QString> first = LongWords(Text(a)), second = LongWords(Text(b));
+    const double shared = double(QSet<QString>(first).intersect(second).size()) / double(std::min(first.size(), second.size()));
+    EXPECT_LT(shared, 0.3) << a.toStdString() << " and " << b.toStdString() << " share "
+                           << QStringList(QSet<QString>(first).intersect(second).values()).join(u' ').toStdString();
   }
 }
 

@@ -72,7 +72,8 @@ void frmVarshaText::VarshaPredict() {
 void frmVarshaText::DisplayText(int position, const QString& from, const QString& to) {
   clsPlanets& annual = VarshaPage::Annual();
   const int body = Functions::VimOrderPlanet(position).value_or(0);
-  const QString name = annual.PlanetNameFull(body);
+  // The lord's name as it reads inside a sentence ("the Sun", "Mercury").
+  const QString name = VarshaPage::Texts().GetHeadValue(1, annual.PlanetNameFullEng(body), "MuddaLord").ToText();
   const int house = AppState::Current().VarshaHouse[static_cast<size_t>(body)].value_or(0);
   Functions2::SetTextHeadingFont(rtfText, Style());
   InsertText(VarshaText("InfluenceText") + u' ' + name + u' ' + VarshaText("From"));
