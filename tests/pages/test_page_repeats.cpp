@@ -83,15 +83,11 @@ class PageRepeats : public ThreeBirthsFixture {
     EXPECT_TRUE(findings.isEmpty()) << page << " of " << where << ":\n" << findings.join(u'\n').toStdString();
   }
 
-  // The Yogas page of the report's chart. Brahma yoga is read twice by design, its second
-  // reading under the same heading, which may therefore stand twice.
+  // The Yogas page of the report's chart: Brahma yoga's second reading stands under a heading
+  // of its own, so no heading of the page may repeat.
   void CheckYogas(const std::string& where) {
-    const QString brahma =
-        state_.TextDatabase->FirstValue(QStringLiteral("SELECT Val FROM YOGNAME WHERE Head = 'BrahmaYoga'"))->toString();
     frmPrediYogas page;
-    QStringList paragraphs = RepeatedWording::Paragraphs(page.rtfText->toPlainText());
-    const qsizetype second = paragraphs.lastIndexOf(brahma);
-    if (second != paragraphs.indexOf(brahma)) paragraphs.removeAt(second);
+    const QStringList paragraphs = RepeatedWording::Paragraphs(page.rtfText->toPlainText());
     Expect(paragraphs, "frmPrediYogas", where);
   }
 };
