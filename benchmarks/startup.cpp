@@ -6,23 +6,11 @@
 // folder whose settings file names a user of its own (warm: one process).
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <ctime>
 #include <memory>
 
-#include "entry/frmLogin.h"
-#include "platform/MemorySettingsStore.h"
-#include "platform/RecordingMessageSink.h"
-#include "printing/ProgramPrintServices.h"
-#include "shell/SettingsWindows.h"
-#include "shell/TopicNavigation.h"
-#include "shell/frmSplash.h"
-#include "shell/mdiMother.h"
-#include "state/AppState.h"
-#include "support/MainWindow.h"
-#include "support/ProgramFixture.h"
+#include "support/ProgramWindow.h"
 
 namespace {
 
@@ -32,76 +20,36 @@ double ProcessorSeconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-// One start over a program folder of its own; what is set up before Start is not counted.
-struct Start {
-  // A settings file of `settingsBytes` is the shipped one padded out with keys no one reads.
-  Start(int round, qint64 settingsBytes) {
-    for (const char* file : {"EPHE/COMMON/RECOS.Dat", "EPHE/COMMON/LANGS.Dat", "EPHE/COMMON/CONYEAR.DAT",
-                             "EPHE/COMMON/SADESAT.Dat", "EPHE/COMMON/SCGRAHA.DAT", "EPHE/COMMON/SCRASI.DAT",
-                             "EPHE/COMMON/SCYONI.DAT", "EPHE/COMMON/WAIT.GIF", "EPHE/ENGLISH/ENGLISH.Dat",
-                             "EPHE/INIFILES/GENDAT.INI"}) {
-      folder.Copy(QString::fromLatin1(file));
+// A program folder of its own for the round; a settings file of `settingsBytes` is the
+// shipped one padded out with keys no one reads.
+std::unique_ptr<ProgramWindow> Unopened(int round, qint64 settingsBytes) {
+  auto program = std::make_unique<ProgramWindow>(ProgramWindow::Unopened{});
+  QFile ini(program->folder.Path(QStringLiteral("EPHE/INIFILES/GENDAT.INI")));
+  if (ini.open(QIODevice::Append)) {
+    QByteArray text = QStringLiteral("DispName=User %1\r\n[Padding]\r\n").arg(round).toUtf8();
+    for (int i = 0; ini.size() + text.size() < settingsBytes; ++i) {
+      text += "Key" + QByteArray::number(i) + '=' + QByteArray(80, 'x') + "\r\n";
     }
-    const QDir fonts(QStringLiteral(VANTREL_PROGRAM_DIR "/EPHE/FONTI"));
-    for (const QString& name : fonts.entryList(QDir::Files)) folder.Copy(QStringLiteral("EPHE/FONTI/") + name);
-    QFile ini(folder.Path(QStringLiteral("EPHE/INIFILES/GENDAT.INI")));
-    if (ini.open(QIODevice::Append)) {
-      QByteArray text = QStringLiteral("DispName=User %1\r\n[Padding]\r\n").arg(round).toUtf8();
-      for (int i = 0; ini.size() + text.size() < settingsBytes; ++i) {
-        text += "Key" + QByteArray::number(i) + '=' + QByteArray(80, 'x') + "\r\n";
-      }
-      ini.write(text);
-    }
-    settings.Save(QStringLiteral("Settings"), QStringLiteral("DoneSetup"), QStringLiteral("True"));
-    hooks.exit = [this](int) { failed = true; };
-    hooks.runWizard = [this](QWidget*, std::function<void()>) { failed = true; };
-    hooks.openApplication = [this] {
-      login = new frmLogin(frmLogin::Neighbours{&settingsWindows, &print});
-      navigation = std::make_unique<TopicNavigation>(*login, TopicNavigation::Services{});
-      main = OpenMainWindow(login, *navigation, print, settingsWindows);
-    };
+    ini.write(text);
   }
-  ~Start() {
-    main.reset();
-    navigation.reset();
-  }
-
-  // Processor seconds of the start, or a negative number when it did not open the program.
-  double Run() {
-    const double begin = ProcessorSeconds();
-    frmSplash splash(hooks);
-    splash.Load();
-    QCoreApplication::processEvents();
-    const double seconds = ProcessorSeconds() - begin;
-    return failed || !main ? -1 : seconds;
-  }
-
-  ProgramFixture folder;
-  MemorySettingsStore settings;
-  RecordingMessageSink messages;
-  AppState state{settings, messages};
-  ProgramPrintServices print;
-  InactiveSettingsWindows settingsWindows;
-  frmSplash::Hooks hooks;
-  frmLogin* login = nullptr;
-  std::unique_ptr<TopicNavigation> navigation;
-  std::unique_ptr<mdiMother> main;
-  bool failed = false;
-};
+  return program;
+}
 
 void MeasureStarts(benchmark::State& state, qint64 settingsBytes) {
   int round = 0;
   qint64 messages = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto start = std::make_unique<Start>(++round, settingsBytes);
+    auto program = Unopened(++round, settingsBytes);
     state.ResumeTiming();
-    const double seconds = start->Run();
-    messages = start->messages.shown.size();
+    const double begin = ProcessorSeconds();
+    const bool opened = program->StartUp();
+    const double seconds = ProcessorSeconds() - begin;
+    messages = program->messages.shown.size();
     state.PauseTiming();
-    start.reset();
+    program.reset();
     state.ResumeTiming();
-    if (seconds < 0) {
+    if (!opened) {
       state.SkipWithError("the start did not open the program");
       break;
     }

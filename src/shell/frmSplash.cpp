@@ -254,8 +254,8 @@ void frmSplash::ReportOversizedSettings() {
     qCWarning(lcStartup) << file.filePath() << "is" << file.size() << "bytes: not read";
     AppState::Current().Messages().Show(
         {QStringLiteral("Settings File Not Read"),
-         QStringLiteral("The settings file '%1' is %2 MB, far larger than a settings file of %3 grows (%4 MB at "
-                        "most), so it is most likely damaged. It was left as it is and not read: this run uses the "
+         QStringLiteral("The settings file '%1' is %2 MB, larger than any settings file of %3 ever grows (%4 MB "
+                        "at most), so it is most likely damaged. It was left as it is and not read: this run uses the "
                         "shipped settings, and settings changed now are not kept. Remove or replace the file to "
                         "keep settings again.")
              .arg(QDir::toNativeSeparators(file.filePath()))
