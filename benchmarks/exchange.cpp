@@ -2,7 +2,7 @@
 // Importing a person-list exchange file of 100,000 persons into a main table, as Merge
 // Database does it: the time of one import and the peak resident memory of the process
 // during it, which should stay under 200 MB; and the refusal of a file of one person more
-// than an import takes.
+// than an import takes; the refusal of damaged and hostile files, each under 1 s.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -16,6 +16,8 @@
 
 #include "persons/PersonExchange.h"
 #include "platform/Database.h"
+#include "platform/DatabaseError.h"
+#include "support/HostileExchangeFiles.h"
 
 namespace {
 
@@ -108,6 +110,67 @@ void BM_RefuseAFileOverTheBound(benchmark::State& state) {
   state.counters["peak_resident_MB"] = peak;
 }
 BENCHMARK(BM_RefuseAFileOverTheBound)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// Damaged and hostile lists of a hundred thousand persons, refused before a row is added:
+// keys out of order, a declared rowid column holding one number, a WITHOUT ROWID table, a cut
+// file. Each round refuses one file of its own, the kinds in turn; the time is the slowest.
+void BM_RefuseDamagedFiles(benchmark::State& state) {
+  namespace Hostile = HostileExchangeFiles;
+  QTemporaryDir dir;
+  const QString mainFile = dir.filePath(QStringLiteral("main.Dat"));
+  QFile::copy(Template(), mainFile);
+  QFile::setPermissions(mainFile, QFile::ReadOwner | QFile::WriteOwner);
+  const Database main = Database::Open(mainFile);
+  const auto make = [&](int kind, const QString& path) {
+    switch (kind) {
+      case 0:
+        Hostile::Make(path, kPersons);
+        return Hostile::PutKeyOutOfOrder(path);
+      case 1:
+        Hostile::Make(path, kPersons, QStringLiteral("CREATE TABLE Person (rowid TEXT, %1)").arg(Hostile::PersonColumns()));
+        Database::Open(path).Execute(QStringLiteral("UPDATE Person SET rowid = '7'"));
+        return true;
+      case 2:
+        Hostile::Make(path, kPersons,
+                      QStringLiteral("CREATE TABLE Person (%1, PRIMARY KEY (Name)) WITHOUT ROWID").arg(Hostile::PersonColumns()));
+        return true;
+      default:
+        Hostile::Make(path, kPersons);
+        return Hostile::Truncate(path, 0.5);
+    }
+  };
+  double slowest = 0;
+  int round = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const QString path = dir.filePath(QStringLiteral("damaged%1.ZVQ").arg(round));
+    const bool made = make(round % 4, path);
+    ++round;
+    state.ResumeTiming();
+    if (!made) {
+      state.SkipWithError("the damaged file could not be made");
+      break;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    bool refused = false;
+    try {
+      PersonExchange::Merge(main, path);
+    } catch (const DatabaseError&) {
+      refused = true;
+    }
+    const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    state.SetIterationTime(seconds);
+    slowest = std::max(slowest, seconds);
+    if (!refused) {
+      state.SkipWithError("a damaged file was imported");
+      break;
+    }
+  }
+  state.counters["slowest_s"] = slowest;
+  state.SetLabel("goal: each refused under 1 s");
+}
+BENCHMARK(BM_RefuseDamagedFiles)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

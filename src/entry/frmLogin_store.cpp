@@ -5,9 +5,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QToolBar>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -24,13 +27,20 @@ namespace {
 const QString kPersonFilter = QStringLiteral("Person Details (*.ZVP *.zvp)");
 const QString kListFilter = QStringLiteral("ZVQ Database (*.ZVQ *.zvq)");
 
-// The busy pointer while it lives.
+// The busy pointer while it lives, or until a window the user may click takes over.
 class BusyPointer {
  public:
   BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+  ~BusyPointer() { Release(); }
   BusyPointer(const BusyPointer&) = delete;
   BusyPointer& operator=(const BusyPointer&) = delete;
+  void Release() {
+    if (busy_) QApplication::restoreOverrideCursor();
+    busy_ = false;
+  }
+
+ private:
+  bool busy_ = true;
 };
 
 }  // namespace
@@ -189,15 +199,46 @@ void frmLogin::MergeDB(bool wholeDatabase) {
   PersonExchange::MergeResult result;
   QString failure;
   {
-    const BusyPointer busy;
+    BusyPointer busy;
+    // A long import shows how far it has come and may be stopped; a short one only the busy
+    // pointer. The window is made when the import has counted the file's rows.
+    std::unique_ptr<QProgressDialog> dialog;
+    const auto progress = [&](qint64 read, qint64 total) {
+      if (total <= PersonExchange::kProgressFromRows) return true;
+      if (!dialog) {
+        dialog = std::make_unique<QProgressDialog>(
+            QStringLiteral("Importing %1 persons from %2...").arg(total).arg(QFileInfo(file).fileName()),
+            QStringLiteral("Cancel"), 0, static_cast<int>(total), window());
+        dialog->setObjectName(QStringLiteral("dlgImportProgress"));
+        dialog->setWindowTitle(wholeDatabase ? QStringLiteral("Merge Database") : QStringLiteral("Import Person Details"));
+        dialog->setWindowModality(Qt::WindowModal);
+        dialog->setMinimumDuration(0);
+        dialog->setAutoClose(false);
+        dialog->setAutoReset(false);
+        busy.Release();
+      }
+      dialog->setValue(static_cast<int>(read));
+      // The window is drawn and a click on Cancel reaches it between two pages; being modal,
+      // it keeps every other click away from the windows the import works for.
+      QCoreApplication::processEvents();
+      return !dialog->wasCanceled();
+    };
     try {
-      result = PersonExchange::Merge(*db, file);
+      result = PersonExchange::Merge(*db, file, progress);
     } catch (const std::runtime_error& error) {
       failure = QString::fromUtf8(error.what());
     }
   }
   if (!failure.isEmpty()) {
     ShowFailure(QStringLiteral("Error Occurred!"), failure + QStringLiteral(" \nError! Could Not Import Database."));
+    return;
+  }
+  if (result.cancelled) {
+    AppState::Current().Messages().Show(
+        {QStringLiteral("Import Stopped"),
+         QStringLiteral("The import from %1 was stopped. No person was added; the stored persons are as they were.")
+             .arg(QDir::toNativeSeparators(file)),
+         MessageSink::Icon::Information, MessageSink::Buttons::Ok});
     return;
   }
   if (result.added > 0) FillPersonLists();

@@ -199,55 +199,107 @@ void RemoveLeftovers(const QString& target) {
   }
 }
 
-MergeResult Merge(const Database& main, const QString& file) {
+MergeResult Merge(const Database& main, const QString& file, const MergeProgress& progress) {
   if (!QFileInfo(file).isFile()) throw DatabaseError(Text(file) + " does not exist");
-  const Database source = Database::Open(file);
-  // Only a stored table is read: a view (or a virtual table) runs whatever query its maker
-  // wrote, and one that never ends would hold the window.
-  const std::optional<QVariant> kind = source.FirstValue(
-      QStringLiteral("SELECT type || ' ' || ifnull(sql, '') FROM sqlite_master WHERE name = 'Person' COLLATE NOCASE"));
-  if (!kind) throw DatabaseError(Text(file) + " holds no table Person");
-  const QString definition = kind->toString().simplified();
-  if (!definition.startsWith(QStringLiteral("table "), Qt::CaseInsensitive) ||
-      definition.contains(QStringLiteral("CREATE VIRTUAL"), Qt::CaseInsensitive)) {
-    throw DatabaseError("Person in " + Text(file) + " is no stored table");
+  const auto refuse = [&file](const std::string& why) { return DatabaseError(Text(file) + " " + why); };
+  // An error of the engine named after the file, without the statement it ran.
+  const auto named = [&file, &refuse](const DatabaseError& error, const char* lead) {
+    const std::string what = error.what();
+    if (what.rfind(Text(file), 0) == 0) return error;
+    return refuse(lead + what.substr(0, what.find(" in: ")));
+  };
+  std::optional<Database> opened;
+  try {
+    opened.emplace(Database::Open(file));
+  } catch (const DatabaseError&) {
+    throw refuse("is no exchange file, or is too damaged to be read");
   }
-
-  // The 18 first columns must be there; files written before the time correction travelled
-  // lack the last two, which read as no correction. Every value is read cut short: a text
-  // to one character past the longest a field takes, a number to what any number needs.
-  const QStringList present = source.ColumnsOf(QStringLiteral("Person"));
-  const QStringList& columns = PersonStore::PersonColumns();
-  static const QStringList kTexts = {QStringLiteral("Name"),   QStringLiteral("Country"), QStringLiteral("TextNS"),
-                                     QStringLiteral("TextEW"), QStringLiteral("City"),    QStringLiteral("GMTDIFF"),
-                                     QStringLiteral("TCorrVal")};
+  const Database& source = *opened;
   QStringList selected;
-  for (qsizetype i = 0; i < columns.size(); ++i) {
-    const QString& c = columns[i];
-    if (!present.contains(c, Qt::CaseInsensitive)) {
-      if (i < columns.size() - PersonStore::kCorrectionColumns) {
-        throw DatabaseError("the table Person of " + Text(file) + " has no column " + c.toStdString());
-      }
-      selected << QStringLiteral("NULL AS ") + c;
-    } else if (kTexts.contains(c)) {
-      selected << QStringLiteral("CASE WHEN length(%1) > %2 THEN substr(%1, 1, %2) ELSE %1 END AS %1").arg(c).arg(kReadChars);
-    } else {
-      selected << QStringLiteral("CASE WHEN typeof(%1) IN ('text', 'blob') AND length(%1) > 40 THEN substr(%1, 1, 40) "
-                                 "ELSE %1 END AS %1")
-                      .arg(c);
+  qint64 count = 0;
+  // What the checks below run into in a damaged file (a page that cannot be read, a schema
+  // that does not parse) is told as damage of that file.
+  try {
+    // Only a stored table is read: a view (or a virtual table) runs whatever query its maker
+    // wrote, and one that never ends would hold the window.
+    const std::optional<QVariant> kind = source.FirstValue(
+        QStringLiteral("SELECT type || ' ' || ifnull(sql, '') FROM sqlite_master WHERE name = 'Person' COLLATE NOCASE"));
+    if (!kind) throw refuse("holds no table Person");
+    const QString definition = kind->toString().simplified();
+    if (!definition.startsWith(QStringLiteral("table "), Qt::CaseInsensitive) ||
+        definition.contains(QStringLiteral("CREATE VIRTUAL"), Qt::CaseInsensitive)) {
+      throw refuse("holds Person as no stored table");
     }
-  }
 
-  // Counted before anything is read: a file past the bound is refused at once.
-  const qint64 count =
-      source.FirstValue(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM Person LIMIT ?)"), {kMaxRows + 1})
-          .value_or(QVariant(0))
-          .toLongLong();
-  if (count > kMaxRows) {
-    throw DatabaseError(Text(file) + " holds more than " + std::to_string(kMaxRows) + " persons");
+    // The rows are paged by SQLite's own row key. A column of that name would stand in for
+    // it with whatever values its maker chose, and a table without row keys has none.
+    const QStringList present = source.ColumnsOf(QStringLiteral("Person"));
+    for (const QString& alias : {QStringLiteral("rowid"), QStringLiteral("_rowid_"), QStringLiteral("oid")}) {
+      if (present.contains(alias, Qt::CaseInsensitive)) {
+        throw refuse("declares a column " + alias.toStdString() +
+                     " in its table Person, which hides the row keys an import reads by");
+      }
+    }
+    try {
+      source.FirstValue(QStringLiteral("SELECT rowid FROM Person LIMIT 0"));
+    } catch (const DatabaseError&) {
+      throw refuse("keeps its table Person without row keys (WITHOUT ROWID)");
+    }
+
+    // The 18 first columns must be there; files written before the time correction
+    // travelled lack the last two, which read as no correction. Every value is read cut
+    // short: a text to one character past the longest a field takes, a number to what any
+    // number needs.
+    const QStringList& columns = PersonStore::PersonColumns();
+    static const QStringList kTexts = {QStringLiteral("Name"),   QStringLiteral("Country"), QStringLiteral("TextNS"),
+                                       QStringLiteral("TextEW"), QStringLiteral("City"),    QStringLiteral("GMTDIFF"),
+                                       QStringLiteral("TCorrVal")};
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+      const QString& c = columns[i];
+      if (!present.contains(c, Qt::CaseInsensitive)) {
+        if (i < columns.size() - PersonStore::kCorrectionColumns) {
+          throw refuse("has no column " + c.toStdString() + " in its table Person");
+        }
+        selected << QStringLiteral("NULL AS ") + c;
+      } else if (kTexts.contains(c)) {
+        selected << QStringLiteral("CASE WHEN length(%1) > %2 THEN substr(%1, 1, %2) ELSE %1 END AS %1").arg(c).arg(kReadChars);
+      } else {
+        selected << QStringLiteral("CASE WHEN typeof(%1) IN ('text', 'blob') AND length(%1) > 40 THEN substr(%1, 1, 40) "
+                                   "ELSE %1 END AS %1")
+                        .arg(c);
+      }
+    }
+
+    // Counted before anything is read: a file past the bound is refused at once.
+    count = source.FirstValue(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM Person LIMIT ?)"), {kMaxRows + 1})
+                .value_or(QVariant(0))
+                .toLongLong();
+    if (count > kMaxRows) throw refuse("holds more than " + std::to_string(kMaxRows) + " persons");
+  } catch (const DatabaseError& error) {
+    throw named(error, "is damaged: ");
   }
   MergeResult result;
   if (count == 0) return result;
+  if (progress && !progress(0, count)) {
+    result.cancelled = true;
+    return result;
+  }
+
+  // Paging by row key trusts the keys to rise. In a damaged b-tree they need not, and a
+  // page could then start again where an earlier one began, for ever; SQLite's quick check
+  // of the table's pages finds keys out of order before a row is read.
+  try {
+    const std::optional<QVariant> check = source.FirstValue(QStringLiteral("PRAGMA quick_check(Person)"));
+    // The first finding, without the line that names the schema ("*** in database main ***").
+    QString verdict = check ? check->toString() : QStringLiteral("no answer");
+    if (verdict.startsWith(QLatin1String("***"))) verdict = verdict.section(u'\n', 1);
+    verdict = verdict.simplified();
+    if (verdict != QLatin1String("ok")) {
+      throw refuse("is damaged (SQLite's check of its table Person says: " + verdict.left(200).toStdString() + ")");
+    }
+  } catch (const DatabaseError& error) {
+    throw named(error, "is damaged: ");
+  }
 
   const QString fields = selected.join(QStringLiteral(", "));
   const QString firstPage =
@@ -264,8 +316,12 @@ MergeResult Merge(const Database& main, const QString& file) {
       Recordset rows = last ? source.OpenQuery(nextPage, {*last, kPageRows}) : source.OpenQuery(firstPage, {kPageRows});
       if (rows.Eof()) break;
       for (; !rows.Eof(); rows.MoveNext()) {
-        last = rows.Field(QStringLiteral("vantrelKey")).toLongLong();
-        if (++number > kMaxRows) throw DatabaseError(Text(file) + " grew while it was read");
+        // The checks above make these hold; a file changed or damaged while it is read is
+        // still stopped at its first row out of place.
+        const qint64 key = rows.Field(QStringLiteral("vantrelKey")).toLongLong();
+        if (last && key <= *last) throw refuse("is damaged: its row keys do not rise");
+        last = key;
+        if (++number > count) throw refuse("holds more rows than it counted, or grew while it was read");
         // Each row is stored as the check read it, or refused with its number.
         std::optional<std::string> why;
         try {
@@ -284,6 +340,10 @@ MergeResult Merge(const Database& main, const QString& file) {
         main.FirstValue(insert, StoredRow(check, rows));
         ++result.added;
       }
+      if (progress && !progress(number, count)) {
+        main.Execute(QStringLiteral("ROLLBACK"));
+        return MergeResult{0, 0, {}, true};
+      }
     }
     main.Commit();
   } catch (...) {
@@ -292,7 +352,11 @@ MergeResult Merge(const Database& main, const QString& file) {
     } catch (const DatabaseError&) {
       // The engine ended the transaction itself; the first error is the one to tell.
     }
-    throw;
+    try {
+      throw;
+    } catch (const DatabaseError& error) {
+      throw named(error, "could not be imported: ");
+    }
   }
   return result;
 }

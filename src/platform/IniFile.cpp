@@ -1,10 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "IniFile.h"
 
+#include <sys/stat.h>
+
+#include <QDateTime>
 #include <QFile>
+#include <QHash>
+#include <QMutex>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringList>
+#include <memory>
+#include <optional>
 
 #include "SaveFile.h"
 
@@ -24,21 +31,23 @@ QString DecodeText(const QByteArray& bytes) {
   return QString::fromLatin1(bytes);
 }
 
-QStringList ReadLines(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  QString text = DecodeText(file.readAll());
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  QStringList lines = text.split(u'\n');
-  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-  return lines;
-}
+// What tells one version of a file from another without reading it. A file rewritten by
+// a rename is a new inode; one written in place has a new modification or change time,
+// or a new size.
+struct Stamp {
+  qint64 size = 0;
+  qint64 inode = 0;
+  qint64 modifiedNs = 0;
+  qint64 changedNs = 0;
+  friend bool operator==(const Stamp&, const Stamp&) = default;
+};
 
-bool WriteLines(const QString& path, const QStringList& lines) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  for (const QString& line : lines) file.write((line + QStringLiteral("\r\n")).toUtf8());
-  return SaveFile::CommitWhole(file).isEmpty();
+std::optional<Stamp> StampOf(const QString& path) {
+  struct stat info {};
+  if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  return Stamp{static_cast<qint64>(info.st_size), static_cast<qint64>(info.st_ino),
+               static_cast<qint64>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
+               static_cast<qint64>(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec};
 }
 
 // The section name of a "[name]" line, or a null string for any other line.
@@ -51,12 +60,107 @@ QString SectionOf(const QString& line) {
   return QString();
 }
 
-bool KeyMatches(const QString& line, const QString& key, QString* value) {
+// The lines of one version of a file, and the first value of each key of each section's
+// first occurrence, found by folded names, as a search from the top would find them.
+struct Parsed {
+  Stamp stamp;
+  // Read so soon after the file last changed that a second change could leave the same
+  // stamp (see kRacyNs): read again at the next use. What we wrote ourselves never is.
+  bool racy = false;
+  QStringList lines;
+  QHash<QString, QHash<QString, QString>> values;
+
+  explicit Parsed(QStringList l) : lines(std::move(l)) {
+    QHash<QString, QString>* current = nullptr;
+    for (const QString& line : lines) {
+      const QString name = SectionOf(line);
+      if (!name.isNull()) {
+        const QString folded = name.toCaseFolded();
+        current = values.contains(folded) ? nullptr : &values[folded];
+        continue;
+      }
+      if (!current) continue;
+      const qsizetype eq = line.indexOf(u'=');
+      if (eq < 0) continue;
+      const QString key = line.left(eq).trimmed().toCaseFolded();
+      if (!current->contains(key)) current->insert(key, line.mid(eq + 1));
+    }
+  }
+};
+
+// A file's change time comes from a clock that moves in ticks of a few milliseconds, so a
+// second change within the tick of the first could leave the stamp as it was. A copy read
+// within this span of the file's last change is read again at the next use; one read later
+// than that stands until the stamp moves. The change time is the one to go by: no program
+// can set it, as one can the modification time.
+constexpr qint64 kRacyNs = 50000000;
+
+QMutex g_mutex;
+// Guarded by g_mutex, as the cache is.
+QHash<QString, qint64> g_reads;
+QHash<QString, std::shared_ptr<const Parsed>>& Cache() {
+  static QHash<QString, std::shared_ptr<const Parsed>> cache;
+  return cache;
+}
+
+qint64 NowNs() { return QDateTime::currentMSecsSinceEpoch() * 1000000; }
+
+// The file as it stands: from the cache while its stamp holds, else read afresh. Null for a
+// missing file or one over the bound.
+std::shared_ptr<const Parsed> Load(const QString& path) {
+  const std::optional<Stamp> stamp = StampOf(path);
+  QMutexLocker lock(&g_mutex);
+  if (!stamp || stamp->size > IniFile::kMaxFileBytes) {
+    Cache().remove(path);
+    return nullptr;
+  }
+  const auto found = Cache().constFind(path);
+  if (found != Cache().constEnd() && (*found)->stamp == *stamp && !(*found)->racy) return *found;
+  lock.unlock();
+
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return nullptr;
+  const QByteArray bytes = file.read(IniFile::kMaxFileBytes + 1);
+  QString text = DecodeText(bytes);
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  QStringList lines = text.split(u'\n');
+  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  auto parsed = std::make_shared<Parsed>(std::move(lines));
+  parsed->stamp = *stamp;
+  parsed->racy = NowNs() - stamp->changedNs < kRacyNs;
+  lock.relock();
+  ++g_reads[path];
+  Cache().insert(path, parsed);
+  return parsed;
+}
+
+QStringList LinesOf(const QString& path) {
+  const std::shared_ptr<const Parsed> parsed = Load(path);
+  return parsed ? parsed->lines : QStringList();
+}
+
+bool WriteLines(const QString& path, const QStringList& lines) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  for (const QString& line : lines) file.write((line + QStringLiteral("\r\n")).toUtf8());
+  const bool written = SaveFile::CommitWhole(file).isEmpty();
+  // What was just written is what the next read would find; anything else drops the copy.
+  const std::optional<Stamp> stamp = StampOf(path);
+  auto parsed = written && stamp ? std::make_shared<Parsed>(lines) : nullptr;
+  QMutexLocker lock(&g_mutex);
+  if (parsed) {
+    parsed->stamp = *stamp;
+    Cache().insert(path, parsed);
+  } else {
+    Cache().remove(path);
+  }
+  return written;
+}
+
+bool KeyMatches(const QString& line, const QString& key) {
   const int eq = line.indexOf(u'=');
   if (eq < 0) return false;
-  if (line.left(eq).trimmed().compare(key.trimmed(), Qt::CaseInsensitive) != 0) return false;
-  if (value) *value = line.mid(eq + 1);
-  return true;
+  return line.left(eq).trimmed().compare(key.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
 // Line range [begin, end) of a section's body, begin = -1 when the section is absent.
@@ -87,15 +191,13 @@ QString StoredValue(QString value) {
 }  // namespace
 
 QString IniFile::Read(const QString& section, const QString& key, const QString& fallback) const {
-  const QStringList lines = ReadLines(path_);
-  int begin = 0, end = 0;
-  FindSection(lines, section, begin, end);
   QString result = fallback;
-  if (begin >= 0) {
-    for (int i = begin; i < end; ++i) {
-      QString value;
-      if (KeyMatches(lines[i], key, &value)) {
-        value = value.trimmed();
+  if (const std::shared_ptr<const Parsed> parsed = Load(path_)) {
+    const auto keys = parsed->values.constFind(section.trimmed().toCaseFolded());
+    if (keys != parsed->values.constEnd()) {
+      const auto found = keys->constFind(key.trimmed().toCaseFolded());
+      if (found != keys->constEnd()) {
+        QString value = found->trimmed();
         // A value in matching quotes loses them, as the profile functions do.
         if (value.size() >= 2 && ((value.startsWith(u'"') && value.endsWith(u'"')) ||
                                   (value.startsWith(u'\'') && value.endsWith(u'\'')))) {
@@ -103,7 +205,6 @@ QString IniFile::Read(const QString& section, const QString& key, const QString&
         }
         value.replace(kStoredLineBreak, u'\n');
         result = value;
-        break;
       }
     }
   }
@@ -111,7 +212,8 @@ QString IniFile::Read(const QString& section, const QString& key, const QString&
 }
 
 bool IniFile::Write(const QString& section, const QString& key, const QString& value) const {
-  QStringList lines = ReadLines(path_);
+  if (TooLarge()) return false;
+  QStringList lines = LinesOf(path_);
   const QString entry = key.trimmed() + u'=' + StoredValue(value);
   int begin = 0, end = 0;
   FindSection(lines, section, begin, end);
@@ -120,7 +222,7 @@ bool IniFile::Write(const QString& section, const QString& key, const QString& v
     return WriteLines(path_, lines);
   }
   for (int i = begin; i < end; ++i) {
-    if (KeyMatches(lines[i], key, nullptr)) {
+    if (KeyMatches(lines[i], key)) {
       lines[i] = entry;
       return WriteLines(path_, lines);
     }
@@ -133,21 +235,33 @@ bool IniFile::Write(const QString& section, const QString& key, const QString& v
 }
 
 bool IniFile::WriteOnlySection(const QString& section, const QList<std::pair<QString, QString>>& entries) const {
+  if (TooLarge()) return false;
   QStringList lines{u'[' + section.trimmed() + u']'};
   for (const auto& [key, value] : entries) lines << key.trimmed() + u'=' + StoredValue(value);
   return WriteLines(path_, lines);
 }
 
 bool IniFile::Remove(const QString& section, const QString& key) const {
-  QStringList lines = ReadLines(path_);
+  if (TooLarge()) return false;
+  QStringList lines = LinesOf(path_);
   int begin = 0, end = 0;
   FindSection(lines, section, begin, end);
   if (begin < 0) return true;
   for (int i = begin; i < end; ++i) {
-    if (KeyMatches(lines[i], key, nullptr)) {
+    if (KeyMatches(lines[i], key)) {
       lines.removeAt(i);
       return WriteLines(path_, lines);
     }
   }
   return true;
+}
+
+bool IniFile::TooLarge() const {
+  const std::optional<Stamp> stamp = StampOf(path_);
+  return stamp && stamp->size > kMaxFileBytes;
+}
+
+qint64 IniFile::Reads() const {
+  QMutexLocker lock(&g_mutex);
+  return g_reads.value(path_);
 }

@@ -14,6 +14,7 @@
 #include "engine/config/clsIni.h"
 #include "platform/Database.h"
 #include "platform/DatabaseError.h"
+#include "platform/IniFile.h"
 #include "platform/MessageSink.h"
 #include "platform/Numeric.h"
 #include "platform/ProgramFolder.h"
@@ -236,9 +237,33 @@ bool frmSplash::PrepareUserData() {
                      hooks_.folderWritable(folder) &&
                      UserDataFolder::CopyWhenMissing(UserDataFolder::MainDatabaseParts()) &&
                      UserDataFolder::CopyMissingIniFiles();
-  if (ready) return true;
-  FailOnUserFolder();
-  return false;
+  if (!ready) {
+    FailOnUserFolder();
+    return false;
+  }
+  ReportOversizedSettings();
+  return true;
+}
+
+void frmSplash::ReportOversizedSettings() {
+  if (settingsChecked_) return;
+  settingsChecked_ = true;
+  const QDir folder(UserDataFolder::PathOf(UserDataFolder::IniFolderParts()));
+  for (const QFileInfo& file : folder.entryInfoList(QDir::Files, QDir::Name)) {
+    if (!IniFile(file.filePath()).TooLarge()) continue;
+    qCWarning(lcStartup) << file.filePath() << "is" << file.size() << "bytes: not read";
+    AppState::Current().Messages().Show(
+        {QStringLiteral("Settings File Not Read"),
+         QStringLiteral("The settings file '%1' is %2 MB, larger than any settings file of %3 ever grows (%4 MB "
+                        "at most), so it is most likely damaged. It was left as it is and not read: this run uses the "
+                        "shipped settings, and settings changed now are not kept. Remove or replace the file to "
+                        "keep settings again.")
+             .arg(QDir::toNativeSeparators(file.filePath()))
+             .arg(static_cast<double>(file.size()) / (1024.0 * 1024.0), 0, 'f', 1)
+             .arg(MessageSink::ApplicationTitle())
+             .arg(IniFile::kMaxFileBytes / (1024 * 1024)),
+         MessageSink::Icon::Exclamation, MessageSink::Buttons::Ok});
+  }
 }
 
 void frmSplash::FailOnUserFolder() {

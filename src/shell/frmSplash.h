@@ -65,6 +65,9 @@ class frmSplash : public QWidget {
   // of yet (the main database, the INI files). A folder that cannot be written: the box
   // naming it and the exit.
   bool PrepareUserData();
+  // Tells, once for this start-up window, of each of the user's INI files too large to be a
+  // settings file: it is left as it is and unread, the shipped file standing in for it.
+  void ReportOversizedSettings();
   // Rewrites LANGUAGE.Include in the user's copy of LANGS.Dat, made afresh from the
   // shipped one: whether each language's text database exists.
   bool MarkLanguages();
@@ -103,6 +106,7 @@ class frmSplash : public QWidget {
 
   Hooks hooks_;
   bool failed_ = false;
+  bool settingsChecked_ = false;
   // LANGS.Dat, held while the window lives.
   std::unique_ptr<Database> languages_;
 };

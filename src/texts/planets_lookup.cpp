@@ -77,8 +77,18 @@ TextValue clsPlanets::ReadTextTable(const QString& table, const QString& head, b
                     QStringLiteral("missing|") + textDb_->Path() + u'|' + table});
     return TextValue::Empty();
   }
-  // A row without text is treated like an empty text in every table.
-  if (value->isNull()) return TextValue::Empty();
+  // A row without text reads as an empty text in every table. No shipped row lacks its text,
+  // so one that does means a damaged file, told like a missing row: once per table and run.
+  if (value->isNull()) {
+    messages_.Show({QString(),
+                    QStringLiteral("Table %1 of the text database %2 holds a row without text for '%3'. The pages "
+                                   "show what they can; further rows without text in that table are written to the "
+                                   "log.")
+                        .arg(table, file, head),
+                    MessageSink::Icon::None, MessageSink::Buttons::Ok,
+                    QStringLiteral("null|") + textDb_->Path() + u'|' + table});
+    return TextValue::Empty();
+  }
   return TextValue::Text(value->toString());
 }
 

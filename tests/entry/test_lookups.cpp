@@ -10,11 +10,13 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <memory>
 
@@ -31,6 +33,7 @@
 #include "shell/WindowTestSupport.h"
 #include "shell/mdiMother.h"
 #include "state/AppState.h"
+#include "support/HostileExchangeFiles.h"
 #include "support/MainWindow.h"
 #include "support/ProgramFixture.h"
 
@@ -755,6 +758,53 @@ class AtlasEntryTest : public EntryFixture {
         std::make_unique<Database>(Database::Open(program_.Copy(QStringLiteral("EPHE/COMMON/RECOS.Dat"))));
   }
 };
+
+TEST_F(AtlasEntryTest, ALongImportShowsItsProgressAndCancelKeepsTheDatabaseAsItWas) {
+  QTemporaryDir dir;
+  Start();
+  files_.answer = dir.filePath(QStringLiteral("many.ZVQ"));
+  HostileExchangeFiles::Make(files_.answer, 6000);
+  const QString mainFile = state_.MainDatabase->Path();
+  const auto bytes = [&mainFile] {
+    QFile file(mainFile);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  };
+  const QByteArray before = bytes();
+  const QString persons = Column(QStringLiteral("SELECT count(*) FROM Person")).value(0);
+
+  // The user presses Cancel once the progress window has shown a page of rows read.
+  int cancelledAt = -1;
+  int maximum = 0;
+  QTimer watcher;
+  watcher.setInterval(0);
+  QObject::connect(&watcher, &QTimer::timeout, [&] {
+    auto* progress = login_->window()->findChild<QProgressDialog*>(QStringLiteral("dlgImportProgress"));
+    if (!progress || !progress->isVisible() || cancelledAt >= 0 || progress->value() < 2048) return;
+    maximum = progress->maximum();
+    cancelledAt = progress->value();
+    progress->cancel();
+  });
+  watcher.start();
+  Click("GetDB");
+  watcher.stop();
+
+  EXPECT_EQ(maximum, 6000);
+  EXPECT_GE(cancelledAt, 2048);
+  EXPECT_LT(cancelledAt, 6000);
+  ASSERT_EQ(messages_.shown.size(), 1);
+  EXPECT_EQ(messages_.shown[0].title, QStringLiteral("Import Stopped"));
+  EXPECT_TRUE(messages_.shown[0].text.contains(QDir::toNativeSeparators(files_.answer))) << messages_.shown[0].text.toStdString();
+  EXPECT_EQ(Column(QStringLiteral("SELECT count(*) FROM Person")).value(0), persons);
+  EXPECT_TRUE(bytes() == before) << "the main database changed";
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+  // Left to run, the same import adds every person and closes its window.
+  messages_.shown.clear();
+  Click("GetDB");
+  EXPECT_TRUE(messages_.shown.isEmpty());
+  EXPECT_EQ(Column(QStringLiteral("SELECT count(*) FROM Person")).value(0).toInt(), persons.toInt() + 6000);
+  EXPECT_EQ(login_->window()->findChild<QProgressDialog*>(QStringLiteral("dlgImportProgress")), nullptr);
+}
 
 TEST_F(AtlasEntryTest, EnterOnTheFirstLettersOfAPlaceFillsItsCoordinates) {
   Start();

@@ -209,7 +209,7 @@ TEST_F(ConjunctionPages, ResultsOfAChartWithoutAspectsAndOfMissingRows) {
   // A missing row: one notice, the heading over an empty block, and the page goes on.
   ThreeAspects();
   state_.TextDatabase->Execute(QStringLiteral("DELETE FROM ASP WHERE Head = 'Sat-Ura:CNJ'"));
-  // A row that holds no text reads as empty too, without a box.
+  // A row that holds no text reads as empty too, and is told as damage of its table.
   state_.TextDatabase->Execute(QStringLiteral("UPDATE ASP SET Val = NULL WHERE Head = 'Nep-Plu:SSX'"));
   clsPlanets& chart = *state_.CurrentChart;
   const QString heading = chart.PlanetNameFull(6) + u' ' + Cnvt("CNJ", "Aspects") + u' ' + chart.PlanetNameFull(10);
@@ -219,7 +219,13 @@ TEST_F(ConjunctionPages, ResultsOfAChartWithoutAspectsAndOfMissingRows) {
   EXPECT_EQ(page.rtfText->toPlainText(), Title() + Block(2, "CNJ", 4, "Mer-Mar:CNJ") + heading +
                                              QStringLiteral("\n\n\n") + nullHeading + QStringLiteral("\n\n\n"));
   EXPECT_EQ(AnyNotFound(), 1);
-  EXPECT_EQ(messages_.shown.size() + positions_.Messages().shown.size(), 1);
+  EXPECT_EQ(messages_.shown.size() + positions_.Messages().shown.size(), 2);
+  int withoutText = 0;
+  for (const auto* sink : {&messages_, &positions_.Messages()}) {
+    for (const auto& m : sink->shown) withoutText += m.text.contains(QStringLiteral("Table ASP of the text database")) &&
+                                                     m.text.contains(QStringLiteral("holds a row without text for 'Nep-Plu:SSX'"));
+  }
+  EXPECT_EQ(withoutText, 1);
   EXPECT_EQ(page.rtfText->textCursor().position(), 0);
 
   // Without the table the build stops at the first pair: the title stays, the caret after it.

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "persons/EntryLookups.h"
 #include "persons/EntryRules.h"
@@ -15,6 +16,7 @@
 #include "persons/LookupFixture.h"
 #include "platform/DatabaseError.h"
 #include "platform/Numeric.h"
+#include "support/HostileExchangeFiles.h"
 #include "support/ProgramFixture.h"
 
 namespace {
@@ -429,6 +431,100 @@ TEST_F(ExchangeTest, OnlyAStoredPersonTableIsRead) {
   }
   EXPECT_THROW(PersonExchange::Merge(db_, endless), DatabaseError);
   EXPECT_EQ(Column(db_, QStringLiteral("SELECT count(*) FROM Person")), QStringList{"5"});
+}
+
+TEST_F(ExchangeTest, AHostileFileIsRefusedNamingItselfOrImportedWhole) {
+  namespace Hostile = HostileExchangeFiles;
+  // 3,000 persons reach past the import's first page of rows.
+  constexpr int kPersons = 3000;
+  const QString columns = Hostile::PersonColumns();
+  const auto declared = [&](const char* alias) {
+    return [=](const QString& path) {
+      Hostile::Make(path, kPersons, QStringLiteral("CREATE TABLE Person (%1 TEXT, %2)").arg(QLatin1String(alias), columns));
+      // One number in every row: paged by this column, an import would stop after its first page.
+      Database::Open(path).Execute(QStringLiteral("UPDATE Person SET %1 = '7'").arg(QLatin1String(alias)));
+    };
+  };
+  const struct {
+    const char* file;
+    std::function<void(const QString&)> make;
+    const char* why;  // what the refusal says after the file's name; nullptr: imported whole
+  } cases[] = {
+      {"sound.ZVQ", [&](const QString& path) { Hostile::Make(path, kPersons); }, nullptr},
+      {"keys-out-of-order.ZVQ",
+       [&](const QString& path) {
+         Hostile::Make(path, kPersons);
+         ASSERT_TRUE(Hostile::PutKeyOutOfOrder(path));
+       },
+       "is damaged"},
+      {"rowid-column.ZVQ", declared("rowid"), "declares a column rowid"},
+      {"underscored-rowid-column.ZVQ", declared("_rowid_"), "declares a column _rowid_"},
+      {"oid-column.ZVQ", declared("OID"), "declares a column oid"},
+      {"without-rowid.ZVQ",
+       [&](const QString& path) {
+         Hostile::Make(path, kPersons, QStringLiteral("CREATE TABLE Person (%1, PRIMARY KEY (Name)) WITHOUT ROWID").arg(columns));
+       },
+       "WITHOUT ROWID"},
+      {"view.ZVQ",
+       [&](const QString& path) {
+         Hostile::Make(path, 0, QStringLiteral("CREATE TABLE Stored (%1)").arg(columns));
+         const Database file = Database::Open(path);
+         Hostile::AddPersons(file, kPersons, QStringLiteral("Stored"));
+         file.Execute(QStringLiteral("CREATE VIEW Person AS SELECT * FROM Stored"));
+       },
+       "holds Person as no stored table"},
+      {"truncated.ZVQ",
+       [&](const QString& path) {
+         Hostile::Make(path, kPersons);
+         ASSERT_TRUE(Hostile::Truncate(path, 0.6));
+       },
+       "damaged"},
+      {"zero-bytes.ZVQ",
+       [&](const QString& path) {
+         QFile file(path);
+         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+       },
+       "holds no table Person"},
+  };
+  int stored = 5;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const QString path = File(c.file);
+    c.make(path);
+    try {
+      const PersonExchange::MergeResult result = PersonExchange::Merge(db_, path);
+      EXPECT_EQ(c.why, nullptr) << "imported";
+      EXPECT_EQ(result.added, kPersons);
+      EXPECT_EQ(result.refusedCount, 0);
+      stored += result.added;
+    } catch (const DatabaseError& error) {
+      ASSERT_NE(c.why, nullptr) << error.what();
+      const QString told = QString::fromUtf8(error.what());
+      EXPECT_TRUE(told.startsWith(QDir::toNativeSeparators(path) + u' ')) << error.what();
+      EXPECT_TRUE(told.contains(QString::fromLatin1(c.why))) << error.what();
+    }
+    EXPECT_EQ(Column(db_, QStringLiteral("SELECT count(*) FROM Person")), QStringList{QString::number(stored)});
+  }
+}
+
+TEST_F(ExchangeTest, ProgressIsToldPageByPageAndStoppingAddsNothing) {
+  const QString list = File("long.ZVQ");
+  HostileExchangeFiles::Make(list, 5000);
+  QList<std::pair<qint64, qint64>> told;
+  const PersonExchange::MergeResult whole = PersonExchange::Merge(db_, list, [&](qint64 read, qint64 total) {
+    told << std::pair(read, total);
+    return true;
+  });
+  EXPECT_EQ(whole.added, 5000);
+  EXPECT_FALSE(whole.cancelled);
+  EXPECT_EQ(told, (QList<std::pair<qint64, qint64>>{{0, 5000}, {2048, 5000}, {4096, 5000}, {5000, 5000}}));
+
+  // Stopped after the first page: the persons added so far go again.
+  const PersonExchange::MergeResult stopped =
+      PersonExchange::Merge(db_, list, [](qint64 read, qint64) { return read < 2048; });
+  EXPECT_TRUE(stopped.cancelled);
+  EXPECT_EQ(stopped.added, 0);
+  EXPECT_EQ(Column(db_, QStringLiteral("SELECT count(*) FROM Person")), QStringList{"5005"});
 }
 
 TEST_F(ExchangeTest, AnExportClearsTheScratchCopiesOfAKilledOneAndNothingElse) {

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "platform/IniFile.h"
 #include "platform/MemorySettingsStore.h"
@@ -90,6 +94,84 @@ TEST(IniFile, ReadsFilesWrittenByHandTheWayProfilesDo) {
   EXPECT_EQ(ini.Read(QStringLiteral("Other"), QStringLiteral("HeadingCol"), QString()), QStringLiteral("1"));
   EXPECT_EQ(ini.Read(QStringLiteral("THEME"), QStringLiteral("New"), QString()), QStringLiteral("7"));
   EXPECT_EQ(ini.Read(QStringLiteral("Other"), QStringLiteral("New"), QStringLiteral("none")), QStringLiteral("none"));
+}
+
+// Writes the text over the file in place and dates it back, as a file last changed long ago.
+void WriteAged(const QString& path, const QByteArray& text, const QDateTime& modified) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite | QIODevice::Truncate));
+  f.write(text);
+  f.close();
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(f.setFileTime(modified, QFileDevice::FileModificationTime));
+  f.close();
+  // A copy read within a tick of the file clock after a change is read again at its next
+  // use; past that it stands, which is what these tests look at.
+  std::this_thread::sleep_for(std::chrono::milliseconds(60));
+}
+
+TEST(IniFile, AFileIsReadFromDiskOncePerChangeOfIt) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("GENDAT.INI"));
+  const QDateTime hourAgo = QDateTime::currentDateTime().addSecs(-3600);
+  WriteAged(path, "[Vantrel]\r\nSelLang=0\r\nStartMode=Horo\r\n", hourAgo);
+  const IniFile ini(path);
+  for (int i = 0; i < 50; ++i) {
+    EXPECT_EQ(ini.Read(QStringLiteral("Vantrel"), QStringLiteral("StartMode"), QString()), QStringLiteral("Horo"));
+    EXPECT_EQ(ini.Read(QStringLiteral("Vantrel"), QStringLiteral("Missing"), QStringLiteral("d")), QStringLiteral("d"));
+  }
+  EXPECT_EQ(ini.Reads(), 1);
+  // What the program writes itself needs no second read; another object of the same file
+  // shares the one copy.
+  ASSERT_TRUE(ini.Write(QStringLiteral("Vantrel"), QStringLiteral("SelLang"), QStringLiteral("1")));
+  EXPECT_EQ(IniFile(path).Read(QStringLiteral("vantrel"), QStringLiteral("sellang"), QString()), QStringLiteral("1"));
+  EXPECT_EQ(ini.Reads(), 1);
+
+  // Changed by another program, even to a text of the same length under the same date: read
+  // again, once per change.
+  const struct {
+    const char* text;
+    QDateTime modified;
+    const char* startMode;
+  } changes[] = {{"[Vantrel]\r\nStartMode=Match\r\n", hourAgo.addSecs(60), "Match"},
+                 {"[Vantrel]\r\nStartMode=Varsh\r\n", hourAgo.addSecs(60), "Varsh"}};
+  qint64 reads = ini.Reads();
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.text);
+    WriteAged(path, c.text, c.modified);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(ini.Read(QStringLiteral("Vantrel"), QStringLiteral("StartMode"), QString()),
+                QString::fromLatin1(c.startMode));
+    }
+    EXPECT_EQ(ini.Reads(), ++reads);
+  }
+}
+
+TEST(IniFile, AFileOverOneMegabyteIsNeitherReadNorWritten) {
+  QTemporaryDir dir;
+  const QByteArray head = "[Vantrel]\r\nStartMode=Match\r\n";
+  // Padded with comment lines to the bound, and one byte past it.
+  for (const qint64 size : {IniFile::kMaxFileBytes, IniFile::kMaxFileBytes + 1}) {
+    SCOPED_TRACE(size);
+    const QString path = dir.filePath(QStringLiteral("GENDAT%1.INI").arg(size));
+    QByteArray text = head;
+    while (text.size() < size) text += QByteArray(std::min<qint64>(100, size - text.size() - 2), ';') + "\r\n";
+    text.resize(size, ';');
+    WriteAged(path, text, QDateTime::currentDateTime().addSecs(-3600));
+    const IniFile ini(path);
+    const bool over = size > IniFile::kMaxFileBytes;
+    EXPECT_EQ(ini.TooLarge(), over);
+    EXPECT_EQ(ini.Read(QStringLiteral("Vantrel"), QStringLiteral("StartMode"), QStringLiteral("Horo")),
+              over ? QStringLiteral("Horo") : QStringLiteral("Match"));
+    EXPECT_EQ(ini.Reads(), over ? 0 : 1);
+    if (!over) continue;
+    EXPECT_FALSE(ini.Write(QStringLiteral("Vantrel"), QStringLiteral("SelLang"), QStringLiteral("1")));
+    EXPECT_FALSE(ini.Remove(QStringLiteral("Vantrel"), QStringLiteral("StartMode")));
+    EXPECT_FALSE(ini.WriteOnlySection(QStringLiteral("Vantrel"), {{QStringLiteral("SelLang"), QStringLiteral("1")}}));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll() == text) << "the file was changed";
+  }
 }
 
 }  // namespace

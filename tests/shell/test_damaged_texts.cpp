@@ -49,6 +49,26 @@ TEST_F(DamagedTexts, AnEmptiedTableIsReportedOnceARunNamingFileAndTable) {
   EXPECT_EQ(Boxes(sink, QStringLiteral("Item Not Found")), 2) << AllTexts(sink).toStdString();
 }
 
+TEST_F(DamagedTexts, ATableOfRowsWithoutTextIsReportedOnceARunNamingFileAndTable) {
+  const struct {
+    const char* table;
+    int mode;  // the report that reads it; 0: the Horoscope report the entry screen starts in
+  } cases[] = {{"YOGAS", 0}, {"VPHALA", 4}};
+  const RecordingMessageSink& sink = program_.messages;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.table);
+    Damage(QStringLiteral("UPDATE %1 SET Val = NULL").arg(QLatin1String(c.table)));
+    if (c.mode) program_.login->SelectMode(c.mode);
+    RunReport();
+    EXPECT_EQ(Boxes(sink, QStringLiteral("Table %1 of the text database ENGLISH.Dat holds a row without text")
+                              .arg(QLatin1String(c.table))),
+              1)
+        << AllTexts(sink).toStdString();
+  }
+  EXPECT_EQ(Boxes(sink, QStringLiteral("without text")), 2) << AllTexts(sink).toStdString();
+  EXPECT_EQ(Boxes(sink, QStringLiteral("Item Not Found")), 0) << AllTexts(sink).toStdString();
+}
+
 TEST_F(DamagedTexts, NullPlanetAbbreviationsRaiseOneBoxAndTheProgramGoesOn) {
   Damage(QStringLiteral("UPDATE CNVT SET Val = NULL WHERE Category = 'PLNTABB'"));
   RunReport();

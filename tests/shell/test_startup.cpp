@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QDirIterator>
 #include <QFile>
 #include <QLabel>
@@ -10,11 +11,14 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <chrono>
 #include <clocale>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/config/clsIni.h"
 #include "platform/Database.h"
+#include "platform/IniFile.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/ProgramFolder.h"
 #include "platform/UserDataFolder.h"
@@ -430,6 +434,59 @@ TEST_F(UserDataTest, ADamagedUserCopyIsNamedAndTheShippedCopyIsNotTouched) {
   EXPECT_EQ(exits_, QList<int>({1}));
   EXPECT_EQ(opened_, 1);
   // TearDown compares the program folder with what was shipped.
+}
+
+TEST_F(UserDataTest, ASettingsFileOverOneMegabyteIsNamedLeftAsItIsAndTheShippedOneServes) {
+  const QString own = Own(QStringLiteral("EPHE/INIFILES/GENDAT.INI"));
+  const struct {
+    qint64 size;
+    const char* startMode;  // as the start and the windows after it read it
+    qint64 reads;           // of the user's file
+    bool told;
+  } cases[] = {{20 * 1024 * 1024, "Horo", 0, true}, {900 * 1024, "Match", 1, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size);
+    // The user's own settings, padded out with keys of a section no one reads, and dated an
+    // hour back as a file of an earlier run.
+    QByteArray text = "[Vantrel]\r\nSelLang=0\r\nStartMode=Match\r\nSHOWERROR=False\r\n[Padding]\r\n";
+    for (int i = 0; text.size() < c.size; ++i) text += "Key" + QByteArray::number(i) + '=' + QByteArray(80, 'x') + "\r\n";
+    {
+      QDir().mkpath(QFileInfo(own).path());
+      QFile file(own);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      ASSERT_EQ(file.write(text), text.size());
+      ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+    // Past the file clock's tick, so what is read once stays read.
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    const qint64 readsBefore = IniFile(own).Reads();
+    messages_.shown.clear();
+    state_.MainDatabase.reset();
+    state_.StartupDone = false;
+    const int openedBefore = opened_;
+    {
+      frmSplash splash(hooks_);
+      splash.Load();
+    }
+    ASSERT_EQ(opened_, openedBefore + 1) << LastText().toStdString();
+    for (int i = 0; i < 20; ++i) {
+      EXPECT_EQ(AppIni().GetIniString(QStringLiteral("StartMode"), QString()), QString::fromLatin1(c.startMode));
+    }
+    EXPECT_EQ(IniFile(own).Reads() - readsBefore, c.reads);
+    if (!c.told) {
+      EXPECT_TRUE(messages_.shown.isEmpty()) << LastText().toStdString();
+      continue;
+    }
+    ASSERT_EQ(messages_.shown.size(), 1);
+    EXPECT_EQ(messages_.shown[0].title, QStringLiteral("Settings File Not Read"));
+    EXPECT_TRUE(LastText().contains(QStringLiteral("'") + QDir::toNativeSeparators(own) + QStringLiteral("' is 20.0 MB")))
+        << LastText().toStdString();
+    // A setting changed in this run is not kept, and the user's file stays as it was.
+    AppIni().WriteIniString(QStringLiteral("StartMode"), QStringLiteral("Varsh"));
+    QFile file(own);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll() == text) << "the user's file was changed";
+  }
 }
 
 TEST_F(StartupTest, DecimalCommaEndsTheProgramBeforeAnyWindow) {

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QToolBar>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QPointer>
 #include <QProcess>
@@ -26,6 +27,7 @@
 #include "printing/ProgramPrintServices.h"
 #include "shell/SettingsWindows.h"
 #include "shell/TopicNavigation.h"
+#include "shell/frmSplash.h"
 #include "shell/mdiMother.h"
 #include "state/AppState.h"
 #include "support/MainWindow.h"
@@ -46,12 +48,48 @@ inline void EnterDelhiBirth(frmLogin& login, const QDateTime& moment) {
 class ProgramWindow {
  public:
   ProgramWindow() {
+    CopyDataFiles();
+    state.MainDatabase = std::make_unique<Database>(Database::Open(folder.Path("EPHE/COMMON/RECOS.Dat")));
+    OpenWindows();
+  }
+  // Copies the program folder with every file the start-up window checks and opens nothing:
+  // StartUp opens the program.
+  struct Unopened {};
+  explicit ProgramWindow(Unopened) {
+    CopyDataFiles();
+    folder.Copy(QStringLiteral("EPHE/COMMON/WAIT.GIF"));
+    const QDir fonts(QStringLiteral(VANTREL_PROGRAM_DIR "/EPHE/FONTI"));
+    for (const QString& name : fonts.entryList(QDir::Files)) folder.Copy(QStringLiteral("EPHE/FONTI/") + name);
+    settings.Save(QStringLiteral("Settings"), QStringLiteral("DoneSetup"), QStringLiteral("True"));
+  }
+  // The start as main() runs it over an unopened program: the start-up window's checks, then
+  // the windows. False when it ended the program or did not open them.
+  bool StartUp() {
+    bool ended = false;
+    frmSplash::Hooks hooks;
+    hooks.exit = [&ended](int) { ended = true; };
+    hooks.runWizard = [&ended](QWidget*, std::function<void()>) { ended = true; };
+    hooks.openApplication = [this] { OpenWindows(); };
+    {
+      frmSplash splash(hooks);
+      splash.Load();
+    }
+    return !ended && main != nullptr;
+  }
+  ~ProgramWindow() {
+    main.reset();
+    navigation.reset();
+  }
+
+  void CopyDataFiles() {
     for (const char* file : {"EPHE/COMMON/RECOS.Dat", "EPHE/COMMON/LANGS.Dat", "EPHE/COMMON/CONYEAR.DAT",
                              "EPHE/COMMON/SADESAT.Dat", "EPHE/COMMON/SCGRAHA.DAT", "EPHE/COMMON/SCRASI.DAT",
                              "EPHE/COMMON/SCYONI.DAT", "EPHE/ENGLISH/ENGLISH.Dat", "EPHE/INIFILES/GENDAT.INI"}) {
       folder.Copy(QString::fromLatin1(file));
     }
-    state.MainDatabase = std::make_unique<Database>(Database::Open(folder.Path("EPHE/COMMON/RECOS.Dat")));
+  }
+  // The entry screen, the topic navigation and the main window, as main() opens them.
+  void OpenWindows() {
     login = new frmLogin(frmLogin::Neighbours{&settingsWindows, &print});
     TopicNavigation::Services services;
     services.newVarsha = [this] {
@@ -65,10 +103,6 @@ class ProgramWindow {
       return pdfFile;
     });
     QCoreApplication::processEvents();
-  }
-  ~ProgramWindow() {
-    main.reset();
-    navigation.reset();
   }
 
   // Fills the entry screen's Horoscope fields with a birth at Delhi.

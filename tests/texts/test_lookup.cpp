@@ -55,10 +55,17 @@ TEST_F(TextLookup, MissingRowTellsTheUserEveryTime) {
   EXPECT_TRUE(messages_.shown[0].title.isEmpty());  // the application's title
 }
 
-TEST_F(TextLookup, NullTextReadsAsEmptyAndOtherModesAreSilent) {
+TEST_F(TextLookup, NullTextReadsAsEmptyAndIsToldAsDamageOtherModesAreSilent) {
   const TextValue blank = chart_.GetHeadValue(1, "Blank", "Gen");
   EXPECT_TRUE(blank.IsEmpty());
   EXPECT_EQ(blank.ToText(), QString());
+  // A message of the table's own kind, so the program shows one per table and report run.
+  ASSERT_EQ(messages_.shown.size(), 1);
+  EXPECT_EQ(messages_.shown[0].kind, QStringLiteral("null|:memory:|CNVT"));
+  EXPECT_TRUE(messages_.shown[0].text.startsWith(
+      QStringLiteral("Table CNVT of the text database :memory: holds a row without text for 'Blank'.")))
+      << messages_.shown[0].text.toStdString();
+  messages_.shown.clear();
   EXPECT_TRUE(chart_.GetHeadValue(0, "Sun", "Gen").IsEmpty());
   EXPECT_TRUE(chart_.GetHeadValue(13, "Sun", "Gen").IsEmpty());
   EXPECT_TRUE(messages_.shown.isEmpty());
@@ -156,11 +163,14 @@ TEST_F(TextTables, EachModeReadsItsTableWithItsCategoryRule) {
     EXPECT_EQ(chart_.GetHeadValue(c.mode, "KEY", ""), TextValue::Text(QString::fromUtf8(c.withoutCat))) << c.mode;
     // A head with an apostrophe is only a key like any other.
     EXPECT_EQ(chart_.GetHeadValue(c.mode, "o'brien", "cat").ToText(), QStringLiteral("quoted")) << c.mode;
-    // A row without text reads as the empty text in every table.
+    // A row without text reads as the empty text in every table, and is told as damage.
+    const qsizetype before = messages_.shown.size();
     EXPECT_EQ(chart_.GetHeadValue(c.mode, "Null", "").ToText(), QString()) << c.mode;
+    ASSERT_EQ(messages_.shown.size(), before + 1) << c.mode;
+    EXPECT_TRUE(messages_.shown.last().kind.startsWith(QStringLiteral("null|"))) << c.mode;
   }
-  // Modes 1, 6, 8, 9, 10 and 11 missed "Key" under "Cat".
-  EXPECT_EQ(messages_.shown.size(), 6);
+  // Modes 1, 6, 8, 9, 10 and 11 missed "Key" under "Cat"; each of the 12 found a row without text.
+  EXPECT_EQ(messages_.shown.size(), 6 + 12);
   EXPECT_EQ(chart_.GetConjText("Key").ToText(), QStringLiteral("filed elsewhere"));
 }
 

@@ -19,9 +19,18 @@ QString clsIni::SectionName(const QString& section) {
   return section.isEmpty() ? MessageSink::ApplicationTitle() : section;
 }
 
+QString clsIni::ShippedFilePath(const QString& fileName) {
+  const QString name = fileName.isEmpty() ? DefaultFileName() : fileName;
+  return ProgramFolder::FindFile(ProgramFolder::PathOf(UserDataFolder::IniFolderParts() << name));
+}
+
 QString clsIni::GetIniString(const QString& keyName, const QString& defaultValue, const QString& section,
                              const QString& fileName) const {
-  return IniFile(FilePath(fileName)).Read(SectionName(section), keyName, defaultValue);
+  const IniFile own(FilePath(fileName));
+  // A file grown past any settings file's size is left unread (the start-up says so); the
+  // shipped file stands in for it.
+  if (own.TooLarge()) return IniFile(ShippedFilePath(fileName)).Read(SectionName(section), keyName, defaultValue);
+  return own.Read(SectionName(section), keyName, defaultValue);
 }
 
 void clsIni::WriteIniString(const QString& keyName, const QString& value, const QString& section,

@@ -10,17 +10,21 @@
 class clsIni {
  public:
   // The value of the key, or the default when the file, section or key is missing or the
-  // file cannot be read. At most 254 characters come back, the default included.
+  // file cannot be read. At most 254 characters come back, the default included. A user's
+  // file too large to be a settings file is not read: the shipped file of that name is.
   QString GetIniString(const QString& keyName, const QString& defaultValue,
                        const QString& section = QString(), const QString& fileName = QString()) const;
   // Stores the value, creating file, section and key as needed. A write that cannot be done
-  // (missing folder, read-only file) is lost for the caller and leaves a warning in the log.
+  // (missing folder, read-only file, a file too large to be a settings file) is lost for the
+  // caller and leaves a warning in the log.
   void WriteIniString(const QString& keyName, const QString& value,
                       const QString& section = QString(), const QString& fileName = QString()) const;
 
   // The full path of an INI file: an empty name means GENDAT.INI; an existing file whose
   // name differs only in letter case is the one meant.
   static QString FilePath(const QString& fileName);
+  // The shipped file of that name in the program folder.
+  static QString ShippedFilePath(const QString& fileName);
   // The section used for an empty section name: the application's title.
   static QString SectionName(const QString& section);
 
