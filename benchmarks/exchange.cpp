@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -16,6 +15,7 @@
 
 #include "persons/PersonExchange.h"
 #include "platform/Database.h"
+#include "support/SpanTimer.h"
 
 namespace {
 
@@ -64,10 +64,9 @@ void BM_ImportHundredThousandPersons(benchmark::State& state) {
     QFile::setPermissions(mainFile, QFile::ReadOwner | QFile::WriteOwner);
     const Database main = Database::Open(mainFile);
     ResetPeak();
-    QElapsedTimer timer;
-    timer.start();
+    const SpanTimer timer;
     const PersonExchange::MergeResult result = PersonExchange::Merge(main, list);
-    state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+    RecordSpan(state, timer.Elapsed());
     peak = std::max(peak, PeakResidentMB());
     if (result.added != kPersons) {
       state.SkipWithError("not every person was imported");
@@ -90,15 +89,14 @@ void BM_RefuseAFileOverTheBound(benchmark::State& state) {
   double peak = 0;
   for (auto _ : state) {
     ResetPeak();
-    QElapsedTimer timer;
-    timer.start();
+    const SpanTimer timer;
     bool refused = false;
     try {
       PersonExchange::Merge(main, list);
     } catch (const std::runtime_error&) {
       refused = true;
     }
-    state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+    RecordSpan(state, timer.Elapsed());
     peak = std::max(peak, PeakResidentMB());
     if (!refused) {
       state.SkipWithError("the file was imported");
