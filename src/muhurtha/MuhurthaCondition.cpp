@@ -2,9 +2,11 @@
 #include "muhurtha/MuhurthaCondition.h"
 
 #include "muhurtha/clsMuhurtha.h"
+#include "queries/ChartBodies.h"
 
 namespace {
 
+using namespace ChartBodies;
 using Code = MuhurthaCondition::Code;
 
 constexpr int kCodeCount = static_cast<int>(Code::GIRLMOON) + 1;
@@ -14,17 +16,6 @@ std::bitset<13> Of(std::initializer_list<int> bodies) {
   for (const int body : bodies) set.set(static_cast<size_t>(body));
   return set;
 }
-
-// Chart body numbers.
-constexpr int kSun = 1;
-constexpr int kMercury = 2;
-constexpr int kVenus = 3;
-constexpr int kMars = 4;
-constexpr int kJupiter = 5;
-constexpr int kSaturn = 6;
-constexpr int kMoon = 7;
-constexpr int kRahu = 8;
-constexpr int kKetu = 9;
 
 }  // namespace
 
