@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -100,20 +99,19 @@ void BM_EntryCityDropDown(benchmark::State& state) {
 }
 BENCHMARK(BM_EntryCityDropDown)->Unit(benchmark::kMillisecond);
 
-// Seconds from the Settings menu's "&City Details..." to the painted dialog on its City page;
-// negative when the atlas is not listed. The dialog is closed afterwards, so the next
-// opening makes it anew.
-double OpenOnTheCityPage(Program& program, ProgramSettingsWindows& windows) {
-  QElapsedTimer clock;
-  clock.start();
+// The times from the Settings menu's "&City Details..." to the painted dialog on its City
+// page; a negative wall time when the atlas is not listed. The dialog is closed afterwards,
+// so the next opening makes it anew.
+SpanTimes OpenOnTheCityPage(Program& program, ProgramSettingsWindows& windows) {
+  const SpanTimer clock;
   windows.ShowOptions(nullptr, 0);
   QCoreApplication::processEvents();
-  const double seconds = clock.nsecsElapsed() / 1e9;
+  const SpanTimes times = clock.Elapsed();
   frmEditLongLat* options = windows.Options();
   const bool listed = options && options->cmbCityList->count() > 100000 && program.messages.shown.isEmpty();
   if (options) options->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  return listed ? seconds : -1.0;
+  return listed ? times : SpanTimes{-1.0, times.processor};
 }
 
 // Warm: the dialog opened again and again in one process.
@@ -121,12 +119,12 @@ void BM_OptionsOpen(benchmark::State& state) {
   Program program;
   ProgramSettingsWindows windows;
   for (auto _ : state) {
-    const double seconds = OpenOnTheCityPage(program, windows);
-    if (seconds < 0) {
+    const SpanTimes times = OpenOnTheCityPage(program, windows);
+    if (times.wall < 0) {
       state.SkipWithError("the atlas is not listed");
       break;
     }
-    state.SetIterationTime(seconds);
+    RecordSpan(state, times);
   }
   state.SetLabel("goal: under 100 ms");
 }
@@ -187,11 +185,10 @@ void BM_TypeANameKey(benchmark::State& state) {
   int at = 0;
   for (auto _ : state) {
     login.cmbPerson->setEditText(keys.left(at));
-    QElapsedTimer clock;
-    clock.start();
+    const SpanTimer clock;
     // The list hands the keys to its line, as the keyboard's.
     QTest::keyClick(login.cmbPerson, keys.at(at).toLatin1());
-    state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
+    RecordSpan(state, clock.Elapsed());
     at = (at + 1) % static_cast<int>(keys.size());
   }
   // Every stored person was born on this day.

@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QComboBox>
 #include <QPushButton>
@@ -71,17 +70,16 @@ struct Program : ProgramWindow {
 
 // Seconds from the click on Generate to the first paint of a report page; empty when the
 // report did not open or a message came up.
-std::optional<double> TimeGenerate(Program& program) {
+std::optional<SpanTimes> TimeGenerate(Program& program) {
   program.watch.Arm();
-  QElapsedTimer clock;
-  clock.start();
+  const SpanTimer clock;
   program.login->cmdGenerate->click();
-  while (!program.watch.Painted() && clock.elapsed() < 5000) {
+  while (!program.watch.Painted() && clock.Elapsed().wall < 5.0) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
   }
-  const double seconds = clock.nsecsElapsed() / 1e9;
+  const SpanTimes times = clock.Elapsed();
   if (!program.watch.Painted() || !program.messages.shown.isEmpty()) return std::nullopt;
-  return seconds;
+  return times;
 }
 
 // Warm: Generate again and again in one process, a new birth each round, back to the entry
@@ -92,12 +90,12 @@ void GenerateToFirstPaint(benchmark::State& state, int mode) {
   int round = 0;
   for (auto _ : state) {
     program.EnterRound(round++);
-    const std::optional<double> seconds = TimeGenerate(program);
-    if (!seconds) {
+    const std::optional<SpanTimes> times = TimeGenerate(program);
+    if (!times) {
       state.SkipWithError("the report did not open");
       break;
     }
-    state.SetIterationTime(*seconds);
+    RecordSpan(state, *times);
     program.main->mnuEntry_Click();
     QCoreApplication::processEvents();
   }
@@ -113,11 +111,11 @@ BENCHMARK(BM_GenerateVarshaphala)->UseManualTime()->Unit(benchmark::kMillisecond
 
 // Cold: the first Generate of a program just started, with its entry screen up; what the
 // user waits for after starting the program and entering a birth.
-double FirstGenerate(int mode) {
+SpanTimes FirstGenerate(int mode) {
   Program program;
   program.login->SelectMode(mode);
   program.EnterRound(static_cast<int>(QDateTime::currentSecsSinceEpoch() % 1000));
-  return TimeGenerate(program).value_or(-1.0);
+  return TimeGenerate(program).value_or(SpanTimes{-1.0, 0.0});
 }
 const bool kColdSteps = ColdStep::Register("GenerateHoroscope", [] { return FirstGenerate(1); }) &&
                         ColdStep::Register("GenerateMarriage", [] { return FirstGenerate(2); }) &&

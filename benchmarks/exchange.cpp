@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -18,6 +17,7 @@
 #include "platform/Database.h"
 #include "platform/DatabaseError.h"
 #include "support/HostileExchangeFiles.h"
+#include "support/SpanTimer.h"
 
 namespace {
 
@@ -66,10 +66,9 @@ void BM_ImportHundredThousandPersons(benchmark::State& state) {
     QFile::setPermissions(mainFile, QFile::ReadOwner | QFile::WriteOwner);
     const Database main = Database::Open(mainFile);
     ResetPeak();
-    QElapsedTimer timer;
-    timer.start();
+    const SpanTimer timer;
     const PersonExchange::MergeResult result = PersonExchange::Merge(main, list);
-    state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+    RecordSpan(state, timer.Elapsed());
     peak = std::max(peak, PeakResidentMB());
     if (result.added != kPersons) {
       state.SkipWithError("not every person was imported");
@@ -92,15 +91,14 @@ void BM_RefuseAFileOverTheBound(benchmark::State& state) {
   double peak = 0;
   for (auto _ : state) {
     ResetPeak();
-    QElapsedTimer timer;
-    timer.start();
+    const SpanTimer timer;
     bool refused = false;
     try {
       PersonExchange::Merge(main, list);
     } catch (const std::runtime_error&) {
       refused = true;
     }
-    state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+    RecordSpan(state, timer.Elapsed());
     peak = std::max(peak, PeakResidentMB());
     if (!refused) {
       state.SkipWithError("the file was imported");
@@ -151,23 +149,22 @@ void BM_RefuseDamagedFiles(benchmark::State& state) {
       state.SkipWithError("the damaged file could not be made");
       break;
     }
-    QElapsedTimer timer;
-    timer.start();
+    const SpanTimer timer;
     bool refused = false;
     try {
       PersonExchange::Merge(main, path);
     } catch (const DatabaseError&) {
       refused = true;
     }
-    const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
-    state.SetIterationTime(seconds);
-    slowest = std::max(slowest, seconds);
+    const SpanTimes span = timer.Elapsed();
+    RecordSpan(state, span);
+    slowest = std::max(slowest, span.processor);
     if (!refused) {
       state.SkipWithError("a damaged file was imported");
       break;
     }
   }
-  state.counters["slowest_s"] = slowest;
+  state.counters["slowest_processor_s"] = slowest;
   state.SetLabel("goal: each refused under 1 s");
 }
 BENCHMARK(BM_RefuseDamagedFiles)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);

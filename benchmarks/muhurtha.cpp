@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How long a Muhurtha search takes over the shipped Marriage Muhurtha, from midnight to
-// 23:59 each day (ten moments a day, each a full chart and every condition judged). A month
-// should stay under 100 ms, so a whole year stays near a second.
+// 23:59 each day (ten moments a day, every condition judged). Warm: one object searches
+// round after round, each round over another range of days at another place, so no round
+// finds the sunrise or the positions of the last. Judged by processor time.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <memory>
 
 #include "engine/gochara.h"
@@ -15,6 +17,16 @@
 #include "support/Births.h"
 
 namespace {
+
+// Places of both hemispheres and of both sides of Greenwich, with their zone clocks.
+const std::array<Birth, 5> kPlaces = {{
+    {.gmt = QStringLiteral("5.5")},
+    {.gmt = QStringLiteral("-5"), .latDeg = 40, .latMT = 43, .longDeg = 74, .longMT = 0, .ew = QStringLiteral("W")},
+    {.gmt = QStringLiteral("10"), .latDeg = 33, .latMT = 52, .ns = QStringLiteral("S"), .longDeg = 151, .longMT = 12},
+    {.gmt = QStringLiteral("1"), .latDeg = 59, .latMT = 55, .longDeg = 10, .longMT = 45},
+    {.gmt = QStringLiteral("-3"), .latDeg = 23, .latMT = 33, .ns = QStringLiteral("S"), .longDeg = 46, .longMT = 38,
+     .ew = QStringLiteral("W")},
+}};
 
 void BM_MuhurthaSearch(benchmark::State& state) {
   MemorySettingsStore settings;
@@ -28,20 +40,26 @@ void BM_MuhurthaSearch(benchmark::State& state) {
   girl->Calculate();
   clsMuhurtha muhurtha(QStringLiteral(VANTREL_PROGRAM_DIR "/EPHE/COMMON/MUHU.DAT"), settings, messages, nullptr,
                        {nullptr, boy, girl});
-  clsPlanets place(settings, messages);
-  FillBirth(place.Person(), {.gmt = QStringLiteral("5.5")});
   clsGochara gochara;
-  const OleDate start = OleDate::FromParts(2027, 1, 1);
-  const OleDate end = start.AddDays(static_cast<double>(state.range(0) - 1));
+  const int days = static_cast<int>(state.range(0));
+  int round = 0;
   for (auto _ : state) {
+    state.PauseTiming();
+    clsPlanets place(settings, messages);
+    FillBirth(place.Person(), kPlaces[static_cast<size_t>(round) % kPlaces.size()]);
+    // Each round starts 37 days after the last, so the ranges wander through the seasons.
+    const OleDate start = OleDate::FromParts(2027, 1, 1).AddDays(37.0 * round);
+    const OleDate end = start.AddDays(static_cast<double>(days - 1));
+    ++round;
+    state.ResumeTiming();
     muhurtha.CheckMuhurtha(QStringLiteral("Marriage"), QStringLiteral("MARRIAGE"), start, end, 0.00, 23.59, place,
                            gochara, MuhurthaProgress::Quiet());
     benchmark::DoNotOptimize(muhurtha.BestMuhuScore());
   }
   state.counters["moments"] = static_cast<double>(muhurtha.MomentList.size() - 2);
-  state.SetLabel(state.range(0) <= 31 ? "goal: under 100 ms" : "goal: under 1 s");
+  state.SetLabel(days <= 31 ? "goal: under 25 ms" : "goal: under 300 ms");
 }
-BENCHMARK(BM_MuhurthaSearch)->Arg(30)->Arg(365)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MuhurthaSearch)->Arg(30)->Arg(365)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

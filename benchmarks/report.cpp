@@ -4,7 +4,6 @@
 // report of a new birth, and the file must read back with every topic's heading in place.
 #include <benchmark/benchmark.h>
 
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include "support/ColdStep.h"
@@ -26,20 +25,19 @@ bool Generate(ProgramWindow& program, int round) {
   return program.messages.shown.isEmpty() && program.main->cmbTopic->count() > 0;
 }
 
-// Seconds of the export, or a negative number when it failed or lost a heading.
-double TimedExport(ProgramWindow& program, const QString& file) {
-  QElapsedTimer clock;
-  clock.start();
+// The times of the export; a wall time of -1 when it failed, -2 when it lost a heading.
+SpanTimes TimedExport(ProgramWindow& program, const QString& file) {
+  const SpanTimer clock;
   const bool finished = program.ExportWholeReport(file);
-  const double seconds = clock.nsecsElapsed() / 1e9;
+  const SpanTimes times = clock.Elapsed();
   // A finished export says one thing: where the file went.
   const QStringList said = program.messages.Titled();
   program.messages.shown.clear();
   if (!finished || said.size() != 1 || !said[0].startsWith(QStringLiteral("Export PDF: The report was written to "))) {
-    return -1.0;
+    return {-1.0, times.processor};
   }
-  if (!MissingHeadings(PdfText(file), HoroscopeReportHeadings()).isEmpty()) return -2.0;
-  return seconds;
+  if (!MissingHeadings(PdfText(file), HoroscopeReportHeadings()).isEmpty()) return {-2.0, times.processor};
+  return times;
 }
 
 // Warm: one program exports report after report, so fonts, texts and page code are in use.
@@ -52,23 +50,23 @@ void BM_ExportWholeHoroscopePdf(benchmark::State& state) {
       state.SkipWithError("the report did not open");
       break;
     }
-    const double seconds = TimedExport(program, dir.filePath(QStringLiteral("report-%1.pdf").arg(round)));
-    if (seconds < 0) {
-      state.SkipWithError(seconds < -1.5 ? "a topic's heading is missing from the PDF" : "the export failed");
+    const SpanTimes times = TimedExport(program, dir.filePath(QStringLiteral("report-%1.pdf").arg(round)));
+    if (times.wall < 0) {
+      state.SkipWithError(times.wall < -1.5 ? "a topic's heading is missing from the PDF" : "the export failed");
       break;
     }
-    state.SetIterationTime(seconds);
+    RecordSpan(state, times);
   }
   state.SetLabel("warm; goal: under 3 s");
 }
 BENCHMARK(BM_ExportWholeHoroscopePdf)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
 
 // Cold: the first export of a program just started, right after its first Generate.
-double FirstExport() {
+SpanTimes FirstExport() {
   static int round = 0;
   QTemporaryDir dir;
   ProgramWindow program;
-  if (!Generate(program, 1000 + QDateTime::currentSecsSinceEpoch() % 1000 + round++)) return -1.0;
+  if (!Generate(program, 1000 + QDateTime::currentSecsSinceEpoch() % 1000 + round++)) return {-1.0, 0.0};
   return TimedExport(program, dir.filePath(QStringLiteral("report.pdf")));
 }
 const bool kColdStep = ColdStep::Register("ExportWholeHoroscopePdf", [] { return FirstExport(); });

@@ -1,24 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The start of the program: the start-up window's checks of the data files, then the entry
 // screen and the main window opened as main() opens them; with the shipped settings file, and
-// with one grown to 20 MB, which the start should leave unread and name. Figured in processor
+// with one grown to 20 MB, which the start should leave unread and name. Judged by processor
 // time, since the machines that run this are shared; each round starts over a fresh program
 // folder whose settings file names a user of its own (warm: one process).
 #include <benchmark/benchmark.h>
 
 #include <QFile>
-#include <ctime>
 #include <memory>
 
 #include "support/ProgramWindow.h"
+#include "support/SpanTimer.h"
 
 namespace {
-
-double ProcessorSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
 
 // A program folder of its own for the round; a settings file of `settingsBytes` is the
 // shipped one padded out with keys no one reads.
@@ -42,9 +36,9 @@ void MeasureStarts(benchmark::State& state, qint64 settingsBytes) {
     state.PauseTiming();
     auto program = Unopened(++round, settingsBytes);
     state.ResumeTiming();
-    const double begin = ProcessorSeconds();
+    const SpanTimer timer;
     const bool opened = program->StartUp();
-    const double seconds = ProcessorSeconds() - begin;
+    const SpanTimes span = timer.Elapsed();
     messages = program->messages.shown.size();
     state.PauseTiming();
     program.reset();
@@ -53,20 +47,20 @@ void MeasureStarts(benchmark::State& state, qint64 settingsBytes) {
       state.SkipWithError("the start did not open the program");
       break;
     }
-    state.SetIterationTime(seconds);
+    RecordSpan(state, span);
   }
   state.counters["messages"] = static_cast<double>(messages);
 }
 
 void BM_StartWithTheShippedSettings(benchmark::State& state) {
   MeasureStarts(state, 0);
-  state.SetLabel("processor time; no message");
+  state.SetLabel("no message");
 }
 BENCHMARK(BM_StartWithTheShippedSettings)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
 void BM_StartWithATwentyMegabyteSettingsFile(benchmark::State& state) {
   MeasureStarts(state, 20 * 1024 * 1024);
-  state.SetLabel("processor time; goal: as with the shipped file, one message naming the file");
+  state.SetLabel("goal: as with the shipped file, one message naming the file");
 }
 BENCHMARK(BM_StartWithATwentyMegabyteSettingsFile)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 

@@ -37,9 +37,10 @@ bool RunAsked(int argc, char** argv, int& exitCode) {
       exitCode = 2;
       return true;
     }
-    const double seconds = step->second();
-    QTextStream(stdout) << QString::number(seconds, 'g', 9) << Qt::endl;
-    exitCode = seconds < 0 ? 1 : 0;
+    const SpanTimes times = step->second();
+    QTextStream(stdout) << QString::number(times.wall, 'g', 9) << u' ' << QString::number(times.processor, 'g', 9)
+                        << Qt::endl;
+    exitCode = times.wall < 0 ? 1 : 0;
     return true;
   }
   return false;
@@ -54,13 +55,16 @@ void Measure(benchmark::State& state, const char* name) {
       break;
     }
     const QStringList lines = QString::fromLocal8Bit(child.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-    bool read = false;
-    const double seconds = lines.isEmpty() ? -1 : lines.last().trimmed().toDouble(&read);
-    if (!read || seconds < 0) {
+    // The last line: "wall processor", in seconds.
+    const QStringList figures = lines.isEmpty() ? QStringList() : lines.last().simplified().split(u' ');
+    bool wallRead = false;
+    bool processorRead = false;
+    const SpanTimes times{figures.value(0).toDouble(&wallRead), figures.value(1).toDouble(&processorRead)};
+    if (figures.size() != 2 || !wallRead || !processorRead || times.wall < 0) {
       state.SkipWithError("the fresh process reported no time");
       break;
     }
-    state.SetIterationTime(seconds);
+    RecordSpan(state, times);
   }
   state.counters["fresh_processes"] = static_cast<double>(state.iterations());
 }

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QString>
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -50,6 +51,20 @@ class clsPlanets {
   // zone time. A record field that is not a number, or a date that does not exist, throws
   // ConversionError naming the field, and the chart keeps its previous results.
   void Calculate();
+  // What a calculation takes from the ephemeris: the bodies by chart number (bit n for body
+  // n: 1 Sun .. 7 Moon, 8 and 9 the nodes, 10..12 Uranus, Neptune, Pluto), their positions
+  // an hour later, and the KP cusps. By default everything, as Calculate takes it.
+  struct CastParts {
+    std::bitset<13> bodies = std::bitset<13>(0x1FFE);
+    bool nextHour = true;
+    bool kpCusps = true;
+  };
+  // Calculate, taking only those parts: a search that reads a few bodies at many moments
+  // asks the ephemeris for nothing else. The bodies left out have empty slots (at birth and
+  // an hour later), the KP cusps read 0. The Lagna, the houses, the ayanamsha and the varga
+  // table are cast as always; the panchanga numbers mean something when the Sun and the
+  // Moon are among the bodies. Every value cast equals the whole calculation's.
+  void Calculate(const CastParts& parts);
   // Casts the chart from sidereal positions given by the caller instead of the ephemeris,
   // then derives everything Calculate derives from the positions: houses (unless given),
   // bhava begins, panchanga numbers and the varga table. The moment is taken from the birth
@@ -727,16 +742,16 @@ class clsPlanets {
   // ConversionError naming the field that stops it.
   Moments TimeOfRecord() const;
   void SetMoments(const Moments& moments);
-  void RunCalculation(const Moments& moments);
-  void CalcEphemerisPositions();
-  void CalcPositionsNextHour();
-  // Stores the tropical longitudes of bodies 1..12 at an hour of the UT date; returns the
-  // Julian day (UT) used.
-  double StoreBodies(double hourUT, bool nextHour);
+  void RunCalculation(const Moments& moments, const CastParts& parts);
+  void CalcEphemerisPositions(const CastParts& parts);
+  void CalcPositionsNextHour(const CastParts& parts);
+  // Stores the tropical longitudes of the asked bodies among 1..12 at an hour of the UT
+  // date; returns the Julian day (UT) used.
+  double StoreBodies(double hourUT, bool nextHour, const CastParts& parts);
   void ApplyAyanamsha();
   void SubtractAyanamsha(double a);
   double GetEphemerisAyanamsha(const ChartMoment& moment) const;
-  void CalcHouseCusps();
+  void CalcHouseCusps(const CastParts& parts);
   void DivideHouses(double ascendant, double midheaven);
   void FillQuadrantCusps(double start, double step, int firstHouse);
   void FillBhavaBegins();

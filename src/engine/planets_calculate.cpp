@@ -194,23 +194,30 @@ double clsPlanets::FractionOf(double x) { return x - std::trunc(x); }
 
 // ---- The driver ----
 
-void clsPlanets::Calculate() {
+void clsPlanets::Calculate() { Calculate(CastParts{}); }
+
+void clsPlanets::Calculate(const CastParts& parts) {
   // Everything that can refuse the record is read first, so a refused record leaves the
   // chart as it was.
   const Moments moments = TimeOfRecord();
   ClearPositionCaches();
   ForgetTimeAndUpagrahas();
-  RunCalculation(moments);
+  RunCalculation(moments, parts);
   FillVargaTable();
 }
 
-void clsPlanets::RunCalculation(const Moments& moments) {
+void clsPlanets::RunCalculation(const Moments& moments, const CastParts& parts) {
   SetMoments(moments);
   LysAyan();
-  CalcEphemerisPositions();
-  CalcPositionsNextHour();
+  CalcEphemerisPositions(parts);
+  if (parts.nextHour) CalcPositionsNextHour(parts);
   ApplyAyanamsha();
-  CalcHouseCusps();
+  // A body left out must not answer with the position of an earlier calculation.
+  for (int n = 1; n <= 12; ++n) {
+    if (!parts.bodies[static_cast<size_t>(n)]) store_[n].reset();
+    if (!parts.bodies[static_cast<size_t>(n)] || !parts.nextHour) store_[n + kNextHourOffset].reset();
+  }
+  CalcHouseCusps(parts);
   CalcPanchangaNumbers();
 }
 
@@ -260,29 +267,38 @@ void clsPlanets::CastFromPositions(const ChartPositions& given) {
 
 // ---- Ephemeris positions ----
 
-double clsPlanets::StoreBodies(double hourUT, bool nextHour) {
+double clsPlanets::StoreBodies(double hourUT, bool nextHour, const CastParts& parts) {
   // An hour of 24 or more is passed on as it is: the Julian day counts it into the next day.
   const double jd = ephemeris_.JulianDay(ut_->year, ut_->month, ut_->day, hourUT);
   const double et = jd + ephemeris_.DeltaT(jd);
   const int offset = nextHour ? kNextHourOffset : 0;
   for (int body = Ephemeris::Sun; body <= Ephemeris::Pluto; ++body) {
-    store_[kSlotOfBody[body] + offset] = Functions::WrapLongitude(ephemeris_.Calculate(et, body).longitude);
+    const int slot = kSlotOfBody[body];
+    if (parts.bodies[static_cast<size_t>(slot)]) {
+      store_[slot + offset] = Functions::WrapLongitude(ephemeris_.Calculate(et, body).longitude);
+    }
   }
-  const int node = rahuKetuMode_ == 2 ? Ephemeris::TrueNode : Ephemeris::MeanNode;
-  const double rahu = Functions::WrapLongitude(ephemeris_.Calculate(et, node).longitude);
-  store_[8 + offset] = rahu;
-  store_[9 + offset] = Functions::WrapLongitude(rahu + 180.0);
+  if (parts.bodies[8] || parts.bodies[9]) {
+    const int node = rahuKetuMode_ == 2 ? Ephemeris::TrueNode : Ephemeris::MeanNode;
+    const double rahu = Functions::WrapLongitude(ephemeris_.Calculate(et, node).longitude);
+    store_[8 + offset] = rahu;
+    store_[9 + offset] = Functions::WrapLongitude(rahu + 180.0);
+  }
   return jd;
 }
 
-void clsPlanets::CalcEphemerisPositions() {
-  const double jd = StoreBodies(ut_->Hours(), false);
+void clsPlanets::CalcEphemerisPositions(const CastParts& parts) {
+  const double jd = StoreBodies(ut_->Hours(), false, parts);
+  if (!parts.kpCusps) {
+    kpCusps_.fill(0.0);
+    return;
+  }
   const Ephemeris::Houses placidus = ephemeris_.CalculateHouses(jd, NorthLatitude(), EastLongitude(), 'P');
   const double kpAyanamsha = GetEphemerisAyanamsha(*ut_);
   for (int i = 1; i <= 12; ++i) kpCusps_[i] = Functions::WrapLongitude(placidus.cusps[i] - kpAyanamsha);
 }
 
-void clsPlanets::CalcPositionsNextHour() { StoreBodies(ut_->Hours() + 1.0, true); }
+void clsPlanets::CalcPositionsNextHour(const CastParts& parts) { StoreBodies(ut_->Hours() + 1.0, true, parts); }
 
 // ---- The longitude store ----
 

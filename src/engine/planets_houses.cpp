@@ -18,7 +18,7 @@ constexpr double kQuadrantThreshold = 75.0;
 
 }  // namespace
 
-void clsPlanets::CalcHouseCusps() {
+void clsPlanets::CalcHouseCusps(const CastParts& parts) {
   ayanamshaCopy_ = LysPlnt(13);
   obliquity_ = 23.452294 - 0.0130125 * centuries_;
 
@@ -35,7 +35,7 @@ void clsPlanets::CalcHouseCusps() {
   const double ascendant = CalcAscendant(s, NorthLatitude(), obliquity_, ayanamshaCopy_);
   DivideHouses(ascendant, midheaven);
   FillBhavaBegins();
-  kpCusps_[0] = Functions::WrapLongitude(cusps_[0] + LysPlnt(13) - KPAyanVal());
+  if (parts.kpCusps) kpCusps_[0] = Functions::WrapLongitude(cusps_[0] + LysPlnt(13) - KPAyanVal());
 }
 
 double clsPlanets::CalcAscendant(double siderealTime, double latitude, double obliquity, double ayanamsha) {

@@ -126,20 +126,28 @@ bool clsMuhurtha::GetHariShayan(int tithi, int maas) { return MuhurthaRules::Get
 
 bool clsMuhurtha::GetKharMaas(int sunSign) { return MuhurthaRules::GetKharMaas(sunSign); }
 
-int clsMuhurtha::EvaluateElement(const QString& element) {
-  const QStringList parts = element.split(u':');
-  const QString code = parts.first().toUpper();
-  const QString value = parts.size() == 2 ? parts[1] : QString();
+int clsMuhurtha::EvaluateElement(const QString& element) { return Evaluate(MuhurthaCondition::Read(element)); }
+
+int clsMuhurtha::Evaluate(const MuhurthaCondition& condition) {
   bool known = true;
-  const bool holds = Holds(code, value, known);
+  const bool holds = Holds(condition, known);
   if (!known) {
-    messages_.Notify(code);
+    messages_.Notify(condition.text);
     return 0;
   }
   if (!holds) return 0;
-  const int points = ElementPresence(code);
-  MomentList.back().FructElems += code + u'-' + QString::number(points) + u':';
+  const int points = ElementPresence(condition.text);
+  MomentList.back().FructElems += condition.text + u'-' + QString::number(points) + u':';
   return points;
+}
+
+void clsMuhurtha::ReadConditions() {
+  conditionsRead_ = MuhurthaCondition::ReadAll(conditions_);
+  momentParts_ = clsPlanets::CastParts{};
+  momentParts_.bodies.reset();
+  momentParts_.nextHour = false;
+  momentParts_.kpCusps = false;
+  for (const MuhurthaCondition& condition : conditionsRead_) momentParts_.bodies |= condition.Bodies();
 }
 
 bool clsMuhurtha::ForNatal(const std::function<bool(const clsPlanets& natal)>& rule) const {
@@ -158,73 +166,68 @@ int clsMuhurtha::SunriseMinutes() {
   return sunrise_;
 }
 
-bool clsMuhurtha::Holds(const QString& code, const QString& value, bool& known) {
+bool clsMuhurtha::Holds(const MuhurthaCondition& condition, bool& known) {
   using namespace MuhurthaRules;
+  using Code = MuhurthaCondition::Code;
+  if (!condition.code) {
+    known = false;
+    return false;
+  }
   const clsPlanets& chart = *MuhuPlanets;
   const clsPerson& person = chart.Person();
   const int tithi = static_cast<int>(chart.Tithi());
-  const auto equals = [&value](int number) { return QString::number(number) == value; };
+  const auto equals = [&condition](int number) { return condition.number == number; };
   const auto clock = [&person] { return person.HourValue() * 60 + person.MinutesValue(); };
   const auto sunLongitude = [&chart] { return chart.PlanetLongi(1).value_or(0.0); };
 
-  if (code == QLatin1String("T") || code == QLatin1String("KP") || code == QLatin1String("SP")) return equals(tithi);
-  if (code == QLatin1String("N")) return equals(chart.Nakshatra());
-  if (code == QLatin1String("D") || code == QLatin1String("D2")) return equals(person.WeekDayOfBirth());
-  if (code == QLatin1String("L") || code == QLatin1String("L2")) return equals(chart.PlanetRashiNum(0));
-  if (code == QLatin1String("M") || code == QLatin1String("MN")) {
-    return equals(clsPlanets::VikramiMonth(sunLongitude(), person.GetBirthDate()));
-  }
-  if (code == QLatin1String("M12")) {
-    const int moment = chart.PlanetRashiNum(7);
-    return ForNatal([moment](const clsPlanets& natal) { return !MoonRelationDosha(natal.PlanetRashiNum(7), moment); });
-  }
-  if (code == QLatin1String("TG")) {
-    const int moment = chart.Nakshatra();
-    return ForNatal([moment](const clsPlanets& natal) { return TaraIsGood(natal.Nakshatra(), moment); });
-  }
-  if (code == QLatin1String("RIKTABAD")) return TithiClass(tithi) == 4;
-  if (code == QLatin1String("UTTARAYAN")) return chart.GetSunAyan() == 1;
-  if (code == QLatin1String("RAHUKAAL")) return RahuKaalCheck(person.WeekDayOfBirth(), clock());
-  if (code == QLatin1String("DP") || code == QLatin1String("DP2")) {
-    return TithiDayYoga(chart.Nakshatra(), tithi, person.WeekDayOfBirth(), 10);
-  }
-  if (code == QLatin1String("TP") || code == QLatin1String("TP2")) {
-    return TithiDayYoga(chart.Nakshatra(), tithi, person.WeekDayOfBirth(), 11);
-  }
-  if (code == QLatin1String("SD")) return TithiDayYoga(chart.Nakshatra(), tithi, person.WeekDayOfBirth(), 1);
-  if (code == QLatin1String("SSD")) return TithiDayYoga(chart.Nakshatra(), tithi, person.WeekDayOfBirth(), 12);
-  if (code == QLatin1String("PH")) return chart.Nakshatra() >= 23 && chart.Nakshatra() <= 27;
-  if (code == QLatin1String("BHADRA") || code == QLatin1String("BHADRABAD")) {
-    return BhadraCheck(chart.KaranNumber(), tithi, person.HourValue() <= 12);
-  }
-  if (code == QLatin1String("MDIR")) {
-    const int direction = chart.FindPlanetDirection(7);
-    return direction == 1 || direction == 3;
-  }
-  if (code == QLatin1String("YOGNIV")) return (tithi >= 1 && tithi <= 15) || tithi == 30;
-  if (code == QLatin1String("VISHDAY")) return VishaGhatiByWeekday(SunriseMinutes(), person.WeekDayOfBirth(), clock());
-  if (code == QLatin1String("VISHTITHI")) {
-    return VishaGhatiByTithi(chart.PlanetLongi(7).value_or(0.0), sunLongitude(), tithi, SunriseMinutes(), clock());
-  }
-  if (code == QLatin1String("JUPVENCOMBUST")) return chart.Combust(5).value_or(false) || chart.Combust(3).value_or(false);
-  if (code == QLatin1String("LAGNASHUDDHI")) return LagnaShuddhiDosha(chart);
-  if (code == QLatin1String("LATTADOSHA")) return LattaDosha(chart, chart.Nakshatra());
-  if (code == QLatin1String("PAATDOSHA")) return PaatDoshaTable(chart.Nakshatra(), chart.NakOf(1));
-  if (code == QLatin1String("KRANTISAMYA")) return KrantiSamyaCheck(chart.PlanetRashiNum(1), chart.PlanetRashiNum(7));
-  if (code == QLatin1String("YUTIDOSHA")) return YutiDoshaCheck(chart);
-  if (code == QLatin1String("JAMITRADOSHA")) return JamitraDoshaCheck(chart);
-  if (code == QLatin1String("UPAGRAHADOSHA")) return UpagrahaDoshaCheck(chart.NakOf(1), chart.Nakshatra());
-  if (code == QLatin1String("TITHIDAGDHADOSHA")) return TithiDagdhaCheck(chart.PlanetRashiNum(1), tithi);
-  if (code == QLatin1String("EARTHSLEEPING")) return EarthSleepingCheck(sunLongitude());
-  if (code == QLatin1String("HARISHAYAN")) {
-    return GetHariShayan(tithi, clsPlanets::VikramiMonth(sunLongitude(), person.GetBirthDate()));
-  }
-  if (code == QLatin1String("KHARMAAS")) return GetKharMaas(chart.PlanetRashiNum(1));
-  // Dishashula is a weekday's taboo on one direction of travel; a search knows no direction,
-  // so it is never judged (it would only undo the weekday's own points).
-  for (const char* never :
-       {"VEDHANAK", "EKARGALADOSHA", "BOYSURYA", "GIRLGURU", "BOYMOON", "GIRLMOON", "DISHASHULA"}) {
-    if (code == QLatin1String(never)) return false;
+  switch (*condition.code) {
+    case Code::T: case Code::KP: case Code::SP: return equals(tithi);
+    case Code::N: return equals(chart.Nakshatra());
+    case Code::D: case Code::D2: return equals(person.WeekDayOfBirth());
+    case Code::L: case Code::L2: return equals(chart.PlanetRashiNum(0));
+    case Code::M: case Code::MN: return equals(clsPlanets::VikramiMonth(sunLongitude(), person.GetBirthDate()));
+    case Code::M12: {
+      const int moment = chart.PlanetRashiNum(7);
+      return ForNatal([moment](const clsPlanets& natal) { return !MoonRelationDosha(natal.PlanetRashiNum(7), moment); });
+    }
+    case Code::TG: {
+      const int moment = chart.Nakshatra();
+      return ForNatal([moment](const clsPlanets& natal) { return TaraIsGood(natal.Nakshatra(), moment); });
+    }
+    case Code::RIKTABAD: return TithiClass(tithi) == 4;
+    case Code::UTTARAYAN: return chart.GetSunAyan() == 1;
+    case Code::RAHUKAAL: return RahuKaalCheck(person.WeekDayOfBirth(), clock());
+    case Code::DP: case Code::DP2: return TithiDayYoga(chart.Nakshatra(), tithi, person.WeekDayOfBirth(), 10);
+    case Code::TP: case Code::TP2: return TithiDayYoga(chart.Nakshatra(), tithi, person.WeekDayOfBirth(), 11);
+    case Code::SD: return TithiDayYoga(chart.Nakshatra(), tithi, person.WeekDayOfBirth(), 1);
+    case Code::SSD: return TithiDayYoga(chart.Nakshatra(), tithi, person.WeekDayOfBirth(), 12);
+    case Code::PH: return chart.Nakshatra() >= 23 && chart.Nakshatra() <= 27;
+    case Code::BHADRA: case Code::BHADRABAD: return BhadraCheck(chart.KaranNumber(), tithi, person.HourValue() <= 12);
+    case Code::MDIR: {
+      const int direction = chart.FindPlanetDirection(7);
+      return direction == 1 || direction == 3;
+    }
+    case Code::YOGNIV: return (tithi >= 1 && tithi <= 15) || tithi == 30;
+    case Code::VISHDAY: return VishaGhatiByWeekday(SunriseMinutes(), person.WeekDayOfBirth(), clock());
+    case Code::VISHTITHI:
+      return VishaGhatiByTithi(chart.PlanetLongi(7).value_or(0.0), sunLongitude(), tithi, SunriseMinutes(), clock());
+    case Code::JUPVENCOMBUST: return chart.Combust(5).value_or(false) || chart.Combust(3).value_or(false);
+    case Code::LAGNASHUDDHI: return LagnaShuddhiDosha(chart);
+    case Code::LATTADOSHA: return LattaDosha(chart, chart.Nakshatra());
+    case Code::PAATDOSHA: return PaatDoshaTable(chart.Nakshatra(), chart.NakOf(1));
+    case Code::KRANTISAMYA: return KrantiSamyaCheck(chart.PlanetRashiNum(1), chart.PlanetRashiNum(7));
+    case Code::YUTIDOSHA: return YutiDoshaCheck(chart);
+    case Code::JAMITRADOSHA: return JamitraDoshaCheck(chart);
+    case Code::UPAGRAHADOSHA: return UpagrahaDoshaCheck(chart.NakOf(1), chart.Nakshatra());
+    case Code::TITHIDAGDHADOSHA: return TithiDagdhaCheck(chart.PlanetRashiNum(1), tithi);
+    case Code::EARTHSLEEPING: return EarthSleepingCheck(sunLongitude());
+    case Code::HARISHAYAN: return GetHariShayan(tithi, clsPlanets::VikramiMonth(sunLongitude(), person.GetBirthDate()));
+    case Code::KHARMAAS: return GetKharMaas(chart.PlanetRashiNum(1));
+    // Dishashula is a weekday's taboo on one direction of travel; a search knows no
+    // direction, so it is never judged (it would only undo the weekday's own points).
+    case Code::VEDHANAK: case Code::EKARGALADOSHA: case Code::BOYSURYA: case Code::GIRLGURU: case Code::BOYMOON:
+    case Code::GIRLMOON: case Code::DISHASHULA:
+      return false;
   }
   known = false;
   return false;

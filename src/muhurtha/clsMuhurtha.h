@@ -14,6 +14,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/planets.h"
+#include "muhurtha/MuhurthaCondition.h"
 #include "platform/Database.h"
 #include "platform/DatabaseError.h"
 #include "platform/OleDate.h"
@@ -22,7 +24,6 @@ class MessageSink;
 class MuhurthaProgress;
 class SettingsStore;
 class clsGochara;
-class clsPlanets;
 
 // One evaluated moment.
 struct MuhuMoment {
@@ -64,8 +65,9 @@ class clsMuhurtha {
               MuhurthaNatalCharts natalCharts);
   ~clsMuhurtha();
 
-  // The working chart, recast for every moment; the charts of the best moment and of the
-  // start and end of its Lagna sign.
+  // The working chart, recast for every moment of a search with the bodies its conditions
+  // read and no others; the charts of the best moment and of the start and end of its
+  // Lagna sign, cast whole.
   std::shared_ptr<clsPlanets> MuhuPlanets;
   std::shared_ptr<clsPlanets> BestMuhuPlanets;
   std::shared_ptr<clsPlanets> BMStartPlanets;
@@ -184,7 +186,10 @@ class clsMuhurtha {
   QSqlQuery Query(const QString& sql, const QVariantList& params) const;
   // The element's Score row (max effect, points), read once per search.
   std::pair<bool, int> Score(const QString& element) const;
-  bool Holds(const QString& code, const QString& value, bool& known);
+  bool Holds(const MuhurthaCondition& condition, bool& known);
+  int Evaluate(const MuhurthaCondition& condition);
+  // Reads the loaded conditions once for a search, and what each moment must cast for them.
+  void ReadConditions();
   bool ForNatal(const std::function<bool(const clsPlanets& natal)>& rule) const;
   int SunriseMinutes();
   void PrepareMuhuChart(const clsPlanets& temPlanets);
@@ -223,6 +228,10 @@ class clsMuhurtha {
   std::unique_ptr<clsGochara> muhuGochara_;
 
   mutable QHash<QString, std::pair<bool, int>> scores_;
+
+  // The loaded conditions as read for the search, and the parts of the chart they read.
+  std::vector<MuhurthaCondition> conditionsRead_;
+  clsPlanets::CastParts momentParts_;
 
   // The sunrise of the working chart's date and place, found once for all moments of a date.
   QString sunriseKey_;

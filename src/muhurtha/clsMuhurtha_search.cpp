@@ -82,6 +82,7 @@ void clsMuhurtha::CheckMuhurtha(const QString& muhurthaName, const QString& muhu
   NewMomentList();
   scores_.clear();
   if (LoadByNameAndCategory(muhurthaName, muhurthaCategory)) {
+    ReadConditions();
     PrepareMuhuChart(temPlanets);
     SearchMuhurthaRange(progress);
   }
@@ -95,6 +96,7 @@ void clsMuhurtha::CheckMuhuMoment(const QString& muhurthaName, const QString& mu
   NewMomentList();
   scores_.clear();
   if (LoadByNameAndCategory(muhurthaName, muhurthaCategory)) {
+    ReadConditions();
     PrepareMuhuChart(temPlanets);
     EvaluateMoment(progress);
   }
@@ -134,9 +136,9 @@ void clsMuhurtha::ScoreMomentAt(int clockMinutes) {
   p.setHour(hour);
   p.setMinutes(clockMinutes % 60);
   p.setAMPM(hour >= 12 ? 2 : 1);
-  MuhuPlanets->Calculate();
+  MuhuPlanets->Calculate(momentParts_);
   int score = 0;
-  for (const QString& item : conditions_.split(u',', Qt::SkipEmptyParts)) score += EvaluateElement(item);
+  for (const MuhurthaCondition& condition : conditionsRead_) score += Evaluate(condition);
   MuhuMoment& moment = MomentList.back();
   moment.MomentDate = p.GetBirthDate();
   moment.Points = score;

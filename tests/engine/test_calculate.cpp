@@ -298,3 +298,64 @@ TEST_F(Calculation, SettingsOfTheChart) {
 }
 
 }  // namespace
+
+namespace {
+
+std::bitset<13> BodySet(std::initializer_list<int> bodies) {
+  std::bitset<13> set;
+  for (const int body : bodies) set.set(static_cast<size_t>(body));
+  return set;
+}
+
+}  // namespace
+
+TEST_F(Calculation, APartialCastAsksTheEphemerisForItsBodiesAlone) {
+  const struct {
+    std::bitset<13> bodies;
+    bool nextHour;
+    qsizetype positions;
+  } cases[] = {
+      {BodySet({1, 7}), false, 2},
+      {BodySet({1, 2, 3, 4, 5, 6, 7, 8, 9}), false, 8},  // Rahu and Ketu from one node
+      {BodySet({9}), true, 2},
+      {BodySet({}), false, 0},
+      {clsPlanets::CastParts{}.bodies, true, 22},
+  };
+  for (const auto& c : cases) {
+    auto chart = Chart({1, 1, 2000, 12, 0, "0", ""});
+    ephemeris_.asked.clear();
+    chart->Calculate({c.bodies, c.nextHour, false});
+    EXPECT_EQ(ephemeris_.asked.size(), c.positions) << c.bodies.to_string();
+  }
+}
+
+TEST_F(Calculation, APartialCastEqualsTheWholeOneInWhatItCasts) {
+  const Birth births[] = {{29, 2, 1904, 0, 0, "0", ""}, {1, 1, 2000, 12, 0, "5.5", ""}, {31, 12, 2099, 23, 59, "-10", ""}};
+  const std::bitset<13> sets[] = {BodySet({1, 7}), BodySet({1, 2, 3, 4, 5, 6, 7, 8, 9}), BodySet({5})};
+  for (const Birth& b : births) {
+    clsPlanets whole(settings_, messages_);
+    Fill(whole.Person(), b);
+    whole.Calculate();
+    clsPlanets part(settings_, messages_);
+    Fill(part.Person(), b);
+    for (const std::bitset<13>& bodies : sets) {
+      SCOPED_TRACE(std::to_string(b.year) + " " + bodies.to_string());
+      // Cast whole first, so a body left out would show if it kept its earlier position.
+      part.Calculate();
+      part.Calculate({bodies, false, false});
+      for (int i = 0; i <= 12; ++i) EXPECT_EQ(part.BhavMid(i), whole.BhavMid(i)) << i;
+      EXPECT_EQ(part.PlanetLongi(13), whole.PlanetLongi(13));
+      for (int body = 1; body <= 12; ++body) {
+        EXPECT_EQ(part.PlanetLongi(body), bodies[static_cast<size_t>(body)] ? whole.PlanetLongi(body) : std::nullopt)
+            << body;
+        EXPECT_FALSE(part.PlanetLongi(body + 13).has_value()) << body;
+      }
+      if (bodies[1] && bodies[7]) {
+        EXPECT_EQ(part.Tithi(), whole.Tithi());
+        EXPECT_EQ(part.KaranNumber(), whole.KaranNumber());
+      }
+      EXPECT_EQ(part.KPHouse(0), 0);
+      EXPECT_EQ(part.KPHouse(5), 0);
+    }
+  }
+}

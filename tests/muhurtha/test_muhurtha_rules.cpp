@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <tuple>
 
+#include "muhurtha/MuhurthaCondition.h"
 #include "muhurtha/MuhurthaRules.h"
+#include "muhurtha/clsMuhurtha.h"
 #include "support/ChartFixture.h"
 
 namespace {
@@ -133,6 +136,41 @@ TEST(MuhurthaClock, HoursDotMinutes) {
   }
   for (double time : {0.0, 6.05, 6.5, 13.3, 23.59}) EXPECT_TRUE(IsClockTime(time)) << time;
   for (double time : {24.0, 25.0, 23.75, 6.6, -0.3, -1.0, std::nan("")}) EXPECT_FALSE(IsClockTime(time)) << time;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MuhurthaCondition, ReadsCodeAndValueOnce) {
+  const QStringList& codes = clsMuhurtha::ElementCodes();
+  for (qsizetype i = 0; i < codes.size(); ++i) {
+    const MuhurthaCondition read = MuhurthaCondition::Read(codes[i].toLower());
+    ASSERT_TRUE(read.code.has_value()) << codes[i].toStdString();
+    EXPECT_EQ(static_cast<qsizetype>(*read.code), i) << codes[i].toStdString();
+    EXPECT_EQ(read.text, codes[i]);
+  }
+  const struct {
+    const char* text;
+    const char* code;
+    std::optional<int> number;
+    bool known;
+  } cases[] = {
+      {"T:5", "T", 5, true},   {"n:27", "N", 27, true},        {"T:05", "T", std::nullopt, true},
+      {"T: 5", "T", std::nullopt, true}, {"T:5:3", "T", std::nullopt, true}, {"T:", "T", std::nullopt, true},
+      {"RAHUKAAL", "RAHUKAAL", std::nullopt, true}, {"XYZ:4", "XYZ", 4, false},
+  };
+  for (const auto& c : cases) {
+    const MuhurthaCondition read = MuhurthaCondition::Read(QLatin1String(c.text));
+    EXPECT_EQ(read.text, QLatin1String(c.code)) << c.text;
+    EXPECT_EQ(read.number, c.number) << c.text;
+    EXPECT_EQ(read.code.has_value(), c.known) << c.text;
+  }
+  const std::vector<MuhurthaCondition> all = MuhurthaCondition::ReadAll(QStringLiteral("T:2,,LAGNASHUDDHI,"));
+  ASSERT_EQ(all.size(), 2u);
+  // The rising sign's purity looks at every body from the Sun to Ketu, the outer planets never.
+  EXPECT_EQ(all[1].Bodies().to_string(), "0001111111110");
+  EXPECT_EQ(all[0].Bodies().to_string(), "0000010000010");
 }
 
 }  // namespace
