@@ -23,7 +23,8 @@ inline void ConnectPrinting(ProgramPrintServices& print, mdiMother& main) {
   print.SetPrinter(&main.Printer());
   print.SetHooks({[&print](int reportMode, frmPrint& dialog) { return print.RunReport(reportMode, dialog); },
                   [&main] { return main.GetPDFFile(); }, [&main](bool enabled) { main.tbMain->setEnabled(enabled); },
-                  {}, [&print] { return print.PrinterReady(); }});
+                  [&main] { main.mnuPrintSetup_Click(); }, [&print] { return print.PrinterReady(); },
+                  [&print] { return print.LastPrint(); }});
 }
 
 // The dialog opened from the main window, every topic of the report ticked, Export pressed;
@@ -46,5 +47,24 @@ inline bool ExportWholeReport(mdiMother& main, ProgramPrintServices& print, cons
     QCoreApplication::processEvents();
   }
   exporter.setPaper(std::nullopt);
+  return finished;
+}
+
+// The print dialog opened over the main window, every topic of the report ticked, Print
+// pressed: the run goes to the main window's printer as it is set up. True when the run
+// reports every page printed.
+inline bool PrintWholeReport(mdiMother& main, ProgramPrintServices& print,
+                             const std::function<void(frmPrint&)>& adjust = {}) {
+  print.OpenPrintDialog(&main, PrintServices::Mode::Printer, false, {});
+  QPointer<frmPrint> dialog = print.Dialog();
+  bool finished = false;
+  if (dialog) {
+    for (QTreeWidgetItemIterator it(dialog->tvwPrint); *it; ++it) (*it)->setCheckState(0, Qt::Checked);
+    if (adjust) adjust(*dialog);
+    dialog->cmdPrint->click();
+    finished = dialog && dialog->PrintSuccess();
+    if (dialog) dialog->close();
+    QCoreApplication::processEvents();
+  }
   return finished;
 }
