@@ -376,7 +376,7 @@ void frmPrint::TellPrinted() {
   const QString pages = printed.pages == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(printed.pages);
   QString text;
   if (printed.file) {
-    text = QStringLiteral("The report went to the file '%1' as the printer writes it: %2.")
+    text = QStringLiteral("The printer wrote the report into the file '%1': %2.")
                .arg(QDir::toNativeSeparators(printed.printer), pages);
   } else if (printed.printer.isEmpty()) {
     text = QStringLiteral("The report went to the default printer: %1.").arg(pages);

@@ -79,7 +79,7 @@ TEST_F(ExportCommands, PrintWithoutAPrinterOrWithoutATopicSaysSoBeforeTheRunAndK
   EXPECT_TRUE(closedAfterPrinting);
   // The finished print says where its pages went.
   EXPECT_EQ(program_.messages.Titled(),
-            QStringList{QStringLiteral("Print: The report went to the file '%1' as the printer writes it: 1 page.")
+            QStringList{QStringLiteral("Print: The printer wrote the report into the file '%1': 1 page.")
                             .arg(printed)});
   program_.messages.shown.clear();
   EXPECT_TRUE(PdfText(printed).contains(QStringLiteral("Date of Birth:")));

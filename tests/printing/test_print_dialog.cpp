@@ -519,6 +519,30 @@ TEST_F(PrintDialog, APrintRunAroundItsRunner) {
   EXPECT_EQ(varsha.txtYearCount->text(), QStringLiteral("1"));
 }
 
+TEST_F(PrintDialog, AFinishedPrintSaysHowManyPagesWentToWhichPrinter) {
+  const struct {
+    frmPrint::Printed printed;
+    bool answer;
+    QStringList said;
+  } cases[] = {
+      {{QStringLiteral("Office_Laser"), false, 41}, true, {"Print: The report went to the printer 'Office_Laser': 41 pages."}},
+      {{QString(), false, 1}, true, {"Print: The report went to the default printer: 1 page."}},
+      {{QStringLiteral("/tmp/out.pdf"), true, 3}, true, {"Print: The printer wrote the report into the file '/tmp/out.pdf': 3 pages."}},
+      // A run that did not finish says nothing of where it went; its runner told what stopped it.
+      {{QStringLiteral("Office_Laser"), false, 2}, false, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.printed.printer.toStdString());
+    messages_.shown.clear();
+    hooks_.printed = [&c] { return c.printed; };
+    runnerAnswer_ = c.answer;
+    frmPrint& dialog = Dialog(1);
+    Tick(dialog, "FrontPage", true);
+    dialog.cmdPrint->click();
+    EXPECT_EQ(Shown(), c.said);
+  }
+}
+
 TEST_F(PrintDialog, NothingRunsWithoutAPrinterOrATickedTopic) {
   bool printer = false;
   hooks_.printerReady = [&printer] { return printer; };

@@ -148,7 +148,7 @@ TEST(ReportPaper, APrintRunLaysItsPagesOutOnThePrintersPaperAsTheExportDoes) {
     const QList<SheetInk> sheets = InkOfSheets(printed, 72);
     // The run's one message says where the pages went and how many there are.
     EXPECT_EQ(program.messages.Titled(),
-              QStringList(QStringLiteral("Print: The report went to the file '%1' as the printer writes it: %2 pages.")
+              QStringList(QStringLiteral("Print: The printer wrote the report into the file '%1': %2 pages.")
                               .arg(printed)
                               .arg(sheets.size())));
     program.messages.shown.clear();
