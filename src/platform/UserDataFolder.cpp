@@ -65,6 +65,8 @@ QStringList MainDatabaseParts() { return {QStringLiteral("EPHE"), QStringLiteral
 QStringList LanguageListParts() { return {QStringLiteral("EPHE"), QStringLiteral("COMMON"), QStringLiteral("LANGS.Dat")}; }
 QStringList IniFolderParts() { return {QStringLiteral("EPHE"), QStringLiteral("INIFILES")}; }
 
+bool IsPageSetFile(const QString& name) { return !name.isEmpty() && name.front().isDigit(); }
+
 bool CopyWhenMissing(const QStringList& parts) {
   const QString shipped = ProgramFolder::FindFile(ProgramFolder::PathOf(parts));
   const QString own = ProgramFolder::FindFile(PathOf(parts));
@@ -76,6 +78,9 @@ bool CopyMissingIniFiles() {
   const QDir shipped(ProgramFolder::FindFile(ProgramFolder::PathOf(IniFolderParts())));
   bool copied = true;
   for (const QString& name : shipped.entryList(QDir::Files)) {
+    // A page set belongs to the user who saved it and is listed in that user's database only;
+    // one left in the program folder by an older install is handed to nobody.
+    if (IsPageSetFile(name)) continue;
     copied = CopyWhenMissing(IniFolderParts() << name) && copied;
   }
   return copied;

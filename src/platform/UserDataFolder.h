@@ -27,8 +27,11 @@ QStringList IniFolderParts();
 // shipped file that is missing is no failure here (the start-up's file check names it).
 // False when the copy could not be made.
 bool CopyWhenMissing(const QStringList& parts);
-// Copies every shipped file of the INI folder the user has no copy of.
+// Copies every shipped file of the INI folder the user has no copy of, page sets aside.
 bool CopyMissingIniFiles();
+// Whether a file of the INI folder is a page set of the print dialog: its name starts with the
+// number of its report mode, which no shipped file's name does.
+bool IsPageSetFile(const QString& name);
 // Puts the shipped file at `parts` in place of the user's copy, written whole before it
 // replaces the old one. False when it could not be written.
 bool Replace(const QStringList& parts);

@@ -11,6 +11,7 @@
 #include "platform/Database.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramFolder.h"
+#include "platform/UserDataFolder.h"
 
 namespace {
 
@@ -28,10 +29,10 @@ bool PlainFileName(const QString& file) {
          !file.contains(u'/') && !file.contains(u'\\');
 }
 
-// The page-set file of that exact name in the INI folder, which may differ in letter case.
+// The page-set file of that exact name in the user's INI folder, where it is read and deleted
+// too; the name may differ in letter case from a file there already.
 QString ExactPath(const QString& file) {
-  return QDir(ProgramFolder::FindFile(ProgramFolder::PathOf({QStringLiteral("EPHE"), QStringLiteral("INIFILES")})))
-      .filePath(file);
+  return QDir(ProgramFolder::FindFile(UserDataFolder::PathOf(UserDataFolder::IniFolderParts()))).filePath(file);
 }
 
 bool SameFile(const QString& a, const QString& b) {

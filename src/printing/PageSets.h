@@ -9,9 +9,10 @@
 class Database;
 
 // Named selections of the print dialog's ticks, kept per report mode: a row of PrintMods in
-// the main database lists each set, and an INI file of its own in EPHE/INIFILES/ holds its
-// ticks, one key per node, in a section named as the set. The file name is made from the
-// name so that no name can reach outside that folder.
+// the main database lists each set, and an INI file of its own in EPHE/INIFILES/ of the user's
+// data folder holds its ticks, one key per node, in a section named as the set. The sets are
+// the user's own: they are written, read and deleted there, never in the program folder. The
+// file name is made from the name so that no name can reach outside that folder.
 class PageSets {
  public:
   using Ticks = QList<std::pair<QString, bool>>;
@@ -39,7 +40,7 @@ class PageSets {
   // they were. A name that would not come back as typed is refused.
   Saved Save(int reportMode, const QString& name, const Ticks& ticks) const;
   // Removes the set's row and its file; a file named by the row that is not a plain name in
-  // EPHE/INIFILES/ is left alone. True when a set of that name was listed.
+  // the user's EPHE/INIFILES/ is left alone. True when a set of that name was listed.
   bool Delete(int reportMode, const QString& name) const;
 
  private:

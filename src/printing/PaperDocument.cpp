@@ -26,8 +26,7 @@ QTransform PaperDocument::Fit(const QPageLayout& paper, double dpi, const QRectF
   const double perTwip = dpi / 1440.0;
   const QRectF sheet = paper.fullRectPoints().toRectF();
   const QRectF printable = paper.paintRectPoints().toRectF();
-  // The sheet and its printable area from the sheet's corner, the drawing from the printable
-  // area's, all in device units.
+  // The sheet, its printable area and the drawing from the sheet's corner, in device units.
   const QRectF whole(QPointF(), sheet.size() * perPoint);
   const QRectF area((printable.topLeft() - sheet.topLeft()) * perPoint, printable.size() * perPoint);
   const QRectF drawn(extent.topLeft() * perTwip, extent.size() * perTwip);
@@ -36,14 +35,22 @@ QTransform PaperDocument::Fit(const QPageLayout& paper, double dpi, const QRectF
   const double side = std::max({area.left(), whole.right() - area.right(), least});
   const double across = whole.width() - 2 * side;
   const double pivot = anchor * perTwip;
-  const double lowest = std::min(area.bottom(), whole.bottom() - least) - area.top();
+  const double highest = area.top();
+  const double lowest = std::min(area.bottom(), whole.bottom() - least);
   double scale = std::min(1.0, across / drawn.width());
   if (drawn.bottom() > pivot && drawn.bottom() > lowest) {
     scale = std::min(scale, (lowest - pivot) / (drawn.bottom() - pivot));
   }
+  // The page stands where it stands on a sheet printable to its edges; a printer that cannot
+  // print that high has it moved down, scaled further when it then reaches too low.
+  const auto topAt = [&](double factor) { return pivot + (drawn.top() - pivot) * factor; };
+  if (topAt(scale) < highest && highest + drawn.height() * scale > lowest) {
+    scale = std::min(scale, (lowest - highest) / drawn.height());
+  }
   scale = std::max(scale, 0.01);
+  const double down = std::max(0.0, highest - topAt(scale));
   const double dx = whole.center().x() - area.left() - drawn.center().x() * scale;
-  return QTransform(scale, 0, 0, scale, dx, pivot * (1 - scale));
+  return QTransform(scale, 0, 0, scale, dx, pivot * (1 - scale) + down - area.top());
 }
 
 PageSurface* PaperDocument::Page() {

@@ -41,10 +41,12 @@ class PaperDocument {
   static constexpr double kLeastMargin = 6.0;
   // Where a page whose drawing reaches over `extent` (twips) goes on paper of that layout,
   // in the device's units (`dpi` of them to the inch) from the top left of the printable
-  // area. The drawing is centred across the sheet, between equal side margins; a page wider
-  // or longer than the printable area is scaled down to fit, the same factor across and down
-  // (never up), about the height `anchor` (twips), which stays where the page has it, as
-  // does everything when nothing is scaled.
+  // area. The drawing is centred across the sheet, between equal side margins, and stands as
+  // high on the sheet as the page has it, whatever the printable area, so that a printer and
+  // a PDF file put a page in one place; a page wider or longer than the printable area is
+  // scaled down to fit, the same factor across and down (never up), about the height `anchor`
+  // (twips), which stays where the page has it, as does everything when nothing is scaled.
+  // Only a drawing that starts above the printable area is moved down into it.
   static QTransform Fit(const QPageLayout& paper, double dpi, const QRectF& extent, double anchor);
   // What is drawn next goes on a fresh page.
   void BreakPage();

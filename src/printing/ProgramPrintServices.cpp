@@ -7,16 +7,12 @@
 #include <QPrinterInfo>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTextEdit>
 #include <exception>
 
 #include "pages/common/ReportPage.h"
-#include "printing/PaperDocument.h"
 #include "printing/PrintRunners.h"
-#include "printing/RTFPrint.h"
 #include "printing/ReportWriters.h"
 #include "printing/clsPDFExporter.h"
-#include "printing/clsPrintMaker.h"
 #include "printing/frmEmail.h"
 #include "shell/ReturnToEntry.h"
 #include "shell/TopicNavigation.h"
@@ -81,16 +77,29 @@ std::optional<bool> ProgramPrintServices::RunReport(int reportMode, frmPrint& di
   BusyWindow busy;
   PrintRun run{state.Navigation->Forms(), writers, busy, [&writers] { return writers.EndPrinterDocument(); },
                [] { Functions2::UnloadReportForms(); }, [](int topic) { modNavigate::ShowTopic(topic); }};
+  std::optional<bool> finished;
   switch (reportMode) {
     case 1:
-      return PrintRunners::PrintHoroscopeTopics(dialog, run);
+      finished = PrintRunners::PrintHoroscopeTopics(dialog, run);
+      break;
     case 2:
-      return PrintRunners::PrintMarriageTopics(dialog, run);
+      finished = PrintRunners::PrintMarriageTopics(dialog, run);
+      break;
     case 4:
-      return PrintRunners::PrintVarshaphalaTopics(dialog, run);
+      finished = PrintRunners::PrintVarshaphalaTopics(dialog, run);
+      break;
     default:
       return std::nullopt;
   }
+  printedPages_ = writers.PrintedPages();
+  return finished;
+}
+
+frmPrint::Printed ProgramPrintServices::LastPrint() const {
+  if (!printer_) return {};
+  // Where the system offers no printing, the printer writes a PDF file of the name it was given.
+  if (printer_->outputFormat() == QPrinter::PdfFormat) return {printer_->outputFileName(), true, printedPages_};
+  return {printer_->printerName(), false, printedPages_};
 }
 
 bool ProgramPrintServices::PrinterReady() const {
@@ -122,19 +131,15 @@ PrintServices::TopicPrint ProgramPrintServices::PrintTopic(QWidget* page) {
   AppState& state = AppState::Current();
   state.PrintAborted = 0;
   state.CurrentPageNo = 1;
-  PaperDocument paper(*printer_, Kundali::Target::Paper, clsPrintMaker::kPaperTop);
-  bool printed = false;
-  const auto* text = form->findChild<const QTextEdit*>(QStringLiteral("rtfText"));
-  if (text && !text->isHidden()) {
-    try {
-      RTFPrint::PrintRichText(*text->document(), paper);
-      printed = !paper.Failed();
-    } catch (const std::exception&) {
-      printed = false;
-    }
-  } else {
-    printed = clsPrintMaker(paper, nullptr, false).PrintForm(*form);
+  // Laid out as the export lays the page out, a text page's text flowed under its headers.
+  clsPDFExporter paper(*printer_);
+  bool printed = paper.StartExport();
+  try {
+    if (printed) paper.PrintForm(*form);
+    printed = printed && !paper.Failed();
+  } catch (const std::exception&) {
+    printed = false;
   }
-  printed = paper.End() && printed;
+  printed = paper.FinishFile() && printed;
   return printed ? TopicPrint::Done : TopicPrint::PrinterFailed;
 }

@@ -22,9 +22,9 @@ class ProgramPrintServices : public PrintServices {
   void OpenPrintDialog(QWidget* owner, Mode mode, bool modal, std::function<void(bool finished)> closed) override;
   void SetPdfFileName(const QString& path) override;
   void ShowEmailForm(QWidget* owner, int emailKind, const QString& file) override;
-  // Prints the report page as one document of its own, numbered from 1: a text page page by
-  // page under its headers, any other page as the screen shows it. The caller reports a
-  // failure; the writers show nothing.
+  // Prints the report page as one document of its own, numbered from 1, laid out as the PDF
+  // export lays it out: a text page page by page under its headers, any other page as the
+  // screen shows it. The caller reports a failure; the writers show nothing.
   TopicPrint PrintTopic(QWidget* page) override;
 
   // The program's runner of the report mode, over the report's pages and the shared printer:
@@ -37,9 +37,12 @@ class ProgramPrintServices : public PrintServices {
 
   // The print dialog while it is open.
   frmPrint* Dialog() const { return dialog_; }
+  // Where the last print run went and the sheets it printed.
+  frmPrint::Printed LastPrint() const;
 
  private:
   frmPrint::Hooks hooks_;
   QPrinter* printer_ = nullptr;
   QPointer<frmPrint> dialog_;
+  int printedPages_ = 0;
 };

@@ -3,26 +3,63 @@
 
 #include <QPrinter>
 #include <QTextEdit>
+#include <exception>
+#include <stdexcept>
 
 #include "pages/common/ReportPage.h"
-#include "printing/RTFPrint.h"
-#include "printing/clsPDFExporter.h"
+#include "shell/frmMessage.h"
 #include "state/AppState.h"
 
-ReportWriters::ReportWriters(QPrinter& printer, QWidget* owner)
-    : paper_(printer, Kundali::Target::Paper, clsPrintMaker::kPaperTop), maker_(paper_, owner) {}
+namespace {
 
-void ReportWriters::PrintForm(ReportPage& form) { maker_.PrintForm(form); }
+// The report page the text belongs to, when it stands on one.
+ReportPage* PageOf(QTextEdit& text) {
+  for (QWidget* widget = text.parentWidget(); widget; widget = widget->parentWidget()) {
+    if (auto* page = qobject_cast<ReportPage*>(widget)) return page;
+  }
+  return nullptr;
+}
 
-void ReportWriters::NewPrinterPage() { paper_.BreakPage(); }
+}  // namespace
 
-void ReportWriters::PrintRichText(QTextEdit& text) { RTFPrint::PrintRichText(*text.document(), paper_); }
+ReportWriters::ReportWriters(QPrinter& printer, QWidget* owner) : paper_(printer), owner_(owner) {
+  paper_.StartExport();
+}
+
+void ReportWriters::PrintForm(ReportPage& form) {
+  AppState& state = AppState::Current();
+  if (state.PrintAborted == -1) return;
+  bool drawn = false;
+  try {
+    paper_.PrintForm(form);
+    drawn = !paper_.Failed();
+  } catch (const std::exception&) {
+    drawn = false;
+  }
+  if (drawn) return;
+  state.MessageWindow().ShowMessage(12, 126, owner_, false);
+  state.PrintAborted = -1;
+}
+
+void ReportWriters::NewPrinterPage() { paper_.NewTopic(); }
+
+void ReportWriters::PrintRichText(QTextEdit& text) {
+  // The whole page goes as the export writes it, its text flowed under the page headers.
+  if (ReportPage* page = PageOf(text)) {
+    paper_.PrintForm(*page);
+  } else {
+    paper_.PrintRichText(*text.document());
+  }
+  if (paper_.Failed()) throw std::runtime_error("The printer did not start the page.");
+  // The next topic starts on a sheet of its own.
+  paper_.NewTopic();
+}
 
 void ReportWriters::NewPdfTopic() { Exporter().NewTopic(); }
 
 void ReportWriters::PrintPdfForm(ReportPage& form) { Exporter().PrintForm(form); }
 
-bool ReportWriters::EndPrinterDocument() { return paper_.End(); }
+bool ReportWriters::EndPrinterDocument() { return paper_.FinishFile(); }
 
 clsPDFExporter& ReportWriters::Exporter() {
   std::shared_ptr<clsPDFExporter>& exporter = AppState::Current().PDFExporter;

@@ -1,33 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "printing/PaperDocument.h"
-#include "printing/clsPrintMaker.h"
+#include "printing/clsPDFExporter.h"
 #include "texts/ui/TopicOutput.h"
 
 class QPrinter;
 class QWidget;
-class clsPDFExporter;
 
-// The writers of one print or PDF run: form pages and text pages on the printer's document,
-// and the process-wide PDF exporter, made at its first use.
+// The writers of one print or PDF run: the pages of a print run laid out on the printer's
+// own page as the PDF export lays them out in its file, and the process-wide PDF exporter,
+// made at its first use.
 class ReportWriters : public TopicWriters {
  public:
   // `owner` is the window a printer failure shows over.
   ReportWriters(QPrinter& printer, QWidget* owner);
 
+  // Draws the page; a failure of the printer or of the page shows message 12 (titled 126) and
+  // sets PrintAborted to -1, and nothing more is printed in the run.
   void PrintForm(ReportPage& form) override;
   void NewPrinterPage() override;
+  // The text's page with its text flowed over as many sheets as it takes, each under its
+  // header; throws std::runtime_error when the printer refuses a page.
   void PrintRichText(QTextEdit& text) override;
   void NewPdfTopic() override;
   void PrintPdfForm(ReportPage& form) override;
 
   // Ends the printer's document; true when it was written out without a failure.
   bool EndPrinterDocument();
+  // The sheets the printer's document has begun so far.
+  int PrintedPages() const { return paper_.PageCount(); }
   // The run's PDF exporter (AppState::PDFExporter), made when there is none.
   static clsPDFExporter& Exporter();
 
  private:
-  PaperDocument paper_;
-  clsPrintMaker maker_;
+  clsPDFExporter paper_;
+  QWidget* owner_;
 };

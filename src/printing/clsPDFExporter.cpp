@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/clsPDFExporter.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPdfWriter>
@@ -20,6 +21,7 @@
 #include "printing/PaperDocument.h"
 #include "printing/TextPageHead.h"
 #include "shell/PdfWriterSettings.h"
+#include "shell/ReportPaper.h"
 #include "state/AppState.h"
 
 namespace {
@@ -89,6 +91,8 @@ clsPDFExporter::clsPDFExporter() = default;
 
 clsPDFExporter::clsPDFExporter(PageSurface& surface) : given_(&surface) {}
 
+clsPDFExporter::clsPDFExporter(QPagedPaintDevice& device) : device_(&device) {}
+
 clsPDFExporter::~clsPDFExporter() {
   // The painter on the writer ends before the writer goes, and the writer before its file.
   document_.reset();
@@ -99,6 +103,11 @@ bool clsPDFExporter::StartExport() {
   Abandon();
   error_.clear();
   pages_ = 0;
+  if (device_) {
+    // A printer feeds no sheet for a run that draws nothing.
+    document_ = std::make_unique<PaperDocument>(*device_, Kundali::Target::Pdf);
+    return true;
+  }
   if (given_) {
     document_ = std::make_unique<PaperDocument>(*given_);
   } else {
@@ -112,7 +121,7 @@ bool clsPDFExporter::StartExport() {
       return false;
     }
     auto writer = std::make_unique<QPdfWriter>(file.get());
-    PdfWriterSettings().Apply(*writer, paper_);
+    PdfWriterSettings().Apply(*writer, paper_ ? *paper_ : ReportPaper::Current(AppState::Current().Settings()));
     writer->setTitle(kTitle);
     writer->setCreator(kTitle);
     writer->setDocumentXmpMetadata(DocumentMetadata());
@@ -136,7 +145,8 @@ bool clsPDFExporter::FinishFile() {
   const bool ended = document_->End();
   document_.reset();
   writer_.reset();
-  if (given_) return ended;
+  if (device_ && !ended) error_ = QStringLiteral("The printer failed.");
+  if (given_ || device_) return ended;
   // Only a whole document takes the chosen name; the unfinished one goes with its file.
   const std::unique_ptr<QSaveFile> file = std::move(file_);
   if (!ended) {
@@ -156,6 +166,8 @@ void clsPDFExporter::Abandon() {
 }
 
 int clsPDFExporter::PageCount() const { return document_ ? document_->Pages() : pages_; }
+
+bool clsPDFExporter::Failed() const { return document_ && document_->Failed(); }
 
 void clsPDFExporter::NewTopic() {
   if (!document_) throw std::runtime_error("The PDF file has not been started.");
@@ -215,7 +227,17 @@ void clsPDFExporter::PrintRichText(const QTextDocument& text) {
 }
 
 double clsPDFExporter::Width(const QString& text, const QFont& font) {
-  return Page().TextWidth(text, font) / kTwipsPerUnit;
+  if (!device_) return Page().TextWidth(text, font) / kTwipsPerUnit;
+  // A printer's lines break where the file's do: the text is measured as a PDF file of this
+  // program measures it, whatever the printer's own resolution.
+  struct FileMeasure {
+    QBuffer sink;
+    QPdfWriter writer{&sink};
+    FileMeasure() { writer.setResolution(PdfWriterSettings::kResolution); }
+  };
+  static FileMeasure file;
+  const double dots = QFontMetricsF(Kundali::PdfFont(font), &file.writer).horizontalAdvance(text);
+  return dots * 1440.0 / PdfWriterSettings::kResolution / kTwipsPerUnit;
 }
 
 double clsPDFExporter::LineHeight(const QFont& font) {

@@ -12,13 +12,14 @@
 
 class PageSurface;
 class PaperDocument;
+class QPagedPaintDevice;
 class QPdfWriter;
 class QSaveFile;
 class QTextDocument;
 class ReportPage;
 
-// Writes a report into one PDF file, on the paper of the machine's printer (else A4) unless
-// told another, in tenths of a millimetre. A page of controls is walked as the screen shows
+// Writes a report into one PDF file, on the report's paper (see ReportPaper) unless told
+// another, in tenths of a millimetre. A page of controls is walked as the screen shows
 // it, its fonts as the PDF sets them, and fitted to the paper; a page of rich text flows over
 // as many PDF pages as it needs, each under a header of its own, line by line in a column
 // from 200 to 1800 units. A heading is kept with two lines of its text; empty lines never
@@ -27,6 +28,8 @@ class ReportPage;
 // The pages go to a file beside the chosen one, which takes its name only once the document
 // is complete: a run that fails or is killed part-way leaves no broken file and keeps an older
 // file of that name as it was.
+// A print run lays its pages out through the same steps on the printer's own page, so that a
+// printed page and an exported one of the same paper match.
 class clsPDFExporter {
  public:
   // Units of the text flow: tenths of a millimetre.
@@ -43,18 +46,23 @@ class clsPDFExporter {
   clsPDFExporter();
   // Writes onto the surface instead of a file.
   explicit clsPDFExporter(PageSurface& surface);
+  // Lays the pages out on the device (a printer) instead of a file, on its paper and within
+  // its printable area. The device opens at the first drawing.
+  explicit clsPDFExporter(QPagedPaintDevice& device);
   ~clsPDFExporter();
   clsPDFExporter(const clsPDFExporter&) = delete;
   clsPDFExporter& operator=(const clsPDFExporter&) = delete;
 
   QString filename() const { return filename_; }
   void setFilename(const QString& path) { filename_ = path; }
-  // The paper of the files started from now on; without one, the paper of the printer set up
-  // on the machine, else A4.
+  // The paper of the files started from now on; without one, the report's paper of the
+  // user at the start of each file.
   void setPaper(const std::optional<QPageSize>& paper) { paper_ = paper; }
 
   // Opens the document with its first page, sets CurrentPageNo to 0 and answers true; false
-  // when the file cannot be started (the counter is then left as it was).
+  // when the file cannot be started (the counter is then left as it was). On a device the
+  // document is only made ready: the device opens at the first drawing and the counter is
+  // the run's.
   bool StartExport();
   // Writes the file out, puts it in place under its name and closes it; true when it was
   // written without a failure.
@@ -65,6 +73,8 @@ class clsPDFExporter {
   QString ErrorString() const { return error_; }
   // The pages of the document begun last, finished or not.
   int PageCount() const;
+  // True when the device reports that it has failed (a printer in its error state).
+  bool Failed() const;
   // Later drawing goes on a new page.
   void NewTopic();
   // Writes the page's visible controls onto the current PDF page.
@@ -100,6 +110,7 @@ class clsPDFExporter {
 
   QString filename_;
   PageSurface* given_ = nullptr;
+  QPagedPaintDevice* device_ = nullptr;
   std::unique_ptr<QSaveFile> file_;
   std::unique_ptr<QPdfWriter> writer_;
   std::unique_ptr<PaperDocument> document_;

@@ -357,6 +357,7 @@ void frmPrint::cmdPrint_Click() {
   if (ran) printSuccess_ = *ran;
   // Said before the dialog closes: its closing may open the mail window.
   if (exporter) TellExported(*exporter);
+  if (!exporter && printSuccess_) TellPrinted();
   if (printSuccess_) accept();
 }
 
@@ -367,6 +368,22 @@ void frmPrint::TellExported(const clsPDFExporter& exporter) {
            .arg(QDir::toNativeSeparators(exporter.filename()),
                 pages == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(pages)),
        MessageSink::Icon::Information);
+}
+
+void frmPrint::TellPrinted() {
+  if (!hooks_.printed) return;
+  const Printed printed = hooks_.printed();
+  const QString pages = printed.pages == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(printed.pages);
+  QString text;
+  if (printed.file) {
+    text = QStringLiteral("The printer wrote the report into the file '%1': %2.")
+               .arg(QDir::toNativeSeparators(printed.printer), pages);
+  } else if (printed.printer.isEmpty()) {
+    text = QStringLiteral("The report went to the default printer: %1.").arg(pages);
+  } else {
+    text = QStringLiteral("The report went to the printer '%1': %2.").arg(printed.printer, pages);
+  }
+  Tell(QStringLiteral("Print"), text, MessageSink::Icon::Information);
 }
 
 void frmPrint::Tell(const QString& title, const QString& text, MessageSink::Icon icon) {

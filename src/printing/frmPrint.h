@@ -25,6 +25,13 @@ class frmPrint : public QDialog {
   Q_OBJECT
 
  public:
+  // Where a finished print run went: the printer's name, or the file a printer writes into,
+  // and the sheets it printed.
+  struct Printed {
+    QString printer;
+    bool file = false;
+    int pages = 0;
+  };
   struct Hooks {
     // Outputs the ticked topics of the report mode; nothing when the mode has no runner.
     std::function<std::optional<bool>(int reportMode, frmPrint& dialog)> runner;
@@ -36,6 +43,8 @@ class frmPrint : public QDialog {
     std::function<void()> printerSetup;
     // Whether a printer is set up to print on; without the hook one is taken to be.
     std::function<bool()> printerReady;
+    // Where the last print run went; without the hook a finished print says nothing.
+    std::function<Printed()> printed;
   };
 
   explicit frmPrint(Hooks hooks, QWidget* parent = nullptr);
@@ -95,6 +104,8 @@ class frmPrint : public QDialog {
   bool ReadyToRun();
   // The file of a finished PDF run, where it went and how long it is.
   void TellExported(const clsPDFExporter& exporter);
+  // The sheets of a finished print run and the printer they went to.
+  void TellPrinted();
   QStringList SetKeys() const;
   int ReportMode() const;
   // Shows a message box of the dialog's own; the activation its closing brings loads no set.

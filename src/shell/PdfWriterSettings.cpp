@@ -7,18 +7,10 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QPrinterInfo>
 
-QPageSize PdfWriterSettings::MachinePaper() {
-  const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
-  const QPageSize paper = printer.isNull() ? QPageSize() : printer.defaultPageSize();
-  return paper.isValid() ? paper : QPageSize(QPageSize::A4);
-}
-
-void PdfWriterSettings::Apply(QPdfWriter& writer, const std::optional<QPageSize>& paper) const {
+void PdfWriterSettings::Apply(QPdfWriter& writer, const QPageSize& paper) const {
   writer.setResolution(kResolution);
-  writer.setPageLayout(QPageLayout(paper ? *paper : MachinePaper(), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                                   QPageLayout::Millimeter));
+  writer.setPageLayout(QPageLayout(paper, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
   writer.setCreator(QStringLiteral("Vantrel"));
 }
 

@@ -4,13 +4,12 @@
 #include <QImage>
 #include <QPageSize>
 #include <QStringList>
-#include <optional>
 
 class QPdfWriter;
 
 // How every PDF file of the program is written: portrait at 254 dots per inch, so one unit is
 // a tenth of a millimetre (twips / 5.67), with no margins, the whole page being the page
-// designer's. The paper is that of the printer set up on the machine, else A4. Pictures go in
+// designer's. The paper is the report's (see ReportPaper). Pictures go in
 // as JPEG of quality 90, stretched to the box they are given.
 class PdfWriterSettings {
  public:
@@ -19,11 +18,8 @@ class PdfWriterSettings {
   static constexpr int kPageHeight = 2970;
   static constexpr int kJpegQuality = 90;
 
-  // Sets page size, orientation, resolution and margins on a writer: the paper given, else
-  // the machine's.
-  void Apply(QPdfWriter& writer, const std::optional<QPageSize>& paper = std::nullopt) const;
-  // The paper of the machine's default printer; A4 when there is none.
-  static QPageSize MachinePaper();
+  // Sets page size, orientation, resolution and margins on a writer.
+  void Apply(QPdfWriter& writer, const QPageSize& paper) const;
   // The picture as it goes into the file: through JPEG at the set quality. Pictures with
   // transparency keep it and are left as they are.
   QImage Compressed(const QImage& picture) const;

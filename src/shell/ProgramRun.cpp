@@ -63,7 +63,8 @@ int Run(SettingsStore& settings, MessageSink& messages, Options options) {
     print.SetHooks({[&print](int reportMode, frmPrint& dialog) { return print.RunReport(reportMode, dialog); },
                     [&mainWindow] { return mainWindow->GetPDFFile(); },
                     [&mainWindow](bool enabled) { mainWindow->tbMain->setEnabled(enabled); },
-                    [&mainWindow] { mainWindow->mnuPrintSetup_Click(); }, [&print] { return print.PrinterReady(); }});
+                    [&mainWindow] { mainWindow->mnuPrintSetup_Click(); }, [&print] { return print.PrinterReady(); },
+                    [&print] { return print.LastPrint(); }});
     mainWindow->Load();
     mainWindow->AddChildForm(entry.Form());
     messageParent(mainWindow.get());

@@ -38,6 +38,7 @@
 #include "shell/Common.h"
 #include "shell/EntryScreen.h"
 #include "shell/PrintServices.h"
+#include "shell/ReportPaper.h"
 #include "shell/ReportNavigation.h"
 #include "shell/SettingsWindows.h"
 #include "shell/ToolbarIcons.h"
@@ -76,8 +77,16 @@ bool OpenOnDesktop(const QUrl& url) {
 }  // namespace
 
 mdiMother::mdiMother(Neighbours neighbours, QWidget* parent)
-    : QMainWindow(parent), n_(neighbours), chooser_(AskForFile), quit_([] { QCoreApplication::quit(); }) {
+    : QMainWindow(parent),
+      n_(neighbours),
+      chooser_(AskForFile),
+      pageSetup_([](QWidget* parent, QPrinter& printer) {
+        QPageSetupDialog dialog(&printer, parent);
+        return dialog.exec() == QDialog::Accepted;
+      }),
+      quit_([] { QCoreApplication::quit(); }) {
   SetUrlOpener({});
+  printer_.setPageSize(ReportPaper::Current(AppState::Current().Settings()));
   setObjectName(QStringLiteral("mdiMother"));
   setWindowTitle(MessageSink::ApplicationTitle());
 
@@ -549,8 +558,9 @@ void mdiMother::cmdTest_Click() {
 void mdiMother::PrintIt() { n_.print->OpenPrintDialog(this, PrintServices::Mode::Printer, true, {}); }
 
 void mdiMother::mnuPrintSetup_Click() {
-  QPageSetupDialog dialog(&printer_, this);
-  dialog.exec();
+  if (!pageSetup_(this, printer_)) return;
+  // The paper chosen is the user's for every later print and export, in this run and the next.
+  ReportPaper::Keep(AppState::Current().Settings(), printer_.pageLayout().pageSize());
 }
 
 void mdiMother::mnuHelpManual_Click() {

@@ -50,6 +50,8 @@ class mdiMother : public QMainWindow {
       std::function<std::optional<QString>(QWidget*, const QString&, const QString&, const QString&)>;
   // Opens a file in the desktop's viewer for it; false when none could.
   using UrlOpener = std::function<bool(const QUrl&)>;
+  // Lets the user set the printer's paper up: parent, printer; false on cancel.
+  using PageSetup = std::function<bool(QWidget*, QPrinter&)>;
 
   explicit mdiMother(Neighbours neighbours, QWidget* parent = nullptr);
   ~mdiMother() override;
@@ -98,10 +100,12 @@ class mdiMother : public QMainWindow {
 
   // ---- For tests and for the print dialog ----
   void SetFileChooser(FileChooser chooser) { chooser_ = std::move(chooser); }
+  void SetPageSetup(PageSetup setup) { pageSetup_ = std::move(setup); }
   // An empty opener gives back the desktop's own.
   void SetUrlOpener(UrlOpener opener);
   void SetQuit(std::function<void()> quit) { quit_ = std::move(quit); }
-  // The printer every print run and the printer setup share.
+  // The printer every print run and the printer setup share, on the user's paper from the
+  // start.
   QPrinter& Printer() { return printer_; }
   // The current time and date into the status bar's panels.
   void UpdateClock();
@@ -191,6 +195,7 @@ class mdiMother : public QMainWindow {
 
   Neighbours n_;
   FileChooser chooser_;
+  PageSetup pageSetup_;
   UrlOpener opener_;
   std::function<void()> quit_;
   QList<QAction*> toolbarButtons_;

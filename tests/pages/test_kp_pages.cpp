@@ -3,12 +3,16 @@
 // ephemeris and read with the built English texts. Pictures of each are kept.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QLabel>
+#include <QPdfWriter>
 #include <algorithm>
 #include <map>
 
 #include "controls/Kundali.h"
+#include "controls/PageSurface.h"
 #include "engine/Functions.h"
 #include "kp/KPSystem.h"
 #include "kp/KPTables.h"
@@ -98,6 +102,59 @@ TEST_F(KPPages, FourPagesAndTheDashboardChartForThreeBirths) {
     EXPECT_EQ(dashboard.Kun2->HouseNumber(), kp.Sign(0));
     EXPECT_TRUE(dashboard.Kun2->HouseText(kp.Sign(0)).startsWith(QStringLiteral("Asc")));
   }
+}
+
+// How wide the text runs, in twips, on screen and as a PDF or a printer sets it.
+double ScreenWidth(const QLabel* cell) {
+  return QFontMetricsF(cell->font()).horizontalAdvance(cell->text()) * PageSurface::kTwipsPerLayoutPixel;
+}
+double PaperWidth(const QLabel* cell) {
+  QBuffer sink;
+  sink.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&sink);
+  writer.setResolution(1440);
+  return QFontMetricsF(Kundali::PdfFont(cell->font()), &writer).horizontalAdvance(cell->text());
+}
+
+TEST_F(KPPages, EverySignificatorListFitsItsCellOnScreenAndOnPaper) {
+  // A morning at Delhi whose first house has six significators in one list.
+  const NamedBirth crowded{"Six Lists", 28, 2, 2026, 6, 0, 28, 36, "N", 77, 12, "E", "5.5", "New Delhi", "India", 1};
+  std::vector<NamedBirth> births = Births();
+  births.push_back(crowded);
+  int longest = 0;
+  for (const NamedBirth& birth : births) {
+    clsPlanets& chart = Cast(birth);
+    frmKP2 houses;
+    for (const QList<QLabel*>* column : {&houses.lblVeryStrong, &houses.lblStrong, &houses.lblMode, &houses.lblWeak,
+                                         &houses.lblPlCuspLord, &houses.lblPLHoOc, &houses.lblPlSiCu, &houses.lblPLSTHoC}) {
+      for (const QLabel* cell : *column) {
+        SCOPED_TRACE((Place(birth) + u' ' + cell->objectName() + u':' + cell->text()).toStdString());
+        const int room = ReportPage::TwipsOf(cell).width();
+        EXPECT_LE(ScreenWidth(cell), room);
+        EXPECT_LE(PaperWidth(cell), room);
+        longest = std::max(longest, static_cast<int>(Bodies(chart, cell->text()).size()));
+      }
+    }
+  }
+  EXPECT_EQ(longest, 6);
+
+  // The six widest names, the most a list holds, still fit, in no less than 8 points.
+  Cast(Births()[0]);
+  frmKP2 houses;
+  QLabel* cell = houses.lblPLSTHoC[2];
+  const QFont normal = cell->font();
+  cell->setText(QStringLiteral(" Moon Rah Sun Ven Mer Mar"));
+  KPPage::FitOnOneLine(cell);
+  EXPECT_LE(ScreenWidth(cell), ReportPage::TwipsOf(cell).width());
+  EXPECT_LE(PaperWidth(cell), ReportPage::TwipsOf(cell).width());
+  EXPECT_GE(cell->font().pointSizeF(), 8);
+  EXPECT_LT(cell->font().pointSizeF(), normal.pointSizeF());
+  EXPECT_EQ(cell->font().family(), normal.family());
+  // A short list keeps the page's size.
+  cell->setFont(normal);
+  cell->setText(QStringLiteral(" Sun Moon"));
+  KPPage::FitOnOneLine(cell);
+  EXPECT_EQ(cell->font(), normal);
 }
 
 TEST_F(KPPages, SignificatorCellsKeepTheirOrderAndDashes) {

@@ -77,7 +77,11 @@ TEST_F(ExportCommands, PrintWithoutAPrinterOrWithoutATopicSaysSoBeforeTheRunAndK
                                "Export PDF, in the File menu, makes the same pages as a PDF file.",
                                "Print: No topic is ticked: tick at least one topic to print."}));
   EXPECT_TRUE(closedAfterPrinting);
-  EXPECT_TRUE(program_.messages.shown.isEmpty());
+  // The finished print says where its pages went.
+  EXPECT_EQ(program_.messages.Titled(),
+            QStringList{QStringLiteral("Print: The printer wrote the report into the file '%1': 1 page.")
+                            .arg(printed)});
+  program_.messages.shown.clear();
   EXPECT_TRUE(PdfText(printed).contains(QStringLiteral("Date of Birth:")));
 
   // Export with no topic ticked asks for no file.

@@ -12,10 +12,12 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <QTemporaryDir>
 #include <stdexcept>
 
 #include "engine/config/clsIni.h"
 #include "platform/Database.h"
+#include "platform/UserDataFolder.h"
 #include "printing/PageSets.h"
 #include "printing/PrintTrees.h"
 #include "printing/PrintingFixture.h"
@@ -143,7 +145,7 @@ TEST_F(PrintDialog, CaptionsFollowTheOutput) {
   EXPECT_EQ(closed_, QList<bool>{false});
   EXPECT_EQ(services_.Dialog(), nullptr);
 
-  WhenModal([this](QWidget* modal) {
+  WhenModal([](QWidget* modal) {
     auto* dialog = qobject_cast<frmPrint*>(modal);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Select Topics To Print"));
@@ -397,6 +399,65 @@ TEST_F(PrintDialog, ASetIsReplacedOnlyByAWholeNewFileAndItsNameIsKeptExactlyOrRe
   EXPECT_EQ(Names(dialog).size(), 6);
 }
 
+// The program folder apart from the user's and nobody's to write, as a real install has it.
+TEST_F(PrintDialog, PageSetsAreWrittenReadAndDeletedInTheUsersFolderOnly) {
+  QTemporaryDir user;
+  UserDataFolder::Set(user.path());
+  const QString ownIni = user.filePath(QStringLiteral("EPHE/INIFILES"));
+  ASSERT_TRUE(QDir().mkpath(ownIni));
+  ASSERT_TRUE(QDir().mkpath(user.filePath(QStringLiteral("EPHE/COMMON"))));
+  ASSERT_TRUE(QFile::copy(program_.Path(QStringLiteral("EPHE/COMMON/RECOS.Dat")),
+                          user.filePath(QStringLiteral("EPHE/COMMON/RECOS.Dat"))));
+  QFile::setPermissions(user.filePath(QStringLiteral("EPHE/COMMON/RECOS.Dat")), QFile::ReadOwner | QFile::WriteOwner);
+  state_.MainDatabase = std::make_unique<Database>(Database::Open(user.filePath(QStringLiteral("EPHE/COMMON/RECOS.Dat"))));
+  const QStringList programFiles = QDir(IniFolder()).entryList(QDir::Files);
+  struct ReadOnly {
+    QString folder;
+    QFile::Permissions rights = QFileInfo(folder).permissions();
+    ~ReadOnly() { QFile::setPermissions(folder, rights); }
+  } readOnly{IniFolder()};
+  QFile::setPermissions(IniFolder(), QFile::ReadOwner | QFile::ExeOwner);
+  const auto ownFiles = [&ownIni] { return QDir(ownIni).entryList(QDir::Files, QDir::Name); };
+  const auto loaded = [this](const QString& name) {
+    frmPrint& dialog = Dialog(1);
+    dialog.cmbPageSel->setCurrentIndex(dialog.cmbPageSel->findText(name));
+    dialog.cmbPageSel_Click();
+    return TickedKeys(dialog);
+  };
+
+  frmPrint& dialog = Dialog(1);
+  Tick(dialog, "Janma", true);
+  SaveAs(dialog, QStringLiteral("Short"));
+  EXPECT_TRUE(messages_.shown.isEmpty()) << Shown().join(u'\n').toStdString();
+  EXPECT_EQ(ownFiles(), QStringList{QStringLiteral("1Short.ini")});
+  // Loaded in the same run, the set ticks what was saved, not every page.
+  EXPECT_EQ(loaded(QStringLiteral("Short")), QStringList{QStringLiteral("Janma")});
+
+  // Saved again with other ticks, the set loads with them.
+  frmPrint& again = Dialog(1);
+  Tick(again, "Gen", true);
+  Tick(again, "Yoga", true);
+  SaveAs(again, QStringLiteral("Short"));
+  EXPECT_TRUE(messages_.shown.isEmpty()) << Shown().join(u'\n').toStdString();
+  EXPECT_EQ(loaded(QStringLiteral("Short")), QStringList({"Gen", "Yoga"}));
+
+  // Deleted, it leaves no file behind.
+  frmPrint& remove = Dialog(1);
+  remove.cmbPageSel->setEditText(QStringLiteral("Short"));
+  remove.cmdSelDel->click();
+  EXPECT_TRUE(Names(remove).isEmpty());
+  EXPECT_TRUE(ownFiles().isEmpty());
+
+  // Saved once more, a new start of the program finds it with its ticks.
+  frmPrint& last = Dialog(1);
+  Tick(last, "Vimsot", true);
+  SaveAs(last, QStringLiteral("Dashas only"));
+  state_.MainDatabase = std::make_unique<Database>(Database::Open(user.filePath(QStringLiteral("EPHE/COMMON/RECOS.Dat"))));
+  EXPECT_EQ(loaded(QStringLiteral("Dashas only")), QStringList{QStringLiteral("Vimsot")});
+
+  EXPECT_EQ(QDir(IniFolder()).entryList(QDir::Files), programFiles);
+}
+
 TEST_F(PrintDialog, ComingBackToTheDialogLoadsTheFirstSetAgain) {
   frmPrint& opened = Dialog(1);
   SaveAs(opened, QStringLiteral("Front"));
@@ -456,6 +517,30 @@ TEST_F(PrintDialog, APrintRunAroundItsRunner) {
   frmPrint& varsha = Dialog(4);
   EXPECT_EQ(varsha.txtStartYear->text(), QStringLiteral("2005"));
   EXPECT_EQ(varsha.txtYearCount->text(), QStringLiteral("1"));
+}
+
+TEST_F(PrintDialog, AFinishedPrintSaysHowManyPagesWentToWhichPrinter) {
+  const struct {
+    frmPrint::Printed printed;
+    bool answer;
+    QStringList said;
+  } cases[] = {
+      {{QStringLiteral("Office_Laser"), false, 41}, true, {"Print: The report went to the printer 'Office_Laser': 41 pages."}},
+      {{QString(), false, 1}, true, {"Print: The report went to the default printer: 1 page."}},
+      {{QStringLiteral("/tmp/out.pdf"), true, 3}, true, {"Print: The printer wrote the report into the file '/tmp/out.pdf': 3 pages."}},
+      // A run that did not finish says nothing of where it went; its runner told what stopped it.
+      {{QStringLiteral("Office_Laser"), false, 2}, false, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.printed.printer.toStdString());
+    messages_.shown.clear();
+    hooks_.printed = [&c] { return c.printed; };
+    runnerAnswer_ = c.answer;
+    frmPrint& dialog = Dialog(1);
+    Tick(dialog, "FrontPage", true);
+    dialog.cmdPrint->click();
+    EXPECT_EQ(Shown(), c.said);
+  }
 }
 
 TEST_F(PrintDialog, NothingRunsWithoutAPrinterOrATickedTopic) {

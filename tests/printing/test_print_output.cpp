@@ -20,10 +20,9 @@
 #include "pages/general/frmPage2.h"
 #include "printing/PrintingFixture.h"
 #include "printing/ProgramPrintServices.h"
-#include "printing/RTFPrint.h"
 #include "printing/ReportWriters.h"
 #include "printing/clsPDFExporter.h"
-#include "shell/PdfWriterSettings.h"
+#include "shell/ReportPaper.h"
 #include "shell/WindowTestSupport.h"
 #include "support/PdfSheets.h"
 
@@ -109,6 +108,7 @@ TEST_F(PrintFiles, ThreeFormPagesMakeAThreePageDocument) {
 
 TEST_F(PrintFiles, TheExportStartsAnA4FileWithItsDocumentInformation) {
   clsPDFExporter exporter;
+  exporter.setPaper(QPageSize(QPageSize::A4));
   state_.CurrentPageNo = 4;
   exporter.setFilename(dir_.filePath(QStringLiteral("no/such/folder/report.pdf")));
   EXPECT_FALSE(exporter.StartExport());
@@ -187,14 +187,14 @@ void FillText(QTextEdit& text) {
   }
 }
 
-TEST_F(PrintFiles, AnExportTakesThePaperOfTheMachinesPrinterElseA4) {
-  if (QPrinterInfo::defaultPrinter().isNull()) EXPECT_EQ(PdfWriterSettings::MachinePaper().id(), QPageSize::A4);
+TEST_F(PrintFiles, AnExportTakesThePaperItIsGivenElseTheUsersPaper) {
   struct Case {
     std::optional<QPageSize> paper;
     QPageSize expected;
   };
-  for (const Case& c : {Case{std::nullopt, PdfWriterSettings::MachinePaper()},
-                        Case{QPageSize(QPageSize::Letter), QPageSize(QPageSize::Letter)}}) {
+  for (const Case& c : {Case{std::nullopt, ReportPaper::Current(settings_)},
+                        Case{QPageSize(QPageSize::Letter), QPageSize(QPageSize::Letter)},
+                        Case{QPageSize(QPageSize::A4), QPageSize(QPageSize::A4)}}) {
     clsPDFExporter exporter;
     exporter.setFilename(File("paper.pdf"));
     exporter.setPaper(c.paper);
@@ -303,10 +303,10 @@ TEST_F(ReportFiles, ReportPagesGoOnPaperAndIntoThePdf) {
     OutputTopicText(*text, textPage, Functions2::kOutputPrinter, writers);
     EXPECT_TRUE(writers.EndPrinterDocument());
   }
-  const int textPages = PageSurface::LaidOut(*text->document(), RTFPrint::TextBox().size())->pageCount();
-  EXPECT_GE(textPages, 2);
-  EXPECT_EQ(PageCount(paper), 3 + textPages);
-  EXPECT_EQ(state_.CurrentPageNo, 4 + textPages);
+  // The text flows over its sheets as the export flows it.
+  const int printedText = PageCount(paper) - 3;
+  EXPECT_GE(printedText, 2);
+  EXPECT_EQ(state_.CurrentPageNo, 4 + printedText);
 
   const QString exported = folder + QStringLiteral("/exported-report.pdf");
   auto exporter = std::make_shared<clsPDFExporter>();
@@ -324,7 +324,7 @@ TEST_F(ReportFiles, ReportPagesGoOnPaperAndIntoThePdf) {
   }
   EXPECT_TRUE(exporter->FinishFile());
   const int flowed = PageCount(exported) - 3;
-  EXPECT_GE(flowed, 2);
+  EXPECT_EQ(flowed, printedText);
   EXPECT_EQ(state_.CurrentPageNo, 4 + flowed);
 }
 

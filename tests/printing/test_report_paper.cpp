@@ -5,12 +5,17 @@
 // left with only its head or ends with a heading.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QLineEdit>
+#include <QLocale>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QPageSize>
 #include <QTemporaryDir>
 #include <cmath>
 #include <optional>
 
+#include "shell/ReportPaper.h"
 #include "support/PdfSheets.h"
 #include "support/ProgramWindow.h"
 
@@ -118,6 +123,117 @@ TEST(ReportPaper, AVarshaphalaRunOfTwoYearsFitsA4AndLetter) {
         file, [](frmPrint& dialog) { dialog.txtYearCount->setText(QStringLiteral("2")); }, QPageSize(paper.id)));
     ExpectFitsItsPaper(file, paper, std::string("two Varshaphala years on ") + paper.name);
   }
+}
+
+// The whole Horoscope report printed to a printer set to each paper (one that writes a PDF
+// file, which needs no printer on the machine), then exported on the same paper: the printed
+// sheets pass the same checks, and each lies within a millimetre of its exported page.
+TEST(ReportPaper, APrintRunLaysItsPagesOutOnThePrintersPaperAsTheExportDoes) {
+  // Kept in the build tree for a person to look at.
+  const QDir dir(QStringLiteral(VANTREL_PROGRAM_DIR "/../window-pictures"));
+  QDir().mkpath(dir.path());
+  ProgramWindow program;
+  program.EnterBirth(Birth(0));
+  program.login->cmdGenerate->click();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(program.messages.shown.isEmpty()) << program.messages.shown.first().text.toStdString();
+  for (const Paper& paper : kPapers) {
+    SCOPED_TRACE(paper.name);
+    const QString printed = dir.filePath(QStringLiteral("printed-run-%1.pdf").arg(paper.name));
+    QPrinter& printer = program.main->Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printed);
+    printer.setPageSize(QPageSize(paper.id));
+    ASSERT_TRUE(program.PrintWholeReport());
+    const QList<SheetInk> sheets = InkOfSheets(printed, 72);
+    // The run's one message says where the pages went and how many there are.
+    EXPECT_EQ(program.messages.Titled(),
+              QStringList(QStringLiteral("Print: The printer wrote the report into the file '%1': %2 pages.")
+                              .arg(printed)
+                              .arg(sheets.size())));
+    program.messages.shown.clear();
+    ExpectFitsItsPaper(printed, paper, std::string("the printed report on ") + paper.name);
+
+    const QString exported = dir.filePath(QStringLiteral("exported-run-%1.pdf").arg(paper.name));
+    ASSERT_TRUE(program.ExportWholeReport(exported, {}, QPageSize(paper.id)));
+    program.messages.shown.clear();
+    const QList<SheetInk> pages = InkOfSheets(exported, 72);
+    ASSERT_EQ(sheets.size(), pages.size());
+    for (qsizetype k = 0; k < sheets.size(); ++k) {
+      const std::string page = "page " + std::to_string(k + 1);
+      EXPECT_NEAR(sheets[k].sheet.width(), pages[k].sheet.width(), 1.0) << page;
+      EXPECT_NEAR(sheets[k].sheet.height(), pages[k].sheet.height(), 1.0) << page;
+      EXPECT_NEAR(sheets[k].Left(), pages[k].Left(), 1.0) << page;
+      EXPECT_NEAR(sheets[k].Right(), pages[k].Right(), 1.0) << page;
+      EXPECT_NEAR(sheets[k].Top(), pages[k].Top(), 1.0) << page;
+      EXPECT_NEAR(sheets[k].Bottom(), pages[k].Bottom(), 1.0) << page;
+    }
+  }
+}
+
+// Only the front page, for a quick look at a file's paper.
+void FrontPageOnly(frmPrint& dialog) {
+  for (QTreeWidgetItemIterator it(dialog.tvwPrint); *it; ++it) (*it)->setCheckState(0, Qt::Unchecked);
+  dialog.Node(QStringLiteral("FrontPage"))->setCheckState(0, Qt::Checked);
+}
+
+QSizeF SheetOf(const QString& file) {
+  const QList<SheetInk> sheets = InkOfSheets(file, 36);
+  return sheets.isEmpty() ? QSizeF() : sheets.first().sheet;
+}
+
+bool SameSize(const QSizeF& sheet, QPageSize::PageSizeId paper) {
+  const QSizeF size = QPageSize(paper).size(QPageSize::Millimeter);
+  return std::abs(sheet.width() - size.width()) < 1.5 && std::abs(sheet.height() - size.height()) < 1.5;
+}
+
+TEST(ReportPaper, ThePaperChosenInPrinterSetupServesTheUsersLaterPrintsAndExports) {
+  QTemporaryDir dir;
+  ProgramWindow program;
+  program.EnterBirth(Birth(0));
+  program.login->cmdGenerate->click();
+  QCoreApplication::processEvents();
+  // A cancelled setup keeps no choice.
+  program.main->SetPageSetup([](QWidget*, QPrinter&) { return false; });
+  program.main->mnuPrintSetup_Click();
+  EXPECT_TRUE(program.settings.Get(QStringLiteral("Print"), QStringLiteral("Paper"), QString()).isEmpty());
+  for (const QPageSize::PageSizeId chosen : {QPageSize::Letter, QPageSize::A4}) {
+    SCOPED_TRACE(chosen);
+    program.main->SetPageSetup([chosen](QWidget*, QPrinter& printer) {
+      printer.setPageSize(QPageSize(chosen));
+      return true;
+    });
+    program.main->mnuPrintSetup_Click();
+    const QString file = dir.filePath(QStringLiteral("after-setup-%1.pdf").arg(chosen));
+    ASSERT_TRUE(program.ExportWholeReport(file, FrontPageOnly));
+    EXPECT_TRUE(SameSize(SheetOf(file), chosen)) << SheetOf(file).width() << " x " << SheetOf(file).height();
+    // Kept for the user: the next start of the program sets its printer up on it too.
+    EXPECT_EQ(ReportPaper::Current(program.settings).id(), chosen);
+  }
+}
+
+// A new user with no printer on the machine gets the paper of the country the locale names.
+TEST(ReportPaper, ANewUserWithoutAPrinterExportsOnThePaperOfTheirCountry) {
+  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a default printer";
+  QTemporaryDir dir;
+  const QLocale before;
+  const struct {
+    const char* locale;
+    QPageSize::PageSizeId paper;
+  } cases[] = {{"en_US", QPageSize::Letter}, {"en_GB", QPageSize::A4}, {"de_DE", QPageSize::A4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.locale);
+    QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+    ProgramWindow program;
+    EXPECT_EQ(program.main->Printer().pageLayout().pageSize().id(), c.paper);
+    program.EnterBirth(Birth(0));
+    program.login->cmdGenerate->click();
+    QCoreApplication::processEvents();
+    const QString file = dir.filePath(QStringLiteral("%1.pdf").arg(QLatin1String(c.locale)));
+    ASSERT_TRUE(program.ExportWholeReport(file, FrontPageOnly));
+    EXPECT_TRUE(SameSize(SheetOf(file), c.paper)) << SheetOf(file).width() << " x " << SheetOf(file).height();
+  }
+  QLocale::setDefault(before);
 }
 
 }  // namespace

@@ -594,7 +594,7 @@ TEST_F(MainWindowTest, StripClickChoosesTheTopic) {
 TEST_F(MainWindowTest, PdfWriterIsA4PortraitInTenthsOfAMillimetre) {
   QTemporaryDir dir;
   QPdfWriter writer(dir.filePath(QStringLiteral("page.pdf")));
-  window_->pdfBoxy.Apply(writer);
+  window_->pdfBoxy.Apply(writer, QPageSize(QPageSize::A4));
   EXPECT_EQ(writer.resolution(), 254);
   const QPageLayout layout = writer.pageLayout();
   EXPECT_EQ(layout.pageSize().id(), QPageSize::A4);

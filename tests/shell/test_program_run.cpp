@@ -18,6 +18,8 @@
 #include "platform/QtSettingsStore.h"
 #include "platform/RecordingMessageSink.h"
 #include "platform/UserDataFolder.h"
+#include "printing/PageSets.h"
+#include "state/AppState.h"
 #include "settings/frmWizard.h"
 #include "shell/ProgramRun.h"
 #include "shell/mdiMother.h"
@@ -142,6 +144,21 @@ class ReadOnlyInstall : public ::testing::Test {
     }
   }
 
+  // The stored ticks of the user's Horoscope page set of that name, as the print dialog reads
+  // them, by key.
+  static QStringList SetTicks(const QString& name) {
+    QStringList ticked;
+    const PageSets sets(*AppState::Current().MainDatabase);
+    for (const auto& [key, on] : sets.Load(1, name, {QStringLiteral("FrontPage"), QStringLiteral("Janma"), QStringLiteral("Gen")})) {
+      if (on) ticked << key;
+    }
+    return ticked;
+  }
+  static PageSets::Saved SaveSet(const QString& name, bool front, bool janma, bool gen) {
+    return PageSets(*AppState::Current().MainDatabase)
+        .Save(1, name, {{QStringLiteral("FrontPage"), front}, {QStringLiteral("Janma"), janma}, {QStringLiteral("Gen"), gen}});
+  }
+
   QTemporaryDir install_;
   QMap<QString, QByteArray> shipped_;
   QString oldName_;
@@ -153,8 +170,22 @@ TEST_F(ReadOnlyInstall, EachUserKeepsTheirOwnPersonsAndNothingIsWrittenInTheProg
   QTemporaryDir second;
   bool found = false;
 
-  EXPECT_EQ(Run(first.path(), SaveAPerson), 0);
+  // The user also keeps a page set of the print dialog, saved, loaded, saved again and loaded
+  // again in one run.
+  QStringList setTicks;
+  EXPECT_EQ(Run(first.path(),
+                [&setTicks](frmLogin& entry) {
+                  SaveAPerson(entry);
+                  EXPECT_EQ(SaveSet(QStringLiteral("Mine"), true, false, false), PageSets::Saved::Yes);
+                  setTicks << SetTicks(QStringLiteral("Mine"));
+                  EXPECT_EQ(SaveSet(QStringLiteral("Mine"), false, true, true), PageSets::Saved::Yes);
+                  setTicks << QStringLiteral("|") << SetTicks(QStringLiteral("Mine"));
+                }),
+            0);
+  EXPECT_EQ(setTicks, QStringList({"FrontPage", "|", "Janma", "Gen"}));
   EXPECT_TRUE(messages_.shown.isEmpty()) << messages_.shown.value(0).text.toStdString();
+  const QString setFile = first.filePath(QStringLiteral(".local/share/Vantrel/EPHE/INIFILES/1Mine.ini"));
+  EXPECT_TRUE(QFileInfo(setFile).isFile());
   EXPECT_TRUE(QFileInfo(first.filePath(QStringLiteral(".local/share/Vantrel/EPHE/COMMON/RECOS.Dat"))).isFile());
   EXPECT_TRUE(QFileInfo(first.filePath(QStringLiteral(".local/share/Vantrel/EPHE/INIFILES/GENDAT.INI"))).isFile());
 
@@ -163,11 +194,30 @@ TEST_F(ReadOnlyInstall, EachUserKeepsTheirOwnPersonsAndNothingIsWrittenInTheProg
   EXPECT_TRUE(found);
   EXPECT_TRUE(messages_.shown.isEmpty()) << messages_.shown.value(0).text.toStdString();
 
-  // Another user of the machine does not.
+  // Another user of the machine does not, nor the page set.
   found = true;
-  EXPECT_EQ(Run(second.path(), [&found](frmLogin& entry) { found = entry.cmbPerson->findText(QStringLiteral("Ravi Kumar")) >= 0; }), 0);
+  QStringList otherSets{QStringLiteral("not read")};
+  EXPECT_EQ(Run(second.path(),
+                [&found, &otherSets](frmLogin& entry) {
+                  found = entry.cmbPerson->findText(QStringLiteral("Ravi Kumar")) >= 0;
+                  otherSets = PageSets(*AppState::Current().MainDatabase).Names(1);
+                }),
+            0);
   EXPECT_FALSE(found);
+  EXPECT_TRUE(otherSets.isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(second.filePath(QStringLiteral(".local/share/Vantrel/EPHE/INIFILES/1Mine.ini"))));
   EXPECT_TRUE(messages_.shown.isEmpty()) << messages_.shown.value(0).text.toStdString();
+
+  // The first user, started again, finds the set as last saved and deletes it.
+  setTicks.clear();
+  EXPECT_EQ(Run(first.path(),
+                [&setTicks](frmLogin&) {
+                  setTicks = SetTicks(QStringLiteral("Mine"));
+                  EXPECT_TRUE(PageSets(*AppState::Current().MainDatabase).Delete(1, QStringLiteral("Mine")));
+                }),
+            0);
+  EXPECT_EQ(setTicks, QStringList({"Janma", "Gen"}));
+  EXPECT_FALSE(QFileInfo::exists(setFile));
 
   EXPECT_EQ(Snapshot(Install()), shipped_);
 }

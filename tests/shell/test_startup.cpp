@@ -392,6 +392,17 @@ TEST_F(UserDataTest, TheFirstStartCopiesTheShippedFilesAndEveryReaderUsesTheCopi
   EXPECT_EQ(Persons(Database::Open(program_.Path(QStringLiteral("EPHE/COMMON/RECOS.Dat")))), persons - 1);
 }
 
+TEST_F(UserDataTest, APageSetLeftInTheProgramFolderIsHandedToNoUser) {
+  // An older install kept one user's page sets among the shipped INI files.
+  Touch(QStringLiteral("EPHE/INIFILES/1Full.ini"), "[Full]\nMain=True\n");
+  shipped_ = Snapshot(ProgramFolder::Get());
+  frmSplash splash(hooks_);
+  splash.Load();
+  ASSERT_EQ(opened_, 1) << LastText().toStdString();
+  EXPECT_TRUE(QFileInfo(Own(QStringLiteral("EPHE/INIFILES/GENDAT.INI"))).isFile());
+  EXPECT_FALSE(QFileInfo::exists(Own(QStringLiteral("EPHE/INIFILES/1Full.ini"))));
+}
+
 TEST_F(UserDataTest, TheWizardOfTheFirstStartWritesIntoTheUsersCopies) {
   MemorySettingsStore fresh;
   AppState state(fresh, messages_);

@@ -133,6 +133,12 @@ class ProgramWindow {
     return ::ExportWholeReport(*main, print, paper, adjust);
   }
 
+  // File, Print Horoscope, as the user does it, onto the main window's printer (see
+  // ::PrintWholeReport).
+  bool PrintWholeReport(const std::function<void(frmPrint&)>& adjust = {}) {
+    return ::PrintWholeReport(*main, print, adjust);
+  }
+
   ProgramFixture folder;
   MemorySettingsStore settings;
   RecordingMessageSink messages;

@@ -23,28 +23,43 @@ inline void ConnectPrinting(ProgramPrintServices& print, mdiMother& main) {
   print.SetPrinter(&main.Printer());
   print.SetHooks({[&print](int reportMode, frmPrint& dialog) { return print.RunReport(reportMode, dialog); },
                   [&main] { return main.GetPDFFile(); }, [&main](bool enabled) { main.tbMain->setEnabled(enabled); },
-                  {}, [&print] { return print.PrinterReady(); }});
+                  [&main] { main.mnuPrintSetup_Click(); }, [&print] { return print.PrinterReady(); },
+                  [&print] { return print.LastPrint(); }});
+}
+
+// The print dialog that is open: every topic of the report ticked, `adjust` run, then its
+// Print or Export pressed and the dialog closed. True when the run reports every page output.
+inline bool RunOpenDialog(ProgramPrintServices& print, const std::function<void(frmPrint&)>& adjust) {
+  QPointer<frmPrint> dialog = print.Dialog();
+  if (!dialog) return false;
+  for (QTreeWidgetItemIterator it(dialog->tvwPrint); *it; ++it) (*it)->setCheckState(0, Qt::Checked);
+  if (adjust) adjust(*dialog);
+  dialog->cmdPrint->click();
+  const bool finished = dialog && dialog->PrintSuccess();
+  if (dialog) dialog->close();
+  QCoreApplication::processEvents();
+  return finished;
 }
 
 // The dialog opened from the main window, every topic of the report ticked, Export pressed;
 // the main window's save dialog must answer with the file. `paper` is the PDF's paper (the
-// machine's when none is given). `adjust` may change the dialog's other fields (a
+// user's when none is given). `adjust` may change the dialog's other fields (a
 // Varshaphala run's years) before Export. True when the run reports a finished file.
 inline bool ExportWholeReport(mdiMother& main, ProgramPrintServices& print, const std::optional<QPageSize>& paper = {},
                               const std::function<void(frmPrint&)>& adjust = {}) {
   clsPDFExporter& exporter = ReportWriters::Exporter();
   exporter.setPaper(paper);
   main.ExportPDF();
-  QPointer<frmPrint> dialog = print.Dialog();
-  bool finished = false;
-  if (dialog) {
-    for (QTreeWidgetItemIterator it(dialog->tvwPrint); *it; ++it) (*it)->setCheckState(0, Qt::Checked);
-    if (adjust) adjust(*dialog);
-    dialog->cmdPrint->click();
-    finished = dialog && dialog->PrintSuccess();
-    if (dialog) dialog->close();
-    QCoreApplication::processEvents();
-  }
+  const bool finished = RunOpenDialog(print, adjust);
   exporter.setPaper(std::nullopt);
   return finished;
+}
+
+// The print dialog opened over the main window, every topic of the report ticked, Print
+// pressed: the run goes to the main window's printer as it is set up. True when the run
+// reports every page printed.
+inline bool PrintWholeReport(mdiMother& main, ProgramPrintServices& print,
+                             const std::function<void(frmPrint&)>& adjust = {}) {
+  print.OpenPrintDialog(&main, PrintServices::Mode::Printer, false, {});
+  return RunOpenDialog(print, adjust);
 }

@@ -1,8 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages/kp/KPPage.h"
 
+#include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
+#include <algorithm>
+#include <cmath>
 
+#include "controls/Kundali.h"
+#include "controls/PageSurface.h"
 #include "engine/planets.h"
 #include "pages/common/PageLine.h"
 #include "pages/common/PageShape.h"
@@ -12,6 +18,7 @@
 namespace {
 constexpr int kBandHeight = 400;
 constexpr int kInset = 60;
+constexpr double kLeastCellSize = 6;
 }  // namespace
 
 KPPage::KPPage(const char* form, QWidget* parent) : ReportPage(parent), form_(form) {
@@ -105,4 +112,33 @@ void KPPage::PaintTable(const Table& table) {
   const PageColors& colors = Style().Colors;
   table.ground->SetFillColor(colors.TableBackCol);
   table.band->SetFillColor(colors.TableHeadCol);
+}
+
+double KPPage::RunWidth(const QString& text, const QFont& font) {
+  // A device of a twip a dot measures the run as paper has it, free of the screen's rounding.
+  static const QImage paper = [] {
+    QImage image(1, 1, QImage::Format_Mono);
+    const int dotsPerMetre = static_cast<int>(1440 / 0.0254 + 0.5);
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    return image;
+  }();
+  const double screen = QFontMetricsF(font).horizontalAdvance(text) * PageSurface::kTwipsPerLayoutPixel;
+  const double printed = QFontMetricsF(Kundali::PdfFont(font), &paper).horizontalAdvance(text);
+  return std::max(screen, printed);
+}
+
+void KPPage::FitOnOneLine(QLabel* cell) {
+  const double room = TwipsOf(cell).width();
+  QFont font = cell->font();
+  if (RunWidth(cell->text(), font) <= room) return;
+  // Whole points, as a PDF sets them.
+  double size = std::floor(font.pointSizeF());
+  if (size >= font.pointSizeF()) size -= 1;
+  for (; size > kLeastCellSize; size -= 1) {
+    font.setPointSizeF(size);
+    if (RunWidth(cell->text(), font) <= room) break;
+  }
+  font.setPointSizeF(std::max(size, kLeastCellSize));
+  cell->setFont(font);
 }

@@ -11,6 +11,7 @@
 
 class PageLine;
 class PageShape;
+class QFont;
 class QLabel;
 class clsKPSystem;
 class clsPlanets;
@@ -39,6 +40,13 @@ class KPPage : public ReportPage {
     int rowStep = 0;
     int bottom = 0;
   };
+
+  // Sets a cell whose text runs past its box in the largest smaller whole size, down to 6
+  // points, at which it fits on one line, on screen and on paper alike.
+  static void FitOnOneLine(QLabel* cell);
+  // How wide the text runs in the font, in twips: the wider of the screen's and the paper's
+  // measure, the paper's in the face and size a PDF gives the font.
+  static double RunWidth(const QString& text, const QFont& font);
 
  protected:
   explicit KPPage(const char* form, QWidget* parent = nullptr);

@@ -36,10 +36,13 @@ frmKP2::frmKP2(QWidget* parent) : KPPage("frmKP2", parent) {
   Step("FillTests", [this] { FillTests(); });
   Step("SetFontsAndHeadings", [this] { SetFontsAndHeadings(); });
   Step("SetColours", [this] { SetColours(); });
+  Step("FitCells", [this] { FitCells(); });
 }
 
 void frmKP2::Layout() {
-  const std::vector<int> edges = Edges({1200, 2310, 2310, 2310, 2310});
+  // The house column needs room for "XII." only; the lists take the rest, six bodies of them
+  // at most.
+  const std::vector<int> edges = Edges({840, 2400, 2400, 2400, 2400});
   lblKPSigHead = AddTitle(QStringLiteral("lblKPSigHead"), kPageTitleTop);
   lblPlanetHead = AddTitle(QStringLiteral("lblPlanetHead"), kStrengthTitleTop);
   strengths = AddTable(QStringLiteral("Shape1"), QStringLiteral("Shape2"), edges, kStrengthBandTop, kHouses);
@@ -143,4 +146,11 @@ void frmKP2::SetColours() {
   PaintTable(strengths);
   PaintTable(tests);
   for (QLabel* label : ColumnHeadings()) Functions2::SetTableHeadTextColor(label, style);
+}
+
+void frmKP2::FitCells() {
+  for (const QList<QLabel*>* column :
+       {&lblVeryStrong, &lblStrong, &lblMode, &lblWeak, &lblPlCuspLord, &lblPLHoOc, &lblPlSiCu, &lblPLSTHoC}) {
+    for (QLabel* cell : *column) FitOnOneLine(cell);
+  }
 }

@@ -50,5 +50,7 @@ class frmKP2 : public KPPage {
   void FillTests();
   void SetFontsAndHeadings();
   void SetColours();
+  // A list too long for its cell is set smaller.
+  void FitCells();
   QList<QLabel*> ColumnHeadings() const;
 };

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/ReportPaper.h"
+
+#include <QPrinterInfo>
+#include <QStringList>
+
+#include "platform/SettingsStore.h"
+
+namespace {
+
+const QString kSection = QStringLiteral("Print");
+const QString kKey = QStringLiteral("Paper");
+
+}  // namespace
+
+QPageSize ReportPaper::Choose(const QString& stored, const QPageSize& printerPaper, const QLocale& locale) {
+  const QPageSize chosen = FromText(stored);
+  if (chosen.isValid()) return chosen;
+  if (printerPaper.isValid()) return printerPaper;
+  return QPageSize(locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4);
+}
+
+QPageSize ReportPaper::Current(const SettingsStore& settings) {
+  const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+  return Choose(settings.Get(kSection, kKey, QString()), printer.isNull() ? QPageSize() : printer.defaultPageSize(),
+                QLocale());
+}
+
+void ReportPaper::Keep(SettingsStore& settings, const QPageSize& paper) {
+  if (paper.isValid()) settings.Save(kSection, kKey, Text(paper));
+}
+
+QString ReportPaper::Text(const QPageSize& paper) {
+  if (!paper.isValid()) return QString();
+  const QSize points = paper.sizePoints();
+  return QStringLiteral("%1x%2").arg(points.width()).arg(points.height());
+}
+
+QPageSize ReportPaper::FromText(const QString& text) {
+  const QStringList parts = text.trimmed().split(u'x');
+  if (parts.size() != 2) return QPageSize();
+  bool wide = false;
+  bool high = false;
+  const int width = parts[0].toInt(&wide);
+  const int height = parts[1].toInt(&high);
+  // A size no paper has is no choice.
+  if (!wide || !high || width < 100 || height < 100 || width > 5000 || height > 5000) return QPageSize();
+  // A known paper by its own name and id, within a point of its size.
+  return QPageSize(QSize(width, height), QString(), QPageSize::FuzzyMatch);
+}
