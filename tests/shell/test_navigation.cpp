@@ -583,15 +583,22 @@ TEST_F(YearSelectorTest, TheUpDownStepsWithinTheListAndTypingChangesNothing) {
   GenerateVarshaphala(98);
   QSpinBox* ud = main_->udYear;
   QComboBox* years = main_->cmbYear;
-  ud->stepBy(-1);  // down: the later year
+  ud->stepBy(1);  // up: the later year
   EXPECT_EQ(years->currentIndex(), 99);
-  ud->stepBy(-1);
+  EXPECT_EQ(years->currentText(), QString::number(years->itemText(0).toInt() + 99));
+  ud->stepBy(1);
   EXPECT_EQ(years->currentIndex(), 99);
-  ud->stepBy(1);  // up: the earlier year
+  ud->stepBy(-1);  // down: the earlier year
   EXPECT_EQ(years->currentIndex(), 98);
   years->setCurrentIndex(0);
-  ud->stepBy(1);
+  ud->stepBy(-1);
   EXPECT_EQ(years->currentIndex(), 0);
+  // The arrow keys step as the arrows do.
+  years->setCurrentIndex(10);
+  QTest::keyClick(ud, Qt::Key_Up);
+  EXPECT_EQ(years->currentIndex(), 11);
+  QTest::keyClick(ud, Qt::Key_Down);
+  EXPECT_EQ(years->currentIndex(), 10);
   EXPECT_EQ(ud->value(), 0);
 
   main_->show();
