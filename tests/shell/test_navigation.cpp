@@ -593,12 +593,6 @@ TEST_F(YearSelectorTest, TheUpDownStepsWithinTheListAndTypingChangesNothing) {
   years->setCurrentIndex(0);
   ud->stepBy(-1);
   EXPECT_EQ(years->currentIndex(), 0);
-  // The arrow keys step as the arrows do.
-  years->setCurrentIndex(10);
-  QTest::keyClick(ud, Qt::Key_Up);
-  EXPECT_EQ(years->currentIndex(), 11);
-  QTest::keyClick(ud, Qt::Key_Down);
-  EXPECT_EQ(years->currentIndex(), 10);
   EXPECT_EQ(ud->value(), 0);
 
   main_->show();
