@@ -82,6 +82,11 @@ QComboBox* LookupList(const QString& name) {
   // typed: Enter does.
   list->setInsertPolicy(QComboBox::NoInsert);
   list->setCompleter(nullptr);
+  // Leaving the list with the text of an entry would pick that entry, as if chosen from the
+  // drop-down: a Tab through the country would then refill the places and overwrite the
+  // place typed, and a Tab out of the name would load a person over the user's changes. Only
+  // the drop-down and the arrow keys pick.
+  QObject::disconnect(list->lineEdit(), &QLineEdit::editingFinished, list, nullptr);
   // Names of persons, places and countries are kept up to this length, imported ones too.
   list->lineEdit()->setMaxLength(EntryRules::kMaxNameLength);
   list->setMaxVisibleItems(20);

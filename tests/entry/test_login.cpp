@@ -718,6 +718,16 @@ TEST_F(LoginTest, TabWalksTheFieldsAsTheScreenReadsThem) {
                               "cmdNowCast", "cmdAdHorCity", "cmdOptions", "cmdGenerate", "cmdHoroscope", "cmbLangu",
                               "cmbPerson"};
   EXPECT_EQ(walk(w.cmbPerson, single.size() - 1), single);
+  // A place typed and completed by Enter stays as Tab goes on through its country.
+  w.cmbCity->setFocus(Qt::TabFocusReason);
+  w.cmbCity->lineEdit()->selectAll();
+  QTest::keyClicks(w.cmbCity, QStringLiteral("Ujj"));
+  QTest::keyClick(w.cmbCity, Qt::Key_Return);
+  ASSERT_EQ(w.txtLati->displayText(), QStringLiteral("023:11"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(focused(), QStringLiteral("txtLati"));
+  EXPECT_EQ(w.cmbCity->currentText() + u' ' + w.txtLati->displayText(), QStringLiteral("Ujjain 023:11"));
   // Shift+Tab walks back.
   w.txtGMT->setFocus(Qt::TabFocusReason);
   QTest::keyClick(w.txtGMT, Qt::Key_Backtab);

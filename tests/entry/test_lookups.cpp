@@ -250,6 +250,10 @@ TEST_F(LookupTest, TypingANameNeverOverwritesWhatTheUserChanged) {
   Type(w.cmbPerson, QStringLiteral("Sita"));
   EXPECT_EQ(w.txtBDate->displayText(), edited);
   EXPECT_EQ(w.lblHints->text(), keptHint.arg(QStringLiteral("Sita")));
+  // Leaving the name for the next field is no pick: it loads nothing either.
+  QTest::keyClick(w.cmbPerson, Qt::Key_Tab);
+  EXPECT_EQ(w.txtBDate->displayText(), edited);
+  w.cmbPerson->setFocus(Qt::TabFocusReason);
   Type(w.cmbPerson, QStringLiteral("O'B"));
   EXPECT_EQ(w.txtBDate->displayText(), edited);
   EXPECT_EQ(w.lblHints->text(), QStringLiteral("If the Person is 'O'Brien', Press 'Enter' to update automatically."));
