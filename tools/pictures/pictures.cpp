@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <QToolButton>
 #include <QWizard>
 #include <clocale>
 #include <cstdio>
@@ -428,13 +429,16 @@ void WalkByKeyboard(Program& program, Album& pictures) {
     Settle();
   };
   auto picture = [&](const QString& step, QWidget* window) {
+    // The control with the keyboard: a list for its line, a toolbar button by its command.
     QWidget* focused = QApplication::focusWidget();
+    QString name = focused ? focused->objectName() : QStringLiteral("nothing");
     if (focused && focused->parentWidget() && focused->parentWidget()->inherits("QComboBox")) {
-      focused = focused->parentWidget();
+      name = focused->parentWidget()->objectName();
+    } else if (auto* button = qobject_cast<QToolButton*>(focused); button && button->defaultAction()) {
+      name = button->defaultAction()->objectName();
     }
     pictures.Begin(QStringLiteral("Keyboard/%1-%2.png").arg(++n, 2, 10, QLatin1Char('0')).arg(FileSafe(step)));
-    pictures.Note(QStringLiteral("keyboard"), QStringLiteral("%1; the keys go to %2")
-                                                  .arg(step, focused ? focused->objectName() : QStringLiteral("nothing")));
+    pictures.Note(QStringLiteral("keyboard"), QStringLiteral("%1; the keys go to %2").arg(step, name));
     pictures.Save(window);
   };
   Settle();
@@ -464,8 +468,10 @@ void WalkByKeyboard(Program& program, Album& pictures) {
   picture(QStringLiteral("Tab to Save Person"), &w);
   key(Qt::Key_Space);
   picture(QStringLiteral("Space saves the person"), &w);
-  key(Qt::Key_G, Qt::AltModifier);
-  picture(QStringLiteral("Alt+G casts the chart"), &main);
+  for (int k = 0; k < 20 && !w.cmdGenerate->hasFocus(); ++k) key(Qt::Key_Tab);
+  picture(QStringLiteral("Tab on to Generate"), &w);
+  key(Qt::Key_Return);
+  picture(QStringLiteral("Enter casts the chart"), &main);
   main.mnuEntry_Click();
   Settle();
 }
