@@ -246,10 +246,16 @@ TEST_F(NavigationTest, AnIndexOutsideTheListShowsNothingButStillCaptions) {
     EXPECT_EQ(Shown(), nullptr) << index;
     EXPECT_EQ(main_->windowTitle(), QStringLiteral("Vantrel-Shodash Kundlis-3")) << index;
   }
-  // A run that ends with topic 0 shows its page; the caption names the combo's topic.
-  modNavigate::ShowTopic(0);
-  EXPECT_EQ(ShownForm(), QStringLiteral("frmHoroReckoner"));
-  EXPECT_EQ(main_->windowTitle(), QStringLiteral("Vantrel-Shodash Kundlis-3"));
+  // A run that ends with topic 0 shows its page and chooses its topic: the combo and the
+  // caption name the page on screen, after the transit view too, where no topic was chosen.
+  for (bool transits : {false, true}) {
+    Choose(5);
+    if (transits) navigation_->ShowTransits();
+    modNavigate::ShowTopic(0);
+    EXPECT_EQ(ShownForm(), QStringLiteral("frmHoroReckoner")) << transits;
+    EXPECT_EQ(main_->cmbTopic->currentIndex(), 0) << transits;
+    EXPECT_EQ(main_->windowTitle(), QStringLiteral("Vantrel-Quick View")) << transits;
+  }
   // Clearing the combo chooses nothing.
   main_->cmbTopic->setCurrentIndex(-1);
   EXPECT_EQ(ShownForm(), QStringLiteral("frmHoroReckoner"));
