@@ -82,6 +82,11 @@ QComboBox* LookupList(const QString& name) {
   // typed: Enter does.
   list->setInsertPolicy(QComboBox::NoInsert);
   list->setCompleter(nullptr);
+  // Leaving the list with the text of an entry would pick that entry, as if chosen from the
+  // drop-down: a Tab through the country would then refill the places and overwrite the
+  // place typed, and a Tab out of the name would load a person over the user's changes. Only
+  // the drop-down and the arrow keys pick.
+  QObject::disconnect(list->lineEdit(), &QLineEdit::editingFinished, list, nullptr);
   // Names of persons, places and countries are kept up to this length, imported ones too.
   list->lineEdit()->setMaxLength(EntryRules::kMaxNameLength);
   list->setMaxVisibleItems(20);
@@ -195,6 +200,7 @@ frmLogin::frmLogin(Neighbours neighbours, QWidget* parent)
   column->addWidget(lblHints);
 
   WireFields();
+  SetTabOrder();
 
   // The screen opens in Horoscope mode.
   cmdHoroscope->setChecked(true);
@@ -296,21 +302,23 @@ void frmLogin::BuildSingleFrame() {
   grid->addWidget(Pair(optAMPM, this), row, 4);
   grid->addWidget(cmdNowCast, row, 5);
   ++row;
-  grid->addWidget(Caption(QStringLiteral("Country:"), cmbCountry), row, 0);
-  grid->addWidget(cmbCountry, row, 1, 1, 3);
-  grid->addWidget(Caption(QStringLiteral("GMT Difference"), txtGMT), row, 4, Qt::AlignRight);
-  grid->addWidget(txtGMT, row, 5);
-  ++row;
+  // The rows read in the order the keyboard walks them: the place and its country, then the
+  // place's coordinates, then the clock's offsets.
   grid->addWidget(Caption(QStringLiteral("Place:"), cmbCity), row, 0);
   grid->addWidget(cmbCity, row, 1, 1, 3);
   grid->addWidget(cmdAdHorCity, row, 4, Qt::AlignLeft);
+  ++row;
+  grid->addWidget(Caption(QStringLiteral("Country:"), cmbCountry), row, 0);
+  grid->addWidget(cmbCountry, row, 1, 1, 3);
   ++row;
   grid->addWidget(Caption(QStringLiteral("Latitude"), txtLati), row, 0);
   grid->addWidget(withSide(txtLati, TextNS), row, 1);
   grid->addWidget(Caption(QStringLiteral("Longitude"), txtLongi), row, 2, Qt::AlignRight);
   grid->addWidget(withSide(txtLongi, TextEW), row, 3);
   ++row;
-  grid->addWidget(Caption(QStringLiteral("Time Correction:"), cmbTimeCorr), row, 0);
+  grid->addWidget(Caption(QStringLiteral("GMT Difference"), txtGMT), row, 0);
+  grid->addWidget(txtGMT, row, 1);
+  grid->addWidget(Caption(QStringLiteral("Time Correction:"), cmbTimeCorr), row, 2, Qt::AlignRight);
   auto* correction = new QWidget;
   auto* correctionRow = new QHBoxLayout(correction);
   correctionRow->setContentsMargins(0, 0, 0, 0);
@@ -318,7 +326,7 @@ void frmLogin::BuildSingleFrame() {
   correctionRow->addWidget(cmbTimeCorr);
   correctionRow->addWidget(txtTimeCorr);
   correctionRow->addStretch(1);
-  grid->addWidget(correction, row, 1, 1, 3);
+  grid->addWidget(correction, row, 3, 1, 3);
   grid->setColumnStretch(3, 1);
   // The frame shares its place with the taller couple frame: the rows spread evenly over it
   // (a row of fixed-height fields grows only beside something that may).
@@ -428,6 +436,32 @@ void frmLogin::BuildCoupleFrame() {
   grid->setColumnStretch(2, 1);
 }
 
+void frmLogin::SetTabOrder() {
+  // Tab walks each person's fields as the eye reads them, then the commands, and comes round
+  // to the mode and the language. A pair of option buttons is one stop: Tab enters it at the
+  // button chosen and the arrow keys move within it.
+  auto person = [](const PersonControls& p) {
+    QList<QWidget*> chain = {p.name};
+    if (p.sex) chain << (*p.sex)[0] << (*p.sex)[1];
+    chain << p.date << p.time << (*p.ampm)[0] << (*p.ampm)[1] << p.place << p.country << p.latitude << p.ns
+          << p.longitude << p.ew << p.gmt << p.timeCorrList << p.timeCorr;
+    return chain;
+  };
+  QList<QWidget*> chain = {cmdHoroscope, cmdMatch, cmdVarshaphala, cmbLangu};
+  chain << person(Single());
+  // The person store's buttons take the keyboard too, so a person is saved without the mouse.
+  for (QAction* action : tbTools->actions()) {
+    if (QWidget* button = tbTools->widgetForAction(action); button && !action->isSeparator()) {
+      button->setFocusPolicy(Qt::TabFocus);
+      chain << button;
+    }
+  }
+  chain << cmdNowCast << cmdAdHorCity;
+  chain << person(Boy()) << person(Gal());
+  chain << cmdOptions << cmdGenerate;
+  for (qsizetype i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+}
+
 void frmLogin::WireFields() {
   connect(cmdHoroscope, &QRadioButton::clicked, this, &frmLogin::cmdHoroscope_Click);
   connect(cmdMatch, &QRadioButton::clicked, this, &frmLogin::cmdMatch_Click);
@@ -450,12 +484,30 @@ void frmLogin::WireFields() {
   connect(cmbBoyTCorr, &QComboBox::activated, this, &frmLogin::cmbBoyTCorr_Click);
   connect(cmbGalTCorr, &QComboBox::activated, this, &frmLogin::cmbGalTCorr_Click);
 
+  // What the user does to a birth field of the single frame marks the fields as changed;
+  // the program's own writes (textEdited, clicked and activated do not come from them) do not.
+  for (QLineEdit* field : {txtBDate, txtBTime, txtGMT, txtLati, TextNS, txtLongi, TextEW, txtTimeCorr,
+                           cmbCity->lineEdit(), cmbCountry->lineEdit()}) {
+    connect(field, &QLineEdit::textEdited, this, &frmLogin::FieldsEdited);
+  }
+  for (QRadioButton* option : {optMF[0], optMF[1], optAMPM[0], optAMPM[1]}) {
+    connect(option, &QRadioButton::clicked, this, &frmLogin::FieldsEdited);
+  }
+  for (QComboBox* list : {cmbCity, cmbCountry, cmbTimeCorr}) {
+    connect(list, &QComboBox::activated, this, &frmLogin::FieldsEdited);
+  }
+
   const QList<QWidget*> watched = {
       cmbPerson,  optMF[0],    optMF[1],    txtBDate,    txtBTime,   optAMPM[0], optAMPM[1], cmbCountry,
       txtGMT,     cmbCity,     txtLati,     TextNS,      txtLongi,   TextEW,     cmbLangu,   cmdOptions,
       txtBoyDate, txtBoyTime,  txtBoyLatti, txtBoyNS,    txtBoyLongi, txtBoyEW,  txtBoyGMT,  txtGalDate,
       txtGalTime, txtGalLatti, txtGalNS,    txtGalLongi, txtGalEW,   txtGalGMT};
   for (QWidget* w : watched) w->installEventFilter(this);
+  // The other option buttons are watched for the keyboard's way into their group.
+  for (QRadioButton* option : {cmdHoroscope, cmdMatch, cmdVarshaphala, optBoyAMPM[0], optBoyAMPM[1], optGalAMPM[0],
+                               optGalAMPM[1]}) {
+    option->installEventFilter(this);
+  }
   WireLookups();
 }
 
@@ -722,20 +774,23 @@ bool frmLogin::txtBDate_Validate() {
 }
 
 bool frmLogin::txtBTime_Validate() {
-  return CheckField(txtBTime, EntryRules::TimePasses(txtBTime->displayText()), EntryRules::TimeFieldWarning());
+  return CheckField(txtBTime, EntryRules::TimePasses(txtBTime->displayText()),
+                    EntryRules::TimeWarning(txtBTime->displayText()));
 }
 
 bool frmLogin::txtGMT_Validate() {
-  return CheckField(txtGMT, EntryRules::GmtFieldPasses(txtGMT->displayText()), EntryRules::GmtWarning());
+  return CheckField(txtGMT, EntryRules::GmtFieldPasses(txtGMT->displayText()),
+                    EntryRules::GmtWarning(txtGMT->displayText()));
 }
 
 bool frmLogin::txtLati_Validate() {
-  return CheckField(txtLati, EntryRules::LatitudePasses(txtLati->displayText()), EntryRules::LatitudeFieldWarning());
+  return CheckField(txtLati, EntryRules::LatitudePasses(txtLati->displayText()),
+                    EntryRules::LatitudeWarning(txtLati->displayText()));
 }
 
 bool frmLogin::txtLongi_Validate() {
   return CheckField(txtLongi, EntryRules::LongitudeFieldPasses(txtLongi->displayText()),
-                    EntryRules::LongitudeFieldWarning());
+                    EntryRules::LongitudeFieldWarning(txtLongi->displayText()));
 }
 
 void frmLogin::TextNS_LostFocus() { TextNS->setText(TextNS->text().toUpper()); }
@@ -794,9 +849,19 @@ void frmLogin::FieldLeft(QWidget* field) {
 bool frmLogin::eventFilter(QObject* watched, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(watched);
   switch (event->type()) {
-    case QEvent::FocusIn:
+    case QEvent::FocusIn: {
+      // Tab stops once at a pair or group of option buttons, at whichever it reaches first:
+      // the keyboard goes on to the one chosen, as the arrow keys start from it.
+      const auto reason = static_cast<QFocusEvent*>(event)->reason();
+      auto* option = qobject_cast<QRadioButton*>(watched);
+      if (option && !option->isChecked() && option->group() && option->group()->checkedButton() &&
+          (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)) {
+        option->group()->checkedButton()->setFocus(reason);
+        return false;
+      }
       if (widget) FieldEntered(widget);
       break;
+    }
     case QEvent::FocusOut: {
       const auto reason = static_cast<QFocusEvent*>(event)->reason();
       // Only a move to another control of the screen leaves a field; a message box or a
@@ -878,9 +943,11 @@ EntryRules::BirthEntry frmLogin::EntryOf(const PersonControls& p, bool male) con
   return e;
 }
 
-bool frmLogin::ValidateEntry() {
+bool frmLogin::ValidateEntry() { return ValidatePersons(PersonsOfMode()); }
+
+bool frmLogin::ValidatePersons(const QList<PersonControls>& shown) {
   QList<EntryRules::PersonTexts> persons;
-  for (const PersonControls& p : PersonsOfMode()) {
+  for (const PersonControls& p : shown) {
     persons << EntryRules::PersonTexts{p.date->displayText(), p.time->displayText(), p.latitude->displayText(),
                                        p.longitude->displayText()};
   }
@@ -889,20 +956,26 @@ bool frmLogin::ValidateEntry() {
   return failing.isEmpty();
 }
 
-bool frmLogin::OffsetsOfModeReadable() {
-  for (const PersonControls& p : PersonsOfMode()) {
-    if (!EntryRules::GmtHours(p.gmt->displayText())) {
-      Warn(EntryRules::GmtWarning());
+bool frmLogin::OffsetsPass(const QList<PersonControls>& persons) {
+  for (const PersonControls& p : persons) {
+    if (!EntryRules::GmtFieldPasses(p.gmt->displayText())) {
+      Warn(EntryRules::GmtWarning(p.gmt->displayText()));
       return false;
     }
   }
-  for (const PersonControls& p : PersonsOfMode()) {
+  for (const PersonControls& p : persons) {
     if (!EntryRules::TimeCorrectionHours(p.timeCorr->displayText())) {
-      Warn(EntryRules::TimeCorrectionWarning());
+      Warn(EntryRules::TimeCorrectionWarning(p.timeCorr->displayText()));
       return false;
     }
   }
   return true;
+}
+
+bool frmLogin::EntryPasses(const QList<PersonControls>& persons) {
+  // The whole-entry check, then the GMT differences and time corrections: the couple's
+  // fields are not checked as they are left, and a stored value may be anything.
+  return ValidatePersons(persons) && OffsetsPass(persons);
 }
 
 void frmLogin::CreateEngines() {
@@ -1019,11 +1092,8 @@ void frmLogin::SetToolbarStates() {
 }
 
 bool frmLogin::cmdGenerate_Click() {
-  if (!ValidateEntry()) return false;
-  // A GMT difference or time correction that is no signed time (the couple's fields are not
-  // checked as they are left, and a stored value may be anything) stops here, before any
-  // chart changes.
-  if (!OffsetsOfModeReadable()) return false;
+  // Nothing changes, no chart included, until every field of the mode passes.
+  if (!EntryPasses(PersonsOfMode())) return false;
   AppState& state = AppState::Current();
   try {
     switch (state.ReportMode) {
@@ -1061,6 +1131,7 @@ bool frmLogin::cmdGenerate_Click() {
 }
 
 void frmLogin::cmdNowCast_Click() {
+  FieldsEdited();
   const QDateTime now = clock_();
   txtBDate->setText(now.date().toString(QStringLiteral("dd/MM/yyyy")));
   txtBTime->setText(now.time().toString(QStringLiteral("HH.mm")));

@@ -283,6 +283,7 @@ class frmLogin : public QWidget, public EntryScreen {
   // The boy's or the girl's fields, one cell per row of the couple frame.
   QList<QWidget*> BuildPartner(bool boy);
   void WireFields();
+  void SetTabOrder();
 
   void ShowFrames(int mode);
   void WriteStartMode(const QString& mode);
@@ -296,7 +297,12 @@ class frmLogin : public QWidget, public EntryScreen {
   void ShowFieldRefusal();
   void FieldEntered(QWidget* field);
   void FieldLeft(QWidget* field);
-  bool OffsetsOfModeReadable();
+  // The checks Generate runs, on the given persons' fields: ValidateEntry's groups, then the
+  // GMT differences (within -12:00 to +14:00) and the time corrections. Each failure is told;
+  // true when all pass.
+  bool EntryPasses(const QList<PersonControls>& persons);
+  bool ValidatePersons(const QList<PersonControls>& persons);
+  bool OffsetsPass(const QList<PersonControls>& persons);
 
   bool GenerateHoroscope();
   bool GenerateMatch();
@@ -328,7 +334,12 @@ class frmLogin : public QWidget, public EntryScreen {
   void ShowFailure(const QString& title, const QString& text);
   // A question with Yes and No; true for Yes.
   bool Confirm(const QString& title, const QString& question);
-  void PersonLookup();
+  // The person look-up of the name list. Typed: fills the fields only from a whole stored
+  // name and only when the user has not changed them; otherwise (Enter, a pick) loads the
+  // first person found.
+  void PersonLookup(bool typed);
+  // Marks the single frame's birth fields as changed by the user.
+  void FieldsEdited() { fieldsEdited_ = true; }
   void PartnerNameTyped(QComboBox* list);
   void PartnerNameEnter(QComboBox* list, void (frmLogin::*show)());
   void ShowPartner(const PersonControls& p);
@@ -361,6 +372,9 @@ class frmLogin : public QWidget, public EntryScreen {
   bool refocusing_ = false;
   QWidget* focused_ = nullptr;
   QHash<QComboBox*, ListHandlers> lookups_;
+  // The user changed a birth field of the single frame since it was last filled from a
+  // stored person or saved.
+  bool fieldsEdited_ = false;
   // The rows of the latest person look-up of the single frame (PersonCursor).
   std::optional<Recordset> personCursor_;
   // The stored names of the person lists, read as the lists are scrolled.

@@ -27,6 +27,10 @@ QString NoPersonHint(const QString& name) {
 QString PersonHint(const QString& name) {
   return QStringLiteral("If the Person is '") + name + QStringLiteral("', Press 'Enter' to update automatically.");
 }
+QString KeptFieldsHint(const QString& name) {
+  return QStringLiteral("The fields keep your changes. Press 'Enter' to load the stored details of '") + name +
+         QStringLiteral("' in their place.");
+}
 QString NoCityHint(const QString& place) {
   return place + QStringLiteral(" is not in database, you'll have to provide Longitude & Latitude manually.");
 }
@@ -202,7 +206,7 @@ void frmLogin::ShowFirstPerson() {
 
 // ---- The single person ----
 
-void frmLogin::PersonLookup() {
+void frmLogin::PersonLookup(bool typed) {
   const Database* db = Store();
   if (!db) return;
   const QString text = cmbPerson->currentText();
@@ -213,16 +217,33 @@ void frmLogin::PersonLookup() {
     lblHints->setText(NoPersonHint(text));
     return;
   }
-  lblHints->setText(PersonHint(personCursor_->Text(QStringLiteral("Name"))));
+  const QString stored = personCursor_->Text(QStringLiteral("Name"));
+  if (typed) {
+    // Typing fills the fields only for a whole stored name (the look-up puts it first), and
+    // never over what the user changed: the first letters of a name may be a new person's,
+    // and an edit is kept until Enter or a pick asks for the stored one.
+    const bool whole = personCursor_->Field(QStringLiteral("LookupPart")).toInt() == 0;
+    if (!whole) {
+      lblHints->setText(PersonHint(stored));
+      return;
+    }
+    if (fieldsEdited_) {
+      lblHints->setText(KeptFieldsHint(stored));
+      return;
+    }
+  }
+  lblHints->setText(PersonHint(stored));
   ShowPersonRow();
 }
 
-void frmLogin::cmbPerson_Change() { PersonLookup(); }
-void frmLogin::cmbPerson_Click() { PersonLookup(); }
+void frmLogin::cmbPerson_Change() { PersonLookup(true); }
+void frmLogin::cmbPerson_Click() { PersonLookup(false); }
 
 void frmLogin::cmbPerson_Enter() {
   if (!personCursor_ || personCursor_->Eof()) return;
-  SetListText(cmbPerson, personCursor_->Text(QStringLiteral("Name")));
+  // The name completed in full, and its person loaded whatever the fields hold.
+  cmbPerson->setEditText(personCursor_->Text(QStringLiteral("Name")));
+  PersonLookup(false);
 }
 
 void frmLogin::ShowPersonRow() {
@@ -254,6 +275,8 @@ void frmLogin::ShowPersonRow() {
     SelectTimeCorrection(cmbTimeCorr, entry);
     txtTimeCorr->setText(text("TCorrVal"));
   });
+  // What the fields show is the stored person's again.
+  fieldsEdited_ = false;
 }
 
 void frmLogin::SelectStoredHalf(QLineEdit* time, int stored, void (frmLogin::*select)(int)) {

@@ -107,6 +107,8 @@ void frmLogin::tbTools_ButtonClick(const QString& key) {
 void frmLogin::SavePerson() {
   const Database* db = Store();
   if (!db) return;
+  // A birth Generate would refuse is never stored: a stored person can always be cast.
+  if (!EntryPasses({Single()})) return;
   const QString name = cmbPerson->currentText();
   const QString title = QStringLiteral("Person Not Saved");
   const QString lead = QStringLiteral("The person could not be saved.");
@@ -126,6 +128,7 @@ void frmLogin::SavePerson() {
     return;
   }
   if (!Guarded(title, lead, [&] { PersonStore::SavePerson(*db, row); })) return;
+  fieldsEdited_ = false;
   FillPersonLists();
   SetListText(cmbPerson, name);
   PostHint(117);

@@ -42,6 +42,11 @@ std::optional<Clock> ReadClock(const QString& text) {
   return Clock{*hours, *minutes};
 }
 
+// A warning in words of its own: the refused text stands for %1.
+Warning Refusal(const char* title, const char* text, const QString& refused) {
+  return {0, QString::fromUtf8(title), QString::fromUtf8(text).arg(refused)};
+}
+
 // The time with its hours replaced, the rest kept as it stands.
 QString WithHours(const QString& time, int hours) {
   return QStringLiteral("%1").arg(hours, 2, 10, QLatin1Char('0')) + time.mid(2);
@@ -183,6 +188,13 @@ Warning DateWarning(const QString& text, bool yearBound) {
 }
 
 Warning GroupWarning(Group group, const QList<PersonTexts>& persons) {
+  // The first value of the persons that the group's test refuses.
+  auto firstFailing = [&persons](bool (*passes)(const QString&), QString PersonTexts::*field) {
+    for (const PersonTexts& p : persons) {
+      if (!passes(p.*field)) return p.*field;
+    }
+    return QString();
+  };
   switch (group) {
     case Group::Date:
     case Group::LateDate:
@@ -193,18 +205,53 @@ Warning GroupWarning(Group group, const QList<PersonTexts>& persons) {
         }
       }
       return DateWarning(QString(), true);
-    case Group::Time: return {6, QStringLiteral("Invalid Time")};
-    case Group::Latitude: return {10, QStringLiteral("Invalid Latitude")};
-    case Group::Longitude: return {11, QStringLiteral("Invalid Longitude")};
+    case Group::Time: return TimeWarning(firstFailing(TimePasses, &PersonTexts::time));
+    case Group::Latitude: return LatitudeWarning(firstFailing(LatitudePasses, &PersonTexts::latitude));
+    case Group::Longitude: return LongitudeEntryWarning(firstFailing(LongitudeEntryPasses, &PersonTexts::longitude));
   }
   return {};
 }
 
-Warning TimeFieldWarning() { return {6, QStringLiteral("Invalid Time")}; }
-Warning GmtWarning() { return {9, QStringLiteral("Invalid GMT")}; }
-Warning TimeCorrectionWarning() { return {15, QStringLiteral("Invalid Time Correction")}; }
-Warning LatitudeFieldWarning() { return {7, QStringLiteral("Invalid Latitude")}; }
-Warning LongitudeFieldWarning() { return {8, QStringLiteral("Invalid Longitude")}; }
+Warning TimeWarning(const QString& text) {
+  return Refusal("Invalid Time",
+                 "The birth time %1 is not a time of day.\nPlease enter the time on the 24-hour clock as hh.mm, "
+                 "from 00.00 to 24.59: hours from 00 to 24, minutes from 00 to 59.",
+                 text);
+}
+
+Warning GmtWarning(const QString& text) {
+  return Refusal("Invalid GMT",
+                 "The GMT difference %1 cannot be used.\nPlease enter a difference from -12:00 to +14:00: a sign, "
+                 "the hours and the minutes (00 to 59), such as +05.30 or -03.00.",
+                 text);
+}
+
+Warning TimeCorrectionWarning(const QString& text) {
+  return Refusal("Invalid Time Correction",
+                 "The time correction %1 cannot be used.\nPlease enter a sign, hours from 00 to 23 and minutes "
+                 "from 00 to 59, such as -01.00.",
+                 text);
+}
+
+Warning LatitudeWarning(const QString& text) {
+  return Refusal("Invalid Latitude",
+                 "The latitude %1 cannot be used.\nPlease enter a latitude from 000:00 to 090:00: the degrees, "
+                 "then the minutes from 00 to 59.",
+                 text);
+}
+
+Warning LongitudeFieldWarning(const QString& text) {
+  return Refusal("Invalid Longitude",
+                 "The longitude %1 cannot be used.\nPlease enter a longitude from 000:00 to 179:59: the degrees, "
+                 "then the minutes from 00 to 59.",
+                 text);
+}
+
+Warning LongitudeEntryWarning(const QString& text) {
+  return Refusal("Invalid Longitude",
+                 "The longitude %1 cannot be used.\nPlease enter degrees from 000 to 180 and minutes from 00 to 59.",
+                 text);
+}
 
 QString TimeAfterPM(const QString& time) {
   const std::optional<int> hours = DigitsAt(time, 0, 2);

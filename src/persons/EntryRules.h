@@ -100,15 +100,17 @@ struct Warning {
 std::optional<QString> DateProblem(const QString& text, bool yearBound);
 // The warning of a refused date: its reason and the dates the program takes.
 Warning DateWarning(const QString& text, bool yearBound);
-// The warning of a failing group of the whole-entry check; a date group names the first
-// of the persons' dates that fails it.
+// The warning of a failing group of the whole-entry check, naming the first of the
+// persons' values that fails it.
 Warning GroupWarning(Group group, const QList<PersonTexts>& persons);
-// The warnings of the other field checks.
-Warning TimeFieldWarning();
-Warning GmtWarning();
-Warning TimeCorrectionWarning();
-Warning LatitudeFieldWarning();
-Warning LongitudeFieldWarning();
+// The warnings of the other checks. Each names the field, the refused text as it stands and
+// the values the check takes.
+Warning TimeWarning(const QString& text);
+Warning GmtWarning(const QString& text);
+Warning TimeCorrectionWarning(const QString& text);
+Warning LatitudeWarning(const QString& text);
+Warning LongitudeFieldWarning(const QString& text);
+Warning LongitudeEntryWarning(const QString& text);
 
 // ---- The 24-hour time and its half of the day ----
 // The time field after PM is chosen: an hour below 12 gains 12 (05.30 -> 17.30); anything

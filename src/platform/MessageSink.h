@@ -36,12 +36,15 @@ class MessageSink {
     Show({title, text, icon, Buttons::Ok});
   }
 
-  // The button a box answers with when no one chooses: OK, else Yes, Retry or Abort.
+  // The box's default button, which Enter presses, and the answer when no one chooses. A
+  // question defaults to its answer that changes nothing (No, Cancel, Abort), so Enter never
+  // replaces, deletes or leaves.
   static Choice DefaultChoice(Buttons buttons) {
     switch (buttons) {
       case Buttons::YesNo:
-      case Buttons::YesNoCancel: return Choice::Yes;
-      case Buttons::RetryCancel: return Choice::Retry;
+      case Buttons::YesNoCancel: return Choice::No;
+      case Buttons::OkCancel:
+      case Buttons::RetryCancel: return Choice::Cancel;
       case Buttons::AbortRetryIgnore: return Choice::Abort;
       default: return Choice::Ok;
     }

@@ -6,8 +6,8 @@
 
 #include "MessageSink.h"
 
-// Keeps every message instead of showing it, and answers with queued choices (then OK, or
-// Yes for a question without OK).
+// Keeps every message instead of showing it, and answers with queued choices, then with the
+// box's default button.
 class RecordingMessageSink : public MessageSink {
  public:
   Choice Show(const Message& message) override {

@@ -3,6 +3,24 @@
 
 #include <QMessageBox>
 
+namespace {
+
+QMessageBox::StandardButton ButtonOf(MessageSink::Choice choice) {
+  using B = QMessageBox::StandardButton;
+  switch (choice) {
+    case MessageSink::Choice::Ok: return B::Ok;
+    case MessageSink::Choice::Cancel: return B::Cancel;
+    case MessageSink::Choice::Yes: return B::Yes;
+    case MessageSink::Choice::No: return B::No;
+    case MessageSink::Choice::Retry: return B::Retry;
+    case MessageSink::Choice::Abort: return B::Abort;
+    case MessageSink::Choice::Ignore: return B::Ignore;
+  }
+  return B::NoButton;
+}
+
+}  // namespace
+
 MessageSink::Choice QtMessageSink::Show(const Message& message) {
   QMessageBox box(parent_);
   box.setWindowTitle(message.title.isEmpty() ? ApplicationTitle() : message.title);
@@ -23,6 +41,7 @@ MessageSink::Choice QtMessageSink::Show(const Message& message) {
     case Buttons::RetryCancel: box.setStandardButtons(B::Retry | B::Cancel); break;
     case Buttons::AbortRetryIgnore: box.setStandardButtons(B::Abort | B::Retry | B::Ignore); break;
   }
+  box.setDefaultButton(ButtonOf(DefaultChoice(message.buttons)));
   switch (box.exec()) {
     case B::Cancel: return Choice::Cancel;
     case B::Yes: return Choice::Yes;

@@ -87,7 +87,7 @@ void TopicNavigation::Attach(mdiMother& main) {
     if (value == 0 || !main_) return;
     const QSignalBlocker back(main_->udYear);
     main_->udYear->setValue(0);
-    YearStep(value < 0);
+    YearStep(value > 0);
   });
   connect(main.mnuView, &QMenu::aboutToShow, this, &TopicNavigation::ViewMenuOpened);
   main.cmbYear->installEventFilter(this);
@@ -244,12 +244,13 @@ void TopicNavigation::SelectFirstTopic() {
   }
 }
 
-void TopicNavigation::YearStep(bool down) {
+void TopicNavigation::YearStep(bool up) {
   if (!main_) return;
   QComboBox* years = main_->cmbYear;
+  // The list runs from the birth year forward.
   const int index = years->currentIndex();
-  if (down && index + 1 < years->count()) years->setCurrentIndex(index + 1);
-  if (!down && index > 0) years->setCurrentIndex(index - 1);
+  if (up && index + 1 < years->count()) years->setCurrentIndex(index + 1);
+  if (!up && index > 0) years->setCurrentIndex(index - 1);
 }
 
 void TopicNavigation::Apply(const TopicPane::Effects& effects) {

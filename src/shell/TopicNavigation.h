@@ -75,8 +75,9 @@ class TopicNavigation : public QObject, public ReportNavigation, public PageHost
   // cast (its return beyond the ephemeris files, a damaged year table) is reported, and the
   // year selector and the pages go back to the year shown before.
   void YearChosen();
-  // The up-down control beside the year: down goes to the later year.
-  void YearStep(bool down);
+  // The up-down control beside the year: up goes to the later year, as the years are counted
+  // up, down to the earlier one.
+  void YearStep(bool up);
   // Unloads every Varshaphala page but the charts page.
   void UnloadVarshaForms();
   // The View menu as it opens: ticks by what is shown, and the report view's items enabled

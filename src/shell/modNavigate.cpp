@@ -41,6 +41,14 @@ void ShowRow(int mode, int index) {
   mdiMother& main = *navigation->Main();
   const QList<Topic>& rows = TopicTable::Rows(mode);
   if (index >= 0 && index < rows.size()) {
+    // A run that puts a page back on its own (a print or export run ends on the first topic)
+    // may find another topic chosen, or none after the transit view: the topic becomes the
+    // one chosen, which shows its page, so the combo, strip, tree and title name the page on
+    // screen.
+    if (index < main.cmbTopic->count() && main.cmbTopic->currentIndex() != index) {
+      main.cmbTopic->setCurrentIndex(index);
+      return;
+    }
     const Topic& topic = rows[index];
     ReportForms& forms = navigation->Forms();
     QWidget* page = forms.Load(topic.form);

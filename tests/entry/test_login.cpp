@@ -16,6 +16,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 #include <memory>
 
 #include "controls/BottomBar.h"
@@ -389,17 +390,19 @@ TEST_F(LoginTest, LeavingASingleFieldChecksIt) {
     QLineEdit* field;
     const char* text;
     const char* refusal;  // title of the warning, or empty
-    int message;
+    const char* range;    // the values the warning names as taken
   };
+  const char* const kTime = "from 00.00 to 24.59";
+  const char* const kGmt = "from -12:00 to +14:00";
   const Case cases[] = {
-      {w.txtBDate, "01/01/1850", "", 0},         {w.txtBDate, "00/00/0000", "Invalid Date", 0},
-      {w.txtBDate, "31/02/2000", "Invalid Date", 0}, {w.txtBTime, "24.59", "", 0},
-      {w.txtBTime, "12.60", "Invalid Time", 6},  {w.txtGMT, "-12.00", "", 0},
-      {w.txtGMT, "+14.00", "", 0},               {w.txtGMT, " 05.30", "", 0},
-      {w.txtGMT, "-12.01", "Invalid GMT", 9},    {w.txtGMT, "+14.01", "Invalid GMT", 9},
-      {w.txtGMT, "+05.60", "Invalid GMT", 9},    {w.txtGMT, "x05.30", "Invalid GMT", 9},
-      {w.txtLati, "090:00", "", 0},              {w.txtLati, "090:01", "Invalid Latitude", 7},
-      {w.txtLongi, "179:59", "", 0},             {w.txtLongi, "180:00", "Invalid Longitude", 8},
+      {w.txtBDate, "01/01/1850", "", ""},         {w.txtBDate, "00/00/0000", "Invalid Date", ""},
+      {w.txtBDate, "31/02/2000", "Invalid Date", ""}, {w.txtBTime, "24.59", "", ""},
+      {w.txtBTime, "12.60", "Invalid Time", kTime},  {w.txtGMT, "-12.00", "", ""},
+      {w.txtGMT, "+14.00", "", ""},               {w.txtGMT, " 05.30", "", ""},
+      {w.txtGMT, "-12.01", "Invalid GMT", kGmt},  {w.txtGMT, "+14.01", "Invalid GMT", kGmt},
+      {w.txtGMT, "+05.60", "Invalid GMT", kGmt},  {w.txtGMT, "x05.30", "Invalid GMT", kGmt},
+      {w.txtLati, "090:00", "", ""},              {w.txtLati, "090:01", "Invalid Latitude", "from 000:00 to 090:00"},
+      {w.txtLongi, "179:59", "", ""},             {w.txtLongi, "180:00", "Invalid Longitude", "from 000:00 to 179:59"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.field->objectName().toStdString() << " \"" << c.text << '"');
@@ -417,8 +420,15 @@ TEST_F(LoginTest, LeavingASingleFieldChecksIt) {
     }
     ASSERT_EQ(messages_.shown.size(), 1);
     EXPECT_EQ(messages_.shown[0].title, QString::fromLatin1(c.refusal));
-    EXPECT_EQ(messages_.shown[0].text, c.message ? StringTable::Text(c.message)
-                                                 : EntryRules::DateWarning(QString::fromLatin1(c.text), false).text);
+    const QString& text = messages_.shown[0].text;
+    if (c.field == w.txtBDate) {
+      EXPECT_EQ(text, EntryRules::DateWarning(QString::fromLatin1(c.text), false).text);
+    } else {
+      // The field, the value as it stands and the values taken.
+      EXPECT_TRUE(text.startsWith(QStringLiteral("The ")) && text.contains(QString::fromLatin1(c.text) + u' ') &&
+                  text.contains(QString::fromLatin1(c.range)))
+          << text.toStdString();
+    }
     EXPECT_EQ(messages_.shown[0].icon, MessageSink::Icon::Exclamation);
     EXPECT_TRUE(c.field->hasFocus());
     EXPECT_EQ(c.field->selectionStart(), 0);
@@ -481,7 +491,7 @@ TEST_F(LoginTest, ATabThroughAnUntouchedFieldMovesOnAndATypedOneIsChecked) {
   messages_.shown.clear();
   EXPECT_FALSE(w.cmdGenerate_Click());
   EXPECT_EQ(Titles(), (QStringList{"Invalid Latitude"}));
-  EXPECT_TRUE(messages_.shown[0].text.contains(QStringLiteral("from 0 to 90 Degrees")));
+  EXPECT_TRUE(messages_.shown[0].text.contains(QStringLiteral("from 000:00 to 090:00")));
 }
 
 TEST_F(LoginTest, ARefusedFieldStopsTheClickThatTookItsFocus) {
@@ -557,7 +567,8 @@ TEST_F(LoginTest, FocusPostsTheFieldsHints) {
                         Case{w.optAMPM[1], 109}, Case{w.txtGMT, 111}, Case{w.txtLati, 113}, Case{w.txtLongi, 114},
                         Case{w.optMF[1], 103}, Case{w.cmbLangu, 115}, Case{w.cmdOptions, 116},
                         Case{w.cmbPerson, 101}}) {
-    c.control->setFocus(Qt::TabFocusReason);
+    // A click's focus: Tab would go on from an option button to the chosen one of its pair.
+    c.control->setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(w.lblHints->text(), StringTable::Text(c.hint)) << c.hint;
   }
   // A field without a hint leaves the line as it is.
@@ -576,8 +587,12 @@ TEST_F(LoginTest, ValidationShowsOneWarningPerFailingGroupAndChangesNothing) {
   const clsPlanets* before = state_.CurrentChart.get();
   EXPECT_FALSE(w.cmdGenerate_Click());
   EXPECT_EQ(Titles(), (QStringList{QStringLiteral("Invalid Time"), QStringLiteral("Invalid Longitude")}));
-  EXPECT_EQ(messages_.shown[0].text, StringTable::Text(6));
-  EXPECT_EQ(messages_.shown[1].text, StringTable::Text(11));
+  // Each names the field, the value refused and the values taken.
+  EXPECT_EQ(messages_.shown[0].text, QStringLiteral("The birth time 25.00 is not a time of day.\nPlease enter the time "
+                                                   "on the 24-hour clock as hh.mm, from 00.00 to 24.59: hours from 00 "
+                                                   "to 24, minutes from 00 to 59."));
+  EXPECT_EQ(messages_.shown[1].text, QStringLiteral("The longitude 181:00 cannot be used.\nPlease enter degrees from 000 "
+                                                   "to 180 and minutes from 00 to 59."));
   EXPECT_EQ(state_.CurrentChart.get(), before);
   EXPECT_TRUE(w.IsShown());
   EXPECT_EQ(main_->cmbTopic->count(), 0);
@@ -606,9 +621,130 @@ TEST_F(LoginTest, ValidationShowsOneWarningPerFailingGroupAndChangesNothing) {
   const clsPlanets* boy = state_.BoyChart.get();
   EXPECT_FALSE(w.cmdGenerate_Click());
   EXPECT_EQ(Titles(), QStringList{QStringLiteral("Invalid GMT")});
-  EXPECT_EQ(messages_.shown[0].text, StringTable::Text(9));
+  EXPECT_EQ(messages_.shown[0].text, QStringLiteral("The GMT difference x05.30 cannot be used.\nPlease enter a "
+                                                   "difference from -12:00 to +14:00: a sign, the hours and the minutes "
+                                                   "(00 to 59), such as +05.30 or -03.00."));
+  // A signed time beyond the zones the clocks keep stops it too.
+  for (const char* gmt : {"+15.00", "-12.30"}) {
+    messages_.shown.clear();
+    w.txtBoyGMT->setText(QString::fromLatin1(gmt));
+    EXPECT_FALSE(w.cmdGenerate_Click()) << gmt;
+    EXPECT_EQ(Titles(), QStringList{QStringLiteral("Invalid GMT")}) << gmt;
+    EXPECT_TRUE(messages_.shown[0].text.startsWith(QStringLiteral("The GMT difference %1 ").arg(gmt))) << gmt;
+  }
   EXPECT_EQ(state_.BoyChart.get(), boy);
   EXPECT_TRUE(w.IsShown());
+}
+
+TEST_F(LoginTest, SaveRefusesWhatGenerateRefusesAndStoresNothing) {
+  Start();
+  Activate();
+  frmLogin& w = *login_;
+  auto save = [&w] {
+    for (QAction* action : w.tbTools->actions()) {
+      if (action->objectName() == QLatin1String("Save")) action->trigger();
+    }
+  };
+  TypeBirth(QStringLiteral("10/10/1983"));
+  save();
+  ASSERT_TRUE(messages_.shown.isEmpty());
+  QFile store(program_.Path("EPHE/COMMON/RECOS.Dat"));
+  auto bytes = [&store] {
+    store.open(QIODevice::ReadOnly);
+    const QByteArray all = store.readAll();
+    store.close();
+    return all;
+  };
+  const QByteArray stored = bytes();
+  ASSERT_FALSE(stored.isEmpty());
+
+  struct Case {
+    QLineEdit* field;
+    const char* keys;   // typed over the whole field
+    const char* shown;  // what the field then shows
+  };
+  for (const Case& c : {Case{w.txtBDate, "01011899", "01/01/1899"}, Case{w.txtBDate, "01012400", "01/01/2400"},
+                        Case{w.txtBDate, "31022001", "31/02/2001"}, Case{w.txtLati, "09100", "091:00"},
+                        Case{w.txtGMT, "+1500", "+15.00"}}) {
+    SCOPED_TRACE(c.shown);
+    const QString kept = w.txtBDate->text() + w.txtLati->text() + w.txtGMT->text();
+    const QString before = c.field->text();
+    c.field->setFocus(Qt::TabFocusReason);
+    c.field->selectAll();
+    QTest::keyClicks(c.field, QString::fromLatin1(c.keys));
+    ASSERT_EQ(c.field->displayText(), QString::fromLatin1(c.shown));
+    messages_.shown.clear();
+    save();
+    const QStringList refused = messages_.Titled();
+    messages_.shown.clear();
+    EXPECT_FALSE(w.cmdGenerate_Click());
+    EXPECT_EQ(refused.size(), 1) << refused.join(u'|').toStdString();
+    EXPECT_EQ(refused, messages_.Titled()) << "Generate's own message";
+    EXPECT_TRUE(refused.value(0).contains(QString::fromLatin1(c.shown))) << "the value is named";
+    EXPECT_EQ(bytes(), stored) << "nothing stored or replaced";
+    // The field as it was, unchanged as far as the checks go.
+    c.field->setText(before);
+    EXPECT_EQ(w.txtBDate->text() + w.txtLati->text() + w.txtGMT->text(), kept);
+  }
+}
+
+TEST_F(LoginTest, TabWalksTheFieldsAsTheScreenReadsThem) {
+  Start();
+  Activate();
+  frmLogin& w = *login_;
+  // The control that holds the keyboard, by its name: a list for its line, a toolbar button
+  // by its command.
+  auto focused = [] {
+    QWidget* widget = QApplication::focusWidget();
+    if (!widget) return QStringLiteral("<none>");
+    if (auto* list = qobject_cast<QComboBox*>(widget->parentWidget())) return list->objectName();
+    if (auto* button = qobject_cast<QToolButton*>(widget); button && button->defaultAction()) {
+      return button->defaultAction()->objectName();
+    }
+    return widget->objectName();
+  };
+  auto walk = [&focused](QWidget* from, int stops) {
+    from->setFocus(Qt::TabFocusReason);
+    QStringList names = {focused()};
+    for (int k = 0; k < stops; ++k) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      names << focused();
+    }
+    return names;
+  };
+  const QStringList single = {"cmbPerson", "optMF(0)", "txtBDate", "txtBTime", "optAMPM(0)", "cmbCity",
+                              "cmbCountry", "txtLati", "TextNS", "txtLongi", "TextEW", "txtGMT", "cmbTimeCorr",
+                              "txtTimeCorr", "Save", "Delete", "SaveFile", "GetFile", "SaveDB", "GetDB",
+                              "cmdNowCast", "cmdAdHorCity", "cmdOptions", "cmdGenerate", "cmdHoroscope", "cmbLangu",
+                              "cmbPerson"};
+  EXPECT_EQ(walk(w.cmbPerson, single.size() - 1), single);
+  // A place typed and completed by Enter stays as Tab goes on through its country.
+  w.cmbCity->setFocus(Qt::TabFocusReason);
+  w.cmbCity->lineEdit()->selectAll();
+  QTest::keyClicks(w.cmbCity, QStringLiteral("Ujj"));
+  QTest::keyClick(w.cmbCity, Qt::Key_Return);
+  ASSERT_EQ(w.txtLati->displayText(), QStringLiteral("023:11"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(focused(), QStringLiteral("txtLati"));
+  EXPECT_EQ(w.cmbCity->currentText() + u' ' + w.txtLati->displayText(), QStringLiteral("Ujjain 023:11"));
+  // Shift+Tab walks back.
+  w.txtGMT->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(w.txtGMT, Qt::Key_Backtab);
+  EXPECT_EQ(focused(), QStringLiteral("TextEW"));
+
+  w.SelectMode(2);
+  QStringList couple;
+  for (const char* who : {"Boy", "Gal"}) {
+    for (const char* field : {"cmb%1Name", "txt%1Date", "txt%1Time", "opt%1AMPM(0)", "cmb%1Place", "cmb%1Country",
+                              "txt%1Latti", "txt%1NS", "txt%1Longi", "txt%1EW", "txt%1GMT", "cmb%1TCorr",
+                              "txt%1TCorr"}) {
+      couple << QString::fromLatin1(field).arg(QLatin1String(who));
+    }
+  }
+  couple << "cmdOptions" << "cmdGenerate" << "cmdMatch" << "cmbLangu" << "cmbBoyName";
+  EXPECT_EQ(walk(w.cmbBoyName, couple.size() - 1), couple);
+  EXPECT_TRUE(messages_.shown.isEmpty());
 }
 
 TEST_F(LoginTest, EnterPressesTheFocusedButtonOnlyAndNeverFromAField) {

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <functional>
 #include <memory>
 
 #include "engine/config/StringTable.h"
@@ -187,7 +188,8 @@ TEST_F(LookupTest, TheFirstPersonByNameIsShownAndTypingANameFillsTheFrame) {
   // The hint left is the country look-up's.
   EXPECT_EQ(w.lblHints->text(), QStringLiteral("If the country is India, Press 'Enter' to update automatically."));
 
-  // "Ra" fills Ram's row and keeps what was typed; Enter completes it.
+  // "Ra" is no whole name: it names Ram in the hint and fills nothing; Enter completes it
+  // and loads Ram.
   Type(w.cmbPerson, QStringLiteral("Sita"));
   EXPECT_EQ(w.cmbTimeCorr->currentText(), QStringLiteral("Custom"));
   EXPECT_EQ(w.txtTimeCorr->displayText(), QStringLiteral("+00.30"));
@@ -196,7 +198,8 @@ TEST_F(LookupTest, TheFirstPersonByNameIsShownAndTypingANameFillsTheFrame) {
   EXPECT_TRUE(w.optAMPM[1]->isChecked());
   Type(w.cmbPerson, QStringLiteral("Ra"));
   EXPECT_EQ(w.cmbPerson->currentText(), QStringLiteral("Ra"));
-  EXPECT_EQ(w.txtBDate->displayText(), QStringLiteral("05/03/1980"));
+  EXPECT_EQ(w.txtBDate->displayText(), QStringLiteral("22/11/1988"));
+  EXPECT_EQ(w.lblHints->text(), QStringLiteral("If the Person is 'Ram', Press 'Enter' to update automatically."));
   Enter(w.cmbPerson);
   EXPECT_EQ(w.cmbPerson->currentText(), QStringLiteral("Ram"));
   EXPECT_EQ(w.txtBDate->displayText(), QStringLiteral("05/03/1980"));
@@ -209,15 +212,93 @@ TEST_F(LookupTest, TheFirstPersonByNameIsShownAndTypingANameFillsTheFrame) {
   Enter(w.cmbPerson);
   EXPECT_EQ(w.cmbPerson->currentText(), QStringLiteral("Zed"));
 
-  // Clearing the name shows the first person by name; an apostrophe is typed like any letter.
+  // Clearing the name fills nothing either; an apostrophe is typed like any letter.
   QTest::keyClicks(w.cmbPerson, QStringLiteral("\b\b\b"));
   EXPECT_EQ(w.cmbPerson->currentText(), QString());
-  EXPECT_EQ(w.txtBDate->displayText(), QStringLiteral("17/03/1965"));
-  Type(w.cmbPerson, QStringLiteral("Ram"));
+  EXPECT_EQ(w.txtBDate->displayText(), QStringLiteral("05/03/1980"));
   Type(w.cmbPerson, QStringLiteral("O'B"));
   EXPECT_EQ(w.cmbPerson->currentText(), QStringLiteral("O'B"));
+  EXPECT_EQ(w.txtBDate->displayText(), QStringLiteral("05/03/1980"));
+  Enter(w.cmbPerson);
+  EXPECT_EQ(w.cmbPerson->currentText(), QStringLiteral("O'Brien"));
   EXPECT_EQ(w.txtBDate->displayText(), QStringLiteral("17/03/1965"));
   EXPECT_TRUE(messages_.shown.isEmpty());
+}
+
+TEST_F(LookupTest, TypingANameNeverOverwritesWhatTheUserChanged) {
+  Start();
+  frmLogin& w = *login_;
+  main_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main_.get()));
+  Type(w.cmbPerson, QStringLiteral("Ram"));
+  ASSERT_EQ(w.txtBDate->displayText(), QStringLiteral("05/03/1980"));
+  // The date edited by the keyboard.
+  w.txtBDate->setFocus(Qt::TabFocusReason);
+  w.txtBDate->selectAll();
+  QTest::keyClicks(w.txtBDate, QStringLiteral("06031981"));
+  w.cmbPerson->setFocus(Qt::TabFocusReason);
+  const QString edited = QStringLiteral("06/03/1981");
+  ASSERT_EQ(w.txtBDate->displayText(), edited);
+  const QString keptHint = QStringLiteral("The fields keep your changes. Press 'Enter' to load the stored details of "
+                                          "'%1' in their place.");
+
+  // A space typed and taken back, another stored name in full, the first letters of one:
+  // the edited date stays.
+  QTest::keyClick(w.cmbPerson, Qt::Key_End);
+  QTest::keyClick(w.cmbPerson, Qt::Key_Space);
+  QTest::keyClick(w.cmbPerson, Qt::Key_Backspace);
+  EXPECT_EQ(w.cmbPerson->currentText(), QStringLiteral("Ram"));
+  EXPECT_EQ(w.txtBDate->displayText(), edited);
+  EXPECT_EQ(w.lblHints->text(), keptHint.arg(QStringLiteral("Ram")));
+  Type(w.cmbPerson, QStringLiteral("Sita"));
+  EXPECT_EQ(w.txtBDate->displayText(), edited);
+  EXPECT_EQ(w.lblHints->text(), keptHint.arg(QStringLiteral("Sita")));
+  // Leaving the name for the next field is no pick: it loads nothing either.
+  QTest::keyClick(w.cmbPerson, Qt::Key_Tab);
+  EXPECT_EQ(w.txtBDate->displayText(), edited);
+  w.cmbPerson->setFocus(Qt::TabFocusReason);
+  Type(w.cmbPerson, QStringLiteral("O'B"));
+  EXPECT_EQ(w.txtBDate->displayText(), edited);
+  EXPECT_EQ(w.lblHints->text(), QStringLiteral("If the Person is 'O'Brien', Press 'Enter' to update automatically."));
+  // Enter loads the stored person over the edit; after that typing fills again.
+  Enter(w.cmbPerson);
+  EXPECT_EQ(w.cmbPerson->currentText(), QStringLiteral("O'Brien"));
+  EXPECT_EQ(w.txtBDate->displayText(), QStringLiteral("17/03/1965"));
+  Type(w.cmbPerson, QStringLiteral("Ram"));
+  EXPECT_EQ(w.txtBDate->displayText(), QStringLiteral("05/03/1980"));
+
+  // Any field the user changes counts: the sex, the place picked, the correction chosen.
+  for (const std::function<void()>& change : std::initializer_list<std::function<void()>>{
+           [&w] { w.optMF[1]->click(); }, [&w] { Pick(w.cmbCity, QStringLiteral("Ujjain")); },
+           [&w] { Pick(w.cmbTimeCorr, QStringLiteral("War Time")); },
+           [&w] {
+             w.TextNS->selectAll();
+             QTest::keyClicks(w.TextNS, QStringLiteral("s"));
+           }}) {
+    Type(w.cmbPerson, QStringLiteral("O'Brien"));
+    Type(w.cmbPerson, QStringLiteral("Ram"));
+    ASSERT_EQ(w.txtBDate->displayText(), QStringLiteral("05/03/1980"));
+    change();
+    const QString place = Place() + w.cmbCity->currentText() + w.cmbTimeCorr->currentText();
+    Type(w.cmbPerson, QStringLiteral("O'Brien"));
+    EXPECT_EQ(w.txtBDate->displayText(), QStringLiteral("05/03/1980"));
+    EXPECT_EQ(Place() + w.cmbCity->currentText() + w.cmbTimeCorr->currentText(), place);
+    // A pick from the list loads, as Enter does.
+    Pick(w.cmbPerson, QStringLiteral("O'Brien"));
+    EXPECT_EQ(w.txtBDate->displayText(), QStringLiteral("17/03/1965"));
+  }
+
+  // Saved, the edit is the stored person: typing the name fills from it again.
+  w.txtBDate->setFocus(Qt::TabFocusReason);
+  w.txtBDate->selectAll();
+  QTest::keyClicks(w.txtBDate, QStringLiteral("18031965"));
+  messages_.answers = {MessageSink::Choice::Yes};
+  Click("Save");
+  EXPECT_EQ(messages_.shown.size(), 1);
+  Type(w.cmbPerson, QStringLiteral("Ram"));
+  EXPECT_EQ(w.txtBDate->displayText(), QStringLiteral("05/03/1980"));
+  Type(w.cmbPerson, QStringLiteral("O'Brien"));
+  EXPECT_EQ(w.txtBDate->displayText(), QStringLiteral("18/03/1965"));
 }
 
 TEST_F(LookupTest, AStoredHalfOfTheDayOutsideAmAndPmFollowsTheHour) {
@@ -441,6 +522,7 @@ TEST_F(LookupTest, SaveAddsOrOverwritesAndDeleteTakesOneRow) {
   // A stored name: its first row is overwritten, none is added (the user said Yes).
   Type(w.cmbPerson, QStringLiteral("Sita"));
   w.txtBTime->setText(QStringLiteral("18.45"));
+  messages_.answers = {MessageSink::Choice::Yes};
   Click("Save");
   ASSERT_EQ(messages_.shown.size(), 1);
   messages_.shown.clear();
@@ -449,6 +531,7 @@ TEST_F(LookupTest, SaveAddsOrOverwritesAndDeleteTakesOneRow) {
   EXPECT_EQ(w.cmbPerson->count(), 6);
 
   // Delete: one Sita goes, the other stays listed (the user said Yes).
+  messages_.answers = {MessageSink::Choice::Yes};
   Click("Delete");
   ASSERT_EQ(messages_.shown.size(), 1);
   messages_.shown.clear();
@@ -467,6 +550,7 @@ TEST_F(LookupTest, SaveAddsOrOverwritesAndDeleteTakesOneRow) {
   // The last person: the lists empty and the fields take their empty values.
   state_.MainDatabase->Execute(QStringLiteral("DELETE FROM Person WHERE Name <> 'Ram'"));
   Type(w.cmbPerson, QStringLiteral("Ram"));
+  messages_.answers = {MessageSink::Choice::Yes};
   Click("Delete");
   ASSERT_EQ(messages_.shown.size(), 1);
   messages_.shown.clear();
@@ -575,6 +659,7 @@ TEST_F(LookupTest, ApostrophesAreTypedSavedAndFoundAgain) {
   Type(w.cmbPerson, QStringLiteral("Ram"));
   ASSERT_EQ(w.cmbCity->currentText(), QStringLiteral("New Delhi"));
   Type(w.cmbPerson, QStringLiteral("Siobhan O'C"));
+  Enter(w.cmbPerson);
   EXPECT_EQ(w.txtBDate->displayText(), QStringLiteral("02/09/1990"));
   EXPECT_EQ(w.cmbCity->currentText(), QStringLiteral("Coeur d'Alene"));
   EXPECT_EQ(w.cmbCountry->currentText(), QStringLiteral("Cote d'Ivoire"));
@@ -588,11 +673,12 @@ TEST_F(LookupTest, AFieldThatCannotBeStoredIsToldAndNothingIsWritten) {
   w.txtBDate->setText(QString());
   Click("Save");
   ASSERT_EQ(messages_.shown.size(), 1);
-  EXPECT_EQ(messages_.shown[0].title, QStringLiteral("Person Not Saved"));
+  EXPECT_EQ(messages_.shown[0].title, QStringLiteral("Invalid Date"));
   EXPECT_EQ(messages_.shown[0].icon, MessageSink::Icon::Exclamation);
   EXPECT_EQ(Column(QStringLiteral("SELECT Year FROM Person WHERE Name = 'Ram'")), QStringList{"1980"});
   // The screen goes on: a good date saves (over Ram's other date, the user said Yes).
   w.txtBDate->setText(QStringLiteral("05/03/1981"));
+  messages_.answers = {MessageSink::Choice::Yes};
   Click("Save");
   EXPECT_EQ(Column(QStringLiteral("SELECT Year FROM Person WHERE Name = 'Ram'")), QStringList{"1981"});
   ASSERT_EQ(messages_.shown.size(), 2);

@@ -246,10 +246,16 @@ TEST_F(NavigationTest, AnIndexOutsideTheListShowsNothingButStillCaptions) {
     EXPECT_EQ(Shown(), nullptr) << index;
     EXPECT_EQ(main_->windowTitle(), QStringLiteral("Vantrel-Shodash Kundlis-3")) << index;
   }
-  // A run that ends with topic 0 shows its page; the caption names the combo's topic.
-  modNavigate::ShowTopic(0);
-  EXPECT_EQ(ShownForm(), QStringLiteral("frmHoroReckoner"));
-  EXPECT_EQ(main_->windowTitle(), QStringLiteral("Vantrel-Shodash Kundlis-3"));
+  // A run that ends with topic 0 shows its page and chooses its topic: the combo and the
+  // caption name the page on screen, after the transit view too, where no topic was chosen.
+  for (bool transits : {false, true}) {
+    Choose(5);
+    if (transits) navigation_->ShowTransits();
+    modNavigate::ShowTopic(0);
+    EXPECT_EQ(ShownForm(), QStringLiteral("frmHoroReckoner")) << transits;
+    EXPECT_EQ(main_->cmbTopic->currentIndex(), 0) << transits;
+    EXPECT_EQ(main_->windowTitle(), QStringLiteral("Vantrel-Quick View")) << transits;
+  }
   // Clearing the combo chooses nothing.
   main_->cmbTopic->setCurrentIndex(-1);
   EXPECT_EQ(ShownForm(), QStringLiteral("frmHoroReckoner"));
@@ -583,14 +589,15 @@ TEST_F(YearSelectorTest, TheUpDownStepsWithinTheListAndTypingChangesNothing) {
   GenerateVarshaphala(98);
   QSpinBox* ud = main_->udYear;
   QComboBox* years = main_->cmbYear;
-  ud->stepBy(-1);  // down: the later year
+  ud->stepBy(1);  // up: the later year
   EXPECT_EQ(years->currentIndex(), 99);
-  ud->stepBy(-1);
+  EXPECT_EQ(years->currentText(), QString::number(years->itemText(0).toInt() + 99));
+  ud->stepBy(1);
   EXPECT_EQ(years->currentIndex(), 99);
-  ud->stepBy(1);  // up: the earlier year
+  ud->stepBy(-1);  // down: the earlier year
   EXPECT_EQ(years->currentIndex(), 98);
   years->setCurrentIndex(0);
-  ud->stepBy(1);
+  ud->stepBy(-1);
   EXPECT_EQ(years->currentIndex(), 0);
   EXPECT_EQ(ud->value(), 0);
 

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMovie>
 #include <QPointer>
 #include <QProgressBar>
@@ -22,6 +23,7 @@
 #include "shell/frmAbout.h"
 #include "shell/frmMessage.h"
 #include "shell/MuhurthaBusyWindow.h"
+#include "shell/QtMessageSink.h"
 #include "shell/frmStatus.h"
 #include "support/ProgramFixture.h"
 #include "shell/WindowTestSupport.h"
@@ -78,6 +80,37 @@ TEST(clsHints, PostsHintTextsIntoCaptions) {
   EXPECT_THROW(hints.PostHints(27, &label), std::out_of_range);
   EXPECT_THROW(hints.PostHints(0, &label), std::out_of_range);
   EXPECT_EQ(label.text(), QStringLiteral("The person's details have been saved."));
+}
+
+TEST(QtMessageSinkTest, AQuestionOpensOnTheAnswerThatChangesNothing) {
+  using B = MessageSink::Buttons;
+  using C = MessageSink::Choice;
+  const struct {
+    B buttons;
+    C enter;  // what Enter on the box as it opens answers
+  } cases[] = {{B::YesNo, C::No},           {B::YesNoCancel, C::No}, {B::OkCancel, C::Cancel},
+               {B::RetryCancel, C::Cancel}, {B::Ok, C::Ok}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.buttons));
+    QtMessageSink sink;
+    QString focused;
+    std::function<void()> answer = [&focused, &answer] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) {
+        QTimer::singleShot(10, answer);
+        return;
+      }
+      // The default button is the one focused: Enter and Space both answer with it.
+      if (box->focusWidget() && box->focusWidget() == box->defaultButton()) focused = box->defaultButton()->text();
+      QTest::keyClick(box, Qt::Key_Return);
+    };
+    QTimer::singleShot(0, answer);
+    EXPECT_EQ(sink.Show({QStringLiteral("Replace Person"), QStringLiteral("Replace it?"),
+                         MessageSink::Icon::Question, c.buttons}),
+              c.enter);
+    EXPECT_FALSE(focused.isEmpty()) << "the default button has the focus";
+    EXPECT_EQ(MessageSink::DefaultChoice(c.buttons), c.enter);
+  }
 }
 
 TEST_F(WindowTest, MessageBoxChoiceIsRememberedAndCarriesOver) {

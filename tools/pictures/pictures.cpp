@@ -6,8 +6,10 @@
 // exports it, to Horoscope-A4.pdf and Horoscope-Letter.pdf, and the Marriage report to
 // Marriage-A4.pdf, so that the paper output can be looked at too. messages.tsv beside the
 // pictures lists each message box that came up and each step of a page that failed, against
-// the picture being made.
-//   vantrel_pictures OUTDIR [BIRTHS.tsv]
+// the picture being made. First of all, the entry screen is walked by the keyboard alone from
+// its empty form to a person saved and cast, a picture at each step (Keyboard/); with
+// --keyboard only that walk is drawn.
+//   vantrel_pictures OUTDIR [BIRTHS.tsv | --keyboard]
 // The program folder is copied first, so nothing the windows store reaches the build's own.
 #include <QApplication>
 #include <QComboBox>
@@ -23,7 +25,9 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextStream>
+#include <QToolButton>
 #include <QWizard>
 #include <clocale>
 #include <cstdio>
@@ -77,7 +81,7 @@ QString Cell(QString text) {
 }
 
 // The pictures' folder, and what came up while each picture was made. Message boxes are
-// answered as the tests answer them (OK, or Yes to a question) and noted.
+// answered as the tests answer them (with the box's default button) and noted.
 class Album : public RecordingMessageSink {
  public:
   explicit Album(const QString& folder) : root_(folder), log_(root_.filePath(QStringLiteral("messages.tsv"))) {
@@ -408,13 +412,79 @@ void DrawSettingsWindows(Program& program, Album& pictures) {
   }
 }
 
+// The entry screen from its empty form to a person saved and the report cast, by the keys
+// alone; a picture of the screen after each step, the report at the end.
+void WalkByKeyboard(Program& program, Album& pictures) {
+  frmLogin& w = program.Login();
+  mdiMother& main = program.Main();
+  main.activateWindow();
+  if (!QTest::qWaitForWindowActive(&main)) pictures.Note(QStringLiteral("not active"), QStringLiteral("keys go nowhere"));
+  int n = 0;
+  auto key = [](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    if (QWidget* focused = QApplication::focusWidget()) QTest::keyClick(focused, k, modifiers);
+    Settle();
+  };
+  auto type = [](const QString& text) {
+    if (QWidget* focused = QApplication::focusWidget()) QTest::keyClicks(focused, text);
+    Settle();
+  };
+  auto picture = [&](const QString& step, QWidget* window) {
+    // The control with the keyboard: a list for its line, a toolbar button by its command.
+    QWidget* focused = QApplication::focusWidget();
+    QString name = focused ? focused->objectName() : QStringLiteral("nothing");
+    if (focused && focused->parentWidget() && focused->parentWidget()->inherits("QComboBox")) {
+      name = focused->parentWidget()->objectName();
+    } else if (auto* button = qobject_cast<QToolButton*>(focused); button && button->defaultAction()) {
+      name = button->defaultAction()->objectName();
+    }
+    pictures.Begin(QStringLiteral("Keyboard/%1-%2.png").arg(++n, 2, 10, QLatin1Char('0')).arg(FileSafe(step)));
+    pictures.Note(QStringLiteral("keyboard"), QStringLiteral("%1; the keys go to %2").arg(step, name));
+    pictures.Save(window);
+  };
+  Settle();
+  picture(QStringLiteral("empty form"), &w);
+  // From wherever the keyboard starts, Tab comes round to the name.
+  for (int k = 0; k < 40 && !w.cmbPerson->hasFocus(); ++k) key(Qt::Key_Tab);
+  type(QStringLiteral("Asha Verma"));
+  picture(QStringLiteral("name typed"), &w);
+  key(Qt::Key_Tab);
+  key(Qt::Key_Right);
+  picture(QStringLiteral("female chosen by arrow"), &w);
+  key(Qt::Key_Tab);
+  type(QStringLiteral("14021990"));
+  key(Qt::Key_Tab);
+  type(QStringLiteral("1845"));
+  picture(QStringLiteral("date and time typed"), &w);
+  key(Qt::Key_Tab);
+  picture(QStringLiteral("the half of the day follows the hour"), &w);
+  key(Qt::Key_Tab);
+  type(QStringLiteral("Ujj"));
+  picture(QStringLiteral("place typed"), &w);
+  key(Qt::Key_Return);
+  picture(QStringLiteral("Enter completes the place"), &w);
+  for (int k = 0; k < 6; ++k) key(Qt::Key_Tab);
+  picture(QStringLiteral("Tab through country and coordinates to GMT"), &w);
+  for (int k = 0; k < 3; ++k) key(Qt::Key_Tab);
+  picture(QStringLiteral("Tab to Save Person"), &w);
+  key(Qt::Key_Space);
+  picture(QStringLiteral("Space saves the person"), &w);
+  for (int k = 0; k < 20 && !w.cmdGenerate->hasFocus(); ++k) key(Qt::Key_Tab);
+  picture(QStringLiteral("Tab on to Generate"), &w);
+  key(Qt::Key_Return);
+  picture(QStringLiteral("Enter casts the chart"), &main);
+  main.mnuEntry_Click();
+  Settle();
+}
+
 int Run(const QString& out, const QString& birthsFile) {
-  const QList<BirthRow> births = BirthTable::Read(birthsFile);
+  const bool keyboardOnly = birthsFile == QLatin1String("--keyboard");
+  const QList<BirthRow> births = keyboardOnly ? QList<BirthRow>{} : BirthTable::Read(birthsFile);
   Album pictures(out);
   album = &pictures;
   qtHandler = qInstallMessageHandler(NoteWarnings);
   {
     Program program(pictures);
+    WalkByKeyboard(program, pictures);
     for (int i = 0; i < births.size(); ++i) {
       const QString folder = QStringLiteral("%1 %2").arg(i + 1).arg(FileSafe(births[i].name));
       for (const Mode& mode : {Mode{1, "Horoscope"}, Mode{4, "Varshaphala"}}) {
@@ -436,7 +506,7 @@ int Run(const QString& out, const QString& birthsFile) {
       DrawReport(program, pictures, FileSafe(boy.name + QStringLiteral(" and ") + girl.name), Mode{2, "Marriage"}, boy,
                  {{"Marriage-A4.pdf", QPageSize::A4}});
     }
-    DrawSettingsWindows(program, pictures);
+    if (!keyboardOnly) DrawSettingsWindows(program, pictures);
   }
   qInstallMessageHandler(qtHandler);
   album = nullptr;
@@ -454,7 +524,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Vantrel"));
   const QStringList args = QCoreApplication::arguments();
   if (args.size() < 2 || args.size() > 3) {
-    std::fputs("usage: vantrel_pictures OUTDIR [BIRTHS.tsv]\n", stderr);
+    std::fputs("usage: vantrel_pictures OUTDIR [BIRTHS.tsv | --keyboard]\n", stderr);
     return 2;
   }
   try {

@@ -60,7 +60,9 @@ frmTest::Hooks DesktopHooks() {
     return table;
   };
   hooks.confirm = [](QWidget* owner, const QString& question) {
-    return QMessageBox::question(owner, QStringLiteral("Testing Form"), question) == QMessageBox::Yes;
+    // Each question leads to files being rewritten: Enter answers No.
+    return QMessageBox::question(owner, QStringLiteral("Testing Form"), question,
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
   };
   hooks.tell = [](QWidget* owner, const QString& text) {
     QMessageBox::information(owner, QStringLiteral("Testing Form"), text);
