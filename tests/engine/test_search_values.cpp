@@ -8,7 +8,7 @@
 #include <QString>
 #include <cmath>
 #include <functional>
-#include <limits>
+#include <stdexcept>
 
 #include "engine/Functions.h"
 #include "engine/gochara.h"
@@ -83,6 +83,49 @@ TEST(SearchValues, EveryMomentIsAsTheWholeChartSearchFoundIt) {
   std::vector<double> tolerances(9, 0.0);
   for (int s = 0; s < 4; ++s) tolerances.insert(tolerances.end(), {1.0, 1e-9, 1e-9});
   ExpectSameAsTable(QStringLiteral(VANTREL_TESTS_DIR "/engine/values/search_moments.tsv"), rows, tolerances);
+}
+
+// What a search reads at a step is what a whole chart cast at that moment holds: every body,
+// under every kind of ayanamsha and both node modes, with a time correction and to the
+// second.
+TEST(SearchValues, AFollowedBodyStandsWhereTheCastChartPutsIt) {
+  const struct {
+    int ayanType;
+    int nodeMode;
+    const char* correction;
+    bool toTheSecond;
+  } settingsCases[] = {
+      {1, 1, "", false},  {3, 2, "", false},      {15, 1, "", false}, {13, 1, "", false},
+      {2, 2, "+00.45", true}, {9, 1, "-01.30", false}, {0, 1, "", true},
+  };
+  for (const auto& c : settingsCases) {
+    MemorySettingsStore settings;
+    settings.Save(QStringLiteral("Init"), QStringLiteral("AyanType"), QString::number(c.ayanType));
+    settings.Save(QStringLiteral("Init"), QStringLiteral("CustAyan"), QStringLiteral("23.15"));
+    settings.Save(QStringLiteral("Init"), QStringLiteral("RahuKetuMode"), QString::number(c.nodeMode));
+    RecordingMessageSink messages;
+    for (const Birth& birth : kWideBirths) {
+      clsPlanets chart(settings, messages);
+      FillBirth(chart.Person(), birth);
+      chart.Person().setseconds(37);
+      chart.Person().setTimeCorr(QString::fromLatin1(c.correction));
+      chart.setCastsToTheSecond(c.toTheSecond);
+      chart.Calculate();
+      for (int body = 0; body <= 12; ++body) {
+        const clsPlanets::BodyMotion followed = chart.FollowBody(body);
+        EXPECT_EQ(followed.longitude, chart.LysPlnt(body)) << c.ayanType << " " << birth.year << " body " << body;
+        EXPECT_EQ(followed.hourly, chart.PlanetSpeed(body)) << c.ayanType << " " << birth.year << " body " << body;
+        EXPECT_EQ(chart.LongitudeOfRecord(body), followed.longitude);
+      }
+    }
+  }
+  MemorySettingsStore settings;
+  RecordingMessageSink messages;
+  clsPlanets chart(settings, messages);
+  EXPECT_THROW(chart.FollowBody(13), std::out_of_range);
+  EXPECT_THROW(chart.LongitudeOfRecord(-1), std::out_of_range);
+  // An empty record is refused as a calculation refuses it.
+  EXPECT_THROW(chart.FollowBody(1), ConversionError);
 }
 
 }  // namespace
