@@ -37,16 +37,9 @@ double Clock(const QString& text) { return Numeric::NumberFromText(text); }
 double Seconds(const OleDate& moment) { return std::round(moment.Days() * 86400.0); }
 
 TEST(SearchValues, EveryMomentIsAsTheWholeChartSearchFoundIt) {
-  MemorySettingsStore settings;
-  RecordingMessageSink messages;
-  std::vector<ValueRow> rows;
-  const std::vector<Birth> births = WideAndRandomBirths();
-  for (std::size_t i = 0; i < births.size(); ++i) {
-    clsPlanets chart(settings, messages);
-    FillBirth(chart.Person(), births[i]);
-    chart.Calculate();
-    ValueRow row{QString::number(i), {}};
-    auto add = [&row](const std::function<double()>& compute) { row.values.push_back(Guarded(compute)); };
+  const std::vector<ValueRow> rows = RowsOfCastBirths([](clsPlanets& chart) {
+    std::vector<double> row;
+    auto add = [&row](const std::function<double()>& compute) { row.push_back(Guarded(compute)); };
     add([&] { return chart.SunRiseTime(); });
     add([&] { return chart.SunSetTime(); });
     add([&] { return Clock(Functions::FindSunRise(chart, -1)); });
@@ -78,8 +71,8 @@ TEST(SearchValues, EveryMomentIsAsTheWholeChartSearchFoundIt) {
       add([&] { return found ? found->LysPlnt(s.body) : kRefused; });
       add([&] { return found ? found->LysPlnt(7) : kRefused; });
     }
-    rows.push_back(std::move(row));
-  }
+    return row;
+  });
   std::vector<double> tolerances(9, 0.0);
   for (int s = 0; s < 4; ++s) tolerances.insert(tolerances.end(), {1.0, 1e-9, 1e-9});
   ExpectSameAsTable(QStringLiteral(VANTREL_TESTS_DIR "/engine/values/search_moments.tsv"), rows, tolerances);

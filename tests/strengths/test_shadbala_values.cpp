@@ -17,28 +17,21 @@
 namespace {
 
 TEST(ShadbalaValues, EveryStrengthIsAsBefore) {
-  MemorySettingsStore settings;
-  RecordingMessageSink messages;
-  std::vector<ValueRow> rows;
-  const std::vector<Birth> births = WideAndRandomBirths();
-  for (std::size_t i = 0; i < births.size(); ++i) {
-    clsPlanets chart(settings, messages);
-    FillBirth(chart.Person(), births[i]);
-    chart.Calculate();
+  const std::vector<ValueRow> rows = RowsOfCastBirths([](clsPlanets& chart) {
     clsShadBala model(chart);
-    ValueRow row{QString::number(i), {}};
+    std::vector<double> row;
     // The totals gather every part; the parts that hang on the searches are kept apart too.
     for (int planet = 1; planet <= 7; ++planet) {
       const auto number = [](const QString& text) { return Numeric::NumberFromText(text); };
-      row.values.insert(row.values.end(),
+      row.insert(row.end(),
                         {number(model.TotalShadBala(planet)), number(model.SBKaalaBala(planet)),
                          number(model.SBTriBhagaBala(planet)), number(model.SBVaraBala(planet)),
                          number(model.SBHoraBala(planet)), number(model.VarshaBala(planet)),
                          number(model.MaasBala(planet))});
     }
-    row.values.push_back(model.GetTriBhaga());
-    rows.push_back(std::move(row));
-  }
+    row.push_back(model.GetTriBhaga());
+    return row;
+  });
   ExpectSameAsTable(QStringLiteral(VANTREL_TESTS_DIR "/strengths/values/shadbala.tsv"), rows,
                     std::vector<double>(7 * 7 + 1, 1e-9));
 }

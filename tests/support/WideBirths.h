@@ -6,10 +6,15 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "support/Births.h"
 #include "support/RandomBirths.h"
+#include "support/ValueTable.h"
+#include "engine/planets.h"
+#include "platform/MemorySettingsStore.h"
+#include "platform/RecordingMessageSink.h"
 
 inline const std::array<Birth, 24> kWideBirths = {{
     {.day = 27, .month = 7, .year = 1965, .hour = 13, .minutes = 20, .gmt = "5.5", .latDeg = 28, .latMT = 38,
@@ -69,4 +74,20 @@ inline std::vector<Birth> WideAndRandomBirths() {
   const std::vector<Birth> drawn = RandomBirths(1000, 20261214);
   births.insert(births.end(), drawn.begin(), drawn.end());
   return births;
+}
+
+// One row per birth of WideAndRandomBirths, labelled with its index: each birth is cast on a
+// fresh chart with default settings, and `values` reads what the row holds from it.
+inline std::vector<ValueRow> RowsOfCastBirths(const std::function<std::vector<double>(clsPlanets&)>& values) {
+  MemorySettingsStore settings;
+  RecordingMessageSink messages;
+  std::vector<ValueRow> rows;
+  const std::vector<Birth> births = WideAndRandomBirths();
+  for (std::size_t i = 0; i < births.size(); ++i) {
+    clsPlanets chart(settings, messages);
+    FillBirth(chart.Person(), births[i]);
+    chart.Calculate();
+    rows.push_back({QString::number(i), values(chart)});
+  }
+  return rows;
 }
