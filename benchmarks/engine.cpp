@@ -6,7 +6,6 @@
 
 #include <QString>
 #include <functional>
-#include <random>
 #include <vector>
 
 #include "engine/planets.h"
@@ -14,34 +13,13 @@
 #include "platform/RecordingMessageSink.h"
 #include "platform/SwissEphemeris.h"
 #include "support/Births.h"
+#include "support/RandomBirths.h"
 
 namespace {
 
-// A few thousand births spread over 1900-2100 and over both hemispheres and both sides of
-// Greenwich, each with the standard time of its longitude. The seed is fixed, so every run
-// casts the same list.
+// A few thousand births; the seed is fixed, so every run casts the same list.
 const std::vector<Birth>& ManyBirths() {
-  static const std::vector<Birth> births = [] {
-    std::mt19937 random(20240611);
-    auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-    std::vector<Birth> list(4096);
-    for (Birth& b : list) {
-      b.year = between(1900, 2100);
-      b.month = between(1, 12);
-      b.day = between(1, 28);
-      b.hour = between(0, 23);
-      b.minutes = between(0, 59);
-      b.latDeg = between(0, 59);
-      b.latMT = between(0, 59);
-      b.ns = between(0, 1) ? QStringLiteral("N") : QStringLiteral("S");
-      b.longDeg = between(0, 179);
-      b.longMT = between(0, 59);
-      b.ew = between(0, 1) ? QStringLiteral("E") : QStringLiteral("W");
-      const int zone = (b.longDeg + 7) / 15;
-      b.gmt = QString::number(b.ew == QStringLiteral("E") ? zone : -zone);
-    }
-    return list;
-  }();
+  static const std::vector<Birth> births = RandomBirths(4096, 20240611);
   return births;
 }
 

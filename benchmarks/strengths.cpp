@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How long a new Shadbala model takes to give the totals of the seven planets, as the
 // dashboard's strength bars ask for them, and how long the model kept for a chart takes to
-// give them again. The sunrise, sunset and solar year and month searches dominate a new
-// model; the whole should stay under 3 ms.
+// give them again. A new model runs the sunrise, sunset and solar year and month searches,
+// which follow the Sun or the Lagna alone; the whole should stay under 1 ms.
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "engine/planets.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingMessageSink.h"
 #include "strengths/shadbala.h"
 #include "support/Births.h"
+#include "support/RandomBirths.h"
 
 namespace {
 
@@ -24,18 +27,24 @@ struct Birth1987 {
   }
 };
 
-// Warm: a new model on a freshly calculated chart each time.
+// Warm process, a new birth each round: a new model on a chart just calculated, so no
+// sunrise, sunset or first day of a search before helps, nor the library's memory of the
+// last moment. Casting the chart is not counted.
 void BM_ShadBalaTotals(benchmark::State& state) {
-  Birth1987 birth;
+  const std::vector<Birth> births = RandomBirths(1024, 20261212);
+  MemorySettingsStore settings;
+  RecordingMessageSink messages;
+  std::size_t next = 0;
   for (auto _ : state) {
-    // A fresh chart of the same birth each time, so that no sunrise or sunset is kept.
     state.PauseTiming();
-    birth.chart.Calculate();
+    clsPlanets chart(settings, messages);
+    FillBirth(chart.Person(), births[next++ % births.size()]);
+    chart.Calculate();
     state.ResumeTiming();
-    clsShadBala model(birth.chart);
+    clsShadBala model(chart);
     for (int planet = 1; planet <= 7; ++planet) benchmark::DoNotOptimize(model.TotalShadBala(planet));
   }
-  state.SetLabel("goal: under 3 ms");
+  state.SetLabel("goal: under 1 ms");
 }
 BENCHMARK(BM_ShadBalaTotals)->Unit(benchmark::kMillisecond);
 

@@ -1,28 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How long one year of Varshaphala takes as its pages need it: the annual chart cast from the
 // year table, the Patyayini and both Mudda dashas, the Panchavargiya and Dwadashavargiya
-// balas and the Harsha bala of the seven planets. Choosing a year should stay under 5 ms.
+// balas and the Harsha bala of the seven planets. Choosing a year should stay under 1 ms.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
 #include <memory>
+#include <vector>
 
 #include "engine/planets.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingMessageSink.h"
 #include "support/Births.h"
+#include "support/RandomBirths.h"
 #include "varshaphala/AnnualChart.h"
 #include "varshaphala/Varsha.h"
 #include "varshaphala/VarshaDashas.h"
 
 namespace {
 
+// Warm process, a new birth and another year each round; casting the natal chart is not
+// counted.
 void BM_VarshaphalaYear(benchmark::State& state) {
+  const std::vector<Birth> births = RandomBirths(1024, 20261213);
   MemorySettingsStore settings;
   RecordingMessageSink messages;
-  auto natal = std::make_shared<clsPlanets>(settings, messages);
-  FillBirth(natal->Person(), {.day = 1, .month = 1, .year = 2000, .hour = 12, .gmt = QStringLiteral("5.5")});
-  natal->Calculate();
   auto annual = std::make_shared<clsPlanets>(settings, messages);
   QFile file(QStringLiteral(VANTREL_PROGRAM_DIR "/EPHE/COMMON/CONYEAR.DAT"));
   if (!file.open(QIODevice::ReadOnly)) {
@@ -31,7 +33,13 @@ void BM_VarshaphalaYear(benchmark::State& state) {
   }
   const std::optional<QString> table = QString::fromLatin1(file.readAll());
   int years = 0;
+  std::size_t next = 0;
   for (auto _ : state) {
+    state.PauseTiming();
+    auto natal = std::make_shared<clsPlanets>(settings, messages);
+    FillBirth(natal->Person(), births[next++ % births.size()]);
+    natal->Calculate();
+    state.ResumeTiming();
     years = years % 99 + 1;
     AnnualChart::VarshaCast cast = AnnualChart::Cast(natal, annual, years, table, messages);
     clsVarsha& varsha = *cast.varsha;
@@ -46,7 +54,7 @@ void BM_VarshaphalaYear(benchmark::State& state) {
     sum += varsha.Varsheswara();
     benchmark::DoNotOptimize(sum);
   }
-  state.SetLabel("goal: under 5 ms");
+  state.SetLabel("goal: under 1 ms");
 }
 BENCHMARK(BM_VarshaphalaYear)->Unit(benchmark::kMillisecond);
 

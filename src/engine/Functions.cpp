@@ -176,11 +176,9 @@ QString SunHorizonTime(const clsPlanets& chart, int days, int hour, int minutes,
   record.setHour(hour);
   record.setMinutes(minutes);
   if (days != 0) record.AddDays(days);
-  work->Calculate();
-  const double sun = work->LysPlnt(1);
+  const double sun = work->LongitudeOfRecord(1);
   clsGochara search;
-  const std::shared_ptr<clsPlanets> found = search.Gochara(0, opposite ? WrapDegrees(sun + 180.0) : sun, 9.0, *work);
-  return found->Person().GetBirthTime();
+  return search.Moment(0, opposite ? WrapDegrees(sun + 180.0) : sun, 9.0, *work).GetBirthTime();
 }
 
 }  // namespace

@@ -51,6 +51,18 @@ clsGochara::MotionLimits clsGochara::LimitsOf(int body) {
 
 std::shared_ptr<clsPlanets> clsGochara::Gochara(int body, double WantedDeg, double AccuToMinute,
                                                 const clsPlanets& BasePlanets) {
+  Follow(body, WantedDeg, AccuToMinute, BasePlanets);
+  // The callers read the chart at the moment reached: it is cast once, there.
+  GoPlanets->Calculate();
+  return GoPlanets;
+}
+
+const clsPerson& clsGochara::Moment(int body, double WantedDeg, double AccuToMinute, const clsPlanets& BasePlanets) {
+  Follow(body, WantedDeg, AccuToMinute, BasePlanets);
+  return GoPlanets->Person();
+}
+
+void clsGochara::Follow(int body, double WantedDeg, double AccuToMinute, const clsPlanets& BasePlanets) {
   if (body < 0 || body > 12) {
     throw std::invalid_argument("Gochara: body " + std::to_string(body) + " outside 0..12");
   }
@@ -60,10 +72,9 @@ std::shared_ptr<clsPlanets> clsGochara::Gochara(int body, double WantedDeg, doub
   body_ = body;
   wanted_ = WantedDeg;
   accuracy_ = AccuToMinute;
-  GoPlanets->Calculate();
+  motion_ = GoPlanets->FollowBody(body_);
   moves_ = 0;
   SearchStep();
-  return GoPlanets;
 }
 
 void clsGochara::ResetSearch() {
@@ -80,14 +91,16 @@ void clsGochara::SearchStep() {
     ++moves_;
     CalcStep();
     MoveTime();
-    GoPlanets->Calculate();
+    // Only the body sought is placed at each step: its place and its hour's motion, as a
+    // whole chart cast there would give them.
+    motion_ = GoPlanets->FollowBody(body_);
     // The last move is not tested: its chart is the answer either way.
     if (moves_ >= kLastMove) return;
     if (Arrived()) return;
   }
 }
 
-double clsGochara::Longitude() const { return GoPlanets->LysPlnt(body_); }
+double clsGochara::Longitude() const { return motion_.longitude; }
 
 bool clsGochara::Arrived() const {
   // Round the circle, so a wanted 0 (or 360) is reached from 359.9 as well as from 0.1.
@@ -106,9 +119,8 @@ void clsGochara::CalcStep() {
 
   factor_ = (step_ != 0 && previous_ && *previous_ != longitude) ? ObservedRate(longitude) : F;
 
-  // The speed of the Lagna costs a chart of its own; it is asked once per step. A body
-  // standing still has no rate of its own.
-  const double speed = GoPlanets->PlanetSpeed(body_);
+  // A body standing still has no rate of its own.
+  const double speed = motion_.hourly;
   const double g = speed == 0 ? F : std::fabs(60.0 / speed);
   const double d = std::fabs(minutesToGo_ / 60.0);
   const bool near = d < limits.NearRange;
@@ -129,7 +141,7 @@ void clsGochara::CalcStep() {
     }
   }
   if (body_ != kMars && factor_ > S) factor_ = S;
-  if (!IsNode(body_) && GoPlanets->RetroGrade(body_) && std::fabs(minutesToGo_) <= 120.0) factor_ *= 2.0;
+  if (!IsNode(body_) && Retrograde() && std::fabs(minutesToGo_) <= 120.0) factor_ *= 2.0;
   if (factor_ < 1) factor_ = ObservedRate(longitude);
   if (factor_ == 0) factor_ = F;
   if (factor_ < 1 && body_ == kMercury) factor_ = F;
@@ -141,6 +153,9 @@ void clsGochara::CalcStep() {
 
   previous_ = longitude;
 }
+
+// The Lagna is never retrograde; a body is while its hour's motion runs backward.
+bool clsGochara::Retrograde() const { return body_ != 0 && motion_.hourly < 0.0; }
 
 void clsGochara::MoveTime() { GoPlanets->Person().AddMinutes(step_); }
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-class clsPlanets;
+#include "engine/planets.h"
 
 class clsGochara {
  public:
@@ -15,7 +15,7 @@ class clsGochara {
   std::shared_ptr<clsPlanets> GoPlanets;
 
   // Copies the base chart's birth data into a new work chart and moves its birth time, step
-  // by step, recalculating it after each move, until the body (0 Lagna .. 12 Pluto) lies
+  // by step, placing the body anew after each move, until the body (0 Lagna .. 12 Pluto) lies
   // within AccuToMinute arc-minutes of WantedDeg, or until the 26th move. The base chart is
   // only read. The result's birth record holds the moment reached; nothing tells whether
   // the search arrived. Each step heads for the wanted longitude the short way round the
@@ -24,6 +24,10 @@ class clsGochara {
   // std::invalid_argument for another body number; failures of the calculation pass
   // through.
   std::shared_ptr<clsPlanets> Gochara(int body, double WantedDeg, double AccuToMinute, const clsPlanets& BasePlanets);
+  // The same search for callers that read only the moment reached: the work chart's birth
+  // record, which holds it. The work chart (GoPlanets) is left uncast; the steps follow the
+  // body alone either way.
+  const clsPerson& Moment(int body, double WantedDeg, double AccuToMinute, const clsPlanets& BasePlanets);
 
  private:
   // The search constants of a body, in minutes of time per degree and degrees.
@@ -34,6 +38,7 @@ class clsGochara {
   };
   static MotionLimits LimitsOf(int body);
 
+  void Follow(int body, double WantedDeg, double AccuToMinute, const clsPlanets& BasePlanets);
   void ResetSearch();
   void SearchStep();
   void CalcStep();
@@ -42,6 +47,7 @@ class clsGochara {
   // The minutes of time per degree that the last move showed; 0 before the first move.
   double ObservedRate(double longitude) const;
   double Longitude() const;
+  bool Retrograde() const;
 
   int body_ = 0;
   double wanted_ = 0;
@@ -51,4 +57,5 @@ class clsGochara {
   std::optional<double> previous_;    // the longitude when the last step was computed
   double factor_ = 0;                 // minutes of time per degree
   int moves_ = 0;
+  clsPlanets::BodyMotion motion_;     // the body where the work chart's record now stands
 };

@@ -70,6 +70,19 @@ class clsPlanets {
   // bhava begins, panchanga numbers and the varga table. The moment is taken from the birth
   // record, which must hold a real date and a GMTDIFF number, as Calculate takes it.
   void CastFromPositions(const ChartPositions& positions);
+  // One body followed through time without casting the chart, for the time searches: the
+  // sidereal longitude of body 0 (the Lagna) .. 12 at the birth record's moment, and its
+  // motion over the next hour in degrees (signed, the short way round; for the Lagna the
+  // forward arc), the same numbers LysPlnt and PlanetSpeed give after Calculate. The
+  // chart's results are left as they are. A refused record throws as Calculate throws;
+  // another body number throws std::out_of_range.
+  struct BodyMotion {
+    double longitude = 0;
+    double hourly = 0;
+  };
+  BodyMotion FollowBody(int body) const;
+  // The longitude alone; for the Lagna it spares the second reckoning an hour on.
+  double LongitudeOfRecord(int body) const;
 
   // The moment of the last calculation in UT, and in zone time (the entered clock time plus
   // the time correction); empty before the first.
@@ -741,6 +754,24 @@ class clsPlanets {
   // The moment of the record in UT and in zone time (entered plus correction). Throws
   // ConversionError naming the field that stops it.
   Moments TimeOfRecord() const;
+  // The same for another record, read with this chart's rule for seconds.
+  Moments TimeOf(const clsPerson& record) const;
+  ChartMoment ZoneOf(const clsPerson& record) const;
+  // Writes this record's moment (its correction applied), place and zone into another, as
+  // CopySettingTo does.
+  void CopyRecordTo(clsPerson& to) const;
+  // The ayanamsha a calculation at these moments subtracts; empty when it subtracts none.
+  std::optional<double> AyanamshaOf(const Moments& moments) const;
+  static double ObliquityAt(double centuries);
+  // Local apparent sidereal time in hours [0, 24) at a UT moment, at the record's place.
+  double LocalSiderealTime(const ChartMoment& ut) const;
+  // The tropical longitude of body 1..12 at an hour of the UT moment's date, as the store
+  // gets it.
+  double TropicalAt(int body, const ChartMoment& ut, double hourUT) const;
+  static double SiderealOf(double tropical, const std::optional<double>& ayanamsha);
+  double LagnaOfMoments(const Moments& moments) const;
+  // The motion from one longitude to another, reduced into (-180, 180].
+  static double MotionBetween(double from, double to);
   void SetMoments(const Moments& moments);
   void RunCalculation(const Moments& moments, const CastParts& parts);
   void CalcEphemerisPositions(const CastParts& parts);
@@ -784,7 +815,7 @@ class clsPlanets {
   mutable int calcModVarna_ = 0;
   mutable int calcModManglik_ = 0;
   int16_t langflag_ = 0;
-  std::unique_ptr<clsVakya> vakya_;
+  mutable std::unique_ptr<clsVakya> vakya_;  // made on first use by the Vakya ayanamsha
   double tithi_ = 0;
   double yoga_ = 0;
   double pada_ = 0;

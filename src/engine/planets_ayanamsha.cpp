@@ -62,33 +62,34 @@ std::optional<double> clsPlanets::AyanamshaAt(int type, const ChartMoment& ut, c
 void clsPlanets::LysAyan() { store_[13] = Lahiri(centuries_); }
 
 void clsPlanets::ApplyAyanamsha() {
-  const ChartMoment zone = ChartZoneTime();
+  const std::optional<double> a = AyanamshaOf({ut_.value_or(ChartZoneTime()), ChartZoneTime()});
+  if (a) SubtractAyanamsha(*a);
+  store_[13] = a.value_or(0.0);
+}
+
+std::optional<double> clsPlanets::AyanamshaOf(const Moments& moments) const {
+  const ChartMoment& zone = moments.zone;
   const int type = AyanType();
-  std::optional<double> a;
   switch (type) {
     case 13: {
       // A custom value that does not read as a number (still the input mask's blanks, say)
       // counts as none rather than stopping the calculation.
       const QString custom = settings_.Get(QStringLiteral("Init"), QStringLiteral("CustAyan"), QStringLiteral("00.00"));
       try {
-        a = Numeric::NumberFromText(custom);
+        return Numeric::NumberFromText(custom);
       } catch (const ConversionError&) {
-        a = 0;
+        return 0.0;
       }
-      break;
     }
     case 15:
       if (!vakya_) vakya_ = std::make_unique<clsVakya>(ephemeris_);
       vakya_->dtDay = zone.day;
       vakya_->dtMonth = zone.month;
       vakya_->dtYear = zone.year;
-      a = clsVakya::CalcVakyaAyanamsha(vakya_->FindKaliDin());
-      break;
+      return clsVakya::CalcVakyaAyanamsha(vakya_->FindKaliDin());
     default:
-      a = AyanamshaAt(type, ut_.value_or(zone), zone, ephemeris_);
+      return AyanamshaAt(type, moments.ut, zone, ephemeris_);
   }
-  if (a) SubtractAyanamsha(*a);
-  store_[13] = a.value_or(0.0);
 }
 
 void clsPlanets::SubtractAyanamsha(double a) {

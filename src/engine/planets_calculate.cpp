@@ -118,14 +118,16 @@ double clsPlanets::NumberField(const char* field, const QString& text) {
   }
 }
 
-ChartMoment clsPlanets::ZoneOfRecord() const {
-  clsPerson work = DateOnly(person_);
-  const int correction = Numeric::ToInt32(person_.TimeCorrHours() * 60.0);
+ChartMoment clsPlanets::ZoneOfRecord() const { return ZoneOf(person_); }
+
+ChartMoment clsPlanets::ZoneOf(const clsPerson& record) const {
+  clsPerson work = DateOnly(record);
+  const int correction = Numeric::ToInt32(record.TimeCorrHours() * 60.0);
   if (toTheSecond_) {
-    const int seconds = (person_.HourValue() * 60 + person_.MinutesValue() + correction) * 60 + person_.SecondsValue();
+    const int seconds = (record.HourValue() * 60 + record.MinutesValue() + correction) * 60 + record.SecondsValue();
     return MomentToTheSecond(work, AdjustOn(work, seconds / 3600.0));
   }
-  const double h = AdjustOn(work, (person_.HourValue() * 60 + person_.MinutesValue() + correction) / 60.0);
+  const double h = AdjustOn(work, (record.HourValue() * 60 + record.MinutesValue() + correction) / 60.0);
   const int total = Numeric::ToInt32(h * 60.0);
   ChartMoment m = MomentAt(work, 0);
   m.hour = total / 60;
@@ -133,8 +135,9 @@ ChartMoment clsPlanets::ZoneOfRecord() const {
   return m;
 }
 
-clsPlanets::Moments clsPlanets::TimeOfRecord() const {
-  const clsPerson& r = person_;
+clsPlanets::Moments clsPlanets::TimeOfRecord() const { return TimeOf(person_); }
+
+clsPlanets::Moments clsPlanets::TimeOf(const clsPerson& r) const {
   const double g = NumberField("GMTDIFF", r.GMTDIFF());
   if (r.MonthValue() < 1 || r.MonthValue() > 12) {
     throw ConversionError("Month: " + std::to_string(r.MonthValue()) + " is not a month");
@@ -151,7 +154,7 @@ clsPlanets::Moments clsPlanets::TimeOfRecord() const {
   h = AdjustOn(work, h + r.TimeCorrHours());
   Moments m;
   m.ut = toTheSecond_ ? MomentToTheSecond(work, h) : MomentAt(work, h);
-  m.zone = ZoneOfRecord();
+  m.zone = ZoneOf(r);
   return m;
 }
 
@@ -336,16 +339,19 @@ void clsPlanets::setPlanetLongi(int index, std::optional<double> value) {
 // ---- Copies ----
 
 void clsPlanets::CopySettingTo(clsPlanets& target) const {
+  CopyRecordTo(target.person_);
+  target.toTheSecond_ = toTheSecond_;
+}
+
+void clsPlanets::CopyRecordTo(clsPerson& to) const {
   const ChartMoment zone = ZoneOfRecord();
   const clsPerson& from = person_;
-  clsPerson& to = target.person_;
   to.setDay(zone.day);
   to.setMonth(zone.month);
   to.setYear(zone.year);
   to.setHour(zone.hour);
   to.setMinutes(zone.minutes);
   to.setseconds(toTheSecond_ ? zone.seconds : from.SecondsValue());
-  target.toTheSecond_ = toTheSecond_;
   to.setLongDeg(from.LongDegValue());
   to.setLongMT(from.LongMTValue());
   to.setLatDeg(from.LatDegValue());

@@ -67,8 +67,8 @@ int clsPlanets::FirstDayOfYear() const {
   clsPerson& record = work.Person();
   record.SetBirthDate(ChartZoneTime().DateTime().AddDays(-daysBack));
   for (int step = 0; step < kMostYearSteps; ++step) {
-    work.Calculate();
-    const double x = work.LysPlnt(1);
+    // The Sun alone is placed at each step, as a calculation would place it.
+    const double x = work.LongitudeOfRecord(1);
     if ((x > 0 && x <= 0.5) || (x >= 359.5 && x <= 360)) break;
     if (x > 1) {
       record.AddDays(-1);
@@ -82,7 +82,7 @@ int clsPlanets::FirstDayOfYear() const {
 int clsPlanets::FirstDayOfMonth() const {
   return FirstDayOfMonth([](int body, double wanted, double accuracy, const clsPlanets& base) {
     clsGochara search;
-    return search.Gochara(body, wanted, accuracy, base)->Person().GetBirthDate();
+    return search.Moment(body, wanted, accuracy, base).GetBirthDate();
   });
 }
 

@@ -20,15 +20,8 @@ constexpr double kQuadrantThreshold = 75.0;
 
 void clsPlanets::CalcHouseCusps(const CastParts& parts) {
   ayanamshaCopy_ = LysPlnt(13);
-  obliquity_ = 23.452294 - 0.0130125 * centuries_;
-
-  // The local sidereal time is the ephemeris's apparent sidereal time at the UT of the
-  // chart. The old closed formula (24 x frac(100.00214 T + 0.2769) plus the UT) runs up to
-  // 2.5 s of time behind it, which at 60 degrees of latitude moves the ascendant by 3'.
-  const double jd = ephemeris_.JulianDay(ut_->year, ut_->month, ut_->day, ut_->Hours());
-  double s = ephemeris_.SiderealTime(jd) + EastLongitude() / 15.0;
-  s -= 24.0 * std::floor(s / 24.0);
-  if (s >= 24.0) s -= 24.0;
+  obliquity_ = ObliquityAt(centuries_);
+  const double s = LocalSiderealTime(*ut_);
   siderealTime_ = s;
 
   const double midheaven = CalcAscendant(s - 6.0, 0.0, obliquity_, ayanamshaCopy_);
@@ -36,6 +29,19 @@ void clsPlanets::CalcHouseCusps(const CastParts& parts) {
   DivideHouses(ascendant, midheaven);
   FillBhavaBegins();
   if (parts.kpCusps) kpCusps_[0] = Functions::WrapLongitude(cusps_[0] + LysPlnt(13) - KPAyanVal());
+}
+
+double clsPlanets::ObliquityAt(double centuries) { return 23.452294 - 0.0130125 * centuries; }
+
+double clsPlanets::LocalSiderealTime(const ChartMoment& ut) const {
+  // The ephemeris's apparent sidereal time at the UT moment. The old closed formula (24 x
+  // frac(100.00214 T + 0.2769) plus the UT) runs up to 2.5 s of time behind it, which at 60
+  // degrees of latitude moves the ascendant by 3'.
+  const double jd = ephemeris_.JulianDay(ut.year, ut.month, ut.day, ut.Hours());
+  double s = ephemeris_.SiderealTime(jd) + EastLongitude() / 15.0;
+  s -= 24.0 * std::floor(s / 24.0);
+  if (s >= 24.0) s -= 24.0;
+  return s;
 }
 
 double clsPlanets::CalcAscendant(double siderealTime, double latitude, double obliquity, double ayanamsha) {

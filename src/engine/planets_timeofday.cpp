@@ -66,10 +66,9 @@ double clsPlanets::SunSetTime() const {
   if (!sunSet_) {
     const std::unique_ptr<clsPlanets> work = MakeWorkChart();
     CopySettingTo(*work);
-    work->Calculate();
-    const double opposite = Functions::WrapDegrees(work->LysPlnt(1) + 180.0);
+    const double opposite = Functions::WrapDegrees(work->LongitudeOfRecord(1) + 180.0);
     clsGochara search;
-    sunSet_ = ClockNumber(search.Gochara(0, opposite, 9.0, *work)->Person().GetBirthTime());
+    sunSet_ = ClockNumber(search.Moment(0, opposite, 9.0, *work).GetBirthTime());
   }
   return *sunSet_;
 }

@@ -125,14 +125,7 @@ bool clsPlanets::PlanetINNakof(int body, int lord) const { return NakLordNum(Nak
 
 // ---- Motion ----
 
-double clsPlanets::HourlyMotion(int body) const {
-  // The later longitude minus the present one, the short way round: a body passing 0 Aries
-  // moves from 359.9 to 0.1, which is +0.2, not -359.8.
-  double d = std::fmod(LysPlnt(body + kNextHour) - LysPlnt(body), 360.0);
-  if (d > 180.0) d -= 360.0;
-  if (d <= -180.0) d += 360.0;
-  return d;
-}
+double clsPlanets::HourlyMotion(int body) const { return MotionBetween(LysPlnt(body), LysPlnt(body + kNextHour)); }
 
 bool clsPlanets::RetroGrade(int body) const {
   CheckBody(body, 13, "RetroGrade");

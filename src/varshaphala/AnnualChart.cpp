@@ -132,7 +132,7 @@ QString NotCoveredText(int year) {
       .arg(Ephemeris::kLastCoveredYear);
 }
 
-void CastAt(clsPlanets& chart, OleDate zoneMoment) {
+void PlaceAt(clsPlanets& chart, OleDate zoneMoment) {
   clsPerson& record = chart.Person();
   record.setDay(zoneMoment.Day());
   record.setMonth(zoneMoment.Month());
@@ -141,6 +141,10 @@ void CastAt(clsPlanets& chart, OleDate zoneMoment) {
   record.setMinutes(zoneMoment.Minute());
   record.setseconds(zoneMoment.Second());
   chart.setCastsToTheSecond(true);
+}
+
+void CastAt(clsPlanets& chart, OleDate zoneMoment) {
+  PlaceAt(chart, zoneMoment);
   chart.Calculate();
 }
 
@@ -151,9 +155,10 @@ std::optional<OleDate> SunReturn(clsPlanets& work, double sunLongitude, OleDate 
                               static_cast<int>(estimate.Second() + s));
   };
   // How far the Sun stands past the natal longitude, in (-180, 180].
+  // Each trial places the Sun alone, as the annual chart cast there would place it.
   const auto past = [&](long long s) {
-    CastAt(work, at(s));
-    double d = std::fmod(work.LysPlnt(1) - sunLongitude, 360.0);
+    PlaceAt(work, at(s));
+    double d = std::fmod(work.LongitudeOfRecord(1) - sunLongitude, 360.0);
     if (d > 180.0) d -= 360.0;
     if (d <= -180.0) d += 360.0;
     return d;

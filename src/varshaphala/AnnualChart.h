@@ -72,11 +72,14 @@ QString NotCoveredText(int year);
 // The Sun's return near an estimate: the whole second, within a day either side, at which
 // the Sun of `work` (a chart with the natal chart's settings, its record filled with the
 // person and place) stands closest to `sunLongitude` with the return between it and the
-// next or previous second. Nothing when no return lies in that window. Recasts `work`;
-// ephemeris failures pass to the caller.
+// next or previous second. Nothing when no return lies in that window. Each trial moves
+// `work`'s record and places its Sun alone, leaving the chart itself uncast; ephemeris
+// failures pass to the caller.
 std::optional<OleDate> SunReturn(clsPlanets& work, double sunLongitude, OleDate estimate);
 
-// Writes a zone moment into a chart's record (date, hour, minutes, seconds) and casts it.
+// Writes a zone moment into a chart's record (date, hour, minutes, seconds) and tells the
+// chart to count the seconds; CastAt casts it too.
+void PlaceAt(clsPlanets& chart, OleDate zoneMoment);
 void CastAt(clsPlanets& chart, OleDate zoneMoment);
 
 // What a cast leaves for the pages besides the charts.

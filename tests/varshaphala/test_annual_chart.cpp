@@ -9,9 +9,11 @@
 #include <cmath>
 #include <cstdio>
 #include <random>
+#include <span>
 #include <vector>
 
 #include "support/Births.h"
+#include "support/WideBirths.h"
 #include "engine/planets.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingMessageSink.h"
@@ -161,28 +163,9 @@ TEST_F(AnnualCast, TheTableGivesTheFirstEstimate) {
   }
 }
 
-// Births on both sides of the equator and of Greenwich, on 29 February, before sunrise and
-// near midnight, early and late in the accepted years.
-const Birth kReturnBirths[] = {
-    {.day = 27, .month = 7, .year = 1965, .hour = 13, .minutes = 20, .gmt = "5.5", .latDeg = 28, .latMT = 38,
-     .longDeg = 77, .longMT = 12},
-    {.day = 29, .month = 2, .year = 1948, .hour = 22, .minutes = 10, .gmt = "-3", .latDeg = 34, .latMT = 36,
-     .ns = "S", .longDeg = 58, .longMT = 22, .ew = "W"},
-    {.day = 1, .month = 1, .year = 1970, .hour = 0, .minutes = 5, .gmt = "0", .latDeg = 51, .latMT = 30, .longDeg = 0,
-     .longMT = 7, .ew = "W"},
-    {.day = 20, .month = 8, .year = 1985, .hour = 13, .minutes = 45, .gmt = "10", .latDeg = 33, .latMT = 52,
-     .ns = "S", .longDeg = 151, .longMT = 12},
-    {.day = 30, .month = 11, .year = 2010, .hour = 9, .minutes = 0, .gmt = "-5", .latDeg = 40, .latMT = 43,
-     .longDeg = 74, .longMT = 0, .ew = "W"},
-    {.day = 12, .month = 6, .year = 2050, .hour = 17, .minutes = 20, .gmt = "9", .latDeg = 35, .latMT = 41,
-     .longDeg = 139, .longMT = 41},
-    {.day = 15, .month = 3, .year = 1905, .hour = 5, .minutes = 10, .gmt = "1.5", .latDeg = 33, .latMT = 55,
-     .ns = "S", .longDeg = 18, .longMT = 25},
-    {.day = 29, .month = 2, .year = 2000, .hour = 4, .minutes = 30, .gmt = "-10", .latDeg = 21, .latMT = 18,
-     .longDeg = 157, .longMT = 51, .ew = "W"},
-    {.day = 31, .month = 12, .year = 2295, .hour = 23, .minutes = 55, .gmt = "0", .latDeg = 64, .latMT = 8,
-     .longDeg = 21, .longMT = 56, .ew = "W"},
-};
+// The first of the wide births: both sides of the equator and of Greenwich, 29 February,
+// before sunrise and near midnight, early and late in the accepted years.
+const std::span<const Birth> kReturnBirths(kWideBirths.data(), 9);
 
 TEST_F(AnnualCast, CastsAtTheSunsReturnToTheSecond) {
   const QString table = YearTable::Text();
