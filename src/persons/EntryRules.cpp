@@ -154,7 +154,8 @@ QList<Group> FailingGroups(const QList<PersonTexts>& persons) {
 std::optional<QString> DateProblem(const QString& text, bool yearBound) {
   const std::optional<int> day = DigitsAt(text, 0, 2);
   const std::optional<int> month = DigitsAt(text, 3, 2);
-  const std::optional<int> year = text.size() >= 10 ? DigitsAt(text, text.size() - 4, 4) : std::nullopt;
+  std::optional<int> year;
+  if (text.size() >= 10) year = DigitsAt(text, text.size() - 4, 4);
   if (!day || !month || !year) {
     return QStringLiteral("The date %1 is not complete: day, month and year need all their digits.").arg(text);
   }
@@ -193,18 +194,18 @@ Warning GroupWarning(Group group, const QList<PersonTexts>& persons) {
         }
       }
       return DateWarning(QString(), true);
-    case Group::Time: return {6, QStringLiteral("Invalid Time")};
-    case Group::Latitude: return {10, QStringLiteral("Invalid Latitude")};
-    case Group::Longitude: return {11, QStringLiteral("Invalid Longitude")};
+    case Group::Time: return {6, QStringLiteral("Invalid Time"), QString()};
+    case Group::Latitude: return {10, QStringLiteral("Invalid Latitude"), QString()};
+    case Group::Longitude: return {11, QStringLiteral("Invalid Longitude"), QString()};
   }
   return {};
 }
 
-Warning TimeFieldWarning() { return {6, QStringLiteral("Invalid Time")}; }
-Warning GmtWarning() { return {9, QStringLiteral("Invalid GMT")}; }
-Warning TimeCorrectionWarning() { return {15, QStringLiteral("Invalid Time Correction")}; }
-Warning LatitudeFieldWarning() { return {7, QStringLiteral("Invalid Latitude")}; }
-Warning LongitudeFieldWarning() { return {8, QStringLiteral("Invalid Longitude")}; }
+Warning TimeFieldWarning() { return {6, QStringLiteral("Invalid Time"), QString()}; }
+Warning GmtWarning() { return {9, QStringLiteral("Invalid GMT"), QString()}; }
+Warning TimeCorrectionWarning() { return {15, QStringLiteral("Invalid Time Correction"), QString()}; }
+Warning LatitudeFieldWarning() { return {7, QStringLiteral("Invalid Latitude"), QString()}; }
+Warning LongitudeFieldWarning() { return {8, QStringLiteral("Invalid Longitude"), QString()}; }
 
 QString TimeAfterPM(const QString& time) {
   const std::optional<int> hours = DigitsAt(time, 0, 2);
