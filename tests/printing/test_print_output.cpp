@@ -188,7 +188,9 @@ void FillText(QTextEdit& text) {
 }
 
 TEST_F(PrintFiles, AnExportTakesThePaperOfTheMachinesPrinterElseA4) {
-  if (QPrinterInfo::defaultPrinter().isNull()) EXPECT_EQ(PdfWriterSettings::MachinePaper().id(), QPageSize::A4);
+  if (QPrinterInfo::defaultPrinter().isNull()) {
+    EXPECT_EQ(PdfWriterSettings::MachinePaper().id(), QPageSize::A4);
+  }
   struct Case {
     std::optional<QPageSize> paper;
     QPageSize expected;
