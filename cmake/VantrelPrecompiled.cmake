@@ -9,7 +9,12 @@
 #   widgets  the windows and what links them;
 #   test     test programs of the calculation layers (Google Test beside the core set);
 #   test_widgets  test programs of windows.
-# The owners of the sets are made by vantrel_precompile_owners() once the libraries exist.
+# The core set belongs to vantrel_platform and the widgets set to vantrel_controls; the test
+# sets belong to two empty libraries that vantrel_precompile_test_owners() makes.
+#
+# ccache takes these compiles only with the sloppiness the top-level file sets, and a header
+# set compiled again (in another build folder, say) is not byte for byte the same, so the
+# sources that use it are compiled again there too.
 
 set(VANTREL_PCH_CORE
   <algorithm> <array> <cmath> <functional> <initializer_list> <map> <memory> <optional> <set>
