@@ -143,7 +143,7 @@ TEST_F(PrintDialog, CaptionsFollowTheOutput) {
   EXPECT_EQ(closed_, QList<bool>{false});
   EXPECT_EQ(services_.Dialog(), nullptr);
 
-  WhenModal([this](QWidget* modal) {
+  WhenModal([](QWidget* modal) {
     auto* dialog = qobject_cast<frmPrint*>(modal);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Select Topics To Print"));
