@@ -3,7 +3,9 @@
 # fails here instead of on the sanitizer build or a user's machine. It reads the build's
 # compile_commands.json and writes a small Ninja project that runs clang++ -fsyntax-only on
 # each source with the same flags; Ninja runs it in parallel and, on a second run, checks
-# only what changed.
+# only what changed. The build's precompiled headers are made again in clang's own format
+# (gcc's cannot be read by clang) and used the same way, so each source is checked without
+# parsing the Qt and standard headers again.
 #
 #   cmake -DBUILD_DIR=build -P scripts/clang-check.cmake
 #   ninja -C build/clang-check
@@ -28,7 +30,26 @@ file(MAKE_DIRECTORY "${out_dir}")
 set(ninja "# Written by clang-check.cmake: do not edit.\n")
 string(APPEND ninja "rule syntax\n  command = cd \"$dir\" && $cmd -MD -MF \"$out.d\" && touch \"$out\"\n")
 string(APPEND ninja "  depfile = $out.d\n  deps = gcc\n  description = clang $file\n\n")
+string(APPEND ninja "rule pch\n  command = cd \"$dir\" && $cmd -MD -MF \"$out.d\"\n")
+string(APPEND ninja "  depfile = $out.d\n  deps = gcc\n  description = clang precompiled $file\n\n")
 math(EXPR last "${count} - 1")
+
+# A path in a build line, with a space or colon escaped with $.
+function(ninja_path out path)
+  string(REGEX REPLACE "([ :])" "$\\1" path "${path}")
+  set(${out} "${path}" PARENT_SCOPE)
+endfunction()
+
+# The build's precompiled headers: CMake lists the compile that makes each one (of the
+# source cmake_pch.hxx.cxx), and the sources that use it name its header with -include.
+foreach(i RANGE ${last})
+  string(JSON file GET "${json}" ${i} file)
+  if(file MATCHES "^(.*/cmake_pch\\.hxx)\\.cxx$")
+    string(MD5 key "${CMAKE_MATCH_1}")
+    set(pch_${key} "${out_dir}/p${i}.pch")
+  endif()
+endforeach()
+
 foreach(i RANGE ${last})
   string(JSON dir GET "${json}" ${i} directory)
   string(JSON cmd GET "${json}" ${i} command)
@@ -43,17 +64,38 @@ foreach(i RANGE ${last})
       break()
     endif()
   endforeach()
-  set(cmd "${CLANGXX} ${cmd}")
+  # A warning fails the check as an error would: no stamp is written, and the next run
+  # checks the source again.
+  set(cmd "${CLANGXX} -Werror ${cmd}")
   string(REGEX REPLACE " -o [^ ]+ " " " cmd "${cmd}")
+  # The command runs in the compile's own folder, so the outputs' paths are absolute.
+  ninja_path(input "${file}")
+  set(pch "")
+  if(cmd MATCHES " -include ([^ ]*/cmake_pch\\.hxx)( |$)")
+    string(MD5 key "${CMAKE_MATCH_1}")
+    set(pch "${pch_${key}}")
+  endif()
+  if(file MATCHES "/cmake_pch\\.hxx\\.cxx$")
+    # Compiled as a header on its own, it becomes clang's precompiled header (the header's
+    # system_header pragma is meant for its users and is ignored here).
+    string(REGEX REPLACE " -include ([^ ]+) -c [^ ]+$" " -Wno-pragma-system-header-outside-header \\1 -o ${pch}" cmd "${cmd}")
+    string(REPLACE "$" "$$" cmd "${cmd}")
+    ninja_path(output "${pch}")
+    string(APPEND ninja "build ${output}: pch ${input}\n  dir = ${dir}\n  cmd = ${cmd}\n  file = ${file}\n")
+    continue()
+  endif()
+  set(implicit "")
+  if(pch)
+    string(REGEX REPLACE " -include [^ ]*/cmake_pch\\.hxx( |$)" " -include-pch ${pch}\\1" cmd "${cmd}")
+    ninja_path(implicit "${pch}")
+    set(implicit " | ${implicit}")
+  endif()
   string(REPLACE " -c " " -fsyntax-only " cmd "${cmd}")
   foreach(var dir cmd file)
     string(REPLACE "$" "$$" ${var} "${${var}}")
   endforeach()
-  # The command runs in the compile's own folder, so the stamp's path is absolute; in a build
-  # line a space or colon of a path is escaped with $.
-  string(REGEX REPLACE "([ :])" "$\\1" input "${file}")
-  string(REGEX REPLACE "([ :])" "$\\1" stamp "${out_dir}/s${i}.ok")
-  string(APPEND ninja "build ${stamp}: syntax ${input}\n  dir = ${dir}\n  cmd = ${cmd}\n  file = ${file}\n")
+  ninja_path(stamp "${out_dir}/s${i}.ok")
+  string(APPEND ninja "build ${stamp}: syntax ${input}${implicit}\n  dir = ${dir}\n  cmd = ${cmd}\n  file = ${file}\n")
 endforeach()
 file(WRITE "${out_dir}/build.ninja.new" "${ninja}")
 # Rewrite only on change, so Ninja keeps its record of what was already checked.

@@ -18,11 +18,12 @@ packages=(
   libswe-dev swe-basic-data swetest
   libzip-dev xdg-utils fonts-liberation2 xvfb xauth
   libgtest-dev libgmock-dev libbenchmark-dev poppler-utils
-  hunspell hunspell-en-us clang
+  hunspell hunspell-en-us clang locales
 )
 
-# The tools the sanitizer build takes with its compiler, for "sanitize" only.
-sanitize_packages=(llvm lld)
+# The tools and run-time libraries the sanitizer build takes with its compiler, for
+# "sanitize" only.
+sanitize_packages=(llvm lld libclang-rt-14-dev)
 
 # Installs what is missing of the list, and of the sanitizer build's packages when asked
 # with "sanitize".
@@ -42,9 +43,31 @@ install_missing() {
   fi
 }
 
-build_all() {
+configure() {
   cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+}
+
+build_all() {
+  configure
   cmake --build "$build" --parallel "$(nproc)"
+}
+
+# Builds everything and fails on any compiler warning. Warnings are not made errors, so the
+# program still builds for "run" under a newer compiler that warns of something new; here the
+# build's output is read instead. Ninja prints each compile's output right below its own
+# line, so the objects that warned are known and removed: the next run compiles them again
+# and sees the warnings again.
+build_all_without_warnings() {
+  configure
+  local log="$build/build-output.log"
+  cmake --build "$build" --parallel "$(nproc)" 2>&1 | tee "$log"
+  if grep -q 'warning:' "$log"; then
+    echo "The build printed $(grep -c 'warning:' "$log") warning(s); every source must build without one." >&2
+    awk '/^\[[0-9]+\/[0-9]+\] /{object = ""} /^\[[0-9]+\/[0-9]+\] Building [A-Z]+ object /{object = $NF}
+         /warning:/ && object != "" {print object}' "$log" |
+      sort -u | (cd "$build" && xargs -r rm -f)
+    return 1
+  fi
 }
 
 case "$action" in
@@ -54,7 +77,10 @@ case "$action" in
     ;;
   run)
     install_missing
-    build_all
+    # Only the program and its data files: the tests and benchmarks are built by "test"
+    # and "bench".
+    configure
+    cmake --build "$build" --parallel "$(nproc)" --target vantrel
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
       echo "No display found: starting the program under a virtual X server."
       exec xvfb-run -a "$build/program/vantrel"
@@ -63,7 +89,7 @@ case "$action" in
     ;;
   test)
     install_missing
-    build_all
+    build_all_without_warnings
     # Every source must compile with clang too, or the sanitizer build breaks on it.
     cmake -DBUILD_DIR="$build" -P "$here/scripts/clang-check.cmake"
     ninja -C "$build/clang-check" -j "$(nproc)"

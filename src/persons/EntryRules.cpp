@@ -159,7 +159,8 @@ QList<Group> FailingGroups(const QList<PersonTexts>& persons) {
 std::optional<QString> DateProblem(const QString& text, bool yearBound) {
   const std::optional<int> day = DigitsAt(text, 0, 2);
   const std::optional<int> month = DigitsAt(text, 3, 2);
-  const std::optional<int> year = text.size() >= 10 ? DigitsAt(text, text.size() - 4, 4) : std::nullopt;
+  std::optional<int> year;
+  if (text.size() >= 10) year = DigitsAt(text, text.size() - 4, 4);
   if (!day || !month || !year) {
     return QStringLiteral("The date %1 is not complete: day, month and year need all their digits.").arg(text);
   }

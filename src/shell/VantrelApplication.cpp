@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/VantrelApplication.h"
 
+#include <QFontInfo>
 #include <QLoggingCategory>
 #include <exception>
 
@@ -31,6 +32,17 @@ bool Deliver(const std::function<bool()>& deliver, MessageSink* messages) {
 }
 
 }  // namespace ExceptionGuard
+
+QFont ProportionalFont(const QFont& font) {
+  if (!QFontInfo(font).fixedPitch()) return font;
+  QFont proportional = font;
+  proportional.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+  return proportional;
+}
+
+VantrelApplication::VantrelApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  setFont(ProportionalFont(font()));
+}
 
 bool VantrelApplication::notify(QObject* receiver, QEvent* event) {
   return ExceptionGuard::Deliver([&] { return QApplication::notify(receiver, event); },

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QFont>
 #include <QString>
 #include <functional>
 
@@ -22,9 +23,16 @@ bool Deliver(const std::function<bool()>& deliver, MessageSink* messages);
 
 }  // namespace ExceptionGuard
 
-// The program's application object: every event goes through ExceptionGuard.
+// The face the windows are drawn in: the desktop's own, unless it resolves to a fixed-pitch
+// face, as it does on a bare machine whose only fonts are the Liberation family (there the
+// generic sans-serif falls to Liberation Mono). Then it is Liberation Sans, the face the
+// pages draw "Arial" with, at the same size.
+QFont ProportionalFont(const QFont& font);
+
+// The program's application object: every event goes through ExceptionGuard, and the
+// windows' face is a proportional one.
 class VantrelApplication : public QApplication {
  public:
-  VantrelApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+  VantrelApplication(int& argc, char** argv);
   bool notify(QObject* receiver, QEvent* event) override;
 };

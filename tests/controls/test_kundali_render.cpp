@@ -202,7 +202,9 @@ TEST(KundaliRendering, DrawKundliDrawsTheNorthTextsOnTheSurfaceUntilTheNextRelay
   const QRect direct = KundaliLayout::NorthTextRect(0, k.size());
   for (int y = 0; y < 400; ++y)
     for (int x = 0; x < 400; ++x)
-      if (drawn.pixel(x, y) != before.pixel(x, y)) ASSERT_TRUE(direct.contains(x, y)) << x << ", " << y;
+      if (drawn.pixel(x, y) != before.pixel(x, y)) {
+        ASSERT_TRUE(direct.contains(x, y)) << x << ", " << y;
+      }
   k.setHouseNumber(1);
   EXPECT_EQ(Screen(k), before);
   // East and South place their cells again and draw nothing more.

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -216,10 +215,12 @@ TEST_F(TransitView, PlayStepsEveryEightHundredMillisecondsAndStopResumes) {
   auto view = Open();
   view->show();
   const QRect sunBefore = DotAt(*view, 1);
-  QElapsedTimer clock;
-  clock.start();
   view->cmdStart->click();
   EXPECT_TRUE(view->Playing());
+  // The steps come from a repeating timer of 800 ms; the click itself moves nothing.
+  EXPECT_EQ(view->Trigger->interval(), 800);
+  EXPECT_FALSE(view->Trigger->isSingleShot());
+  EXPECT_EQ(view->txtDate->text(), QStringLiteral("10/03/2024"));
   for (QWidget* off : std::initializer_list<QWidget*>{view->txtDate, view->txtTime, view->txtFactor, view->udFactor,
                                                        view->cmdGenerate, view->cmdStart}) {
     EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
@@ -228,9 +229,8 @@ TEST_F(TransitView, PlayStepsEveryEightHundredMillisecondsAndStopResumes) {
                                                       view->cmdStop, view->chkPlaLabels}) {
     EXPECT_TRUE(on->isEnabled()) << on->objectName().toStdString();
   }
-  // Nothing moves before the first step; the first step shows the start plus one day.
+  // The timer's first step shows the start plus one day.
   ASSERT_TRUE(QTest::qWaitFor([&] { return view->txtDate->text() != QStringLiteral("10/03/2024"); }, 3000));
-  EXPECT_GE(clock.elapsed(), 750);
   view->cmdStop->click();
   EXPECT_FALSE(view->Playing());
   EXPECT_EQ(Moment(*view), QStringLiteral("11/03/2024 09.05"));

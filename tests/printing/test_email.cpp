@@ -193,7 +193,9 @@ TEST_F(Email, AFailingStepIsReportedAndTheWindowStaysOpen) {
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(window.cmdSendMail->isEnabled());
     // A failed zip calls nothing.
-    if (c.removePdf) EXPECT_TRUE(Arguments().isEmpty());
+    if (c.removePdf) {
+      EXPECT_TRUE(Arguments().isEmpty());
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
@@ -665,6 +666,25 @@ TEST(ExceptionGuard, AnErrorOutOfAnEventIsToldAndTheProgramGoesOn) {
   EXPECT_EQ(messages.shown.size(), 1);
   // Without a place to tell it, the error is logged only.
   EXPECT_FALSE(ExceptionGuard::Deliver([&]() -> bool { throw std::runtime_error("no sink"); }, nullptr));
+}
+
+TEST(ProportionalFont, OnlyAFixedPitchFaceGivesWayToLiberationSans) {
+  struct Case {
+    const char* family;
+    const char* drawn;
+  };
+  // Each face as the application's font, and the face the windows are then drawn in.
+  const Case cases[] = {{"Liberation Mono", "Liberation Sans"},
+                        {"Liberation Sans", "Liberation Sans"},
+                        {"Liberation Serif", "Liberation Serif"}};
+  for (const Case& c : cases) {
+    const QFont given(QString::fromLatin1(c.family), 13);
+    const QFont used = ProportionalFont(given);
+    const QFontInfo drawn(used);
+    EXPECT_EQ(drawn.family(), QString::fromLatin1(c.drawn)) << c.family;
+    EXPECT_FALSE(drawn.fixedPitch()) << c.family;
+    EXPECT_EQ(used.pointSize(), 13) << c.family;
+  }
 }
 
 }  // namespace

@@ -520,18 +520,19 @@ TEST_F(StartupTest, DecimalCommaEndsTheProgramBeforeAnyWindow) {
 }
 
 TEST_F(StartupTest, RegionalCheckPassesUnderACommaLocaleOnceNumbersAreSetToC) {
-  // A German locale of our own making: the system need not have one installed.
+  // A German locale of our own making, from the sources of the locales package: the system
+  // need not have the locale itself installed.
   QTemporaryDir locales;
   QProcess localedef;
   localedef.start(QStringLiteral("localedef"), {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"),
                                                 QStringLiteral("UTF-8"), locales.filePath(QStringLiteral("de_DE.UTF-8"))});
-  if (!localedef.waitForFinished(60000) || !QFileInfo(locales.filePath(QStringLiteral("de_DE.UTF-8"))).isDir()) {
-    GTEST_SKIP() << "localedef could not build a German locale here";
-  }
+  ASSERT_TRUE(localedef.waitForFinished(60000) && QFileInfo(locales.filePath(QStringLiteral("de_DE.UTF-8"))).isDir())
+      << "localedef could not build a German locale (is the locales package installed?)";
   const QByteArray oldPath = qgetenv("LOCPATH");
   const std::string oldLocale = std::setlocale(LC_NUMERIC, nullptr);
   qputenv("LOCPATH", locales.path().toLocal8Bit());
   const bool comma = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+  EXPECT_TRUE(comma) << "the German locale did not load";
   frmSplash splash(hooks_);
   if (comma) {
     EXPECT_FALSE(splash.CheckRegional());
@@ -548,7 +549,6 @@ TEST_F(StartupTest, RegionalCheckPassesUnderACommaLocaleOnceNumbersAreSetToC) {
   } else {
     qputenv("LOCPATH", oldPath);
   }
-  if (!comma) GTEST_SKIP() << "the German locale did not load";
 }
 
 TEST_F(StartupTest, FirstRunGoesThroughTheWizardFirst) {
@@ -689,7 +689,7 @@ TEST(QtFontRegistry, RegistersAFontFileForThisRunOnly) {
   QDirIterator it(QStringLiteral("/usr/share/fonts"), {QStringLiteral("LiberationSans-Regular.ttf")}, QDir::Files,
                   QDirIterator::Subdirectories);
   if (it.hasNext()) liberation = it.next();
-  if (liberation.isEmpty()) GTEST_SKIP() << "no Liberation Sans file here";
+  ASSERT_FALSE(liberation.isEmpty()) << "no Liberation Sans file (is fonts-liberation2 installed?)";
   QTemporaryDir dir;
   const QString copy = dir.filePath(QStringLiteral("COPY.TTF"));
   ASSERT_TRUE(QFile::copy(liberation, copy));

@@ -86,12 +86,12 @@ void frmVarshaDasha::Layout() {
     top += height + kGap;
   }
 
-  const int headTop = kTitleHeight + 40;
-  const int rowsTop = kTitleHeight + kBandHeight + 50;
+  constexpr int headTop = kTitleHeight + 40;
+  constexpr int rowsTop = kTitleHeight + kBandHeight + 50;
   auto head = [this](const char* name, QFrame* frame, int left, int right) {
     return AddLabel(QLatin1String(name), QRect(left, headTop, right - left - 60, kBandHeight - 50), QString(), frame);
   };
-  auto cell = [this, rowsTop](const char* name, int index, int row, QFrame* frame, int left, int right) {
+  auto cell = [this](const char* name, int index, int row, QFrame* frame, int left, int right) {
     return AddLabel(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index),
                     QRect(left, rowsTop + row * kRowStep, right - left - 60, kRowStep), QString(), frame);
   };
