@@ -217,8 +217,10 @@ void clsPDFExporter::PrintRichText(const QTextDocument& text) {
     // line end shows nothing and is dropped.
     for (QString paragraph : block.text().split(QChar::LineSeparator)) {
       if (paragraph.endsWith(u'\r')) paragraph.chop(1);
-      for (const QString& line : Wrapped(paragraph, font)) {
-        lines.append({line.trimmed(), font, color, LineHeight(font), heading && !paragraph.trimmed().isEmpty()});
+      const QStringList wrapped = Wrapped(paragraph, font);
+      for (qsizetype k = 0; k < wrapped.size(); ++k) {
+        lines.append({wrapped[k].trimmed(), font, color, LineHeight(font), heading && !paragraph.trimmed().isEmpty(),
+                      k + 1 == wrapped.size()});
       }
     }
   }
@@ -277,7 +279,7 @@ void clsPDFExporter::Flow(const QList<FlowLine>& lines) {
     }
     const bool firstOfHeading = line.heading && (i == 0 || !lines[i - 1].heading || lines[i - 1].text.isEmpty());
     if (firstOfHeading && textPosition_ > kFirstLine && !HeadingFits(lines, i)) NewTextPage();
-    if (textPosition_ > kLastLine) NewTextPage();
+    if (textPosition_ > kLastLine || LeavesLastLineAlone(lines, i)) NewTextPage();
     const QRectF box(Twips(kColumnLeft, textPosition_), Twips(kColumnRight, textPosition_ + line.height));
     Column().Text(box, line.text, line.font, line.color, Qt::AlignLeft | Qt::AlignTop, false);
     textPosition_ += line.height;
@@ -295,6 +297,18 @@ bool clsPDFExporter::HeadingFits(const QList<FlowLine>& lines, qsizetype heading
     position += lines[i].height;
   }
   return true;
+}
+
+bool clsPDFExporter::LeavesLastLineAlone(const QList<FlowLine>& lines, qsizetype i) const {
+  // Line i fits and the paragraph's last line after it would not: the two go over together,
+  // unless that leaves a heading above with a single line of its text.
+  const auto isBody = [&](qsizetype k) {
+    return k >= 0 && k < lines.size() && !lines[k].text.isEmpty() && !lines[k].heading;
+  };
+  if (textPosition_ <= kFirstLine || textPosition_ + lines[i].height <= kLastLine) return false;
+  if (!isBody(i) || lines[i].last || !isBody(i + 1) || !lines[i + 1].last) return false;
+  if (!isBody(i - 1) || lines[i - 1].last) return false;
+  return i < 2 || !lines[i - 2].heading;
 }
 
 void clsPDFExporter::NewTextPage() {

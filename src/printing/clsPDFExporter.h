@@ -22,9 +22,10 @@ class ReportPage;
 // another, in tenths of a millimetre. A page of controls is walked as the screen shows
 // it, its fonts as the PDF sets them, and fitted to the paper; a page of rich text flows over
 // as many PDF pages as it needs, each under a header of its own, line by line in a column
-// from 200 to 1800 units. A heading is kept with two lines of its text; empty lines never
-// open a page, nor stand at the top of one. Failures of the file or the writer go to the
-// caller as std::runtime_error, except at the start, which answers false.
+// from 200 to 1800 units. A heading is kept with two lines of its text, and a paragraph's
+// last line with the line before it; empty lines never open a page, nor stand at the top of
+// one. Failures of the file or the writer go to the caller as std::runtime_error, except at
+// the start, which answers false.
 // The pages go to a file beside the chosen one, which takes its name only once the document
 // is complete: a run that fails or is killed part-way leaves no broken file and keeps an older
 // file of that name as it was.
@@ -91,6 +92,8 @@ class clsPDFExporter {
     QColor color;
     double height;
     bool heading;
+    // The last line of its paragraph.
+    bool last = false;
   };
 
   // The current page as a report page is drawn on it, fitted to the paper.
@@ -103,6 +106,8 @@ class clsPDFExporter {
   // True when the heading starting at that line, and two lines of text after it, start above
   // the last row from the current text position.
   bool HeadingFits(const QList<FlowLine>& lines, qsizetype heading) const;
+  // True when writing line i would leave its paragraph's last line alone on the next page.
+  bool LeavesLastLineAlone(const QList<FlowLine>& lines, qsizetype i) const;
   void NewTextPage();
   void PrintPageHeader();
   double Width(const QString& text, const QFont& font);

@@ -506,6 +506,37 @@ TEST_F(PdfWriter, AHeadingGoesOnWithTwoLinesOfItsText) {
   EXPECT_DOUBLE_EQ(flow(perPage), clsPDFExporter::kFirstLine);
 }
 
+TEST_F(PdfWriter, AParagraphsLastLineNeverStandsAloneOnAPage) {
+  const int perPage = LinesPerPage();
+  QStringList words;
+  for (int i = 0; i < 50; ++i) words << QStringLiteral("word%1").arg(i);
+  const QString paragraph = words.join(u' ');
+  // `before` one-line paragraphs, then the long paragraph; its lines' tops, in order.
+  const auto flow = [&](int before) {
+    surface_.calls.clear();
+    surface_.boxes.clear();
+    QStringList text;
+    for (int i = 0; i < before; ++i) text << QStringLiteral("line %1").arg(i);
+    Flow((text << paragraph).join(u'\n'));
+    QList<double> tops;
+    for (const auto& [line, top] : Lines()) {
+      if (line.startsWith(QStringLiteral("word"))) tops << top;
+    }
+    return tops;
+  };
+  const QList<double> alone = flow(0);
+  ASSERT_EQ(alone.size(), 3) << "the paragraph should take three lines";
+  // Two of its lines fit at the foot, the third would not: the second goes over with it.
+  const QList<double> atFoot = flow(perPage - 2);
+  ASSERT_EQ(atFoot.size(), 3);
+  EXPECT_GT(atFoot[0], clsPDFExporter::kFirstLine);
+  EXPECT_DOUBLE_EQ(atFoot[1], clsPDFExporter::kFirstLine);
+  EXPECT_EQ(surface_.calls.count(QStringLiteral("newpage")), 1);
+  // Room for all three, or for one only: nothing moves.
+  EXPECT_GT(flow(perPage - 3)[2], clsPDFExporter::kFirstLine);
+  EXPECT_DOUBLE_EQ(flow(perPage - 1)[1], clsPDFExporter::kFirstLine);
+}
+
 TEST_F(PdfWriter, EachParagraphTakesTheCharacterFormatAtItsEnd) {
   QTextDocument document;
   QTextCursor cursor(&document);
