@@ -291,12 +291,16 @@ bool clsPDFExporter::HeadingFits(const QList<FlowLine>& lines, qsizetype heading
   // between them counted, must all start above the last row.
   double position = textPosition_;
   int wanted = 2;
-  for (qsizetype i = heading; i < lines.size() && wanted > 0; ++i) {
+  qsizetype i = heading;
+  for (; i < lines.size() && wanted > 0; ++i) {
     if (position > kLastLine) return false;
     if (!lines[i].text.isEmpty() && !lines[i].heading) --wanted;
     position += lines[i].height;
   }
-  return true;
+  // A paragraph that ends one line later goes whole, or its last line would stand alone.
+  const bool lastLineFollows = i < lines.size() && !lines[i].text.isEmpty() && !lines[i].heading && lines[i].last &&
+                               !lines[i - 1].last;
+  return !lastLineFollows || position <= kLastLine;
 }
 
 bool clsPDFExporter::LeavesLastLineAlone(const QList<FlowLine>& lines, qsizetype i) const {

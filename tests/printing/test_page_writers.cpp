@@ -535,6 +535,23 @@ TEST_F(PdfWriter, AParagraphsLastLineNeverStandsAloneOnAPage) {
   // Room for all three, or for one only: nothing moves.
   EXPECT_GT(flow(perPage - 3)[2], clsPDFExporter::kFirstLine);
   EXPECT_DOUBLE_EQ(flow(perPage - 1)[1], clsPDFExporter::kFirstLine);
+  // Under a heading with room for two of its lines, heading and paragraph go over whole.
+  surface_.calls.clear();
+  surface_.boxes.clear();
+  QTextDocument document;
+  QTextCursor cursor(&document);
+  QTextCharFormat bold;
+  bold.setFontWeight(QFont::Bold);
+  for (int i = 0; i < perPage - 3; ++i) cursor.insertText(QStringLiteral("line %1\n").arg(i), QTextCharFormat());
+  cursor.insertText(QStringLiteral("Uranus Conjunct Neptune\n"), bold);
+  cursor.insertText(paragraph, QTextCharFormat());
+  exporter_.PrintRichText(document);
+  for (const auto& [line, top] : Lines()) {
+    if (line == QStringLiteral("Uranus Conjunct Neptune")) {
+      EXPECT_DOUBLE_EQ(top, clsPDFExporter::kFirstLine);
+    }
+  }
+  EXPECT_EQ(surface_.calls.count(QStringLiteral("newpage")), 1);
 }
 
 TEST_F(PdfWriter, EachParagraphTakesTheCharacterFormatAtItsEnd) {
