@@ -2,8 +2,9 @@
 # compiler: a fault only one of them reports (gcc accepts some C++20 that clang 14 refuses)
 # fails here instead of on the sanitizer build or a user's machine. It reads the build's
 # compile_commands.json and writes a small Ninja project that runs clang++ -fsyntax-only on
-# each source with the same flags; Ninja runs it in parallel and, on a second run, checks
-# only what changed. The build's precompiled headers are made again in clang's own format
+# each compile of the build with the same flags (in a unity build, each batch of sources, so
+# the check parses the headers as seldom as the build does); Ninja runs it in parallel and,
+# on a second run, checks only what changed. The build's precompiled headers are made again in clang's own format
 # (gcc's cannot be read by clang) and used the same way, so each source is checked without
 # parsing the Qt and standard headers again.
 #
