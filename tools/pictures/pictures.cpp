@@ -50,6 +50,7 @@
 #include "printing/ProgramPrintServices.h"
 #include "shell/SettingsWindows.h"
 #include "shell/TopicNavigation.h"
+#include "shell/VantrelApplication.h"
 #include "shell/frmAbout.h"
 #include "shell/frmSplash.h"
 #include "shell/mdiMother.h"
@@ -519,7 +520,9 @@ int Run(const QString& out, const QString& birthsFile) {
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  // The program's own application object, so the windows are drawn in the face the program
+  // shows them in (a proportional one on a machine whose only fonts are the Liberation family).
+  VantrelApplication app(argc, argv);
   std::setlocale(LC_NUMERIC, "C");
   QApplication::setApplicationName(QStringLiteral("Vantrel"));
   const QStringList args = QCoreApplication::arguments();
