@@ -172,8 +172,9 @@ void StorePersons(const Database& db, int count) {
   db.Commit();
 }
 
-// One key typed into the name list until the hint and the fields show the person it finds;
-// the text grows to "Ra" and is set back between rounds, untimed.
+// One key typed into the name list until the hint names the person it finds (the first
+// letters of a name fill no field); the text grows to "Ra" and is set back between rounds,
+// untimed.
 void BM_TypeANameKey(benchmark::State& state) {
   Program program;
   StorePersons(*program.state.MainDatabase, 100000);
@@ -191,8 +192,11 @@ void BM_TypeANameKey(benchmark::State& state) {
     RecordSpan(state, clock.Elapsed());
     at = (at + 1) % static_cast<int>(keys.size());
   }
-  // Every stored person was born on this day.
-  if (login.txtBDate->displayText() != QLatin1String("12/01/1975")) state.SkipWithError("the look-up found no one");
+  // The hint offers a stored name beginning with what was typed, and the fields keep what
+  // they held.
+  if (!login.lblHints->text().contains(u'\'' + login.cmbPerson->currentText()))
+    state.SkipWithError("the look-up found no one");
+  if (login.txtBDate->displayText() != QLatin1String("00/00/0000")) state.SkipWithError("a prefix filled the fields");
   state.SetLabel("goal: under 50 ms");
 }
 BENCHMARK(BM_TypeANameKey)->UseManualTime()->Unit(benchmark::kMillisecond);
