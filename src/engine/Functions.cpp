@@ -39,6 +39,12 @@ double WrapLongitude(double x) {
   const double r = WrapBound(x, 360.0);
   return r >= 360.0 ? 0.0 : r;
 }
+double ShortArc(double degrees) {
+  double d = std::fmod(degrees, 360.0);
+  if (d > 180.0) d -= 360.0;
+  if (d <= -180.0) d += 360.0;
+  return d;
+}
 double WrapNakshatra(double x) { return WrapBound(x, 27.0); }
 int WrapNakshatra(int x) { return WrapBound(x, 27); }
 double WrapSign(double x) {

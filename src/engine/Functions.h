@@ -27,6 +27,9 @@ double WrapNakshatra(double x);
 int WrapNakshatra(int x);
 // As the others with 12, then 0 becomes 12: always a sign number 1..12.
 double WrapSign(double x);
+// A difference of longitudes brought into (-180, 180], the short way round: a body passing
+// 0 Aries moves from 359.9 to 0.1, which is +0.2, not -359.8.
+double ShortArc(double degrees);
 int WrapSign(int x);
 // A text holding a number counts as that number; other text throws ConversionError.
 int WrapSign(const QString& x);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/Functions.h"
 #include "engine/planets.h"
 
 namespace {
@@ -16,14 +17,6 @@ constexpr int kMercury = 2;
 constexpr int kRahu = 8;
 constexpr int kKetu = 9;
 constexpr int kLastMove = 26;
-
-// A difference of longitudes brought into (-180, 180].
-double ShortWay(double degrees) {
-  double d = std::fmod(degrees, 360.0);
-  if (d > 180.0) d -= 360.0;
-  if (d <= -180.0) d += 360.0;
-  return d;
-}
 
 bool IsNode(int body) { return body == kRahu || body == kKetu; }
 bool IsSlowOuter(int body) { return body == kMars || body == kJupiter || body == kSaturn; }
@@ -104,7 +97,7 @@ double clsGochara::Longitude() const { return motion_.longitude; }
 
 bool clsGochara::Arrived() const {
   // Round the circle, so a wanted 0 (or 360) is reached from 359.9 as well as from 0.1.
-  return std::fabs(ShortWay(Longitude() - wanted_)) * 60.0 <= accuracy_;
+  return std::fabs(Functions::ShortArc(Longitude() - wanted_)) * 60.0 <= accuracy_;
 }
 
 void clsGochara::CalcStep() {
@@ -115,7 +108,7 @@ void clsGochara::CalcStep() {
 
   // The short way: a Lagna at 359 sought at 1 degree goes two degrees on, not 358 back,
   // which would land on another day.
-  minutesToGo_ = ShortWay(wanted_ - longitude) * 60.0;
+  minutesToGo_ = Functions::ShortArc(wanted_ - longitude) * 60.0;
 
   factor_ = (step_ != 0 && previous_ && *previous_ != longitude) ? ObservedRate(longitude) : F;
 
@@ -161,7 +154,7 @@ void clsGochara::MoveTime() { GoPlanets->Person().AddMinutes(step_); }
 
 double clsGochara::ObservedRate(double longitude) const {
   if (!previous_) return 0;
-  const double moved = ShortWay(*previous_ - longitude);
+  const double moved = Functions::ShortArc(*previous_ - longitude);
   // A move that left the longitude where it was shows no rate.
   if (moved == 0) return LimitsOf(body_).FastRate;
   return std::fabs(step_ / moved);

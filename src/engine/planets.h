@@ -770,8 +770,6 @@ class clsPlanets {
   double TropicalAt(int body, const ChartMoment& ut, double hourUT) const;
   static double SiderealOf(double tropical, const std::optional<double>& ayanamsha);
   double LagnaOfMoments(const Moments& moments) const;
-  // The motion from one longitude to another, reduced into (-180, 180].
-  static double MotionBetween(double from, double to);
   void SetMoments(const Moments& moments);
   void RunCalculation(const Moments& moments, const CastParts& parts);
   void CalcEphemerisPositions(const CastParts& parts);
@@ -779,7 +777,7 @@ class clsPlanets {
   // Stores the tropical longitudes of the asked bodies among 1..12 at an hour of the UT
   // date; returns the Julian day (UT) used.
   double StoreBodies(double hourUT, bool nextHour, const CastParts& parts);
-  void ApplyAyanamsha();
+  void ApplyAyanamsha(const Moments& moments);
   void SubtractAyanamsha(double a);
   double GetEphemerisAyanamsha(const ChartMoment& moment) const;
   void CalcHouseCusps(const CastParts& parts);

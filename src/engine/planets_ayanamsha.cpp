@@ -61,8 +61,8 @@ std::optional<double> clsPlanets::AyanamshaAt(int type, const ChartMoment& ut, c
 
 void clsPlanets::LysAyan() { store_[13] = Lahiri(centuries_); }
 
-void clsPlanets::ApplyAyanamsha() {
-  const std::optional<double> a = AyanamshaOf({ut_.value_or(ChartZoneTime()), ChartZoneTime()});
+void clsPlanets::ApplyAyanamsha(const Moments& moments) {
+  const std::optional<double> a = AyanamshaOf(moments);
   if (a) SubtractAyanamsha(*a);
   store_[13] = a.value_or(0.0);
 }

@@ -214,7 +214,7 @@ void clsPlanets::RunCalculation(const Moments& moments, const CastParts& parts) 
   LysAyan();
   CalcEphemerisPositions(parts);
   if (parts.nextHour) CalcPositionsNextHour(parts);
-  ApplyAyanamsha();
+  ApplyAyanamsha(moments);
   // A body left out must not answer with the position of an earlier calculation.
   for (int n = 1; n <= 12; ++n) {
     if (!parts.bodies[static_cast<size_t>(n)]) store_[n].reset();

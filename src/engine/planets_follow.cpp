@@ -55,15 +55,6 @@ double clsPlanets::LagnaOfMoments(const Moments& moments) const {
   return CalcAscendant(LocalSiderealTime(moments.ut), NorthLatitude(), ObliquityAt(Centuries(moments.ut)), ayanamsha);
 }
 
-double clsPlanets::MotionBetween(double from, double to) {
-  // The short way round: a body passing 0 Aries moves from 359.9 to 0.1, which is +0.2,
-  // not -359.8.
-  double d = std::fmod(to - from, 360.0);
-  if (d > 180.0) d -= 360.0;
-  if (d <= -180.0) d += 360.0;
-  return d;
-}
-
 double clsPlanets::LongitudeOfRecord(int body) const {
   CheckFollowed(body);
   const Moments now = TimeOf(person_);
@@ -88,6 +79,6 @@ clsPlanets::BodyMotion clsPlanets::FollowBody(int body) const {
   const std::optional<double> ayanamsha = AyanamshaOf(now);
   motion.longitude = SiderealOf(TropicalAt(body, now.ut, now.ut.Hours()), ayanamsha);
   const double later = SiderealOf(TropicalAt(body, now.ut, now.ut.Hours() + 1.0), ayanamsha);
-  motion.hourly = MotionBetween(motion.longitude, later);
+  motion.hourly = Functions::ShortArc(later - motion.longitude);
   return motion;
 }

@@ -26,7 +26,6 @@
 
 #include "controls/BottomBar.h"
 #include "engine/Functions.h"
-#include "engine/config/StringTable.h"
 #include "engine/config/clsIni.h"
 #include "engine/planets.h"
 #include "entry/FileDialogs.h"
@@ -741,7 +740,7 @@ void frmLogin::PostHint(int hint) {
 
 void frmLogin::Warn(const EntryRules::Warning& warning) {
   AppState::Current().Messages().Show(
-      {warning.title, warning.text.isEmpty() ? StringTable::Text(warning.message) : warning.text,
+      {warning.title, warning.text,
        MessageSink::Icon::Exclamation, MessageSink::Buttons::Ok});
 }
 

@@ -44,7 +44,7 @@ std::optional<Clock> ReadClock(const QString& text) {
 
 // A warning in words of its own: the refused text stands for %1.
 Warning Refusal(const char* title, const char* text, const QString& refused) {
-  return {0, QString::fromUtf8(title), QString::fromUtf8(text).arg(refused)};
+  return {QString::fromUtf8(title), QString::fromUtf8(text).arg(refused)};
 }
 
 // The time with its hours replaced, the rest kept as it stands.
@@ -137,12 +137,22 @@ bool LongitudeEntryPasses(const QString& text) {
   return a && a->degrees <= 180 && a->minutes <= 59;
 }
 
+namespace {
+
+// The first value of the persons that a field's test refuses.
+std::optional<QString> FirstFailing(const QList<PersonTexts>& persons, bool (*passes)(const QString&),
+                                    QString PersonTexts::*field) {
+  for (const PersonTexts& p : persons) {
+    if (!passes(p.*field)) return p.*field;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 QList<Group> FailingGroups(const QList<PersonTexts>& persons) {
   auto anyFails = [&persons](bool (*passes)(const QString&), QString PersonTexts::*field) {
-    for (const PersonTexts& p : persons) {
-      if (!passes(p.*field)) return true;
-    }
-    return false;
+    return FirstFailing(persons, passes, field).has_value();
   };
   QList<Group> failing;
   // A date after the ephemeris's years has a group and a warning of its own.
@@ -182,19 +192,15 @@ std::optional<QString> DateProblem(const QString& text, bool yearBound) {
 
 Warning DateWarning(const QString& text, bool yearBound) {
   const QString why = DateProblem(text, yearBound).value_or(QString());
-  return {0, QStringLiteral("Invalid Date"),
+  return {QStringLiteral("Invalid Date"),
           why + QStringLiteral("\nPlease enter a date from 01/01/%1 to 31/12/%2 as day/month/year.")
                     .arg(kFirstYear)
                     .arg(kLastYear)};
 }
 
 Warning GroupWarning(Group group, const QList<PersonTexts>& persons) {
-  // The first value of the persons that the group's test refuses.
   auto firstFailing = [&persons](bool (*passes)(const QString&), QString PersonTexts::*field) {
-    for (const PersonTexts& p : persons) {
-      if (!passes(p.*field)) return p.*field;
-    }
-    return QString();
+    return FirstFailing(persons, passes, field).value_or(QString());
   };
   switch (group) {
     case Group::Date:

@@ -87,10 +87,8 @@ struct PersonTexts {
 // latitude, longitude; each group once.
 QList<Group> FailingGroups(const QList<PersonTexts>& persons);
 
-// A warning of the entry screen: string-table message and the box's title, or a text of
-// its own in place of the message.
+// A warning of the entry screen: the box's title and its text.
 struct Warning {
-  int message = 0;
   QString title;
   QString text;
 };

@@ -10,18 +10,6 @@
 #include "shell/frmMessage.h"
 #include "state/AppState.h"
 
-namespace {
-
-// The report page the text belongs to, when it stands on one.
-ReportPage* PageOf(QTextEdit& text) {
-  for (QWidget* widget = text.parentWidget(); widget; widget = widget->parentWidget()) {
-    if (auto* page = qobject_cast<ReportPage*>(widget)) return page;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 ReportWriters::ReportWriters(QPrinter& printer, QWidget* owner) : paper_(printer), owner_(owner) {
   paper_.StartExport();
 }
@@ -43,13 +31,9 @@ void ReportWriters::PrintForm(ReportPage& form) {
 
 void ReportWriters::NewPrinterPage() { paper_.NewTopic(); }
 
-void ReportWriters::PrintRichText(QTextEdit& text) {
+void ReportWriters::PrintRichText(QTextEdit&, ReportPage& form) {
   // The whole page goes as the export writes it, its text flowed under the page headers.
-  if (ReportPage* page = PageOf(text)) {
-    paper_.PrintForm(*page);
-  } else {
-    paper_.PrintRichText(*text.document());
-  }
+  paper_.PrintForm(form);
   if (paper_.Failed()) throw std::runtime_error("The printer did not start the page.");
   // The next topic starts on a sheet of its own.
   paper_.NewTopic();

@@ -21,7 +21,7 @@ class ReportWriters : public TopicWriters {
   void NewPrinterPage() override;
   // The text's page with its text flowed over as many sheets as it takes, each under its
   // header; throws std::runtime_error when the printer refuses a page.
-  void PrintRichText(QTextEdit& text) override;
+  void PrintRichText(QTextEdit& text, ReportPage& form) override;
   void NewPdfTopic() override;
   void PrintPdfForm(ReportPage& form) override;
 

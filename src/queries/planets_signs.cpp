@@ -125,7 +125,7 @@ bool clsPlanets::PlanetINNakof(int body, int lord) const { return NakLordNum(Nak
 
 // ---- Motion ----
 
-double clsPlanets::HourlyMotion(int body) const { return MotionBetween(LysPlnt(body), LysPlnt(body + kNextHour)); }
+double clsPlanets::HourlyMotion(int body) const { return Functions::ShortArc(LysPlnt(body + kNextHour) - LysPlnt(body)); }
 
 bool clsPlanets::RetroGrade(int body) const {
   CheckBody(body, 13, "RetroGrade");

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/Functions.h"
 #include "engine/planets.h"
 #include "platform/Ephemeris.h"
 #include "platform/MessageSink.h"
@@ -158,10 +159,7 @@ std::optional<OleDate> SunReturn(clsPlanets& work, double sunLongitude, OleDate 
   // Each trial places the Sun alone, as the annual chart cast there would place it.
   const auto past = [&](long long s) {
     PlaceAt(work, at(s));
-    double d = std::fmod(work.LongitudeOfRecord(1) - sunLongitude, 360.0);
-    if (d > 180.0) d -= 360.0;
-    if (d <= -180.0) d += 360.0;
-    return d;
+    return Functions::ShortArc(work.LongitudeOfRecord(1) - sunLongitude);
   };
   long long a = -kSearchSeconds;
   long long b = kSearchSeconds;

@@ -23,7 +23,7 @@ class FakeWriters : public TopicWriters {
     if (failPrinter) AppState::Current().PrintAborted = -1;
   }
   void NewPrinterPage() override { calls << QStringLiteral("new printer page"); }
-  void PrintRichText(QTextEdit& text) override { calls << QStringLiteral("rich text %1").arg(text.objectName()); }
+  void PrintRichText(QTextEdit& text, ReportPage&) override { calls << QStringLiteral("rich text %1").arg(text.objectName()); }
   void NewPdfTopic() override { calls << QStringLiteral("new pdf page"); }
   void PrintPdfForm(ReportPage& form) override {
     calls << QStringLiteral("pdf %1 #%2").arg(form.objectName(), form.lblPageNo->text());

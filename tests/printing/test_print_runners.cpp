@@ -52,7 +52,7 @@ class NotingWriters : public TopicWriters {
     log_ << QStringLiteral("page %1: %2").arg(form.lblPageNo->text(), form.objectName());
   }
   void NewPrinterPage() override {}
-  void PrintRichText(QTextEdit& text) override {
+  void PrintRichText(QTextEdit& text, ReportPage&) override {
     AppState& state = AppState::Current();
     log_ << QStringLiteral("page %1: %2 text").arg(state.CurrentPageNo).arg(text.parentWidget()->objectName());
     state.CurrentPageNo += 2;

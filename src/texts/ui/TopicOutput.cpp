@@ -30,7 +30,7 @@ void OutputTopicForm(ReportPage& form, int mode, TopicWriters& writers) {
 void OutputTopicText(QTextEdit& text, ReportPage& form, int mode, TopicWriters& writers) {
   AppState& state = AppState::Current();
   if (mode == kOutputPrinter) {
-    if (state.PrintAborted != -1) writers.PrintRichText(text);
+    if (state.PrintAborted != -1) writers.PrintRichText(text, form);
   } else if (mode == kOutputPdf) {
     if (state.CurrentPageNo > 1) writers.NewPdfTopic();
     writers.PrintPdfForm(form);

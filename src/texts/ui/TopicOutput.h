@@ -16,8 +16,9 @@ class TopicWriters {
   // reported by the writer, which sets PrintAborted to -1.
   virtual void PrintForm(ReportPage& form) = 0;
   virtual void NewPrinterPage() = 0;
-  // Prints the text page by page, each under its page header and followed by a new page.
-  virtual void PrintRichText(QTextEdit& text) = 0;
+  // Prints the text of the page page by page, each under its page header and followed by a
+  // new page.
+  virtual void PrintRichText(QTextEdit& text, ReportPage& form) = 0;
   // Starts a new page of the PDF file.
   virtual void NewPdfTopic() = 0;
   // Writes the page onto the current PDF page; rich text flows over as many pages as it needs.
