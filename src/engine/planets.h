@@ -777,6 +777,8 @@ class clsPlanets {
   // Stores the tropical longitudes of the asked bodies among 1..12 at an hour of the UT
   // date; returns the Julian day (UT) used.
   double StoreBodies(double hourUT, bool nextHour, const CastParts& parts);
+  // Rahu's tropical longitude at an ephemeris time, by the chosen node (mean or true).
+  double RahuAt(double et) const;
   void ApplyAyanamsha(const Moments& moments);
   void SubtractAyanamsha(double a);
   double GetEphemerisAyanamsha(const ChartMoment& moment) const;

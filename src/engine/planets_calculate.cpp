@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation driver: from the birth record's clock time to UT, the ephemeris
 // positions, and the chart's store and settings.
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 
 #include "engine/Functions.h"
@@ -282,12 +284,28 @@ double clsPlanets::StoreBodies(double hourUT, bool nextHour, const CastParts& pa
     }
   }
   if (parts.bodies[8] || parts.bodies[9]) {
-    const int node = rahuKetuMode_ == 2 ? Ephemeris::TrueNode : Ephemeris::MeanNode;
-    const double rahu = Functions::WrapLongitude(ephemeris_.Calculate(et, node).longitude);
+    const double rahu = RahuAt(et);
     store_[8 + offset] = rahu;
     store_[9 + offset] = Functions::WrapLongitude(rahu + 180.0);
   }
   return jd;
+}
+
+double clsPlanets::RahuAt(double et) const {
+  const int node = rahuKetuMode_ == 2 ? Ephemeris::TrueNode : Ephemeris::MeanNode;
+  return Functions::WrapLongitude(ephemeris_.Calculate(et, node).longitude);
+}
+
+double clsPlanets::TropicalAt(int body, const ChartMoment& ut, double hourUT) const {
+  const double jd = ephemeris_.JulianDay(ut.year, ut.month, ut.day, hourUT);
+  const double et = jd + ephemeris_.DeltaT(jd);
+  if (body == 8 || body == 9) {
+    const double rahu = RahuAt(et);
+    return body == 8 ? rahu : Functions::WrapLongitude(rahu + 180.0);
+  }
+  // The ephemeris body whose longitude the chart stores in this slot.
+  const auto* slot = std::find(std::begin(kSlotOfBody), std::end(kSlotOfBody), body);
+  return Functions::WrapLongitude(ephemeris_.Calculate(et, static_cast<int>(slot - std::begin(kSlotOfBody))).longitude);
 }
 
 void clsPlanets::CalcEphemerisPositions(const CastParts& parts) {

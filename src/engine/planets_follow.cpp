@@ -8,24 +8,8 @@
 
 #include "engine/Functions.h"
 #include "engine/planets.h"
-#include "platform/Ephemeris.h"
 
 namespace {
-
-// Chart body 1..12 -> ephemeris body; the nodes (8, 9) go by the node mode.
-constexpr int kEphemerisBody[13] = {-1,
-                                    Ephemeris::Sun,
-                                    Ephemeris::Mercury,
-                                    Ephemeris::Venus,
-                                    Ephemeris::Mars,
-                                    Ephemeris::Jupiter,
-                                    Ephemeris::Saturn,
-                                    Ephemeris::Moon,
-                                    -1,
-                                    -1,
-                                    Ephemeris::Uranus,
-                                    Ephemeris::Neptune,
-                                    Ephemeris::Pluto};
 
 void CheckFollowed(int body) {
   if (body < 0 || body > 12) {
@@ -34,17 +18,6 @@ void CheckFollowed(int body) {
 }
 
 }  // namespace
-
-double clsPlanets::TropicalAt(int body, const ChartMoment& ut, double hourUT) const {
-  const double jd = ephemeris_.JulianDay(ut.year, ut.month, ut.day, hourUT);
-  const double et = jd + ephemeris_.DeltaT(jd);
-  if (body == 8 || body == 9) {
-    const int node = rahuKetuMode_ == 2 ? Ephemeris::TrueNode : Ephemeris::MeanNode;
-    const double rahu = Functions::WrapLongitude(ephemeris_.Calculate(et, node).longitude);
-    return body == 8 ? rahu : Functions::WrapLongitude(rahu + 180.0);
-  }
-  return Functions::WrapLongitude(ephemeris_.Calculate(et, kEphemerisBody[body]).longitude);
-}
 
 double clsPlanets::SiderealOf(double tropical, const std::optional<double>& ayanamsha) {
   return ayanamsha ? Functions::WrapLongitude(tropical - *ayanamsha) : tropical;

@@ -7,7 +7,6 @@
 #include <QPrinterInfo>
 #include <QProgressBar>
 #include <QPushButton>
-#include <exception>
 
 #include "pages/common/ReportPage.h"
 #include "printing/PrintRunners.h"
@@ -133,13 +132,7 @@ PrintServices::TopicPrint ProgramPrintServices::PrintTopic(QWidget* page) {
   state.CurrentPageNo = 1;
   // Laid out as the export lays the page out, a text page's text flowed under its headers.
   clsPDFExporter paper(*printer_);
-  bool printed = paper.StartExport();
-  try {
-    if (printed) paper.PrintForm(*form);
-    printed = printed && !paper.Failed();
-  } catch (const std::exception&) {
-    printed = false;
-  }
+  bool printed = paper.StartExport() && paper.TryPrintForm(*form);
   printed = paper.FinishFile() && printed;
   return printed ? TopicPrint::Done : TopicPrint::PrinterFailed;
 }

@@ -3,7 +3,6 @@
 
 #include <QPrinter>
 #include <QTextEdit>
-#include <exception>
 #include <stdexcept>
 
 #include "pages/common/ReportPage.h"
@@ -17,14 +16,7 @@ ReportWriters::ReportWriters(QPrinter& printer, QWidget* owner) : paper_(printer
 void ReportWriters::PrintForm(ReportPage& form) {
   AppState& state = AppState::Current();
   if (state.PrintAborted == -1) return;
-  bool drawn = false;
-  try {
-    paper_.PrintForm(form);
-    drawn = !paper_.Failed();
-  } catch (const std::exception&) {
-    drawn = false;
-  }
-  if (drawn) return;
+  if (paper_.TryPrintForm(form)) return;
   state.MessageWindow().ShowMessage(12, 126, owner_, false);
   state.PrintAborted = -1;
 }

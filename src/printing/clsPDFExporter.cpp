@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <exception>
 #include <stdexcept>
 
 #include "controls/Kundali.h"
@@ -186,6 +187,15 @@ PageSurface& clsPDFExporter::Column() {
   // The column keeps its own size and flow; it is only centred across the sheet.
   document_->FitPage(QRectF(Twips(kColumnLeft, kFirstLine), Twips(kColumnRight, kLastLine)));
   return Page();
+}
+
+bool clsPDFExporter::TryPrintForm(const ReportPage& Formy) {
+  try {
+    PrintForm(Formy);
+  } catch (const std::exception&) {
+    return false;
+  }
+  return !Failed();
 }
 
 void clsPDFExporter::PrintForm(const ReportPage& Formy) {

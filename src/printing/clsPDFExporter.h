@@ -80,6 +80,8 @@ class clsPDFExporter {
   void NewTopic();
   // Writes the page's visible controls onto the current PDF page.
   void PrintForm(const ReportPage& Formy);
+  // PrintForm for a print run: false when the drawing failed or the device reports failure.
+  bool TryPrintForm(const ReportPage& Formy);
   // Flows the text from the top of the current page, under its header, over as many pages as
   // it takes, and counts the pages in CurrentPageNo.
   void PrintRichText(const QTextDocument& text);
