@@ -1,6 +1,7 @@
 # Precompiled headers: the Qt, standard and Google Test headers most sources include are parsed
 # once per kind of target instead of once per source, which is most of a source's compile time.
-# Only headers from outside the project are listed, so an edit of ours never rebuilds them.
+# Only headers from outside the project are listed, so an edit of ours never rebuilds them (but
+# for the test printers, which change seldom).
 #
 # A header set is built by one target and reused by every target whose compile options match
 # it (the compiler refuses a header built with other options, and -Winvalid-pch says so).
@@ -24,7 +25,9 @@ set(VANTREL_PCH_CORE
 set(VANTREL_PCH_WIDGETS ${VANTREL_PCH_CORE}
   <QApplication> <QComboBox> <QFrame> <QLabel> <QLineEdit> <QPainter> <QPushButton> <QTextEdit>
   <QVBoxLayout> <QHBoxLayout> <QWidget>)
-set(VANTREL_PCH_TEST <gtest/gtest.h>)
+# The test sets add Google Test and our printers of values for its failure messages, which
+# every comparison must see (the one header of ours in a set).
+set(VANTREL_PCH_TEST <gtest/gtest.h> ${PROJECT_SOURCE_DIR}/tests/support/Printers.h)
 
 # Test programs need neither full optimisation nor debug information of their own (the
 # program's libraries keep theirs), and build about a third faster without. A sanitizer build

@@ -92,6 +92,11 @@ set(VANTREL_UNITY_ALONE
   tests/varshaphala/test_tajik_yogas.cpp
   tests/varshaphala/test_varsha.cpp)
 list(TRANSFORM VANTREL_UNITY_ALONE PREPEND ${PROJECT_SOURCE_DIR}/)
+# A packager's build without the tests has no tests folder to set the property in.
+set(vantrel_unity_folders ${PROJECT_SOURCE_DIR}/src)
+if(BUILD_TESTING)
+  list(APPEND vantrel_unity_folders ${PROJECT_SOURCE_DIR}/tests)
+endif()
 set_source_files_properties(${VANTREL_UNITY_ALONE}
-  DIRECTORY ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests
+  DIRECTORY ${vantrel_unity_folders}
   PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

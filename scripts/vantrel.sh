@@ -82,8 +82,23 @@ case "$action" in
     configure
     cmake --build "$build" --parallel "$(nproc)" --target vantrel
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-      echo "No display found: starting the program under a virtual X server."
-      exec xvfb-run -a "$build/program/vantrel"
+      # The first display number no X server holds, so the message can name it.
+      display=99
+      while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do
+        display=$((display + 1))
+      done
+      screen="$build/xvfb-screen"
+      mkdir -p "$screen"
+      cat <<MSG
+No display found: the program runs under a virtual X server (Xvfb) on display :$display,
+where nothing shows on this screen. To see it:
+  - its screen is kept in $screen/Xvfb_screen0, an XWD image renewed as
+    the program draws (ImageMagick: convert xwd:$screen/Xvfb_screen0 screen.png);
+  - or, from another terminal, work with display :$display, e.g. x11vnc -display :$display
+    and a VNC viewer.
+Ctrl+C here stops the program and the virtual X server.
+MSG
+      exec xvfb-run -n "$display" -s "-screen 0 1280x1024x24 -fbdir $screen" "$build/program/vantrel"
     fi
     exec "$build/program/vantrel"
     ;;

@@ -5,15 +5,11 @@
 
 #include <QString>
 #include <optional>
-#include <ostream>
 #include <stdexcept>
 
 #include "predictions/FortuneText.h"
 #include "predictions/ReadingFactors.h"
 #include "support/ChartFixture.h"
-
-// Failures show texts as text.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 // Adds the FORTUNE table to a fixture's text database.
 inline void AddFortuneTable(ChartFixture& f) {
