@@ -50,6 +50,19 @@ QString AttachYourself(const QString& file) {
       .arg(QDir::toNativeSeparators(file));
 }
 
+// What the user reads when xdg-email ended with a code other than 0.
+QString MailProgramFailure(int code, const QString& file) {
+  if (code == kNoMailProgram) {
+    return QStringLiteral("No mail program is set up on this computer to write the message.\nPlease install a mail "
+                          "program, such as Thunderbird or Evolution, make it the desktop's program for e-mail, then "
+                          "send again.") +
+           AttachYourself(file);
+  }
+  return QStringLiteral("The mail program gave up with code %1 and the message was not written.\nPlease check that "
+                        "your mail program is set up, then send again.")
+      .arg(code);
+}
+
 QString PersonName(const std::shared_ptr<clsPlanets>& chart) { return chart ? chart->Person().Name() : QString(); }
 
 }  // namespace
@@ -194,14 +207,7 @@ void frmEmail::StartMailProgram(const QString& program, const QStringList& argum
       // What xdg-email writes is meant for a terminal (a line for every browser it tried and
       // the whole mailto address): it goes to the log, the user reads what it means.
       qCWarning(lcEmail, "xdg-email ended with code %d: %s", code, mail->readAllStandardError().constData());
-      report(code == kNoMailProgram ? QStringLiteral("No mail program is set up on this computer to write the "
-                                                     "message.\nPlease install a mail program, such as Thunderbird "
-                                                     "or Evolution, make it the desktop's program for e-mail, then "
-                                                     "send again.") + AttachYourself(file)
-                                    : QStringLiteral("The mail program gave up with code %1 and the message was not "
-                                                     "written.\nPlease check that your mail program is set up, then "
-                                                     "send again.")
-                                          .arg(code));
+      report(MailProgramFailure(code, file));
     } else if (waiting()) {
       window->HandedOver();
     }
