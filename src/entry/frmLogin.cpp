@@ -21,6 +21,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <exception>
 
@@ -221,9 +222,12 @@ frmLogin::~frmLogin() = default;
 void frmLogin::BuildModeFrame() {
   fraMode = new QGroupBox(QStringLiteral("Mode"));
   fraMode->setObjectName(QStringLiteral("fraMode"));
-  cmdHoroscope = Option(QStringLiteral("&Horoscope"), QStringLiteral("cmdHoroscope"));
+  // The mnemonics keep clear of the main window's menus (File, Settings, Navigate, View, Help)
+  // and of the screen's other captions: a letter two controls share only moves the focus,
+  // and Generate would then cast the mode still selected.
+  cmdHoroscope = Option(QStringLiteral("Horos&cope"), QStringLiteral("cmdHoroscope"));
   cmdMatch = Option(QStringLiteral("&Marriage"), QStringLiteral("cmdMatch"));
-  cmdVarshaphala = Option(QStringLiteral("&Varshaphala"), QStringLiteral("cmdVarshaphala"));
+  cmdVarshaphala = Option(QStringLiteral("Va&rshaphala"), QStringLiteral("cmdVarshaphala"));
   modeGroup_ = new QButtonGroup(this);
   modeGroup_->addButton(cmdHoroscope, 1);
   modeGroup_->addButton(cmdMatch, 2);
@@ -436,18 +440,11 @@ void frmLogin::BuildCoupleFrame() {
 }
 
 void frmLogin::SetTabOrder() {
-  // Tab walks each person's fields as the eye reads them, then the commands, and comes round
-  // to the mode and the language. A pair of option buttons is one stop: Tab enters it at the
-  // button chosen and the arrow keys move within it.
-  auto person = [](const PersonControls& p) {
-    QList<QWidget*> chain = {p.name};
-    if (p.sex) chain << (*p.sex)[0] << (*p.sex)[1];
-    chain << p.date << p.time << (*p.ampm)[0] << (*p.ampm)[1] << p.place << p.country << p.latitude << p.ns
-          << p.longitude << p.ew << p.gmt << p.timeCorrList << p.timeCorr;
-    return chain;
-  };
+  // Tab walks the screen as it reads, from the top: the mode and the language, the person
+  // store's buttons above the name, then each row of the person's fields from left to right,
+  // then the commands, and comes round to the mode. A pair of option buttons is one stop: Tab
+  // enters it at the button chosen and the arrow keys move within it.
   QList<QWidget*> chain = {cmdHoroscope, cmdMatch, cmdVarshaphala, cmbLangu};
-  chain << person(Single());
   // The person store's buttons take the keyboard too, so a person is saved without the mouse.
   for (QAction* action : tbTools->actions()) {
     if (QWidget* button = tbTools->widgetForAction(action); button && !action->isSeparator()) {
@@ -455,8 +452,14 @@ void frmLogin::SetTabOrder() {
       chain << button;
     }
   }
-  chain << cmdNowCast << cmdAdHorCity;
-  chain << person(Boy()) << person(Gal());
+  chain << cmbPerson << optMF[0] << optMF[1] << txtBDate << txtBTime << optAMPM[0] << optAMPM[1] << cmdNowCast
+        << cmbCity << cmdAdHorCity << cmbCountry << txtLati << TextNS << txtLongi << TextEW << txtGMT << cmbTimeCorr
+        << txtTimeCorr;
+  // The couple frame is read by columns: the man's details, then the woman's.
+  for (const PersonControls& p : {Boy(), Gal()}) {
+    chain << p.name << p.date << p.time << (*p.ampm)[0] << (*p.ampm)[1] << p.place << p.country << p.latitude << p.ns
+          << p.longitude << p.ew << p.gmt << p.timeCorrList << p.timeCorr;
+  }
   chain << cmdOptions << cmdGenerate;
   for (qsizetype i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 }
@@ -502,6 +505,18 @@ void frmLogin::WireFields() {
       txtBoyDate, txtBoyTime,  txtBoyLatti, txtBoyNS,    txtBoyLongi, txtBoyEW,  txtBoyGMT,  txtGalDate,
       txtGalTime, txtGalLatti, txtGalNS,    txtGalLongi, txtGalEW,   txtGalGMT};
   for (QWidget* w : watched) w->installEventFilter(this);
+  // Watched for their hints.
+  for (QWidget* w : std::initializer_list<QWidget*>{cmdNowCast, cmdAdHorCity, cmbTimeCorr, txtTimeCorr, cmbBoyTCorr,
+                                                    txtBoyTCorr, cmbGalTCorr, txtGalTCorr, cmdGenerate}) {
+    w->installEventFilter(this);
+  }
+  // The person store's buttons, for their hints and for Enter, which presses them as it
+  // presses every other button of the screen.
+  for (QAction* action : tbTools->actions()) {
+    if (QWidget* button = tbTools->widgetForAction(action); button && !action->isSeparator()) {
+      button->installEventFilter(this);
+    }
+  }
   // The other option buttons are watched for the keyboard's way into their group.
   for (QRadioButton* option : {cmdHoroscope, cmdMatch, cmdVarshaphala, optBoyAMPM[0], optBoyAMPM[1], optGalAMPM[0],
                                optGalAMPM[1]}) {
@@ -563,6 +578,19 @@ void frmLogin::Form_Activate() {
   CreateEngines();
   hints_.emplace();
   if (mdiMother* main = Main()) main->setWindowTitle(MessageSink::ApplicationTitle() + QStringLiteral("-Entry Screen"));
+  // The screen opens ready to type the name. The work area gives the screen's window the
+  // focus it had when it was hidden as it activates that window, so the name takes it again
+  // once that is done.
+  FocusName();
+  QTimer::singleShot(0, this, [this] {
+    if (isVisible()) FocusName();
+  });
+}
+
+void frmLogin::FocusName() {
+  QComboBox* name = AppState::Current().ReportMode == 2 ? cmbBoyName : cmbPerson;
+  name->setFocus(Qt::OtherFocusReason);
+  name->lineEdit()->selectAll();
 }
 
 void frmLogin::showEvent(QShowEvent* event) {
@@ -809,14 +837,67 @@ void frmLogin::FieldEntered(QWidget* field) {
       if (line->hasFocus()) line->selectAll();
     });
   }
-  static const QHash<QString, int> kHints = {
-      {QStringLiteral("cmbPerson"), 101},  {QStringLiteral("optMF(0)"), 102},   {QStringLiteral("optMF(1)"), 103},
-      {QStringLiteral("txtBDate"), 104},   {QStringLiteral("txtBTime"), 107},   {QStringLiteral("optAMPM(0)"), 108},
-      {QStringLiteral("optAMPM(1)"), 109}, {QStringLiteral("cmbCountry"), 110}, {QStringLiteral("txtGMT"), 111},
-      {QStringLiteral("cmbCity"), 112},    {QStringLiteral("txtLati"), 113},    {QStringLiteral("txtLongi"), 114},
-      {QStringLiteral("cmbLangu"), 115},   {QStringLiteral("cmdOptions"), 116}};
-  QWidget* named = field->parentWidget() && field->parentWidget()->inherits("QComboBox") ? field->parentWidget() : field;
-  if (const int hint = kHints.value(named->objectName())) PostHint(hint);
+  PostHintOf(field);
+}
+
+void frmLogin::PostHintOf(QWidget* control) {
+  // Every control the keyboard stops at has its hint, so the line always speaks of the one
+  // with the focus. The string table's hints first; the rest are the screen's own.
+  static const QHash<QString, int> kTableHints = {
+      {QStringLiteral("cmbPerson"), 101},   {QStringLiteral("optMF(0)"), 102},      {QStringLiteral("optMF(1)"), 103},
+      {QStringLiteral("txtBDate"), 104},    {QStringLiteral("txtBoyDate"), 104},    {QStringLiteral("txtGalDate"), 104},
+      {QStringLiteral("Save"), 105},        {QStringLiteral("Delete"), 106},        {QStringLiteral("txtBTime"), 107},
+      {QStringLiteral("txtBoyTime"), 107},  {QStringLiteral("txtGalTime"), 107},    {QStringLiteral("optAMPM(0)"), 108},
+      {QStringLiteral("optBoyAMPM(0)"), 108}, {QStringLiteral("optGalAMPM(0)"), 108}, {QStringLiteral("optAMPM(1)"), 109},
+      {QStringLiteral("optBoyAMPM(1)"), 109}, {QStringLiteral("optGalAMPM(1)"), 109}, {QStringLiteral("cmbCountry"), 110},
+      {QStringLiteral("cmbBoyCountry"), 110}, {QStringLiteral("cmbGalCountry"), 110}, {QStringLiteral("txtGMT"), 111},
+      {QStringLiteral("txtBoyGMT"), 111},   {QStringLiteral("txtGalGMT"), 111},     {QStringLiteral("cmbCity"), 112},
+      {QStringLiteral("cmbBoyPlace"), 112}, {QStringLiteral("cmbGalPlace"), 112},   {QStringLiteral("txtLati"), 113},
+      {QStringLiteral("txtBoyLatti"), 113}, {QStringLiteral("txtGalLatti"), 113},   {QStringLiteral("txtLongi"), 114},
+      {QStringLiteral("txtBoyLongi"), 114}, {QStringLiteral("txtGalLongi"), 114},   {QStringLiteral("cmbLangu"), 115},
+      {QStringLiteral("cmdOptions"), 116},  {QStringLiteral("cmdAdHorCity"), 121},  {QStringLiteral("SaveFile"), 122},
+      {QStringLiteral("GetFile"), 123},     {QStringLiteral("SaveDB"), 124},        {QStringLiteral("GetDB"), 125}};
+  static const QString north = QStringLiteral("Type N for a place north of the equator, S for one south of it.");
+  static const QString east = QStringLiteral("Type E for a place east of Greenwich, W for one west of it.");
+  static const QString correctionList = QStringLiteral(
+      "If the clocks were put forward at the time of birth (daylight saving, summer or war time), choose so here; "
+      "with Custom you type the correction beside the list.");
+  static const QString correction = QStringLiteral(
+      "The correction to the clock time of birth: a sign, the hours and the minutes, such as -01.00 for clocks "
+      "put forward by an hour.");
+  static const QHash<QString, QString> kOwnHints = {
+      {QStringLiteral("cmdHoroscope"), QStringLiteral("Horoscope: the birth chart of one person and its readings.")},
+      {QStringLiteral("cmdMatch"), QStringLiteral("Marriage: the charts of a man and a woman, compared for marriage.")},
+      {QStringLiteral("cmdVarshaphala"),
+       QStringLiteral("Varshaphala: the annual chart of one person, for the year you choose after Generate.")},
+      {QStringLiteral("cmdNowCast"), QStringLiteral("Cast the chart for the present moment at the place shown.")},
+      {QStringLiteral("cmbBoyName"), QStringLiteral("Enter the man's name, or choose a stored man from the list.")},
+      {QStringLiteral("cmbGalName"), QStringLiteral("Enter the woman's name, or choose a stored woman from the list.")},
+      {QStringLiteral("TextNS"), north},
+      {QStringLiteral("txtBoyNS"), north},
+      {QStringLiteral("txtGalNS"), north},
+      {QStringLiteral("TextEW"), east},
+      {QStringLiteral("txtBoyEW"), east},
+      {QStringLiteral("txtGalEW"), east},
+      {QStringLiteral("cmbTimeCorr"), correctionList},
+      {QStringLiteral("cmbBoyTCorr"), correctionList},
+      {QStringLiteral("cmbGalTCorr"), correctionList},
+      {QStringLiteral("txtTimeCorr"), correction},
+      {QStringLiteral("txtBoyTCorr"), correction},
+      {QStringLiteral("txtGalTCorr"), correction},
+      {QStringLiteral("cmdGenerate"), QStringLiteral("Cast the charts from the details above and open the report.")}};
+  // A list's line speaks for its list, a toolbar button for its command.
+  QString name = control->objectName();
+  if (control->parentWidget() && control->parentWidget()->inherits("QComboBox")) {
+    name = control->parentWidget()->objectName();
+  } else if (auto* button = qobject_cast<QToolButton*>(control); button && button->defaultAction()) {
+    name = button->defaultAction()->objectName();
+  }
+  if (const int hint = kTableHints.value(name)) {
+    PostHint(hint);
+  } else if (const QString own = kOwnHints.value(name); !own.isEmpty()) {
+    lblHints->setText(own);
+  }
 }
 
 void frmLogin::FieldLeft(QWidget* field) {
@@ -874,6 +955,13 @@ bool frmLogin::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::KeyPress: {
       const auto* key = static_cast<QKeyEvent*>(event);
+      if (auto* tool = qobject_cast<QToolButton*>(watched); tool && tool->parentWidget() == tbTools) {
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !key->isAutoRepeat()) {
+          tool->click();
+          return true;
+        }
+        break;
+      }
       if (const ListHandlers* handlers = HandlersOf(watched)) {
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
           // The list's own Enter would pick a matching entry; the look-up's Enter replaces it.

@@ -296,9 +296,13 @@ class frmLogin : public QWidget, public EntryScreen {
   bool CheckField(QLineEdit* field, bool passes, const EntryRules::Warning& warning);
   void ShowFieldRefusal();
   void FieldEntered(QWidget* field);
+  // The hint of the control in the hint line.
+  void PostHintOf(QWidget* control);
+  // The focus in the name of the mode's first person, its text selected, so typing replaces it.
+  void FocusName();
   void FieldLeft(QWidget* field);
   // The checks Generate runs, on the given persons' fields: ValidateEntry's groups, then the
-  // GMT differences (within -12:00 to +14:00) and the time corrections. Each failure is told;
+  // GMT differences (within -12.00 to +14.00) and the time corrections. Each failure is told;
   // true when all pass.
   bool EntryPasses(const QList<PersonControls>& persons);
   bool ValidatePersons(const QList<PersonControls>& persons);

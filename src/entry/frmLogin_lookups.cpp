@@ -99,7 +99,9 @@ void frmLogin::WireLookups() {
     list->lineEdit()->installEventFilter(this);
     list->installEventFilter(this);
   }
-  connect(cmdAdHorCity, &QPushButton::clicked, this, &frmLogin::cmdAdHorCity_Click);
+  connect(cmdAdHorCity, &QPushButton::clicked, this, [this] {
+    if (!refusal_) cmdAdHorCity_Click();
+  });
 }
 
 const frmLogin::ListHandlers* frmLogin::HandlersOf(QObject* listOrLine) const {

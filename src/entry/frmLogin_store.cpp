@@ -76,8 +76,11 @@ void frmLogin::BuildPersonToolbar() {
     action->setData(QString::fromLatin1(b.key));
     action->setToolTip(QString::fromLatin1(b.tip));
   }
-  connect(tbTools, &QToolBar::actionTriggered, this,
-          [this](QAction* action) { tbTools_ButtonClick(action->data().toString()); });
+  connect(tbTools, &QToolBar::actionTriggered, this, [this](QAction* action) {
+    // A click moves the focus on before it presses: a field that refused its value as it was
+    // left stops the command, which would otherwise warn of the same value again.
+    if (!refusal_) tbTools_ButtonClick(action->data().toString());
+  });
 }
 
 FileDialogs& frmLogin::Files() {

@@ -228,7 +228,7 @@ Warning TimeWarning(const QString& text) {
 
 Warning GmtWarning(const QString& text) {
   return Refusal("Invalid GMT",
-                 "The GMT difference %1 cannot be used.\nPlease enter a difference from -12:00 to +14:00: a sign, "
+                 "The GMT difference %1 cannot be used.\nPlease enter a difference from -12.00 to +14.00: a sign, "
                  "the hours and the minutes (00 to 59), such as +05.30 or -03.00.",
                  text);
 }

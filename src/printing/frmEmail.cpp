@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -17,6 +18,8 @@
 #include "platform/MessageSink.h"
 #include "printing/Zip.h"
 #include "state/AppState.h"
+
+Q_LOGGING_CATEGORY(lcEmail, "vantrel.email")
 
 namespace {
 
@@ -38,6 +41,28 @@ QString PdfTemplate() {
          kCrLf + Rule() + kCrLf + kCrLf;
 }
 
+// xdg-email's exit code when the desktop has no program for mailto addresses.
+constexpr int kNoMailProgram = 3;
+
+// What the user may do without a mail program.
+QString AttachYourself(const QString& file) {
+  return QStringLiteral("\nYou may also attach the report to a message yourself: it is saved as %1.")
+      .arg(QDir::toNativeSeparators(file));
+}
+
+// What the user reads when xdg-email ended with a code other than 0.
+QString MailProgramFailure(int code, const QString& file) {
+  if (code == kNoMailProgram) {
+    return QStringLiteral("No mail program is set up on this computer to write the message.\nPlease install a mail "
+                          "program, such as Thunderbird or Evolution, make it the desktop's program for e-mail, then "
+                          "send again.") +
+           AttachYourself(file);
+  }
+  return QStringLiteral("The mail program gave up with code %1 and the message was not written.\nPlease check that "
+                        "your mail program is set up, then send again.")
+      .arg(code);
+}
+
 QString PersonName(const std::shared_ptr<clsPlanets>& chart) { return chart ? chart->Person().Name() : QString(); }
 
 }  // namespace
@@ -53,6 +78,10 @@ frmEmail::frmEmail(int emailKind, const QString& file, QWidget* parent)
   txtMailText = new QPlainTextEdit(this);
   lblStatus = new QLabel(this);
   lblStatus->setWordWrap(true);
+  // Whatever the status says, the window keeps its width: a word too long for the line is cut,
+  // never a reason to widen the window past the screen.
+  lblStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  lblStatus->setTextFormat(Qt::PlainText);
   cmdSendMail = new QPushButton(QStringLiteral("&Send Email"), this);
   cmdSendMail->setDefault(true);
   auto* layout = new QGridLayout(this);
@@ -134,7 +163,9 @@ void frmEmail::cmdSendMail_Click() {
   }
   const QString program = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
   if (program.isEmpty()) {
-    Fail(QStringLiteral("No mail program could be opened: xdg-email was not found."));
+    Fail(QStringLiteral("No mail program could be opened: xdg-email, which opens the desktop's mail program, is not "
+                        "installed.\nPlease install the xdg-utils package and a mail program, then send again.") +
+         AttachYourself(file_));
     return;
   }
   StartMailProgram(program, {QStringLiteral("--subject"), txtSubject->text(), QStringLiteral("--body"), MessageBody(),
@@ -168,13 +199,15 @@ void frmEmail::StartMailProgram(const QString& program, const QStringList& argum
     report(QStringLiteral("The mail program could not be started: %1").arg(mail->errorString()));
     mail->deleteLater();
   });
-  QObject::connect(mail, &QProcess::finished, mail, [mail, window, waiting, report](int code, QProcess::ExitStatus status) {
+  QObject::connect(mail, &QProcess::finished, mail,
+                   [mail, window, waiting, report, file = file_](int code, QProcess::ExitStatus status) {
     if (status != QProcess::NormalExit) {
       report(QStringLiteral("The mail program stopped: %1").arg(mail->errorString()));
     } else if (code != 0) {
-      report(QStringLiteral("The mail program gave up with code %1. %2")
-                 .arg(code)
-                 .arg(QString::fromLocal8Bit(mail->readAllStandardError()).trimmed()));
+      // What xdg-email writes is meant for a terminal (a line for every browser it tried and
+      // the whole mailto address): it goes to the log, the user reads what it means.
+      qCWarning(lcEmail, "xdg-email ended with code %d: %s", code, mail->readAllStandardError().constData());
+      report(MailProgramFailure(code, file));
     } else if (waiting()) {
       window->HandedOver();
     }
@@ -197,7 +230,8 @@ void frmEmail::HandedOver() {
 }
 
 void frmEmail::Fail(const QString& reason) {
-  lblStatus->setText(reason);
+  // The status line keeps to what went wrong; the box says what to do.
+  lblStatus->setText(reason.section(u'\n', 0, 0));
   AppState::Current().Messages().Show(
       {QStringLiteral("Error Sending Mail"), reason, MessageSink::Icon::Exclamation, MessageSink::Buttons::Ok});
 }

@@ -642,12 +642,26 @@ void frmEditLongLat::cmdSave_Click() {
 }
 
 void frmEditLongLat::cmdDelete_Click() {
-  BusyPointer busy;
+  const QString city = cmbCityList->currentText().trimmed();
+  const QString country = cbocCountry->currentText().trimmed();
   try {
-    const std::optional<QVariant> row = db_.FirstValue(
-        QStringLiteral("SELECT rowid FROM City WHERE City = ? AND Country = ? ORDER BY rowid LIMIT 1"),
-        {cmbCityList->currentText().trimmed(), cbocCountry->currentText().trimmed()});
+    std::optional<QVariant> row;
+    {
+      BusyPointer busy;
+      row = db_.FirstValue(QStringLiteral("SELECT rowid FROM City WHERE City = ? AND Country = ? ORDER BY rowid LIMIT 1"),
+                           {city, country});
+    }
     if (!row) return;
+    // One click must not take a place out of the atlas: the question names it, and No, the
+    // answer that keeps it, is the default.
+    const MessageSink::Choice answer =
+        messages_.Show({QStringLiteral("Delete City"),
+                        QStringLiteral("Delete %1, %2 from the list of cities?\nPersons already saved keep their "
+                                       "coordinates.")
+                            .arg(city, country),
+                        MessageSink::Icon::Question, MessageSink::Buttons::YesNo});
+    if (answer != MessageSink::Choice::Yes) return;
+    BusyPointer busy;
     const int index = std::max(cmbCityList->currentIndex(), 0);
     db_.Execute(QStringLiteral("DELETE FROM City WHERE rowid = ?"), {*row});
     SetCityMode(EditMode::None);

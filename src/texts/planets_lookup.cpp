@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The chart's lookups in the language text database.
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QStringList>
 
 #include "engine/planets.h"
 #include "platform/Database.h"
 #include "platform/DatabaseError.h"
 #include "platform/MessageSink.h"
+
+Q_LOGGING_CATEGORY(lcTextLookup, "vantrel.texts")
 
 namespace {
 
@@ -27,13 +30,14 @@ QString CheckedTable(const QString& table) {
   throw DatabaseError("no text table " + table.toStdString());
 }
 
-// Every not-found message starts alike; what follows the head differs by table, and users
-// who report a missing text quote it, so each table keeps its own ending.
+// "Item Not Found", the head asked for and, where the table files its texts by category, the
+// category: every quote opened is closed, and a table without categories names none.
 QString NotFound(const QString& head) {
   return QStringLiteral("Item Not Found '") + head + u'\'';
 }
 QString NotFoundIn(const QString& head, const QString& category) {
-  return NotFound(head) + QStringLiteral(" in  '") + category + u'\'';
+  if (category.isEmpty()) return NotFound(head);
+  return NotFound(head) + QStringLiteral(" in '") + category + u'\'';
 }
 
 }  // namespace
@@ -58,10 +62,13 @@ TextValue clsPlanets::ReadTextTable(const QString& table, const QString& head, b
     // user learns why the pages lost their texts. The daily texts are an extra that a
     // database may lack without a word.
     if (table == QLatin1String("Daily")) throw;
+    // The engine's words name the statement; they go to the log, the user reads what they mean.
+    qCWarning(lcTextLookup, "%s, table %s: %s", qPrintable(textDb_->Path()), qPrintable(table), error.what());
     messages_.Show({QString(),
-                    QStringLiteral("The text database %1 could not be read (table %2): %3\n\nThe pages show what "
-                                   "they can. Reinstalling the program restores the file.")
-                        .arg(file, table, QString::fromUtf8(error.what())),
+                    QStringLiteral("The text database %1 could not be read (table %2): the table is missing from "
+                                   "the file or the file is damaged.\n\nThe pages show what they can. "
+                                   "Reinstalling the program restores the file.")
+                        .arg(file, table),
                     MessageSink::Icon::Critical, MessageSink::Buttons::Ok,
                     QStringLiteral("unreadable|") + textDb_->Path() + u'|' + table});
     throw;
@@ -99,7 +106,7 @@ TextValue clsPlanets::GetTextBetween(const QString& table, const LookupKey& head
 }
 
 TextValue clsPlanets::GetConjText(const LookupKey& head) {
-  return ReadTextTable(QStringLiteral("ASP"), head.Text(), false, QString(), NotFoundIn(head.Text(), QString()));
+  return ReadTextTable(QStringLiteral("ASP"), head.Text(), false, QString(), NotFound(head.Text()));
 }
 
 QString clsPlanets::GetGenText(const LookupKey& head) {
@@ -112,7 +119,7 @@ TextValue clsPlanets::GetHeadValue(int mode, const LookupKey& head, const Lookup
   switch (mode) {
     case 1: return GetTextBetween(QStringLiteral("CNVT"), head, category);
     case 2:
-      return ReadTextTable(QStringLiteral("YOGAS"), h, false, QString(), NotFound(h) + QStringLiteral(" in  '"));
+      return ReadTextTable(QStringLiteral("YOGAS"), h, false, QString(), NotFound(h));
     case 3: return ReadTextTable(QStringLiteral("VPHALA"), h, false, QString(), NotFound(h));
     case 4: return GetTextBetween(QStringLiteral("MarMatch"), head, QString());
     case 5: return GetConjText(head);

@@ -168,7 +168,7 @@ TEST_F(Avakahada, NamesAreLookedUpByTheirHeads) {
   // A missing row is reported and gives the empty text.
   EXPECT_EQ(MoonIn(10).Rajju(), QString());
   ASSERT_EQ(f_.Messages().shown.size(), 1);
-  EXPECT_EQ(f_.Messages().shown[0].text.section(u'\n', 0, 0), QStringLiteral("Item Not Found 'H10' in  'Rajju'"));
+  EXPECT_EQ(f_.Messages().shown[0].text.section(u'\n', 0, 0), QStringLiteral("Item Not Found 'H10' in 'Rajju'"));
 }
 
 }  // namespace

@@ -120,7 +120,7 @@ TEST_F(Ayanamsha, NameFromTheTexts) {
   f.Settings().Save(QStringLiteral("Init"), QStringLiteral("AyanType"), QStringLiteral("3"));
   EXPECT_EQ(f.Chart().AyanamshName(), QString());
   ASSERT_EQ(f.Messages().shown.size(), 1);
-  EXPECT_EQ(f.Messages().shown[0].text.section(u'\n', 0, 0), QStringLiteral("Item Not Found '3' in  'AyanName'"));
+  EXPECT_EQ(f.Messages().shown[0].text.section(u'\n', 0, 0), QStringLiteral("Item Not Found '3' in 'AyanName'"));
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ TEST_F(DashaPeriods, MissingYearsGiveNothingAndAreAskedAgain) {
   EXPECT_EQ(chart.VimPeriod(1), 0);
   EXPECT_EQ(chart.VimBalAtBirth(), 0);
   ASSERT_EQ(f_.Messages().shown.size(), 2);
-  EXPECT_EQ(f_.Messages().shown[0].text.section(u'\n', 0, 0), QStringLiteral("Item Not Found '1' in  'LysY1'"));
+  EXPECT_EQ(f_.Messages().shown[0].text.section(u'\n', 0, 0), QStringLiteral("Item Not Found '1' in 'LysY1'"));
 
   // Years that are no number count as missing, and are asked for again.
   f_.AddText("2", "LysY1", "twenty");

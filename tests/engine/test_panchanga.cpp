@@ -69,7 +69,7 @@ TEST_F(Panchanga, NamesFromTheTexts) {
   EXPECT_EQ(chart.FindYoga(1), QStringLiteral("Vishkambha"));
   EXPECT_EQ(chart.GetVikramiMonth(7), QStringLiteral("Kartika"));
   ASSERT_EQ(f_.Messages().shown.size(), 1);
-  EXPECT_EQ(f_.Messages().shown[0].text.section(u'\n', 0, 0), QStringLiteral("Item Not Found '14' in  'Yoga'"));
+  EXPECT_EQ(f_.Messages().shown[0].text.section(u'\n', 0, 0), QStringLiteral("Item Not Found '14' in 'Yoga'"));
 }
 
 TEST_F(Panchanga, TithiHalvesAndTypes) {

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -393,7 +394,7 @@ TEST_F(LoginTest, LeavingASingleFieldChecksIt) {
     const char* range;    // the values the warning names as taken
   };
   const char* const kTime = "from 00.00 to 24.59";
-  const char* const kGmt = "from -12:00 to +14:00";
+  const char* const kGmt = "from -12.00 to +14.00";
   const Case cases[] = {
       {w.txtBDate, "01/01/1850", "", ""},         {w.txtBDate, "00/00/0000", "Invalid Date", ""},
       {w.txtBDate, "31/02/2000", "Invalid Date", ""}, {w.txtBTime, "24.59", "", ""},
@@ -551,13 +552,13 @@ TEST_F(LoginTest, TimeCorrectionEntriesWriteTheirTextsAndTypedTextStays) {
 }
 
 TEST_F(LoginTest, FocusPostsTheFieldsHints) {
-  // With no places stored, setting the screen up looks nothing up: the hint line keeps its
-  // first caption.
+  // With no places stored, setting the screen up looks nothing up: the hint line speaks of
+  // the name, where the screen opens.
   state_.MainDatabase->Execute(QStringLiteral("DELETE FROM City"));
   Start();
   Activate();
   frmLogin& w = *login_;
-  EXPECT_EQ(w.lblHints->text(), QStringLiteral("Look here for hints."));
+  EXPECT_EQ(w.lblHints->text(), StringTable::Text(101));
   TypeBirth();
   struct Case {
     QWidget* control;
@@ -571,9 +572,9 @@ TEST_F(LoginTest, FocusPostsTheFieldsHints) {
     c.control->setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(w.lblHints->text(), StringTable::Text(c.hint)) << c.hint;
   }
-  // A field without a hint leaves the line as it is.
+  // A field the string table has no hint for has one of the screen's own.
   w.TextNS->setFocus(Qt::TabFocusReason);
-  EXPECT_EQ(w.lblHints->text(), StringTable::Text(101));
+  EXPECT_TRUE(w.lblHints->text().contains(QStringLiteral("north of the equator"))) << w.lblHints->text().toStdString();
   EXPECT_EQ(w.TextNS->selectedText(), QStringLiteral("N"));
 }
 
@@ -622,7 +623,7 @@ TEST_F(LoginTest, ValidationShowsOneWarningPerFailingGroupAndChangesNothing) {
   EXPECT_FALSE(w.cmdGenerate_Click());
   EXPECT_EQ(Titles(), QStringList{QStringLiteral("Invalid GMT")});
   EXPECT_EQ(messages_.shown[0].text, QStringLiteral("The GMT difference x05.30 cannot be used.\nPlease enter a "
-                                                   "difference from -12:00 to +14:00: a sign, the hours and the minutes "
+                                                   "difference from -12.00 to +14.00: a sign, the hours and the minutes "
                                                    "(00 to 59), such as +05.30 or -03.00."));
   // A signed time beyond the zones the clocks keep stops it too.
   for (const char* gmt : {"+15.00", "-12.30"}) {
@@ -703,29 +704,36 @@ TEST_F(LoginTest, TabWalksTheFieldsAsTheScreenReadsThem) {
     }
     return widget->objectName();
   };
-  auto walk = [&focused](QWidget* from, int stops) {
+  // Each stop also puts its own hint in the hint line: none leaves the line to the control
+  // before it.
+  QStringList stale;
+  auto walk = [&focused, &w, &stale](QWidget* from, int stops) {
     from->setFocus(Qt::TabFocusReason);
     QStringList names = {focused()};
     for (int k = 0; k < stops; ++k) {
+      const QString hint = w.lblHints->text();
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       names << focused();
+      if (w.lblHints->text() == hint) stale << focused();
     }
     return names;
   };
-  const QStringList single = {"cmbPerson", "optMF(0)", "txtBDate", "txtBTime", "optAMPM(0)", "cmbCity",
-                              "cmbCountry", "txtLati", "TextNS", "txtLongi", "TextEW", "txtGMT", "cmbTimeCorr",
-                              "txtTimeCorr", "Save", "Delete", "SaveFile", "GetFile", "SaveDB", "GetDB",
-                              "cmdNowCast", "cmdAdHorCity", "cmdOptions", "cmdGenerate", "cmdHoroscope", "cmbLangu",
-                              "cmbPerson"};
+  // From the name, where the screen opens, round the whole screen from top to bottom: the
+  // person's rows from left to right, the commands, the mode and the language, and the person
+  // store's buttons that stand above the name.
+  const QStringList single = {"cmbPerson", "optMF(0)", "txtBDate", "txtBTime", "optAMPM(0)", "cmdNowCast",
+                              "cmbCity", "cmdAdHorCity", "cmbCountry", "txtLati", "TextNS", "txtLongi", "TextEW",
+                              "txtGMT", "cmbTimeCorr", "txtTimeCorr", "cmdOptions", "cmdGenerate", "cmdHoroscope",
+                              "cmbLangu", "Save", "Delete", "SaveFile", "GetFile", "SaveDB", "GetDB", "cmbPerson"};
   EXPECT_EQ(walk(w.cmbPerson, single.size() - 1), single);
+  EXPECT_EQ(stale, QStringList()) << "stops whose hint was that of the stop before";
   // A place typed and completed by Enter stays as Tab goes on through its country.
   w.cmbCity->setFocus(Qt::TabFocusReason);
   w.cmbCity->lineEdit()->selectAll();
   QTest::keyClicks(w.cmbCity, QStringLiteral("Ujj"));
   QTest::keyClick(w.cmbCity, Qt::Key_Return);
   ASSERT_EQ(w.txtLati->displayText(), QStringLiteral("023:11"));
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  for (int k = 0; k < 3; ++k) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   EXPECT_EQ(focused(), QStringLiteral("txtLati"));
   EXPECT_EQ(w.cmbCity->currentText() + u' ' + w.txtLati->displayText(), QStringLiteral("Ujjain 023:11"));
   // Shift+Tab walks back.
@@ -744,6 +752,7 @@ TEST_F(LoginTest, TabWalksTheFieldsAsTheScreenReadsThem) {
   }
   couple << "cmdOptions" << "cmdGenerate" << "cmdMatch" << "cmbLangu" << "cmbBoyName";
   EXPECT_EQ(walk(w.cmbBoyName, couple.size() - 1), couple);
+  EXPECT_EQ(stale, QStringList()) << "stops whose hint was that of the stop before";
   EXPECT_TRUE(messages_.shown.isEmpty());
 }
 
@@ -766,6 +775,148 @@ TEST_F(LoginTest, EnterPressesTheFocusedButtonOnlyAndNeverFromAField) {
   w.cmdOptions->setFocus();
   QTest::keyClick(w.cmdOptions, Qt::Key_Return);
   EXPECT_EQ(settingsWindows_.options, QList<int>{-1});
+  // The person store's buttons too: Enter on Save saves, which refuses the date here.
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+    messages_.shown.clear();
+    QWidget* save = nullptr;
+    for (QAction* action : w.tbTools->actions()) {
+      if (action->objectName() == QLatin1String("Save")) save = w.tbTools->widgetForAction(action);
+    }
+    ASSERT_NE(save, nullptr);
+    save->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(save, key);
+    EXPECT_EQ(Titles(), QStringList{QStringLiteral("Invalid Date")}) << key;
+  }
+}
+
+TEST_F(LoginTest, TheScreenOpensReadyToTypeTheName) {
+  // The annual chart's year table, for the Varshaphala report.
+  program_.Copy(QStringLiteral("EPHE/COMMON/CONYEAR.DAT"));
+  struct Case {
+    const char* ini;
+    QComboBox* frmLogin::*name;
+  };
+  for (const Case& c : {Case{"[Vantrel]\nStartMode=Horo\n", &frmLogin::cmbPerson},
+                        Case{"[Vantrel]\nStartMode=Varsh\n", &frmLogin::cmbPerson},
+                        Case{"[Vantrel]\nStartMode=Marr\n", &frmLogin::cmbBoyName}}) {
+    SCOPED_TRACE(c.ini);
+    WriteIni(QString::fromLatin1(c.ini));
+    messages_.shown.clear();
+    Start();
+    Activate();
+    frmLogin& w = *login_;
+    QComboBox* name = w.*c.name;
+    // Typing goes into the name at once, over the name shown.
+    auto typed = [&name] {
+      QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Vikram Sen"));
+      return name->currentText();
+    };
+    ASSERT_TRUE(name->hasFocus() || name->lineEdit()->hasFocus()) << QApplication::focusWidget()->objectName().toStdString();
+    EXPECT_EQ(typed(), QStringLiteral("Vikram Sen"));
+    EXPECT_TRUE(messages_.shown.isEmpty());
+
+    // After a report, the entry screen comes back with the focus in the name again.
+    if (c.name == &frmLogin::cmbBoyName) {
+      TypeCouple();
+    } else {
+      TypeBirth();
+    }
+    w.cmdGenerate->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.cmdGenerate, Qt::Key_Return);
+    ASSERT_FALSE(w.IsShown());
+    main_->mnuEntry_Click();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w.IsShown());
+    EXPECT_TRUE(name->hasFocus() || name->lineEdit()->hasFocus()) << QApplication::focusWidget()->objectName().toStdString();
+    EXPECT_EQ(name->lineEdit()->selectedText(), name->currentText());
+    main_.reset();
+    navigation_.reset();
+  }
+}
+
+TEST_F(LoginTest, EachModeAnswersALetterOfItsOwnAndGenerateThenCastsThatMode) {
+  // The annual chart's year table, for the Varshaphala report.
+  program_.Copy(QStringLiteral("EPHE/COMMON/CONYEAR.DAT"));
+  Start();
+  Activate();
+  frmLogin& w = *login_;
+  // The letters the menu bar answers to with Alt.
+  QString menuLetters;
+  for (QAction* menu : main_->menuBar()->actions()) {
+    const QString title = menu->text();
+    if (const qsizetype amp = title.indexOf(u'&'); amp >= 0) menuLetters += title.at(amp + 1).toUpper();
+  }
+  ASSERT_EQ(menuLetters.size(), main_->menuBar()->actions().size());
+  TypeBirth();
+  TypeCouple();
+  struct Case {
+    QRadioButton* frmLogin::*button;
+    int mode;
+  };
+  // Each mode from another, so a letter that only moved the focus would leave the mode before.
+  for (const Case& c : {Case{&frmLogin::cmdVarshaphala, 4}, Case{&frmLogin::cmdMatch, 2},
+                        Case{&frmLogin::cmdHoroscope, 1}, Case{&frmLogin::cmdVarshaphala, 4}}) {
+    QRadioButton* button = w.*c.button;
+    SCOPED_TRACE(button->text().toStdString());
+    const QString caption = button->text();
+    const qsizetype amp = caption.indexOf(u'&');
+    ASSERT_GE(amp, 0);
+    const QChar letter = caption.at(amp + 1).toUpper();
+    EXPECT_FALSE(menuLetters.contains(letter)) << "a menu answers to Alt+" << letter.toLatin1();
+    const auto key = static_cast<Qt::Key>(Qt::Key_A + (letter.unicode() - u'A'));
+    // Pressed back to back: a button pressed by its letter clicks a moment later, and the
+    // two clicks keep their order.
+    QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&w] { return !w.IsShown(); }));
+    EXPECT_EQ(state_.ReportMode, c.mode);
+    EXPECT_TRUE(button->isChecked());
+    EXPECT_TRUE(messages_.shown.isEmpty()) << Titles().join(u',').toStdString();
+    if (c.mode == 2) {
+      ASSERT_TRUE(state_.BoyChart && state_.GirlChart);
+      EXPECT_TRUE(state_.BoyChart->ZoneTime().has_value());
+    } else {
+      ASSERT_TRUE(state_.CurrentChart);
+      EXPECT_TRUE(state_.CurrentChart->ZoneTime().has_value());
+    }
+    EXPECT_EQ(ToolbarShows(main_->cmbYear), c.mode == 4);
+    main_->mnuEntry_Click();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w.IsShown());
+  }
+}
+
+TEST_F(LoginTest, AClickOnAStoreButtonWarnsOnceOfAFieldItMovedTheFocusFrom) {
+  Start();
+  Activate();
+  frmLogin& w = *login_;
+  TypeBirth();
+  auto button = [&w](const char* key) {
+    for (QAction* action : w.tbTools->actions()) {
+      if (action->objectName() == QLatin1String(key)) return w.tbTools->widgetForAction(action);
+    }
+    return static_cast<QWidget*>(nullptr);
+  };
+  struct Case {
+    QWidget* target;
+    const char* what;
+  };
+  for (const Case& c : {Case{button("Save"), "Save"}, Case{w.cmdAdHorCity, "Save City"},
+                        Case{w.cmdGenerate, "Generate"}}) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NE(c.target, nullptr);
+    messages_.shown.clear();
+    w.txtBDate->setFocus(Qt::TabFocusReason);
+    w.txtBDate->selectAll();
+    QTest::keyClicks(w.txtBDate, QStringLiteral("31022001"));
+    // The press moves the focus away (to the screen's window for a toolbar button), which
+    // checks the date; the release presses the button.
+    QTest::mouseClick(c.target, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Titles(), QStringList{QStringLiteral("Invalid Date")});
+    EXPECT_TRUE(w.txtBDate->hasFocus());
+    EXPECT_TRUE(w.IsShown());
+  }
 }
 
 TEST_F(LoginTest, GenerateCopiesTheEntryAndOpensTheReport) {

@@ -394,7 +394,7 @@ TEST_F(MarriagePages, AMissingNarrationLeavesTwoEmptyLinesUnderItsHeading) {
   state_.TextDatabase->Execute(QStringLiteral("DELETE FROM MarMatch WHERE Head = ?"), {code});
   frmMarText page;
   ASSERT_EQ(messages_.shown.size(), 1);
-  EXPECT_EQ(messages_.shown[0].text.section(u'\n', 0, 0), QStringLiteral("Item Not Found '%1' in  ''").arg(code));
+  EXPECT_EQ(messages_.shown[0].text.section(u'\n', 0, 0), QStringLiteral("Item Not Found '%1'").arg(code));
   QString shown = page.rtfText->toPlainText();
   shown.remove(u'\r');
   EXPECT_TRUE(shown.contains(Text("RasiKuta", "Marriage") + QStringLiteral("\n\n\n") + Text("NadiKuta", "Marriage")))

@@ -172,9 +172,9 @@ TEST_F(Email, AFailingStepIsReportedAndTheWindowStaysOpen) {
     const char* interpreter;
     bool removePdf;
     QString reason;
-  } cases[] = {{"mail program fails", 3, "/bin/sh", false, "The mail program gave up with code 3."},
+  } cases[] = {{"mail program fails", 4, "/bin/sh", false, "The mail program gave up with code 4"},
                {"mail program cannot start", 0, "/no/such/shell", false, "The mail program could not be started:"},
-               {"no mail program", -1, "/bin/sh", false, "No mail program could be opened: xdg-email was not found."},
+               {"no xdg-email", -1, "/bin/sh", false, "xdg-email, which opens the desktop's mail program, is not installed"},
                {"pdf gone", 0, "/bin/sh", true, "is no longer there."}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -197,6 +197,39 @@ TEST_F(Email, AFailingStepIsReportedAndTheWindowStaysOpen) {
       EXPECT_TRUE(Arguments().isEmpty());
     }
   }
+}
+
+TEST_F(Email, WithoutAMailProgramOnePlainMessageSaysWhatIsMissingAndTheWindowKeepsItsSize) {
+  // What xdg-email does on a desktop with no program for mail: a line for each browser it
+  // tried, the whole mailto address, and code 3.
+  QString noise;
+  for (int k = 0; k < 38; ++k) noise += QStringLiteral("echo '/usr/bin/xdg-open: 882: browser%1: not found' >&2\n").arg(k);
+  noise += QStringLiteral("echo \"xdg-email: no method available for opening 'mailto:a@b.c?subject=%1'\" >&2\nexit 3")
+               .arg(QString(600, u'x'));
+  MailProgramDoing(noise);
+  state_.ReportMode = 1;
+  frmEmail window(2, pdf_);
+  window.txtMailTo->setText(QStringLiteral("a@b.c"));
+  window.show();
+  QCoreApplication::processEvents();
+  const QSize size = window.size();
+  window.cmdSendMail_Click();
+  ASSERT_TRUE(WaitFor([this] { return !messages_.shown.isEmpty(); }));
+  QCoreApplication::processEvents();
+  ASSERT_EQ(messages_.shown.size(), 1);
+  const QString text = messages_.shown[0].text;
+  EXPECT_TRUE(text.startsWith(QStringLiteral("No mail program is set up on this computer"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("Please install a mail program"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QDir::toNativeSeparators(pdf_))) << "where the report is, to attach it by hand";
+  for (const char* noisy : {"xdg-", "mailto", "not found", "code 3"}) {
+    EXPECT_FALSE(text.contains(QLatin1String(noisy))) << noisy;
+  }
+  EXPECT_LE(text.count(u'\n'), 3);
+  EXPECT_EQ(window.size(), size);
+  EXPECT_EQ(window.lblStatus->text(), text.section(u'\n', 0, 0));
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_TRUE(window.cmdSendMail->isEnabled());
+  SavePicture(&window, QStringLiteral("frmEmail-no-mail-program"));
 }
 
 TEST_F(Email, TheWindowGoesOnHandlingEventsWhileTheMailProgramRuns) {

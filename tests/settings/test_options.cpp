@@ -276,9 +276,25 @@ TEST_F(OptionsTest, ModifyChangesTheChosenCityAndDeleteTheNamedOneOfTheChosenCou
   EXPECT_EQ(messages_.shown[0].title, QStringLiteral("City Already Listed"));
   EXPECT_EQ(Cities()[1].City, QStringLiteral("L'Aquila"));
 
-  // Delete takes the Delhi of the country shown, and no other.
+  // Delete asks first, naming the place; No, the default, keeps it.
   form->cmbCityList->setEditText(QStringLiteral("Delhi"));
   form->cbocCountry->setEditText(QStringLiteral("Italy"));
+  messages_.shown.clear();
+  form->cmdDelete->click();
+  ASSERT_EQ(messages_.shown.size(), 1);
+  EXPECT_EQ(messages_.shown[0].title, QStringLiteral("Delete City"));
+  EXPECT_TRUE(messages_.shown[0].text.startsWith(QStringLiteral("Delete Delhi, Italy from the list of cities?")))
+      << messages_.shown[0].text.toStdString();
+  EXPECT_EQ(messages_.shown[0].buttons, MessageSink::Buttons::YesNo);
+  EXPECT_EQ(MessageSink::DefaultChoice(messages_.shown[0].buttons), MessageSink::Choice::No);
+  EXPECT_EQ(Cities().size(), 5);
+  EXPECT_EQ(form->cmbCityList->currentText(), QStringLiteral("Delhi"));
+  form->show();
+  SavePicture(form.get(), QStringLiteral("options-city-after-no"));
+  form->hide();
+
+  // Yes takes the Delhi of the country shown, and no other.
+  messages_.answers = {MessageSink::Choice::Yes};
   form->cmdDelete->click();
   rows = Cities();
   ASSERT_EQ(rows.size(), 4);
@@ -289,12 +305,15 @@ TEST_F(OptionsTest, ModifyChangesTheChosenCityAndDeleteTheNamedOneOfTheChosenCou
   // Names with apostrophes are plain values.
   form->cmbCityList->setEditText(QStringLiteral("L'Aquila"));
   form->cbocCountry->setEditText(QStringLiteral("Italy"));
+  messages_.answers = {MessageSink::Choice::Yes};
   form->cmdDelete->click();
   EXPECT_EQ(Cities().size(), 3);
+  // A name that matches no place asks nothing and deletes nothing.
+  messages_.answers = {MessageSink::Choice::Yes};
   form->cmbCityList->setEditText(QStringLiteral("x' OR '1'='1"));
   form->cmdDelete->click();
   EXPECT_EQ(Cities().size(), 3);
-  EXPECT_EQ(messages_.shown.size(), 1);
+  EXPECT_EQ(messages_.shown.size(), 3);
 }
 
 TEST_F(OptionsTest, CountriesAreAddedChangedAndDeletedWithoutTouchingCities) {

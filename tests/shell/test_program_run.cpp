@@ -173,8 +173,14 @@ TEST_F(ReadOnlyInstall, EachUserKeepsTheirOwnPersonsAndNothingIsWrittenInTheProg
   // The user also keeps a page set of the print dialog, saved, loaded, saved again and loaded
   // again in one run.
   QStringList setTicks;
+  QString focused;
   EXPECT_EQ(Run(first.path(),
-                [&setTicks](frmLogin& entry) {
+                [&setTicks, &focused](frmLogin& entry) {
+                  // After the wizard the screen waits in the name for the keys.
+                  if (QWidget* in = entry.window()->focusWidget()) {
+                    focused = qobject_cast<QComboBox*>(in->parentWidget()) ? in->parentWidget()->objectName()
+                                                                            : in->objectName();
+                  }
                   SaveAPerson(entry);
                   EXPECT_EQ(SaveSet(QStringLiteral("Mine"), true, false, false), PageSets::Saved::Yes);
                   setTicks << SetTicks(QStringLiteral("Mine"));
@@ -183,6 +189,7 @@ TEST_F(ReadOnlyInstall, EachUserKeepsTheirOwnPersonsAndNothingIsWrittenInTheProg
                 }),
             0);
   EXPECT_EQ(setTicks, QStringList({"FrontPage", "|", "Janma", "Gen"}));
+  EXPECT_EQ(focused, QStringLiteral("cmbPerson"));
   EXPECT_TRUE(messages_.shown.isEmpty()) << messages_.shown.value(0).text.toStdString();
   const QString setFile = first.filePath(QStringLiteral(".local/share/Vantrel/EPHE/INIFILES/1Mine.ini"));
   EXPECT_TRUE(QFileInfo(setFile).isFile());

@@ -92,7 +92,7 @@ TEST_F(Formats, DatesAndTheLanguagesSeparator) {
   EXPECT_EQ(chart_.ConvertDateToTextEng(birth), QStringLiteral("2  2000"));
   EXPECT_EQ(chart_.ConvertValNoDegNoSec(100.125), QStringLiteral("107"));
   ASSERT_EQ(messages_.shown.size(), 2);
-  EXPECT_EQ(messages_.shown[1].text.section(u'\n', 0, 0), QStringLiteral("Item Not Found ':' in  'Symbols'"));
+  EXPECT_EQ(messages_.shown[1].text.section(u'\n', 0, 0), QStringLiteral("Item Not Found ':' in 'Symbols'"));
 }
 
 TEST(Functions2, CalendarAndSignHelpers) {

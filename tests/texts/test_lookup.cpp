@@ -49,7 +49,7 @@ TEST_F(TextLookup, FindsByHeadAndCategoryIgnoringCase) {
 TEST_F(TextLookup, MissingRowTellsTheUserEveryTime) {
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(chart_.GetHeadValue(1, "Moon", "Gen").IsEmpty());
   ASSERT_EQ(messages_.shown.size(), 3);
-  EXPECT_EQ(messages_.shown[0].text.section(u'\n', 0, 0), QStringLiteral("Item Not Found 'Moon' in  'Gen'"));
+  EXPECT_EQ(messages_.shown[0].text.section(u'\n', 0, 0), QStringLiteral("Item Not Found 'Moon' in 'Gen'"));
   EXPECT_EQ(messages_.shown[0].icon, MessageSink::Icon::None);
   EXPECT_EQ(messages_.shown[0].buttons, MessageSink::Buttons::Ok);
   EXPECT_TRUE(messages_.shown[0].title.isEmpty());  // the application's title
@@ -89,7 +89,7 @@ TEST_F(TextLookup, SmallNameAndNumberMembers) {
   EXPECT_EQ(chart_.ConvertToDegNoVal(359.9), QStringLiteral("Pisces"));  // read once per chart
   EXPECT_EQ(chart_.ConvertToDegNoVal(360), QString());                   // sign 13 does not exist
   ASSERT_EQ(messages_.shown.size(), 1);
-  EXPECT_EQ(messages_.shown[0].text.section(u'\n', 0, 0), QStringLiteral("Item Not Found '13' in  'Rashi'"));
+  EXPECT_EQ(messages_.shown[0].text.section(u'\n', 0, 0), QStringLiteral("Item Not Found '13' in 'Rashi'"));
 
   EXPECT_EQ(chart_.GetMonthNameByNumEng(9), QStringLiteral("September"));
   EXPECT_EQ(chart_.GetMonthNameByNumEng(0), QString());
@@ -174,27 +174,31 @@ TEST_F(TextTables, EachModeReadsItsTableWithItsCategoryRule) {
   EXPECT_EQ(chart_.GetConjText("Key").ToText(), QStringLiteral("filed elsewhere"));
 }
 
-TEST_F(TextTables, NotFoundMessagesDifferByTable) {
+TEST_F(TextTables, NotFoundMessagesNameTheHeadAndTheCategoryAskedAndCloseEveryQuote) {
   const struct {
     int mode;
     const char* message;
   } cases[] = {
-      {1, "Item Not Found 'Gone' in  'Cat'"},  {2, "Item Not Found 'Gone' in  '"},
-      {3, "Item Not Found 'Gone'"},            {4, "Item Not Found 'Gone' in  ''"},
-      {5, "Item Not Found 'Gone' in  ''"},     {6, "Item Not Found 'Gone' in  'Cat'"},
-      {7, "Item Not Found 'Gone'"},            {8, "Item Not Found 'Gone' in  'Cat'"},
-      {9, "Item Not Found 'Gone' in  'Cat'"},  {10, "Item Not Found 'Gone' in  'Cat'"},
-      {11, "Item Not Found 'Gone' in  'Cat'"}, {12, "Item Not Found 'Gone' in  ''"},
+      {1, "Item Not Found 'Gone' in 'Cat'"},  {2, "Item Not Found 'Gone'"},
+      {3, "Item Not Found 'Gone'"},            {4, "Item Not Found 'Gone'"},
+      {5, "Item Not Found 'Gone'"},     {6, "Item Not Found 'Gone' in 'Cat'"},
+      {7, "Item Not Found 'Gone'"},            {8, "Item Not Found 'Gone' in 'Cat'"},
+      {9, "Item Not Found 'Gone' in 'Cat'"},  {10, "Item Not Found 'Gone' in 'Cat'"},
+      {11, "Item Not Found 'Gone' in 'Cat'"}, {12, "Item Not Found 'Gone'"},
   };
   for (const auto& c : cases) {
     messages_.shown.clear();
     EXPECT_EQ(chart_.GetHeadValue(c.mode, "Gone", "Cat").ToText(), QString()) << c.mode;
     ASSERT_EQ(messages_.shown.size(), 1) << c.mode;
-    EXPECT_EQ(messages_.shown[0].text.section(u'\n', 0, 0), QString::fromUtf8(c.message)) << c.mode;
+    const QString& text = messages_.shown[0].text;
+    EXPECT_EQ(text.section(u'\n', 0, 0), QString::fromUtf8(c.message)) << c.mode;
+    // Plain words: every quote closed, no statement of the database's language.
+    EXPECT_EQ(text.count(u'\'') % 2, 0) << text.toStdString();
+    for (const char* sql : {"SELECT", "WHERE", "  "}) EXPECT_FALSE(text.contains(QLatin1String(sql))) << text.toStdString();
   }
   messages_.shown.clear();
   EXPECT_EQ(chart_.GetGenText("Gone"), QString());
-  EXPECT_EQ(messages_.shown.value(0).text.section(u'\n', 0, 0), QStringLiteral("Item Not Found 'Gone' in  'Gen'"));
+  EXPECT_EQ(messages_.shown.value(0).text.section(u'\n', 0, 0), QStringLiteral("Item Not Found 'Gone' in 'Gen'"));
 }
 
 TEST_F(TextTables, NumbersAreAskedByTheirTextInAnyLocale) {
@@ -206,8 +210,8 @@ TEST_F(TextTables, NumbersAreAskedByTheirTextInAnyLocale) {
   chart_.GetHeadValue(1, false, "Gen");
   QLocale::setDefault(before);
   ASSERT_EQ(messages_.shown.size(), 2);
-  EXPECT_EQ(messages_.shown[0].text.section(u'\n', 0, 0), QStringLiteral("Item Not Found '7.5' in  'Gen'"));
-  EXPECT_EQ(messages_.shown[1].text.section(u'\n', 0, 0), QStringLiteral("Item Not Found 'False' in  'Gen'"));
+  EXPECT_EQ(messages_.shown[0].text.section(u'\n', 0, 0), QStringLiteral("Item Not Found '7.5' in 'Gen'"));
+  EXPECT_EQ(messages_.shown[1].text.section(u'\n', 0, 0), QStringLiteral("Item Not Found 'False' in 'Gen'"));
 }
 
 TEST_F(TextTables, BrokenDatabasesAreErrorsExceptForDailyTexts) {
@@ -215,9 +219,12 @@ TEST_F(TextTables, BrokenDatabasesAreErrorsExceptForDailyTexts) {
   db_.Execute(QStringLiteral("DROP TABLE YOGAS"));
   EXPECT_EQ(chart_.GetHeadValue(11, "Key", ""), TextValue::Empty());
   EXPECT_THROW(chart_.GetHeadValue(2, "Key", ""), DatabaseError);
-  // The lost table is named to the user; the lost daily texts are not.
+  // The lost table is named to the user in plain words; the lost daily texts are not.
   ASSERT_EQ(messages_.shown.size(), 1);
-  EXPECT_TRUE(messages_.shown[0].text.contains(QStringLiteral("(table YOGAS)"))) << messages_.shown[0].text.toStdString();
+  const QString& lost = messages_.shown[0].text;
+  EXPECT_TRUE(lost.contains(QStringLiteral("(table YOGAS): the table is missing from the file or the file is damaged.")))
+      << lost.toStdString();
+  for (const char* sql : {"SELECT", "no such table", " in: "}) EXPECT_FALSE(lost.contains(QLatin1String(sql))) << sql;
   messages_.shown.clear();
 
   // Without a database: other modes run no query at all.

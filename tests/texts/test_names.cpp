@@ -93,7 +93,7 @@ TEST_F(Names, StoredNamesAreReadOncePerChart) {
   chart_.ConvertToDegNoVal(360);
   EXPECT_EQ(chart_.ConvertToDegNoVal(360), QString());
   ASSERT_EQ(messages_.shown.size(), 2);
-  EXPECT_EQ(messages_.shown[1].text.section(u'\n', 0, 0), QStringLiteral("Item Not Found '13' in  'Rashi'"));
+  EXPECT_EQ(messages_.shown[1].text.section(u'\n', 0, 0), QStringLiteral("Item Not Found '13' in 'Rashi'"));
 }
 
 TEST_F(Names, BodyThirteenHasNoFullNameAndRereadsEveryTime) {

@@ -11,6 +11,7 @@
 // --keyboard only that walk is drawn.
 //   vantrel_pictures OUTDIR [BIRTHS.tsv | --keyboard]
 // The program folder is copied first, so nothing the windows store reaches the build's own.
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -27,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <QToolBar>
 #include <QToolButton>
 #include <QWizard>
 #include <clocale>
@@ -444,8 +446,10 @@ void WalkByKeyboard(Program& program, Album& pictures) {
   };
   Settle();
   picture(QStringLiteral("empty form"), &w);
-  // From wherever the keyboard starts, Tab comes round to the name.
-  for (int k = 0; k < 40 && !w.cmbPerson->hasFocus(); ++k) key(Qt::Key_Tab);
+  // The screen opens with the keys in the name.
+  if (!w.cmbPerson->hasFocus() && !w.cmbPerson->lineEdit()->hasFocus()) {
+    pictures.Note(QStringLiteral("keyboard"), QStringLiteral("the screen did not open in the name"));
+  }
   type(QStringLiteral("Asha Verma"));
   picture(QStringLiteral("name typed"), &w);
   key(Qt::Key_Tab);
@@ -458,18 +462,25 @@ void WalkByKeyboard(Program& program, Album& pictures) {
   picture(QStringLiteral("date and time typed"), &w);
   key(Qt::Key_Tab);
   picture(QStringLiteral("the half of the day follows the hour"), &w);
+  // On past Cast for Now to the place.
+  key(Qt::Key_Tab);
   key(Qt::Key_Tab);
   type(QStringLiteral("Ujj"));
   picture(QStringLiteral("place typed"), &w);
   key(Qt::Key_Return);
   picture(QStringLiteral("Enter completes the place"), &w);
-  for (int k = 0; k < 6; ++k) key(Qt::Key_Tab);
-  picture(QStringLiteral("Tab through country and coordinates to GMT"), &w);
-  for (int k = 0; k < 3; ++k) key(Qt::Key_Tab);
-  picture(QStringLiteral("Tab to Save Person"), &w);
-  key(Qt::Key_Space);
-  picture(QStringLiteral("Space saves the person"), &w);
-  for (int k = 0; k < 20 && !w.cmdGenerate->hasFocus(); ++k) key(Qt::Key_Tab);
+  for (int k = 0; k < 7; ++k) key(Qt::Key_Tab);
+  picture(QStringLiteral("Tab through Save City, country and coordinates to GMT"), &w);
+  // On round the screen's foot and top to the person store's buttons above the name.
+  QWidget* save = nullptr;
+  for (QAction* action : w.tbTools->actions()) {
+    if (action->objectName() == QLatin1String("Save")) save = w.tbTools->widgetForAction(action);
+  }
+  for (int k = 0; k < 20 && save && !save->hasFocus(); ++k) key(Qt::Key_Tab);
+  picture(QStringLiteral("Tab round to Save Person"), &w);
+  key(Qt::Key_Return);
+  picture(QStringLiteral("Enter saves the person"), &w);
+  for (int k = 0; k < 30 && !w.cmdGenerate->hasFocus(); ++k) key(Qt::Key_Tab);
   picture(QStringLiteral("Tab on to Generate"), &w);
   key(Qt::Key_Return);
   picture(QStringLiteral("Enter casts the chart"), &main);
