@@ -1118,7 +1118,8 @@ bool frmLogin::GenerateMatch() {
   return true;
 }
 
-void frmLogin::FillYearList(int birthYear) {
+void frmLogin::FillYearList(QDate birth) {
+  const int birthYear = birth.year();
   mdiMother* main = Main();
   if (!main) return;
   {
@@ -1134,7 +1135,7 @@ void frmLogin::FillYearList(int birthYear) {
     const QStringList years = EntryRules::YearList(birthYear, lastYear);
     main->cmbYear->addItems(years);
     main->cmbYear->setCurrentIndex(
-        EntryRules::FirstYearItem(birthYear, clock_().date().year(), static_cast<int>(years.size())));
+        EntryRules::FirstYearItem(birth, clock_().date(), static_cast<int>(years.size())));
   }
   if (TopicNavigation* navigation = AppState::Current().Navigation) navigation->YearChosen();
 }
@@ -1149,7 +1150,9 @@ bool frmLogin::GenerateVarshaphala() {
   // The years count from the date the chart was cast for, which the time correction may
   // have moved across a new year.
   const std::optional<ChartMoment>& zone = state.CurrentChart->ZoneTime();
-  FillYearList(zone ? zone->year : state.CurrentChart->Person().YearValue());
+  const clsPerson& person = state.CurrentChart->Person();
+  FillYearList(zone ? QDate(zone->year, zone->month, zone->day)
+                    : QDate(person.YearValue(), person.MonthValue(), person.DayValue()));
   return true;
 }
 

@@ -312,7 +312,8 @@ class frmLogin : public QWidget, public EntryScreen {
   bool GenerateMatch();
   bool GenerateVarshaphala();
   void PlaceNameBar();
-  void FillYearList(int birthYear);
+  // The years from the birth date's year, the one running today chosen.
+  void FillYearList(QDate birth);
   void SetYearSelectorShown(bool shown);
   void HideEntry();
   void SetToolbarStates();

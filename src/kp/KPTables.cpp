@@ -7,6 +7,7 @@
 #include "engine/planets.h"
 #include "kp/KPSystem.h"
 #include "platform/Numeric.h"
+#include "strengths/shadbala.h"
 
 namespace KPTables {
 
@@ -65,7 +66,7 @@ YearsMonthsDays SplitYears(double years) {
 }
 
 RulingPlanets RulingPlanetsOf(const clsPlanets& chart, clsKPSystem& kp) {
-  return {chart.WeekDayLord(),  kp.SignLord(kLagna),    kp.NakOf(kLagna), kp.SubLord(kLagna),
+  return {clsShadBala(chart).DayLord(), kp.SignLord(kLagna),    kp.NakOf(kLagna), kp.SubLord(kLagna),
           kp.SignLord(kMoon),   kp.StarLord(kMoon),     kp.SubLord(kMoon)};
 }
 

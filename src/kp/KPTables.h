@@ -46,7 +46,7 @@ YearsMonthsDays SplitYears(double years);
 // The ruling planets of the birth, each found on its own, as body numbers; the Lagna's star
 // is given as its nakshatra, which the page names through the nakshatra lords' texts.
 struct RulingPlanets {
-  int dayLord;
+  int dayLord;  // of the day from sunrise to sunrise, as the Shadbala counts it
   int lagnaSignLord;
   int lagnaNakshatra;
   int lagnaSubLord;

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/person.h"
 #include "platform/Numeric.h"
@@ -300,8 +301,10 @@ QStringList YearList(int birthYear, int lastYear) {
   return years;
 }
 
-int FirstYearItem(int birthYear, int presentYear, int count) {
-  const int d = presentYear - birthYear - 1;
+int FirstYearItem(QDate birth, QDate today, int count) {
+  // The year that runs today began on the last birthday, this year's once it has come.
+  const bool birthdayCome = std::pair(today.month(), today.day()) >= std::pair(birth.month(), birth.day());
+  const int d = today.year() - birth.year() - (birthdayCome ? 0 : 1);
   return d >= 0 && d < count ? d : 0;
 }
 

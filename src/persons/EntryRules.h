@@ -5,6 +5,7 @@
 // record. The window lays the fields out and calls these; nothing here touches a window.
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -130,9 +131,9 @@ inline constexpr int kYearCount = 100;
 // The birth year and the 99 years after it, as texts; or fewer, up to lastYear.
 QStringList YearList(int birthYear);
 QStringList YearList(int birthYear, int lastYear);
-// The item chosen at first: the year before the present one, or the first item when that
-// year is not in a list of `count` years.
-int FirstYearItem(int birthYear, int presentYear, int count = kYearCount);
+// The item chosen at first: the year of the return that runs today (the last birthday on or
+// before today), or the first item when that year is not in a list of `count` years.
+int FirstYearItem(QDate birth, QDate today, int count = kYearCount);
 
 // ---- Into the birth record ----
 // One person's fields, as their texts stand.

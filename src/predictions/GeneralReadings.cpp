@@ -213,7 +213,12 @@ QString GeneralReadings::FindBeneficMalefic(int body) {
 QString GeneralReadings::RelationHead(int sign) const {
   const int first = Lord(sign);
   const int seventh = Lord(WrapSign(sign + 6));
-  const QString code = clsPlanets::FindRelation(chart_.LysPlnt(first) - chart_.LysPlnt(seventh));
+  // Two lords in one sign are joined, and in opposite signs they face each other, whatever
+  // their degrees; the degree orbs decide only between lords in other signs.
+  const int apart = WrapSign(SignOf(seventh) - SignOf(first) + 1);
+  const QString code = apart == 1   ? QStringLiteral("CNJ")
+                       : apart == 7 ? QStringLiteral("OPP")
+                                    : clsPlanets::FindRelation(chart_.LysPlnt(first) - chart_.LysPlnt(seventh));
   if (code != QLatin1String("OPP") && code != QLatin1String("CNJ")) return code;
   const QString classes = FindBeneficMalefic(first) + FindBeneficMalefic(seventh);
   return code + (classes == QLatin1String("MM") ? QStringLiteral("M")

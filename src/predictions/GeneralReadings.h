@@ -55,8 +55,9 @@ class GeneralReadings : public ReadingFactors {
   static QString MarriageBandHead(int score);
   // "M" for the natural malefics (Sun, Mars, Saturn, Rahu, Ketu), "B" for every other body.
   static QString FindBeneficMalefic(int body);
-  // The relation of the Lagna's lord and the 7th lord: "OPP" or "CNJ" with the pair's class
-  // letter, or another aspect code. When that pair has none, the same head of the Moon sign's
+  // The relation of the Lagna's lord and the 7th lord: "CNJ" (one sign, or within the orb)
+  // or "OPP" (opposite signs, or within the orb) with the pair's class letter, or another
+  // aspect code of lords in other signs. When that pair has none, the same head of the Moon sign's
   // lord and the lord of the 7th from the Moon, led by kMoonPair; "N" when neither has one.
   QString MarriageRelationHead() const;
   static inline const QString kMoonPair = QStringLiteral("Moon");

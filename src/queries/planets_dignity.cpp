@@ -33,40 +33,51 @@ constexpr std::array<Range, 7> kDeepestExaltation{
 constexpr std::array<Range, 7> kDeepestDebilitation{
     {{189.5, 190}, {344.5, 345}, {176.5, 177}, {117.5, 118}, {274.5, 275}, {19.5, 20}, {212.5, 213}}};
 
-// The dignity classes in the order they are tried; a class may hold two stretches.
+// The dignity classes; the order of the names of the class texts.
 enum DignityClass { Exalted, Mooltrikona, Own, Debilitated, NoClass };
 
 constexpr Range kNone{0, -1};  // holds nothing
 
 struct ClassRanges {
-  Range exalted;
   Range mooltrikona;
   Range own;
   Range ownSecond;
-  Range debilitated;
 };
 
-// Planets 1..9. Mars is moolatrikona in 0-12 Aries and in its own sign for the rest of it.
-constexpr std::array<ClassRanges, 9> kClassRanges{{
-    {{0, 10}, {120, 140}, {140, 150}, kNone, {190, 200}},          // Sun
-    {{150, 165}, {165, 170}, {170, 180}, {60, 90}, {330, 345}},     // Mercury
-    {{330, 357}, {180, 195}, {195, 210}, {30, 60}, {150, 177}},     // Venus
-    {{270, 298}, {0, 12}, {12, 30}, {210, 240}, {90, 118}},         // Mars
-    {{90, 95}, {240, 250}, {250, 270}, {330, 360}, {270, 275}},     // Jupiter
-    {{180, 200}, {300, 320}, {320, 330}, {270, 300}, {0, 20}},      // Saturn
-    {{30, 33}, {33, 60}, {90, 120}, kNone, {210, 213}},             // Moon
-    {{30, 60}, kNone, kNone, kNone, {210, 240}},                    // Rahu
-    {{210, 240}, kNone, kNone, kNone, {30, 60}},                    // Ketu
+// Planets 1..7. Mars is moolatrikona in 0-12 Aries and in its own sign for the rest of it.
+constexpr std::array<ClassRanges, 7> kClassRanges{{
+    {{120, 140}, {140, 150}, kNone},       // Sun
+    {{165, 170}, {170, 180}, {60, 90}},    // Mercury
+    {{180, 195}, {195, 210}, {30, 60}},    // Venus
+    {{0, 12}, {12, 30}, {210, 240}},       // Mars
+    {{240, 250}, {250, 270}, {330, 360}},  // Jupiter
+    {{300, 320}, {320, 330}, {270, 300}},  // Saturn
+    {{33, 60}, {90, 120}, kNone},          // Moon
 }};
 
-DignityClass ClassOf(int body, double longitude) {
-  if (body < 1 || body > 9) return NoClass;
+// The moolatrikona or own class of planets 1..7 by the ranges above.
+DignityClass RangeClassOf(int body, double longitude) {
+  if (body < 1 || body > 7) return NoClass;
   const ClassRanges& r = kClassRanges[static_cast<std::size_t>(body - 1)];
-  if (r.exalted.Holds(longitude)) return Exalted;
   if (r.mooltrikona.Holds(longitude)) return Mooltrikona;
   if (r.own.Holds(longitude) || r.ownSecond.Holds(longitude)) return Own;
-  if (r.debilitated.Holds(longitude)) return Debilitated;
   return NoClass;
+}
+
+// A body is exalted anywhere in its exaltation sign and debilitated anywhere in its fall,
+// as the sign-based readings of the same chart say; only where the exaltation sign is also
+// the moolatrikona or own sign (Mercury in Virgo, the Moon in Taurus) does that class take
+// the degrees after the deepest point. A range that ends on the sign's first point (Jupiter's
+// own Sagittarius at 0 Capricorn) does not reach into it.
+DignityClass ClassOf(int body, double longitude) {
+  if (body < 1 || body > 9) return NoClass;
+  const int sign = Functions::SignOfLongitude(longitude);
+  if (clsPlanets::CheckIfDebi(body, sign)) return Debilitated;
+  const DignityClass ranged = RangeClassOf(body, longitude);
+  if (clsPlanets::CheckIfExalted(body, sign)) {
+    return ranged != NoClass && longitude > (sign - 1) * 30.0 ? ranged : Exalted;
+  }
+  return ranged;
 }
 
 template <std::size_t N>

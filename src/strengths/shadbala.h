@@ -105,6 +105,9 @@ class clsShadBala : public ShadBalaSource {
   // 60 for the lord of the third (day: Mercury, Sun, Saturn; night: Moon, Venus, Mars) and
   // always for Jupiter.
   QString SBTriBhagaBala(int planet) override;
+  // The lord of the Vedic day of birth, which runs from sunrise to sunrise; every page that
+  // names a day lord reads it here, so a birth before sunrise has one day lord everywhere.
+  int DayLord();
   // 45 for the lord of the weekday, 60 for the lord of the planetary hour.
   QString SBVaraBala(int planet) override;
   QString SBHoraBala(int planet) override;

@@ -113,10 +113,10 @@ QString clsShadBala::SBTriBhagaBala(int planet) {
   });
 }
 
+int clsShadBala::DayLord() { return WeekdayRuler(Day().weekday); }
+
 QString clsShadBala::SBVaraBala(int planet) {
-  return Remember(ShadBalaMemo::Vara, planet, [&] {
-    return Fixed(IsPlanet(planet) && planet == WeekdayRuler(Day().weekday) ? 45 : 0);
-  });
+  return Remember(ShadBalaMemo::Vara, planet, [&] { return Fixed(IsPlanet(planet) && planet == DayLord() ? 45 : 0); });
 }
 
 QString clsShadBala::SBHoraBala(int planet) {

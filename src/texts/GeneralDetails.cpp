@@ -49,7 +49,7 @@ QString ObliquityText(double degrees) {
 }
 
 QString TimeText(int hour, int minute) {
-  return Functions::PadTwoDigits(hour) + u':' + Functions::PadTwoDigits(minute) +
+  return Functions::PadTwoDigits(Functions::WrapSign(hour)) + u':' + Functions::PadTwoDigits(minute) +
          (hour < 12 ? QStringLiteral(" AM") : QStringLiteral(" PM"));
 }
 

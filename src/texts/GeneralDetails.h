@@ -29,8 +29,8 @@ QString DegreesMinutesSeconds(double degrees);
 // The obliquity to at most one decimal, cut rather than rounded, as the first four
 // characters of its written number: 23.4392 -> "23.4".
 QString ObliquityText(double degrees);
-// The birth time as "HH:MM AM": the hour as given (0..23), with AM before noon and PM from
-// noon on, whatever was ticked on the entry screen.
+// The birth time on the 12-hour clock, "HH:MM AM": hour 0 is 12 AM, 13 is 01 PM; AM before
+// noon and PM from noon on, whatever was ticked on the entry screen.
 QString TimeText(int hour, int minute);
 
 // A number reduced into 1..9 by taking 9 away while it is above 9: the lucky number of a

@@ -72,31 +72,28 @@ void LordsOfLossAndThirdHouse(MainRun& r) {
   const int h8 = r.H(8);
   const int h12 = r.H(12);
 
-  // Dainya: a lord of 6, 8 or 12 away from those houses, and one of them whose dispositor
-  // stands in the house that lord rules. The two tests need not be met by the same lord.
+  // Dainya: an exchange of signs between the lord of 6, 8 or 12 and the lord of a house
+  // outside those three. One lord has to meet both halves: it stands in the other house,
+  // and the lord of that house (its dispositor) stands in the house it rules.
   StoreLordSign(r, 6);
   StoreLordSign(r, 8);
   StoreLordSign(r, 12);
   auto outsideLossHouses = [&](int sign) { return sign != h6 && sign != h8 && sign != h12; };
-  auto dispositorIn = [&](int lordSign, int houseSign) { return r.S(LordOf(lordSign)) == houseSign; };
-  if (outsideLossHouses(f.HouseLord[6]) || outsideLossHouses(f.HouseLord[8]) || outsideLossHouses(f.HouseLord[12])) {
-    if (dispositorIn(f.HouseLord[6], h6) || dispositorIn(f.HouseLord[8], h8) || dispositorIn(f.HouseLord[12], h12)) {
-      r.Report(13);
-    }
+  auto exchanges = [&](int lordSign, int houseSign) {
+    return outsideLossHouses(lordSign) && r.S(LordOf(lordSign)) == houseSign;
+  };
+  if (exchanges(f.HouseLord[6], h6) || exchanges(f.HouseLord[8], h8) || exchanges(f.HouseLord[12], h12)) {
+    r.Report(13);
   }
 
-  // Khala: the third lord in a house other than 3, 6, 8 and 12, and a lord of one of those
-  // houses in the third.
+  // Khala: an exchange of signs between the third lord and the lord of house 1, 2, 4, 5, 7,
+  // 9, 10 or 11.
   static constexpr int kKhalaHouses[] = {1, 2, 4, 5, 7, 9, 10, 11};
   const int h3 = r.H(3);
-  StoreLordSign(r, 3);
+  const int thirdLordSign = StoreLordSign(r, 3);
   bool thirdLordPlaced = false;
-  bool lordInThird = false;
-  for (int h : kKhalaHouses) {
-    thirdLordPlaced = thirdLordPlaced || f.HouseLord[3] == r.H(h);
-    lordInThird = lordInThird || r.S(LordOf(r.H(h))) == h3;
-  }
-  if (thirdLordPlaced && lordInThird) r.Report(14);
+  for (int h : kKhalaHouses) thirdLordPlaced = thirdLordPlaced || thirdLordSign == r.H(h);
+  if (thirdLordPlaced && r.S(LordOf(thirdLordSign)) == h3) r.Report(14);
 
   if (StoreLordSign(r, 6) == h6) r.Report(15);
   if (StoreLordSign(r, 8) == h8) r.Report(16);

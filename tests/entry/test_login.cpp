@@ -1106,6 +1106,11 @@ TEST_F(LoginTest, VarshaphalaListsAHundredYearsFromTheBirthYear) {
     main_->mnuEntry_Click();
   }
   EXPECT_EQ(main_->cmbYear->currentText(), QStringLiteral("1923"));
+  // This year's birthday has passed: its return is the year that runs today.
+  TypeBirth(QStringLiteral("15/02/1980"));
+  ASSERT_TRUE(w.cmdGenerate_Click());
+  EXPECT_EQ(main_->cmbYear->currentText(), QStringLiteral("2024"));
+  main_->mnuEntry_Click();
   // Back in Horoscope mode the year selector goes away.
   w.SelectMode(1);
   ASSERT_TRUE(w.cmdGenerate_Click());

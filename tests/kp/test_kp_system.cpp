@@ -13,6 +13,8 @@
 #include "pages/ReportBirths.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingMessageSink.h"
+#include "strengths/shadbala.h"
+#include "support/Births.h"
 #include "support/ChartFixture.h"
 #include "support/FixedEphemeris.h"
 
@@ -259,6 +261,29 @@ TEST_F(KPCharts, ParsFortunaAndTheCharts) {
   const std::vector<KPTables::Placement> lagna = KPTables::LagnaChart(kp);
   ASSERT_EQ(lagna.size(), 13u);
   EXPECT_EQ(lagna[kSaturn], (KPTables::Placement{5, kSaturn}));
+}
+
+// A birth in the hour before sunrise belongs to the day that began at the last sunrise: the
+// ruling planets and the Shadbala name the same day lord.
+TEST(KPRulingPlanets, TheDayLordIsTheLordOfTheDayFromSunrise) {
+  MemorySettingsStore settings;
+  RecordingMessageSink messages;
+  const struct {
+    int hour;
+    int dayLord;
+  } cases[] = {{4, kVenus}, {6, kSaturn}};  // Saturday 15 June 2024, New Delhi: sunrise near 05:24
+  for (const auto& c : cases) {
+    auto chart = std::make_shared<clsPlanets>(settings, messages);
+    FillBirth(chart->Person(), Birth{15, 6, 2024, c.hour, 20, QStringLiteral("5.5")});
+    chart->Calculate();
+    ASSERT_NEAR(chart->MinToDec(chart->SunRiseTime()), 5.4, 0.2);
+    clsKPSystem kp(chart);
+    EXPECT_EQ(KPTables::RulingPlanetsOf(*chart, kp).dayLord, c.dayLord) << c.hour;
+    clsShadBala shadbala(*chart);
+    for (int planet = 1; planet <= 7; ++planet) {
+      EXPECT_EQ(shadbala.SBVaraBala(planet) == QLatin1String("45.00"), planet == c.dayLord) << c.hour << " " << planet;
+    }
+  }
 }
 
 TEST(KPValues, FullLongitudesAndBalances) {

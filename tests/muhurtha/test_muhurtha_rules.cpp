@@ -120,7 +120,7 @@ TEST(MuhurthaPlacements, RulesThatReadTheMomentsChart) {
   EXPECT_TRUE(JamitraDoshaCheck(cast(15, {{6, 250}})));
 
   // The Moon kicks only from the first half of the circle: from Hasta (170) it reaches 17,
-  // from Dhanishtha (300) nothing, though the count would give 27.
+  // from Dhanishta (300) nothing, though the count would give 27.
   EXPECT_TRUE(LattaDosha(cast(15, {{7, 170}}), 17));
   EXPECT_FALSE(LattaDosha(cast(15, {{7, 300}}), 27));
   // The Sun in Ashwini kicks Uttara Phalguni first of all.

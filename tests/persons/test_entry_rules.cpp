@@ -153,14 +153,16 @@ TEST(EntryRules, TimeCorrectionEntriesWriteTheirTexts) {
   EXPECT_FALSE(TimeCorrectionText(5).has_value());
 }
 
-TEST(EntryRules, TheYearListStartsAtTheYearBeforeThePresentOne) {
+TEST(EntryRules, TheYearListStartsAtTheYearRunningToday) {
   struct Case {
     int birth;
     int item;
   };
+  // Before this year's birthday the running year is the one that began last year.
+  const QDate today(2024, 6, 1);
   for (const Case& c : {Case{1980, 43}, Case{2022, 1}, Case{2023, 0}, Case{2024, 0}, Case{2030, 0},
                         Case{1924, 99}, Case{1923, 0}}) {
-    EXPECT_EQ(FirstYearItem(c.birth, 2024), c.item) << c.birth;
+    EXPECT_EQ(FirstYearItem(QDate(c.birth, 9, 11), today), c.item) << c.birth;
     const QStringList years = YearList(c.birth);
     ASSERT_EQ(years.size(), 100);
     EXPECT_EQ(years.first(), QString::number(c.birth));
@@ -173,8 +175,22 @@ TEST(EntryRules, TheYearListStartsAtTheYearBeforeThePresentOne) {
   EXPECT_EQ(late.last(), QStringLiteral("2399"));
   EXPECT_EQ(YearList(2350, 2500).size(), 100);
   EXPECT_TRUE(YearList(2350, 2349).isEmpty());
-  EXPECT_EQ(FirstYearItem(2350, 2401, 50), 0);
-  EXPECT_EQ(FirstYearItem(2350, 2399, 50), 48);
+  EXPECT_EQ(FirstYearItem(QDate(2350, 9, 11), QDate(2401, 6, 1), 50), 0);
+  EXPECT_EQ(FirstYearItem(QDate(2350, 9, 11), QDate(2399, 6, 1), 50), 48);
+
+  // From the birthday on, this year's return runs; a leap-day birth waits for the 1st of March.
+  const struct {
+    QDate birth, today;
+    int item;
+  } around[] = {
+      {{1980, 9, 11}, {2026, 12, 13}, 46}, {{1980, 9, 11}, {2026, 9, 11}, 46}, {{1980, 9, 11}, {2026, 9, 10}, 45},
+      {{2026, 1, 5}, {2026, 12, 13}, 0},   {{1926, 1, 5}, {2026, 1, 5}, 0},     {{1926, 1, 5}, {2026, 1, 4}, 99},
+      {{1980, 2, 29}, {2025, 2, 28}, 44},  {{1980, 2, 29}, {2025, 3, 1}, 45},
+  };
+  for (const auto& c : around) {
+    EXPECT_EQ(FirstYearItem(c.birth, c.today), c.item) << c.birth.toString().toStdString() << " on "
+                                                        << c.today.toString().toStdString();
+  }
 }
 
 TEST(EntryRules, TheRecordTakesThePartsByPosition) {

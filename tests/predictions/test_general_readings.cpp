@@ -8,7 +8,10 @@
 #include "engine/Functions.h"
 #include "engine/planets.h"
 #include "predictions/GeneralReadings.h"
+#include "platform/MemorySettingsStore.h"
+#include "platform/RecordingMessageSink.h"
 #include "predictions/ReadingFixture.h"
+#include "support/RandomBirths.h"
 
 namespace {
 
@@ -173,6 +176,12 @@ TEST_F(Readings, MarriageRelations) {
   EXPECT_EQ(GeneralReadings(Cast(0, {{4, 10}, {3, 110}, {7, 70}, {2, 200}, {5, 300}}, 50)).MarriageRelationHead(), "N");
   // A trine of the Lagna pair is its own key.
   EXPECT_EQ(GeneralReadings(Cast(0, {{4, 10}, {3, 130}, {7, 70}}, 50)).MarriageRelationHead(), "TRN");
+  // One sign joins the lords and opposite signs set them face to face, beyond any orb.
+  EXPECT_EQ(GeneralReadings(Cast(0, {{4, 2}, {3, 18}, {7, 70}}, 50)).MarriageRelationHead(), "CNJN");
+  EXPECT_EQ(GeneralReadings(Cast(0, {{4, 2}, {3, 29.9}, {7, 70}}, 50)).MarriageRelationHead(), "CNJN");
+  EXPECT_EQ(GeneralReadings(Cast(0, {{4, 2}, {3, 208}, {7, 70}}, 50)).MarriageRelationHead(), "OPPN");
+  EXPECT_EQ(GeneralReadings(Cast(0, {{4, 10}, {3, 115}, {7, 70}, {2, 62}, {5, 85}}, 50)).MarriageRelationHead(),
+            "MoonCNJB");
 
   // Band text, a blank, relation text; the blank stays when a row is missing.
   GeneralReadings r(Cast(0, {{4, 10}, {3, 190}, {7, 100}}, 50));
@@ -181,6 +190,32 @@ TEST_F(Readings, MarriageRelations) {
   f_.Texts().Execute(QStringLiteral("DELETE FROM FORTUNE WHERE Head = 'OPPN'"));
   EXPECT_EQ(r.FindMarriage(), band + " ");
   EXPECT_EQ(NotFound(f_), 1);
+}
+
+// Over real births the Moon's pair, or no relation at all, is read only when the Lagna's
+// lords stand neither in one sign nor in opposite signs, so no text calls joined lords apart.
+TEST(MarriageRelationOfBirths, LordsInOneSignAreAlwaysJoined) {
+  MemorySettingsStore settings;
+  RecordingMessageSink messages;
+  int joined = 0;
+  for (const Birth& birth : RandomBirths(300, 13203)) {
+    clsPlanets chart(settings, messages);
+    FillBirth(chart.Person(), birth);
+    chart.Calculate();
+    const int lagna = chart.PlanetRashiNum(0);
+    const int first = clsPlanets::FindRashiLordNo(lagna).value();
+    const int seventh = clsPlanets::FindRashiLordNo(Functions::WrapSign(lagna + 6)).value();
+    const int apart = Functions::WrapSign(chart.PlanetRashiNum(seventh) - chart.PlanetRashiNum(first) + 1);
+    const QString head = GeneralReadings(chart).MarriageRelationHead();
+    if (apart == 1) {
+      ++joined;
+      EXPECT_TRUE(head.startsWith(QLatin1String("CNJ"))) << head.toStdString();
+    }
+    if (apart == 7) {
+      EXPECT_TRUE(head.startsWith(QLatin1String("OPP"))) << head.toStdString();
+    }
+  }
+  EXPECT_GT(joined, 10);
 }
 
 TEST_F(Readings, Profession) {

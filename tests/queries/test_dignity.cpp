@@ -89,7 +89,7 @@ TEST_F(DignityClass, ByLongitude) {
   } cases[] = {
       {2, 150.01, "Exalted", "Exalt"},   {2, 165, "Exalted", "Exalt"},   {2, 165.01, "Mooltrikona", "Mool"},
       {2, 170, "Mooltrikona", "Mool"},   {2, 170.01, "Own House", "Own"}, {2, 75, "Own House", "Own"},
-      {2, 150, "none", ""},              {2, 340, "Debilitated", "Debi"},
+      {2, 150, "Exalted", "Exalt"},      {2, 340, "Debilitated", "Debi"},
       {1, 140, "Mooltrikona", "Mool"},   {1, 140.01, "Own House", "Own"}, {1, 5, "Exalted", "Exalt"},
       // Mars: moolatrikona up to 12 degrees of Aries, its own sign for the rest.
       {4, 0, "none", ""},                {4, 12, "Mooltrikona", "Mool"}, {4, 15, "Own House", "Own"},
@@ -110,6 +110,53 @@ TEST_F(DignityClass, ByLongitude) {
     EXPECT_EQ(c.ExaltClassEng(body), QString()) << body;
   }
   EXPECT_TRUE(f_.Messages().shown.isEmpty());
+}
+
+// The whole exaltation sign is exalted and the whole fall debilitated, at its first degree,
+// its deepest point and its last; only Mercury's Virgo and the Moon's Taurus hand their
+// later degrees to the own sign and the moolatrikona.
+TEST_F(DignityClass, TheWholeSignOfExaltationAndOfFall) {
+  const struct {
+    int body;
+    int exaltation, fall;
+    double deepest;
+    const char* lastOfExaltation;
+  } bodies[] = {
+      {1, 1, 7, 10, "Exalt"},  {2, 6, 12, 15, "Own"},  {3, 12, 6, 27, "Exalt"}, {4, 10, 4, 28, "Exalt"},
+      {5, 4, 10, 5, "Exalt"},  {6, 7, 1, 20, "Exalt"}, {7, 2, 8, 3, "Mool"},    {8, 2, 8, 20, "Exalt"},
+      {9, 8, 2, 20, "Exalt"},
+  };
+  for (const auto& b : bodies) {
+    for (double degree : {0.0, b.deepest, 29.99}) {
+      const double exalted = (b.exaltation - 1) * 30 + degree;
+      const double fallen = (b.fall - 1) * 30 + degree;
+      const QString expected = QString::fromLatin1(degree == 29.99 ? b.lastOfExaltation : "Exalt");
+      EXPECT_EQ(f_.Cast(10, {{b.body, exalted}}).ExaltClassEng(b.body), expected) << b.body << " at " << exalted;
+      EXPECT_EQ(f_.Cast(10, {{b.body, fallen}}).ExaltClassEng(b.body), QStringLiteral("Debi"))
+          << b.body << " at " << fallen;
+    }
+  }
+}
+
+// The class and the sign-based dignity the readings use never contradict each other.
+TEST_F(DignityClass, AgreesWithTheSignOfExaltationAndOfFallEverywhere) {
+  for (double longitude = 0; longitude < 360; longitude += 0.25) {
+    ChartPositions everyBody = ChartFixture::Positions(10, {});
+    for (int body = 1; body <= 9; ++body) everyBody.bodies[static_cast<size_t>(body)] = longitude;
+    clsPlanets& c = f_.Cast(everyBody);
+    for (int body = 1; body <= 9; ++body) {
+      const QString word = c.ExaltClassEng(body);
+      const bool strongWord =
+          word == QLatin1String("Exalt") || word == QLatin1String("Mool") || word == QLatin1String("Own");
+      if (c.Exalted(body)) {
+        EXPECT_TRUE(strongWord) << body << " at " << longitude;
+      }
+      EXPECT_EQ(c.Debilitated(body), word == QLatin1String("Debi")) << body << " at " << longitude;
+      if (word == QLatin1String("Exalt")) {
+        EXPECT_TRUE(c.Exalted(body)) << body << " at " << longitude;
+      }
+    }
+  }
 }
 
 TEST(DignityClassTexts, AMissingRowIsReportedAndGivesNoText) {

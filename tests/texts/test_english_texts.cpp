@@ -111,6 +111,23 @@ TEST_F(EnglishTexts, NamesAndNumbersThatCalculationsRelyOn) {
   EXPECT_TRUE(messages_.shown.isEmpty());
 }
 
+// The health reading counts a body in conjunction, square or opposition to the Lagna, the Moon
+// or the Sun, so its text must allow all three and never call a square a close contact. Only
+// Mercury and Venus, which never stray far from the Sun, meet the Sun by conjunction alone.
+TEST_F(EnglishTexts, HealthTextsNameTheContactsTheReadingCounts) {
+  QStringList heads = Numbers(1, 12, QStringLiteral("ASC")) + Numbers(4, 12, QStringLiteral("SUN"));
+  for (int body = 1; body <= 12; ++body) {
+    if (body != 7) heads << QStringLiteral("MOON") + QString::number(body);
+  }
+  for (const QString& head : heads) {
+    const QString text = chart_.GetHeadValue(6, head, QStringLiteral("HEALTH")).ToText();
+    EXPECT_TRUE(text.contains(QLatin1String("square"))) << head.toStdString();
+    EXPECT_TRUE(text.contains(QLatin1String("opposit"))) << head.toStdString();
+    EXPECT_FALSE(text.contains(QLatin1String("contact"))) << head.toStdString();
+  }
+  EXPECT_TRUE(messages_.shown.isEmpty());
+}
+
 TEST_F(EnglishTexts, ACountTakesTheWordOfItsNumber) {
   const struct {
     const char* one;

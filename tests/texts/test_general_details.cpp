@@ -72,8 +72,9 @@ TEST(GeneralDetailsTest, BirthBlockTexts) {
 
   EXPECT_EQ(GeneralDetails::TimeText(11, 30), QStringLiteral("11:30 AM"));
   EXPECT_EQ(GeneralDetails::TimeText(12, 5), QStringLiteral("12:05 PM"));
-  EXPECT_EQ(GeneralDetails::TimeText(0, 5), QStringLiteral("00:05 AM"));
-  EXPECT_EQ(GeneralDetails::TimeText(23, 59), QStringLiteral("23:59 PM"));
+  EXPECT_EQ(GeneralDetails::TimeText(0, 5), QStringLiteral("12:05 AM"));
+  EXPECT_EQ(GeneralDetails::TimeText(13, 0), QStringLiteral("01:00 PM"));
+  EXPECT_EQ(GeneralDetails::TimeText(23, 59), QStringLiteral("11:59 PM"));
 }
 
 TEST(GeneralDetailsTest, FavourableNumbers) {

@@ -90,6 +90,18 @@ TEST_F(NakshatraTexts, HoldEveryKeyOfTheGridOnceAndNothingElse) {
   EXPECT_TRUE(messages_.shown.isEmpty());
 }
 
+// The page titles of the birth nakshatra spell each star as every other page names it.
+TEST_F(NakshatraTexts, TitlesSpellTheStarsAsTheNamesDo) {
+  for (int n = 1; n <= keys::kNakshatras; ++n) {
+    const QString category = keys::Category(n);
+    if (category == QLatin1String("ABHIJIT")) continue;  // no star of the 27 names
+    const int star = n < 22 ? n : n - 1;
+    EXPECT_EQ(chart_.GetTextBetween(QStringLiteral("CNVT"), category, "NakFal").ToText(), chart_.GetNakshatraName(star))
+        << category.toStdString();
+  }
+  EXPECT_TRUE(messages_.shown.isEmpty());
+}
+
 TEST_F(NakshatraTexts, AreFilledInAndAllDifferent) {
   static const QRegularExpression placeholder(QStringLiteral("\\b(todo|tbd|xxx|lorem|fixme)\\b"),
                                               QRegularExpression::CaseInsensitiveOption);

@@ -78,8 +78,16 @@ TEST(MainYogas, RulesOneToTwentySeven) {
       {"Aries Lagna, Mars in 1, Moon and Jupiter together", {1, 5, 6, 7, 1, 4, 11, 4, 3, 9}, {},
        {"KahalaYoga/Kahala"}},
       {"Aries Lagna, Mercury in 9, Jupiter in 6", {1, 8, 9, 10, 2, 6, 11, 3, 3, 9}, {"DainyaYoga/DainyaYoga"}, {}},
-      {"Pisces Lagna, Venus in the Lagna, the Moon in the 3rd", {12, 5, 6, 12, 9, 7, 11, 2, 3, 9},
+      // Dainya and Khala are exchanges: one lord stands in the other's house and that house's
+      // lord in its own. Two lords meeting the two halves, or a lord at home, make none.
+      {"Aries Lagna, Mars (8th lord) in 6 with Mercury in 8, Jupiter in 1", {1, 5, 8, 7, 6, 1, 11, 3, 3, 9}, {},
+       {"DainyaYoga/DainyaYoga"}},
+      {"Aries Lagna, Mercury in its own 6th, Jupiter in 1", {1, 5, 6, 7, 9, 1, 11, 3, 3, 9},
+       {"HarshaYoga/HarshaYoga"}, {"DainyaYoga/DainyaYoga"}},
+      {"Pisces Lagna, Venus in the Lagna, Jupiter in the 3rd", {12, 5, 6, 12, 9, 2, 11, 7, 3, 9},
        {"KhalaYoga/KhalaYoga"}, {}},
+      {"Pisces Lagna, Venus in the Lagna, the Moon (5th lord) in the 3rd", {12, 5, 6, 12, 9, 7, 11, 2, 3, 9}, {},
+       {"KhalaYoga/KhalaYoga"}},
       {"lord of 12 in house 12", {1, 5, 6, 7, 9, 12, 11, 3, 3, 9}, {"VimalYoga/VimalaYoga"}, {}},
       {"lord of 6 in house 8", {1, 5, 8, 7, 9, 4, 11, 3, 3, 9}, {"VipreetRajaYoga/VipreetaRajaYoga"}, {}},
       {"Mercury with the Sun in Leo", {1, 5, 5, 7, 9, 4, 11, 3, 3, 9}, {"BudhAditya/BudhAditya"}, {}},
