@@ -2,6 +2,7 @@
 // Dignity: exaltation and debilitation, own signs, moolatrikona, the deepest points,
 // the dignity class of a longitude and directional strength.
 #include <array>
+#include <cmath>
 #include <initializer_list>
 
 #include "engine/Functions.h"
@@ -10,11 +11,19 @@
 
 namespace {
 
-// A stretch of the zodiac open below and closed above: low < L <= high.
+// A stretch of the zodiac open below and closed above, low < L <= high, so a deepest point
+// at its low end stays with the exaltation before it; but an end on a sign's first point
+// goes with that sign, as the sign of a longitude does: a range from 0 Aries holds 0 Aries,
+// and one up to 0 Virgo stops short of it.
 struct Range {
   double low;
   double high;
-  bool Holds(double longitude) const { return low < longitude && longitude <= high; }
+  bool Holds(double longitude) const {
+    const bool fromSignStart = std::fmod(low, 30.0) == 0.0;
+    const bool toSignStart = std::fmod(high, 30.0) == 0.0;
+    return (fromSignStart ? low <= longitude : low < longitude) &&
+           (toSignStart ? longitude < high : longitude <= high);
+  }
 };
 
 // Own signs as the yoga and Tajik rules count them (outer planets included) and as the
@@ -67,16 +76,13 @@ DignityClass RangeClassOf(int body, double longitude) {
 // A body is exalted anywhere in its exaltation sign and debilitated anywhere in its fall,
 // as the sign-based readings of the same chart say; only where the exaltation sign is also
 // the moolatrikona or own sign (Mercury in Virgo, the Moon in Taurus) does that class take
-// the degrees after the deepest point. A range that ends on the sign's first point (Jupiter's
-// own Sagittarius at 0 Capricorn) does not reach into it.
+// the degrees after the deepest point.
 DignityClass ClassOf(int body, double longitude) {
   if (body < 1 || body > 9) return NoClass;
   const int sign = Functions::SignOfLongitude(longitude);
   if (clsPlanets::CheckIfDebi(body, sign)) return Debilitated;
   const DignityClass ranged = RangeClassOf(body, longitude);
-  if (clsPlanets::CheckIfExalted(body, sign)) {
-    return ranged != NoClass && longitude > (sign - 1) * 30.0 ? ranged : Exalted;
-  }
+  if (clsPlanets::CheckIfExalted(body, sign)) return ranged != NoClass ? ranged : Exalted;
   return ranged;
 }
 

@@ -48,8 +48,9 @@ TEST(Dignity, MoolatrikonaAndDeepestPoints) {
     double longitude;
     bool mool, deepExalt, deepDebi;
   } cases[] = {
-      {1, 120, false, false, false}, {1, 140, true, false, false}, {1, 120.01, true, false, false},
-      {4, 0, false, false, false},   {4, 12, true, false, false},  {4, 12.01, false, false, false},
+      {1, 120, true, false, false},  {1, 140, true, false, false}, {1, 120.01, true, false, false},
+      {1, 119.99, false, false, false}, {4, 0, true, false, false}, {4, 12, true, false, false},
+      {4, 12.01, false, false, false}, {4, 359.99, false, false, false},
       {1, 9.49, false, false, false}, {1, 9.5, false, true, false}, {1, 10, false, true, false},
       {1, 10.01, false, false, false}, {6, 19.5, false, false, true}, {6, 20, false, false, true},
       {7, 33, false, true, false},   {7, 33.01, true, false, false},
@@ -92,7 +93,7 @@ TEST_F(DignityClass, ByLongitude) {
       {2, 150, "Exalted", "Exalt"},      {2, 340, "Debilitated", "Debi"},
       {1, 140, "Mooltrikona", "Mool"},   {1, 140.01, "Own House", "Own"}, {1, 5, "Exalted", "Exalt"},
       // Mars: moolatrikona up to 12 degrees of Aries, its own sign for the rest.
-      {4, 0, "none", ""},                {4, 12, "Mooltrikona", "Mool"}, {4, 15, "Own House", "Own"},
+      {4, 0, "Mooltrikona", "Mool"},     {4, 12, "Mooltrikona", "Mool"}, {4, 15, "Own House", "Own"},
       {4, 29, "Own House", "Own"},       {4, 225, "Own House", "Own"},   {4, 95, "Debilitated", "Debi"},
       {5, 359.9, "Own House", "Own"},    {5, 0, "none", ""},             {5, 92, "Exalted", "Exalt"},
       {6, 10, "Debilitated", "Debi"},    {7, 31, "Exalted", "Exalt"},    {7, 100, "Own House", "Own"},
@@ -134,6 +135,19 @@ TEST_F(DignityClass, TheWholeSignOfExaltationAndOfFall) {
       EXPECT_EQ(f_.Cast(10, {{b.body, exalted}}).ExaltClassEng(b.body), expected) << b.body << " at " << exalted;
       EXPECT_EQ(f_.Cast(10, {{b.body, fallen}}).ExaltClassEng(b.body), QStringLiteral("Debi"))
           << b.body << " at " << fallen;
+    }
+  }
+}
+
+// A point on a sign's first degree is in that sign: it takes the class of the degrees just
+// after it, never that of the sign before (the Sun at 0 Virgo is not in its own sign, Mars
+// at 0 Aries is in its moolatrikona).
+TEST_F(DignityClass, TheFirstPointOfASignGoesWithThatSign) {
+  for (int body = 1; body <= 9; ++body) {
+    for (int sign = 1; sign <= 12; ++sign) {
+      const double first = (sign - 1) * 30.0;
+      EXPECT_EQ(f_.Cast(10, {{body, first}}).ExaltClassEng(body), f_.Cast(10, {{body, first + 0.01}}).ExaltClassEng(body))
+          << body << " at " << first;
     }
   }
 }
