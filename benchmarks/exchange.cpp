@@ -2,11 +2,15 @@
 // Importing a person-list exchange file of 100,000 persons into a main table, as Merge
 // Database does it: the time of one import and the peak resident memory of the process
 // during it, which should stay under 200 MB; and the refusal of a file of one person more
-// than an import takes; the refusal of damaged and hostile files, each under 1 s.
+// than an import takes; the refusal of damaged and hostile files, each under 1 s, files of
+// 100,000 and 200,000 view definitions among them. Save Database To File of 100,000 and of
+// 1,000,000 persons (time, and a peak memory that should not grow with the number), and the
+// refusal of 1,000,050.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <fstream>
@@ -168,6 +172,84 @@ void BM_RefuseDamagedFiles(benchmark::State& state) {
   state.SetLabel("goal: each refused under 1 s");
 }
 BENCHMARK(BM_RefuseDamagedFiles)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
+
+// A file of many view definitions, as a fuzzer made them (100,000 views about 6.5 MB): SQLite
+// would spend seconds loading them before any check could run. Refused unopened.
+void BM_RefuseAFileOfManyViews(benchmark::State& state) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("views.ZVQ"));
+  HostileExchangeFiles::Make(path, 10);
+  HostileExchangeFiles::WriteViews(Database::Open(path), static_cast<int>(state.range(0)));
+  const QString mainFile = dir.filePath(QStringLiteral("main.Dat"));
+  QFile::copy(Template(), mainFile);
+  QFile::setPermissions(mainFile, QFile::ReadOwner | QFile::WriteOwner);
+  const Database main = Database::Open(mainFile);
+  double peak = 0;
+  for (auto _ : state) {
+    ResetPeak();
+    const SpanTimer timer;
+    bool refused = false;
+    try {
+      PersonExchange::Merge(main, path);
+    } catch (const DatabaseError&) {
+      refused = true;
+    }
+    RecordSpan(state, timer.Elapsed());
+    peak = std::max(peak, PeakResidentMB());
+    if (!refused) {
+      state.SkipWithError("the file was imported");
+      break;
+    }
+  }
+  state.counters["file_MB"] = static_cast<double>(QFileInfo(path).size()) / 1e6;
+  state.counters["peak_resident_MB"] = peak;
+  state.SetLabel("goal: refused under 1 s");
+}
+BENCHMARK(BM_RefuseAFileOfManyViews)
+    ->Arg(100000)
+    ->Arg(200000)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+// Save Database To File of a main table of that many persons: written a page at a time, so the
+// peak memory should not grow with the number. One past the bound an import reads is refused
+// before anything is written.
+void BM_SaveDatabaseToFile(benchmark::State& state) {
+  const int persons = static_cast<int>(state.range(0));
+  QTemporaryDir dir;
+  const QString mainFile = MakeList(dir, persons);
+  const Database main = Database::Open(mainFile);
+  const QString target = dir.filePath(QStringLiteral("saved.ZVQ"));
+  double peak = 0;
+  const bool refusal = persons > PersonExchange::kMaxRows;
+  for (auto _ : state) {
+    QFile::remove(target);
+    ResetPeak();
+    const SpanTimer timer;
+    bool refused = false;
+    try {
+      PersonExchange::WritePersons(main, Template(), target);
+    } catch (const DatabaseError&) {
+      refused = true;
+    }
+    RecordSpan(state, timer.Elapsed());
+    peak = std::max(peak, PeakResidentMB());
+    if (refused != refusal) {
+      state.SkipWithError(refused ? "the save failed" : "a file past the bound was written");
+      break;
+    }
+  }
+  state.counters["peak_resident_MB"] = peak;
+  state.SetLabel(refusal ? "goal: refused under 1 s" : "goal: peak the same for every number of persons");
+}
+BENCHMARK(BM_SaveDatabaseToFile)
+    ->Arg(100000)
+    ->Arg(PersonExchange::kMaxRows)
+    ->Arg(PersonExchange::kMaxRows + 50)
+    ->UseManualTime()
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
