@@ -14,7 +14,6 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <fstream>
-#include <stdexcept>
 #include <string>
 
 #include "persons/PersonExchange.h"
@@ -84,10 +83,9 @@ void BM_ImportHundredThousandPersons(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportHundredThousandPersons)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// A file of one person more than an import takes: refused before any row is read.
-void BM_RefuseAFileOverTheBound(benchmark::State& state) {
-  QTemporaryDir dir;
-  const QString list = MakeList(dir, PersonExchange::kMaxRows + 1);
+// An import of the file into an empty main table, refused each round: its time and the peak
+// resident memory.
+void RefuseEachRound(benchmark::State& state, const QTemporaryDir& dir, const QString& file) {
   const QString mainFile = dir.filePath(QStringLiteral("main.Dat"));
   QFile::copy(Template(), mainFile);
   QFile::setPermissions(mainFile, QFile::ReadOwner | QFile::WriteOwner);
@@ -98,8 +96,8 @@ void BM_RefuseAFileOverTheBound(benchmark::State& state) {
     const SpanTimer timer;
     bool refused = false;
     try {
-      PersonExchange::Merge(main, list);
-    } catch (const std::runtime_error&) {
+      PersonExchange::Merge(main, file);
+    } catch (const DatabaseError&) {
       refused = true;
     }
     RecordSpan(state, timer.Elapsed());
@@ -110,6 +108,12 @@ void BM_RefuseAFileOverTheBound(benchmark::State& state) {
     }
   }
   state.counters["peak_resident_MB"] = peak;
+}
+
+// A file of one person more than an import takes: refused before any row is read.
+void BM_RefuseAFileOverTheBound(benchmark::State& state) {
+  QTemporaryDir dir;
+  RefuseEachRound(state, dir, MakeList(dir, PersonExchange::kMaxRows + 1));
 }
 BENCHMARK(BM_RefuseAFileOverTheBound)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
@@ -180,29 +184,8 @@ void BM_RefuseAFileOfManyViews(benchmark::State& state) {
   const QString path = dir.filePath(QStringLiteral("views.ZVQ"));
   HostileExchangeFiles::Make(path, 10);
   HostileExchangeFiles::WriteViews(Database::Open(path), static_cast<int>(state.range(0)));
-  const QString mainFile = dir.filePath(QStringLiteral("main.Dat"));
-  QFile::copy(Template(), mainFile);
-  QFile::setPermissions(mainFile, QFile::ReadOwner | QFile::WriteOwner);
-  const Database main = Database::Open(mainFile);
-  double peak = 0;
-  for (auto _ : state) {
-    ResetPeak();
-    const SpanTimer timer;
-    bool refused = false;
-    try {
-      PersonExchange::Merge(main, path);
-    } catch (const DatabaseError&) {
-      refused = true;
-    }
-    RecordSpan(state, timer.Elapsed());
-    peak = std::max(peak, PeakResidentMB());
-    if (!refused) {
-      state.SkipWithError("the file was imported");
-      break;
-    }
-  }
+  RefuseEachRound(state, dir, path);
   state.counters["file_MB"] = static_cast<double>(QFileInfo(path).size()) / 1e6;
-  state.counters["peak_resident_MB"] = peak;
   state.SetLabel("goal: refused under 1 s");
 }
 BENCHMARK(BM_RefuseAFileOfManyViews)
