@@ -2,15 +2,18 @@
 // Importing a person-list exchange file of 100,000 persons into a main table, as Merge
 // Database does it: the time of one import and the peak resident memory of the process
 // during it, which should stay under 200 MB; and the refusal of a file of one person more
-// than an import takes; the refusal of damaged and hostile files, each under 1 s.
+// than an import takes; the refusal of damaged and hostile files, each under 1 s, files of
+// 100,000 and 200,000 view definitions among them. Save Database To File of 100,000 and of
+// 1,000,000 persons (time, and a peak memory that should not grow with the number), and the
+// refusal of 1,000,050.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <fstream>
-#include <stdexcept>
 #include <string>
 
 #include "persons/PersonExchange.h"
@@ -80,10 +83,9 @@ void BM_ImportHundredThousandPersons(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportHundredThousandPersons)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// A file of one person more than an import takes: refused before any row is read.
-void BM_RefuseAFileOverTheBound(benchmark::State& state) {
-  QTemporaryDir dir;
-  const QString list = MakeList(dir, PersonExchange::kMaxRows + 1);
+// An import of the file into an empty main table, refused each round: its time and the peak
+// resident memory.
+void RefuseEachRound(benchmark::State& state, const QTemporaryDir& dir, const QString& file) {
   const QString mainFile = dir.filePath(QStringLiteral("main.Dat"));
   QFile::copy(Template(), mainFile);
   QFile::setPermissions(mainFile, QFile::ReadOwner | QFile::WriteOwner);
@@ -94,8 +96,8 @@ void BM_RefuseAFileOverTheBound(benchmark::State& state) {
     const SpanTimer timer;
     bool refused = false;
     try {
-      PersonExchange::Merge(main, list);
-    } catch (const std::runtime_error&) {
+      PersonExchange::Merge(main, file);
+    } catch (const DatabaseError&) {
       refused = true;
     }
     RecordSpan(state, timer.Elapsed());
@@ -106,6 +108,12 @@ void BM_RefuseAFileOverTheBound(benchmark::State& state) {
     }
   }
   state.counters["peak_resident_MB"] = peak;
+}
+
+// A file of one person more than an import takes: refused before any row is read.
+void BM_RefuseAFileOverTheBound(benchmark::State& state) {
+  QTemporaryDir dir;
+  RefuseEachRound(state, dir, MakeList(dir, PersonExchange::kMaxRows + 1));
 }
 BENCHMARK(BM_RefuseAFileOverTheBound)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
@@ -168,6 +176,63 @@ void BM_RefuseDamagedFiles(benchmark::State& state) {
   state.SetLabel("goal: each refused under 1 s");
 }
 BENCHMARK(BM_RefuseDamagedFiles)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
+
+// A file of many view definitions, as a fuzzer made them (100,000 views about 6.5 MB): SQLite
+// would spend seconds loading them before any check could run. Refused unopened.
+void BM_RefuseAFileOfManyViews(benchmark::State& state) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("views.ZVQ"));
+  HostileExchangeFiles::Make(path, 10);
+  HostileExchangeFiles::WriteViews(Database::Open(path), static_cast<int>(state.range(0)));
+  RefuseEachRound(state, dir, path);
+  state.counters["file_MB"] = static_cast<double>(QFileInfo(path).size()) / 1e6;
+  state.SetLabel("goal: refused under 1 s");
+}
+BENCHMARK(BM_RefuseAFileOfManyViews)
+    ->Arg(100000)
+    ->Arg(200000)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+// Save Database To File of a main table of that many persons: written a page at a time, so the
+// peak memory should not grow with the number. One past the bound an import reads is refused
+// before anything is written.
+void BM_SaveDatabaseToFile(benchmark::State& state) {
+  const int persons = static_cast<int>(state.range(0));
+  QTemporaryDir dir;
+  const QString mainFile = MakeList(dir, persons);
+  const Database main = Database::Open(mainFile);
+  const QString target = dir.filePath(QStringLiteral("saved.ZVQ"));
+  double peak = 0;
+  const bool refusal = persons > PersonExchange::kMaxRows;
+  for (auto _ : state) {
+    QFile::remove(target);
+    ResetPeak();
+    const SpanTimer timer;
+    bool refused = false;
+    try {
+      PersonExchange::WritePersons(main, Template(), target);
+    } catch (const DatabaseError&) {
+      refused = true;
+    }
+    RecordSpan(state, timer.Elapsed());
+    peak = std::max(peak, PeakResidentMB());
+    if (refused != refusal) {
+      state.SkipWithError(refused ? "the save failed" : "a file past the bound was written");
+      break;
+    }
+  }
+  state.counters["peak_resident_MB"] = peak;
+  state.SetLabel(refusal ? "goal: refused under 1 s" : "goal: peak the same for every number of persons");
+}
+BENCHMARK(BM_SaveDatabaseToFile)
+    ->Arg(100000)
+    ->Arg(PersonExchange::kMaxRows)
+    ->Arg(PersonExchange::kMaxRows + 50)
+    ->UseManualTime()
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

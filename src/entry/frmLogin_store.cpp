@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QToolBar>
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -41,6 +43,48 @@ class BusyPointer {
 
  private:
   bool busy_ = true;
+};
+
+// The progress window of a long exchange with a file, made when the persons are counted and
+// there are enough of them to take seconds; a short one shows only the busy pointer. Called
+// as the exchange's progress callback: the window is drawn, and a click on Cancel reaches it,
+// between two pages of persons; being window-modal, it keeps every other click away from the
+// windows the exchange works for.
+class ExchangeProgress {
+ public:
+  ExchangeProgress(QWidget* parent, QString title, QString objectName, std::function<QString(qint64)> label,
+                   BusyPointer& busy)
+      : parent_(parent),
+        title_(std::move(title)),
+        objectName_(std::move(objectName)),
+        label_(std::move(label)),
+        busy_(busy) {}
+
+  bool operator()(qint64 done, qint64 total) {
+    if (total <= PersonExchange::kProgressFromRows) return true;
+    if (!dialog_) {
+      dialog_ = std::make_unique<QProgressDialog>(label_(total), QStringLiteral("Cancel"), 0, static_cast<int>(total),
+                                                  parent_);
+      dialog_->setObjectName(objectName_);
+      dialog_->setWindowTitle(title_);
+      dialog_->setWindowModality(Qt::WindowModal);
+      dialog_->setMinimumDuration(0);
+      dialog_->setAutoClose(false);
+      dialog_->setAutoReset(false);
+      busy_.Release();
+    }
+    dialog_->setValue(static_cast<int>(std::min(done, total)));
+    QCoreApplication::processEvents();
+    return !dialog_->wasCanceled();
+  }
+
+ private:
+  QWidget* parent_;
+  QString title_;
+  QString objectName_;
+  std::function<QString(qint64)> label_;
+  BusyPointer& busy_;
+  std::unique_ptr<QProgressDialog> dialog_;
 };
 
 }  // namespace
@@ -190,9 +234,33 @@ void frmLogin::ExportPersonTable() {
   const QString target = Files().SaveFileName(
       window(), {QStringLiteral("Save Database To File"), kListFilter, QStringLiteral("Untitled.ZVQ"), QStringLiteral("ZVQ")});
   if (target.isEmpty()) return;
-  Guarded(QStringLiteral("Export Failed"),
-          QStringLiteral("The persons could not be written to %1; a file already there is unchanged.").arg(target),
-          [&] { PersonExchange::WriteFile(PersonExchange::TemplatePath(), target, PersonExchange::AllPersons(*db)); });
+  bool written = false;
+  QString failure;
+  {
+    BusyPointer busy;
+    ExchangeProgress progress(
+        window(), QStringLiteral("Save Database To File"), QStringLiteral("dlgExportProgress"),
+        [&target](qint64 total) {
+          return QStringLiteral("Saving %1 persons to %2...").arg(total).arg(QFileInfo(target).fileName());
+        },
+        busy);
+    try {
+      written = PersonExchange::WritePersons(*db, PersonExchange::TemplatePath(), target, std::ref(progress));
+    } catch (const std::runtime_error& error) {
+      failure = QString::fromUtf8(error.what());
+    }
+  }
+  const QString shown = QDir::toNativeSeparators(target);
+  if (!failure.isEmpty()) {
+    ShowFailure(QStringLiteral("Export Failed"),
+                QStringLiteral("The persons could not be written to %1; a file already there is unchanged.\n%2")
+                    .arg(shown, failure));
+  } else if (!written) {
+    AppState::Current().Messages().Show(
+        {QStringLiteral("Save Stopped"),
+         QStringLiteral("The save to %1 was stopped. No file was written; a file already there is unchanged.").arg(shown),
+         MessageSink::Icon::Information, MessageSink::Buttons::Ok});
+  }
 }
 
 void frmLogin::MergeDB(bool wholeDatabase) {
@@ -206,31 +274,15 @@ void frmLogin::MergeDB(bool wholeDatabase) {
   QString failure;
   {
     BusyPointer busy;
-    // A long import shows how far it has come and may be stopped; a short one only the busy
-    // pointer. The window is made when the import has counted the file's rows.
-    std::unique_ptr<QProgressDialog> dialog;
-    const auto progress = [&](qint64 read, qint64 total) {
-      if (total <= PersonExchange::kProgressFromRows) return true;
-      if (!dialog) {
-        dialog = std::make_unique<QProgressDialog>(
-            QStringLiteral("Importing %1 persons from %2...").arg(total).arg(QFileInfo(file).fileName()),
-            QStringLiteral("Cancel"), 0, static_cast<int>(total), window());
-        dialog->setObjectName(QStringLiteral("dlgImportProgress"));
-        dialog->setWindowTitle(wholeDatabase ? QStringLiteral("Merge Database") : QStringLiteral("Import Person Details"));
-        dialog->setWindowModality(Qt::WindowModal);
-        dialog->setMinimumDuration(0);
-        dialog->setAutoClose(false);
-        dialog->setAutoReset(false);
-        busy.Release();
-      }
-      dialog->setValue(static_cast<int>(read));
-      // The window is drawn and a click on Cancel reaches it between two pages; being modal,
-      // it keeps every other click away from the windows the import works for.
-      QCoreApplication::processEvents();
-      return !dialog->wasCanceled();
-    };
+    ExchangeProgress progress(
+        window(), wholeDatabase ? QStringLiteral("Merge Database") : QStringLiteral("Import Person Details"),
+        QStringLiteral("dlgImportProgress"),
+        [&file](qint64 total) {
+          return QStringLiteral("Importing %1 persons from %2...").arg(total).arg(QFileInfo(file).fileName());
+        },
+        busy);
     try {
-      result = PersonExchange::Merge(*db, file, progress);
+      result = PersonExchange::Merge(*db, file, std::ref(progress));
     } catch (const std::runtime_error& error) {
       failure = QString::fromUtf8(error.what());
     }

@@ -5,9 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryFile>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <system_error>
 
@@ -19,6 +21,7 @@
 #include "platform/Numeric.h"
 #include "platform/OleDate.h"
 #include "platform/ProgramFolder.h"
+#include "platform/SchemaSize.h"
 
 namespace PersonExchange {
 
@@ -133,28 +136,57 @@ class Scratch {
   QString path_;
 };
 
-}  // namespace
-
-QString TemplatePath() {
-  return ProgramFolder::FindFile(
-      ProgramFolder::PathOf({QStringLiteral("EPHE"), QStringLiteral("COMMON"), QStringLiteral("ExpTemp.ZVP")}));
+// What an engine error came from, in words a user reads. The engine's own text quotes its
+// checks and the statement it ran, which tell a user nothing; the causes a user can act on are
+// told apart, anything else is `otherwise`.
+std::string Cause(const DatabaseError& error, const char* otherwise) {
+  const std::string what = error.what();
+  const QString text = QString::fromStdString(what.substr(0, what.find(" in: ")));
+  const auto has = [&text](const char* words) { return text.contains(QLatin1String(words), Qt::CaseInsensitive); };
+  if (has("full")) return "the disk is full";
+  if (has("locked") || has("busy")) return "another program is using the file";
+  if (has("readonly") || has("read-only")) return "the file may only be read";
+  if (has("I/O")) return "the disk reported an error";
+  if (has("malformed") || has("not a database") || has("corrupt")) return "the file is damaged";
+  return otherwise;
 }
 
-QList<QVariantList> AllPersons(const Database& main) {
-  QSqlQuery query = main.Execute(
-      QStringLiteral("SELECT %1 FROM Person ORDER BY rowid").arg(PersonStore::PersonColumns().join(QStringLiteral(", "))));
+// The stored persons after the row key `last`, at most `limit` of them (-1: all), as rows of
+// PersonStore::PersonColumns; `last` moves to the key of the last one.
+QList<QVariantList> PersonsAfter(const Database& main, qint64& last, int limit) {
+  const QStringList& columns = PersonStore::PersonColumns();
+  QSqlQuery query = main.Execute(QStringLiteral("SELECT rowid, %1 FROM Person WHERE rowid > ? ORDER BY rowid LIMIT ?")
+                                     .arg(columns.join(QStringLiteral(", "))),
+                                 {last, limit});
   QList<QVariantList> rows;
-  const int width = static_cast<int>(PersonStore::PersonColumns().size());
   while (query.next()) {
+    last = query.value(0).toLongLong();
     QVariantList row;
-    row.reserve(width);
-    for (int i = 0; i < width; ++i) row << query.value(i);
+    row.reserve(columns.size());
+    for (int i = 1; i <= columns.size(); ++i) row << query.value(i);
     rows << row;
   }
+  // A read that fails midway ends as the end of the rows would: told apart here, or a list
+  // would come out short.
+  if (query.lastError().type() != QSqlError::NoError) throw DatabaseError(query.lastError().text().toStdString());
   return rows;
 }
 
-void WriteFile(const QString& templatePath, const QString& target, const QList<QVariantList>& rows) {
+// A log or journal beside an SQLite file that holds changes not yet in the file itself: a
+// write-ahead log with anything in it, or a rollback journal that begins with the journal's
+// mark (SQLite would roll it back into the file on the next open). Its name, or nothing.
+std::optional<QString> PendingChanges(const QString& file) {
+  static const QByteArray kJournalMark("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+  if (QFileInfo(file + QStringLiteral("-wal")).size() > 0) return file + QStringLiteral("-wal");
+  QFile journal(file + QStringLiteral("-journal"));
+  if (journal.open(QIODevice::ReadOnly) && journal.read(kJournalMark.size()) == kJournalMark) return journal.fileName();
+  return std::nullopt;
+}
+
+// Writes a copy of the template at target: fill adds the rows to the open copy inside one
+// transaction and says whether the copy is wanted. The copy is made beside the target and
+// renamed over it only when complete. False when fill did not want it: nothing is left.
+bool WriteThrough(const QString& templatePath, const QString& target, const std::function<bool(const Database&)>& fill) {
   QFile source(templatePath);
   if (!source.open(QIODevice::ReadOnly)) {
     throw DatabaseError("the template " + Text(templatePath) + " cannot be read");
@@ -173,12 +205,25 @@ void WriteFile(const QString& templatePath, const QString& target, const QList<Q
   scratchFile.close();
   if (!written) throw DatabaseError("the copy of the template could not be written in " + Text(info.absolutePath()));
 
+  // The engine's own failures (a full disk, mostly) are told by their cause; fill's refusals
+  // say what they are.
+  const auto engine = [](const DatabaseError& error) {
+    return DatabaseError("the new file could not be written: " + Cause(error, "the database engine refused it"));
+  };
   {
-    Database file = Database::Open(scratchPath);
-    file.BeginTransaction();
-    const QString insert = InsertStatement();
-    for (const QVariantList& row : rows) file.FirstValue(insert, row);
-    file.Commit();
+    std::optional<Database> file;
+    try {
+      file.emplace(Database::Open(scratchPath));
+      file->BeginTransaction();
+    } catch (const DatabaseError& error) {
+      throw engine(error);
+    }
+    if (!fill(*file)) return false;
+    try {
+      file->Commit();
+    } catch (const DatabaseError& error) {
+      throw engine(error);
+    }
   }
 
   // A scratch file is private to its owner; the exchange file is for others to read.
@@ -188,6 +233,78 @@ void WriteFile(const QString& templatePath, const QString& target, const QList<Q
                           std::filesystem::path(target.toStdU16String()), error);
   if (error) throw DatabaseError(Text(target) + " cannot be replaced: " + error.message());
   scratch.Keep();
+  return true;
+}
+
+// Adds one person to an exchange file being written, telling a refusal by the person's number.
+void AddRow(const Database& file, const QString& insert, const QVariantList& row, qint64 number) {
+  try {
+    file.FirstValue(insert, row);
+  } catch (const DatabaseError& error) {
+    throw DatabaseError("person " + std::to_string(number) + " (" + row.value(0).toString().left(40).toStdString() +
+                        ") could not be written: " + Cause(error, "a value is missing or does not suit its column"));
+  }
+}
+
+}  // namespace
+
+QString TemplatePath() {
+  return ProgramFolder::FindFile(
+      ProgramFolder::PathOf({QStringLiteral("EPHE"), QStringLiteral("COMMON"), QStringLiteral("ExpTemp.ZVP")}));
+}
+
+QList<QVariantList> AllPersons(const Database& main) {
+  qint64 last = std::numeric_limits<qint64>::min();
+  return PersonsAfter(main, last, -1);
+}
+
+void WriteFile(const QString& templatePath, const QString& target, const QList<QVariantList>& rows) {
+  WriteThrough(templatePath, target, [&rows](const Database& file) {
+    const QString insert = InsertStatement();
+    qint64 number = 0;
+    for (const QVariantList& row : rows) AddRow(file, insert, row, ++number);
+    return true;
+  });
+}
+
+bool WritePersons(const Database& main, const QString& templatePath, const QString& target, const Progress& progress) {
+  const auto unread = [](const DatabaseError& error) {
+    return DatabaseError("the stored persons could not be read: " + Cause(error, "the database engine refused it"));
+  };
+  const auto tooMany = [](qint64 persons) {
+    return DatabaseError(std::to_string(persons) + " persons are stored, and an exchange file holds at most " +
+                         std::to_string(kMaxRows) + ", the most an import reads");
+  };
+  // Counted before anything is written: a file the import would refuse is never made.
+  qint64 count = 0;
+  try {
+    count = main.FirstValue(QStringLiteral("SELECT count(*) FROM Person")).value_or(QVariant(0)).toLongLong();
+  } catch (const DatabaseError& error) {
+    throw unread(error);
+  }
+  if (count > kMaxRows) throw tooMany(count);
+  if (progress && !progress(0, count)) return false;
+  return WriteThrough(templatePath, target, [&](const Database& file) {
+    const QString insert = InsertStatement();
+    qint64 written = 0;
+    qint64 last = std::numeric_limits<qint64>::min();
+    for (;;) {
+      // A page at a time, read whole before it is written: no read of the main database stays
+      // open while the window answers between two pages.
+      QList<QVariantList> rows;
+      try {
+        rows = PersonsAfter(main, last, kPageRows);
+      } catch (const DatabaseError& error) {
+        throw unread(error);
+      }
+      if (rows.isEmpty()) return true;
+      for (const QVariantList& row : rows) {
+        if (++written > kMaxRows) throw tooMany(written);
+        AddRow(file, insert, row, written);
+      }
+      if (progress && !progress(written, std::max(count, written))) return false;
+    }
+  });
 }
 
 void RemoveLeftovers(const QString& target) {
@@ -199,18 +316,49 @@ void RemoveLeftovers(const QString& target) {
   }
 }
 
-MergeResult Merge(const Database& main, const QString& file, const MergeProgress& progress) {
+MergeResult Merge(const Database& main, const QString& file, const Progress& progress) {
   if (!QFileInfo(file).isFile()) throw DatabaseError(Text(file) + " does not exist");
   const auto refuse = [&file](const std::string& why) { return DatabaseError(Text(file) + " " + why); };
-  // An error of the engine named after the file, without the statement it ran.
-  const auto named = [&file, &refuse](const DatabaseError& error, const char* lead) {
-    const std::string what = error.what();
-    if (what.rfind(Text(file), 0) == 0) return error;
-    return refuse(lead + what.substr(0, what.find(" in: ")));
+  // A failure of the engine while the file is read, told by its cause; the import's own
+  // refusals pass as they are.
+  const auto unreadable = [&file, &refuse](const DatabaseError& error) {
+    if (std::string(error.what()).rfind(Text(file), 0) == 0) return error;
+    return refuse("cannot be read: " + Cause(error, "the file is damaged"));
   };
+  // A failure of the engine while the persons are stored in the main database.
+  const auto unstored = [&refuse](const DatabaseError& error) {
+    return refuse("could not be imported, since the persons could not be stored: " +
+                  Cause(error, "the database of persons refused them"));
+  };
+
+  // The file is read as its bytes stand; changes kept beside it would be left out, so such a
+  // file is not read at all.
+  if (const std::optional<QString> pending = PendingChanges(file)) {
+    throw refuse("has changes not yet written into it, kept in " + Text(QFileInfo(*pending).fileName()) +
+                 " beside it: the program that writes it is still running or stopped midway. Close that program, "
+                 "or open the file in it once, and try again");
+  }
+
+  // SQLite loads every definition of the file before anything else, and cannot be stopped
+  // while it does: the definitions are measured from the file's bytes first.
+  const SchemaSize::Measure schema = SchemaSize::Read(file, {kMaxDefinitions, kMaxDefinitionBytes});
+  switch (schema.kind) {
+    case SchemaSize::Measure::Kind::Within:
+      break;
+    case SchemaSize::Measure::Kind::Beyond:
+      throw refuse("defines more tables, indexes, views and triggers than an exchange file may hold (at most " +
+                   std::to_string(kMaxDefinitions) + " of them, in at most " +
+                   std::to_string(kMaxDefinitionBytes / 1024) + " KB; an exchange file defines one table), so it was "
+                   "not opened");
+    case SchemaSize::Measure::Kind::Damaged:
+      throw refuse("is damaged: the list of its tables cannot be read");
+    case SchemaSize::Measure::Kind::NoDatabase:
+      throw refuse("is no exchange file, or is too damaged to be read");
+  }
   std::optional<Database> opened;
   try {
-    opened.emplace(Database::Open(file));
+    // As it stands: SQLite reads exactly the bytes measured, and changes nothing on disk.
+    opened.emplace(Database::OpenAsItStands(file));
   } catch (const DatabaseError&) {
     throw refuse("is no exchange file, or is too damaged to be read");
   }
@@ -274,9 +422,11 @@ MergeResult Merge(const Database& main, const QString& file, const MergeProgress
     count = source.FirstValue(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM Person LIMIT ?)"), {kMaxRows + 1})
                 .value_or(QVariant(0))
                 .toLongLong();
-    if (count > kMaxRows) throw refuse("holds more than " + std::to_string(kMaxRows) + " persons");
+    if (count > kMaxRows) {
+      throw refuse("holds more than " + std::to_string(kMaxRows) + " persons, the most an exchange file may hold");
+    }
   } catch (const DatabaseError& error) {
-    throw named(error, "is damaged: ");
+    throw unreadable(error);
   }
   MergeResult result;
   if (count == 0) return result;
@@ -287,18 +437,16 @@ MergeResult Merge(const Database& main, const QString& file, const MergeProgress
 
   // Paging by row key trusts the keys to rise. In a damaged b-tree they need not, and a
   // page could then start again where an earlier one began, for ever; SQLite's quick check
-  // of the table's pages finds keys out of order before a row is read.
+  // of the table's pages finds keys out of order before a row is read. What it finds is told
+  // in plain words: its own text speaks of pages and cells.
+  std::optional<QVariant> verdict;
   try {
-    const std::optional<QVariant> check = source.FirstValue(QStringLiteral("PRAGMA quick_check(Person)"));
-    // The first finding, without the line that names the schema ("*** in database main ***").
-    QString verdict = check ? check->toString() : QStringLiteral("no answer");
-    if (verdict.startsWith(QLatin1String("***"))) verdict = verdict.section(u'\n', 1);
-    verdict = verdict.simplified();
-    if (verdict != QLatin1String("ok")) {
-      throw refuse("is damaged (SQLite's check of its table Person says: " + verdict.left(200).toStdString() + ")");
-    }
+    verdict = source.FirstValue(QStringLiteral("PRAGMA quick_check(Person)"));
   } catch (const DatabaseError& error) {
-    throw named(error, "is damaged: ");
+    throw unreadable(error);
+  }
+  if (!verdict || verdict->toString() != QLatin1String("ok")) {
+    throw refuse("is damaged: the rows of its table Person are out of order or cannot be read");
   }
 
   const QString fields = selected.join(QStringLiteral(", "));
@@ -310,10 +458,19 @@ MergeResult Merge(const Database& main, const QString& file, const MergeProgress
   clsPerson check;
   int number = 0;
   std::optional<qint64> last;
-  main.BeginTransaction();
+  try {
+    main.BeginTransaction();
+  } catch (const DatabaseError& error) {
+    throw unstored(error);
+  }
   try {
     for (;;) {
-      Recordset rows = last ? source.OpenQuery(nextPage, {*last, kPageRows}) : source.OpenQuery(firstPage, {kPageRows});
+      Recordset rows;
+      try {
+        rows = last ? source.OpenQuery(nextPage, {*last, kPageRows}) : source.OpenQuery(firstPage, {kPageRows});
+      } catch (const DatabaseError& error) {
+        throw unreadable(error);
+      }
       if (rows.Eof()) break;
       for (; !rows.Eof(); rows.MoveNext()) {
         // The checks above make these hold; a file changed or damaged while it is read is
@@ -337,26 +494,34 @@ MergeResult Merge(const Database& main, const QString& file, const MergeProgress
           ++result.refusedCount;
           continue;
         }
-        main.FirstValue(insert, StoredRow(check, rows));
+        try {
+          main.FirstValue(insert, StoredRow(check, rows));
+        } catch (const DatabaseError& error) {
+          throw unstored(error);
+        }
         ++result.added;
       }
       if (progress && !progress(number, count)) {
-        main.Execute(QStringLiteral("ROLLBACK"));
+        try {
+          main.Execute(QStringLiteral("ROLLBACK"));
+        } catch (const DatabaseError& error) {
+          throw unstored(error);
+        }
         return MergeResult{0, 0, {}, true};
       }
     }
-    main.Commit();
+    try {
+      main.Commit();
+    } catch (const DatabaseError& error) {
+      throw unstored(error);
+    }
   } catch (...) {
     try {
       main.Execute(QStringLiteral("ROLLBACK"));
     } catch (const DatabaseError&) {
       // The engine ended the transaction itself; the first error is the one to tell.
     }
-    try {
-      throw;
-    } catch (const DatabaseError& error) {
-      throw named(error, "could not be imported: ");
-    }
+    throw;
   }
   return result;
 }

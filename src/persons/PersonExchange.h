@@ -18,15 +18,28 @@ namespace PersonExchange {
 // The template's path in the program folder.
 QString TemplatePath();
 
-// Every stored person as a row of PersonStore::PersonColumns, in the order stored.
+// Every stored person as a row of PersonStore::PersonColumns, in the order stored. It holds
+// them all in memory: for a few persons (tests, the one-person file); WritePersons streams.
 QList<QVariantList> AllPersons(const Database& main);
+
+// How far an export or an import has come: the persons written or read so far of all there
+// are. Called once before the first person and after every page of persons; returning false
+// stops the work, which then leaves everything as it was.
+using Progress = std::function<bool(qint64 done, qint64 total)>;
 
 // Writes a copy of the template holding the rows (PersonStore::PersonColumns each) at target.
 // The copy is made beside the target under another name and renamed over it only when it is
 // complete, so a failure leaves a file already there as it was. Throws DatabaseError saying
-// what failed. Copies an earlier export to the same target left behind when it was killed go
-// first (RemoveLeftovers).
+// in plain words what failed. Copies an earlier export to the same target left behind when it
+// was killed go first (RemoveLeftovers).
 void WriteFile(const QString& templatePath, const QString& target, const QList<QVariantList>& rows);
+// Writes every stored person to target as WriteFile does, a page at a time, so memory stays
+// the same whatever their number. A table of more than kMaxRows persons is refused before
+// anything is written (the file would be one no import reads); the text says how many are
+// stored and the bound. Returns false when stopped through progress: then no file is left
+// under the target's name, and one already there is as it was.
+bool WritePersons(const Database& main, const QString& templatePath, const QString& target,
+                  const Progress& progress = {});
 // Deletes the scratch copies (and their journals) of earlier exports to target, and nothing
 // else.
 void RemoveLeftovers(const QString& target);
@@ -41,18 +54,23 @@ struct MergeResult {
   bool cancelled = false;
 };
 inline constexpr int kToldRefusals = 20;
-// At most this many persons are read from one file.
+// At most this many persons are read from one file, and written to one.
 inline constexpr int kMaxRows = 1000000;
+// An exchange file defines one table. SQLite loads every definition a file holds (tables,
+// indexes, views, triggers) before it reads anything, in a time that grows with the square of
+// their number and cannot be stopped; a file defining more than this many, or more than this
+// many bytes of them, is refused unopened. Files within both load in a few milliseconds.
+inline constexpr int kMaxDefinitions = 256;
+inline constexpr int kMaxDefinitionBytes = 256 * 1024;
 
-// How far an import has come: the rows read so far of the rows the file holds. Called once
-// before the first row is read and after every page of rows; returning false stops the
-// import, which then adds nothing.
-using MergeProgress = std::function<bool(qint64 read, qint64 total)>;
-// Files of more rows than this are worth a progress window: they take seconds to import.
+// Exchanges of more persons than this are worth a progress window: they take seconds.
 inline constexpr int kProgressFromRows = 5000;
 
 // Adds the persons of the exchange file to the main table, in the file's order. A name
-// already stored is added again. The file is hostile until read: Person must be a stored table
+// already stored is added again. The file is hostile until read: its definitions are measured
+// from its bytes before SQLite opens it (kMaxDefinitions, kMaxDefinitionBytes), a file with a
+// log or journal beside it holding changes not yet in it is refused, the file is opened as its
+// bytes stand (nothing on disk changes), Person must be a stored table
 // (not a view) of at most kMaxRows rows, counted before any row is read, and the rows are read
 // a page at a time, each text cut off past what any field takes, so memory stays bounded
 // whatever the file holds. The rows are read by SQLite's own row keys, so Person must keep
@@ -67,7 +85,8 @@ inline constexpr int kProgressFromRows = 5000;
 // the values stored are the ones read: numbers as whole numbers, the name trimmed. A file that
 // is no database, lacks the table or one of its 18 first columns, holds too many rows, or
 // fails while being read or stored adds no row and throws DatabaseError, whose text names
-// the file and what is wrong with it. The import is one transaction of the main database.
-MergeResult Merge(const Database& main, const QString& file, const MergeProgress& progress = {});
+// the file and says in plain words what is wrong with it. The import is one transaction of
+// the main database.
+MergeResult Merge(const Database& main, const QString& file, const Progress& progress = {});
 
 }  // namespace PersonExchange

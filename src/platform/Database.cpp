@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <QUrl>
 #include <map>
 
 #include "DatabaseError.h"
@@ -33,17 +34,26 @@ struct Database::Statements {
 Database::Database(QString connection, QString path)
     : connection_(std::move(connection)), path_(std::move(path)) {}
 
-Database Database::OpenConnection(const QString& path, bool mustExist, bool readOnly) {
+Database Database::OpenConnection(const QString& path, bool mustExist, Access access) {
   if (mustExist && !QFileInfo(path).isFile()) {
     throw DatabaseError("data file not found: " + path.toStdString());
   }
   const QString name = NewConnectionName();
   {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-    db.setDatabaseName(path);
     // Another window or program may hold the file: wait for its lock instead of failing.
-    db.setConnectOptions(readOnly ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000;QSQLITE_OPEN_READONLY")
-                                  : QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000");
+    if (access == Access::AsItStands) {
+      // SQLite's "immutable" file name parameter; the path travels percent-encoded in the name.
+      QUrl name = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+      name.setQuery(QStringLiteral("immutable=1"));
+      db.setDatabaseName(name.toString(QUrl::FullyEncoded));
+      options += QStringLiteral(";QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI");
+    } else {
+      db.setDatabaseName(path);
+      if (access == Access::ReadOnly) options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+    }
+    db.setConnectOptions(options);
     if (!db.open()) {
       const std::string message = db.lastError().text().toStdString();
       db = QSqlDatabase();
@@ -63,7 +73,8 @@ Database Database::OpenConnection(const QString& path, bool mustExist, bool read
 }
 
 Database Database::Open(const QString& path) { return OpenConnection(path, true); }
-Database Database::OpenReadOnly(const QString& path) { return OpenConnection(path, true, true); }
+Database Database::OpenReadOnly(const QString& path) { return OpenConnection(path, true, Access::ReadOnly); }
+Database Database::OpenAsItStands(const QString& path) { return OpenConnection(path, true, Access::AsItStands); }
 Database Database::Create(const QString& path) { return OpenConnection(path, false); }
 Database Database::InMemory() { return OpenConnection(QStringLiteral(":memory:"), false); }
 

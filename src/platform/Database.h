@@ -19,6 +19,11 @@ class Database {
   // Opens an existing file for reading only; throws as Open does. Nothing it runs can change
   // the file.
   static Database OpenReadOnly(const QString& path);
+  // Opens an existing file for reading only, as its bytes stand on disk: a journal or
+  // write-ahead log beside it is neither read nor rolled back, and nothing is locked. For a
+  // file taken in from elsewhere, so that SQLite reads exactly the bytes a check of the file
+  // read before. Throws as Open does.
+  static Database OpenAsItStands(const QString& path);
   // Opens (creating when needed) a file for a tool that builds it.
   static Database Create(const QString& path);
   // A private in-memory database, for tests.
@@ -56,7 +61,8 @@ class Database {
 
  private:
   Database(QString connection, QString path);
-  static Database OpenConnection(const QString& path, bool mustExist, bool readOnly = false);
+  enum class Access { ReadWrite, ReadOnly, AsItStands };
+  static Database OpenConnection(const QString& path, bool mustExist, Access access = Access::ReadWrite);
   QSqlDatabase Handle() const;
   void Close();
 

@@ -843,6 +843,29 @@ class AtlasEntryTest : public EntryFixture {
     state_.MainDatabase =
         std::make_unique<Database>(Database::Open(program_.Copy(QStringLiteral("EPHE/COMMON/RECOS.Dat"))));
   }
+
+  // What a progress window showed when the user pressed its Cancel.
+  struct Cancelled {
+    int maximum = 0;
+    int at = -1;
+  };
+  // Clicks the toolbar button, and presses Cancel in the progress window of that name once it
+  // has shown a page of persons done.
+  Cancelled ClickAndCancelAfterAPage(const char* key, const char* window) {
+    Cancelled seen;
+    QTimer watcher;
+    watcher.setInterval(0);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+      auto* progress = login_->window()->findChild<QProgressDialog*>(QString::fromLatin1(window));
+      if (!progress || !progress->isVisible() || seen.at >= 0 || progress->value() < 2048) return;
+      seen.maximum = progress->maximum();
+      seen.at = progress->value();
+      progress->cancel();
+    });
+    watcher.start();
+    Click(key);
+    return seen;
+  }
 };
 
 TEST_F(AtlasEntryTest, ALongImportShowsItsProgressAndCancelKeepsTheDatabaseAsItWas) {
@@ -859,24 +882,10 @@ TEST_F(AtlasEntryTest, ALongImportShowsItsProgressAndCancelKeepsTheDatabaseAsItW
   const QString persons = Column(QStringLiteral("SELECT count(*) FROM Person")).value(0);
 
   // The user presses Cancel once the progress window has shown a page of rows read.
-  int cancelledAt = -1;
-  int maximum = 0;
-  QTimer watcher;
-  watcher.setInterval(0);
-  QObject::connect(&watcher, &QTimer::timeout, [&] {
-    auto* progress = login_->window()->findChild<QProgressDialog*>(QStringLiteral("dlgImportProgress"));
-    if (!progress || !progress->isVisible() || cancelledAt >= 0 || progress->value() < 2048) return;
-    maximum = progress->maximum();
-    cancelledAt = progress->value();
-    progress->cancel();
-  });
-  watcher.start();
-  Click("GetDB");
-  watcher.stop();
-
-  EXPECT_EQ(maximum, 6000);
-  EXPECT_GE(cancelledAt, 2048);
-  EXPECT_LT(cancelledAt, 6000);
+  const Cancelled seen = ClickAndCancelAfterAPage("GetDB", "dlgImportProgress");
+  EXPECT_EQ(seen.maximum, 6000);
+  EXPECT_GE(seen.at, 2048);
+  EXPECT_LT(seen.at, 6000);
   ASSERT_EQ(messages_.shown.size(), 1);
   EXPECT_EQ(messages_.shown[0].title, QStringLiteral("Import Stopped"));
   EXPECT_TRUE(messages_.shown[0].text.contains(QDir::toNativeSeparators(files_.answer))) << messages_.shown[0].text.toStdString();
@@ -890,6 +899,33 @@ TEST_F(AtlasEntryTest, ALongImportShowsItsProgressAndCancelKeepsTheDatabaseAsItW
   EXPECT_TRUE(messages_.shown.isEmpty());
   EXPECT_EQ(Column(QStringLiteral("SELECT count(*) FROM Person")).value(0).toInt(), persons.toInt() + 6000);
   EXPECT_EQ(login_->window()->findChild<QProgressDialog*>(QStringLiteral("dlgImportProgress")), nullptr);
+}
+
+TEST_F(AtlasEntryTest, ALongSaveShowsItsProgressAndCancelLeavesNoFile) {
+  QTemporaryDir dir;
+  Start();
+  HostileExchangeFiles::AddPersons(*state_.MainDatabase, 6000);
+  const int persons = Column(QStringLiteral("SELECT count(*) FROM Person")).value(0).toInt();
+  files_.answer = dir.filePath(QStringLiteral("all.ZVQ"));
+
+  const Cancelled seen = ClickAndCancelAfterAPage("SaveDB", "dlgExportProgress");
+  EXPECT_EQ(seen.maximum, persons);
+  EXPECT_GE(seen.at, 2048);
+  EXPECT_LT(seen.at, persons);
+  ASSERT_EQ(messages_.shown.size(), 1);
+  EXPECT_EQ(messages_.shown[0].title, QStringLiteral("Save Stopped"));
+  EXPECT_TRUE(messages_.shown[0].text.contains(QDir::toNativeSeparators(files_.answer))) << messages_.shown[0].text.toStdString();
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList()) << "no file, and no scratch copy";
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+  // Left to run, the same save writes every person and closes its window.
+  messages_.shown.clear();
+  Click("SaveDB");
+  EXPECT_TRUE(messages_.shown.isEmpty());
+  EXPECT_EQ(Database::Open(files_.answer).FirstValue(QStringLiteral("SELECT count(*) FROM Person")).value_or(0).toInt(),
+            persons);
+  EXPECT_EQ(login_->window()->findChild<QProgressDialog*>(QStringLiteral("dlgExportProgress")), nullptr);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(AtlasEntryTest, EnterOnTheFirstLettersOfAPlaceFillsItsCoordinates) {

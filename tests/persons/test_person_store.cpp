@@ -16,6 +16,7 @@
 #include "persons/LookupFixture.h"
 #include "platform/DatabaseError.h"
 #include "platform/Numeric.h"
+#include "support/FileSizeLimit.h"
 #include "support/HostileExchangeFiles.h"
 #include "support/ProgramFixture.h"
 
@@ -438,6 +439,20 @@ TEST_F(ExchangeTest, AHostileFileIsRefusedNamingItselfOrImportedWhole) {
   // 3,000 persons reach past the import's first page of rows.
   constexpr int kPersons = 3000;
   const QString columns = Hostile::PersonColumns();
+  const QString kView = QStringLiteral("CREATE VIEW v%1 AS SELECT * FROM Person");
+  const QString kTrigger = QStringLiteral("CREATE TRIGGER t%1 AFTER INSERT ON Person BEGIN SELECT 1; END");
+  const QString kIndex = QStringLiteral("CREATE INDEX i%1 ON Person (Name)");
+  // The table Person and `count` more definitions.
+  const auto definitions = [&](int count, const QString& statement) {
+    return [=](const QString& path) {
+      Hostile::Make(path, kPersons);
+      Hostile::AddDefinitions(Database::Open(path), count, statement);
+    };
+  };
+  const auto smallPages = [&](const QString& path) {
+    Hostile::Make(path, kPersons, {}, 512);
+    Hostile::AddDefinitions(Database::Open(path), 100, kView);
+  };
   const auto declared = [&](const char* alias) {
     return [=](const QString& path) {
       Hostile::Make(path, kPersons, QStringLiteral("CREATE TABLE Person (%1 TEXT, %2)").arg(QLatin1String(alias), columns));
@@ -485,6 +500,59 @@ TEST_F(ExchangeTest, AHostileFileIsRefusedNamingItselfOrImportedWhole) {
          ASSERT_TRUE(file.open(QIODevice::WriteOnly));
        },
        "holds no table Person"},
+      // Definitions beyond the table are decided by their number and size, before SQLite
+      // loads them: one short of the bound imports, the bound itself does not.
+      {"views-within.ZVQ", definitions(PersonExchange::kMaxDefinitions - 1, kView), nullptr},
+      {"views-beyond.ZVQ", definitions(PersonExchange::kMaxDefinitions, kView), "defines more tables"},
+      {"triggers.ZVQ", definitions(PersonExchange::kMaxDefinitions, kTrigger), "defines more tables"},
+      {"indexes.ZVQ", definitions(PersonExchange::kMaxDefinitions, kIndex), "defines more tables"},
+      {"views-written-in.ZVQ",
+       [&](const QString& path) {
+         Hostile::Make(path, kPersons);
+         Hostile::WriteViews(Database::Open(path), 5000);
+       },
+       "defines more tables"},
+      {"one-long-definition.ZVQ",
+       [&](const QString& path) {
+         Hostile::Make(path, kPersons);
+         Database::Open(path).Execute(QStringLiteral("CREATE VIEW Long AS SELECT '%1' AS Text")
+                                          .arg(QString(PersonExchange::kMaxDefinitionBytes, u'x')));
+       },
+       "defines more tables"},
+      // Small pages spread the definitions over a tree of pages.
+      {"small-pages.ZVQ", smallPages, nullptr},
+      {"schema-loop.ZVQ",
+       [&](const QString& path) {
+         smallPages(path);
+         ASSERT_TRUE(Hostile::PointSchemaAt(path, 1));
+       },
+       "the list of its tables cannot be read"},
+      {"schema-out-of-file.ZVQ",
+       [&](const QString& path) {
+         smallPages(path);
+         ASSERT_TRUE(Hostile::PointSchemaAt(path, 0x7fffffff));
+       },
+       "the list of its tables cannot be read"},
+      // Changes kept beside the file, where the measure of its bytes does not reach.
+      {"log-beside.ZVQ",
+       [&](const QString& path) {
+         const QString live = path + QStringLiteral(".live");
+         Hostile::Make(live, kPersons);
+         const Database writer = Database::Open(live);
+         writer.Execute(QStringLiteral("PRAGMA journal_mode = WAL"));
+         Hostile::AddDefinitions(writer, PersonExchange::kMaxDefinitions, kView);
+         ASSERT_TRUE(QFile::copy(live, path));
+         ASSERT_TRUE(QFile::copy(live + QStringLiteral("-wal"), path + QStringLiteral("-wal")));
+       },
+       "has changes not yet written into it, kept in log-beside.ZVQ-wal"},
+      {"journal-beside.ZVQ",
+       [&](const QString& path) {
+         Hostile::Make(path, kPersons);
+         QFile journal(path + QStringLiteral("-journal"));
+         ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+         journal.write(QByteArray("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8) + QByteArray(504, '\0'));
+       },
+       "has changes not yet written into it, kept in journal-beside.ZVQ-journal"},
   };
   int stored = 5;
   for (const auto& c : cases) {
@@ -502,6 +570,10 @@ TEST_F(ExchangeTest, AHostileFileIsRefusedNamingItselfOrImportedWhole) {
       const QString told = QString::fromUtf8(error.what());
       EXPECT_TRUE(told.startsWith(QDir::toNativeSeparators(path) + u' ')) << error.what();
       EXPECT_TRUE(told.contains(QString::fromLatin1(c.why))) << error.what();
+      // Plain words: none of the engine's own texts, checks or statements.
+      for (const char* engine : {"SQLite", "Rowid", "SELECT", "PRAGMA", "malformed", "Unable to", "sqlite_"}) {
+        EXPECT_FALSE(told.contains(QLatin1String(engine))) << error.what();
+      }
     }
     EXPECT_EQ(Column(db_, QStringLiteral("SELECT count(*) FROM Person")), QStringList{QString::number(stored)});
   }
@@ -551,6 +623,79 @@ TEST_F(ExchangeTest, AFailedExportLeavesTheFileThereAsItWasAndNoScratchBehind) {
                DatabaseError);
   EXPECT_EQ(Column(Database::Open(target), QStringLiteral("SELECT Name FROM Person")), QStringList{"Ram"});
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{"Ram.ZVP"});
+}
+
+TEST_F(ExchangeTest, SavingTheDatabaseGoesAPageAtATimeAndStoppingLeavesNoFile) {
+  HostileExchangeFiles::AddPersons(db_, 5000);
+  const QString target = File("all.ZVQ");
+  QList<std::pair<qint64, qint64>> told;
+  const auto record = [&told](qint64 done, qint64 total) {
+    told << std::pair(done, total);
+    return true;
+  };
+  // Stopped after the first page: no file under the name, no scratch copy beside it.
+  EXPECT_FALSE(PersonExchange::WritePersons(db_, PersonExchange::TemplatePath(), target, [&](qint64 done, qint64 total) {
+    return record(done, total) && done < 2048;
+  }));
+  EXPECT_EQ(told, (QList<std::pair<qint64, qint64>>{{0, 5005}, {2048, 5005}}));
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList());
+
+  // A file already there is as it was when the save is stopped.
+  PersonExchange::WriteFile(PersonExchange::TemplatePath(), target, PersonExchange::AllPersons(db_).mid(1, 1));
+  EXPECT_FALSE(PersonExchange::WritePersons(db_, PersonExchange::TemplatePath(), target, [](qint64, qint64) { return false; }));
+  EXPECT_EQ(Column(Database::Open(target), QStringLiteral("SELECT Name FROM Person")), QStringList{"Ram"});
+
+  // Left to run: every person as stored, in the order stored, and the import takes them all.
+  told.clear();
+  EXPECT_TRUE(PersonExchange::WritePersons(db_, PersonExchange::TemplatePath(), target, record));
+  EXPECT_EQ(told, (QList<std::pair<qint64, qint64>>{{0, 5005}, {2048, 5005}, {4096, 5005}, {5005, 5005}}));
+  EXPECT_TRUE(PersonExchange::AllPersons(Database::Open(target)) == PersonExchange::AllPersons(db_));
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{"all.ZVQ"});
+  const PersonExchange::MergeResult back = PersonExchange::Merge(db_, target);
+  EXPECT_EQ(back.added, 5005);
+  EXPECT_EQ(back.refusedCount, 0);
+}
+
+TEST_F(ExchangeTest, ASaveOfMorePersonsThanAnImportReadsIsRefusedBeforeAnythingIsWritten) {
+  const QString mainFile = File("main.Dat");
+  HostileExchangeFiles::Make(mainFile, PersonExchange::kMaxRows + 1,
+                             QStringLiteral("CREATE TABLE Person (%1, TCorrVal, Tcorrinde)")
+                                 .arg(HostileExchangeFiles::PersonColumns()));
+  bool told = false;
+  try {
+    PersonExchange::WritePersons(Database::Open(mainFile), PersonExchange::TemplatePath(), File("all.ZVQ"),
+                                 [&told](qint64, qint64) {
+                                   told = true;
+                                   return true;
+                                 });
+    ADD_FAILURE() << "written";
+  } catch (const DatabaseError& error) {
+    // The same bound as the import's, stated.
+    EXPECT_EQ(std::string(error.what()), std::to_string(PersonExchange::kMaxRows + 1) +
+                                             " persons are stored, and an exchange file holds at most " +
+                                             std::to_string(PersonExchange::kMaxRows) + ", the most an import reads");
+  }
+  EXPECT_FALSE(told) << "refused before any progress";
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{"main.Dat"});
+}
+
+TEST_F(ExchangeTest, AFullDiskIsToldInPlainWordsAndLeavesNoFile) {
+  HostileExchangeFiles::AddPersons(db_, 5000);
+  const QString target = File("all.ZVQ");
+  {
+    const FileSizeLimit full(64 * 1024);
+    try {
+      PersonExchange::WritePersons(db_, PersonExchange::TemplatePath(), target);
+      ADD_FAILURE() << "written";
+    } catch (const DatabaseError& error) {
+      const QString told = QString::fromUtf8(error.what());
+      EXPECT_TRUE(told.contains(QStringLiteral("could not be written: the disk"))) << error.what();
+      for (const char* engine : {"INSERT", "COMMIT", "Unable to", "disk I/O"}) {
+        EXPECT_FALSE(told.contains(QLatin1String(engine))) << error.what();
+      }
+    }
+  }
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList());
 }
 
 }  // namespace

@@ -27,10 +27,12 @@ inline void AddPersons(const Database& file, int persons, const QString& table =
                {persons});
 }
 
-// A file of that many persons in a table of the given definition (by default a plain one).
-inline void Make(const QString& path, int persons, const QString& definition = {}) {
+// A file of that many persons in a table of the given definition (by default a plain one), of
+// SQLite's default page size or the one given.
+inline void Make(const QString& path, int persons, const QString& definition = {}, int pageSize = 0) {
   QFile::remove(path);
   const Database file = Database::Create(path);
+  if (pageSize > 0) file.Execute(QStringLiteral("PRAGMA page_size = %1").arg(pageSize));
   file.Execute(definition.isEmpty() ? QStringLiteral("CREATE TABLE Person (%1)").arg(PersonColumns()) : definition);
   if (persons > 0) AddPersons(file, persons);
 }
@@ -72,6 +74,38 @@ inline bool PutKeyOutOfOrder(const QString& path) {
     return file.write(bytes) == bytes.size();
   }
   return false;
+}
+
+// Adds that many definitions to the file's schema, each the given statement with its number
+// for %1 (a view, a trigger or an index), run as a user's database tool would run them.
+inline void AddDefinitions(const Database& file, int count, const QString& statement) {
+  file.BeginTransaction();
+  for (int i = 1; i <= count; ++i) file.Execute(statement.arg(i));
+  file.Commit();
+}
+
+// Writes that many view definitions straight into the schema table, as a fuzzer leaves them:
+// quick to make in any number, since nothing parses them on the way in. The connection's own
+// idea of the schema is stale afterwards; the file is for others to open.
+inline void WriteViews(const Database& file, int count) {
+  file.Execute(QStringLiteral("PRAGMA writable_schema = ON"));
+  file.Execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n LIMIT ?) "
+                              "INSERT INTO sqlite_master SELECT 'view', 'v' || i, 'v' || i, 0, "
+                              "'CREATE VIEW v' || i || ' AS SELECT * FROM Person' FROM n"),
+               {count});
+  file.Execute(QStringLiteral("PRAGMA writable_schema = OFF"));
+}
+
+// Points the last child of the schema's first page at that page: 1 makes the schema's b-tree
+// a loop, a number past the file's pages points out of it. False when the schema is not
+// spread over several pages (its first page then has no children).
+inline bool PointSchemaAt(const QString& path, quint32 page) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadWrite) || !file.seek(100)) return false;
+  if (file.read(1) != QByteArray(1, '\x05') || !file.seek(108)) return false;
+  const char bytes[4] = {static_cast<char>(page >> 24), static_cast<char>(page >> 16), static_cast<char>(page >> 8),
+                         static_cast<char>(page)};
+  return file.write(bytes, 4) == 4;
 }
 
 // Cuts the file to that share of its length.
