@@ -31,12 +31,15 @@ QTransform PaperDocument::Fit(const QPageLayout& paper, double dpi, const QRectF
   const QRectF area((printable.topLeft() - sheet.topLeft()) * perPoint, printable.size() * perPoint);
   const QRectF drawn(extent.topLeft() * perTwip, extent.size() * perTwip);
   const double least = kLeastMargin / 25.4 * dpi;
+  // Strokes and letters reach a little past the extent measured for them; the printable
+  // area's edge keeps that much room too, so that a printer cuts none of them.
+  const double room = kStrokeRoom / 25.4 * dpi;
   // The wider of the two side margins stands on both sides.
-  const double side = std::max({area.left(), whole.right() - area.right(), least});
+  const double side = std::max({area.left() + room, whole.right() - area.right() + room, least});
   const double across = whole.width() - 2 * side;
   const double pivot = anchor * perTwip;
-  const double highest = area.top();
-  const double lowest = std::min(area.bottom(), whole.bottom() - least);
+  const double highest = std::max(area.top() + room, least);
+  const double lowest = std::min(area.bottom() - room, whole.bottom() - least);
   double scale = std::min(1.0, across / drawn.width());
   if (drawn.bottom() > pivot && drawn.bottom() > lowest) {
     scale = std::min(scale, (lowest - pivot) / (drawn.bottom() - pivot));

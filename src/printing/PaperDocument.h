@@ -37,8 +37,12 @@ class PaperDocument {
   // made for it.
   void FitPage(const QRectF& extent) { extent_ = extent; }
 
-  // Room kept free on every side of the sheet, in millimetres, whatever the device's margins.
-  static constexpr double kLeastMargin = 6.0;
+  // Room kept free on every side of the sheet, in millimetres, whatever the device's margins:
+  // wider than the 6.35 mm that many printers cannot print on, with room for the width of the
+  // outermost strokes.
+  static constexpr double kLeastMargin = 9.0;
+  // Room, in millimetres, kept inside the device's printable area.
+  static constexpr double kStrokeRoom = 0.5;
   // Where a page whose drawing reaches over `extent` (twips) goes on paper of that layout,
   // in the device's units (`dpi` of them to the inch) from the top left of the printable
   // area. The drawing is centred across the sheet, between equal side margins, and stands as
@@ -46,7 +50,8 @@ class PaperDocument {
   // a PDF file put a page in one place; a page wider or longer than the printable area is
   // scaled down to fit, the same factor across and down (never up), about the height `anchor`
   // (twips), which stays where the page has it, as does everything when nothing is scaled.
-  // Only a drawing that starts above the printable area is moved down into it.
+  // Only a drawing that starts above the printable area, or within the least margin of the
+  // sheet's top, is moved down.
   static QTransform Fit(const QPageLayout& paper, double dpi, const QRectF& extent, double anchor);
   // What is drawn next goes on a fresh page.
   void BreakPage();

@@ -4,16 +4,19 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QProgressBar>
 #include <QPushButton>
+#include <algorithm>
 
 #include "pages/common/ReportPage.h"
+#include "platform/SettingsStore.h"
 #include "printing/PrintRunners.h"
 #include "printing/ReportWriters.h"
 #include "printing/clsPDFExporter.h"
 #include "printing/frmEmail.h"
+#include "shell/ReportPaper.h"
 #include "shell/ReturnToEntry.h"
+#include "shell/SystemPrinters.h"
 #include "shell/TopicNavigation.h"
 #include "shell/frmStatus.h"
 #include "shell/mdiMother.h"
@@ -72,6 +75,7 @@ void ProgramPrintServices::OpenPrintDialog(QWidget* owner, Mode mode, bool modal
 std::optional<bool> ProgramPrintServices::RunReport(int reportMode, frmPrint& dialog) {
   AppState& state = AppState::Current();
   if (!state.Navigation || !printer_) return std::nullopt;
+  AimPrinter();
   ReportWriters writers(*printer_, &dialog);
   BusyWindow busy;
   PrintRun run{state.Navigation->Forms(), writers, busy, [&writers] { return writers.EndPrinterDocument(); },
@@ -101,14 +105,21 @@ frmPrint::Printed ProgramPrintServices::LastPrint() const {
   return {printer_->printerName(), false, printedPages_};
 }
 
-bool ProgramPrintServices::PrinterReady() const {
+void ProgramPrintServices::AimPrinter() {
+  if (!printer_) return;
+  const SettingsStore& settings = AppState::Current().Settings();
+  SystemPrinters::Aim(*printer_, ReportPaper::Printer(settings), ReportPaper::Current(settings));
+}
+
+bool ProgramPrintServices::PrinterReady() {
   if (!printer_) return false;
+  AimPrinter();
   // Where the system offers no printing, the printer falls back to writing PDF and can only
   // do so into a file named for it.
   if (printer_->outputFormat() == QPrinter::PdfFormat) return !printer_->outputFileName().isEmpty();
   const QString name = printer_->printerName();
-  if (!name.isEmpty() && !QPrinterInfo::printerInfo(name).isNull()) return true;
-  return !QPrinterInfo::availablePrinterNames().isEmpty();
+  const QList<PrinterOffer> printers = SystemPrinters::List();
+  return std::any_of(printers.begin(), printers.end(), [&name](const PrinterOffer& p) { return p.name == name; });
 }
 
 void ProgramPrintServices::SetPdfFileName(const QString& path) { ReportWriters::Exporter().setFilename(path); }
@@ -127,6 +138,7 @@ void ProgramPrintServices::ShowEmailForm(QWidget* owner, int emailKind, const QS
 PrintServices::TopicPrint ProgramPrintServices::PrintTopic(QWidget* page) {
   const auto* form = qobject_cast<const ReportPage*>(page);
   if (!form || !printer_) return TopicPrint::Done;
+  AimPrinter();
   AppState& state = AppState::Current();
   state.PrintAborted = 0;
   state.CurrentPageNo = 1;

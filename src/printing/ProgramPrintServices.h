@@ -31,9 +31,9 @@ class ProgramPrintServices : public PrintServices {
   // nothing when the mode has no runner or the main window is not up.
   std::optional<bool> RunReport(int reportMode, frmPrint& dialog);
 
-  // Whether the shared printer can print: it writes into a named file, or it names a printer
-  // that the system knows, or the system has a printer to give it.
-  bool PrinterReady() const;
+  // Whether the shared printer can print, once pointed at the printer of the user's prints as
+  // the machine has it now: it writes into a named file, or it names a printer the machine has.
+  bool PrinterReady();
 
   // The print dialog while it is open.
   frmPrint* Dialog() const { return dialog_; }
@@ -41,6 +41,9 @@ class ProgramPrintServices : public PrintServices {
   frmPrint::Printed LastPrint() const;
 
  private:
+  // Points the shared printer at the user's printer and paper as they are now.
+  void AimPrinter();
+
   frmPrint::Hooks hooks_;
   QPrinter* printer_ = nullptr;
   QPointer<frmPrint> dialog_;

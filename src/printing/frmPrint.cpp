@@ -267,9 +267,22 @@ void frmPrint::cmdSelSave_Click() {
 void frmPrint::cmdSelDel_Click() {
   AppState& state = AppState::Current();
   if (!state.MainDatabase) return;
-  PageSets(*state.MainDatabase).Delete(treeMode_, cmbPageSel->currentText());
+  const QString name = cmbPageSel->currentText();
+  const bool deleted = PageSets(*state.MainDatabase).Delete(treeMode_, name);
+  if (deleted) {
+    // Nothing of the set stays on screen to look as if it were still kept.
+    cmbPageSel->setEditText(QString());
+    const QSignalBlocker quiet(tvwPrint);
+    for (QTreeWidgetItemIterator it(tvwPrint); *it; ++it) (*it)->setCheckState(0, Qt::Unchecked);
+  }
   FillPageSetList();
   SelectFirstSet();
+  if (deleted) {
+    Tell(QStringLiteral("Delete Set"), QStringLiteral("The page set '%1' was deleted.").arg(name),
+         MessageSink::Icon::Information);
+  } else if (!name.trimmed().isEmpty()) {
+    Tell(QStringLiteral("Delete Set"), QStringLiteral("There is no page set named '%1' to delete.").arg(name));
+  }
 }
 
 bool frmPrint::AnyTopicTicked() const {

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/ReportPaper.h"
 
-#include <QPrinterInfo>
 #include <QStringList>
 
 #include "platform/SettingsStore.h"
+#include "shell/SystemPrinters.h"
 
 namespace {
 
 const QString kSection = QStringLiteral("Print");
 const QString kKey = QStringLiteral("Paper");
+const QString kPrinterKey = QStringLiteral("Printer");
 
 }  // namespace
 
@@ -21,9 +22,17 @@ QPageSize ReportPaper::Choose(const QString& stored, const QPageSize& printerPap
 }
 
 QPageSize ReportPaper::Current(const SettingsStore& settings) {
-  const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
-  return Choose(settings.Get(kSection, kKey, QString()), printer.isNull() ? QPageSize() : printer.defaultPageSize(),
-                QLocale());
+  const QString stored = settings.Get(kSection, kKey, QString());
+  // The printers are asked only when no paper was chosen.
+  if (FromText(stored).isValid()) return FromText(stored);
+  const auto printer = SystemPrinters::Choose(Printer(settings), SystemPrinters::List());
+  return Choose(stored, printer ? printer->paper : QPageSize(), QLocale());
+}
+
+QString ReportPaper::Printer(const SettingsStore& settings) { return settings.Get(kSection, kPrinterKey, QString()); }
+
+void ReportPaper::KeepPrinter(SettingsStore& settings, const QString& name) {
+  settings.Save(kSection, kPrinterKey, name);
 }
 
 void ReportPaper::Keep(SettingsStore& settings, const QPageSize& paper) {

@@ -7,10 +7,10 @@
 
 class SettingsStore;
 
-// The paper of the report's print runs and PDF exports. The paper chosen under File > Printer
-// Setup is kept in the user's settings and serves every later run; until one is chosen, the
-// paper of the machine's default printer; with no printer, the paper of the user's country:
-// Letter where the locale measures in US units, A4 elsewhere.
+// The paper and the printer of the report's print runs and PDF exports. The paper and printer
+// chosen under File > Printer Setup are kept in the user's settings and serve every later run;
+// until a paper is chosen, the paper of the printer the user's prints go to; with no printer,
+// the paper of the user's country: Letter where the locale measures in US units, A4 elsewhere.
 class ReportPaper {
  public:
   // The decision itself: `stored` as Keep writes it (empty for none), `printerPaper` the default
@@ -20,6 +20,9 @@ class ReportPaper {
   static QPageSize Current(const SettingsStore& settings);
   // Keeps the paper chosen for the user's later runs.
   static void Keep(SettingsStore& settings, const QPageSize& paper);
+  // The printer chosen for the user's prints, by name; empty until one is chosen.
+  static QString Printer(const SettingsStore& settings);
+  static void KeepPrinter(SettingsStore& settings, const QString& name);
 
   // The stored form of a paper: its width and height in points, "612x792"; empty for an
   // invalid one. A size that is no known paper's comes back as a paper of its own.

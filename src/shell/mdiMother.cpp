@@ -16,7 +16,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPageSetupDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -38,13 +37,15 @@
 #include "shell/Common.h"
 #include "shell/EntryScreen.h"
 #include "shell/PrintServices.h"
-#include "shell/ReportPaper.h"
 #include "shell/ReportNavigation.h"
+#include "shell/ReportPaper.h"
 #include "shell/SettingsWindows.h"
+#include "shell/SystemPrinters.h"
 #include "shell/ToolbarIcons.h"
 #include "shell/TopicNavigation.h"
 #include "shell/TopicTable.h"
 #include "shell/frmAbout.h"
+#include "shell/frmPrinterSetup.h"
 #include "state/AppState.h"
 #include "texts/ui/frmTest.h"
 
@@ -81,8 +82,14 @@ mdiMother::mdiMother(Neighbours neighbours, QWidget* parent)
       n_(neighbours),
       chooser_(AskForFile),
       pageSetup_([](QWidget* parent, QPrinter& printer) {
-        QPageSetupDialog dialog(&printer, parent);
-        return dialog.exec() == QDialog::Accepted;
+        // The printers as the machine has them now, not as it had them at start-up.
+        SettingsStore& settings = AppState::Current().Settings();
+        frmPrinterSetup dialog(SystemPrinters::List(), ReportPaper::Printer(settings), printer.pageLayout(), parent);
+        if (dialog.exec() != QDialog::Accepted) return false;
+        dialog.ApplyTo(printer);
+        // A printer away for the moment stays the user's choice.
+        if (!dialog.ChosenPrinter().isEmpty()) ReportPaper::KeepPrinter(settings, dialog.ChosenPrinter());
+        return true;
       }),
       quit_([] { QCoreApplication::quit(); }) {
   SetUrlOpener({});

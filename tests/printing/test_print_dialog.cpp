@@ -268,6 +268,7 @@ TEST_F(PrintDialog, PageSetsKeepTheTicksOfAMode) {
             QStringList({"FrontPage=True", "MuhuText=False"}));
 }
 
+// A deleted set leaves nothing of itself on screen, and the dialog says what happened.
 TEST_F(PrintDialog, DeletingASetLoadsTheFirstOneLeft) {
   frmPrint& dialog = Dialog(2);
   Tick(dialog, "FrontPage", true);
@@ -278,27 +279,36 @@ TEST_F(PrintDialog, DeletingASetLoadsTheFirstOneLeft) {
   SaveAs(dialog, QStringLiteral("gamma"));
   EXPECT_EQ(Names(dialog), QStringList({"Alpha", "beta", "gamma"}));
 
+  messages_.shown.clear();
   dialog.cmbPageSel->setEditText(QStringLiteral("Alpha"));
   dialog.cmdSelDel->click();
   EXPECT_EQ(Names(dialog), QStringList({"beta", "gamma"}));
   EXPECT_EQ(TickedKeys(dialog), QStringList{QStringLiteral("FrontPage")});  // beta's
+  EXPECT_EQ(dialog.cmbPageSel->currentText(), QStringLiteral("beta"));
   EXPECT_FALSE(QFile::exists(IniFolder() + QStringLiteral("/2Alpha.ini")));
+  EXPECT_EQ(Shown(), QStringList{QStringLiteral("Delete Set: The page set 'Alpha' was deleted.")});
 
+  messages_.shown.clear();
   Tick(dialog, "Kundli", true);
   dialog.cmbPageSel->setEditText(QStringLiteral("nobody"));
   dialog.cmdSelDel->click();
   EXPECT_EQ(Names(dialog), QStringList({"beta", "gamma"}));
   EXPECT_EQ(TickedKeys(dialog), QStringList{QStringLiteral("FrontPage")});
+  EXPECT_EQ(Shown(), QStringList{QStringLiteral("Delete Set: There is no page set named 'nobody' to delete.")});
 
   // A set whose file is gone still leaves the list.
   QFile::remove(IniFolder() + QStringLiteral("/2gamma.ini"));
   dialog.cmbPageSel->setEditText(QStringLiteral("gamma"));
   dialog.cmdSelDel->click();
+  // The last set: its name and its ticks go, the user's own tick with them.
   Tick(dialog, "MatchPredi", true);
+  messages_.shown.clear();
   dialog.cmbPageSel->setEditText(QStringLiteral("beta"));
   dialog.cmdSelDel->click();
   EXPECT_TRUE(Names(dialog).isEmpty());
-  EXPECT_EQ(TickedKeys(dialog), QStringList({"FrontPage", "MatchPredi"}));
+  EXPECT_TRUE(dialog.cmbPageSel->currentText().isEmpty());
+  EXPECT_TRUE(TickedKeys(dialog).isEmpty());
+  EXPECT_EQ(Shown(), QStringList{QStringLiteral("Delete Set: The page set 'beta' was deleted.")});
   EXPECT_EQ(IniFiles(), QStringList{QStringLiteral("GENDAT.INI")});
 }
 

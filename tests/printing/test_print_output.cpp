@@ -215,7 +215,7 @@ class ReportFiles : public DashaPageFixture {};
 
 // The positions page reaches further right than most pages; printed on a printer that
 // writes a PDF file and exported to a PDF file, on A4 and on Letter, it fits the sheet the same
-// way: centred between side margins of at least 5 mm, at the same place across the sheet on
+// way: centred between side margins of at least 8 mm, at the same place across the sheet on
 // paper as in the file when both sheets can be printed to their edges.
 TEST_F(ReportFiles, APagePrintedAndExportedFitsThePaperTheSameWay) {
   frmPage2 positions;
@@ -249,7 +249,7 @@ TEST_F(ReportFiles, APagePrintedAndExportedFitsThePaperTheSameWay) {
     const QSizeF size = QPageSize(paper).size(QPageSize::Millimeter);
     for (const SheetInk& sheet : {onPaper[0], inFile[0]}) {
       EXPECT_NEAR(sheet.sheet.width(), size.width(), 1) << paper;
-      EXPECT_GE(std::min({sheet.Left(), sheet.Right(), sheet.Top(), sheet.Bottom()}), 5.0) << paper;
+      EXPECT_GE(std::min({sheet.Left(), sheet.Right(), sheet.Top(), sheet.Bottom()}), 8.0) << paper;
       EXPECT_LT(std::abs(sheet.Left() - sheet.Right()), 2.0) << paper;
     }
     EXPECT_NEAR(onPaper[0].ink.left(), inFile[0].ink.left(), 1.0) << paper;
@@ -269,6 +269,7 @@ TEST_F(ReportFiles, APagePrintedAndExportedFitsThePaperTheSameWay) {
     ASSERT_EQ(withMargins.size(), 1) << paper;
     EXPECT_GE(std::min(withMargins[0].Left(), withMargins[0].Right()), 15.0) << paper;
     EXPECT_LT(std::abs(withMargins[0].Left() - withMargins[0].Right()), 2.0) << paper;
+    EXPECT_GE(withMargins[0].Top(), 12.0) << paper;
     EXPECT_LE(withMargins[0].ink.bottom(), size.height() - 12) << paper;
   }
 }

@@ -9,19 +9,20 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QPageSize>
 #include <QTemporaryDir>
 #include <cmath>
 #include <optional>
 
 #include "shell/ReportPaper.h"
+#include "shell/SystemPrinters.h"
 #include "support/PdfSheets.h"
 #include "support/ProgramWindow.h"
 
 namespace {
 
-constexpr double kLeastMargin = 5.0;     // millimetres on every side
+// Millimetres on every side: wider than the 6.35 mm many printers cannot print on.
+constexpr double kLeastMargin = 8.0;
 constexpr double kSideDifference = 2.0;  // between the left and right margins of a page
 
 struct Paper {
@@ -214,7 +215,7 @@ TEST(ReportPaper, ThePaperChosenInPrinterSetupServesTheUsersLaterPrintsAndExport
 
 // A new user with no printer on the machine gets the paper of the country the locale names.
 TEST(ReportPaper, ANewUserWithoutAPrinterExportsOnThePaperOfTheirCountry) {
-  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a default printer";
+  SystemPrinters::SetSource([] { return QList<PrinterOffer>(); });
   QTemporaryDir dir;
   const QLocale before;
   const struct {
@@ -233,7 +234,16 @@ TEST(ReportPaper, ANewUserWithoutAPrinterExportsOnThePaperOfTheirCountry) {
     ASSERT_TRUE(program.ExportWholeReport(file, FrontPageOnly));
     EXPECT_TRUE(SameSize(SheetOf(file), c.paper)) << SheetOf(file).width() << " x " << SheetOf(file).height();
   }
+  // With a default printer, that printer's paper, whatever the country.
+  SystemPrinters::SetSource([] {
+    return QList<PrinterOffer>{{QStringLiteral("Office"), true, QPageSize(QPageSize::Letter), {}}};
+  });
+  {
+    ProgramWindow program;
+    EXPECT_EQ(program.main->Printer().pageLayout().pageSize().id(), QPageSize::Letter);
+  }
   QLocale::setDefault(before);
+  SystemPrinters::SetSource({});
 }
 
 }  // namespace

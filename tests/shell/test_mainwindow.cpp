@@ -9,10 +9,10 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -33,9 +33,11 @@
 #include "shell/PrintServices.h"
 #include "shell/ReportNavigation.h"
 #include "shell/SettingsWindows.h"
+#include "shell/SystemPrinters.h"
 #include "shell/VantrelApplication.h"
 #include "shell/WindowTestSupport.h"
 #include "shell/frmAbout.h"
+#include "shell/frmPrinterSetup.h"
 #include "shell/mdiMother.h"
 #include "state/AppState.h"
 #include "support/ProgramFixture.h"
@@ -513,19 +515,75 @@ TEST_F(MainWindowTest, PrintAndExportCommandsReachThePrintDialog) {
   EXPECT_EQ(messages_.shown[0].icon, MessageSink::Icon::Exclamation);
 }
 
-TEST_F(MainWindowTest, PrinterSetupOpensOnTheSharedPrinterEachTime) {
-  for (int time = 0; time < 2; ++time) {
-    bool seen = false;
+// The printer setup asks the machine for its printers at every opening: a printer added, or a
+// default changed, while the program runs is offered at once. The printer and paper chosen are
+// the user's from then on, while the machine has that printer.
+TEST_F(MainWindowTest, PrinterSetupOffersThePrintersTheMachineHasAtEachOpening) {
+  const QPageSize a4(QPageSize::A4);
+  const QPageSize letter(QPageSize::Letter);
+  QList<PrinterOffer> machine = {{QStringLiteral("Office"), true, a4, {a4, letter, QPageSize(QPageSize::A5)}},
+                                 {QStringLiteral("Studio"), false, letter, {a4, letter, QPageSize(QPageSize::Legal)}}};
+  SystemPrinters::SetSource([&machine] { return machine; });
+  struct Seen {
+    QStringList printers;
+    QString printer;
+    QString paper;
+    bool saysNone = false;
+  };
+  const auto open = [this](const std::function<void(frmPrinterSetup&)>& answer) {
+    Seen seen;
     WhenModal([&](QWidget* modal) {
-      auto* dialog = qobject_cast<QPageSetupDialog*>(modal);
+      auto* dialog = qobject_cast<frmPrinterSetup*>(modal);
       ASSERT_NE(dialog, nullptr);
-      EXPECT_EQ(dialog->printer(), &window_->Printer());
-      seen = true;
-      dialog->reject();
+      for (int i = 0; i < dialog->cmbPrinter->count(); ++i) seen.printers << dialog->cmbPrinter->itemText(i);
+      seen.printer = dialog->ChosenPrinter();
+      seen.paper = dialog->ChosenPaper().name();
+      seen.saysNone = dialog->lblNoPrinter->isVisibleTo(dialog) && !dialog->cmbPrinter->isEnabled();
+      answer(*dialog);
     });
     window_->mnuPrintSetup->trigger();
-    EXPECT_TRUE(seen) << time;
-  }
+    return seen;
+  };
+  const auto cancel = [](frmPrinterSetup& dialog) { dialog.cmdCancel->click(); };
+  const auto kept = [this](const char* key) { return settings_.Get(QStringLiteral("Print"), QString::fromLatin1(key), QString()); };
+
+  window_->Printer().setPageSize(a4);
+  const Seen first = open([](frmPrinterSetup& dialog) {
+    // Another printer comes with its own paper.
+    dialog.cmbPrinter->setCurrentIndex(1);
+    EXPECT_EQ(dialog.ChosenPaper().id(), QPageSize::Letter);
+    dialog.optLandscape->setChecked(true);
+    dialog.cmdOK->click();
+  });
+  EXPECT_EQ(first.printers, QStringList({"Office (default)", "Studio"}));
+  EXPECT_EQ(first.printer, QStringLiteral("Office"));
+  EXPECT_EQ(first.paper, a4.name());
+  EXPECT_FALSE(first.saysNone);
+  EXPECT_EQ(kept("Printer"), QStringLiteral("Studio"));
+  EXPECT_EQ(kept("Paper"), QStringLiteral("612x792"));
+  EXPECT_EQ(window_->Printer().pageLayout().pageSize().id(), QPageSize::Letter);
+  EXPECT_EQ(window_->Printer().pageLayout().orientation(), QPageLayout::Landscape);
+
+  // A printer added and made the default while the program runs; the kept one stays chosen.
+  machine[0].isDefault = false;
+  machine.append({QStringLiteral("Annex"), true, a4, {}});
+  const Seen second = open(cancel);
+  EXPECT_EQ(second.printers, QStringList({"Office", "Studio", "Annex (default)"}));
+  EXPECT_EQ(second.printer, QStringLiteral("Studio"));
+  EXPECT_EQ(second.paper, letter.name());
+
+  // The kept printer gone: the default stands in. Then no printer at all: the paper alone.
+  machine.removeAt(1);
+  EXPECT_EQ(open(cancel).printer, QStringLiteral("Annex"));
+  machine.clear();
+  const Seen none = open(cancel);
+  EXPECT_TRUE(none.printers.isEmpty());
+  EXPECT_TRUE(none.printer.isEmpty());
+  EXPECT_TRUE(none.saysNone);
+  EXPECT_EQ(none.paper, letter.name());
+  // Cancelled setups change nothing kept.
+  EXPECT_EQ(kept("Printer"), QStringLiteral("Studio"));
+  SystemPrinters::SetSource({});
 }
 
 TEST_F(MainWindowTest, HelpOpensTheManualAndTheAboutBox) {

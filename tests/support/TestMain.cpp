@@ -15,6 +15,9 @@ int main(int argc, char** argv) {
   // Windows are drawn off screen, also when the build lists the tests outside CTest.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
+  // No test may find the machine's printers, however the tests are started: the print service
+  // is looked for where none listens.
+  qputenv("CUPS_SERVER", "/nonexistent/vantrel-tests/print-service.sock");
   TestApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -50,10 +50,13 @@
 #include "settings/frmKunEdit.h"
 #include "settings/frmWizard.h"
 #include "printing/ProgramPrintServices.h"
+#include "shell/ReportPaper.h"
 #include "shell/SettingsWindows.h"
+#include "shell/SystemPrinters.h"
 #include "shell/TopicNavigation.h"
 #include "shell/VantrelApplication.h"
 #include "shell/frmAbout.h"
+#include "shell/frmPrinterSetup.h"
 #include "shell/frmSplash.h"
 #include "shell/mdiMother.h"
 #include "state/AppState.h"
@@ -412,6 +415,13 @@ void DrawSettingsWindows(Program& program, Album& pictures) {
     frmAbout about;
     begin(about.windowTitle());
     SaveWindow(pictures, about);
+  }
+  {
+    // The printers the machine's print service offers as the picture is made.
+    frmPrinterSetup setup(SystemPrinters::List(), ReportPaper::Printer(settings),
+                          QPageLayout(ReportPaper::Current(settings), QPageLayout::Portrait, QMarginsF()));
+    begin(setup.windowTitle());
+    SaveWindow(pictures, setup);
   }
 }
 
