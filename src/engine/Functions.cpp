@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <cmath>
 
-#include "engine/gochara.h"
 #include "engine/planets.h"
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
@@ -182,9 +181,7 @@ QString SunHorizonTime(const clsPlanets& chart, int days, int hour, int minutes,
   record.setHour(hour);
   record.setMinutes(minutes);
   if (days != 0) record.AddDays(days);
-  const double sun = work->LongitudeOfRecord(1);
-  clsGochara search;
-  return search.Moment(0, opposite ? WrapDegrees(sun + 180.0) : sun, 9.0, *work).GetBirthTime();
+  return work->SunHorizonClock(opposite);
 }
 
 }  // namespace

@@ -95,6 +95,8 @@ std::unique_ptr<Database> OpenLanguageDatabase(const QString& languageFolder, Me
 QString FindSunRise(const clsPlanets& chart, int days);
 // The sunset of that date: the Lagna reaching the point opposite the Sun, searched from
 // 15:30 with the Sun of 15:30, as "hh.mm".
+// On a date without sunrise or sunset (the polar day or night) both give the clock times
+// of 6:00 and 18:00 local mean time instead (clsPlanets::SunRisesAndSets).
 QString FindSunSet(const clsPlanets& chart, int days);
 
 }  // namespace Functions

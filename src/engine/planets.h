@@ -164,7 +164,8 @@ class clsPlanets {
   // 4 x (15 x GMTDIFF - east longitude). Positive west of the zone meridian.
   double LTCorrection() const;
   // The sidereal longitude rising at a sidereal time (hours) and latitude (degrees, north
-  // positive), by the chart's own formula, in [0, 360). Where the formula divides by zero
+  // positive), by the chart's own formula, in [0, 360): at every latitude the intersection
+  // of the ecliptic and the horizon east of the meridian. Where the formula divides by zero
   // (latitude 0 at sidereal time 0) the arctangent takes its limit, 90 degrees.
   static double CalcAscendant(double siderealTime, double latitude, double obliquity,
                               double ayanamsha);
@@ -309,6 +310,24 @@ class clsPlanets {
   double SunRiseTime() const;
   // The sunset, searched from the chart's own moment with the Sun of that moment.
   double SunSetTime() const;
+  // Where the Sun neither rises nor sets on a date (the polar day and the polar night), that
+  // date's day is reckoned from 6:00 to 18:00 local mean time at the place: SunRiseTime,
+  // SunSetTime and Functions::FindSunRise and FindSunSet give those two clock times, and
+  // everything counted from sunrise (the horas, the thirds of day and night, the day or
+  // night of birth, the weekday that begins at sunrise) follows them.
+  // Whether the Sun's point of the ecliptic meets the horizon on the record's date or stays
+  // above it (the polar day) or below it (the polar night) all day, judged by its
+  // declination at noon of that date.
+  enum class SunPath { RisesAndSets, AboveAllDay, BelowAllDay };
+  SunPath SunPathOfDate() const;
+  bool SunRisesAndSets() const { return SunPathOfDate() == SunPath::RisesAndSets; }
+  // The zone time (hh.mm, the clock the sunrise searches report) at which local mean time at
+  // the record's place reads `hours`.
+  QString ClockOfMeanSolarHour(double hours) const;
+  // The sunrise (or with `setting` the sunset) searched from the record's moment with the
+  // Sun of that moment: the zone time (hh.mm) at which the Lagna reaches the Sun (or the
+  // point opposite). On a date without either, the hours of the polar rule above.
+  QString SunHorizonClock(bool setting) const;
   // Born strictly between sunrise and sunset.
   bool DayBirth() const;
   // The Sun stands above the horizon: the Lagna lies strictly inside the half circle (and
@@ -837,6 +856,11 @@ class clsPlanets {
   // The birth time in hours.minutes, from the zone time of the chart.
   double BirthClock() const;
   double PreviousSunSet() const;
+  // The zone clock hours, on the record's date, at which the Sun's point of the ecliptic
+  // crosses the horizon, rising or setting, worked out from its hour angle: for the rare
+  // search that does not arrive, far inside the polar circles where the Lagna runs through
+  // some signs in minutes.
+  double SunCrossingHours(bool setting) const;
   // Forgets sunrise, sunset and the night's length.
   void ForgetTimeOfDay() const;
   // Forgets everything a new calculation makes stale: the time of day and the upagrahas.

@@ -56,6 +56,11 @@ double clsPlanets::CalcAscendant(double siderealTime, double latitude, double ob
              kRadiansPerDegree;
   if (x < 0) x += 180.0;
   if (eastPoint - x > kQuadrantThreshold) x += 180.0;
+  // Inside the polar circles the ecliptic can lie so steeply that the rule above lands on
+  // the western intersection, the setting point. The rising point is the one east of the
+  // meridian: on the half of the ecliptic that runs forward from the Midheaven.
+  const double midheaven = std::atan2(std::sin(r), std::cos(r) * std::cos(e)) / kRadiansPerDegree;
+  if (Functions::WrapLongitude(x - midheaven) > 180.0) x += 180.0;
   return Functions::WrapLongitude(x - ayanamsha);
 }
 

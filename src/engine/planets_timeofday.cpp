@@ -1,6 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The day of birth: sunrise and sunset at the birth place, the lengths of day and night,
 // and the horas, chogadiyas, Rahu Kaal and eighths of the day.
+//
+// The polar day and the polar night: where the Sun neither rises nor sets on a date, that
+// date's day is reckoned from 6:00 to 18:00 local mean time at the place, as if the Sun
+// rose at 6:00 and set at 18:00 by the mean Sun of the place's own meridian. Every
+// reckoning that needs a sunrise or a sunset (the horas, the Kaala bala, the day or night
+// of birth, the weekday that begins at sunrise, the ghatikas, the Muhurtha) takes these two
+// times, and the pages say in words that the Sun does not rise or set there.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/DayDivisions.h"
@@ -21,8 +29,24 @@ const char* const kChogadiyaHead[7] = {"Udveg", "Chara", "Laabh", "Amrit", "Kaal
 
 bool IsWeekday(int weekday) { return weekday >= 1 && weekday <= 7; }
 
+constexpr double kRadian = 3.14159265358979323846 / 180.0;
+// Minutes of the clock between where a sunrise search that did not arrive ended and the
+// Sun's crossing of the horizon beyond which the search is taken to have missed.
+constexpr double kSearchMiss = 5.0;
+// The latitude of the polar circles, 90 degrees less the obliquity, near enough for them all.
+constexpr double kPolarCircle = 66.56;
+
 // A searched clock time ("hh.mm") as the number the members keep.
 double ClockNumber(const QString& text) { return Numeric::NumberFromText(text); }
+
+// Hours of the clock, of any day, as the searches write a time of day: "hh.mm", to the
+// nearest minute.
+QString ClockText(double hours) {
+  long minutes = std::lround(hours * 60.0) % 1440;
+  if (minutes < 0) minutes += 1440;
+  return Functions::PadTwoDigits(static_cast<int>(minutes / 60)) + u'.' +
+         Functions::PadTwoDigits(static_cast<int>(minutes % 60));
+}
 
 // 1 for the Sun's hora, 7 for the Moon's: odd signs give their first half to the Sun.
 int HoraOf(int sign, double degreeInSign) {
@@ -62,13 +86,78 @@ double clsPlanets::SunRiseTime() const {
   return *sunRise_;
 }
 
+clsPlanets::SunPath clsPlanets::SunPathOfDate() const {
+  clsPerson noon;
+  CopyRecordTo(noon);
+  noon.setHour(12);
+  noon.setMinutes(0);
+  const Moments moments = TimeOf(noon);
+  const double declination = std::asin(std::sin(ObliquityAt(Centuries(moments.ut)) * kRadian) *
+                                       std::sin(TropicalAt(1, moments.ut, moments.ut.Hours()) * kRadian)) /
+                             kRadian;
+  // The point of the ecliptic meets the horizon only while its declination is less than the
+  // colatitude: beyond that it circles above the pole, or never comes up.
+  const double latitude = NorthLatitude();
+  if (std::fabs(declination) + std::fabs(latitude) < 90.0) return SunPath::RisesAndSets;
+  return (declination > 0) == (latitude > 0) ? SunPath::AboveAllDay : SunPath::BelowAllDay;
+}
+
+QString clsPlanets::ClockOfMeanSolarHour(double hours) const {
+  // Local mean time runs ahead of Greenwich by the east longitude, the zone clock by the
+  // zone difference.
+  return ClockText(hours - EastLongitude() / 15.0 + NumberField("GMTDIFF", person_.GMTDIFF()));
+}
+
+QString clsPlanets::SunHorizonClock(bool setting) const {
+  if (!SunRisesAndSets()) return ClockOfMeanSolarHour(setting ? 18.0 : 6.0);
+  const double sun = LongitudeOfRecord(1);
+  const double wanted = setting ? Functions::WrapDegrees(sun + 180.0) : sun;
+  clsGochara search;
+  const QString reached = search.Moment(0, wanted, 9.0, *this).GetBirthTime();
+  // Inside the polar circles a search that ended far off lost the Sun where the Lagna races
+  // through a sign in minutes, or crawls near the north or south point; one that stopped just
+  // short of its 9 arc-minutes is a minute or two off and stands. Elsewhere the search stands.
+  if (std::fabs(NorthLatitude()) < kPolarCircle) return reached;
+  if (std::fabs(Functions::ShortArc(search.GoPlanets->LongitudeOfRecord(0) - wanted)) * 60.0 <= 9.0) return reached;
+  const QString crossing = ClockText(SunCrossingHours(setting));
+  const double hours = MinToDec(ClockNumber(reached)) - MinToDec(ClockNumber(crossing));
+  const double gap = std::fabs(std::remainder(60.0 * hours, 1440.0));
+  return gap <= kSearchMiss ? reached : crossing;
+}
+
+double clsPlanets::SunCrossingHours(bool setting) const {
+  clsPerson start;
+  CopyRecordTo(start);
+  start.setHour(0);
+  start.setMinutes(0);
+  start.setseconds(0);
+  const double latitude = NorthLatitude() * kRadian;
+  // From local noon, where the Sun culminates, back or on by its half day arc, until the
+  // moment settles.
+  double minutes = (12.0 - EastLongitude() / 15.0 + NumberField("GMTDIFF", person_.GMTDIFF())) * 60.0;
+  for (int pass = 0; pass < 4; ++pass) {
+    clsPerson at = start;
+    at.AddMinutes(minutes);
+    const Moments moments = TimeOf(at);
+    const double sun = TropicalAt(1, moments.ut, moments.ut.Hours()) * kRadian;
+    const double obliquity = ObliquityAt(Centuries(moments.ut)) * kRadian;
+    const double rightAscension = std::atan2(std::sin(sun) * std::cos(obliquity), std::cos(sun)) / kRadian;
+    const double declination = std::asin(std::sin(obliquity) * std::sin(sun));
+    const double halfArc =
+        std::acos(std::clamp(-std::tan(latitude) * std::tan(declination), -1.0, 1.0)) / kRadian;
+    const double target = rightAscension + (setting ? halfArc : -halfArc);
+    const double gap = std::remainder(target - 15.0 * LocalSiderealTime(moments.ut), 360.0);
+    // Sidereal degrees to minutes of the clock.
+    minutes += gap * 4.0 / 1.0027379093;
+  }
+  return minutes / 60.0;
+}
+
 double clsPlanets::SunSetTime() const {
   if (!sunSet_) {
     const std::unique_ptr<clsPlanets> work = MakeWorkChart();
     CopySettingTo(*work);
-    const double opposite = Functions::WrapDegrees(work->LongitudeOfRecord(1) + 180.0);
-    clsGochara search;
-    sunSet_ = ClockNumber(search.Moment(0, opposite, 9.0, *work).GetBirthTime());
+    sunSet_ = ClockNumber(work->SunHorizonClock(true));
   }
   return *sunSet_;
 }

@@ -33,4 +33,16 @@ QString DirText(const QString& direction, clsPlanets& chart) {
   return GenText(QStringLiteral("Dir") + direction, chart);
 }
 
+QString SunHorizonNote(const clsPlanets& chart) {
+  const QString reckoning = QStringLiteral(" The day is reckoned from 6:00 to 18:00 local mean time.");
+  switch (chart.SunPathOfDate()) {
+    case clsPlanets::SunPath::AboveAllDay:
+      return QStringLiteral("The Sun does not set on this date at this place (polar day).") + reckoning;
+    case clsPlanets::SunPath::BelowAllDay:
+      return QStringLiteral("The Sun does not rise on this date at this place (polar night).") + reckoning;
+    case clsPlanets::SunPath::RisesAndSets: break;
+  }
+  return QString();
+}
+
 }  // namespace Functions2

@@ -29,4 +29,9 @@ QString CountText(int count, const QString& one, const QString& many, clsPlanets
 // as the general text "Dir" followed by the letter.
 QString DirText(const QString& direction, clsPlanets& chart);
 
+// What a page that counts from sunrise says on a date without sunrise or sunset at the
+// birth place (the polar day or the polar night): that the Sun does not rise, or does not
+// set, and how the day is reckoned instead. Empty on any other date.
+QString SunHorizonNote(const clsPlanets& chart);
+
 }  // namespace Functions2

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <swephexp.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -163,6 +164,46 @@ TEST_F(AgainstLibrary, AyanamshaOfTheLibrary) {
     auto chart = Cast(c, 3);
     swe_set_sid_mode(SE_SIDM_KRISHNAMURTI, 0, 0);
     EXPECT_NEAR(chart->LysPlnt(13), swe_get_ayanamsa(JulianDayUT(c)), 1e-4) << c.year;
+  }
+}
+
+TEST_F(AgainstLibrary, TheLagnaIsTheEasternAscendantInsideThePolarCircles) {
+  // From 60 degrees to 80, north and south, and at three birth places beyond the polar
+  // circles, every 10 minutes of sidereal time: the Lagna is the ephemeris' ascendant,
+  // never the point opposite it.
+  struct Latitude {
+    int deg, mt;
+    const char* ns;
+    int longDeg;
+  };
+  std::vector<Latitude> latitudes = {{69, 39, "N", 18}, {71, 18, "N", 156}, {77, 51, "S", 166}};
+  for (int deg = 60; deg <= 80; deg += 2) {
+    latitudes.push_back({deg, 0, "N", 25});
+    latitudes.push_back({deg, 0, "S", 25});
+  }
+  for (int year : {1950, 2026}) {
+    for (const Latitude& l : latitudes) {
+      // The sidereal time gains a little on the clock, so ten clock minutes sweep it too.
+      for (int t = 0; t < 1440; t += 10) {
+        Case c{21, 6, year, t / 60, t % 60, "0", {l.deg, l.mt, l.ns, l.longDeg, 0, "E"}, 21, 6, year, t / 60.0};
+        auto chart = Cast(c);
+        double cusps[13], ascmc[10];
+        swe_houses(JulianDayUT(c), c.place.Latitude(), c.place.Longitude(), 'O', cusps, ascmc);
+        const double lagna = chart->BhavMid(0);
+        // The chart keeps the mean obliquity, the ephemeris the true one: where the ecliptic
+        // lies almost along the horizon that moves the ascendant by degrees, and right at
+        // the meridian the two may fall on either side of it.
+        const double fromMeridian = std::min(Gap(ascmc[0], ascmc[1]), Gap(ascmc[0], ascmc[1] + 180));
+        if (fromMeridian < 2) continue;
+        const double tolerance = fromMeridian < 10 ? 1.0 : 0.25;
+        EXPECT_LT(Gap(lagna, ascmc[0]), tolerance)
+            << year << " " << l.deg << ":" << l.mt << l.ns << " " << t << " ascendant " << ascmc[0];
+        // The houses follow: the quadrants divided between the same angles.
+        for (int i = 1; i < 12; ++i) {
+          EXPECT_LT(Gap(chart->BhavMid(i), cusps[i + 1]), tolerance) << year << " " << l.deg << l.ns << " " << t << " cusp " << i;
+        }
+      }
+    }
   }
 }
 

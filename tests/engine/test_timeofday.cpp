@@ -2,13 +2,17 @@
 // Sunrise and sunset of a birth, the lengths of its day and night, and the horas,
 // chogadiyas, Rahu Kaal and eighths of the day.
 #include <gtest/gtest.h>
+#include <swephexp.h>
 
 #include <cmath>
+#include <optional>
 
 #include "engine/DayDivisions.h"
 #include "engine/Functions.h"
 #include "engine/planets.h"
 #include "platform/MemorySettingsStore.h"
+#include "platform/Numeric.h"
+#include "platform/OleDate.h"
 #include "platform/RecordingMessageSink.h"
 #include "support/ChartFixture.h"
 
@@ -157,6 +161,77 @@ TEST_F(RealCharts, NoSunsetInThePolarSummerStillGivesATime) {
   EXPECT_LT(set, 24.0);
   EXPECT_TRUE(std::isfinite(chart->NightDuration()));
   EXPECT_TRUE(std::isfinite(chart->DayDuration()));
+}
+
+constexpr Place kTromso{69, 39, "N", 18, 57, "E", "1"};
+constexpr Place kMcMurdo{77, 51, "S", 166, 40, "E", "12"};
+
+TEST_F(RealCharts, ThePolarDayAndNightRunFromSixToEighteenMeanTime) {
+  // 6:00 local mean time at Tromso is 5:44 on the zone clock, at McMurdo 6:53.
+  struct Case {
+    Place place;
+    int day, month, year, hour;
+    double rise, set;
+  };
+  const Case cases[] = {
+      {kTromso, 21, 6, 2026, 3, 5.44, 17.44},  {kTromso, 21, 12, 2026, 12, 5.44, 17.44},
+      {kTromso, 1, 1, 1990, 23, 5.44, 17.44},  {kMcMurdo, 21, 12, 2026, 1, 6.53, 18.53},
+      {kMcMurdo, 21, 6, 2026, 20, 6.53, 18.53},
+  };
+  for (const Case& c : cases) {
+    auto chart = Cast(c.place, c.day, c.month, c.year, c.hour, 0);
+    SCOPED_TRACE(testing::Message() << c.place.latDeg << c.place.ns << " " << c.day << "/" << c.month << " " << c.hour);
+    EXPECT_FALSE(chart->SunRisesAndSets());
+    EXPECT_DOUBLE_EQ(chart->SunRiseTime(), c.rise);
+    EXPECT_DOUBLE_EQ(chart->SunSetTime(), c.set);
+    // The days around it are as sunless, or sunlit, and keep the same hours.
+    for (int days : {-1, 0, 1}) {
+      EXPECT_DOUBLE_EQ(Numeric::NumberFromText(Functions::FindSunRise(*chart, days)), c.rise);
+      EXPECT_DOUBLE_EQ(Numeric::NumberFromText(Functions::FindSunSet(*chart, days)), c.set);
+    }
+    EXPECT_NEAR(chart->DayDuration(), 12.0, 1e-9);
+    EXPECT_NEAR(chart->NightDuration(), 12.0, 1e-9);
+    EXPECT_EQ(chart->DayBirth(), c.hour == 12);
+    EXPECT_DOUBLE_EQ(chart->GetHoraStart(1), c.rise);
+  }
+}
+
+TEST_F(RealCharts, TheSunRisesOnTheDatesTheEphemerisSeesItRise) {
+  // Every third day of a year at Tromso and McMurdo: whether the Sun's centre rises at all
+  // (no refraction, the Hindu rising of the ephemeris), and when it does, at its time. The
+  // days on which the ephemeris itself changes its answer are left out.
+  for (const Place& place : {kTromso, kMcMurdo}) {
+    const double zone = Numeric::NumberFromText(QString::fromLatin1(place.gmt));
+    double where[3] = {(place.longDeg + place.longMT / 60.0) * (*place.ew == 'W' ? -1 : 1),
+                       (place.latDeg + place.latMT / 60.0) * (*place.ns == 'S' ? -1 : 1), 0.0};
+    const double firstMidnight = swe_julday(2026, 1, 1, 0.0, SE_GREG_CAL) - zone / 24.0;
+    // The rise in the local day that begins at a midnight, as minutes of the zone clock.
+    const auto riseOn = [&](double midnight) -> std::optional<double> {
+      double rise = 0;
+      char error[AS_MAXCH];
+      const int found = swe_rise_trans(midnight, SE_SUN, nullptr, SEFLG_SWIEPH, SE_CALC_RISE | SE_BIT_HINDU_RISING,
+                                       where, 0, 0, &rise, error);
+      if (found != 0 || rise >= midnight + 1.0) return std::nullopt;
+      return (rise - midnight) * 1440.0;
+    };
+    for (int day = 1; day < 365; day += 3) {
+      const double midnight = firstMidnight + day;
+      const std::optional<double> rise = riseOn(midnight);
+      if (rise.has_value() != riseOn(midnight - 1.0).has_value() ||
+          rise.has_value() != riseOn(midnight + 1.0).has_value()) {
+        continue;
+      }
+      const OleDate date = OleDate::FromParts(2026, 1, 1).AddDays(day);
+      auto chart = Cast(place, date.Day(), date.Month(), date.Year(), 12, 0);
+      SCOPED_TRACE(testing::Message() << place.latDeg << place.ns << " " << date.Day() << "/" << date.Month());
+      EXPECT_EQ(chart->SunRisesAndSets(), rise.has_value());
+      // Where the ecliptic lies low the Lagna climbs slowly: the search's 9 arc-minutes, on a
+      // Sun held where it stood at 03:30, are then up to ten minutes of the clock.
+      if (rise) {
+        EXPECT_NEAR(Minutes(chart->SunRiseTime()), *rise, 12.0);
+      }
+    }
+  }
 }
 
 TEST_F(RealCharts, TheMembersDivideTheChartsOwnDay) {

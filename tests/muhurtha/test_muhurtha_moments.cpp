@@ -137,8 +137,8 @@ TEST_F(MuhurthaMoments, EveryUndertakingScoresAsOnWholeCharts) {
       {{On(kDelhi, 1, 1, 2027), 3, 0.00, 23.59, 0}, "30 2027-1-1 17.30 5 bc59de456c59"},
       {{On(kNewYork, 27, 2, 2028), 3, 5.00, 21.00, 1}, "21 2028-2-28 10.00 45 85c5809235bc"},  // over the leap day
       {{On(kSydney, 20, 6, 2026), 2, 0.00, 23.59, 2}, "20 2026-6-21 00.00 30 232e44a8f281"},
-      {{On(kTromso, 15, 12, 2025), 2, 0.00, 23.59, 3}, "20 2025-12-15 00.00 25 cb4ada571e78"},  // the Sun never rises
-      {{On(kTromso, 21, 6, 2030), 2, 6.00, 18.00, 0}, "10 2030-6-21 06.00 0 a04ec54a880f"},   // nor sets
+      {{On(kTromso, 15, 12, 2025), 2, 0.00, 23.59, 3}, "20 2025-12-15 00.00 25 ef5e863fe69a"},  // the Sun never rises
+      {{On(kTromso, 21, 6, 2030), 2, 6.00, 18.00, 0}, "10 2030-6-21 06.00 0 62e4b3af2f49"},   // nor sets
       {{On(kSantiago, 31, 12, 1999), 2, 23.00, 1.00, 4}, "2 2000-1-1 23.00 10 aa6118bff21e"},
       {{On(kLondon, 29, 2, 1904), 2, 0.00, 23.59, 5}, "20 1904-2-29 02.30 35 e43e09f8146f"},
       {{On(kDelhi, 14, 1, 1950), 4, 4.30, 20.30, 0}, "28 1950-1-16 12.00 35 be1f87880708"},
@@ -197,7 +197,8 @@ TEST_F(MuhurthaMoments, RandomRangesScoreAsOnWholeCharts) {
     all.addData(fingerprint.toUtf8());
     ExpectWholeChartScores(label);
   }
-  EXPECT_EQ(all.result().toHex().left(16).toStdString(), "0e6ca7675e8254b0");
+  // Ranges beyond 66 degrees 34 minutes lie inside the polar circle, with its day rule.
+  EXPECT_EQ(all.result().toHex().left(16).toStdString(), "c28c8f51d12abd48");
 }
 
 }  // namespace

@@ -38,6 +38,15 @@ inline const ReportBirth kSampleBuenosAires{"Sofia Almeida", 9, 11, 1983, 21, 45
                                             "Buenos Aires", "Argentina", 2};
 inline const ReportBirth kSamplePune{"Asha Kulkarni", 14, 1, 1992, 5, 40, 18, 31, "N", 73, 51, "E", "5.5", "Pune", "India", 2};
 
+// Beyond the polar circles: Tromso at midsummer (the Sun never sets) and midwinter (it
+// never rises), and McMurdo in the southern summer.
+inline const ReportBirth kTromsoSummer{"Kari Nilsen", 21, 6, 1990, 14, 30, 69, 39, "N", 18, 57, "E", "1", "Tromso",
+                                       "Norway", 2};
+inline const ReportBirth kTromsoWinter{"Odd Hansen", 21, 12, 1990, 3, 15, 69, 39, "N", 18, 57, "E", "1", "Tromso",
+                                       "Norway"};
+inline const ReportBirth kMcMurdo{"Ross Walker", 21, 12, 2000, 9, 0, 77, 51, "S", 166, 40, "E", "12", "McMurdo",
+                                  "Antarctica"};
+
 // A chart of the birth, calculated, reading the given text and main databases.
 inline std::shared_ptr<clsPlanets> CastReportBirth(const ReportBirth& b, SettingsStore& settings,
                                                    MessageSink& messages, const Database* texts, Database* main) {

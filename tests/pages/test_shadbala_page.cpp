@@ -59,6 +59,29 @@ TEST_F(ShadbalaPage, ThreeChartsFillEveryCellAndRankByTheirTotals) {
   }
 }
 
+TEST_F(ShadbalaPage, BeyondThePolarCirclesEveryCellFillsAndThePageSaysWhy) {
+  const struct {
+    const NamedBirth& birth;
+    const char* note;
+  } cases[] = {{kTromsoSummer, "The Sun does not set"}, {kTromsoWinter, "The Sun does not rise"},
+               {kMcMurdo, "The Sun does not set"}, {kNewDelhi, nullptr}};
+  for (const auto& c : cases) {
+    Cast(c.birth);
+    frmShadbala page;
+    for (int column = 0; column < 7; ++column) {
+      for (int row = 0; row < 31; ++row) {
+        EXPECT_FALSE(page.Cell(row, column)->text().isEmpty()) << c.birth.name << " row " << row;
+      }
+    }
+    if (c.note) {
+      EXPECT_TRUE(page.lblSunNote->text().startsWith(QLatin1String(c.note))) << page.lblSunNote->text().toStdString();
+      EXPECT_TRUE(page.lblSunNote->text().contains(QLatin1String("6:00 to 18:00 local mean time")));
+    } else {
+      EXPECT_TRUE(page.lblSunNote->text().isEmpty());
+    }
+  }
+}
+
 TEST_F(ShadbalaPage, LaidOutInTwips) {
   frmShadbala page(nullptr, Fake(std::make_shared<FakeShadBalaSource>()));
   EXPECT_EQ(page.PageTwips(), QSize(11625, 15840));

@@ -319,6 +319,25 @@ TEST_F(VarshaPages, SahamsPageListsTheSahamsInOrder) {
   EXPECT_EQ(AnyNotFound(), 0);
 }
 
+TEST_F(VarshaPages, APolarYearFillsItsSahamsAndSaysTheSunDoesNotRise) {
+  // The returns fall near the birthdays: midsummer and midwinter at Tromso.
+  const struct {
+    const ThreeBirthsFixture::NamedBirth& birth;
+    const char* note;
+  } cases[] = {{kTromsoSummer, "The Sun does not set"}, {kTromsoWinter, "The Sun does not rise"}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(CastYear(c.birth, 2026)) << c.birth.name;
+    frmVarSaham page;
+    for (int n = 1; n <= 36; ++n) {
+      EXPECT_FALSE(page.lblSahamDeg[static_cast<size_t>(n + 35)]->text().isEmpty()) << c.birth.name << " " << n;
+    }
+    EXPECT_TRUE(page.lblSunNote->text().startsWith(QLatin1String(c.note))) << page.lblSunNote->text().toStdString();
+  }
+  CastYear(kChicago, 2025);
+  frmVarSaham page;
+  EXPECT_TRUE(page.lblSunNote->text().isEmpty());
+}
+
 TEST_F(VarshaPages, TripatakaPlacesTheGrahasAndListsTheirVedhas) {
   CastYear(kNewDelhi, 2025);
   frmVarTripat page;

@@ -11,6 +11,7 @@
 #include "pages/common/PageShape.h"
 #include "pages/common/PageSteps.h"
 #include "state/AppState.h"
+#include "texts/PageTexts.h"
 #include "texts/ui/PageStyleSetters.h"
 
 namespace {
@@ -140,6 +141,9 @@ void frmUpagraha::Layout() {
       }
     }
   }
+  lblSunNote = AddLabel(QStringLiteral("lblSunNote"), QRect(kKaliFrame.left(), kKaliFrame.bottom() + 120,
+                                                            kKaliFrame.width(), 600));
+  lblSunNote->setWordWrap(true);
 }
 
 clsPlanets& frmUpagraha::Chart() const { return PageSteps::Chart(chart_); }
@@ -169,6 +173,9 @@ void frmUpagraha::SetUpagrahaHeadings() {
   lblSunUpaHead->setText(chart.GetHeadValue(1, "SunUpaTable", "Gen").ToText());
   lblDayUpaParaHead->setText(chart.GetHeadValue(1, "UpaDayParaHead", "Gen").ToText());
   lblDayUpaKaliHead->setText(chart.GetHeadValue(1, "UpaDayKaliHead", "Gen").ToText());
+  // The day-based upagrahas count from sunrise and sunset.
+  Functions2::SetSmallFont(lblSunNote, style);
+  lblSunNote->setText(Functions2::SunHorizonNote(chart));
 }
 
 void frmUpagraha::FillSunUpagrahas() {

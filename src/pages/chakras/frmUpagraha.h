@@ -30,6 +30,7 @@ class frmUpagraha : public ReportPage {
   QLabel* lblSunUpaHead;
   QLabel* lblDayUpaParaHead;
   QLabel* lblDayUpaKaliHead;
+  QLabel* lblSunNote;  // under the tables: a date without sunrise or sunset
   // Column heads of each table: name, lord, sign, degrees, nakshatra, pada.
   std::array<std::array<QLabel*, 6>, 3> ColumnHeads{};
   // Sun-based rows: row k shows upagraha k + 1.

@@ -11,6 +11,7 @@
 #include "state/AppState.h"
 #include "strengths/ShadbalaTable.h"
 #include "strengths/shadbala.h"
+#include "texts/PageTexts.h"
 #include "texts/ui/PageStyleSetters.h"
 
 namespace {
@@ -56,6 +57,8 @@ void frmShadbala::Layout() {
 
   lblShadHead = AddLabel(QStringLiteral("lblShadHead"), QRect(600, 1680, 10455, 495), QStringLiteral("Shad Bala"));
   lblShadHead->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  lblSunNote = AddLabel(QStringLiteral("lblSunNote"), QRect(600, 15180, 10455, 600));
+  lblSunNote->setWordWrap(true);
   shpSDBack = AddShape(QStringLiteral("shpSDBack"), PageSurface::ShapeKind::Rectangle, QRect(600, 2160, 10455, 13020));
   shpSDTop = AddShape(QStringLiteral("shpSDTop"), PageSurface::ShapeKind::Rectangle, QRect(600, 2160, 10455, 495));
   for (PageShape* frame : {shpSDBack, shpSDTop}) frame->SetBorderWidth(2);
@@ -140,6 +143,11 @@ void frmShadbala::Form_Load() {
   PageSteps::Run("frmShadbala", "ShowPersonName", [this] { lblName->setText(Chart().Person().Name()); });
   PageSteps::Run("frmShadbala", "FillShadbalaTable", [this] { FillShadbalaTable(); });
   PageSteps::Run("frmShadbala", "ApplyShadbalaTexts", [this] { ApplyShadbalaTexts(); });
+  // The Kaala bala counts from sunrise: say how the day was reckoned where there is none.
+  PageSteps::Run("frmShadbala", "ShowSunNote", [this] {
+    Functions2::SetSmallFont(lblSunNote, AppState::Current().Style());
+    lblSunNote->setText(Functions2::SunHorizonNote(Chart()));
+  });
 }
 
 void frmShadbala::FillShadbalaTable() {

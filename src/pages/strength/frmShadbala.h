@@ -35,6 +35,7 @@ class frmShadbala : public ReportPage {
   QLabel* RowHeading(int row) const;
 
   QLabel* lblShadHead;
+  QLabel* lblSunNote;  // under the table: a date without sunrise or sunset
   PageShape* shpSDTop;
   PageShape* shpSDBack;
   QList<QLabel*> lblSDPla;   // the planets' column heads

@@ -7,6 +7,7 @@
 #include "pages/common/PageShape.h"
 #include "pages/common/PageSteps.h"
 #include "pages/varshaphala/VarshaPageSupport.h"
+#include "texts/PageTexts.h"
 #include "texts/ui/PageStyleSetters.h"
 
 namespace {
@@ -43,6 +44,8 @@ void frmVarSaham::Layout() {
     shape->SetBorderColor(0x808080);
     shape->SetFillColor(0xFFFFFF);
   }
+  lblSunNote = AddLabel(QStringLiteral("lblSunNote"), QRect(kLeft, bottom + 120, kWidth, 600));
+  lblSunNote->setWordWrap(true);
   lblSahamTabHead = AddLabel(QStringLiteral("lblSahamTabHead"), QRect(kLeft, kTitleTop, kWidth, 400));
   lblSahamTabHead->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   auto head = [this](const char* name, int left, int width) {
@@ -112,6 +115,9 @@ void frmVarSaham::SetFontsAndTitles() {
   lblDegHead->setText(gen("Degrees"));
   lblLordHead->setText(gen("Lord"));
   lblDigHead->setText(gen("Dignity"));
+  // Several sahams turn on a day or night return, which counts from sunrise and sunset.
+  Functions2::SetSmallFont(lblSunNote, style);
+  lblSunNote->setText(Functions2::SunHorizonNote(VarshaPage::Annual()));
 }
 
 void frmVarSaham::SetColours() {

@@ -20,6 +20,7 @@ class frmVarSaham : public ReportPage {
   QLabel* lblDegHead;
   QLabel* lblLordHead;
   QLabel* lblDigHead;
+  QLabel* lblSunNote;  // under the table: a year's date without sunrise or sunset
   // Row n (1..36): name at n - 1, lord at n + 35, dignity at n + 71.
   std::array<QLabel*, 108> lblSahamName{};
   // Row n: the sign at n + 35, the degrees within it at 36 - n.
