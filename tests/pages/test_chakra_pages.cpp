@@ -424,8 +424,10 @@ TEST_F(ChakraPages, PolarUpagrahasAndAvasthasFillAndThePageSaysWhy) {
     frmKaraka karaka;
     for (size_t k = 0; k < 16; ++k) EXPECT_FALSE(upagrahas.lblDDegree[k]->text().isEmpty()) << c.birth.name << k;
     EXPECT_FALSE(karaka.lblAva12[0]->text().isEmpty()) << c.birth.name;
-    EXPECT_EQ(upagrahas.lblSunNote->text().startsWith(QLatin1String(c.note ? c.note : "-")), c.note != nullptr);
-    EXPECT_EQ(upagrahas.lblSunNote->text().isEmpty(), c.note == nullptr);
+    for (const QLabel* note : {upagrahas.lblSunNote, karaka.lblSunNote}) {
+      EXPECT_EQ(note->text().startsWith(QLatin1String(c.note ? c.note : "-")), c.note != nullptr) << c.birth.name;
+      EXPECT_EQ(note->text().isEmpty(), c.note == nullptr) << c.birth.name;
+    }
     EXPECT_EQ(AnyNotFound(), 0) << c.birth.name;
   }
 }

@@ -11,6 +11,7 @@
 #include "state/AppState.h"
 #include "strengths/Avasthas.h"
 #include "strengths/Karakas.h"
+#include "texts/PageTexts.h"
 #include "texts/ui/PageStyleSetters.h"
 
 namespace {
@@ -59,6 +60,7 @@ frmKaraka::frmKaraka(QWidget* parent) : ReportPage(parent) {
   PageSteps::Run("frmKaraka", "FillKarakas", [this] { FillKarakas(); });
   PageSteps::Run("frmKaraka", "FillNavTara", [this] { FillNavTara(); });
   PageSteps::Run("frmKaraka", "FillAvasthas", [this] { FillAvasthas(); });
+  PageSteps::Run("frmKaraka", "ShowSunNote", [this] { ShowSunNote(); });
 }
 
 frmKaraka::~frmKaraka() = default;
@@ -154,6 +156,9 @@ void frmKaraka::Layout() {
     lblNav[static_cast<size_t>(i)] = cell(Indexed("lblNav", i), navColumns, static_cast<size_t>(i % 9),
                                           RowTop(kNavTaraTop, i / 9, kNavRowHeight), kNavRowHeight, Qt::AlignHCenter);
   }
+  lblSunNote = AddLabel(QStringLiteral("lblSunNote"),
+                        QRect(kLeft, RowTop(kNavTaraTop, 3, kNavRowHeight) + 160, kWidth, 600));
+  lblSunNote->setWordWrap(true);
 }
 
 QList<QLabel*> frmKaraka::ColumnHeads() const {
@@ -253,4 +258,10 @@ void frmKaraka::FillAvasthas() {
   }
   const std::array<int, 9> states = Avasthas::Avastha12(chart);
   for (size_t i = 0; i < 9; ++i) lblAva12[i]->setText(Text(states[i], "Ava12"));
+}
+
+// The avasthas counted in ghatis take the day from sunrise.
+void frmKaraka::ShowSunNote() {
+  Functions2::SetSmallFont(lblSunNote, Style());
+  lblSunNote->setText(Functions2::SunHorizonNote(Chart()));
 }

@@ -54,6 +54,7 @@ class frmKaraka : public ReportPage {
   // Tara t (0..8) of cycle c (0..2) at index t + 9c.
   std::array<QLabel*, 9> lblTaraHead{};
   std::array<QLabel*, 27> lblNav{};
+  QLabel* lblSunNote;  // under the tables: a date without sunrise or sunset
 
   // Head bands and table grounds: karakas, avasthas, Nav Tara.
   std::array<PageShape*, 3> Bands{};
@@ -66,6 +67,7 @@ class frmKaraka : public ReportPage {
   void SetKarakaColours();
   void FillKarakas();
   void FillNavTara();
+  void ShowSunNote();
   void FillAvasthas();
   QList<QLabel*> ColumnHeads() const;
   clsPlanets& Chart() const;

@@ -9,6 +9,7 @@
 #include "jaimini/JaiminiSystem.h"
 #include "pages/common/PageLine.h"
 #include "texts/PageStyle.h"
+#include "texts/PageTexts.h"
 #include "texts/ui/PageStyleSetters.h"
 
 namespace {
@@ -46,6 +47,7 @@ frmJaimini1::frmJaimini1(QWidget* parent) : JaiminiPage("frmJaimini1", parent) {
   Step("SetColours", [this] { SetColours(); });
   Step("FillCaptions", [this] { FillCaptions(); });
   Step("FillValues", [this] { FillValues(); });
+  Step("ShowSunNote", [this] { ShowSunNote(); });
 }
 
 void frmJaimini1::Layout() {
@@ -72,6 +74,8 @@ void frmJaimini1::Layout() {
     Values[row]->setObjectName(name + u'V');
     Values[row]->setText(QStringLiteral("Aries"));
   }
+  lblSunNote = AddLabel(QStringLiteral("lblSunNote"), QRect(kLeft, table.bottom + 120, kWidth, 600));
+  lblSunNote->setWordWrap(true);
 }
 
 void frmJaimini1::SetFontsAndHeadings() {
@@ -134,4 +138,10 @@ void frmJaimini1::FillValues() {
       [&] { return j.SphutaYogaLagnaSign(); },
   };
   for (int row = 0; row < kRows; ++row) Values[row]->setText(chart.ConvertRashi(signs.at(static_cast<std::size_t>(row))()));
+}
+
+// The hora and ghatika lagnas count the time from sunrise.
+void frmJaimini1::ShowSunNote() {
+  Functions2::SetSmallFont(lblSunNote, Style());
+  lblSunNote->setText(Functions2::SunHorizonNote(Chart()));
 }

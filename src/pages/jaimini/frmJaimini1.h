@@ -24,6 +24,7 @@ class frmJaimini1 : public JaiminiPage {
   // The separators: 0 in the head band, 1..28 on the rows.
   QList<QLabel*> lblCol;
   Table table;  // Shape1 ground, Shape2 band
+  QLabel* lblSunNote;  // under the table: a date without sunrise or sunset
 
   // The text key of row 0..27 (CNVT category "JaiminiLagnas").
   static const char* RowKey(int row);
@@ -34,4 +35,5 @@ class frmJaimini1 : public JaiminiPage {
   void SetColours();
   void FillCaptions();
   void FillValues();
+  void ShowSunNote();
 };
