@@ -47,6 +47,23 @@ inline const ReportBirth kTromsoWinter{"Odd Hansen", 21, 12, 1990, 3, 15, 69, 39
 inline const ReportBirth kMcMurdo{"Ross Walker", 21, 12, 2000, 9, 0, 77, 51, "S", 166, 40, "E", "12", "McMurdo",
                                   "Antarctica"};
 
+// The polar births with the first words of the note that a page counting from sunrise writes
+// under its tables, and Chicago, whose Sun rises and sets and whose pages write none.
+struct SunNoteCase {
+  const ReportBirth& birth;
+  const char* note;
+};
+inline const SunNoteCase kSunNoteCases[] = {{kTromsoSummer, "The Sun does not set"},
+                                            {kTromsoWinter, "The Sun does not rise"},
+                                            {kMcMurdo, "The Sun does not set"},
+                                            {kChicago, nullptr}};
+
+// True when a page's note is the case's: its first words and the day it reckons, or nothing.
+inline bool SunNoteAsExpected(const QString& text, const SunNoteCase& c) {
+  if (!c.note) return text.isEmpty();
+  return text.startsWith(QLatin1String(c.note)) && text.contains(QLatin1String("6:00 to 18:00 local mean time"));
+}
+
 // A chart of the birth, calculated, reading the given text and main databases.
 inline std::shared_ptr<clsPlanets> CastReportBirth(const ReportBirth& b, SettingsStore& settings,
                                                    MessageSink& messages, const Database* texts, Database* main) {

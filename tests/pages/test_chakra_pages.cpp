@@ -413,20 +413,14 @@ TEST_F(ChakraPages, UpagrahaSudarshanAndSadeSatiPagesForThreeBirths) {
 }
 
 TEST_F(ChakraPages, PolarUpagrahasAndAvasthasFillAndThePageSaysWhy) {
-  const struct {
-    const ReportBirth& birth;
-    const char* note;
-  } cases[] = {{kTromsoSummer, "The Sun does not set"}, {kTromsoWinter, "The Sun does not rise"},
-               {kMcMurdo, "The Sun does not set"}, {kChicago, nullptr}};
-  for (const auto& c : cases) {
+  for (const SunNoteCase& c : kSunNoteCases) {
     Cast(c.birth);
     frmUpagraha upagrahas;
     frmKaraka karaka;
     for (size_t k = 0; k < 16; ++k) EXPECT_FALSE(upagrahas.lblDDegree[k]->text().isEmpty()) << c.birth.name << k;
     EXPECT_FALSE(karaka.lblAva12[0]->text().isEmpty()) << c.birth.name;
     for (const QLabel* note : {upagrahas.lblSunNote, karaka.lblSunNote}) {
-      EXPECT_EQ(note->text().startsWith(QLatin1String(c.note ? c.note : "-")), c.note != nullptr) << c.birth.name;
-      EXPECT_EQ(note->text().isEmpty(), c.note == nullptr) << c.birth.name;
+      EXPECT_TRUE(SunNoteAsExpected(note->text(), c)) << c.birth.name << ": " << note->text().toStdString();
     }
     EXPECT_EQ(AnyNotFound(), 0) << c.birth.name;
   }

@@ -42,21 +42,15 @@ TEST_F(JaiminiPages, TopicsBuildTheirOwnPages) {
 // The hora and ghatika lagnas count from sunrise: where the Sun neither rises nor sets they
 // still fill, and the page says which day it reckons.
 TEST_F(JaiminiPages, PolarLagnasFillAndThePageSaysWhy) {
-  const struct {
-    const ReportBirth& birth;
-    const char* note;
-  } cases[] = {{kTromsoSummer, "The Sun does not set"}, {kTromsoWinter, "The Sun does not rise"},
-               {kMcMurdo, "The Sun does not set"}, {kChicago, nullptr}};
-  for (const auto& c : cases) {
+  for (const SunNoteCase& c : kSunNoteCases) {
     state_.CurrentJaimini.reset();
     Cast(c.birth);
     frmJaimini1 lagnas;
     for (int row = 0; row < frmJaimini1::kRows; ++row) {
       EXPECT_FALSE(lagnas.Values[row]->text().isEmpty()) << c.birth.name << " row " << row;
     }
-    EXPECT_EQ(lagnas.lblSunNote->text().startsWith(QLatin1String(c.note ? c.note : "-")), c.note != nullptr)
-        << c.birth.name;
-    EXPECT_EQ(lagnas.lblSunNote->text().isEmpty(), c.note == nullptr) << c.birth.name;
+    EXPECT_TRUE(SunNoteAsExpected(lagnas.lblSunNote->text(), c))
+        << c.birth.name << ": " << lagnas.lblSunNote->text().toStdString();
     EXPECT_EQ(AnyNotFound(), 0) << c.birth.name;
   }
 }

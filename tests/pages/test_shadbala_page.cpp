@@ -60,12 +60,7 @@ TEST_F(ShadbalaPage, ThreeChartsFillEveryCellAndRankByTheirTotals) {
 }
 
 TEST_F(ShadbalaPage, BeyondThePolarCirclesEveryCellFillsAndThePageSaysWhy) {
-  const struct {
-    const NamedBirth& birth;
-    const char* note;
-  } cases[] = {{kTromsoSummer, "The Sun does not set"}, {kTromsoWinter, "The Sun does not rise"},
-               {kMcMurdo, "The Sun does not set"}, {kNewDelhi, nullptr}};
-  for (const auto& c : cases) {
+  for (const SunNoteCase& c : kSunNoteCases) {
     Cast(c.birth);
     frmShadbala page;
     for (int column = 0; column < 7; ++column) {
@@ -73,12 +68,8 @@ TEST_F(ShadbalaPage, BeyondThePolarCirclesEveryCellFillsAndThePageSaysWhy) {
         EXPECT_FALSE(page.Cell(row, column)->text().isEmpty()) << c.birth.name << " row " << row;
       }
     }
-    if (c.note) {
-      EXPECT_TRUE(page.lblSunNote->text().startsWith(QLatin1String(c.note))) << page.lblSunNote->text().toStdString();
-      EXPECT_TRUE(page.lblSunNote->text().contains(QLatin1String("6:00 to 18:00 local mean time")));
-    } else {
-      EXPECT_TRUE(page.lblSunNote->text().isEmpty());
-    }
+    EXPECT_TRUE(SunNoteAsExpected(page.lblSunNote->text(), c))
+        << c.birth.name << ": " << page.lblSunNote->text().toStdString();
   }
 }
 
