@@ -652,15 +652,12 @@ void frmEditLongLat::cmdDelete_Click() {
                            {city, country});
     }
     if (!row) return;
-    // One click must not take a place out of the atlas: the question names it, and No, the
-    // answer that keeps it, is the default.
-    const MessageSink::Choice answer =
-        messages_.Show({QStringLiteral("Delete City"),
-                        QStringLiteral("Delete %1, %2 from the list of cities?\nPersons already saved keep their "
-                                       "coordinates.")
-                            .arg(city, country),
-                        MessageSink::Icon::Question, MessageSink::Buttons::YesNo});
-    if (answer != MessageSink::Choice::Yes) return;
+    if (!ConfirmDelete(QStringLiteral("Delete City"),
+                       QStringLiteral("Delete %1, %2 from the list of cities?\nPersons already saved keep their "
+                                      "coordinates.")
+                           .arg(city, country))) {
+      return;
+    }
     BusyPointer busy;
     const int index = std::max(cmbCityList->currentIndex(), 0);
     db_.Execute(QStringLiteral("DELETE FROM City WHERE rowid = ?"), {*row});
@@ -671,6 +668,13 @@ void frmEditLongLat::cmdDelete_Click() {
     ReportWriteFailure(QStringLiteral("The city could not be deleted."), error);
     FillCityList();
   }
+}
+
+// One click must not take a place out of the atlas: the question names it, and No, the answer
+// that keeps it, is the default.
+bool frmEditLongLat::ConfirmDelete(const QString& title, const QString& question) {
+  return messages_.Show({title, question, MessageSink::Icon::Question, MessageSink::Buttons::YesNo}) ==
+         MessageSink::Choice::Yes;
 }
 
 // ---- Country commands ----
@@ -743,11 +747,20 @@ void frmEditLongLat::cmdCSave_Click() {
 }
 
 void frmEditLongLat::cmdCDel_Click() {
-  BusyPointer busy;
+  const QString country = cboCNTRY->currentText().trimmed();
   try {
-    const std::optional<QVariant> row = db_.FirstValue(
-        QStringLiteral("SELECT rowid FROM Country WHERE Name = ? ORDER BY rowid LIMIT 1"), {cboCNTRY->currentText().trimmed()});
+    std::optional<QVariant> row;
+    {
+      BusyPointer busy;
+      row = db_.FirstValue(QStringLiteral("SELECT rowid FROM Country WHERE Name = ? ORDER BY rowid LIMIT 1"), {country});
+    }
     if (!row) return;
+    if (!ConfirmDelete(QStringLiteral("Delete Country"),
+                       QStringLiteral("Delete %1 from the list of countries?\nIts cities stay in the list of cities.")
+                           .arg(country))) {
+      return;
+    }
+    BusyPointer busy;
     const int index = std::max(cboCNTRY->currentIndex(), 0);
     // The cities of the country keep their rows.
     db_.Execute(QStringLiteral("DELETE FROM Country WHERE rowid = ?"), {*row});

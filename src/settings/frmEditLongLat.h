@@ -143,6 +143,8 @@ class frmEditLongLat : public QDialog {
   void SetCountryMode(EditMode mode);
   // Shows the refusal and puts the focus on the field.
   void Refuse(QWidget* field, const QString& title, const QString& text);
+  // Asks before a place goes; true only for Yes.
+  bool ConfirmDelete(const QString& title, const QString& question);
   void ReportWriteFailure(const QString& what, const std::exception& error);
   std::optional<qint64> KeyOf(const QComboBox* list, int index) const;
 

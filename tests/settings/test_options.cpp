@@ -369,8 +369,19 @@ TEST_F(OptionsTest, CountriesAreAddedChangedAndDeletedWithoutTouchingCities) {
     EXPECT_EQ(form->cboCNTRY->currentText(), QString::fromLatin1(c.name));
   }
 
-  // Delete keeps the country's cities.
+  // Delete asks first, naming the country; No, the default, keeps it.
   form->cboCNTRY->setEditText(QStringLiteral("Italy"));
+  messages_.shown.clear();
+  form->cmdCDel->click();
+  ASSERT_EQ(messages_.shown.size(), 1);
+  EXPECT_EQ(messages_.shown[0].title, QStringLiteral("Delete Country"));
+  EXPECT_TRUE(messages_.shown[0].text.startsWith(QStringLiteral("Delete Italy from the list of countries?")))
+      << messages_.shown[0].text.toStdString();
+  EXPECT_EQ(MessageSink::DefaultChoice(messages_.shown[0].buttons), MessageSink::Choice::No);
+  EXPECT_TRUE(Countries().join(u',').contains(QStringLiteral("Italy|")));
+
+  // Yes deletes it and keeps the country's cities.
+  messages_.answers = {MessageSink::Choice::Yes};
   form->cmdCDel->click();
   EXPECT_FALSE(Countries().join(u',').contains(QStringLiteral("Italy|")));
   EXPECT_EQ(Cities()[1].Country, QStringLiteral("Italy"));
