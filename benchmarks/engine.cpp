@@ -100,6 +100,10 @@ class CallRecorder : public Ephemeris {
     return real_.Ayanamsha(et);
   }
   QString BodyName(int body) const override { return real_.BodyName(body); }
+  std::optional<double> SunHorizonCrossing(double jd, double latitude, double longitude, bool setting) const override {
+    calls.push_back([=, this] { return real_.SunHorizonCrossing(jd, latitude, longitude, setting).value_or(0.0); });
+    return real_.SunHorizonCrossing(jd, latitude, longitude, setting);
+  }
 
  private:
   SwissEphemeris real_;

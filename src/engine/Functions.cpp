@@ -170,24 +170,8 @@ std::unique_ptr<Database> OpenLanguageDatabase(const QString& languageFolder, Me
   return std::make_unique<Database>(Database::Open(path));
 }
 
-namespace {
+QString FindSunRise(const clsPlanets& chart, int days) { return chart.SunHorizonClock(false, days); }
 
-// The clock time at which the Lagna reaches the Sun (or the point opposite) near a start
-// time on the chart's date moved by some days. The Sun is held where it stands at the start.
-QString SunHorizonTime(const clsPlanets& chart, int days, int hour, int minutes, bool opposite) {
-  const std::unique_ptr<clsPlanets> work = chart.MakeWorkChart();
-  chart.CopySettingTo(*work);
-  clsPerson& record = work->Person();
-  record.setHour(hour);
-  record.setMinutes(minutes);
-  if (days != 0) record.AddDays(days);
-  return work->SunHorizonClock(opposite);
-}
-
-}  // namespace
-
-QString FindSunRise(const clsPlanets& chart, int days) { return SunHorizonTime(chart, days, 3, 30, false); }
-
-QString FindSunSet(const clsPlanets& chart, int days) { return SunHorizonTime(chart, days, 15, 30, true); }
+QString FindSunSet(const clsPlanets& chart, int days) { return chart.SunHorizonClock(true, days); }
 
 }  // namespace Functions

@@ -88,15 +88,15 @@ double DegToDec(int d, int m, int s);
 // not open throws DatabaseError.
 std::unique_ptr<Database> OpenLanguageDatabase(const QString& languageFolder, MessageSink& messages);
 
-// Sunrise and sunset (searched on work charts; the chart is only read)
+// Sunrise and sunset (the chart is only read)
 // The sunrise of the chart's zone date plus `days` days (-1 the day before, +1 the day
-// after): the clock time at which the Lagna reaches the Sun, searched from 03:30 of that
-// date with the Sun of 03:30, as "hh.mm".
+// after): the clock time at which the centre of the Sun, on the ecliptic, rises above the
+// horizon without refraction, as "hh.mm" (clsPlanets::SunHorizonClock).
 QString FindSunRise(const clsPlanets& chart, int days);
-// The sunset of that date: the Lagna reaching the point opposite the Sun, searched from
-// 15:30 with the Sun of 15:30, as "hh.mm".
-// On a date without sunrise or sunset (the polar day or night) both give the clock times
-// of 6:00 and 18:00 local mean time instead (clsPlanets::SunRisesAndSets).
+// The sunset of that date: the first setting after that sunrise, as "hh.mm".
+// On a date where the Sun does not rise and then set (the polar day or night and the dates
+// at their edges) both give the clock times of 6:00 and 18:00 local mean time instead
+// (clsPlanets::SunPathOfDate).
 QString FindSunSet(const clsPlanets& chart, int days);
 
 }  // namespace Functions

@@ -297,37 +297,52 @@ class clsPlanets {
 
   // Time of day (engine/planets_timeofday.cpp). Clock times are the zone times of the
   // chart's place in hours.minutes (6.05 is 6:05); lengths are decimal hours (6.0833).
-  // Sunrise is the moment the Lagna reaches the Sun, sunset the moment it reaches the point
-  // opposite, both searched on work charts (clsGochara). Sunrise, sunset and the night's
-  // length are kept until the chart is calculated again or UpagrahaMode is set.
+  // Sunrise is the moment the centre of the Sun, taken on the ecliptic at its longitude of
+  // that moment, rises above the horizon without refraction (the moment the Lagna reaches
+  // the Sun), sunset the moment it sets (the Lagna reaches the point opposite): the first
+  // rising on the record's zone date and the first setting after it, as the ephemeris gives
+  // them. The clock times are rounded to the minute once, from the exact moments. Sunrise,
+  // sunset and the night's length are kept until the chart is calculated again or
+  // UpagrahaMode is set.
 
   // A new chart on this chart's settings, messages, ephemeris and text database, its record
   // empty: the work charts of the searches are made with it.
   std::unique_ptr<clsPlanets> MakeWorkChart() const;
   // The same over another ephemeris, which must outlive the work chart.
   std::unique_ptr<clsPlanets> MakeWorkChart(const Ephemeris& ephemeris) const;
-  // The sunrise of the chart's date, searched from 03:30 with the Sun of 03:30.
+  // The sunrise and sunset of the chart's date, as clock times.
   double SunRiseTime() const;
-  // The sunset, searched from the chart's own moment with the Sun of that moment.
   double SunSetTime() const;
-  // Where the Sun neither rises nor sets on a date (the polar day and the polar night), that
-  // date's day is reckoned from 6:00 to 18:00 local mean time at the place: SunRiseTime,
-  // SunSetTime and Functions::FindSunRise and FindSunSet give those two clock times, and
-  // everything counted from sunrise (the horas, the thirds of day and night, the day or
-  // night of birth, the weekday that begins at sunrise) follows them.
-  // Whether the Sun's point of the ecliptic meets the horizon on the record's date or stays
-  // above it (the polar day) or below it (the polar night) all day, judged by its
-  // declination at noon of that date.
-  enum class SunPath { RisesAndSets, AboveAllDay, BelowAllDay };
+  // The same unrounded: decimal hours of the zone clock of the chart's date.
+  double SunRiseHours() const;
+  double SunSetHours() const;
+  // Where the Sun's centre does not rise and then set within a date (the polar day, the
+  // polar night, and the few dates around them on which the Sun's day begins before midnight
+  // or ends after it), that date's day is reckoned from 6:00 to 18:00 local mean time at the
+  // place: SunRiseTime, SunSetTime and Functions::FindSunRise and FindSunSet give those two
+  // clock times, and everything counted from sunrise (the horas, the thirds of day and night,
+  // the day or night of birth, the weekday that begins at sunrise) follows them.
+  // RisesAndSets: the Sun's centre rises and then sets within the date. AboveAllDay and
+  // BelowAllDay: it does not cross the horizon on the date at all. DayNotWithinDate: it
+  // crosses the horizon on the date, but not by rising and then setting before midnight.
+  enum class SunPath { RisesAndSets, AboveAllDay, BelowAllDay, DayNotWithinDate };
   SunPath SunPathOfDate() const;
   bool SunRisesAndSets() const { return SunPathOfDate() == SunPath::RisesAndSets; }
+  // The day of the record's zone date moved by some days (-1 the day before): how the Sun
+  // goes, and its rising and setting in decimal hours of that date's zone clock, or 6:00
+  // and 18:00 local mean time where it does not rise and then set within the date.
+  struct SunDay {
+    SunPath path = SunPath::RisesAndSets;
+    double rise = 0;
+    double set = 0;
+  };
+  SunDay SunDayOfDate(int days = 0) const;
   // The zone time (hh.mm, the clock the sunrise searches report) at which local mean time at
   // the record's place reads `hours`.
   QString ClockOfMeanSolarHour(double hours) const;
-  // The sunrise (or with `setting` the sunset) searched from the record's moment with the
-  // Sun of that moment: the zone time (hh.mm) at which the Lagna reaches the Sun (or the
-  // point opposite). On a date without either, the hours of the polar rule above.
-  QString SunHorizonClock(bool setting) const;
+  // The sunrise (or with `setting` the sunset) of the record's date moved by some days, as
+  // the clock time "hh.mm".
+  QString SunHorizonClock(bool setting, int days = 0) const;
   // Born strictly between sunrise and sunset.
   bool DayBirth() const;
   // The Sun stands above the horizon: the Lagna lies strictly inside the half circle (and
@@ -853,14 +868,11 @@ class clsPlanets {
   mutable std::optional<double> sunSet_;
   mutable std::optional<double> nightLength_;
   mutable std::optional<double> previousSunSet_;  // the evening before the chart's date
-  // The birth time in hours.minutes, from the zone time of the chart.
-  double BirthClock() const;
+  // The unrounded sunrise and sunset (decimal hours) and the day they come from.
+  mutable std::optional<double> riseHours_;
+  mutable std::optional<double> setHours_;
+  mutable std::optional<SunDay> sunDay_;
   double PreviousSunSet() const;
-  // The zone clock hours, on the record's date, at which the Sun's point of the ecliptic
-  // crosses the horizon, rising or setting, worked out from its hour angle: for the rare
-  // search that does not arrive, far inside the polar circles where the Lagna runs through
-  // some signs in minutes.
-  double SunCrossingHours(bool setting) const;
   // Forgets sunrise, sunset and the night's length.
   void ForgetTimeOfDay() const;
   // Forgets everything a new calculation makes stale: the time of day and the upagrahas.

@@ -267,6 +267,8 @@ void clsPlanets::CastFromPositions(const ChartPositions& given) {
   FillVargaTable();
   sunRise_ = given.sunrise;
   sunSet_ = given.sunset;
+  if (given.sunrise) riseHours_ = MinToDec(*given.sunrise);
+  if (given.sunset) setHours_ = MinToDec(*given.sunset);
   if (given.gulika) upagrahas_[16] = Functions::WrapLongitude(*given.gulika);
 }
 

@@ -2,12 +2,22 @@
 // The day of birth: sunrise and sunset at the birth place, the lengths of day and night,
 // and the horas, chogadiyas, Rahu Kaal and eighths of the day.
 //
-// The polar day and the polar night: where the Sun neither rises nor sets on a date, that
-// date's day is reckoned from 6:00 to 18:00 local mean time at the place, as if the Sun
-// rose at 6:00 and set at 18:00 by the mean Sun of the place's own meridian. Every
-// reckoning that needs a sunrise or a sunset (the horas, the Kaala bala, the day or night
-// of birth, the weekday that begins at sunrise, the ghatikas, the Muhurtha) takes these two
-// times, and the pages say in words that the Sun does not rise or set there.
+// Sunrise and sunset are the ephemeris' own crossings of the horizon by the centre of the
+// Sun, taken on the ecliptic, without refraction: the moments the Lagna meets the Sun and
+// the point opposite it. A date's day runs from the Sun's first rising on that zone date to
+// its first setting after it.
+//
+// Where the Sun's centre does not rise and then set within a date, that date's day is
+// reckoned from 6:00 to 18:00 local mean time at the place, as if the mean Sun of the
+// place's own meridian rose at 6:00 and set at 18:00. That is the polar day and the polar
+// night, when the Sun does not cross the horizon at all, and also the few dates at their
+// edges on which it crosses but its day does not fit between midnight and midnight: it sets
+// without having risen that date, rises and does not set again before midnight, or sets
+// just after midnight and rises again. One rule for all of them keeps every day of the clock
+// a day that begins before it ends. Every reckoning that needs a sunrise or a sunset (the
+// horas, the Kaala bala, the day or night of birth, the weekday that begins at sunrise, the
+// ghatikas, the upagrahas, the Muhurtha) takes these two times, and the pages say in words
+// that the Sun's centre does not rise and set there that day.
 #include <algorithm>
 #include <cmath>
 
@@ -30,11 +40,12 @@ const char* const kChogadiyaHead[7] = {"Udveg", "Chara", "Laabh", "Amrit", "Kaal
 bool IsWeekday(int weekday) { return weekday >= 1 && weekday <= 7; }
 
 constexpr double kRadian = 3.14159265358979323846 / 180.0;
-// Minutes of the clock between where a sunrise search that did not arrive ended and the
-// Sun's crossing of the horizon beyond which the search is taken to have missed.
-constexpr double kSearchMiss = 5.0;
-// The latitude of the polar circles, 90 degrees less the obliquity, near enough for them all.
-constexpr double kPolarCircle = 66.56;
+
+// Hours brought into [0, 24).
+double DayHours(double hours) {
+  const double h = std::fmod(hours, 24.0);
+  return h < 0 ? h + 24.0 : h;
+}
 
 // A searched clock time ("hh.mm") as the number the members keep.
 double ClockNumber(const QString& text) { return Numeric::NumberFromText(text); }
@@ -74,6 +85,9 @@ void clsPlanets::ForgetTimeOfDay() const {
   sunSet_.reset();
   nightLength_.reset();
   previousSunSet_.reset();
+  riseHours_.reset();
+  setHours_.reset();
+  sunDay_.reset();
 }
 
 void clsPlanets::ForgetTimeAndUpagrahas() const {
@@ -81,85 +95,84 @@ void clsPlanets::ForgetTimeAndUpagrahas() const {
   for (auto& value : upagrahas_) value.reset();
 }
 
+double clsPlanets::SunRiseHours() const {
+  if (!riseHours_) {
+    if (!sunDay_) sunDay_ = SunDayOfDate(0);
+    riseHours_ = sunDay_->rise;
+  }
+  return *riseHours_;
+}
+
+double clsPlanets::SunSetHours() const {
+  if (!setHours_) {
+    if (!sunDay_) sunDay_ = SunDayOfDate(0);
+    setHours_ = sunDay_->set;
+  }
+  return *setHours_;
+}
+
 double clsPlanets::SunRiseTime() const {
-  if (!sunRise_) sunRise_ = ClockNumber(Functions::FindSunRise(*this, 0));
+  if (!sunRise_) sunRise_ = ClockNumber(ClockText(SunRiseHours()));
   return *sunRise_;
 }
 
+double clsPlanets::SunSetTime() const {
+  if (!sunSet_) sunSet_ = ClockNumber(ClockText(SunSetHours()));
+  return *sunSet_;
+}
+
 clsPlanets::SunPath clsPlanets::SunPathOfDate() const {
-  clsPerson noon;
-  CopyRecordTo(noon);
-  noon.setHour(12);
-  noon.setMinutes(0);
-  const Moments moments = TimeOf(noon);
-  const double declination = std::asin(std::sin(ObliquityAt(Centuries(moments.ut)) * kRadian) *
-                                       std::sin(TropicalAt(1, moments.ut, moments.ut.Hours()) * kRadian)) /
-                             kRadian;
-  // The point of the ecliptic meets the horizon only while its declination is less than the
-  // colatitude: beyond that it circles above the pole, or never comes up.
+  if (!sunDay_) sunDay_ = SunDayOfDate(0);
+  return sunDay_->path;
+}
+
+clsPlanets::SunDay clsPlanets::SunDayOfDate(int days) const {
+  clsPerson date;
+  CopyRecordTo(date);
+  if (days != 0) date.AddDays(days);
+  const double zone = NumberField("GMTDIFF", person_.GMTDIFF());
   const double latitude = NorthLatitude();
-  if (std::fabs(declination) + std::fabs(latitude) < 90.0) return SunPath::RisesAndSets;
-  return (declination > 0) == (latitude > 0) ? SunPath::AboveAllDay : SunPath::BelowAllDay;
+  const double longitude = EastLongitude();
+  const double midnight = ephemeris_.JulianDay(date.YearValue(), date.MonthValue(), date.DayValue(), 0.0) - zone / 24.0;
+  const double nextMidnight = midnight + 1.0;
+  const auto onTheDate = [&](const std::optional<double>& moment) { return moment && *moment < nextMidnight; };
+  const std::optional<double> rise = ephemeris_.SunHorizonCrossing(midnight, latitude, longitude, false);
+  SunDay day;
+  if (onTheDate(rise)) {
+    const std::optional<double> set = ephemeris_.SunHorizonCrossing(*rise, latitude, longitude, true);
+    if (onTheDate(set)) {
+      day.rise = (*rise - midnight) * 24.0;
+      day.set = (*set - midnight) * 24.0;
+      return day;
+    }
+    day.path = SunPath::DayNotWithinDate;
+  } else if (onTheDate(ephemeris_.SunHorizonCrossing(midnight, latitude, longitude, true))) {
+    day.path = SunPath::DayNotWithinDate;
+  } else {
+    // No crossing all day: up in the summer of the place's hemisphere, down in its winter,
+    // by the Sun's declination at noon.
+    date.setHour(12);
+    date.setMinutes(0);
+    const Moments moments = TimeOf(date);
+    const double declination = std::sin(ObliquityAt(Centuries(moments.ut)) * kRadian) *
+                               std::sin(TropicalAt(1, moments.ut, moments.ut.Hours()) * kRadian);
+    day.path = (declination > 0) == (latitude > 0) ? SunPath::AboveAllDay : SunPath::BelowAllDay;
+  }
+  // Local mean time runs ahead of Greenwich by the east longitude, the zone clock by the
+  // zone difference.
+  day.rise = DayHours(6.0 - longitude / 15.0 + zone);
+  day.set = DayHours(18.0 - longitude / 15.0 + zone);
+  return day;
 }
 
 QString clsPlanets::ClockOfMeanSolarHour(double hours) const {
-  // Local mean time runs ahead of Greenwich by the east longitude, the zone clock by the
-  // zone difference.
   return ClockText(hours - EastLongitude() / 15.0 + NumberField("GMTDIFF", person_.GMTDIFF()));
 }
 
-QString clsPlanets::SunHorizonClock(bool setting) const {
-  if (!SunRisesAndSets()) return ClockOfMeanSolarHour(setting ? 18.0 : 6.0);
-  const double sun = LongitudeOfRecord(1);
-  const double wanted = setting ? Functions::WrapDegrees(sun + 180.0) : sun;
-  clsGochara search;
-  const QString reached = search.Moment(0, wanted, 9.0, *this).GetBirthTime();
-  // Inside the polar circles a search that ended far off lost the Sun where the Lagna races
-  // through a sign in minutes, or crawls near the north or south point; one that stopped just
-  // short of its 9 arc-minutes is a minute or two off and stands. Elsewhere the search stands.
-  if (std::fabs(NorthLatitude()) < kPolarCircle) return reached;
-  if (std::fabs(Functions::ShortArc(search.GoPlanets->LongitudeOfRecord(0) - wanted)) * 60.0 <= 9.0) return reached;
-  const QString crossing = ClockText(SunCrossingHours(setting));
-  const double hours = MinToDec(ClockNumber(reached)) - MinToDec(ClockNumber(crossing));
-  const double gap = std::fabs(std::remainder(60.0 * hours, 1440.0));
-  return gap <= kSearchMiss ? reached : crossing;
-}
-
-double clsPlanets::SunCrossingHours(bool setting) const {
-  clsPerson start;
-  CopyRecordTo(start);
-  start.setHour(0);
-  start.setMinutes(0);
-  start.setseconds(0);
-  const double latitude = NorthLatitude() * kRadian;
-  // From local noon, where the Sun culminates, back or on by its half day arc, until the
-  // moment settles.
-  double minutes = (12.0 - EastLongitude() / 15.0 + NumberField("GMTDIFF", person_.GMTDIFF())) * 60.0;
-  for (int pass = 0; pass < 4; ++pass) {
-    clsPerson at = start;
-    at.AddMinutes(minutes);
-    const Moments moments = TimeOf(at);
-    const double sun = TropicalAt(1, moments.ut, moments.ut.Hours()) * kRadian;
-    const double obliquity = ObliquityAt(Centuries(moments.ut)) * kRadian;
-    const double rightAscension = std::atan2(std::sin(sun) * std::cos(obliquity), std::cos(sun)) / kRadian;
-    const double declination = std::asin(std::sin(obliquity) * std::sin(sun));
-    const double halfArc =
-        std::acos(std::clamp(-std::tan(latitude) * std::tan(declination), -1.0, 1.0)) / kRadian;
-    const double target = rightAscension + (setting ? halfArc : -halfArc);
-    const double gap = std::remainder(target - 15.0 * LocalSiderealTime(moments.ut), 360.0);
-    // Sidereal degrees to minutes of the clock.
-    minutes += gap * 4.0 / 1.0027379093;
-  }
-  return minutes / 60.0;
-}
-
-double clsPlanets::SunSetTime() const {
-  if (!sunSet_) {
-    const std::unique_ptr<clsPlanets> work = MakeWorkChart();
-    CopySettingTo(*work);
-    sunSet_ = ClockNumber(work->SunHorizonClock(true));
-  }
-  return *sunSet_;
+QString clsPlanets::SunHorizonClock(bool setting, int days) const {
+  if (days == 0) return ClockText(setting ? SunSetHours() : SunRiseHours());
+  const SunDay day = SunDayOfDate(days);
+  return ClockText(setting ? day.set : day.rise);
 }
 
 double clsPlanets::PreviousSunSet() const {
@@ -167,12 +180,11 @@ double clsPlanets::PreviousSunSet() const {
   return *previousSunSet_;
 }
 
-double clsPlanets::BirthClock() const {
-  const ChartMoment zone = ChartZoneTime();
-  return ClockNumber(Functions::PadTwoDigits(zone.hour) + u'.' + Functions::PadTwoDigits(zone.minutes));
+bool clsPlanets::DayBirth() const {
+  // On the exact moments: a birth in the minute of sunrise is by day once the Sun is up.
+  const double birth = ChartZoneTime().Hours();
+  return SunRiseHours() < birth && birth < SunSetHours();
 }
-
-bool clsPlanets::DayBirth() const { return DayDivisions::IsDaytime(BirthClock(), SunRiseTime(), SunSetTime()); }
 
 bool clsPlanets::CheckIfDay() const {
   const double sun = LysPlnt(1);

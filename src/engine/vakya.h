@@ -74,7 +74,10 @@ class clsVakya {
   // outside 0..24 hours, or a place where the rising times stop making sense, gives the
   // Lagna of a walk that found no sign: 0 tropical.
   double CalcLagan() const;
-  // Local hours of sunrise on the day of the stored Sun at the stored latitude.
+  // Local hours of sunrise on the day of the stored Sun at the stored latitude, by the
+  // tables' own rule. The Vakya Lagna counts from this sunrise and not from the ephemeris'
+  // crossing of the horizon, because at this moment its walk of rising times puts the Lagna
+  // exactly on the Vakya Sun, as a sunrise must.
   double SunriseHours() const;
   // The rising time of sign 1..12 at the stored latitude, in vighatikas (3600 to the day);
   // 0 for any other number.

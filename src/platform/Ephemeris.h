@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 #include <stdexcept>
 
 // The ephemeris has no position from its data files for a moment: the library failed, or
@@ -54,4 +55,12 @@ class Ephemeris {
   // Ayanamsha in degrees at a Julian day in ephemeris time.
   virtual double Ayanamsha(double julianDayET) const = 0;
   virtual QString BodyName(int body) const = 0;
+  // The first moment (Julian day, UT) after a Julian day (UT) at which the centre of the Sun,
+  // taken on the ecliptic at its longitude of that moment, rises above the horizon of a
+  // place (or, with `setting`, sets below it), without refraction: the moment the Lagna (or
+  // the point opposite it) reaches the Sun. Empty where the Sun stays above or below the
+  // horizon all the time the ephemeris looks ahead (about a day). Throws EphemerisError when
+  // the library fails.
+  virtual std::optional<double> SunHorizonCrossing(double julianDayUT, double latitude, double longitude,
+                                                   bool setting) const = 0;
 };

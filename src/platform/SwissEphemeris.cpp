@@ -64,3 +64,23 @@ QString SwissEphemeris::BodyName(int body) const {
   swe_get_planet_name(body, name);
   return QString::fromLatin1(name);
 }
+
+std::optional<double> SwissEphemeris::SunHorizonCrossing(double julianDayUT, double latitude, double longitude,
+                                                         bool setting) const {
+  // The Hindu rising: the disc's centre, no refraction, the Sun's ecliptic latitude set aside.
+  double where[3] = {longitude, latitude, 0.0};
+  double moment = 0;
+  char error[AS_MAXCH] = {0};
+  const int32 flags = beyond_ == BeyondTheFiles::Analytic ? SEFLG_MOSEPH : SEFLG_SWIEPH;
+  const int32 found = swe_rise_trans(julianDayUT, SE_SUN, nullptr, flags,
+                                     (setting ? SE_CALC_SET : SE_CALC_RISE) | SE_BIT_HINDU_RISING, where, 0.0, 0.0,
+                                     &moment, error);
+  // -2: the Sun is circumpolar for the span the library searches.
+  if (found == -2) return std::nullopt;
+  if (found < 0) {
+    throw EphemerisError(QStringLiteral("The Swiss Ephemeris found no rising or setting of the Sun: %1")
+                             .arg(QString::fromLatin1(error).trimmed())
+                             .toStdString());
+  }
+  return moment;
+}

@@ -23,6 +23,8 @@ class SwissEphemeris : public Ephemeris {
   void SetSiderealMode(int mode) const override;
   double Ayanamsha(double julianDayET) const override;
   QString BodyName(int body) const override;
+  std::optional<double> SunHorizonCrossing(double julianDayUT, double latitude, double longitude,
+                                           bool setting) const override;
 
  private:
   BeyondTheFiles beyond_;

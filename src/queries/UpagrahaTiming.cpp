@@ -46,13 +46,12 @@ double UpagrahaTiming::Moment(int n, bool day, int mode, int weekday, double sta
 }
 
 void UpagrahaTiming::PlaceRecord(clsPerson& record, double moment) {
-  if (moment >= 24.0) {
-    record.setHour(0);
-    record.setMinutes(0);
+  long seconds = std::lround(moment * 3600.0);
+  if (seconds >= 86400) {
     record.AddDays(1);
-    moment -= 24.0;
+    seconds -= 86400;
   }
-  const double hour = std::floor(moment);
-  record.setHour(hour);
-  record.setMinutes((moment - hour) * 60.0);
+  record.setHour(static_cast<int>(seconds / 3600));
+  record.setMinutes(static_cast<int>(seconds % 3600 / 60));
+  record.setseconds(static_cast<int>(seconds % 60));
 }

@@ -22,7 +22,7 @@ class UpagrahaTiming {
   // Mandi's ghatika of the day or night of a weekday.
   static int MandiGhatika(bool day, int weekday);
 
-  // Sets a record's time to a moment counted from the midnight that begins its date: the
-  // whole hours, and the minutes to the nearest; a moment of 24 or more is on the next date.
+  // Sets a record's time to a moment counted from the midnight that begins its date, to the
+  // nearest second; a moment of 24 hours or more is on the next date.
   static void PlaceRecord(clsPerson& record, double moment);
 };

@@ -106,23 +106,31 @@ double clsPlanets::DhwajaLongi() const {
 // ---- The Lagna at moments of the day or night ----
 
 clsPlanets::UpagrahaDay clsPlanets::DayOfUpagrahas() const {
+  // On the unrounded sunrise and sunset: a minute of the clock is a quarter of a degree of
+  // the Lagna.
   const int weekday = ChartZoneTime().Date().Weekday();
-  if (DayBirth()) return {true, weekday, MinToDec(SunRiseTime()), DayDuration(), 0};
+  const double rise = SunRiseHours();
+  const double set = SunSetHours();
+  if (DayBirth()) return {true, weekday, rise, set - rise, 0};
   // Before sunrise the night is the previous date's: it began at that evening's sunset, is
   // ruled by that weekday, and is counted from that date's midnight.
   if (ChartZoneTime().hour < 12) {
-    return {false, weekday == 1 ? 7 : weekday - 1, MinToDec(PreviousSunSet()), NightDuration(), -1};
+    const double evening = SunDayOfDate(-1).set;
+    return {false, weekday == 1 ? 7 : weekday - 1, evening, std::fabs(24.0 + rise - evening), -1};
   }
-  return {false, weekday, MinToDec(SunSetTime()), NightDuration(), 0};
+  return {false, weekday, set, std::fabs(24.0 + SunDayOfDate(1).rise - set), 0};
 }
 
 double clsPlanets::LagnaAt(double moment, int dateShift) const {
-  // The moment is on the clock of sunrise and sunset: zone time, no correction of its own.
+  // The moment is on the clock of sunrise and sunset: zone time, no correction of its own,
+  // cast to the second.
   const std::unique_ptr<clsPlanets> work = MakeWorkChart();
   CopySettingTo(*work);
+  work->setCastsToTheSecond(true);
   clsPerson& record = work->Person();
   record.setHour(0);
   record.setMinutes(0);
+  record.setseconds(0);
   if (dateShift != 0) record.AddDays(dateShift);
   UpagrahaTiming::PlaceRecord(record, moment);
   work->Calculate();

@@ -34,12 +34,15 @@ QString DirText(const QString& direction, clsPlanets& chart) {
 }
 
 QString SunHorizonNote(const clsPlanets& chart) {
-  const QString reckoning = QStringLiteral(" The day is reckoned from 6:00 to 18:00 local mean time.");
+  const QString reckoning = QStringLiteral(": the day is reckoned from 6:00 to 18:00 local mean time.");
   switch (chart.SunPathOfDate()) {
     case clsPlanets::SunPath::AboveAllDay:
-      return QStringLiteral("The Sun does not set on this date at this place (polar day).") + reckoning;
+      return QStringLiteral("The centre of the Sun stays above the horizon on this date at this place") + reckoning;
     case clsPlanets::SunPath::BelowAllDay:
-      return QStringLiteral("The Sun does not rise on this date at this place (polar night).") + reckoning;
+      return QStringLiteral("The centre of the Sun stays below the horizon on this date at this place") + reckoning;
+    case clsPlanets::SunPath::DayNotWithinDate:
+      return QStringLiteral("The centre of the Sun does not rise and then set within this date at this place") +
+             reckoning;
     case clsPlanets::SunPath::RisesAndSets: break;
   }
   return QString();

@@ -29,9 +29,10 @@ QString CountText(int count, const QString& one, const QString& many, clsPlanets
 // as the general text "Dir" followed by the letter.
 QString DirText(const QString& direction, clsPlanets& chart);
 
-// What a page that counts from sunrise says on a date without sunrise or sunset at the
-// birth place (the polar day or the polar night): that the Sun does not rise, or does not
-// set, and how the day is reckoned instead. Empty on any other date.
+// What a page that counts from sunrise says on a date whose day is reckoned by the 6:00 rule
+// at the birth place (clsPlanets::SunPathOfDate): that the centre of the Sun stays above or
+// below the horizon, or does not rise and then set within the date, and how the day is
+// reckoned instead. Empty on a date on which the Sun rises and then sets.
 QString SunHorizonNote(const clsPlanets& chart);
 
 }  // namespace Functions2

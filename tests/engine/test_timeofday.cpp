@@ -5,7 +5,10 @@
 #include <swephexp.h>
 
 #include <cmath>
+#include <deque>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/DayDivisions.h"
 #include "engine/Functions.h"
@@ -15,6 +18,7 @@
 #include "platform/OleDate.h"
 #include "platform/RecordingMessageSink.h"
 #include "support/ChartFixture.h"
+#include "support/EphemerisSunDay.h"
 
 namespace {
 
@@ -62,6 +66,23 @@ double Minutes(double hm) {
   return h * 60.0 + std::round((hm - h) * 100.0);
 }
 
+// The ephemeris' day of a date at a place, in minutes of the zone clock.
+EphemerisSunDay DayOfTheEphemeris(const Place& place, int day, int month, int year) {
+  const double zone = Numeric::NumberFromText(QString::fromLatin1(place.gmt));
+  const double east = (place.longDeg + place.longMT / 60.0) * (*place.ew == 'W' ? -1 : 1);
+  const double north = (place.latDeg + place.latMT / 60.0) * (*place.ns == 'S' ? -1 : 1);
+  EphemerisSunDay sky = SunDayOfTheEphemeris(north, east, zone, day, month, year);
+  sky.rise *= 60.0;
+  sky.set *= 60.0;
+  return sky;
+}
+
+// The clock of a searched time, in minutes, brought next to the ephemeris' minutes across
+// midnight.
+double MinutesNear(double hm, double reference) {
+  return reference + std::remainder(Minutes(hm) - reference, 1440.0);
+}
+
 TEST_F(RealCharts, SunriseAndSunsetAgreeWithTheEphemerisRisingTimes) {
   // Rising and setting of the Sun's centre without refraction, as the Swiss Ephemeris
   // gives them with the Hindu rising flag, turned into zone time.
@@ -78,8 +99,8 @@ TEST_F(RealCharts, SunriseAndSunsetAgreeWithTheEphemerisRisingTimes) {
   };
   for (const Case& c : cases) {
     auto chart = Cast(c.place, c.day, c.month, c.year, 16, 0);
-    EXPECT_NEAR(Minutes(chart->SunRiseTime()), Minutes(c.rise), 2.0) << c.day << "/" << c.month;
-    EXPECT_NEAR(Minutes(chart->SunSetTime()), Minutes(c.set), 2.0) << c.day << "/" << c.month;
+    EXPECT_NEAR(Minutes(chart->SunRiseTime()), Minutes(c.rise), 1.0) << c.day << "/" << c.month;
+    EXPECT_NEAR(Minutes(chart->SunSetTime()), Minutes(c.set), 1.0) << c.day << "/" << c.month;
   }
 }
 
@@ -197,39 +218,101 @@ TEST_F(RealCharts, ThePolarDayAndNightRunFromSixToEighteenMeanTime) {
 }
 
 TEST_F(RealCharts, TheSunRisesOnTheDatesTheEphemerisSeesItRise) {
-  // Every third day of a year at Tromso and McMurdo: whether the Sun's centre rises at all
-  // (no refraction, the Hindu rising of the ephemeris), and when it does, at its time. The
-  // days on which the ephemeris itself changes its answer are left out.
+  // Every third day of a year at Tromso and McMurdo, the edges of the polar day and night
+  // included: whether the Sun's centre rises and then sets within the date, and when.
   for (const Place& place : {kTromso, kMcMurdo}) {
-    const double zone = Numeric::NumberFromText(QString::fromLatin1(place.gmt));
-    double where[3] = {(place.longDeg + place.longMT / 60.0) * (*place.ew == 'W' ? -1 : 1),
-                       (place.latDeg + place.latMT / 60.0) * (*place.ns == 'S' ? -1 : 1), 0.0};
-    const double firstMidnight = swe_julday(2026, 1, 1, 0.0, SE_GREG_CAL) - zone / 24.0;
-    // The rise in the local day that begins at a midnight, as minutes of the zone clock.
-    const auto riseOn = [&](double midnight) -> std::optional<double> {
-      double rise = 0;
-      char error[AS_MAXCH];
-      const int found = swe_rise_trans(midnight, SE_SUN, nullptr, SEFLG_SWIEPH, SE_CALC_RISE | SE_BIT_HINDU_RISING,
-                                       where, 0, 0, &rise, error);
-      if (found != 0 || rise >= midnight + 1.0) return std::nullopt;
-      return (rise - midnight) * 1440.0;
-    };
     for (int day = 1; day < 365; day += 3) {
-      const double midnight = firstMidnight + day;
-      const std::optional<double> rise = riseOn(midnight);
-      if (rise.has_value() != riseOn(midnight - 1.0).has_value() ||
-          rise.has_value() != riseOn(midnight + 1.0).has_value()) {
-        continue;
-      }
       const OleDate date = OleDate::FromParts(2026, 1, 1).AddDays(day);
+      const EphemerisSunDay sky = DayOfTheEphemeris(place, date.Day(), date.Month(), date.Year());
       auto chart = Cast(place, date.Day(), date.Month(), date.Year(), 12, 0);
       SCOPED_TRACE(testing::Message() << place.latDeg << place.ns << " " << date.Day() << "/" << date.Month());
-      EXPECT_EQ(chart->SunRisesAndSets(), rise.has_value());
-      // Where the ecliptic lies low the Lagna climbs slowly: the search's 9 arc-minutes, on a
-      // Sun held where it stood at 03:30, are then up to ten minutes of the clock.
-      if (rise) {
-        EXPECT_NEAR(Minutes(chart->SunRiseTime()), *rise, 12.0);
+      EXPECT_EQ(chart->SunRisesAndSets(), !sky.rule);
+      EXPECT_NEAR(MinutesNear(chart->SunRiseTime(), sky.rise), sky.rise, 1.0);
+      EXPECT_NEAR(MinutesNear(chart->SunSetTime(), sky.set), sky.set, 1.0);
+    }
+  }
+}
+
+TEST_F(RealCharts, SunriseAndSunsetAreTheEphemerisCrossingsToTheMinuteAtEveryLatitude) {
+  // Latitudes from the equator to 69 degrees, the band from 66.0 up to the polar circle
+  // closely, both hemispheres, every month, over three centuries and many meridians.
+  struct Latitude {
+    int deg, mt;
+  };
+  const Latitude latitudes[] = {{0, 0},  {10, 30}, {23, 27}, {34, 0},  {45, 30}, {55, 0}, {62, 0},
+                                {65, 0}, {66, 0},  {66, 15}, {66, 30}, {66, 33}, {69, 0}};
+  struct Dated {
+    Place place;
+    int day, month, year;
+  };
+  std::vector<Dated> dates;
+  std::deque<std::string> zones;  // each place keeps a pointer to its zone's text
+  int i = 0;
+  for (const Latitude& lat : latitudes) {
+    for (const char* ns : {"N", "S"}) {
+      for (int month = 1; month <= 12; ++month, ++i) {
+        const int east = (i * 47) % 360 - 180;
+        // The zone of the meridian, now and then half an hour or a whole hour off it.
+        const double zone = std::round(east / 15.0) + (i % 5 == 0 ? 0.5 : i % 7 == 0 ? -1.0 : 0.0);
+        zones.push_back(QString::number(zone).toStdString());
+        const Place place{lat.deg, lat.mt, ns, std::abs(east), (i * 13) % 60, east < 0 ? "W" : "E",
+                          zones.back().c_str()};
+        dates.push_back({place, 8 + (i * 5) % 17, month, 1820 + (i * 37) % 560});
       }
+    }
+  }
+  // Rovaniemi, 66 30 N 25 44 E, in 2025: the dates a search once lost by hours, and the year's
+  // turns.
+  const Place rovaniemi{66, 30, "N", 25, 44, "E", "2"};
+  for (const auto& [day, month] : {std::pair{27, 8}, {10, 9}, {5, 11}, {21, 6}, {12, 6}, {3, 7}, {21, 12}, {20, 3}}) {
+    dates.push_back({rovaniemi, day, month, 2025});
+  }
+  int ruled = 0;
+  for (const Dated& d : dates) {
+    const EphemerisSunDay sky = DayOfTheEphemeris(d.place, d.day, d.month, d.year);
+    auto chart = Cast(d.place, d.day, d.month, d.year, 12, 0);
+    SCOPED_TRACE(testing::Message() << d.place.latDeg << " " << d.place.latMT << d.place.ns << " " << d.place.longDeg
+                                    << d.place.ew << " zone " << d.place.gmt << " " << d.day << "/" << d.month << "/"
+                                    << d.year);
+    EXPECT_EQ(chart->SunRisesAndSets(), !sky.rule);
+    ruled += sky.rule ? 1 : 0;
+    EXPECT_NEAR(MinutesNear(chart->SunRiseTime(), sky.rise), sky.rise, 1.0);
+    EXPECT_NEAR(MinutesNear(chart->SunSetTime(), sky.set), sky.set, 1.0);
+    EXPECT_NEAR(MinutesNear(Numeric::NumberFromText(Functions::FindSunRise(*chart, 0)), sky.rise), sky.rise, 1.0);
+    EXPECT_NEAR(MinutesNear(Numeric::NumberFromText(Functions::FindSunSet(*chart, 0)), sky.set), sky.set, 1.0);
+  }
+  // The table reaches the polar day and night.
+  EXPECT_GE(ruled, 4);
+}
+
+TEST_F(RealCharts, FromThePolarCirclesToThePolesAndAtTheEndsOfTheEphemerisEveryDayIsACrossingOrTheRule) {
+  // Every latitude the entry screen takes, up to the poles, on the first and last dates the
+  // ephemeris covers and at the equinoxes and solstices: the ephemeris' crossings or 6:00 and
+  // 18:00 local mean time, and a day that begins before it ends.
+  std::deque<Place> places;
+  for (const int deg : {70, 75, 80, 85, 89, 90}) {
+    for (const char* ns : {"N", "S"}) places.push_back({deg, deg == 89 ? 59 : 0, ns, 25, 44, "E", "2"});
+  }
+  places.push_back({0, 0, "N", 179, 59, "W", "-12"});
+  places.push_back({66, 33, "S", 179, 59, "E", "12"});
+  struct Date {
+    int day, month, year;
+  };
+  for (const Place& place : places) {
+    for (const Date& d : {Date{1, 1, 1800}, Date{20, 3, 2025}, Date{21, 6, 2025}, Date{23, 9, 2025}, Date{22, 12, 2025},
+                          Date{31, 12, 2399}}) {
+      SCOPED_TRACE(testing::Message() << place.latDeg << " " << place.latMT << place.ns << " " << place.longDeg
+                                      << place.ew << " " << d.day << "/" << d.month << "/" << d.year);
+      const EphemerisSunDay sky = DayOfTheEphemeris(place, d.day, d.month, d.year);
+      auto chart = Cast(place, d.day, d.month, d.year, 12, 0);
+      EXPECT_EQ(chart->SunRisesAndSets(), !sky.rule);
+      EXPECT_NEAR(MinutesNear(chart->SunRiseTime(), sky.rise), sky.rise, 1.0);
+      EXPECT_NEAR(MinutesNear(chart->SunSetTime(), sky.set), sky.set, 1.0);
+      EXPECT_GE(chart->SunRiseHours(), 0.0);
+      EXPECT_LT(chart->SunRiseHours(), 24.0);
+      if (!sky.rule) EXPECT_LT(chart->SunRiseHours(), chart->SunSetHours());
+      EXPECT_TRUE(std::isfinite(chart->NightDuration()));
+      EXPECT_TRUE(std::isfinite(chart->GulikaLong()));
     }
   }
 }

@@ -47,21 +47,33 @@ inline const ReportBirth kTromsoWinter{"Odd Hansen", 21, 12, 1990, 3, 15, 69, 39
 inline const ReportBirth kMcMurdo{"Ross Walker", 21, 12, 2000, 9, 0, 77, 51, "S", 166, 40, "E", "12", "McMurdo",
                                   "Antarctica"};
 
-// The polar births with the first words of the note that a page counting from sunrise writes
-// under its tables, and Chicago, whose Sun rises and sets and whose pages write none.
+// Rovaniemi, on the Arctic Circle: at midsummer the Sun's centre sets just after midnight and
+// rises again half an hour later, so its day does not fit within the date; in late August
+// it rises and sets as anywhere.
+inline const ReportBirth kRovaniemiMidsummer{"Aino Korhonen", 21, 6, 2025, 10, 0, 66, 30, "N", 25, 44, "E", "2",
+                                             "Rovaniemi", "Finland", 2};
+inline const ReportBirth kRovaniemiAugust{"Eero Lahti", 27, 8, 2025, 20, 30, 66, 30, "N", 25, 44, "E", "2",
+                                          "Rovaniemi", "Finland"};
+
+// The births whose day is reckoned by the 6:00 rule, with the first words of the note that a
+// page counting from sunrise writes under its tables, and Chicago and Rovaniemi in August,
+// whose Sun rises and sets and whose pages write none.
 struct SunNoteCase {
   const ReportBirth& birth;
   const char* note;
 };
-inline const SunNoteCase kSunNoteCases[] = {{kTromsoSummer, "The Sun does not set"},
-                                            {kTromsoWinter, "The Sun does not rise"},
-                                            {kMcMurdo, "The Sun does not set"},
-                                            {kChicago, nullptr}};
+inline const SunNoteCase kSunNoteCases[] = {
+    {kTromsoSummer, "The centre of the Sun stays above the horizon on this date at this place"},
+    {kTromsoWinter, "The centre of the Sun stays below the horizon on this date at this place"},
+    {kMcMurdo, "The centre of the Sun stays above the horizon on this date at this place"},
+    {kRovaniemiMidsummer, "The centre of the Sun does not rise and then set within this date at this place"},
+    {kChicago, nullptr},
+    {kRovaniemiAugust, nullptr}};
 
 // True when a page's note is the case's: its first words and the day it reckons, or nothing.
 inline bool SunNoteAsExpected(const QString& text, const SunNoteCase& c) {
   if (!c.note) return text.isEmpty();
-  return text.startsWith(QLatin1String(c.note)) && text.contains(QLatin1String("6:00 to 18:00 local mean time"));
+  return text.startsWith(QLatin1String(c.note)) && text.endsWith(QLatin1String(": the day is reckoned from 6:00 to 18:00 local mean time."));
 }
 
 // A chart of the birth, calculated, reading the given text and main databases.

@@ -324,7 +324,8 @@ TEST_F(VarshaPages, APolarYearFillsItsSahamsAndSaysTheSunDoesNotRise) {
   const struct {
     const ThreeBirthsFixture::NamedBirth& birth;
     const char* note;
-  } cases[] = {{kTromsoSummer, "The Sun does not set"}, {kTromsoWinter, "The Sun does not rise"}};
+  } cases[] = {{kTromsoSummer, "The centre of the Sun stays above the horizon"},
+               {kTromsoWinter, "The centre of the Sun stays below the horizon"}};
   for (const auto& c : cases) {
     ASSERT_TRUE(CastYear(c.birth, 2026)) << c.birth.name;
     frmVarSaham page;

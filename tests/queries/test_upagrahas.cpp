@@ -8,10 +8,12 @@
 #include "engine/planets.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/Numeric.h"
+#include "platform/OleDate.h"
 #include "platform/RecordingMessageSink.h"
 #include "queries/UpagrahaTiming.h"
 #include "support/Births.h"
 #include "support/ChartFixture.h"
+#include "support/EphemerisSunDay.h"
 
 namespace {
 
@@ -155,20 +157,42 @@ TEST(UpagrahaTiming, WorkChartTime) {
   EXPECT_EQ(r.YearValue(), 2002);
 }
 
-// Charts of Delhi on the Swiss Ephemeris.
+// Charts on the Swiss Ephemeris, at Delhi unless told.
 class RealUpagrahas : public ::testing::Test {
  protected:
-  std::unique_ptr<clsPlanets> Cast(int day, int month, int year, int hour, int minutes) {
+  std::unique_ptr<clsPlanets> Cast(int day, int month, int year, int hour, int minutes, int seconds = 0) {
+    return Cast(Birth{.day = day, .month = month, .year = year, .hour = hour, .minutes = minutes,
+                      .gmt = QStringLiteral("5.5"), .latMT = 38},
+                seconds);
+  }
+  std::unique_ptr<clsPlanets> Cast(const Birth& birth, int seconds = 0) {
     auto chart = std::make_unique<clsPlanets>(settings, messages);
-    FillBirth(chart->Person(), {.day = day, .month = month, .year = year, .hour = hour, .minutes = minutes,
-                                .gmt = QStringLiteral("5.5"), .latMT = 38});
+    FillBirth(chart->Person(), birth);
+    if (seconds != 0) {
+      chart->setCastsToTheSecond(true);
+      chart->Person().setseconds(seconds);
+    }
     chart->Calculate();
     return chart;
   }
-  // The Lagna of a chart cast at decimal hours from the midnight of a date.
+  // The Lagna of a chart cast at decimal hours from the midnight of a date, to the second.
+  double LagnaAt(Birth birth, double hours) {
+    long seconds = std::lround(hours * 3600.0);
+    auto chart = std::make_unique<clsPlanets>(settings, messages);
+    FillBirth(chart->Person(), birth);
+    if (seconds >= 86400) {
+      chart->Person().AddDays(1);
+      seconds -= 86400;
+    }
+    chart->Person().setHour(static_cast<int>(seconds / 3600));
+    chart->Person().setMinutes(static_cast<int>(seconds % 3600 / 60));
+    chart->Person().setseconds(static_cast<int>(seconds % 60));
+    chart->setCastsToTheSecond(true);
+    chart->Calculate();
+    return chart->LysPlnt(0);
+  }
   double LagnaAt(int day, int month, int year, double hours) {
-    const int minutes = Numeric::ToInt32(hours * 60);
-    return Cast(day, month, year, minutes / 60, minutes % 60)->LysPlnt(0);
+    return LagnaAt(Birth{.day = day, .month = month, .year = year, .gmt = QStringLiteral("5.5"), .latMT = 38}, hours);
   }
   static double Apart(double a, double b) {
     const double d = std::fmod(std::fabs(a - b), 360.0);
@@ -182,8 +206,8 @@ class RealUpagrahas : public ::testing::Test {
 TEST_F(RealUpagrahas, ADayBirthCountsFromSunrise) {
   auto chart = Cast(4, 1, 2000, 12, 0);  // a Tuesday
   ASSERT_TRUE(chart->DayBirth());
-  const double rise = chart->MinToDec(chart->SunRiseTime());
-  const double day = chart->DayDuration();
+  const double rise = chart->SunRiseHours();
+  const double day = chart->SunSetHours() - rise;
   EXPECT_LT(Apart(chart->GulikaLong(), LagnaAt(4, 1, 2000, rise + 5.0 / 8 * day)), 1e-9);
   EXPECT_LT(Apart(chart->MandiLong(), LagnaAt(4, 1, 2000, rise + 18.0 / 30 * day)), 1e-9);
   EXPECT_EQ(chart->GulikaSign(), chart->UpagrahaSign(kGulika));
@@ -192,8 +216,8 @@ TEST_F(RealUpagrahas, ADayBirthCountsFromSunrise) {
 TEST_F(RealUpagrahas, AnEveningBirthCountsFromSunsetIntoTheNextDate) {
   auto chart = Cast(6, 1, 2000, 21, 0);  // a Thursday
   ASSERT_FALSE(chart->DayBirth());
-  const double set = chart->MinToDec(chart->SunSetTime());
-  const double night = chart->NightDuration();
+  const double set = chart->SunSetHours();
+  const double night = 24 + Cast(7, 1, 2000, 12, 0)->SunRiseHours() - set;
   const double moment = set + 22.0 / 30 * night;
   ASSERT_GT(moment, 24);
   EXPECT_LT(Apart(chart->MandiLong(), LagnaAt(7, 1, 2000, moment - 24)), 1e-9);
@@ -203,8 +227,8 @@ TEST_F(RealUpagrahas, ABirthBeforeSunriseBelongsToTheNightBefore) {
   // 02:00 on Monday 3 January is in Sunday's night, from Sunday's sunset to Monday's sunrise.
   auto chart = Cast(3, 1, 2000, 2, 0);
   ASSERT_FALSE(chart->DayBirth());
-  const double sundaySet = chart->MinToDec(Cast(2, 1, 2000, 16, 0)->SunSetTime());
-  const double mondayRise = chart->MinToDec(chart->SunRiseTime());
+  const double sundaySet = Cast(2, 1, 2000, 16, 0)->SunSetHours();
+  const double mondayRise = chart->SunRiseHours();
   const double night = 24 + mondayRise - sundaySet;
   EXPECT_NEAR(chart->NightDuration(), night, 0.05);
   // Kala rises at the end of the Sun's eighth: the fourth of a Sunday night (the third of a
@@ -213,6 +237,95 @@ TEST_F(RealUpagrahas, ABirthBeforeSunriseBelongsToTheNightBefore) {
   EXPECT_GT(Apart(chart->KalaBelaLong(), LagnaAt(2, 1, 2000, sundaySet + 3.0 / 8 * night)), 10);
   // Mandi of a Sunday night stands at 10 ghatikas.
   EXPECT_LT(Apart(chart->MandiLong(), LagnaAt(2, 1, 2000, sundaySet + 10.0 / 30 * night)), 0.5);
+}
+
+// Gulika and Mandi over births of both hemispheres, by day, before sunrise and after sunset,
+// against the rule worked here from the ephemeris' own sunrise and sunset: Gulika at the
+// start (mode 2) or end (mode 1) of Saturn's eighth of the day or night, the day's eighths
+// ruled from the weekday's lord and the night's from the fifth lord after it; Mandi at the
+// weekday's ghatika. The night before sunrise is the previous date's, from its sunset.
+struct TimedBirth {
+  const char* name;
+  Birth birth;
+};
+
+const TimedBirth kTimedBirths[] = {
+    {"Helsinki", {14, 3, 2013, 10, 20, QStringLiteral("2"), 60, 10, QStringLiteral("N"), 24, 56}},
+    {"Chandigarh", {2, 11, 1970, 4, 15, QStringLiteral("5.5"), 30, 44, QStringLiteral("N"), 76, 47}},
+    {"Bangalore", {9, 9, 2009, 19, 40, QStringLiteral("5.5"), 12, 58, QStringLiteral("N"), 77, 35}},
+    {"Boston", {3, 2, 1984, 7, 30, QStringLiteral("-5"), 42, 21, QStringLiteral("N"), 71, 4, QStringLiteral("W")}},
+    {"Sydney", {21, 6, 1999, 13, 5, QStringLiteral("10"), 33, 52, QStringLiteral("S"), 151, 13}},
+    {"Buenos Aires", {9, 11, 1983, 21, 45, QStringLiteral("-3"), 34, 36, QStringLiteral("S"), 58, 23, QStringLiteral("W")}},
+    {"Cape Town", {30, 1, 1955, 2, 30, QStringLiteral("2"), 33, 55, QStringLiteral("S"), 18, 25}},
+    {"Reykjavik", {5, 12, 2001, 15, 10, QStringLiteral("0"), 64, 8, QStringLiteral("N"), 21, 56, QStringLiteral("W")}},
+    {"Rovaniemi evening", {27, 8, 2025, 20, 30, QStringLiteral("2"), 66, 30, QStringLiteral("N"), 25, 44}},
+    {"Rovaniemi noon", {10, 9, 2025, 12, 0, QStringLiteral("2"), 66, 30, QStringLiteral("N"), 25, 44}},
+    {"Quito", {15, 4, 1960, 23, 50, QStringLiteral("-5"), 0, 13, QStringLiteral("S"), 78, 31, QStringLiteral("W")}},
+    {"Tokyo", {1, 8, 2020, 4, 0, QStringLiteral("9"), 35, 41, QStringLiteral("N"), 139, 41}},
+    {"Anchorage", {20, 6, 1975, 23, 30, QStringLiteral("-9"), 61, 13, QStringLiteral("N"), 149, 54, QStringLiteral("W")}},
+    {"Delhi", {1, 1, 2000, 12, 0, QStringLiteral("5.5"), 28, 38, QStringLiteral("N"), 77, 13}},
+    {"Murmansk", {15, 3, 1990, 9, 0, QStringLiteral("3"), 68, 58, QStringLiteral("N"), 33, 5}},
+    {"Ushuaia", {10, 7, 2010, 8, 0, QStringLiteral("-3"), 54, 48, QStringLiteral("S"), 68, 18, QStringLiteral("W")}},
+    {"Tromso midsummer", {21, 6, 1990, 14, 30, QStringLiteral("1"), 69, 39, QStringLiteral("N"), 18, 57}},
+    // Gulika a few minutes of arc into a sign: Capricorn 0 11 (mode 1), Capricorn 0 06 and
+    // Virgo 0 08 (mode 2), which a sunrise a minute or two off puts in the sign before.
+    {"Chandigarh 4 November", {4, 11, 1970, 12, 0, QStringLiteral("5.5"), 30, 44, QStringLiteral("N"), 76, 47}},
+    {"Chandigarh 10 December", {10, 12, 1970, 12, 0, QStringLiteral("5.5"), 30, 44, QStringLiteral("N"), 76, 47}},
+    {"Chandigarh 26 April", {26, 4, 1970, 12, 0, QStringLiteral("5.5"), 30, 44, QStringLiteral("N"), 76, 47}},
+};
+
+TEST_F(RealUpagrahas, GulikaAndMandiStandWhereTheEphemerisSunriseAndSunsetPutThem) {
+  constexpr int kSaturn = 6;  // in the weekday order, the Sun 0
+  constexpr int kMandiDay[7] = {26, 22, 18, 14, 10, 6, 2};
+  constexpr int kMandiNight[7] = {10, 6, 2, 26, 22, 18, 14};
+  for (const TimedBirth& t : kTimedBirths) {
+    const Birth& b = t.birth;
+    const double north = (b.latDeg + b.latMT / 60.0) * (b.ns == QStringLiteral("S") ? -1 : 1);
+    const double east = (b.longDeg + b.longMT / 60.0) * (b.ew == QStringLiteral("W") ? -1 : 1);
+    const double zone = b.gmt.toDouble();
+    const OleDate date = OleDate::FromParts(b.year, b.month, b.day);
+    const auto skyOf = [&](const OleDate& d) { return SunDayOfTheEphemeris(north, east, zone, d.Day(), d.Month(), d.Year()); };
+    const EphemerisSunDay today = skyOf(date);
+    const double born = b.hour + b.minutes / 60.0;
+    bool byDay = today.rise < born && born < today.set;
+    Birth counted = b;  // the date the day or night is counted from
+    double start = 0, length = 0;
+    int weekday = date.Weekday();
+    if (byDay) {
+      start = today.rise;
+      length = today.set - today.rise;
+    } else if (b.hour < 12) {
+      const OleDate before = date.AddDays(-1);
+      start = skyOf(before).set;
+      length = 24 + today.rise - start;
+      weekday = before.Weekday();
+      counted.day = before.Day();
+      counted.month = before.Month();
+      counted.year = before.Year();
+    } else {
+      start = today.set;
+      length = 24 + skyOf(date.AddDays(1)).rise - start;
+    }
+    // The eighth of Saturn, 0..6, and Mandi's ghatika.
+    const int firstLord = (weekday - 1 + (byDay ? 0 : 4)) % 7;
+    const int saturnsEighth = (kSaturn - firstLord + 7) % 7;
+    const int ghatika = (byDay ? kMandiDay : kMandiNight)[weekday - 1];
+    SCOPED_TRACE(t.name);
+    for (int mode : {1, 2}) {
+      auto chart = Cast(b);
+      chart->setUpagrahaMode(mode);
+      ASSERT_EQ(chart->DayBirth(), byDay);
+      const double gulika = LagnaAt(counted, start + (saturnsEighth + (mode == 1 ? 1 : 0)) / 8.0 * length);
+      const double mandi = LagnaAt(counted, start + ghatika / 30.0 * length);
+      EXPECT_LT(Apart(chart->GulikaLong(), gulika) * 60.0, 1.0) << "mode " << mode;
+      EXPECT_LT(Apart(chart->MandiLong(), mandi) * 60.0, 1.0) << "mode " << mode;
+      // The sign, where the ephemeris' Gulika is not within the minute of a sign's first point.
+      const double intoSign = std::fmod(gulika, 30.0);
+      if (intoSign * 60.0 > 1.0 && (30.0 - intoSign) * 60.0 > 1.0) {
+        EXPECT_EQ(chart->UpagrahaSign(kGulika), static_cast<int>(gulika / 30.0) + 1) << "mode " << mode;
+      }
+    }
+  }
 }
 
 TEST_F(RealUpagrahas, TheModeMovesTheTimedOnesOnly) {

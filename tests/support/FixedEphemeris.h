@@ -31,6 +31,10 @@ class FixedEphemeris : public Ephemeris {
   void SetSiderealMode(int) const override {}
   double Ayanamsha(double) const override { return ayanamsha; }
   QString BodyName(int body) const override { return real_.BodyName(body); }
+  std::optional<double> SunHorizonCrossing(double julianDayUT, double latitude, double longitude,
+                                           bool setting) const override {
+    return real_.SunHorizonCrossing(julianDayUT, latitude, longitude, setting);
+  }
 
  private:
   SwissEphemeris real_;

@@ -3,8 +3,9 @@
 // birth of a table: the entry screen and every topic of the Horoscope and Varshaphala
 // reports, and the transit view; the Marriage report of the first two births; then every
 // settings window. The whole Horoscope report of each birth is also exported, as the user
-// exports it, to Horoscope-A4.pdf and Horoscope-Letter.pdf, and the Marriage report to
-// Marriage-A4.pdf, so that the paper output can be looked at too. messages.tsv beside the
+// exports it, to Horoscope-A4.pdf and Horoscope-Letter.pdf, its Varshaphala report to
+// Varshaphala-A4.pdf, and the Marriage report to Marriage-A4.pdf, so that the paper output
+// can be looked at too. messages.tsv beside the
 // pictures lists each message box that came up and each step of a page that failed, against
 // the picture being made. First of all, the entry screen is walked by the keyboard alone from
 // its empty form to a person saved and cast, a picture at each step (Keyboard/); with
@@ -514,7 +515,7 @@ int Run(const QString& out, const QString& birthsFile) {
         TypeBirth(program.Login(), births[i]);
         const QList<PaperCopy> copies = mode.code == 1 ? QList<PaperCopy>{{"Horoscope-A4.pdf", QPageSize::A4},
                                                                           {"Horoscope-Letter.pdf", QPageSize::Letter}}
-                                                       : QList<PaperCopy>{};
+                                                       : QList<PaperCopy>{{"Varshaphala-A4.pdf", QPageSize::A4}};
         DrawReport(program, pictures, folder, mode, births[i], copies);
       }
     }

@@ -34,6 +34,7 @@
 #include "state/AppState.h"
 #include "strengths/shadbala.h"
 #include "texts/PageStyle.h"
+#include "texts/PageTexts.h"
 #include "texts/QuickViewCharts.h"
 #include "texts/ui/PlaceChalitPlanets.h"
 
@@ -50,6 +51,7 @@ constexpr int kChartSide = 3600;
 constexpr int kLowerTop = kGap + kChartPanelHeight + kGap;
 constexpr int kLowerHeight = 3780;
 constexpr int kStrengthWidth = 5800;
+constexpr int kSunNoteHeight = 360;
 
 // The charts keep the light yellow they are made with; the page colours do not reach them.
 constexpr quint32 kChartBack = 0xC0FFFF;
@@ -160,6 +162,14 @@ void frmHoroReckoner::Layout() {
   chrtShadbala->setRenderHint(QPainter::Antialiasing);
   Place(chrtShadbala, QRect(40, 200, kStrengthWidth - 80, kLowerHeight - 300));
   chrtShadbala->hide();
+  // The Kaala bala counts from sunrise: under the bars, how the day was reckoned where the
+  // 6:00 rule decided it.
+  lblSunNote = AddLabel(QStringLiteral("lblSunNote"), QRect(80, kLowerHeight - kSunNoteHeight - 40, kStrengthWidth - 160,
+                                                            kSunNoteHeight),
+                        QString(), framShadbala);
+  lblSunNote->setWordWrap(true);
+  lblSunNote->setFont(QFont(QStringLiteral("Arial"), 7));
+  Colour(lblSunNote, QPalette::WindowText, kCaptionText);
 
   const int vimsotLeft = 2 * kGap + kStrengthWidth;
   const int vimsotWidth = kFormWidth - vimsotLeft - kGap;
@@ -215,6 +225,10 @@ void frmHoroReckoner::Form_Load() {
   PageSteps::Run("frmHoroReckoner", "CalcDashaVimshottari", [this] {
     dasha_ = std::make_unique<clsDashaVimshottari>(*this);
     dasha_->CalcDashaVimshottari(Chart());
+  });
+  PageSteps::Run("frmHoroReckoner", "ShowSunNote", [this] {
+    lblSunNote->setText(Functions2::SunHorizonNote(Chart()));
+    PlaceShadbalaParts(TwipsOf(framShadbala).size());
   });
   // The strengths are the slow part: the page is painted first, with Label2 where the bars
   // will stand, and the bars follow once the event loop has run. The model is the chart's
@@ -456,10 +470,16 @@ void frmHoroReckoner::RestorePanel(QFrame* panel) {
 
 void frmHoroReckoner::framShadbala_Resize() {
   if (panelMode_ != 1 && panelMode_ != 2) return;
-  const QRect panel = TwipsOf(framShadbala);
-  Place(chrtShadbala, QRect(40, 200, panel.width() - 80, panel.height() - 300));
+  PlaceShadbalaParts(TwipsOf(framShadbala).size());
+}
+
+void frmHoroReckoner::PlaceShadbalaParts(const QSize& panel) {
+  // The note, when there is one, takes the foot of the panel from the bars.
+  const int note = lblSunNote->text().isEmpty() ? 0 : kSunNoteHeight;
+  Place(chrtShadbala, QRect(40, 200, panel.width() - 80, panel.height() - 300 - note));
   Place(lblShadbalaHead, QRect(40, 20, panel.width() - 80, 180));
   Place(Label2, QRect(40, panel.height() / 2 - 150, panel.width() - 80, 300));
+  Place(lblSunNote, QRect(80, panel.height() - kSunNoteHeight - 40, panel.width() - 160, kSunNoteHeight));
 }
 
 bool frmHoroReckoner::eventFilter(QObject* watched, QEvent* event) {

@@ -93,6 +93,7 @@ class frmHoroReckoner : public TwipsForm, public DashaTreeView {
   QFrame* framShadbala;
   QLabel* lblShadbalaHead;
   QLabel* Label2;
+  QLabel* lblSunNote;  // at the foot of the Shadbala panel: a date reckoned from 6:00 to 18:00
   QChartView* chrtShadbala;
   QFrame* framKun3;
   QLabel* lblMainChartName;
@@ -114,6 +115,8 @@ class frmHoroReckoner : public TwipsForm, public DashaTreeView {
   void SetDefaultCharts();
   void ShowAllPanels();
   void framShadbala_Resize();
+  // Places the bars, the head, the waiting text and the note in a Shadbala panel of a size.
+  void PlaceShadbalaParts(const QSize& panel);
   QList<QFrame*> Panels() const;
   Kundali* TargetChart() const;
   QLabel* TargetHeading() const;

@@ -38,6 +38,10 @@ frmKP4::frmKP4(QWidget* parent) : KPPage("frmKP4", parent) {
   Step("FillRulingPlanets", [this] { FillRulingPlanets(); });
   Step("SetFontsAndCaptions", [this] { SetFontsAndCaptions(); });
   Step("SetColours", [this] { SetColours(); });
+  Step("ShowSunNote", [this] {
+    Functions2::SetSmallFont(lblSunNote, Style());
+    lblSunNote->setText(Functions2::SunHorizonNote(Chart()));
+  });
 }
 
 void frmKP4::Layout() {
@@ -90,6 +94,9 @@ void frmKP4::Layout() {
   for (QLabel* title : {lblKPLagKun, lblKPBhavChal}) title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   kunKPLagna = AddChart(QStringLiteral("kunKPLagna"), QRect(kLeft, kChartTop, kChartSize, kChartSize));
   kunKPBhav = AddChart(QStringLiteral("kunKPBhav"), QRect(kLeft + kChartSize + kChartGap, kChartTop, kChartSize, kChartSize));
+  // The lord of the weekday counts the day from sunrise.
+  lblSunNote = AddLabel(QStringLiteral("lblSunNote"), QRect(kLeft, kChartTop + kChartSize + 120, kWidth, 600));
+  lblSunNote->setWordWrap(true);
 }
 
 void frmKP4::FillCharts() {

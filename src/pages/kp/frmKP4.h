@@ -29,6 +29,7 @@ class frmKP4 : public KPPage {
   QLabel* lblParsFort;
   QLabel* lblParsForVal;
   QLabel* lblKPAyan;
+  QLabel* lblSunNote;  // under the charts: a date whose day is reckoned from 6:00 to 18:00
   QLabel* lblVimbal;
   QLabel* lblVimYear;
   QLabel* lblYearDesc;

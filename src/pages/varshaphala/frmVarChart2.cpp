@@ -45,6 +45,10 @@ frmVarChart2::frmVarChart2(QWidget* parent) : ReportPage(parent) {
   PageSteps::Run("frmVarChart2", "upagrahas", [this] { FillUpagrahas(); });
   PageSteps::Run("frmVarChart2", "Panchadhikari", [this] { FillPanchadhikari(); });
   PageSteps::Run("frmVarChart2", "year lord and Muntha", [this] { FillYearLordAndMuntha(); });
+  PageSteps::Run("frmVarChart2", "sun note", [this] {
+    Functions2::SetSmallFont(lblSunNote, Style());
+    lblSunNote->setText(Functions2::SunHorizonNote(VarshaPage::Annual()));
+  });
 }
 
 void frmVarChart2::Layout() {
@@ -136,6 +140,10 @@ void frmVarChart2::Layout() {
     const int width = i == 1 ? mx[2] - mx[1] - 60 : 2400;
     lblVarMun[static_cast<size_t>(i)] = label(indexed("lblVarMun", i), fmVarMuntha, left, kHeadTop + rowOf[i] * kRowStep, width);
   }
+  // The annual chart's day or night (the fourth Harsha test, the Tri-Rashi and day-night
+  // lords) hangs on its sunrise and sunset.
+  lblSunNote = AddLabel(QStringLiteral("lblSunNote"), QRect(kLeft, kMunthaTop + kMunthaHeight + 120, kWidth, 600));
+  lblSunNote->setWordWrap(true);
 }
 
 void frmVarChart2::SetFontsAndCaptions() {

@@ -19,6 +19,7 @@ class frmVarChart2 : public ReportPage {
   explicit frmVarChart2(QWidget* parent = nullptr);
 
   QFrame* fmHarsha;
+  QLabel* lblSunNote;  // under the boxes: a year's date whose day is reckoned from 6:00 to 18:00
   QLabel* lblHarshaHead;
   QLabel* lblHBala1;
   QLabel* lblHBala2;
