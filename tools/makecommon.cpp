@@ -43,15 +43,17 @@
 #include "platform/Database.h"
 #include "platform/DatabaseError.h"
 #include "platform/SwissEphemeris.h"
+#include "transits/SadeSati.h"
 #include "varshaphala/YearTable.h"
 
 namespace {
 
-// Saturn's entries from two years before the first birth the program takes (1900) to 110
-// years after its last (2399): the listing of any birth finds every entry it can ask for.
-constexpr int kFirstYear = 1898;
+// Saturn's entries from five years before the first birth the program takes (1 January
+// 1900) to 110 years after its last (2399): the listing of any birth finds every entry it
+// can ask for, the passage running at birth included (without an ayanamsha Saturn entered
+// that passage's sign in October 1897).
+constexpr int kFirstYear = 1895;
 constexpr int kLastYear = 2509;
-constexpr int kIndianStandardTime = 5 * 60 + 30;  // minutes ahead of UT
 
 // The tables of SADESAT.Dat and the ayanamsha type each is computed with.
 struct SaturnTable {
@@ -110,7 +112,7 @@ void WriteSaturnEntries(const QString& path) {
                        .arg(table));
         const QString insert = QStringLiteral("INSERT INTO %1 (RASHI, dt, val, exitDT) VALUES (?, ?, ?, ?)").arg(table);
         // Rows in time order, so the rows of each sign stand in ascending entry date.
-        const SaturnIngress search(ephemeris, t.ayanType, kIndianStandardTime);
+        const SaturnIngress search(ephemeris, t.ayanType, SadeSati::kFileZoneMinutes);
         for (const SaturnEntry& e : search.Entries(kFirstYear, kLastYear)) {
           db.Execute(insert, {QString::number(e.sign), DateDigits(e.entered), e.longitude, DateDigits(e.left)});
         }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "predictions/HealthReading.h"
 
+#include <QStringList>
 #include <cmath>
 
 #include "engine/Functions.h"
@@ -12,7 +13,6 @@ namespace HealthReading {
 namespace {
 
 using namespace ChartBodies;
-
 
 // What each reference's heads start with, and what a clear reference is called.
 QString Prefix(int reference) {
@@ -26,17 +26,32 @@ QString Prefix(int reference) {
 
 int FirstCandidate(int reference) { return reference == kSun ? 2 : 1; }
 
-bool Afflicts(const clsPlanets& chart, int reference, int body) {
-  const QString code = clsPlanets::FindRelation(std::fabs(chart.LysPlnt(reference) - chart.LysPlnt(body)));
-  return code == QLatin1String("OPP") || code == QLatin1String("SQU") || code == QLatin1String("CNJ");
+QStringList Contacts() { return {QStringLiteral("CNJ"), QStringLiteral("SQU"), QStringLiteral("OPP")}; }
+
+// The contacts a body can make with a reference: Mercury and Venus never stand far enough
+// from the Sun to square or oppose it.
+QStringList PossibleContacts(int reference, int body) {
+  if (reference == kSun && (body == kMercury || body == kVenus)) return {QStringLiteral("CNJ")};
+  return Contacts();
 }
 
+// Whether a body has a list place with a reference: never itself, and the Sun-Moon pair once,
+// under the Moon.
+bool Candidate(int reference, int body) { return body != reference && !(reference == kSun && body == kMoon); }
+
 }  // namespace
+
+QString Contact(const clsPlanets& chart, int reference, int body) {
+  const QString code = clsPlanets::FindRelation(std::fabs(chart.LysPlnt(reference) - chart.LysPlnt(body)));
+  return Contacts().contains(code) ? code : QString();
+}
 
 QList<int> Afflictions(const clsPlanets& chart, int reference) {
   QList<int> bodies;
   for (int body = FirstCandidate(reference); body <= kLastBody; ++body) {
-    if (body != reference && Afflicts(chart, reference, body)) bodies << body;
+    if (Candidate(reference, body) && PossibleContacts(reference, body).contains(Contact(chart, reference, body))) {
+      bodies << body;
+    }
   }
   return bodies;
 }
@@ -51,7 +66,9 @@ QList<int> MarsSaturnSigns(int marsSign, int saturnSign) {
   return signs;
 }
 
-QString AfflictionHead(int reference, int body) { return Prefix(reference) + QString::number(body); }
+QString AfflictionHead(int reference, int body, const QString& contact) {
+  return Prefix(reference) + QString::number(body) + contact;
+}
 
 QString SignHead(int sign) { return QStringLiteral("SIGN") + QString::number(sign); }
 
@@ -72,9 +89,13 @@ QList<Piece> Pieces(clsPlanets& chart) {
   } references[] = {{kLagna, lagna, 2, 2}, {kMoon, moon, 2, 0}, {kSun, sun, 0, 0}};
   for (const auto& r : references) {
     if (r.bodies.isEmpty()) {
-      pieces.append({{Prefix(r.reference) + u'N', kCategory}, r.clearLineEnds});
+      // A Sun whose one contact is the Moon's, told with the Moon, is clear but for it.
+      const bool onlyTheMoon = r.reference == kSun && moon.contains(kSun);
+      pieces.append({{Prefix(r.reference) + (onlyTheMoon ? u'M' : u'N'), kCategory}, r.clearLineEnds});
     } else {
-      for (int body : r.bodies) pieces.append({{AfflictionHead(r.reference, body), kCategory}, r.lineEnds});
+      for (int body : r.bodies) {
+        pieces.append({{AfflictionHead(r.reference, body, Contact(chart, r.reference, body)), kCategory}, r.lineEnds});
+      }
     }
   }
   for (int sign : MarsSaturnSigns(chart.PlanetRashiNum(kMars), chart.PlanetRashiNum(kSaturn))) {
@@ -92,10 +113,13 @@ QString HealthText(clsPlanets& chart) {
 QList<FortuneKey> Keys(clsPlanets& chart) {
   QList<FortuneKey> keys;
   for (int sign = 1; sign <= 12; ++sign) keys.append({chart.SunSignEngByNumber(sign), kSunSignCategory});
-  for (const char* head : {"NA", "ASCN", "MOONN", "SUNN"}) keys.append({QLatin1String(head), kCategory});
+  for (const char* head : {"NA", "ASCN", "MOONN", "SUNN", "SUNM"}) keys.append({QLatin1String(head), kCategory});
   for (int reference : {kLagna, kMoon, kSun}) {
     for (int body = FirstCandidate(reference); body <= kLastBody; ++body) {
-      if (body != reference) keys.append({AfflictionHead(reference, body), kCategory});
+      if (!Candidate(reference, body)) continue;
+      for (const QString& contact : PossibleContacts(reference, body)) {
+        keys.append({AfflictionHead(reference, body, contact), kCategory});
+      }
     }
   }
   for (int sign = 1; sign <= 12; ++sign) keys.append({SignHead(sign), kCategory});

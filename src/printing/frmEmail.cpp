@@ -99,9 +99,9 @@ frmEmail::frmEmail(int emailKind, const QString& file, QWidget* parent)
 
 void frmEmail::Form_Load() {
   lblStatus->setText(QStringLiteral(
-      "This message will be send in the Email by default. You may add your own message or modify this one. "
-      "Horoscope will be sent as an attachement. Your mail program opens with the message filled in, for you to "
-      "send from there."));
+      "This message will be sent in the e-mail by default. You may add your own message or change this one. "
+      "The horoscope will be sent as an attachment. Your mail program opens with the message filled in, for you "
+      "to send from there."));
   if (emailKind_ != 1 && emailKind_ != 2) return;
   const AppState& state = AppState::Current();
   QString name;

@@ -7,9 +7,8 @@
 #include <QVariant>
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <memory>
-#include <set>
+#include <string>
 #include <stdexcept>
 
 #include "engine/Functions.h"
@@ -72,53 +71,11 @@ int PassageSign(Passage passage, int moonSign) {
   return moonSign;
 }
 
-int SaturnHouse(int saturnSign, int moonSign) { return Functions::WrapSign(saturnSign - moonSign + 1); }
-
-std::vector<Search> Schedule(int saturnHouse, int birthYear) {
-  using P = Passage;
-  std::vector<Search> searches;
-  auto add = [&](P passage, int offset) { searches.push_back({passage, birthYear + offset}); };
-  // Saturn moves on from its natal place: the nearer its house to the 12th from the Moon,
-  // the sooner the next Sade Sati begins, and the later the first 30-year group starts.
-  int lead = 0;
-  bool secondGroup = true;
-  if (saturnHouse >= 9) {
-    for (P p : {P::Phase1, P::Phase2, P::Phase3, P::Kantak, P::Ashtam}) add(p, 0);
-    secondGroup = false;
-  } else if (saturnHouse == 1) {
-    for (P p : {P::Phase2, P::Phase3, P::Kantak, P::Ashtam}) add(p, 0);
-    lead = 10;
-  } else if (saturnHouse == 2) {
-    add(P::Phase3, 4);
-    add(P::Kantak, 10);
-    add(P::Ashtam, 17);
-    lead = 5;
-  } else if (saturnHouse <= 4) {
-    add(P::Kantak, 0);
-    add(P::Ashtam, 4);
-    lead = 4;
-  } else {
-    add(P::Ashtam, 0);
-    lead = 2;
+std::optional<Passage> PassageOfSign(int sign, int moonSign) {
+  for (Passage p : kPassages) {
+    if (PassageSign(p, moonSign) == sign) return p;
   }
-  if (secondGroup) {
-    add(P::Phase1, 2);
-    add(P::Phase2, 4);
-    add(P::Phase3, 7);
-    add(P::Kantak, 12);
-    add(P::Ashtam, 22);
-  }
-  add(P::Phase1, 30 + lead);
-  add(P::Phase2, 34);
-  add(P::Phase3, 36);
-  add(P::Kantak, 42);
-  add(P::Ashtam, 52);
-  add(P::Phase1, 62);
-  add(P::Phase2, 64);
-  add(P::Phase3, 66);
-  add(P::Kantak, 72);
-  add(P::Ashtam, 82);
-  return searches;
+  return std::nullopt;
 }
 
 std::optional<QString> TableOf(int ayanType) {
@@ -190,19 +147,6 @@ std::optional<int> LastEntryYear(const Database& file, const QString& table) {
   return last->Year();
 }
 
-std::vector<Entry> Select(const std::vector<Entry>& entries, int startYear) {
-  std::vector<Entry> taken;
-  std::optional<int> last;
-  for (const Entry& entry : entries) {
-    const int d = entry.entered.Year() - startYear;
-    if (d < -2 || d >= 29) continue;
-    if (last && std::abs(d - *last) > 10) continue;
-    taken.push_back(entry);
-    last = d;
-  }
-  return taken;
-}
-
 std::optional<int> PayaHead(int transitMoonSign, int natalMoonSign) {
   if (transitMoonSign < 1 || transitMoonSign > 12) return std::nullopt;
   switch (Functions::WrapSign(transitMoonSign - natalMoonSign + 1)) {
@@ -223,15 +167,47 @@ std::optional<int> PayaHead(int transitMoonSign, int natalMoonSign) {
   }
 }
 
+std::vector<Row> Passages(const std::vector<Entry>& entries, int moonSign, OleDate birthDay, int natalSaturnSign) {
+  std::vector<Row> rows;
+  for (const Entry& entry : entries) {
+    const std::optional<Passage> passage = PassageOfSign(entry.sign, moonSign);
+    if (!passage) continue;
+    // The file gives days only: on the day Saturn leaves, natal Saturn tells whether it had
+    // left at the birth.
+    const bool ended = entry.left < birthDay || (entry.left == birthDay && entry.sign != natalSaturnSign);
+    if (!ended) rows.push_back({*passage, entry, std::nullopt});
+  }
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const Row& a, const Row& b) { return a.entry.entered < b.entry.entered; });
+  if (rows.size() > static_cast<size_t>(kMaxRows)) rows.resize(static_cast<size_t>(kMaxRows));
+  return rows;
+}
+
 void ListPassages(const clsPlanets& chart, const Database& file, Listing& listing) {
   const std::optional<QString> table = TableOf(chart.AyanType());
   if (!table) return;
-  const int birthYear = chart.Person().YearValue();
+  const std::optional<ChartMoment> ut = chart.UniversalTime();
+  if (!ut) throw std::runtime_error("the chart has not been cast");
+  const OleDate birthDay = ut->DateTime().AddMinutes(kFileZoneMinutes).DateOnly();
   const int moonSign = chart.PlanetRashiNum(kMoon);
-  const int house = SaturnHouse(chart.PlanetRashiNum(kSaturn), moonSign);
   const std::optional<int> lastYear = LastEntryYear(file, *table);
   if (!lastYear) throw EntryFileError("table " + table->toStdString() + " holds no entry that can be read");
-  if (*lastYear < birthYear + kYearsListed) listing.tableEndsIn = lastYear;
+
+  std::vector<Entry> entries;
+  for (Passage passage : kPassages) {
+    const int sign = PassageSign(passage, moonSign);
+    SignEntries read = ReadEntries(file, *table, sign);
+    listing.damagedRows += read.damaged;
+    // Saturn enters every sign once in about thirty years: a sign without a single entry
+    // would leave its passages out unseen.
+    if (read.entries.empty()) {
+      throw EntryFileError("table " + table->toStdString() + " holds no entry of Saturn into sign " +
+                           std::to_string(sign));
+    }
+    entries.insert(entries.end(), read.entries.begin(), read.entries.end());
+  }
+  std::vector<Row> rows = Passages(entries, moonSign, birthDay, chart.PlanetRashiNum(kSaturn));
+  if (rows.size() < static_cast<size_t>(kMaxRows)) listing.tableEndsIn = lastYear;
 
   // The Moon of each entry date comes from a chart of its own, cast for the birth's place,
   // clock time and time correction on that date: the correction moves the date with the
@@ -248,27 +224,13 @@ void ListPassages(const clsPlanets& chart, const Database& file, Listing& listin
   person.setseconds(birth.SecondsValue());
   person.setTimeCorr(birth.TimeCorr());
   person.setTimeCorrInde(birth.TimeCorrInde());
-  auto paya = [&](OleDate entered) {
-    person.setYear(entered.Year());
-    person.setMonth(entered.Month());
-    person.setDay(entered.Day());
+  for (Row& row : rows) {
+    person.setYear(row.entry.entered.Year());
+    person.setMonth(row.entry.entered.Month());
+    person.setDay(row.entry.entered.Day());
     work->Calculate();
-    return PayaHead(work->PlanetRashiNum(kMoon), moonSign);
-  };
-
-  std::vector<Row>& rows = listing.rows;
-  std::set<int> signsRead;
-  for (const Search& search : Schedule(house, birthYear)) {
-    if (rows.size() >= static_cast<size_t>(kMaxRows)) return;
-    const int sign = PassageSign(search.passage, moonSign);
-    const SignEntries read = ReadEntries(file, *table, sign);
-    // A sign is read by several searches; its damage counts once.
-    if (signsRead.insert(sign).second) listing.damagedRows += read.damaged;
-    if (read.entries.empty()) return;
-    for (const Entry& entry : Select(read.entries, search.startYear)) {
-      if (rows.size() >= static_cast<size_t>(kMaxRows)) return;
-      rows.push_back({search.passage, entry, paya(entry.entered)});
-    }
+    row.paya = PayaHead(work->PlanetRashiNum(kMoon), moonSign);
+    listing.rows.push_back(row);
   }
 }
 

@@ -23,24 +23,20 @@ class EntryFileError : public std::runtime_error {
 };
 
 enum class Passage { Phase1, Phase2, Phase3, Kantak, Ashtam };
+inline constexpr Passage kPassages[] = {Passage::Phase1, Passage::Phase2, Passage::Phase3, Passage::Kantak,
+                                        Passage::Ashtam};
 
 // The text head of a passage (category "SHANISADESATI"): "Phase1" .. "Ashtam".
 QString PassageHead(Passage passage);
 // The sign 1..12 a passage concerns, counted from the natal Moon's sign.
 int PassageSign(Passage passage, int moonSign);
 
-// The house 1..12 of natal Saturn counted from the Moon's sign.
-int SaturnHouse(int saturnSign, int moonSign);
+// The passage of a sign counted from the natal Moon's sign; nothing for the signs no passage
+// concerns (the 3rd, 5th to 7th and 9th to 11th).
+std::optional<Passage> PassageOfSign(int sign, int moonSign);
 
-// One search of the listing: the entries of a passage's sign near a start year.
-struct Search {
-  Passage passage;
-  int startYear;
-  friend bool operator==(const Search&, const Search&) = default;
-};
-// The searches in the order they are listed, for natal Saturn in a house from the Moon and
-// a birth year: first what is running or near at birth, then about 30 and 60 years on.
-std::vector<Search> Schedule(int saturnHouse, int birthYear);
+// The file's dates are Indian Standard Time, minutes ahead of UT.
+constexpr int kFileZoneMinutes = 5 * 60 + 30;
 
 // The table of SADESAT.Dat that holds the entries for an ayanamsha type: LEPH for Lahiri
 // (1) and Vakya (15), BEPH for Raman (2), KEPH for Krishnamurti (3), SEPH for none (12);
@@ -68,10 +64,6 @@ SignEntries ReadEntries(const Database& file, const QString& table, int sign);
 // The year of the last entry in a table; nothing for an empty table. Throws DatabaseError
 // when the table cannot be read.
 std::optional<int> LastEntryYear(const Database& file, const QString& table);
-// The entries one search takes: the first from 2 years before the start year up to 28
-// years after it, each further one in that range and within 10 years of the one taken
-// last.
-std::vector<Entry> Select(const std::vector<Entry>& entries, int startYear);
 
 // The Paya head 1..4 (category "PAYA") of the transit Moon's sign counted from the natal
 // Moon's: houses 1, 6, 11 give 1; 2, 5, 9 give 2; 3, 7, 10 give 3; 4, 8, 12 give 4.
@@ -84,26 +76,30 @@ struct Row {
   std::optional<int> paya;
 };
 constexpr int kMaxRows = 30;
-// The searches reach 110 years past the birth year (the last starts 82 years on and takes
-// entries up to 28 years after that).
-constexpr int kYearsListed = 110;
+
+// The passages of a listing out of the entries of the five signs: every entry not ended
+// before the birth, in date order (so the one running at birth, if any, comes first), at
+// most kMaxRows. Dates are the file's; `birthDay` is the birth's date in the file's zone. An
+// entry that ends on that very day ended before the birth unless natal Saturn still stands
+// in its sign. The Paya is left for the caller.
+std::vector<Row> Passages(const std::vector<Entry>& entries, int moonSign, OleDate birthDay, int natalSaturnSign);
 
 // A listing and what it found short in the file.
 struct Listing {
   std::vector<Row> rows;
   // Damaged rows met in the chosen table (see ReadEntries).
   int damagedRows = 0;
-  // The year of the table's last entry, when the table ends before the listing's last year.
+  // The year of the table's last entry, when the table ends before the 30 rows are full.
   std::optional<int> tableEndsIn;
 };
 
-// Lists the passages of a chart into `listing` (at most 30 rows, in schedule order),
-// reading the table of the chart's ayanamsha type from the open entry file. The Moon of
-// each entry date is taken from one work chart cast for the birth's clock time and time
-// correction on that date (so a correction may move it to the day before), which the
-// analytic ephemeris serves past the data files' years; the chart itself is only read. A
-// search that finds no entry at all for its sign ends the listing; a failure throws and
-// leaves what was listed so far.
+// Lists the passages of a chart into `listing` (see Passages), reading the table of the
+// chart's ayanamsha type from the open entry file. The Moon of each entry date is taken from
+// one work chart cast for the birth's clock time and time correction on that date (so a
+// correction may move it to the day before), which the analytic ephemeris serves past the
+// data files' years; the chart itself is only read. A table that holds no entry for one of
+// the five signs is damaged (EntryFileError); a failure throws and leaves what was listed so
+// far.
 void ListPassages(const clsPlanets& chart, const Database& file, Listing& listing);
 
 }  // namespace SadeSati

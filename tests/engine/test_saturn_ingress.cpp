@@ -176,8 +176,8 @@ TEST_F(SadeSatiFile, EveryTableChainsItsEntriesAndExits) {
       EXPECT_LT(val, 30.0 * sign);
       ASSERT_TRUE(DateOf(dt).isValid());
       ASSERT_TRUE(DateOf(exit).isValid());
-      // Two years before the first birth taken to 110 years after the last.
-      EXPECT_GE(dt, QStringLiteral("18980101"));
+      // Five years before the first birth taken to 110 years after the last.
+      EXPECT_GE(dt, QStringLiteral("18950101"));
       EXPECT_LE(dt, QStringLiteral("25091231"));
       EXPECT_GT(exit, dt);
       if (rows > 0) {
@@ -194,11 +194,15 @@ TEST_F(SadeSatiFile, EveryTableChainsItsEntriesAndExits) {
     }
     EXPECT_GE(rows, 490) << table;
     EXPECT_LE(rows, 550) << table;
-    // The last entry stands in the table's last year, the first within two years of its first.
+    // The last entry stands in the table's last year; the passage running at the first birth
+    // taken, 1 January 1900, is in the file.
     const auto last = db_->FirstValue(QStringLiteral("SELECT MAX(dt) FROM %1").arg(name));
     EXPECT_TRUE(last && last->toString().startsWith(QStringLiteral("2509"))) << table;
     const auto first = db_->FirstValue(QStringLiteral("SELECT MIN(dt) FROM %1").arg(name));
     EXPECT_TRUE(first && first->toString() < QStringLiteral("19000201")) << table;
+    const auto running = db_->FirstValue(
+        QStringLiteral("SELECT COUNT(*) FROM %1 WHERE dt <= '19000101' AND exitDT > '19000101'").arg(name));
+    EXPECT_EQ(running.value_or(0).toInt(), 1) << table;
   }
 }
 

@@ -232,8 +232,8 @@ TEST_F(ChakraPages, SadeSatiOfA2015DelhiBirth) {
       {"Sade Sati, Phase 1", "Sagittarius", "26-01-2017", "21-06-2017", "Iron"},
       {"Sade Sati, Phase 1", "Sagittarius", "26-10-2017", "24-01-2020", "Iron"},
       {"Sade Sati, Phase 2", "Capricorn", "24-01-2020", "29-04-2022", "Gold"},
-      {"Sade Sati, Phase 2", "Capricorn", "12-07-2022", "17-01-2023", "Iron"},
       {"Sade Sati, Phase 3", "Aquarius", "29-04-2022", "12-07-2022", "Copper"},
+      {"Sade Sati, Phase 2", "Capricorn", "12-07-2022", "17-01-2023", "Iron"},
       {"Sade Sati, Phase 3", "Aquarius", "17-01-2023", "29-03-2025", "Copper"},
   };
   for (size_t k = 0; k < std::size(first); ++k) {
@@ -251,6 +251,58 @@ TEST_F(ChakraPages, SadeSatiOfA2015DelhiBirth) {
   // Rows run down the page at 360 twips.
   EXPECT_EQ(ReportPage::TwipsOf(page.lblDT[0]).topLeft(), QPoint(4920, 2880));
   EXPECT_EQ(ReportPage::TwipsOf(page.lblPaya[29]).topLeft(), QPoint(9000, 13320));
+}
+
+TEST_F(ChakraPages, SadeSatiListsEveryPassageOfTheFileOnceInDateOrder) {
+  const QString path = program_.Copy(QStringLiteral("EPHE/COMMON/SADESAT.Dat"));
+  const Database file = Database::Open(path);
+  const struct {
+    ReportBirth birth;
+    QStringList mustShow;  // one row the page must hold
+  } cases[] = {
+      // Moon in Cancer: the Sade Sati of the 1970s, its second phase in Cancer.
+      {{"Hari", 9, 3, 1914, 12, 0, 28, 38, "N", 77, 13, "E", "5.5", "New Delhi", "India"}, {"Sade Sati, Phase 2", "Cancer"}},
+      // Moon in Sagittarius: Saturn in Pisces, the 4th from it, from 29 March 2025.
+      {{"Nisha", 23, 6, 1994, 12, 0, 28, 38, "N", 77, 13, "E", "5.5", "New Delhi", "India", 2},
+       {"Kantak Shani", "Pisces", "29-03-2025"}},
+      // Moon in Scorpio, Saturn in Sagittarius: the third phase runs at birth and comes first.
+      {{"Arun", 16, 1, 1988, 12, 0, 28, 38, "N", 77, 13, "E", "5.5", "New Delhi", "India"}, {"Sade Sati, Phase 3"}},
+  };
+  for (const auto& c : cases) {
+    clsPlanets& chart = Cast(c.birth);
+    frmSadeSati page;
+    SavePicture(&page, QStringLiteral("frmSadeSati-%1").arg(c.birth.year));
+    EXPECT_EQ(AnyNotFound(), 0) << c.birth.year;
+    // The passages read from the file by the test's own query: every entry into the 12th,
+    // 1st, 2nd, 4th or 8th sign from the Moon leaving after the birth day, in date order.
+    QStringList signs;
+    for (int house : {12, 1, 2, 4, 8}) {
+      signs << QStringLiteral("'%1'").arg(Functions::WrapSign(chart.PlanetRashiNum(kMoon) + house - 1));
+    }
+    const QString birthDay = QStringLiteral("%1%2%3").arg(c.birth.year).arg(c.birth.month, 2, 10, QLatin1Char('0'))
+                                 .arg(c.birth.day, 2, 10, QLatin1Char('0'));
+    Recordset rs = file.OpenQuery(QStringLiteral("SELECT dt, exitDT FROM LEPH WHERE RASHI IN (%1) AND exitDT > ? "
+                                                 "ORDER BY dt LIMIT 30")
+                                      .arg(signs.join(u',')),
+                                  {birthDay});
+    auto shown = [](const QString& digits) { return digits.mid(6, 2) + u'-' + digits.mid(4, 2) + u'-' + digits.left(4); };
+    QStringList expected, onPage;
+    for (; !rs.Eof(); rs.MoveNext()) {
+      expected << shown(rs.Text(QStringLiteral("dt"))) + u' ' + shown(rs.Text(QStringLiteral("exitDT")));
+    }
+    for (size_t k = 0; k < page.lblDT.size() && !page.lblDT[k]->text().isEmpty(); ++k) {
+      onPage << page.lblDT[k]->text() + u' ' + page.lblExitDT[k]->text();
+    }
+    EXPECT_EQ(onPage, expected) << c.birth.year;
+    EXPECT_EQ(onPage.size(), 30) << c.birth.year;
+    bool found = false;
+    for (size_t k = 0; k < page.lblDT.size(); ++k) {
+      const QStringList row = {page.lblSadeNam[k]->text(), page.lblRashi[k]->text(), page.lblDT[k]->text()};
+      found = found || row.mid(0, c.mustShow.size()) == c.mustShow;
+    }
+    EXPECT_TRUE(found) << c.birth.year << ": " << c.mustShow.join(u' ').toStdString();
+    messages_.shown.clear();
+  }
 }
 
 TEST_F(ChakraPages, SadeSatiWithoutATableShowsItsHeadingsOnly) {

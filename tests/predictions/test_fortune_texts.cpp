@@ -55,7 +55,7 @@ std::string Name(const FortuneKey& key) { return (key.category + u'/' + key.head
 TEST_F(FortuneTexts, EveryKeyHasOneTextAndEveryRowIsAskedFor) {
   const QList<FortuneKey> page = PageKeys();
   const QList<FortuneKey> findings = GeneralReadings::Keys();
-  EXPECT_EQ(page.size(), 120);
+  EXPECT_EQ(page.size(), 182);
   EXPECT_EQ(findings.size(), 91);
   QSet<QString> asked;
   const QString count = QStringLiteral("SELECT COUNT(*) FROM FORTUNE WHERE Head = ? AND Category = ?");

@@ -13,7 +13,6 @@
 #include "texts/QuickViewCharts.h"
 #include "texts/TextDbTools.h"
 #include "texts/TextValue.h"
-#include "transits/SadeSati.h"
 #include "varshaphala/YearTable.h"
 
 namespace {
@@ -142,12 +141,6 @@ void PrintTo(const Placement& p, std::ostream* os) {
   *os << " in sign " << p.sign;
 }
 }  // namespace QuickViewCharts
-
-namespace SadeSati {
-void PrintTo(const Search& s, std::ostream* os) {
-  *os << "passage " << static_cast<int>(s.passage) << " from " << s.startYear;
-}
-}  // namespace SadeSati
 
 namespace YearTable {
 void PrintTo(const Remainder& r, std::ostream* os) {

@@ -58,10 +58,6 @@ namespace QuickViewCharts {
 struct Placement;
 void PrintTo(const Placement& placement, std::ostream* os);
 }  // namespace QuickViewCharts
-namespace SadeSati {
-struct Search;
-void PrintTo(const Search& search, std::ostream* os);
-}  // namespace SadeSati
 namespace YearTable {
 struct Remainder;
 void PrintTo(const Remainder& remainder, std::ostream* os);

@@ -2,6 +2,8 @@
 // The English text database as the build writes it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QStringList>
 
 #include "engine/planets.h"
@@ -111,21 +113,41 @@ TEST_F(EnglishTexts, NamesAndNumbersThatCalculationsRelyOn) {
   EXPECT_TRUE(messages_.shown.isEmpty());
 }
 
-// The health reading counts a body in conjunction, square or opposition to the Lagna, the Moon
-// or the Sun, so its text must allow all three and never call a square a close contact. Only
-// Mercury and Venus, which never stray far from the Sun, meet the Sun by conjunction alone.
-TEST_F(EnglishTexts, HealthTextsNameTheContactsTheReadingCounts) {
-  QStringList heads = Numbers(1, 12, QStringLiteral("ASC")) + Numbers(4, 12, QStringLiteral("SUN"));
-  for (int body = 1; body <= 12; ++body) {
-    if (body != 7) heads << QStringLiteral("MOON") + QString::number(body);
+// The health reading tells each body's contact with the Lagna, the Moon or the Sun in a text of
+// that contact: it names the one the chart holds and none of the others, and never calls it a
+// close contact. The Sun's contact with the Moon is told with the Moon alone; Mercury and Venus,
+// which never stray far from the Sun, meet it by conjunction only.
+TEST_F(EnglishTexts, HealthTextsNameTheContactTheChartHolds) {
+  const struct {
+    const char* contact;
+    QStringList says;
+    QStringList never;
+  } contacts[] = {{"CNJ", {"joined with", "rises with"}, {"square", "oppos", "opposite"}},
+                  {"SQU", {"squares"}, {"joined", "oppos", "opposite"}},
+                  {"OPP", {"opposes"}, {"joined", "square"}}};
+  int texts = 0;
+  for (const char* reference : {"ASC", "MOON", "SUN"}) {
+    for (int body = 1; body <= 12; ++body) {
+      const QString prefix = QLatin1String(reference);
+      if ((prefix == "MOON" && body == 7) || (prefix == "SUN" && (body == 1 || body == 7))) continue;
+      for (const auto& c : contacts) {
+        const QString head = prefix + QString::number(body) + QLatin1String(c.contact);
+        if (prefix == "SUN" && body <= 3 && QLatin1String(c.contact) != QLatin1String("CNJ")) continue;
+        const QString text = chart_.GetHeadValue(6, head, QStringLiteral("HEALTH")).ToText();
+        ++texts;
+        EXPECT_TRUE(std::any_of(c.says.begin(), c.says.end(), [&](const QString& w) { return text.contains(w); }))
+            << head.toStdString();
+        for (const QString& w : c.never) EXPECT_FALSE(text.contains(w)) << head.toStdString() << ": " << w.toStdString();
+        EXPECT_FALSE(text.contains(QLatin1String("contact"))) << head.toStdString();
+      }
+    }
   }
-  for (const QString& head : heads) {
-    const QString text = chart_.GetHeadValue(6, head, QStringLiteral("HEALTH")).ToText();
-    EXPECT_TRUE(text.contains(QLatin1String("square"))) << head.toStdString();
-    EXPECT_TRUE(text.contains(QLatin1String("opposit"))) << head.toStdString();
-    EXPECT_FALSE(text.contains(QLatin1String("contact"))) << head.toStdString();
+  EXPECT_EQ(texts, 95);
+  // The heads of the one-text-for-any-contact reading are gone.
+  for (const char* head : {"ASC4", "MOON1", "SUN7", "SUN2"}) {
+    EXPECT_FALSE(chart_.GetHeadValue(6, QString::fromLatin1(head), QStringLiteral("HEALTH")).IsText()) << head;
   }
-  EXPECT_TRUE(messages_.shown.isEmpty());
+  messages_.shown.clear();
 }
 
 TEST_F(EnglishTexts, ACountTakesTheWordOfItsNumber) {

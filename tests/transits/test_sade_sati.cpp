@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Saturn's passages over the natal Moon: the schedule of searches, the entries each takes,
-// the Paya, and whole listings from a small entry file and from the built SADESAT.Dat.
+// Saturn's passages over the natal Moon: which entries a listing holds and in what order, the
+// Paya, and whole listings from a small entry file and from the built SADESAT.Dat, the latter
+// compared with the passages read from the file by a query of the test's own.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
+#include <map>
 
 #include "engine/Functions.h"
 #include "platform/Database.h"
@@ -17,68 +20,29 @@ namespace {
 
 using SadeSati::Entry;
 using SadeSati::Passage;
-using SadeSati::Search;
 
 constexpr int kSaturn = 6, kMoon = 7;
 
 OleDate Day(int y, int m, int d) { return OleDate::FromParts(y, m, d); }
 
-std::vector<Passage> Passages(const std::vector<Search>& searches) {
-  std::vector<Passage> passages;
-  for (const Search& s : searches) passages.push_back(s.passage);
-  return passages;
-}
-
-TEST(SadeSatiSchedule, SearchesFollowNatalSaturnsHouseFromTheMoon) {
-  using P = Passage;
-  const int y = 1980;
-  // Saturn in the 12th: every passage from the birth year, no second group.
-  const std::vector<Search> twelfth = SadeSati::Schedule(12, y);
-  EXPECT_EQ(Passages(twelfth), (std::vector<P>{P::Phase1, P::Phase2, P::Phase3, P::Kantak, P::Ashtam, P::Phase1,
-                                               P::Phase2, P::Phase3, P::Kantak, P::Ashtam, P::Phase1, P::Phase2,
-                                               P::Phase3, P::Kantak, P::Ashtam}));
-  for (size_t i = 0; i < 5; ++i) EXPECT_EQ(twelfth[i].startYear, y);
-  EXPECT_EQ(twelfth[5], (Search{P::Phase1, y + 30}));
-  EXPECT_EQ(twelfth[14], (Search{P::Ashtam, y + 82}));
-  // In the Moon's sign: the rest of the running Sade Sati, the second group, then 40 years on.
-  const std::vector<Search> first = SadeSati::Schedule(1, y);
-  EXPECT_EQ(first.size(), 19u);
-  EXPECT_EQ(first[0], (Search{P::Phase2, y}));
-  EXPECT_EQ(first[3], (Search{P::Ashtam, y}));
-  EXPECT_EQ(first[4], (Search{P::Phase1, y + 2}));
-  EXPECT_EQ(first[8], (Search{P::Ashtam, y + 22}));
-  EXPECT_EQ(first[9], (Search{P::Phase1, y + 40}));
-  // The first Phase1 of the 30-year group by house, after the searches before it.
-  const struct {
-    int house;
-    size_t at;
-    int phase1;
-  } leads[] = {{2, 8, 35}, {3, 7, 34}, {4, 7, 34}, {5, 6, 32}, {8, 6, 32}, {9, 5, 30}};
-  for (const auto& l : leads) {
-    const std::vector<Search> s = SadeSati::Schedule(l.house, y);
-    ASSERT_GT(s.size(), l.at) << l.house;
-    EXPECT_EQ(s[l.at], (Search{P::Phase1, y + l.phase1})) << "house " << l.house;
-    EXPECT_EQ(s.size(), l.at + 10) << "house " << l.house;
-  }
-  const std::vector<Search> second = SadeSati::Schedule(2, y);
-  EXPECT_EQ(second[0], (Search{P::Phase3, y + 4}));
-  EXPECT_EQ(second[5], (Search{P::Phase3, y + 7}));
-}
-
-TEST(SadeSatiSchedule, HousesAndSignsCountFromTheMoon) {
-  EXPECT_EQ(SadeSati::SaturnHouse(8, 10), 11);
-  EXPECT_EQ(SadeSati::SaturnHouse(10, 10), 1);
-  EXPECT_EQ(SadeSati::SaturnHouse(9, 10), 12);
+TEST(SadeSatiSigns, PassagesCountFromTheMoon) {
   const struct {
     Passage passage;
     int moon;
     int sign;
   } cases[] = {{Passage::Phase1, 1, 12}, {Passage::Phase2, 1, 1}, {Passage::Phase3, 12, 1},
                {Passage::Kantak, 10, 1}, {Passage::Ashtam, 5, 12}, {Passage::Ashtam, 6, 1}};
-  for (const auto& c : cases) EXPECT_EQ(SadeSati::PassageSign(c.passage, c.moon), c.sign) << c.moon;
+  for (const auto& c : cases) {
+    EXPECT_EQ(SadeSati::PassageSign(c.passage, c.moon), c.sign) << c.moon;
+    EXPECT_EQ(SadeSati::PassageOfSign(c.sign, c.moon), c.passage) << c.moon;
+  }
+  // The 3rd, 5th to 7th and 9th to 11th signs from the Moon carry no passage.
+  for (int house : {3, 5, 6, 7, 9, 10, 11}) {
+    EXPECT_EQ(SadeSati::PassageOfSign(Functions::WrapSign(4 + house - 1), 4), std::nullopt) << house;
+  }
 }
 
-TEST(SadeSatiSchedule, TablesByAyanamshaType) {
+TEST(SadeSatiSigns, TablesByAyanamshaType) {
   const struct {
     int type;
     const char* table;
@@ -92,30 +56,50 @@ TEST(SadeSatiSchedule, TablesByAyanamshaType) {
   }
 }
 
-TEST(SadeSatiSelect, FirstWithinTwoYearsBeforeAndTwentyEightAfterThenWithinTen) {
-  auto years = [](const std::vector<Entry>& taken) {
-    std::vector<int> y;
-    for (const Entry& e : taken) y.push_back(e.entered.Year());
-    return y;
+TEST(SadeSatiPassages, TheRunningPassageFirstThenEveryLaterOneInDateOrder) {
+  // Moon in Aries: Pisces (12) Phase1, Aries (1) Phase2, Taurus (2) Phase3, Cancer (4) Kantak,
+  // Scorpio (8) Ashtam. Entries of the five signs and of others, not in date order.
+  auto entry = [](int sign, OleDate entered, OleDate left) { return Entry{sign, entered, (sign - 1) * 30.0 + 0.5, left}; };
+  const std::vector<Entry> entries = {
+      entry(1, Day(2000, 6, 10), Day(2002, 8, 1)),    // running at a birth of 2001
+      entry(12, Day(1998, 4, 1), Day(2000, 6, 10)),   // ended before it
+      entry(3, Day(2002, 8, 1), Day(2004, 9, 1)),     // the 3rd: no passage
+      entry(4, Day(2004, 9, 1), Day(2005, 1, 10)),
+      entry(4, Day(2005, 5, 20), Day(2006, 11, 1)),   // the re-entry after retrograde motion
+      entry(3, Day(2005, 1, 10), Day(2005, 5, 20)),
+      entry(8, Day(2014, 1, 1), Day(2016, 6, 1)),
+      entry(12, Day(2027, 4, 1), Day(2029, 6, 1)),
   };
-  auto entries = [](std::initializer_list<int> ys) {
-    std::vector<Entry> e;
-    for (int y : ys) e.push_back({1, Day(y, 3, 1), 0.5, Day(y + 2, 3, 1)});
-    return e;
+  auto listed = [](const std::vector<SadeSati::Row>& rows) {
+    std::vector<std::pair<Passage, OleDate>> l;
+    for (const SadeSati::Row& row : rows) {
+      l.push_back({row.passage, row.entry.entered});
+      EXPECT_EQ(row.paya, std::nullopt);
+    }
+    return l;
   };
-  const struct {
-    const char* what;
-    std::vector<Entry> entries;
-    std::vector<int> taken;
-  } cases[] = {
-      {"two years before is taken", entries({1998, 2027}), {1998}},
-      {"three years before is not", entries({1997, 2027}), {2027}},
-      {"28 years after is taken", entries({2028}), {2028}},
-      {"29 years after is not", entries({2029}), {}},
-      {"a re-entry within a year follows", entries({2003, 2003, 2004}), {2003, 2003, 2004}},
-      {"more than 10 years on is skipped", entries({2001, 2012, 2011}), {2001, 2011}},
-  };
-  for (const auto& c : cases) EXPECT_EQ(years(SadeSati::Select(c.entries, 2000)), c.taken) << c.what;
+  using P = Passage;
+  using L = std::vector<std::pair<Passage, OleDate>>;
+  const L fromRunning = {{P::Phase2, Day(2000, 6, 10)}, {P::Kantak, Day(2004, 9, 1)}, {P::Kantak, Day(2005, 5, 20)},
+                         {P::Ashtam, Day(2014, 1, 1)}, {P::Phase1, Day(2027, 4, 1)}};
+  EXPECT_EQ(listed(SadeSati::Passages(entries, 1, Day(2001, 3, 3), 1)), fromRunning);
+  // Born on the day Saturn left Pisces: still running if natal Saturn stands in Pisces.
+  L onTheDay = fromRunning;
+  onTheDay.insert(onTheDay.begin(), {P::Phase1, Day(1998, 4, 1)});
+  EXPECT_EQ(listed(SadeSati::Passages(entries, 1, Day(2000, 6, 10), 12)), onTheDay);
+  EXPECT_EQ(listed(SadeSati::Passages(entries, 1, Day(2000, 6, 10), 1)), fromRunning);
+  // Born while Saturn is in the 3rd: nothing runs, the next passage comes first.
+  EXPECT_EQ(listed(SadeSati::Passages(entries, 1, Day(2005, 2, 1), 3)), L(fromRunning.begin() + 2, fromRunning.end()));
+  // Born after the last entry has ended: nothing.
+  EXPECT_TRUE(SadeSati::Passages(entries, 1, Day(2030, 1, 1), 1).empty());
+
+  // No more than thirty rows: the first thirty.
+  std::vector<Entry> many;
+  for (int year = 2060; year >= 1990; --year) many.push_back(entry(12, Day(year, 5, 1), Day(year, 6, 1)));
+  const std::vector<SadeSati::Row> thirty = SadeSati::Passages(many, 1, Day(1995, 5, 15), 12);
+  ASSERT_EQ(thirty.size(), 30u);
+  EXPECT_EQ(thirty.front().entry.entered, Day(1995, 5, 1));
+  EXPECT_EQ(thirty.back().entry.entered, Day(2024, 5, 1));
 }
 
 TEST(SadeSatiPaya, HouseOfTheTransitMoonFromTheNatalMoon) {
@@ -197,14 +181,17 @@ TEST_F(SadeSatiFixture, ReadsTheEntriesOfASignInDateOrderAndPassesOverBadRows) {
   EXPECT_EQ(SadeSati::LastEntryYear(file_, QStringLiteral("LEPH")), 2051);
 }
 
-TEST_F(SadeSatiFixture, SaysWhereATableEndsBeforeTheListingDoes) {
+TEST_F(SadeSatiFixture, SaysWhereATableEndsBeforeTheRowsAreFull) {
   for (int sign = 1; sign <= 12; ++sign) Add("LEPH", sign, 2208, 5, 1);
-  // Born 2150, the listing runs to 2260: the table ends in 2208.
+  // Born 2150: the five passages of 2208 and no more, so the table's end is named.
   SadeSati::Listing listing = Listing(Chart(1, 12, 2150));
+  EXPECT_EQ(listing.rows.size(), 5u);
   EXPECT_EQ(listing.tableEndsIn, 2208);
   EXPECT_EQ(listing.damagedRows, 0);
-  // Born 2098, it runs to 2208 and the table holds all of it.
+  // Thirty passages before the table ends: nothing to say.
+  for (int year = 2100; year < 2130; ++year) Add("LEPH", 12, year, 5, 1);
   listing = Listing(Chart(1, 12, 2098));
+  EXPECT_EQ(listing.rows.size(), 30u);
   EXPECT_EQ(listing.tableEndsIn, std::nullopt);
   // A table without a single entry is damage, not a quiet empty page.
   file_.Execute(QStringLiteral("DELETE FROM LEPH"));
@@ -213,18 +200,20 @@ TEST_F(SadeSatiFixture, SaysWhereATableEndsBeforeTheListingDoes) {
   EXPECT_THROW(Listing(Chart(1, 12)), DatabaseError);
 }
 
-TEST_F(SadeSatiFixture, AnEntryTakenByTwoSearchesIsListedTwice) {
-  // Moon in Aries, Saturn in Taurus (the 2nd): Phase3 is searched from 2004 and from 2007.
+TEST_F(SadeSatiFixture, EachEntryOnceInDateOrder) {
+  // Moon in Aries, Saturn in Taurus (the 2nd) at the birth, 1 January 2000.
+  Add("LEPH", 2, 1999, 6, 1);   // running at birth: 1999-2001
   Add("LEPH", 2, 2005, 6, 1);
   Add("LEPH", 12, 2003, 2, 1);
   Add("LEPH", 12, 2003, 9, 1);  // the re-entry after Saturn's retrograde return
+  Add("LEPH", 8, 1997, 3, 1);   // ended in 1999
   const std::vector<SadeSati::Row> rows = List(Chart(1, 2));
-  std::vector<std::pair<Passage, int>> listed;
-  for (const SadeSati::Row& row : rows) listed.push_back({row.passage, row.entry.entered.Year()});
-  EXPECT_EQ(listed, (std::vector<std::pair<Passage, int>>{
-                        {Passage::Phase3, 2005}, {Passage::Phase1, 2003}, {Passage::Phase1, 2003}, {Passage::Phase3, 2005}}));
-  EXPECT_EQ(rows[1].entry.entered, Day(2003, 2, 1));
-  EXPECT_EQ(rows[2].entry.entered, Day(2003, 9, 1));
+  std::vector<std::pair<Passage, OleDate>> listed;
+  for (const SadeSati::Row& row : rows) listed.push_back({row.passage, row.entry.entered});
+  EXPECT_EQ(listed, (std::vector<std::pair<Passage, OleDate>>{{Passage::Phase3, Day(1999, 6, 1)},
+                                                              {Passage::Phase1, Day(2003, 2, 1)},
+                                                              {Passage::Phase1, Day(2003, 9, 1)},
+                                                              {Passage::Phase3, Day(2005, 6, 1)}}));
 }
 
 TEST_F(SadeSatiFixture, NoMoreThanThirtyRows) {
@@ -254,14 +243,17 @@ TEST_F(SadeSatiFixture, EachAyanamshaTypeReadsItsTable) {
   }
 }
 
-TEST_F(SadeSatiFixture, APassageWithoutEntriesEndsTheListing) {
-  file_.Execute(QStringLiteral("DELETE FROM LEPH WHERE RASHI = '1'"));
+TEST_F(SadeSatiFixture, ASignWithoutEntriesIsDamage) {
+  // Saturn enters every sign: a table missing one of the five would leave its passages out.
+  file_.Execute(QStringLiteral("DELETE FROM LEPH WHERE RASHI = '4'"));
   Add("LEPH", 12, 2001, 1, 1);
-  Add("LEPH", 2, 2002, 1, 1);
-  // Phase1 (Pisces) lists its entry; Phase2 (Aries) finds none and ends the listing.
-  const std::vector<SadeSati::Row> rows = List(Chart(1, 12));
-  ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(rows[0].entry.sign, 12);
+  SadeSati::Listing listing;
+  EXPECT_THROW(SadeSati::ListPassages(Chart(1, 12), file_, listing), SadeSati::EntryFileError);
+  EXPECT_TRUE(listing.rows.empty());
+  // A sign no passage concerns is not read.
+  Add("LEPH", 4, 2001, 1, 1);
+  file_.Execute(QStringLiteral("DELETE FROM LEPH WHERE RASHI = '3'"));
+  EXPECT_EQ(List(Chart(1, 12)).size(), 2u);
 }
 
 TEST_F(SadeSatiFixture, PayaIsTheMoonOfTheEntryDateAtTheBirthClockTime) {
@@ -368,8 +360,8 @@ TEST(SadeSatiFile, ADelhiBirthOf2015ListsThePublishedPassages) {
       {Passage::Phase1, 9, Day(2017, 1, 26), Day(2017, 6, 21), 4},
       {Passage::Phase1, 9, Day(2017, 10, 26), Day(2020, 1, 24), 4},
       {Passage::Phase2, 10, Day(2020, 1, 24), Day(2022, 4, 29), 1},
-      {Passage::Phase2, 10, Day(2022, 7, 12), Day(2023, 1, 17), 4},
       {Passage::Phase3, 11, Day(2022, 4, 29), Day(2022, 7, 12), 3},
+      {Passage::Phase2, 10, Day(2022, 7, 12), Day(2023, 1, 17), 4},
       {Passage::Phase3, 11, Day(2023, 1, 17), Day(2025, 3, 29), 3},
   };
   for (size_t i = 0; i < std::size(expected); ++i) {
@@ -383,29 +375,119 @@ TEST(SadeSatiFile, ADelhiBirthOf2015ListsThePublishedPassages) {
   }
 }
 
-TEST(SadeSatiFile, BirthsAcrossTheAcceptedYearsListEveryPassage) {
+// The passages of a birth read from the file by a query of the test's own: every entry into
+// the five signs from the Moon that leaves after the birth's day (Indian Standard Time, the
+// file's zone), in date order, the first thirty. Each as "passage sign entered left".
+QStringList PassagesInTheFile(const Database& file, int moonSign, const QString& birthDigits) {
+  QStringList signs;
+  for (int house : {12, 1, 2, 4, 8}) signs << QStringLiteral("'%1'").arg(Functions::WrapSign(moonSign + house - 1));
+  Recordset rs = file.OpenQuery(
+      QStringLiteral("SELECT RASHI, dt, exitDT FROM LEPH WHERE RASHI IN (%1) AND exitDT >= ? ORDER BY dt LIMIT 30")
+          .arg(signs.join(u',')),
+      {birthDigits});
+  QStringList passages;
+  for (; !rs.Eof(); rs.MoveNext()) {
+    const QString sign = rs.Text(QStringLiteral("RASHI"));
+    const QString exit = rs.Text(QStringLiteral("exitDT"));
+    // Leaving on the birth's day itself is for the chart to settle; the births here avoid it.
+    EXPECT_NE(exit, birthDigits) << sign.toStdString();
+    const char* names[] = {"Phase1", "Phase2", "Phase3", "", "Kantak", "", "", "", "Ashtam"};
+    const int house = Functions::WrapSign(sign.toInt() - moonSign + 1);
+    passages << QStringLiteral("%1 %2 %3 %4")
+                    .arg(QLatin1String(names[house == 12 ? 0 : house]), sign, rs.Text(QStringLiteral("dt")), exit);
+  }
+  return passages;
+}
+
+QString Digits(OleDate d) {
+  return QStringLiteral("%1%2%3").arg(d.Year()).arg(d.Month(), 2, 10, QLatin1Char('0')).arg(d.Day(), 2, 10, QLatin1Char('0'));
+}
+
+QStringList Shown(const std::vector<SadeSati::Row>& rows) {
+  QStringList shown;
+  for (const SadeSati::Row& row : rows) {
+    shown << QStringLiteral("%1 %2 %3 %4")
+                 .arg(SadeSati::PassageHead(row.passage))
+                 .arg(row.entry.sign)
+                 .arg(Digits(row.entry.entered), Digits(row.entry.left));
+  }
+  return shown;
+}
+
+TEST(SadeSatiFile, ListingsAreThePassagesOfTheFile) {
   ProgramFixture program;
   const Database file = Database::Open(program.Copy(QStringLiteral("EPHE/COMMON/SADESAT.Dat")));
-  for (const int year : {1900, 2150, 2300, 2399}) {
+  const struct {
+    Birth birth;
+    double gmtHours;
+    int moonSign;
+    int saturnSign;
+  } births[] = {
+      {{1, 1, 1900, 12, 0, QStringLiteral("5.5")}, 5.5, 9, 9},    // the first birth taken: Phase2 running
+      {{9, 3, 1914, 12, 0, QStringLiteral("5.5")}, 5.5, 4, 2},
+      {{20, 5, 1931, 12, 0, QStringLiteral("5.5")}, 5.5, 3, 10},  // Ashtam just begun
+      {{3, 2, 1938, 22, 30, QStringLiteral("-5"), 40, 43, QStringLiteral("N"), 74, 0, QStringLiteral("W")}, -5, 12, 12},  // New York, the next day in India
+      {{8, 8, 1950, 12, 0, QStringLiteral("5.5")}, 5.5, 2, 5},    // Kantak running
+      {{2, 11, 1962, 12, 0, QStringLiteral("5.5")}, 5.5, 9, 10},  // Phase3 running
+      {{25, 12, 1975, 12, 0, QStringLiteral("5.5")}, 5.5, 6, 4},
+      {{16, 1, 1988, 12, 0, QStringLiteral("5.5")}, 5.5, 8, 9},   // Phase3 running
+      {{23, 6, 1994, 12, 0, QStringLiteral("5.5")}, 5.5, 9, 11},
+      {{1, 4, 2003, 12, 0, QStringLiteral("5.5")}, 5.5, 12, 2},
+      {{10, 10, 2150, 12, 0, QStringLiteral("5.5")}, 5.5, 2, 3},
+      {{15, 6, 2399, 12, 0, QStringLiteral("5.5")}, 5.5, 7, 8},   // the last year taken: Phase3 running
+  };
+  std::map<int, std::vector<SadeSati::Row>> byYear;
+  for (const auto& b : births) {
     ChartFixture f;
-    FillBirth(f.Chart().Person(), Birth{15, 6, year, 12, 0, QStringLiteral("5.5"), 28, 38, QStringLiteral("N"), 77, 13});
+    FillBirth(f.Chart().Person(), b.birth);
     f.Chart().Calculate();
+    const int year = b.birth.year;
+    ASSERT_EQ(f.Chart().PlanetRashiNum(kMoon), b.moonSign) << year;
+    ASSERT_EQ(f.Chart().PlanetRashiNum(kSaturn), b.saturnSign) << year;
     SadeSati::Listing listing;
     SadeSati::ListPassages(f.Chart(), file, listing);
-    EXPECT_EQ(listing.tableEndsIn, std::nullopt) << year;
     EXPECT_EQ(listing.damagedRows, 0) << year;
-    // Every search finds its sign's entries: the rows run on into the last groups of
-    // searches, 60 years and more after the birth, unless all thirty are filled first.
-    const std::vector<SadeSati::Row>& rows = listing.rows;
-    ASSERT_FALSE(rows.empty()) << year;
-    EXPECT_TRUE(rows.size() == 30u || rows.back().entry.entered.Year() >= year + 60)
-        << year << ": " << rows.size() << " rows, the last in " << rows.back().entry.entered.Year();
-    for (const SadeSati::Row& row : rows) {
+    const OleDate birthIST = OleDate::FromParts(year, b.birth.month, b.birth.day, b.birth.hour, b.birth.minutes)
+                                 .AddMinutes((5.5 - b.gmtHours) * 60);
+    const QStringList expected = PassagesInTheFile(file, b.moonSign, Digits(birthIST));
+    EXPECT_EQ(Shown(listing.rows), expected) << year;
+    EXPECT_EQ(listing.tableEndsIn.has_value(), expected.size() < 30) << year;
+    // In date order, none twice, none ended before the birth; the running one first.
+    for (size_t i = 0; i < listing.rows.size(); ++i) {
+      const SadeSati::Row& row = listing.rows[i];
+      EXPECT_GE(row.entry.left, birthIST.DateOnly()) << year << " row " << i;
+      if (i > 0) {
+        EXPECT_GT(row.entry.entered, listing.rows[i - 1].entry.entered) << year << " row " << i;
+      }
       EXPECT_TRUE(row.paya.has_value()) << year;
-      EXPECT_EQ(static_cast<int>(row.entry.longitude / 30) + 1, row.entry.sign) << year;
-      EXPECT_LT(row.entry.entered, row.entry.left) << year;
     }
+    ASSERT_FALSE(listing.rows.empty()) << year;
+    const bool running = SadeSati::PassageOfSign(b.saturnSign, b.moonSign).has_value();
+    EXPECT_EQ(listing.rows[0].entry.entered <= birthIST, running) << year;
+    if (running) {
+      EXPECT_EQ(listing.rows[0].entry.sign, b.saturnSign) << year;
+    }
+    byYear[year] = listing.rows;
   }
+
+  auto holds = [&byYear](int year, Passage passage, int fromYear, int toYear) {
+    return std::any_of(byYear[year].begin(), byYear[year].end(), [&](const SadeSati::Row& row) {
+      return row.passage == passage && row.entry.entered.Year() >= fromYear && row.entry.left.Year() <= toYear;
+    });
+  };
+  // Moon in Sagittarius, 1994: Saturn in Pisces, the 4th from it, from 29 March 2025.
+  EXPECT_TRUE(std::any_of(byYear[1994].begin(), byYear[1994].end(), [](const SadeSati::Row& row) {
+    return row.passage == Passage::Kantak && row.entry.entered == Day(2025, 3, 29) && row.entry.left.Year() == 2027;
+  }));
+  // Moon in Cancer, 1914: the Sade Sati of the 1970s, each phase.
+  for (Passage phase : {Passage::Phase1, Passage::Phase2, Passage::Phase3}) {
+    EXPECT_TRUE(holds(1914, phase, 1972, 1980)) << SadeSati::PassageHead(phase).toStdString();
+  }
+  // 1988: Saturn in the 2nd from the Moon at birth, the running third phase first.
+  EXPECT_EQ(byYear[1988][0].passage, Passage::Phase3);
+  EXPECT_LT(byYear[1988][0].entry.entered, Day(1988, 1, 16));
+  // A listing of thirty rows reaches well over 80 years past the birth.
+  EXPECT_GE(byYear[1962].back().entry.entered.Year(), 1962 + 80);
 }
 
 }  // namespace

@@ -14,9 +14,10 @@ class PageShape;
 class QLabel;
 class clsPlanets;
 
-// Shani Saade Saati (Horoscope topic 16): Saturn's entries into the 12th, 1st, 2nd, 4th and
-// 8th signs from the natal Moon, up to 30 rows of passage, sign, entry and exit dates and
-// Paya, read from the Saturn entry file of the chart's ayanamsha.
+// Shani Saade Saati (Horoscope topic 16): Saturn's passages through the 12th, 1st, 2nd, 4th
+// and 8th signs from the natal Moon, the one running at birth first and each later one in
+// date order, up to 30 rows of passage, sign, entry and exit dates and Paya, read from the
+// Saturn entry file of the chart's ayanamsha.
 class frmSadeSati : public ReportPage {
   Q_OBJECT
 
@@ -38,8 +39,8 @@ class frmSadeSati : public ReportPage {
   std::array<QLabel*, SadeSati::kMaxRows> lblDT{};
   std::array<QLabel*, SadeSati::kMaxRows> lblExitDT{};
   std::array<QLabel*, SadeSati::kMaxRows> lblPaya{};
-  // Below the table: the year the entry file's table ends in, when the listing would run on
-  // past it; empty otherwise.
+  // Below the table: the year the entry file's table ends in, when it ends before the 30
+  // rows are full; empty otherwise.
   QLabel* lblTableEnd;
   // The head band and the table's ground.
   PageShape* Shape2;
