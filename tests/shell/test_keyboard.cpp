@@ -40,6 +40,7 @@
 #include "shell/frmPrinterSetup.h"
 #include "shell/frmSplash.h"
 #include "shell/frmStatus.h"
+#include "shell/WindowTestSupport.h"
 #include "support/ProgramWindow.h"
 #include "texts/ui/frmTest.h"
 
@@ -168,6 +169,7 @@ TEST(MnemonicTest, NoTwoControlsOfAWindowNorItemsOfAMenuShareALetter) {
     for (int tab = 0; tab < options.EditTab->count(); ++tab) {
       options.EditTab->setCurrentIndex(tab);
       clashes << WindowClashes(&options, QStringLiteral("Options, ") + options.EditTab->tabText(tab));
+      SavePicture(&options, QStringLiteral("options-letters-%1").arg(tab));
     }
   }
   {
@@ -178,6 +180,7 @@ TEST(MnemonicTest, NoTwoControlsOfAWindowNorItemsOfAMenuShareALetter) {
     KundaliColors colours = state.Style().Kundali;
     frmKunEdit chartDesigner(settings, colours);
     check(chartDesigner);
+    SavePicture(&chartDesigner, QStringLiteral("chart-designer-letters"));
   }
   {
     frmWizard wizard(settings, state.Messages());
@@ -193,6 +196,7 @@ TEST(MnemonicTest, NoTwoControlsOfAWindowNorItemsOfAMenuShareALetter) {
     for (int mode : {1, 3}) {
       print.setMode(mode);
       check(print);
+      SavePicture(&print, QStringLiteral("print-dialog-letters-%1").arg(mode));
     }
     frmEmail email(2, QStringLiteral("report.pdf"));
     check(email);
