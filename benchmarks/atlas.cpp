@@ -212,6 +212,8 @@ void BM_NameListEndAndHome(benchmark::State& state) {
   frmLogin login(frmLogin::Neighbours{&program.settingsWindows, &program.print});
   login.Form();
   login.show();
+  login.activateWindow();
+  if (!QTest::qWaitForWindowActive(&login)) state.SkipWithError("the window did not come up");
   QAbstractItemView* view = login.cmbPerson->view();
   bool reached = true;
   for (auto _ : state) {
