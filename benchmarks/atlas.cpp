@@ -3,10 +3,12 @@
 // lists (India's places three times) as the screen is set up, which should stay under 100 ms,
 // and the Options dialog's City page, which lists every place and should open in under
 // 100 ms, the first time in a program just started too. With 100,000 stored persons, one
-// key typed in the entry screen's name list should show the person it finds in under 50 ms.
+// key typed in the entry screen's name list should show the person it finds in under 50 ms,
+// and End and Home in its drop-down should reach the last and the first name in under 50 ms.
 // The windows are drawn off screen.
 #include <benchmark/benchmark.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -200,6 +202,35 @@ void BM_TypeANameKey(benchmark::State& state) {
   state.SetLabel("goal: under 50 ms");
 }
 BENCHMARK(BM_TypeANameKey)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// End and then Home in the name list's drop-down over 100,000 stored persons, each round on
+// lists filled afresh (untimed), so no page of names is at hand: the keys reach the last
+// name and the first.
+void BM_NameListEndAndHome(benchmark::State& state) {
+  Program program;
+  StorePersons(*program.state.MainDatabase, 100000);
+  frmLogin login(frmLogin::Neighbours{&program.settingsWindows, &program.print});
+  login.Form();
+  login.show();
+  login.activateWindow();
+  if (!QTest::qWaitForWindowActive(&login)) state.SkipWithError("the window did not come up");
+  QAbstractItemView* view = login.cmbPerson->view();
+  bool reached = true;
+  for (auto _ : state) {
+    login.FillPersonLists();
+    login.cmbPerson->showPopup();
+    const SpanTimer clock;
+    QTest::keyClick(view, Qt::Key_End);
+    reached = reached && view->currentIndex().row() == login.cmbPerson->count() - 1;
+    QTest::keyClick(view, Qt::Key_Home);
+    RecordSpan(state, clock.Elapsed());
+    reached = reached && view->currentIndex().row() == 0;
+    login.cmbPerson->hidePopup();
+  }
+  if (!reached || login.cmbPerson->count() < 100000) state.SkipWithError("End or Home missed the list's end");
+  state.SetLabel("goal: under 50 ms");
+}
+BENCHMARK(BM_NameListEndAndHome)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Warm: the three name lists filled afresh, as after a save or an import.
 void BM_FillNameLists(benchmark::State& state) {

@@ -93,12 +93,40 @@ case "$action" in
 No display found: the program runs under a virtual X server (Xvfb) on display :$display,
 where nothing shows on this screen. To see it:
   - its screen is kept in $screen/Xvfb_screen0, an XWD image renewed as
-    the program draws (ImageMagick: convert xwd:$screen/Xvfb_screen0 screen.png);
-  - or, from another terminal, work with display :$display, e.g. x11vnc -display :$display
-    and a VNC viewer.
-Ctrl+C here stops the program and the virtual X server.
+    the program draws; ImageMagick (Debian package imagemagick) turns it into a picture:
+    convert xwd:$screen/Xvfb_screen0 screen.png
+  - or, from another terminal, work with display :$display through x11vnc (Debian package
+    x11vnc): x11vnc -display :$display, and a VNC viewer.
+Ctrl+C here, or SIGTERM to this script, stops the program and the virtual X server.
 MSG
-      exec xvfb-run -n "$display" -s "-screen 0 1280x1024x24 -fbdir $screen" "$build/program/vantrel"
+      # The X server and the program are this script's children, and go with it: a signal
+      # that ends the script ends both (a script in the background gets Ctrl+C only itself).
+      Xvfb ":$display" -screen 0 1280x1024x24 -fbdir "$screen" -nolisten tcp >"$screen/xvfb.log" 2>&1 &
+      xvfb=$!
+      program=""
+      stop() {
+        trap - EXIT INT TERM HUP
+        if [ -n "$program" ]; then kill "$program" 2>/dev/null || true; fi
+        kill "$xvfb" 2>/dev/null || true
+        wait 2>/dev/null || true
+      }
+      trap stop EXIT
+      trap 'exit 130' INT
+      trap 'exit 143' TERM
+      trap 'exit 129' HUP
+      for _ in $(seq 100); do
+        [ -e "/tmp/.X11-unix/X$display" ] && break
+        if ! kill -0 "$xvfb" 2>/dev/null; then
+          echo "The virtual X server did not start; see $screen/xvfb.log" >&2
+          exit 1
+        fi
+        sleep 0.1
+      done
+      DISPLAY=":$display" "$build/program/vantrel" &
+      program=$!
+      status=0
+      wait "$program" || status=$?
+      exit "$status"
     fi
     exec "$build/program/vantrel"
     ;;

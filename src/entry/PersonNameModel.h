@@ -2,15 +2,15 @@
 #pragma once
 
 #include <QAbstractListModel>
-#include <QList>
-#include <QStringList>
+#include <QHash>
 
 #include "persons/EntryLookups.h"
 
 class Database;
 
-// The stored names of a person list, read a page at a time as the list is scrolled, so a
-// list of a hundred thousand persons shows at once. A name list of the entry screen.
+// The stored names of a person list. The names are counted at once and read a page at a
+// time as the list shows them, so a list of a hundred thousand persons opens at once and End
+// reaches the last name as quickly as Home the first. A name list of the entry screen.
 class PersonNameModel : public QAbstractListModel {
   Q_OBJECT
 
@@ -19,22 +19,21 @@ class PersonNameModel : public QAbstractListModel {
 
   explicit PersonNameModel(EntryLookups::SexFilter sex, QObject* parent = nullptr);
 
-  // Starts again from the first name of the database; none without one. Throws
+  // Counts the names afresh and forgets every page read; none without a database. Throws
   // DatabaseError, leaving the list empty.
   void Reset(const Database* db);
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-  bool canFetchMore(const QModelIndex& parent) const override;
-  void fetchMore(const QModelIndex& parent) override;
+
+  // How many pages have been read since the last Reset.
+  int PagesRead() const { return static_cast<int>(pages_.size()); }
 
  private:
-  // Reads the page after the last name read. Throws DatabaseError, the list unchanged.
-  void ReadPage();
+  const EntryLookups::NamePage& PageOf(int row) const;
 
   EntryLookups::SexFilter sex_;
   const Database* db_ = nullptr;
-  QStringList names_;
-  QList<qint64> keys_;
-  bool atEnd_ = true;
+  int count_ = 0;
+  mutable QHash<int, EntryLookups::NamePage> pages_;
 };

@@ -347,8 +347,10 @@ QList<QWidget*> frmLogin::BuildPartner(bool boy) {
   QComboBox* person = LookupList(name("cmb", "Name"));
   QLineEdit* date = MaskedField(kDateMask, QStringLiteral("00/00/0000"), name("txt", "Date"));
   QLineEdit* time = MaskedField(kTimeMask, QStringLiteral("00.00"), name("txt", "Time"));
-  std::array<QRadioButton*, 2> ampm = {Option(QStringLiteral("&AM"), name("opt", "AMPM(0)")),
-                                       Option(QStringLiteral("&PM"), name("opt", "AMPM(1)"))};
+  // No letters: the two persons' buttons would share them, and leaving the time field
+  // chooses the half that fits anyway (the single person's buttons have none either).
+  std::array<QRadioButton*, 2> ampm = {Option(QStringLiteral("AM"), name("opt", "AMPM(0)")),
+                                       Option(QStringLiteral("PM"), name("opt", "AMPM(1)"))};
   QComboBox* place = LookupList(name("cmb", "Place"));
   QComboBox* country = LookupList(name("cmb", "Country"));
   QLineEdit* latitude = MaskedField(kCoordinateMask, QStringLiteral("000:00"), name("txt", "Latti"));
@@ -764,6 +766,11 @@ void frmLogin::cmbGalTCorr_Click() { WriteTimeCorrection(cmbGalTCorr, txtGalTCor
 void frmLogin::PostHint(int hint) {
   if (!hints_) hints_.emplace();
   hints_->PostHints(hint - 100, lblHints);
+}
+
+void frmLogin::TellDone(const QString& text) {
+  lblHints->setText(text);
+  if (mdiMother* main = Main()) main->ShowNote(text);
 }
 
 void frmLogin::Warn(const EntryRules::Warning& warning) {

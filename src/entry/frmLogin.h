@@ -291,6 +291,9 @@ class frmLogin : public QWidget, public EntryScreen {
   void SelectHalf(std::array<QRadioButton*, 2>& pair, int index, void (frmLogin::*handler)(int));
   void WriteTimeCorrection(QComboBox* list, QLineEdit* field);
   void PostHint(int hint);
+  // What a command of the person toolbar did, in the hint line and the main window's status
+  // bar: the user sees that it happened.
+  void TellDone(const QString& text);
   void Warn(const EntryRules::Warning& warning);
   // A field that refused its value takes the focus back; its warning is shown next.
   bool CheckField(QLineEdit* field, bool passes, const EntryRules::Warning& warning);

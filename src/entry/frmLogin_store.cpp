@@ -87,6 +87,11 @@ class ExchangeProgress {
   std::unique_ptr<QProgressDialog> dialog_;
 };
 
+// "1 person", "303 persons".
+QString PersonCount(qint64 count) {
+  return count == 1 ? QStringLiteral("1 person") : QStringLiteral("%1 persons").arg(count);
+}
+
 }  // namespace
 
 void frmLogin::BuildPersonToolbar() {
@@ -221,11 +226,14 @@ void frmLogin::ExportPerson() {
       window(), {QStringLiteral("Save Person Details To File"), kPersonFilter,
                  cmbPerson->currentText() + QStringLiteral(".ZVP"), QStringLiteral("ZVP")});
   if (target.isEmpty()) return;
-  Guarded(QStringLiteral("Export Failed"),
-          QStringLiteral("The person could not be written to %1; a file already there is unchanged.").arg(target), [&] {
-            const QList<QVariantList> rows = {PersonStore::PersonRow(EntryOf(Single(), true))};
-            PersonExchange::WriteFile(PersonExchange::TemplatePath(), target, rows);
-          });
+  if (Guarded(QStringLiteral("Export Failed"),
+              QStringLiteral("The person could not be written to %1; a file already there is unchanged.").arg(target),
+              [&] {
+                const QList<QVariantList> rows = {PersonStore::PersonRow(EntryOf(Single(), true))};
+                PersonExchange::WriteFile(PersonExchange::TemplatePath(), target, rows);
+              })) {
+    TellDone(QStringLiteral("%1 saved to %2.").arg(cmbPerson->currentText().trimmed(), QDir::toNativeSeparators(target)));
+  }
 }
 
 void frmLogin::ExportPersonTable() {
@@ -235,6 +243,7 @@ void frmLogin::ExportPersonTable() {
       window(), {QStringLiteral("Save Database To File"), kListFilter, QStringLiteral("Untitled.ZVQ"), QStringLiteral("ZVQ")});
   if (target.isEmpty()) return;
   bool written = false;
+  qint64 saved = 0;
   QString failure;
   {
     BusyPointer busy;
@@ -245,7 +254,11 @@ void frmLogin::ExportPersonTable() {
         },
         busy);
     try {
-      written = PersonExchange::WritePersons(*db, PersonExchange::TemplatePath(), target, std::ref(progress));
+      written = PersonExchange::WritePersons(*db, PersonExchange::TemplatePath(), target,
+                                             [&progress, &saved](qint64 done, qint64 total) {
+                                               saved = done;
+                                               return progress(done, total);
+                                             });
     } catch (const std::runtime_error& error) {
       failure = QString::fromUtf8(error.what());
     }
@@ -260,6 +273,8 @@ void frmLogin::ExportPersonTable() {
         {QStringLiteral("Save Stopped"),
          QStringLiteral("The save to %1 was stopped. No file was written; a file already there is unchanged.").arg(shown),
          MessageSink::Icon::Information, MessageSink::Buttons::Ok});
+  } else {
+    TellDone(QStringLiteral("%1 saved to %2.").arg(PersonCount(saved), shown));
   }
 }
 
@@ -300,6 +315,7 @@ void frmLogin::MergeDB(bool wholeDatabase) {
     return;
   }
   if (result.added > 0) FillPersonLists();
+  TellDone(QStringLiteral("%1 added from %2.").arg(PersonCount(result.added), QDir::toNativeSeparators(file)));
   if (result.refusedCount > 0) {
     QStringList lines = result.refused;
     if (result.refusedCount > lines.size()) {

@@ -2,6 +2,7 @@
 #include "persons/EntryLookups.h"
 
 #include <QSqlQuery>
+#include <algorithm>
 
 #include "platform/Database.h"
 
@@ -25,6 +26,27 @@ std::optional<CountryRow> FirstCountry(const Recordset& r) {
   return CountryRow{r.Text(QStringLiteral("Name")), r.Text(QStringLiteral("GMTDIF"))};
 }
 
+// The condition that keeps the rows of one list.
+QString SexCondition(SexFilter sex) {
+  return sex == SexFilter::Boys    ? QStringLiteral("Sex = 1")
+         : sex == SexFilter::Girls ? QStringLiteral("Sex <> 1")
+                                   : QStringLiteral("1");
+}
+
+// The rows of a name query, reversed when the query read them from the end.
+NamePage ReadNames(QSqlQuery rows, bool backwards) {
+  NamePage page;
+  while (rows.next()) {
+    page.names << rows.value(0).toString();
+    page.keys << rows.value(1).toLongLong();
+  }
+  if (backwards) {
+    std::reverse(page.names.begin(), page.names.end());
+    std::reverse(page.keys.begin(), page.keys.end());
+  }
+  return page;
+}
+
 }  // namespace
 
 QString BeginsWith(const QString& text) {
@@ -40,19 +62,38 @@ QString BeginsWith(const QString& text) {
 NamePage PersonNamesAfter(const Database& db, SexFilter sex, const QString& name, qint64 key, int limit) {
   // The index on Name holds (Name, rowid) in this order, so a page starts where the last one
   // ended without counting the rows before it.
-  const QString filter = sex == SexFilter::Boys    ? QStringLiteral("Sex = 1 AND ")
-                         : sex == SexFilter::Girls ? QStringLiteral("Sex <> 1 AND ")
-                                                   : QString();
-  QSqlQuery rows = db.Execute(QStringLiteral("SELECT Name, rowid FROM Person WHERE %1(Name, rowid) > (?, ?) "
+  return ReadNames(db.Execute(QStringLiteral("SELECT Name, rowid FROM Person WHERE %1 AND (Name, rowid) > (?, ?) "
                                              "ORDER BY Name, rowid LIMIT ?")
-                                  .arg(filter),
-                              {key == 0 || name.isNull() ? QStringLiteral("") : name, key == 0 ? -1 : key, limit});
-  NamePage page;
-  while (rows.next()) {
-    page.names << rows.value(0).toString();
-    page.keys << rows.value(1).toLongLong();
-  }
-  return page;
+                                  .arg(SexCondition(sex)),
+                              {key == 0 || name.isNull() ? QStringLiteral("") : name, key == 0 ? -1 : key, limit}),
+                   false);
+}
+
+NamePage PersonNamesBefore(const Database& db, SexFilter sex, const QString& name, qint64 key, int limit) {
+  return ReadNames(db.Execute(QStringLiteral("SELECT Name, rowid FROM Person WHERE %1 AND (Name, rowid) < (?, ?) "
+                                             "ORDER BY Name DESC, rowid DESC LIMIT ?")
+                                  .arg(SexCondition(sex)),
+                              {name.isNull() ? QStringLiteral("") : name, key, limit}),
+                   true);
+}
+
+qint64 CountPersonNames(const Database& db, SexFilter sex) {
+  const std::optional<QVariant> count =
+      db.FirstValue(QStringLiteral("SELECT COUNT(*) FROM Person WHERE %1").arg(SexCondition(sex)));
+  return count ? count->toLongLong() : 0;
+}
+
+NamePage PersonNamesAt(const Database& db, SexFilter sex, qint64 first, int limit, qint64 count) {
+  first = std::clamp<qint64>(first, 0, count);
+  const qint64 end = std::min(count, first + limit);
+  if (end <= first) return {};
+  // The index is walked from the nearer end: OFFSET steps over every row it skips.
+  const bool fromEnd = count - end < first;
+  return ReadNames(db.Execute(QStringLiteral("SELECT Name, rowid FROM Person WHERE %1 ORDER BY Name %2, rowid %2 "
+                                             "LIMIT ? OFFSET ?")
+                                  .arg(SexCondition(sex), fromEnd ? QStringLiteral("DESC") : QStringLiteral("ASC")),
+                              {end - first, fromEnd ? count - end : first}),
+                   fromEnd);
 }
 
 QStringList CountryNames(const Database& db) {

@@ -43,6 +43,15 @@ struct NamePage {
   QList<qint64> keys;
 };
 NamePage PersonNamesAfter(const Database& db, SexFilter sex, const QString& name, qint64 key, int limit);
+// The page that ends just before the name at (name, key), in name order: for a list scrolled
+// upwards from a page it has.
+NamePage PersonNamesBefore(const Database& db, SexFilter sex, const QString& name, qint64 key, int limit);
+// How many names the list of persons, boys or girls holds.
+qint64 CountPersonNames(const Database& db, SexFilter sex);
+// The names from position `first` (0: the first by name) of a list of `count` names, at most
+// `limit` of them. A page near the end is counted from the end, so End in a long list reads
+// as few rows as Home does.
+NamePage PersonNamesAt(const Database& db, SexFilter sex, qint64 first, int limit, qint64 count);
 QStringList CountryNames(const Database& db);
 // The places of one country, by name.
 QStringList CityNames(const Database& db, const QString& country);

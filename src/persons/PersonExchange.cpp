@@ -121,12 +121,15 @@ QVariantList StoredRow(const clsPerson& p, const Recordset& row) {
           entry ? QVariant(p.TimeCorrInde()) : QVariant(QMetaType(QMetaType::Int))};
 }
 
-// Removes a file on the way out unless told it is wanted.
+// Removes a file, and any log SQLite kept beside it, on the way out unless told it is wanted.
 class Scratch {
  public:
   explicit Scratch(QString path) : path_(std::move(path)) {}
   ~Scratch() {
-    if (!path_.isEmpty()) QFile::remove(path_);
+    if (path_.isEmpty()) return;
+    for (const QString& end : {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+      QFile::remove(path_ + end);
+    }
   }
   Scratch(const Scratch&) = delete;
   Scratch& operator=(const Scratch&) = delete;
@@ -214,6 +217,10 @@ bool WriteThrough(const QString& templatePath, const QString& target, const std:
     std::optional<Database> file;
     try {
       file.emplace(Database::Open(scratchPath));
+      // The copy is thrown away whole on any failure, so it needs no rollback journal on
+      // disk: a write that fails on a full disk leaves SQLite's journal behind as "hot",
+      // which nothing would ever remove.
+      file->Execute(QStringLiteral("PRAGMA journal_mode = MEMORY"));
       file->BeginTransaction();
     } catch (const DatabaseError& error) {
       throw engine(error);

@@ -89,7 +89,7 @@ frmPrint::frmPrint(Hooks hooks, QWidget* parent) : QDialog(parent), hooks_(std::
 
   cmdPrint = new QPushButton(this);
   cmdPrint->setDefault(true);
-  cmdPrintSet = new QPushButton(QStringLiteral("Print &Setup"), this);
+  cmdPrintSet = new QPushButton(QStringLiteral("Print Se&tup"), this);
   cmdCancel = new QPushButton(QStringLiteral("&Close"), this);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);

@@ -134,8 +134,8 @@ frmEditLongLat::frmEditLongLat(SettingsStore& settings, const Database& mainData
   BuildCalculationTab(calculationPage);
   BuildDetailsTab(detailsPage);
   EditTab->addTab(cityPage, QStringLiteral("C&ity..."));
-  EditTab->addTab(countryPage, QStringLiteral("C&ountry..."));
-  EditTab->addTab(calculationPage, QStringLiteral("&Ayanamsh && Rahu's Motion"));
+  EditTab->addTab(countryPage, QStringLiteral("Co&untry..."));
+  EditTab->addTab(calculationPage, QStringLiteral("Ayanamsh && &Rahu's Motion"));
   EditTab->addTab(detailsPage, QStringLiteral("&Your Details"));
 
   cmdClose = Button(QStringLiteral("&Close"));
@@ -172,25 +172,25 @@ frmEditLongLat::frmEditLongLat(SettingsStore& settings, const Database& mainData
 frmEditLongLat::~frmEditLongLat() = default;
 
 void frmEditLongLat::BuildCityTab(QWidget* page) {
-  lblCity = new QLabel(QStringLiteral("Cit&y"));
+  lblCity = new QLabel(QStringLiteral("Ci&ty"));
   cmbCityList = LookupBox();
   cityNames_ = new PagedNameModel(db_, QStringLiteral("City"), QStringLiteral("City"), cmbCityList);
   cmbCityList->setModel(cityNames_);
-  lblLat = new QLabel(QStringLiteral("L&atitude"));
+  lblLat = new QLabel(QStringLiteral("&Latitude"));
   txtLat = MaskedBox(QStringLiteral("999:99;_"), 70);
-  lblLong = new QLabel(QStringLiteral("L&ongitude"));
+  lblLong = new QLabel(QStringLiteral("Lon&gitude"));
   txtLong = MaskedBox(QStringLiteral("999:99;_"), 70);
   optNorth = new QRadioButton(QStringLiteral("&North"));
   optSouth = new QRadioButton(QStringLiteral("&South"));
   optEast = new QRadioButton(QStringLiteral("&East"));
   optWest = new QRadioButton(QStringLiteral("&West"));
-  lblCountry = new QLabel(QStringLiteral("Cou&ntry"));
+  lblCountry = new QLabel(QStringLiteral("C&ountry"));
   cbocCountry = LookupBox();
   lblCitGMT = new QLabel(QStringLiteral("Time Zone"));
   txtCitGMT = MaskedBox(QStringLiteral("X99.99;_"), 70);
   cmdAdd = Button(QStringLiteral("&Add"));
   cmdChange = Button(QStringLiteral("&Modify"));
-  cmdSave = Button(QStringLiteral("&Save"));
+  cmdSave = Button(QStringLiteral("Sa&ve"));
   cmdDelete = Button(QStringLiteral("&Delete"));
   lblCity->setBuddy(cmbCityList);
   lblLat->setBuddy(txtLat);
@@ -244,13 +244,13 @@ void frmEditLongLat::BuildCityTab(QWidget* page) {
 }
 
 void frmEditLongLat::BuildCountryTab(QWidget* page) {
-  lblCNTRY = new QLabel(QStringLiteral("Co&untry"));
+  lblCNTRY = new QLabel(QStringLiteral("C&ountry"));
   cboCNTRY = LookupBox();
   lblGMTDiff = new QLabel(QStringLiteral("&Time Zone (Difference From GMT)"));
   txtGMTDiff = MaskedBox(QStringLiteral("X99.99;_"), 70);
   cmdCAdd = Button(QStringLiteral("&Add"));
   cmdCModify = Button(QStringLiteral("&Modify"));
-  cmdCSave = Button(QStringLiteral("&Save"));
+  cmdCSave = Button(QStringLiteral("Sa&ve"));
   cmdCDel = Button(QStringLiteral("&Delete"));
   picCountry = new QLabel;
   picCountry->setPixmap(Picture(true, devicePixelRatioF()));
@@ -288,7 +288,7 @@ void frmEditLongLat::BuildCalculationTab(QWidget* page) {
   optKP = new QRadioButton(QStringLiteral("&Krishnamurthy(KP)"));
   optSayan = new QRadioButton(QStringLiteral("&Sayan (Without Ayanamsh)"));
   optCustom = new QRadioButton(QStringLiteral("Custom Ayanamsh"));
-  optVakya = new QRadioButton(QStringLiteral("S&urya Siddhanta (Vakya Panchang)"));
+  optVakya = new QRadioButton(QStringLiteral("Surya Siddhanta (&Vakya Panchang)"));
   txtCustAyan = CustomAyanamsha::NewBox();
   ayanamsha_ = new QButtonGroup(this);
   ayanamsha_->addButton(optLahiri, 1);

@@ -18,14 +18,14 @@ class QRadioButton;
 class QTabWidget;
 class SettingsStore;
 
-// "Options": four pages on one tab control. "C&ity..." and "C&ountry..." edit the tables City
-// and Country of the main database that the entry screen looks places up in; "&Ayanamsh &&
-// Rahu's Motion" stores Init/AyanType, Init/CustAyan and Init/RahuKetuMode for the charts
+// "Options": four pages on one tab control. "C&ity..." and "Co&untry..." edit the tables City
+// and Country of the main database that the entry screen looks places up in; "Ayanamsh &&
+// &Rahu's Motion" stores Init/AyanType, Init/CustAyan and Init/RahuKetuMode for the charts
 // cast from then on; "&Your Details" stores the name and address the report prints. Each
 // command stores at once; "&Close" and Esc undo nothing.
 //
 // The City and Country pages each keep their own edit mode: "&Add" or "&Modify" starts it
-// and enables that page's "&Save", which checks the page's fields, refuses a name its table
+// and enables that page's "Sa&ve", which checks the page's fields, refuses a name its table
 // already holds, writes and ends the mode. Every refusal names the field in a message and
 // leaves what was typed in place. Changing tabs ends both modes unsaved and takes both lists
 // back to their first entries.

@@ -146,7 +146,7 @@ void frmKunEdit::BuildControls() {
   // Square, as every chart of the report is drawn.
   kunDemo->setFixedSize(340, 340);
 
-  cmdSaveAyanKundStyle = new QPushButton(QStringLiteral("&Save"));
+  cmdSaveAyanKundStyle = new QPushButton(QStringLiteral("Sa&ve"));
   Command1 = new QPushButton(QStringLiteral("&Close"));
   // Enter must not close the window through a default button.
   cmdSaveAyanKundStyle->setAutoDefault(false);

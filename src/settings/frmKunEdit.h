@@ -26,7 +26,7 @@ class UpDownArrows : public QWidget {
 };
 
 // The "Kundli Designer": chart style, the five chart colours and the widths of the chart's
-// lines and frame, tried on a demo chart. "&Save" stores them (Init/KundStyle, section
+// lines and frame, tried on a demo chart. "Sa&ve" stores them (Init/KundStyle, section
 // KUNCOLOR of GENDAT.INI) and puts them in the chart-colour record the report's charts are
 // styled from, and leaves the window open; "&Close" and Esc store nothing.
 class frmKunEdit : public QDialog {
@@ -80,7 +80,7 @@ class frmKunEdit : public QDialog {
   static QLabel* ClickedSwatch(QObject* watched, QEvent* event);
 
  signals:
-  // "&Save" has stored the chart's look and put it in the record.
+  // "Sa&ve" has stored the chart's look and put it in the record.
   void Saved();
 
  protected:

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/QtMessageSink.h"
 
+#include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace {
 
@@ -22,7 +24,20 @@ QMessageBox::StandardButton ButtonOf(MessageSink::Choice choice) {
 }  // namespace
 
 MessageSink::Choice QtMessageSink::Show(const Message& message) {
-  QMessageBox box(parent_);
+  const QPointer<QWidget> used = QApplication::focusWidget();
+  QWidget* owner = used ? used->window() : QApplication::activeModalWidget();
+  if (!owner) owner = QApplication::activeWindow();
+  if (!owner || (owner->windowType() == Qt::Popup)) owner = parent_;
+  const Choice choice = Ask(message, owner);
+  if (used && used->isVisible() && used->isEnabled()) {
+    used->activateWindow();
+    used->setFocus(Qt::ActiveWindowFocusReason);
+  }
+  return choice;
+}
+
+MessageSink::Choice QtMessageSink::Ask(const Message& message, QWidget* owner) {
+  QMessageBox box(owner);
   box.setWindowTitle(message.title.isEmpty() ? ApplicationTitle() : message.title);
   box.setText(QString(message.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
   switch (message.icon) {

@@ -5,7 +5,11 @@
 
 class QWidget;
 
-// Shows each message as a modal QMessageBox over the given window.
+// Shows each message as a modal QMessageBox over the window the user is working in (the
+// window of the focused control; the given window when none has the focus), and gives the
+// focus back to that control when the box closes. A box owned by the main window would hand
+// the focus to the main window as it closes, even when the question came from a dialog of
+// its own beside it, and the next keys would land behind that dialog.
 class QtMessageSink : public MessageSink {
  public:
   explicit QtMessageSink(QWidget* parent = nullptr) : parent_(parent) {}
@@ -13,5 +17,7 @@ class QtMessageSink : public MessageSink {
   Choice Show(const Message& message) override;
 
  private:
+  Choice Ask(const Message& message, QWidget* owner);
+
   QWidget* parent_;
 };

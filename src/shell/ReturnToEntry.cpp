@@ -66,6 +66,7 @@ void BackToEntry() {
   state.RajaYogaMarker.clear();
   main->tbMain->hide();
   main->cmbTopic->clear();
+  main->ShowPageName(entry->windowTitle());
 
   // The entry screen's own activation makes the charts of the next report.
   entry->show();

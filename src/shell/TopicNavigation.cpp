@@ -138,6 +138,7 @@ void TopicNavigation::TopicChosen(int index) {
   main.ToolbarButton(QStringLiteral("Previous"))->setEnabled(index != 0);
   mdiMother::SetItemEnabled(main.mnuNavPrevious, index != 0);
   modNavigate::ShowTopic(index);
+  main.ShowPageName(main.cmbTopic->itemText(index));
   main.bBar->SetSelectedItem(index);
   if (QTreeWidgetItem* node = main.tvMap->topLevelItem(index)) main.tvMap->setCurrentItem(node);
   main.tvMap->setFocus();
@@ -357,6 +358,7 @@ void TopicNavigation::ShowTransits() {
   // choosing the one shown before brings it back.
   mdiMother& main = *main_;
   main.setWindowTitle(MessageSink::ApplicationTitle() + QStringLiteral("-Visual Transits"));
+  main.ShowPageName(QStringLiteral("Visual Transits"));
   {
     const QSignalBlocker quiet(main.cmbTopic);
     main.cmbTopic->setCurrentIndex(-1);

@@ -2,6 +2,7 @@
 #include "shell/VantrelApplication.h"
 
 #include <QFontInfo>
+#include <QKeyEvent>
 #include <QLoggingCategory>
 #include <exception>
 
@@ -40,8 +41,26 @@ QFont ProportionalFont(const QFont& font) {
   return proportional;
 }
 
+bool AltKeyGuard::IsStrayAltText(const QKeyEvent& key) {
+  const Qt::KeyboardModifiers held = key.modifiers();
+  if (!(held & Qt::AltModifier) || (held & Qt::ControlModifier)) return false;
+  const QString text = key.text();
+  return !text.isEmpty() && text.front().isPrint();
+}
+
+bool AltKeyGuard::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+      IsStrayAltText(*static_cast<QKeyEvent*>(event))) {
+    // Taken here, the key reaches neither the field nor any window around it.
+    event->accept();
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
 VantrelApplication::VantrelApplication(int& argc, char** argv) : QApplication(argc, argv) {
   setFont(ProportionalFont(font()));
+  installEventFilter(new AltKeyGuard(this));
 }
 
 bool VantrelApplication::notify(QObject* receiver, QEvent* event) {

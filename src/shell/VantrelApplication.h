@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QObject>
 #include <QString>
 #include <functional>
 
@@ -29,8 +30,26 @@ bool Deliver(const std::function<bool()>& deliver, MessageSink* messages);
 // pages draw "Arial" with, at the same size.
 QFont ProportionalFont(const QFont& font);
 
-// The program's application object: every event goes through ExceptionGuard, and the
-// windows' face is a proportional one.
+class QKeyEvent;
+
+// Alt (or Alt+Shift) with a key that no mnemonic, menu or shortcut took types nothing: a
+// desktop program answers a mistyped Alt+letter with silence, where Qt's fields, lists and
+// combo boxes would take the letter (Alt+B meant for a button wiped a birth date). Shortcuts
+// are resolved before a key press is delivered, so what reaches a widget is what nothing took.
+// A key pressed with Ctrl+Alt keeps its text: that is AltGr as some keyboards report it
+// (a German layout's AltGr+Q gives "@"); on X11 AltGr comes as its own modifier, without Alt.
+class AltKeyGuard : public QObject {
+ public:
+  using QObject::QObject;
+  // True for a key press that would type with Alt held.
+  static bool IsStrayAltText(const QKeyEvent& key);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// The program's application object: every event goes through ExceptionGuard, stray Alt keys
+// through AltKeyGuard, and the windows' face is a proportional one.
 class VantrelApplication : public QApplication {
  public:
   VantrelApplication(int& argc, char** argv);

@@ -163,8 +163,8 @@ void mdiMother::BuildMenus() {
   mnuFile->setObjectName(QStringLiteral("mnuFile"));
   mnuEntry = AddItem(mnuFile, "mnuEntry", QStringLiteral("&Entry Screen"), QKeySequence(Qt::CTRL | Qt::Key_E));
   mnuFile->addSeparator();
-  mnuFileExportPDF = AddItem(mnuFile, "mnuFileExportPDF", QStringLiteral("Export &PDF..."));
-  mnuFileMailPDF = AddItem(mnuFile, "mnuFileMailPDF", QStringLiteral("Send &PDF by Email..."));
+  mnuFileExportPDF = AddItem(mnuFile, "mnuFileExportPDF", QStringLiteral("Export P&DF..."));
+  mnuFileMailPDF = AddItem(mnuFile, "mnuFileMailPDF", QStringLiteral("Send PDF by E&mail..."));
   mnuFile->addSeparator();
   mnuFilePrintTopic = AddItem(mnuFile, "mnuFilePrintTopic", QStringLiteral("Print This &Topic"), QKeySequence(Qt::CTRL | Qt::Key_T));
   mnuFilePrintHoro = AddItem(mnuFile, "mnuFilePrintHoro", QStringLiteral("&Print Horoscope..."), QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -182,7 +182,7 @@ void mdiMother::BuildMenus() {
   mnuSettings = menuBar()->addMenu(QStringLiteral("&Settings"));
   mnuSettings->setObjectName(QStringLiteral("mnuSettings"));
   mnuSettingsAyanamsh = AddItem(mnuSettings, "mnuSettingsAyanamsh", QStringLiteral("&Ayanamsh..."), QKeySequence(Qt::CTRL | Qt::Key_A));
-  mnuSettingsCalcMethod = AddItem(mnuSettings, "mnuSettingsCalcMethod", QStringLiteral("&Calculation Method..."));
+  mnuSettingsCalcMethod = AddItem(mnuSettings, "mnuSettingsCalcMethod", QStringLiteral("Calculation &Method..."));
   mnuSettingsRahuKetu = AddItem(mnuSettings, "mnuSettingsRahuKetu", QStringLiteral("&Rahu && Ketu's Motion..."), QKeySequence(Qt::CTRL | Qt::Key_R));
   mnuSettingsRegional = AddItem(mnuSettings, "mnuSettingsRegional", QStringLiteral("R&egional Settings..."), QKeySequence(Qt::CTRL | Qt::Key_G));
   mnuSettings->addSeparator();
@@ -238,7 +238,7 @@ void mdiMother::BuildMenus() {
   mnuViewToolbar = AddItem(mnuView, "mnuViewToolbar", QStringLiteral("&Toolbar"));
   mnuViewStatusBar = AddItem(mnuView, "mnuViewStatusBar", QStringLiteral("&Status Bar"));
   mnuView->addSeparator();
-  mnuViewTopicList = AddItem(mnuView, "mnuViewTopicList", QStringLiteral("&Topic List"));
+  mnuViewTopicList = AddItem(mnuView, "mnuViewTopicList", QStringLiteral("Topic &List"));
   for (QAction* item : {mnuViewNavBar, mnuViewToolbar, mnuViewStatusBar, mnuViewTopicList}) item->setCheckable(true);
   connect(mnuViewNavBar, &QAction::triggered, this, [navigation] { navigation->ToggleNavigationBar(); });
   connect(mnuViewToolbar, &QAction::triggered, this, [navigation] { navigation->ToggleToolbar(); });
@@ -418,6 +418,10 @@ void mdiMother::UpdateClock() {
   sbPanels[2]->setText(c.toString(QTime::currentTime(), QStringLiteral("h:mm AP")));
   sbPanels[3]->setText(c.toString(QDate::currentDate(), QStringLiteral("dd/MM/yyyy")));
 }
+
+void mdiMother::ShowPageName(const QString& name) { sbPanels[0]->setText(name); }
+
+void mdiMother::ShowNote(const QString& text) { sbMain->showMessage(text, kNoteSeconds * 1000); }
 
 void mdiMother::Load() {
   setWindowState(windowState() | Qt::WindowMaximized);

@@ -110,6 +110,14 @@ class mdiMother : public QMainWindow {
   // The current time and date into the status bar's panels.
   void UpdateClock();
 
+  // ---- The status bar ----
+  // The page on show, in the status bar's first panel: "Entry Screen" or the topic's name.
+  void ShowPageName(const QString& name);
+  // What a command has just done ("Saved 12 persons to ..."), in the status bar until the
+  // next note or kNoteSeconds; the page name and the help line come back after it.
+  void ShowNote(const QString& text);
+  static constexpr int kNoteSeconds = 20;
+
   QMenu* mnuFile;
   QAction* mnuEntry;
   QAction* mnuFileExportPDF;
@@ -161,7 +169,7 @@ class mdiMother : public QMainWindow {
   QFrame* Picture1;
   QMdiArea* mdiArea;
   QStatusBar* sbMain;
-  // "Entry Screen", "Press F1 For Help", the time and the date.
+  // The page on show ("Entry Screen" at first), "Press F1 For Help", the time and the date.
   std::array<QLabel*, 4> sbPanels;
   QTimer* timClock;
   // How the PDF export writes its files.

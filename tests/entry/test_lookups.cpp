@@ -2,6 +2,7 @@
 // The entry screen's look-ups, person store and exchange files, driven as the user does.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -13,6 +14,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,6 +25,7 @@
 
 #include "engine/config/StringTable.h"
 #include "entry/FileDialogs.h"
+#include "entry/PersonNameModel.h"
 #include "entry/frmLogin.h"
 #include "persons/LookupFixture.h"
 #include "persons/PersonExchange.h"
@@ -142,7 +145,7 @@ class LookupTest : public EntryFixture {
 
 // ---- Persons ----
 
-TEST_F(LookupTest, ALongPersonListIsReadAPageAtATimeAsItIsScrolled) {
+TEST_F(LookupTest, ALongPersonListIsCountedAtOnceAndEndAndHomeReachItsEnds) {
   const Database& db = *state_.MainDatabase;
   db.BeginTransaction();
   for (int k = 0; k < 600; ++k) {
@@ -151,13 +154,47 @@ TEST_F(LookupTest, ALongPersonListIsReadAPageAtATimeAsItIsScrolled) {
   db.Commit();
   Start();
   frmLogin& w = *login_;
-  EXPECT_EQ(w.cmbPerson->count(), 256);
-  QAbstractItemModel* names = w.cmbPerson->model();
-  while (names->canFetchMore({})) names->fetchMore({});
+  auto* names = qobject_cast<PersonNameModel*>(w.cmbPerson->model());
+  ASSERT_NE(names, nullptr);
   EXPECT_EQ(w.cmbPerson->count(), 605);
-  EXPECT_EQ(w.cmbPerson->itemText(604), QStringLiteral("Sita"));
-  EXPECT_EQ(w.cmbBoyName->count(), 256);
-  EXPECT_EQ(Items(w.cmbGalName), (QStringList{"Sita", "Sita"}));
+  EXPECT_EQ(w.cmbBoyName->count(), 603);
+  EXPECT_EQ(w.cmbGalName->count(), 2);
+
+  // End in the drop-down goes to the last name and Home to the first, reading the pages at
+  // either end only.
+  main_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main_.get()));
+  w.cmbPerson->setFocus();
+  w.cmbPerson->showPopup();
+  QAbstractItemView* view = w.cmbPerson->view();
+  ASSERT_TRUE(QTest::qWaitFor([view] { return view->isVisible(); }));
+  QTest::keyClick(view, Qt::Key_End);
+  EXPECT_EQ(view->currentIndex().row(), 604);
+  EXPECT_EQ(view->currentIndex().data().toString(), QStringLiteral("Sita"));
+  QTest::keyClick(view, Qt::Key_Home);
+  EXPECT_EQ(view->currentIndex().row(), 0);
+  EXPECT_EQ(view->currentIndex().data().toString(), QStringLiteral("O'Brien"));
+  EXPECT_LE(names->PagesRead(), 2);
+  w.cmbPerson->hidePopup();
+
+  // Read from the end upwards and from the start downwards, each list holds its names in name
+  // order, every stored row once.
+  const QList<std::pair<QComboBox*, QString>> lists = {{w.cmbPerson, QString()},
+                                                       {w.cmbBoyName, QStringLiteral("WHERE Sex = 1")},
+                                                       {w.cmbGalName, QStringLiteral("WHERE Sex <> 1")}};
+  for (const auto& [list, where] : lists) {
+    SCOPED_TRACE(list->objectName().toStdString());
+    const QStringList stored = Column(QStringLiteral("SELECT Name || '|' || rowid FROM Person %1 ORDER BY Name, rowid").arg(where));
+    for (bool upwards : {true, false}) {
+      w.FillPersonLists();
+      QStringList shown(list->count());
+      for (int k = 0; k < list->count(); ++k) {
+        const int row = upwards ? list->count() - 1 - k : k;
+        shown[row] = list->itemText(row) + u'|' + list->itemData(row).toString();
+      }
+      EXPECT_EQ(shown, stored) << upwards;
+    }
+  }
 }
 
 TEST_F(LookupTest, TheFirstPersonByNameIsShownAndTypingANameFillsTheFrame) {
@@ -729,6 +766,12 @@ TEST_F(LookupTest, ExportWritesTheScreenAndImportAddsEveryRow) {
   files_.answer = dir.filePath(QStringLiteral("Uma.ZVP"));
   Click("SaveFile");
   EXPECT_EQ(files_.asked, QStringList{"save|Save Person Details To File|Person Details (*.ZVP *.zvp)|Uma.ZVP|ZVP"});
+  // Each command says what it did, in the status bar and the hint line.
+  const auto told = [&w, this](const QString& text) {
+    EXPECT_EQ(main_->sbMain->currentMessage(), text);
+    EXPECT_EQ(w.lblHints->text(), text);
+  };
+  told(QStringLiteral("Uma saved to %1.").arg(QDir::toNativeSeparators(files_.answer)));
   {
     const Database file = Database::Open(files_.answer);
     QSqlQuery q = file.Execute(QStringLiteral("SELECT Name, Day, Month, Year, TCorrVal, Tcorrinde FROM Person"));
@@ -743,6 +786,7 @@ TEST_F(LookupTest, ExportWritesTheScreenAndImportAddsEveryRow) {
   // Importing it stores Uma with her correction, and Uma shows it.
   Click("GetFile");
   EXPECT_EQ(files_.asked.last(), QStringLiteral("open|Import Person Details|Person Details (*.ZVP *.zvp)||"));
+  told(QStringLiteral("1 person added from %1.").arg(QDir::toNativeSeparators(files_.answer)));
   EXPECT_EQ(w.cmbPerson->currentText(), QString());
   EXPECT_TRUE(Items(w.cmbPerson).contains(QStringLiteral("Uma")));
   Type(w.cmbPerson, QStringLiteral("Uma"));
@@ -753,8 +797,10 @@ TEST_F(LookupTest, ExportWritesTheScreenAndImportAddsEveryRow) {
   files_.answer = dir.filePath(QStringLiteral("all.ZVQ"));
   Click("SaveDB");
   EXPECT_EQ(files_.asked.last(), QStringLiteral("save|Save Database To File|ZVQ Database (*.ZVQ *.zvq)|Untitled.ZVQ|ZVQ"));
+  told(QStringLiteral("6 persons saved to %1.").arg(QDir::toNativeSeparators(files_.answer)));
   Click("GetDB");
   EXPECT_EQ(files_.asked.last(), QStringLiteral("open|Merge Database|ZVQ Database (*.ZVQ *.zvq)||"));
+  told(QStringLiteral("6 persons added from %1.").arg(QDir::toNativeSeparators(files_.answer)));
   EXPECT_EQ(Column(QStringLiteral("SELECT count(*) FROM Person")), QStringList{"12"});
   EXPECT_EQ(Column(QStringLiteral("SELECT count(*) FROM Person WHERE Name = 'O''Brien' AND TCorrVal = '-01.00' AND "
                                   "Tcorrinde = 1")),
@@ -765,9 +811,11 @@ TEST_F(LookupTest, ExportWritesTheScreenAndImportAddsEveryRow) {
 
   // Cancel in each dialog does nothing.
   files_.answer.clear();
+  main_->sbMain->clearMessage();
   for (const char* key : {"SaveFile", "GetFile", "SaveDB", "GetDB"}) Click(key);
   EXPECT_EQ(Column(QStringLiteral("SELECT count(*) FROM Person")), QStringList{"12"});
   EXPECT_TRUE(messages_.shown.isEmpty());
+  EXPECT_EQ(main_->sbMain->currentMessage(), QString());
 }
 
 TEST_F(LookupTest, FailuresOfTheExchangeFilesAreToldAndChangeNothing) {

@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <functional>
+#include <optional>
 
 #include "persons/EntryLookups.h"
 #include "persons/EntryRules.h"
@@ -696,6 +697,35 @@ TEST_F(ExchangeTest, AFullDiskIsToldInPlainWordsAndLeavesNoFile) {
     }
   }
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList());
+}
+
+// The disk fills after the first page of persons, with the new file open beside the target.
+// The file is written without a rollback journal beside it (SQLite leaves a journal it could
+// not finish with for the next opener to roll back, and no one ever opens that copy again),
+// and nothing is left.
+TEST_F(ExchangeTest, ASaveThatFailsMidwayLeavesNothingBesideTheTarget) {
+  HostileExchangeFiles::AddPersons(db_, 5000);
+  const QString target = File("all.ZVQ");
+  const QDir folder(dir_.path());
+  const QDir::Filters all = QDir::Files | QDir::Hidden | QDir::System;
+  QStringList besideMidway;
+  std::optional<FileSizeLimit> full;
+  try {
+    PersonExchange::WritePersons(db_, PersonExchange::TemplatePath(), target, [&](qint64 done, qint64) {
+      if (done > 0 && !full) {
+        besideMidway = folder.entryList(all);
+        full.emplace(1);
+      }
+      return true;
+    });
+    ADD_FAILURE() << "written";
+  } catch (const DatabaseError& error) {
+    EXPECT_TRUE(QString::fromUtf8(error.what()).contains(QStringLiteral("could not be written: the disk"))) << error.what();
+  }
+  full.reset();
+  ASSERT_EQ(besideMidway.size(), 1) << besideMidway.join(u' ').toStdString();
+  EXPECT_TRUE(besideMidway[0].startsWith(QStringLiteral("all.ZVQ.vantrel-"))) << besideMidway[0].toStdString();
+  EXPECT_EQ(folder.entryList(all), QStringList());
 }
 
 }  // namespace

@@ -186,12 +186,12 @@ TEST_F(MainWindowTest, MenusFollowTheirTables) {
   EXPECT_EQ(bar, QStringList({QStringLiteral("&File"), QStringLiteral("&Settings"), QStringLiteral("&Navigate"),
                               QStringLiteral("&View"), QStringLiteral("&Help")}));
   EXPECT_EQ(Describe(w.mnuFile),
-            QStringList({QStringLiteral("&Entry Screen|Ctrl+E"), QStringLiteral("-"), QStringLiteral("Export &PDF...|"),
-                         QStringLiteral("Send &PDF by Email...|"), QStringLiteral("-"),
+            QStringList({QStringLiteral("&Entry Screen|Ctrl+E"), QStringLiteral("-"), QStringLiteral("Export P&DF...|"),
+                         QStringLiteral("Send PDF by E&mail...|"), QStringLiteral("-"),
                          QStringLiteral("Print This &Topic|Ctrl+T"), QStringLiteral("&Print Horoscope...|Ctrl+P"),
                          QStringLiteral("Printer &Setup...|Ctrl+S"), QStringLiteral("-"), QStringLiteral("E&xit|Ctrl+Q")}));
   EXPECT_EQ(Describe(w.mnuSettings),
-            QStringList({QStringLiteral("&Ayanamsh...|Ctrl+A"), QStringLiteral("&Calculation Method...|"),
+            QStringList({QStringLiteral("&Ayanamsh...|Ctrl+A"), QStringLiteral("Calculation &Method...|"),
                          QStringLiteral("&Rahu && Ketu's Motion...|Ctrl+R"), QStringLiteral("R&egional Settings...|Ctrl+G"),
                          QStringLiteral("-"), QStringLiteral("&Page Designer...|Ctrl+F"),
                          QStringLiteral("&Kundli Style...|Ctrl+K"), QStringLiteral("-"),
@@ -209,7 +209,7 @@ TEST_F(MainWindowTest, MenusFollowTheirTables) {
   EXPECT_EQ(navigate[3 + 31 + 9 + 3], QStringLiteral("4. Match Score Analysis|"));
   EXPECT_EQ(Describe(w.mnuView), QStringList({QStringLiteral("&Navigation Bar|"), QStringLiteral("&Toolbar|"),
                                                QStringLiteral("&Status Bar|"), QStringLiteral("-"),
-                                               QStringLiteral("&Topic List|")}));
+                                               QStringLiteral("Topic &List|")}));
   EXPECT_EQ(Describe(w.mnuHelp),
             QStringList({QStringLiteral("&Manual...|F1"), QStringLiteral("&About Vantrel...|F3")}));
 

@@ -270,18 +270,26 @@ TEST_F(NavigationTest, ShowingATopicOrTheTransitViewHidesWhatWasShownBefore) {
     }
     return forms.join(u' ');
   };
+  // The status bar names the page on show.
+  const auto named = [this] { return main_->sbPanels[0]->text(); };
   // General Details, the transit view, then Quick View from the topic list.
   Choose(1);
+  EXPECT_EQ(named(), main_->cmbTopic->itemText(1));
   main_->tbMain_ButtonClick(QStringLiteral("Transits"));
   EXPECT_EQ(visible(), QStringLiteral("frmVisualTransits"));
+  EXPECT_EQ(named(), QStringLiteral("Visual Transits"));
   Choose(0);
   EXPECT_EQ(visible(), QStringLiteral("frmHoroReckoner"));
+  EXPECT_EQ(named(), QStringLiteral("Quick View"));
   // The Yogini page, the transit view, then the Kundli Viewer button.
   Choose(28);
   main_->tbMain_ButtonClick(QStringLiteral("Transits"));
   main_->tbMain_ButtonClick(QStringLiteral("Reckoner"));
   EXPECT_EQ(visible(), QStringLiteral("frmHoroReckoner"));
   EXPECT_EQ(main_->windowTitle(), QStringLiteral("Vantrel-Quick View"));
+  EXPECT_EQ(named(), QStringLiteral("Quick View"));
+  main_->mnuEntry_Click();
+  EXPECT_EQ(named(), QStringLiteral("Entry Screen"));
 }
 
 TEST_F(NavigationTest, PagesReachTheMainWindowThroughTheirHost) {
