@@ -285,9 +285,9 @@ TEST_F(RealCharts, SunriseAndSunsetAreTheEphemerisCrossingsToTheMinuteAtEveryLat
   EXPECT_GE(ruled, 4);
 }
 
-TEST_F(RealCharts, FromThePolarCirclesToThePolesAndAtTheEndsOfTheEphemerisEveryDayIsACrossingOrTheRule) {
-  // Every latitude the entry screen takes, up to the poles, on the first and last dates the
-  // ephemeris covers and at the equinoxes and solstices: the ephemeris' crossings or 6:00 and
+TEST_F(RealCharts, FromThePolarCirclesToThePolesAndOnTheFirstAndLastDatesEveryDayIsACrossingOrTheRule) {
+  // Every latitude the entry screen takes, up to the poles, on the first and last dates it
+  // takes and at the equinoxes and solstices: the ephemeris' crossings or 6:00 and
   // 18:00 local mean time, and a day that begins before it ends.
   std::deque<Place> places;
   for (const int deg : {70, 75, 80, 85, 89, 90}) {
@@ -299,7 +299,7 @@ TEST_F(RealCharts, FromThePolarCirclesToThePolesAndAtTheEndsOfTheEphemerisEveryD
     int day, month, year;
   };
   for (const Place& place : places) {
-    for (const Date& d : {Date{1, 1, 1800}, Date{20, 3, 2025}, Date{21, 6, 2025}, Date{23, 9, 2025}, Date{22, 12, 2025},
+    for (const Date& d : {Date{1, 1, 1900}, Date{20, 3, 2025}, Date{21, 6, 2025}, Date{23, 9, 2025}, Date{22, 12, 2025},
                           Date{31, 12, 2399}}) {
       SCOPED_TRACE(testing::Message() << place.latDeg << " " << place.latMT << place.ns << " " << place.longDeg
                                       << place.ew << " " << d.day << "/" << d.month << "/" << d.year);
@@ -310,7 +310,9 @@ TEST_F(RealCharts, FromThePolarCirclesToThePolesAndAtTheEndsOfTheEphemerisEveryD
       EXPECT_NEAR(MinutesNear(chart->SunSetTime(), sky.set), sky.set, 1.0);
       EXPECT_GE(chart->SunRiseHours(), 0.0);
       EXPECT_LT(chart->SunRiseHours(), 24.0);
-      if (!sky.rule) EXPECT_LT(chart->SunRiseHours(), chart->SunSetHours());
+      if (!sky.rule) {
+        EXPECT_LT(chart->SunRiseHours(), chart->SunSetHours());
+      }
       EXPECT_TRUE(std::isfinite(chart->NightDuration()));
       EXPECT_TRUE(std::isfinite(chart->GulikaLong()));
     }

@@ -57,8 +57,12 @@ TEST_F(SunNotePages, EveryPageThatCountsFromSunriseSaysWhenTheRuleDecidedAndNoOt
     const QString annualNote = Functions2::SunHorizonNote(*state_.VarshaChart);
     // Where the Sun rises and sets on the birthday it does a year later; beyond 69 degrees
     // the return near the solstice is as polar as the birth.
-    if (!c.note) EXPECT_TRUE(annualNote.isEmpty()) << annualNote.toStdString();
-    if (c.birth.latDeg >= 69) EXPECT_FALSE(annualNote.isEmpty());
+    if (!c.note) {
+      EXPECT_TRUE(annualNote.isEmpty()) << annualNote.toStdString();
+    }
+    if (c.birth.latDeg >= 69) {
+      EXPECT_FALSE(annualNote.isEmpty());
+    }
     for (const Topic& topic : TopicTable::Rows(4)) {
       const QString note = NoteOf(topic.form);
       EXPECT_EQ(note, kVarshaphalaNotePages.contains(topic.form) ? annualNote : QString())
