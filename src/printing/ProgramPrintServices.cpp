@@ -208,8 +208,13 @@ void ProgramPrintServices::ShowEmailForm(QWidget* owner, int emailKind, const QS
 }
 
 PrintServices::TopicPrinted ProgramPrintServices::PrintTopic(QWidget* page) {
+  if (!page) return {};
   const auto* form = qobject_cast<const ReportPage*>(page);
-  if (!form) return {};
+  if (!form) {
+    // The dashboard and the transit view are views of the screen: not a page of the report.
+    return {TopicPrint::NotSent, QStringLiteral("This page is a view for the screen and is not printed; Print "
+                                                "Horoscope, in the File menu, prints the report's pages.")};
+  }
   QPrinter* printer = ReadyPrinter(page->window());
   if (!printer) return {TopicPrint::NotSent, {}};
   const QString topic = page->windowTitle().isEmpty() ? QStringLiteral("The page") : page->windowTitle();

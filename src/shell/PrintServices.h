@@ -13,12 +13,12 @@ class PrintServices {
  public:
   enum class Mode { Printer = 1, Pdf = 3 };
   // Done: printed, or nothing to print; PrinterFailed: the printer failed part-way; NotSent:
-  // nothing went, and the user was told why (no printer, or a print service that does not
-  // answer).
+  // nothing went (no printer, a print service that does not answer, a page that is no page of
+  // the report), and the user was told why or is told by `said`.
   enum class TopicPrint { Done, PrinterFailed, NotSent };
   struct TopicPrinted {
     TopicPrint outcome = TopicPrint::Done;
-    // What was sent where, in a line for the status bar; empty when nothing was.
+    // What was sent where, or why nothing was, in a line for the status bar.
     QString said;
   };
 

@@ -105,8 +105,8 @@ frmPrinterSetup::frmPrinterSetup(const SystemPrinters::Answer& printers, const Q
   cmbPrinter->setEnabled(!printers_.isEmpty());
   if (!printers) {
     lblNoPrinter->setText(QStringLiteral("The print service does not answer, so no printer can be chosen now. The "
-                                         "paper and orientation chosen here are kept for the PDF export and for "
-                                         "the prints once it answers."));
+                                         "paper and orientation chosen here are kept for later prints, and the "
+                                         "paper for PDF export."));
   } else if (chosen && !kept.isEmpty() && chosen->name != kept) {
     lblNoPrinter->setText(
         QStringLiteral("The printer '%1' chosen before is no longer on this computer.").arg(kept));

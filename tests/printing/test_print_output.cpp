@@ -151,6 +151,12 @@ TEST_F(PrintFiles, PrintThisTopicSaysWhereThePageWentAndLeavesFailuresToTheCalle
   page.setWindowTitle(QStringLiteral("General Details"));
   page.lblName->setText(QStringLiteral("Ravi Shankar"));
   ProgramPrintServices services;
+  // A view for the screen alone (the dashboard) is no page to print: said, nothing asked.
+  QWidget view;
+  const PrintServices::TopicPrinted viewed = services.PrintTopic(&view);
+  EXPECT_EQ(viewed.outcome, PrintServices::TopicPrint::NotSent);
+  EXPECT_EQ(viewed.said, QStringLiteral("This page is a view for the screen and is not printed; Print Horoscope, in "
+                                        "the File menu, prints the report's pages."));
   // No printer on the machine: told here, nothing sent.
   SystemPrinters::SetSource([] { return QList<PrinterOffer>(); });
   EXPECT_EQ(services.PrintTopic(&page).outcome, PrintServices::TopicPrint::NotSent);
