@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <memory>
+
 #include "printing/clsPDFExporter.h"
 #include "texts/ui/TopicOutput.h"
 
@@ -14,6 +16,8 @@ class ReportWriters : public TopicWriters {
  public:
   // `owner` is the window a printer failure shows over.
   ReportWriters(QPrinter& printer, QWidget* owner);
+  // The writers of a PDF run, which has no printer side: a page sent to the printer fails.
+  explicit ReportWriters(QWidget* owner);
 
   // Draws the page; a failure of the printer or of the page shows message 12 (titled 126) and
   // sets PrintAborted to -1, and nothing more is printed in the run.
@@ -28,11 +32,12 @@ class ReportWriters : public TopicWriters {
   // Ends the printer's document; true when it was written out without a failure.
   bool EndPrinterDocument();
   // The sheets the printer's document has begun so far.
-  int PrintedPages() const { return paper_.PageCount(); }
+  int PrintedPages() const { return paper_ ? paper_->PageCount() : 0; }
   // The run's PDF exporter (AppState::PDFExporter), made when there is none.
   static clsPDFExporter& Exporter();
 
  private:
-  clsPDFExporter paper_;
+  // The printer's side; none in a PDF run.
+  std::unique_ptr<clsPDFExporter> paper_;
   QWidget* owner_;
 };

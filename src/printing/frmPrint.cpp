@@ -294,16 +294,15 @@ bool frmPrint::AnyTopicTicked() const {
 
 bool frmPrint::ReadyToRun() {
   const bool pdf = mode_ == 3;
-  if (!pdf && hooks_.printerReady && !hooks_.printerReady()) {
-    Tell(QStringLiteral("Print"),
-         QStringLiteral("No printer is set up on this computer, so the report cannot be printed. Export PDF, in the "
-                        "File menu, makes the same pages as a PDF file."));
-    return false;
-  }
   if (!AnyTopicTicked()) {
     Tell(pdf ? QStringLiteral("Export PDF") : QStringLiteral("Print"),
          pdf ? QStringLiteral("No topic is ticked: tick at least one topic to export.")
              : QStringLiteral("No topic is ticked: tick at least one topic to print."));
+    return false;
+  }
+  // Asked last: it may wait a few seconds on a slow print service.
+  if (const QString trouble = !pdf && hooks_.printerTrouble ? hooks_.printerTrouble() : QString(); !trouble.isEmpty()) {
+    Tell(QStringLiteral("Print"), trouble);
     return false;
   }
   return true;

@@ -41,8 +41,9 @@ class frmPrint : public QDialog {
     std::function<void(bool enabled)> toolbarEnabled;
     // The main window's printer setup.
     std::function<void()> printerSetup;
-    // Whether a printer is set up to print on; without the hook one is taken to be.
-    std::function<bool()> printerReady;
+    // What stops a print now, in words for the user; empty (or no hook) when the printer can
+    // print.
+    std::function<QString()> printerTrouble;
     // Where the last print run went; without the hook a finished print says nothing.
     std::function<Printed()> printed;
   };
@@ -99,8 +100,8 @@ class frmPrint : public QDialog {
   PageSets::Ticks CurrentTicks() const;
   // Whether any topic of the tree, a page of the report, is ticked.
   bool AnyTopicTicked() const;
-  // What stops a run before it starts (no printer, no topic), told to the user; true when
-  // the run may go.
+  // What stops a run before it starts (no topic, no printer, a print service that does not
+  // answer), told to the user; true when the run may go.
   bool ReadyToRun();
   // The file of a finished PDF run, where it went and how long it is.
   void TellExported(const clsPDFExporter& exporter);

@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 
+class QPrinter;
 class QWidget;
 
 // What the main window uses of printing, PDF export and e-mail: the print dialog `frmPrint`,
@@ -11,7 +12,15 @@ class QWidget;
 class PrintServices {
  public:
   enum class Mode { Printer = 1, Pdf = 3 };
-  enum class TopicPrint { Done, PrinterFailed };
+  // Done: printed, or nothing to print; PrinterFailed: the printer failed part-way; NotSent:
+  // nothing went (no printer, a print service that does not answer, a page that is no page of
+  // the report), and the user was told why or is told by `said`.
+  enum class TopicPrint { Done, PrinterFailed, NotSent };
+  struct TopicPrinted {
+    TopicPrint outcome = TopicPrint::Done;
+    // What was sent where, or why nothing was, in a line for the status bar.
+    QString said;
+  };
 
   virtual ~PrintServices() = default;
   // Opens the print dialog in the mode (for PDF with its button captioned "Generate"),
@@ -23,8 +32,11 @@ class PrintServices {
   // The e-mail form, modal over `owner`, for mail kind `emailKind` (2: the PDF just
   // written); it zips `file` and hands it to the mail client.
   virtual void ShowEmailForm(QWidget* owner, int emailKind, const QString& file) = 0;
-  // Prints the shown topic page on the default printer.
-  virtual TopicPrint PrintTopic(QWidget* page) = 0;
+  // Prints the shown topic page on the printer of the user's prints.
+  virtual TopicPrinted PrintTopic(QWidget* page) = 0;
+  // The printer of the user's prints, ready to draw on once the print service has answered;
+  // null when it cannot print now, the user told why over `owner`.
+  virtual QPrinter* ReadyPrinter(QWidget* owner) = 0;
 };
 
 // Stands in until printing and export are built: every command reaches it and nothing
@@ -34,5 +46,6 @@ class InactivePrintServices : public PrintServices {
   void OpenPrintDialog(QWidget*, Mode, bool, std::function<void(bool)>) override {}
   void SetPdfFileName(const QString&) override {}
   void ShowEmailForm(QWidget*, int, const QString&) override {}
-  TopicPrint PrintTopic(QWidget*) override { return TopicPrint::Done; }
+  TopicPrinted PrintTopic(QWidget*) override { return {}; }
+  QPrinter* ReadyPrinter(QWidget*) override { return nullptr; }
 };

@@ -59,11 +59,10 @@ int Run(SettingsStore& settings, MessageSink& messages, Options options) {
   hooks.openApplication = [&] {
     mainWindow = std::make_unique<mdiMother>(mdiMother::Neighbours{&entry, &print, &settingsWindows, &navigation});
     navigation.Attach(*mainWindow);
-    print.SetPrinter(&mainWindow->Printer());
     print.SetHooks({[&print](int reportMode, frmPrint& dialog) { return print.RunReport(reportMode, dialog); },
                     [&mainWindow] { return mainWindow->GetPDFFile(); },
                     [&mainWindow](bool enabled) { mainWindow->tbMain->setEnabled(enabled); },
-                    [&mainWindow] { mainWindow->mnuPrintSetup_Click(); }, [&print] { return print.PrinterReady(); },
+                    [&mainWindow] { mainWindow->mnuPrintSetup_Click(); }, [&print, &mainWindow] { return print.PrinterTrouble(mainWindow.get()); },
                     [&print] { return print.LastPrint(); }});
     mainWindow->Load();
     mainWindow->AddChildForm(entry.Form());

@@ -4,13 +4,14 @@
 #include <QStringList>
 
 #include "platform/SettingsStore.h"
-#include "shell/SystemPrinters.h"
 
 namespace {
 
 const QString kSection = QStringLiteral("Print");
 const QString kKey = QStringLiteral("Paper");
 const QString kPrinterKey = QStringLiteral("Printer");
+const QString kOrientationKey = QStringLiteral("Orientation");
+const QString kToldKey = QStringLiteral("Told");
 
 }  // namespace
 
@@ -22,11 +23,41 @@ QPageSize ReportPaper::Choose(const QString& stored, const QPageSize& printerPap
 }
 
 QPageSize ReportPaper::Current(const SettingsStore& settings) {
-  const QString stored = settings.Get(kSection, kKey, QString());
-  // The printers are asked only when no paper was chosen.
-  if (FromText(stored).isValid()) return FromText(stored);
-  const auto printer = SystemPrinters::Choose(Printer(settings), SystemPrinters::List());
-  return Choose(stored, printer ? printer->paper : QPageSize(), QLocale());
+  return Choose(settings.Get(kSection, kKey, QString()), QPageSize(), QLocale());
+}
+
+QPageSize ReportPaper::Chosen(const SettingsStore& settings) { return FromText(settings.Get(kSection, kKey, QString())); }
+
+QPageLayout::Orientation ReportPaper::Orientation(const SettingsStore& settings) {
+  return settings.Get(kSection, kOrientationKey, QString()).compare(QLatin1String("Landscape"), Qt::CaseInsensitive) == 0
+             ? QPageLayout::Landscape
+             : QPageLayout::Portrait;
+}
+
+void ReportPaper::KeepOrientation(SettingsStore& settings, QPageLayout::Orientation orientation) {
+  settings.Save(kSection, kOrientationKey,
+                orientation == QPageLayout::Landscape ? QStringLiteral("Landscape") : QStringLiteral("Portrait"));
+}
+
+bool ReportPaper::FirstTelling(SettingsStore& settings, const QString& notice) {
+  if (settings.Get(kSection, kToldKey, QString()) == notice) return false;
+  settings.Save(kSection, kToldKey, notice);
+  return true;
+}
+
+QString ReportPaper::Name(const QPageSize& paper) {
+  if (!paper.isValid()) return QString();
+  switch (paper.id()) {
+    case QPageSize::Letter:
+      return QStringLiteral("US Letter");
+    case QPageSize::Legal:
+      return QStringLiteral("US Legal");
+    case QPageSize::Custom:
+      return paper.name();
+    default:
+      // A printer's own name for a paper Qt knows may carry a driver's words; Qt's is plain.
+      return QPageSize(paper.id()).name();
+  }
 }
 
 QString ReportPaper::Printer(const SettingsStore& settings) { return settings.Get(kSection, kPrinterKey, QString()); }

@@ -7,10 +7,11 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include "shell/ReportPaper.h"
 
 namespace {
 
@@ -28,11 +29,31 @@ bool SamePaper(const QPageSize& a, const QPageSize& b) {
   return a.isValid() && b.isValid() && a.sizePoints() == b.sizePoints();
 }
 
+// The page the dialog opens with: the paper chosen before; until one is, the printer's own, or
+// with no printer to ask the paper of the user's country.
+QPageLayout KeptLayout(const SystemPrinters::Answer& printers, const SettingsStore& settings) {
+  QPageSize paper = ReportPaper::Chosen(settings);
+  if (!paper.isValid() && (!printers || printers->isEmpty())) paper = ReportPaper::Current(settings);
+  return QPageLayout(paper, ReportPaper::Orientation(settings), QMarginsF());
+}
+
 }  // namespace
 
-frmPrinterSetup::frmPrinterSetup(const QList<PrinterOffer>& printers, const QString& kept, const QPageLayout& layout,
+frmPrinterSetup::frmPrinterSetup(const SystemPrinters::Answer& printers, const SettingsStore& settings,
                                  QWidget* parent)
-    : QDialog(parent), printers_(printers) {
+    : frmPrinterSetup(printers, ReportPaper::Printer(settings), KeptLayout(printers, settings), parent) {}
+
+bool frmPrinterSetup::Run(QWidget* parent, SettingsStore& settings) {
+  // The printers as the machine has them now, not as it had them at start-up.
+  frmPrinterSetup dialog(SystemPrinters::AskAndWait(parent), settings, parent);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  dialog.Keep(settings);
+  return true;
+}
+
+frmPrinterSetup::frmPrinterSetup(const SystemPrinters::Answer& printers, const QString& kept, const QPageLayout& layout,
+                                 QWidget* parent)
+    : QDialog(parent), printers_(printers.value_or(QList<PrinterOffer>())) {
   setObjectName(QStringLiteral("frmPrinterSetup"));
   setWindowTitle(QStringLiteral("Printer Setup"));
 
@@ -82,7 +103,15 @@ frmPrinterSetup::frmPrinterSetup(const QList<PrinterOffer>& printers, const QStr
     if (chosen && printer.name == chosen->name) cmbPrinter->setCurrentIndex(cmbPrinter->count() - 1);
   }
   cmbPrinter->setEnabled(!printers_.isEmpty());
-  lblNoPrinter->setVisible(printers_.isEmpty());
+  if (!printers) {
+    lblNoPrinter->setText(QStringLiteral("The print service does not answer, so no printer can be chosen now. The "
+                                         "paper and orientation chosen here are kept for later prints, and the "
+                                         "paper for PDF export."));
+  } else if (chosen && !kept.isEmpty() && chosen->name != kept) {
+    lblNoPrinter->setText(
+        QStringLiteral("The printer '%1' chosen before is no longer on this computer.").arg(kept));
+  }
+  lblNoPrinter->setVisible(!printers || printers_.isEmpty() || (chosen && !kept.isEmpty() && chosen->name != kept));
   FillPapers(layout.pageSize());
   // Another printer comes with its own paper.
   connect(cmbPrinter, &QComboBox::currentIndexChanged, this, [this] { FillPapers(QPageSize()); });
@@ -98,7 +127,7 @@ void frmPrinterSetup::FillPapers(const QPageSize& wanted) {
   for (const QPageSize& paper : papers) {
     if (wantedAt < 0 && SamePaper(paper, wanted)) wantedAt = cmbPaper->count();
     if (printer && SamePaper(paper, printer->paper)) ownAt = cmbPaper->count();
-    cmbPaper->addItem(paper.name(), QVariant::fromValue(paper));
+    cmbPaper->addItem(ReportPaper::Name(paper), QVariant::fromValue(paper));
   }
   // A paper the printer does not take gives way to the printer's own.
   cmbPaper->setCurrentIndex(wantedAt >= 0 ? wantedAt : ownAt);
@@ -112,9 +141,8 @@ QPageLayout::Orientation frmPrinterSetup::ChosenOrientation() const {
   return optLandscape->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
-void frmPrinterSetup::ApplyTo(QPrinter& printer) const {
-  // A name the print service does not know leaves the printer as it was.
-  if (!ChosenPrinter().isEmpty()) printer.setPrinterName(ChosenPrinter());
-  printer.setPageSize(ChosenPaper());
-  printer.setPageOrientation(ChosenOrientation());
+void frmPrinterSetup::Keep(SettingsStore& settings) const {
+  if (!ChosenPrinter().isEmpty()) ReportPaper::KeepPrinter(settings, ChosenPrinter());
+  ReportPaper::Keep(settings, ChosenPaper());
+  ReportPaper::KeepOrientation(settings, ChosenOrientation());
 }

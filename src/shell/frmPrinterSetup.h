@@ -9,29 +9,36 @@
 
 class QComboBox;
 class QLabel;
-class QPrinter;
 class QPushButton;
 class QRadioButton;
+class SettingsStore;
 
 // The printer setup: the printer of the user's prints among those the machine has now, the
-// paper it prints on and the orientation. With no printer on the machine it offers the paper
-// and orientation alone, for PDF export.
+// paper it prints on and the orientation. With no printer on the machine, or a print service
+// that does not answer, it offers the paper and orientation alone and says why.
 class frmPrinterSetup : public QDialog {
   Q_OBJECT
 
  public:
-  // `printers` as the print service gives them now; `kept` the printer chosen before, offered
-  // as SystemPrinters::Choose picks; the paper and orientation of `layout` shown as chosen
-  // where that printer takes the paper.
-  frmPrinterSetup(const QList<PrinterOffer>& printers, const QString& kept, const QPageLayout& layout,
+  // `printers` as the print service answered (nothing: it did not); `kept` the printer chosen
+  // before, offered as SystemPrinters::Choose picks; the paper and orientation of `layout`
+  // shown as chosen where that printer takes the paper (an invalid paper: the printer's own).
+  frmPrinterSetup(const SystemPrinters::Answer& printers, const QString& kept, const QPageLayout& layout,
                   QWidget* parent = nullptr);
+  // The same over the user's settings: the printer, paper and orientation kept there.
+  frmPrinterSetup(const SystemPrinters::Answer& printers, const SettingsStore& settings, QWidget* parent = nullptr);
 
-  // The chosen printer's name; empty when the machine has none.
+  // File > Printer Setup: asks the print service off the window's thread, shows the dialog over
+  // `parent` and keeps what the user chose. False when cancelled.
+  static bool Run(QWidget* parent, SettingsStore& settings);
+
+  // The chosen printer's name; empty when there is none to choose.
   QString ChosenPrinter() const;
   QPageSize ChosenPaper() const;
   QPageLayout::Orientation ChosenOrientation() const;
-  // Sets the printer up as chosen: its printer, paper and orientation.
-  void ApplyTo(QPrinter& printer) const;
+  // Keeps the choice for every later print and export, in this run and the next: the printer
+  // (a printer away for the moment stays the user's choice), the paper and the orientation.
+  void Keep(SettingsStore& settings) const;
 
   QComboBox* cmbPrinter;
   QLabel* lblNoPrinter;

@@ -38,9 +38,7 @@
 #include "shell/EntryScreen.h"
 #include "shell/PrintServices.h"
 #include "shell/ReportNavigation.h"
-#include "shell/ReportPaper.h"
 #include "shell/SettingsWindows.h"
-#include "shell/SystemPrinters.h"
 #include "shell/ToolbarIcons.h"
 #include "shell/TopicNavigation.h"
 #include "shell/TopicTable.h"
@@ -81,19 +79,9 @@ mdiMother::mdiMother(Neighbours neighbours, QWidget* parent)
     : QMainWindow(parent),
       n_(neighbours),
       chooser_(AskForFile),
-      pageSetup_([](QWidget* parent, QPrinter& printer) {
-        // The printers as the machine has them now, not as it had them at start-up.
-        SettingsStore& settings = AppState::Current().Settings();
-        frmPrinterSetup dialog(SystemPrinters::List(), ReportPaper::Printer(settings), printer.pageLayout(), parent);
-        if (dialog.exec() != QDialog::Accepted) return false;
-        dialog.ApplyTo(printer);
-        // A printer away for the moment stays the user's choice.
-        if (!dialog.ChosenPrinter().isEmpty()) ReportPaper::KeepPrinter(settings, dialog.ChosenPrinter());
-        return true;
-      }),
+      pageSetup_([](QWidget* parent) { return frmPrinterSetup::Run(parent, AppState::Current().Settings()); }),
       quit_([] { QCoreApplication::quit(); }) {
   SetUrlOpener({});
-  printer_.setPageSize(ReportPaper::Current(AppState::Current().Settings()));
   setObjectName(QStringLiteral("mdiMother"));
   setWindowTitle(MessageSink::ApplicationTitle());
 
@@ -538,10 +526,13 @@ void mdiMother::SendMailPDF() {
 
 void mdiMother::PrintCurrentTopic() {
   QMdiSubWindow* child = mdiArea->activeSubWindow();
-  if (n_.print->PrintTopic(child ? child->widget() : nullptr) == PrintServices::TopicPrint::PrinterFailed) {
+  const PrintServices::TopicPrinted printed = n_.print->PrintTopic(child ? child->widget() : nullptr);
+  if (printed.outcome == PrintServices::TopicPrint::PrinterFailed) {
     AppState::Current().Messages().Show(
         {QStringLiteral("Printer Error"), StringTable::Text(12), MessageSink::Icon::Exclamation, MessageSink::Buttons::Ok});
   }
+  // What went where, said for a while where the user looks after the command.
+  if (!printed.said.isEmpty()) sbMain->showMessage(printed.said, 15000);
 }
 
 void mdiMother::mnuFilePrintHoro_Click() {
@@ -554,7 +545,8 @@ void mdiMother::mnuFilePrintHoro_Click() {
 
 void mdiMother::cmdTest_Click() {
   if (!testForm_) {
-    auto* form = new frmTest(&printer_, this);
+    // The printer is made, and the print service asked, only when the form prints.
+    auto* form = new frmTest([this]() -> QPrinter* { return n_.print->ReadyPrinter(this); }, this);
     form->setAttribute(Qt::WA_DeleteOnClose);
     // Leaving the report closes it with the report's windows.
     if (AppState& state = AppState::Current(); state.Navigation) {
@@ -568,11 +560,7 @@ void mdiMother::cmdTest_Click() {
 
 void mdiMother::PrintIt() { n_.print->OpenPrintDialog(this, PrintServices::Mode::Printer, true, {}); }
 
-void mdiMother::mnuPrintSetup_Click() {
-  if (!pageSetup_(this, printer_)) return;
-  // The paper chosen is the user's for every later print and export, in this run and the next.
-  ReportPaper::Keep(AppState::Current().Settings(), printer_.pageLayout().pageSize());
-}
+void mdiMother::mnuPrintSetup_Click() { pageSetup_(this); }
 
 void mdiMother::mnuHelpManual_Click() {
   const QString manual = ProgramFolder::FindFile(ProgramFolder::PathOf({QStringLiteral("vantrel.html")}));

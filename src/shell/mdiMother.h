@@ -3,7 +3,6 @@
 
 #include <QMainWindow>
 #include <QPointer>
-#include <QPrinter>
 #include <array>
 #include <functional>
 #include <optional>
@@ -50,8 +49,9 @@ class mdiMother : public QMainWindow {
       std::function<std::optional<QString>(QWidget*, const QString&, const QString&, const QString&)>;
   // Opens a file in the desktop's viewer for it; false when none could.
   using UrlOpener = std::function<bool(const QUrl&)>;
-  // Lets the user set the printer's paper up: parent, printer; false on cancel.
-  using PageSetup = std::function<bool(QWidget*, QPrinter&)>;
+  // Lets the user choose the printer, paper and orientation and keeps them: parent; false on
+  // cancel.
+  using PageSetup = std::function<bool(QWidget*)>;
 
   explicit mdiMother(Neighbours neighbours, QWidget* parent = nullptr);
   ~mdiMother() override;
@@ -104,9 +104,6 @@ class mdiMother : public QMainWindow {
   // An empty opener gives back the desktop's own.
   void SetUrlOpener(UrlOpener opener);
   void SetQuit(std::function<void()> quit) { quit_ = std::move(quit); }
-  // The printer every print run and the printer setup share, on the user's paper from the
-  // start.
-  QPrinter& Printer() { return printer_; }
   // The current time and date into the status bar's panels.
   void UpdateClock();
 
@@ -210,7 +207,6 @@ class mdiMother : public QMainWindow {
   QAction* nameBarAction_ = nullptr;
   QAction* yearAction_ = nullptr;
   QAction* yearUpDownAction_ = nullptr;
-  QPrinter printer_;
   QPointer<QWidget> testForm_;
   bool unloaded_ = false;
   int paneWidth_ = 0;

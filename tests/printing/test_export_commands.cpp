@@ -41,7 +41,7 @@ class ExportCommands : public ::testing::Test {
 TEST_F(ExportCommands, PrintWithoutAPrinterOrWithoutATopicSaysSoBeforeTheRunAndKeepsTheDialog) {
   ASSERT_TRUE(program_.messages.shown.isEmpty());
   // No printer set up: the printer falls back to writing PDF, with no file to write into.
-  QPrinter& printer = program_.main->Printer();
+  QPrinter& printer = program_.print.Printer();
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString());
   const QString printed = dir_.filePath(QStringLiteral("printed.pdf"));

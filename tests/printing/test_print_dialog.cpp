@@ -555,7 +555,11 @@ TEST_F(PrintDialog, AFinishedPrintSaysHowManyPagesWentToWhichPrinter) {
 
 TEST_F(PrintDialog, NothingRunsWithoutAPrinterOrATickedTopic) {
   bool printer = false;
-  hooks_.printerReady = [&printer] { return printer; };
+  hooks_.printerTrouble = [&printer] {
+    return printer ? QString()
+                   : QStringLiteral("No printer is set up on this computer, so the report cannot be printed. Export "
+                                    "PDF, in the File menu, makes the same pages as a PDF file.");
+  };
   const struct {
     int mode;
     bool printer;

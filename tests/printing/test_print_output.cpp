@@ -23,6 +23,7 @@
 #include "printing/ReportWriters.h"
 #include "printing/clsPDFExporter.h"
 #include "shell/ReportPaper.h"
+#include "shell/SystemPrinters.h"
 #include "shell/WindowTestSupport.h"
 #include "support/PdfSheets.h"
 
@@ -145,20 +146,38 @@ TEST_F(PrintFiles, TheExportStartsAnA4FileWithItsDocumentInformation) {
   EXPECT_FALSE(named.contains(QStringLiteral("Temple Road"))) << named.toStdString();
 }
 
-TEST_F(PrintFiles, PrintThisTopicLeavesTheReportToTheCaller) {
+TEST_F(PrintFiles, PrintThisTopicSaysWhereThePageWentAndLeavesFailuresToTheCaller) {
   ReportPage page;
+  page.setWindowTitle(QStringLiteral("General Details"));
   page.lblName->setText(QStringLiteral("Ravi Shankar"));
   ProgramPrintServices services;
-  EXPECT_EQ(services.PrintTopic(&page), PrintServices::TopicPrint::Done);  // no printer yet: nothing
+  // A view for the screen alone (the dashboard) is no page to print: said, nothing asked.
+  QWidget view;
+  const PrintServices::TopicPrinted viewed = services.PrintTopic(&view);
+  EXPECT_EQ(viewed.outcome, PrintServices::TopicPrint::NotSent);
+  EXPECT_EQ(viewed.said, QStringLiteral("This page is a view for the screen and is not printed; Print Horoscope, in "
+                                        "the File menu, prints the report's pages."));
+  // No printer on the machine: told here, nothing sent.
+  SystemPrinters::SetSource([] { return QList<PrinterOffer>(); });
+  EXPECT_EQ(services.PrintTopic(&page).outcome, PrintServices::TopicPrint::NotSent);
+  SystemPrinters::SetSource({});
+  EXPECT_EQ(Shown(), QStringList(QStringLiteral("Print: No printer is set up on this computer, so the report cannot "
+                                                "be printed. Export PDF, in the File menu, makes the same pages as a "
+                                                "PDF file.")));
+  messages_.shown.clear();
   QPrinter printer(QPrinter::HighResolution);
   services.SetPrinter(&printer);
   ModalGuard guard;
   PrintInto(printer, File("topic.pdf"));
-  EXPECT_EQ(services.PrintTopic(&page), PrintServices::TopicPrint::Done);
+  const PrintServices::TopicPrinted printed = services.PrintTopic(&page);
+  EXPECT_EQ(printed.outcome, PrintServices::TopicPrint::Done);
+  EXPECT_EQ(printed.said, QStringLiteral("'General Details' went into the file '%1': 1 page.")
+                              .arg(QDir::toNativeSeparators(File("topic.pdf"))));
   EXPECT_EQ(PageCount(File("topic.pdf")), 1);
   PrintInto(printer, File("missing/topic.pdf"));
-  EXPECT_EQ(services.PrintTopic(&page), PrintServices::TopicPrint::PrinterFailed);
+  EXPECT_EQ(services.PrintTopic(&page).outcome, PrintServices::TopicPrint::PrinterFailed);
   EXPECT_TRUE(guard.titles.isEmpty());
+  EXPECT_TRUE(Shown().isEmpty());
 }
 
 // The rich text of a text topic: a title, headings and body paragraphs.

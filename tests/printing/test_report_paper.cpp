@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QLocale>
 #include <QPrinter>
 #include <QPageSize>
@@ -16,6 +18,8 @@
 
 #include "shell/ReportPaper.h"
 #include "shell/SystemPrinters.h"
+#include "shell/WindowTestSupport.h"
+#include "shell/frmPrinterSetup.h"
 #include "support/PdfSheets.h"
 #include "support/ProgramWindow.h"
 
@@ -141,7 +145,7 @@ TEST(ReportPaper, APrintRunLaysItsPagesOutOnThePrintersPaperAsTheExportDoes) {
   for (const Paper& paper : kPapers) {
     SCOPED_TRACE(paper.name);
     const QString printed = dir.filePath(QStringLiteral("printed-run-%1.pdf").arg(paper.name));
-    QPrinter& printer = program.main->Printer();
+    QPrinter& printer = program.print.Printer();
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(printed);
     printer.setPageSize(QPageSize(paper.id));
@@ -188,34 +192,53 @@ bool SameSize(const QSizeF& sheet, QPageSize::PageSizeId paper) {
   return std::abs(sheet.width() - size.width()) < 1.5 && std::abs(sheet.height() - size.height()) < 1.5;
 }
 
+// Printer Setup with no printer on the machine: the paper is chosen in the dialog itself.
+void ChooseInPrinterSetup(ProgramWindow& program, std::optional<QPageSize::PageSizeId> paper) {
+  WhenModal([paper](QWidget* modal) {
+    auto* setup = qobject_cast<frmPrinterSetup*>(modal);
+    ASSERT_NE(setup, nullptr);
+    if (!paper) {
+      setup->cmdCancel->click();
+      return;
+    }
+    for (int i = 0; i < setup->cmbPaper->count(); ++i) {
+      if (setup->cmbPaper->itemData(i).value<QPageSize>().id() == *paper) setup->cmbPaper->setCurrentIndex(i);
+    }
+    setup->cmdOK->click();
+  });
+  program.main->mnuPrintSetup_Click();
+}
+
 TEST(ReportPaper, ThePaperChosenInPrinterSetupServesTheUsersLaterPrintsAndExports) {
+  SystemPrinters::SetSource([] { return QList<PrinterOffer>(); });
   QTemporaryDir dir;
   ProgramWindow program;
   program.EnterBirth(Birth(0));
   program.login->cmdGenerate->click();
   QCoreApplication::processEvents();
   // A cancelled setup keeps no choice.
-  program.main->SetPageSetup([](QWidget*, QPrinter&) { return false; });
-  program.main->mnuPrintSetup_Click();
+  ChooseInPrinterSetup(program, std::nullopt);
   EXPECT_TRUE(program.settings.Get(QStringLiteral("Print"), QStringLiteral("Paper"), QString()).isEmpty());
   for (const QPageSize::PageSizeId chosen : {QPageSize::Letter, QPageSize::A4}) {
     SCOPED_TRACE(chosen);
-    program.main->SetPageSetup([chosen](QWidget*, QPrinter& printer) {
-      printer.setPageSize(QPageSize(chosen));
-      return true;
-    });
-    program.main->mnuPrintSetup_Click();
+    ChooseInPrinterSetup(program, chosen);
     const QString file = dir.filePath(QStringLiteral("after-setup-%1.pdf").arg(chosen));
     ASSERT_TRUE(program.ExportWholeReport(file, FrontPageOnly));
     EXPECT_TRUE(SameSize(SheetOf(file), chosen)) << SheetOf(file).width() << " x " << SheetOf(file).height();
-    // Kept for the user: the next start of the program sets its printer up on it too.
+    // Kept for the user: the next start of the program exports on it too.
     EXPECT_EQ(ReportPaper::Current(program.settings).id(), chosen);
   }
+  SystemPrinters::SetSource({});
 }
 
-// A new user with no printer on the machine gets the paper of the country the locale names.
-TEST(ReportPaper, ANewUserWithoutAPrinterExportsOnThePaperOfTheirCountry) {
-  SystemPrinters::SetSource([] { return QList<PrinterOffer>(); });
+// A new user gets the paper of the country the locale names for a PDF, whatever printer the
+// machine has: the export never asks the print service (one that would answer wrongly here).
+TEST(ReportPaper, ANewUsersExportIsOnThePaperOfTheirCountry) {
+  int asked = 0;
+  SystemPrinters::SetSource([&asked] {
+    ++asked;
+    return QList<PrinterOffer>{{QStringLiteral("Office"), true, QPageSize(QPageSize::A5), {}}};
+  });
   QTemporaryDir dir;
   const QLocale before;
   const struct {
@@ -226,22 +249,14 @@ TEST(ReportPaper, ANewUserWithoutAPrinterExportsOnThePaperOfTheirCountry) {
     SCOPED_TRACE(c.locale);
     QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
     ProgramWindow program;
-    EXPECT_EQ(program.main->Printer().pageLayout().pageSize().id(), c.paper);
     program.EnterBirth(Birth(0));
     program.login->cmdGenerate->click();
     QCoreApplication::processEvents();
     const QString file = dir.filePath(QStringLiteral("%1.pdf").arg(QLatin1String(c.locale)));
-    ASSERT_TRUE(program.ExportWholeReport(file, FrontPageOnly));
+    ASSERT_TRUE(program.ExportWholeReport(file, FrontPageOnly)) << program.messages.Titled().join(u'\n').toStdString();
     EXPECT_TRUE(SameSize(SheetOf(file), c.paper)) << SheetOf(file).width() << " x " << SheetOf(file).height();
   }
-  // With a default printer, that printer's paper, whatever the country.
-  SystemPrinters::SetSource([] {
-    return QList<PrinterOffer>{{QStringLiteral("Office"), true, QPageSize(QPageSize::Letter), {}}};
-  });
-  {
-    ProgramWindow program;
-    EXPECT_EQ(program.main->Printer().pageLayout().pageSize().id(), QPageSize::Letter);
-  }
+  EXPECT_EQ(asked, 0);
   QLocale::setDefault(before);
   SystemPrinters::SetSource({});
 }

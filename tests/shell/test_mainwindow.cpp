@@ -77,15 +77,16 @@ class FakePrint : public PrintServices {
   }
   void SetPdfFileName(const QString& path) override { pdfNames << path; }
   void ShowEmailForm(QWidget*, int kind, const QString& file) override { mails << QStringLiteral("%1 %2").arg(kind).arg(file); }
-  TopicPrint PrintTopic(QWidget*) override {
+  TopicPrinted PrintTopic(QWidget*) override {
     ++topicPrints;
     return topicResult;
   }
+  QPrinter* ReadyPrinter(QWidget*) override { return nullptr; }
   QList<Open> opens;
   QStringList pdfNames;
   QStringList mails;
   int topicPrints = 0;
-  TopicPrint topicResult = TopicPrint::Done;
+  TopicPrinted topicResult;
 };
 
 class FakeSettings : public SettingsWindows {
@@ -503,10 +504,14 @@ TEST_F(MainWindowTest, PrintAndExportCommandsReachThePrintDialog) {
   print_.opens[3].closed(true);
   EXPECT_EQ(print_.mails, QStringList({QStringLiteral("2 /tmp/Ravi-Horoscope.PDF")}));
 
-  // A printer failure while printing the shown page is reported; the program goes on.
+  // The printed page says where it went, in the status bar; a printer failure while printing
+  // it is reported; the program goes on.
+  print_.topicResult = {PrintServices::TopicPrint::Done, QStringLiteral("'General Details' went to the printer "
+                                                                        "'Office': 1 page.")};
   w.mnuFilePrintTopic->trigger();
   EXPECT_TRUE(messages_.shown.isEmpty());
-  print_.topicResult = PrintServices::TopicPrint::PrinterFailed;
+  EXPECT_EQ(w.sbMain->currentMessage(), QStringLiteral("'General Details' went to the printer 'Office': 1 page."));
+  print_.topicResult = {PrintServices::TopicPrint::PrinterFailed, {}};
   w.mnuFilePrintTopic->trigger();
   ASSERT_EQ(messages_.shown.size(), 1);
   EXPECT_EQ(messages_.shown[0].title, QStringLiteral("Printer Error"));
@@ -528,6 +533,7 @@ TEST_F(MainWindowTest, PrinterSetupOffersThePrintersTheMachineHasAtEachOpening) 
     QStringList printers;
     QString printer;
     QString paper;
+    bool landscape = false;
     bool saysNone = false;
   };
   const auto open = [this](const std::function<void(frmPrinterSetup&)>& answer) {
@@ -537,7 +543,8 @@ TEST_F(MainWindowTest, PrinterSetupOffersThePrintersTheMachineHasAtEachOpening) 
       ASSERT_NE(dialog, nullptr);
       for (int i = 0; i < dialog->cmbPrinter->count(); ++i) seen.printers << dialog->cmbPrinter->itemText(i);
       seen.printer = dialog->ChosenPrinter();
-      seen.paper = dialog->ChosenPaper().name();
+      seen.paper = dialog->cmbPaper->currentText();
+      seen.landscape = dialog->ChosenOrientation() == QPageLayout::Landscape;
       seen.saysNone = dialog->lblNoPrinter->isVisibleTo(dialog) && !dialog->cmbPrinter->isEnabled();
       answer(*dialog);
     });
@@ -547,7 +554,6 @@ TEST_F(MainWindowTest, PrinterSetupOffersThePrintersTheMachineHasAtEachOpening) 
   const auto cancel = [](frmPrinterSetup& dialog) { dialog.cmdCancel->click(); };
   const auto kept = [this](const char* key) { return settings_.Get(QStringLiteral("Print"), QString::fromLatin1(key), QString()); };
 
-  window_->Printer().setPageSize(a4);
   const Seen first = open([](frmPrinterSetup& dialog) {
     // Another printer comes with its own paper.
     dialog.cmbPrinter->setCurrentIndex(1);
@@ -557,12 +563,12 @@ TEST_F(MainWindowTest, PrinterSetupOffersThePrintersTheMachineHasAtEachOpening) 
   });
   EXPECT_EQ(first.printers, QStringList({"Office (default)", "Studio"}));
   EXPECT_EQ(first.printer, QStringLiteral("Office"));
-  EXPECT_EQ(first.paper, a4.name());
+  EXPECT_EQ(first.paper, QStringLiteral("A4"));
+  EXPECT_FALSE(first.landscape);
   EXPECT_FALSE(first.saysNone);
   EXPECT_EQ(kept("Printer"), QStringLiteral("Studio"));
   EXPECT_EQ(kept("Paper"), QStringLiteral("612x792"));
-  EXPECT_EQ(window_->Printer().pageLayout().pageSize().id(), QPageSize::Letter);
-  EXPECT_EQ(window_->Printer().pageLayout().orientation(), QPageLayout::Landscape);
+  EXPECT_EQ(kept("Orientation"), QStringLiteral("Landscape"));
 
   // A printer added and made the default while the program runs; the kept one stays chosen.
   machine[0].isDefault = false;
@@ -570,7 +576,8 @@ TEST_F(MainWindowTest, PrinterSetupOffersThePrintersTheMachineHasAtEachOpening) 
   const Seen second = open(cancel);
   EXPECT_EQ(second.printers, QStringList({"Office", "Studio", "Annex (default)"}));
   EXPECT_EQ(second.printer, QStringLiteral("Studio"));
-  EXPECT_EQ(second.paper, letter.name());
+  EXPECT_EQ(second.paper, QStringLiteral("US Letter"));
+  EXPECT_TRUE(second.landscape);
 
   // The kept printer gone: the default stands in. Then no printer at all: the paper alone.
   machine.removeAt(1);
@@ -580,7 +587,7 @@ TEST_F(MainWindowTest, PrinterSetupOffersThePrintersTheMachineHasAtEachOpening) 
   EXPECT_TRUE(none.printers.isEmpty());
   EXPECT_TRUE(none.printer.isEmpty());
   EXPECT_TRUE(none.saysNone);
-  EXPECT_EQ(none.paper, letter.name());
+  EXPECT_EQ(none.paper, QStringLiteral("US Letter"));
   // Cancelled setups change nothing kept.
   EXPECT_EQ(kept("Printer"), QStringLiteral("Studio"));
   SystemPrinters::SetSource({});

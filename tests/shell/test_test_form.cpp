@@ -53,7 +53,7 @@ TEST(TestingForm, MenuListingsAndThePrinterLine) {
   printer.setOutputFormat(QPrinter::PdfFormat);
   const QString pdf = dir.filePath(QStringLiteral("misc.pdf"));
   printer.setOutputFileName(pdf);
-  frmTest form(&printer, answers.Hooks());
+  frmTest form([&printer] { return &printer; }, answers.Hooks());
   EXPECT_EQ(form.windowTitle(), "Testing Form");
   EXPECT_EQ(form.mnuActions->title(), "&Actions");
   QStringList captions;
@@ -111,7 +111,7 @@ TEST(TestingForm, TheHiddenButtonOpensItAndLeavingTheReportClosesIt) {
 TEST(TestingForm, TajikDumpsNeedAChartAndReadTheYear) {
   ProgramWindow program;
   Answers answers;
-  frmTest form(nullptr, answers.Hooks());
+  frmTest form({}, answers.Hooks());
   form.TestVarsheswara();
   form.TestDwaDashBala();
   ASSERT_EQ(answers.told.size(), 2);

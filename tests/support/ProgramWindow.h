@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program put together as main() does it, over a throw-away program folder: the entry
-// screen, the topic navigation, the main window and the real printing on the main window's
-// printer. For tests and benchmarks that go through the windows as a user does.
+// screen, the topic navigation, the main window and the real printing on the print services'
+// printer (print.Printer()). For tests and benchmarks that go through the windows as a user does.
 #pragma once
 
 #include <QApplication>
@@ -133,7 +133,7 @@ class ProgramWindow {
     return ::ExportWholeReport(*main, print, paper, adjust);
   }
 
-  // File, Print Horoscope, as the user does it, onto the main window's printer (see
+  // File, Print Horoscope, as the user does it, onto the print services' printer (see
   // ::PrintWholeReport).
   bool PrintWholeReport(const std::function<void(frmPrint&)>& adjust = {}) {
     return ::PrintWholeReport(*main, print, adjust);

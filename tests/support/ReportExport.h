@@ -18,12 +18,11 @@
 #include "printing/clsPDFExporter.h"
 #include "shell/mdiMother.h"
 
-// The print services as main() sets them up, over the main window's printer and save dialog.
+// The print services as main() sets them up, over the main window's save dialog.
 inline void ConnectPrinting(ProgramPrintServices& print, mdiMother& main) {
-  print.SetPrinter(&main.Printer());
   print.SetHooks({[&print](int reportMode, frmPrint& dialog) { return print.RunReport(reportMode, dialog); },
                   [&main] { return main.GetPDFFile(); }, [&main](bool enabled) { main.tbMain->setEnabled(enabled); },
-                  [&main] { main.mnuPrintSetup_Click(); }, [&print] { return print.PrinterReady(); },
+                  [&main] { main.mnuPrintSetup_Click(); }, [&print, &main] { return print.PrinterTrouble(&main); },
                   [&print] { return print.LastPrint(); }});
 }
 
@@ -56,7 +55,7 @@ inline bool ExportWholeReport(mdiMother& main, ProgramPrintServices& print, cons
 }
 
 // The print dialog opened over the main window, every topic of the report ticked, Print
-// pressed: the run goes to the main window's printer as it is set up. True when the run
+// pressed: the run goes to the print services' printer as it is set up. True when the run
 // reports every page printed.
 inline bool PrintWholeReport(mdiMother& main, ProgramPrintServices& print,
                              const std::function<void(frmPrint&)>& adjust = {}) {

@@ -51,7 +51,6 @@
 #include "settings/frmKunEdit.h"
 #include "settings/frmWizard.h"
 #include "printing/ProgramPrintServices.h"
-#include "shell/ReportPaper.h"
 #include "shell/SettingsWindows.h"
 #include "shell/SystemPrinters.h"
 #include "shell/TopicNavigation.h"
@@ -418,9 +417,9 @@ void DrawSettingsWindows(Program& program, Album& pictures) {
     SaveWindow(pictures, about);
   }
   {
-    // The printers the machine's print service offers as the picture is made.
-    frmPrinterSetup setup(SystemPrinters::List(), ReportPaper::Printer(settings),
-                          QPageLayout(ReportPaper::Current(settings), QPageLayout::Portrait, QMarginsF()));
+    // The printers the machine's print service offers as the picture is made, asked as the
+    // program asks: a service that does not answer is drawn as the program then shows it.
+    frmPrinterSetup setup(SystemPrinters::AskAndWait(nullptr), settings);
     begin(setup.windowTitle());
     SaveWindow(pictures, setup);
   }

@@ -72,10 +72,10 @@ frmTest::Hooks DesktopHooks() {
 
 }  // namespace
 
-frmTest::frmTest(QPrinter* printer, QWidget* parent) : frmTest(printer, DesktopHooks(), parent) {}
+frmTest::frmTest(PrinterSource printer, QWidget* parent) : frmTest(std::move(printer), DesktopHooks(), parent) {}
 
-frmTest::frmTest(QPrinter* printer, Hooks hooks, QWidget* parent)
-    : QWidget(parent, Qt::Window), printer_(printer), hooks_(std::move(hooks)) {
+frmTest::frmTest(PrinterSource printer, Hooks hooks, QWidget* parent)
+    : QWidget(parent, Qt::Window), printer_(std::move(printer)), hooks_(std::move(hooks)) {
   setObjectName(QStringLiteral("frmTest"));
   setWindowTitle(QStringLiteral("Testing Form"));
   resize(760, 560);
@@ -213,9 +213,10 @@ void frmTest::mnuCleanText_Click() {
 
 void frmTest::mnuMisc_Click() {
   Run([this] {
-    if (!printer_) throw std::runtime_error("No printer is set up.");
+    QPrinter* printer = printer_ ? printer_() : nullptr;
+    if (!printer) throw std::runtime_error("No printer is set up.");
     QPainter painter;
-    if (!painter.begin(printer_)) throw std::runtime_error("The printer could not be started.");
+    if (!painter.begin(printer)) throw std::runtime_error("The printer could not be started.");
     QFont font(QStringLiteral("Arial"));
     font.setBold(true);
     font.setPointSize(18);

@@ -30,9 +30,12 @@ class frmTest : public QWidget {
     std::function<void(QWidget*, const QString& text)> tell;
   };
 
-  // The printer is the program's shared one; Misc prints its test line on it.
-  explicit frmTest(QPrinter* printer, QWidget* parent = nullptr);
-  frmTest(QPrinter* printer, Hooks hooks, QWidget* parent = nullptr);
+  // Gives the program's printer when Misc prints its test line on it; null when there is none
+  // to print on now.
+  using PrinterSource = std::function<QPrinter*()>;
+
+  explicit frmTest(PrinterSource printer, QWidget* parent = nullptr);
+  frmTest(PrinterSource printer, Hooks hooks, QWidget* parent = nullptr);
 
   // ---- The Actions menu ----
   void mnuDoit_Click();
@@ -76,6 +79,6 @@ class frmTest : public QWidget {
   std::optional<QString> ChooseTwo(QString& second);
   TextDbTools::Confirm Confirmer();
 
-  QPrinter* printer_;
+  PrinterSource printer_;
   Hooks hooks_;
 };

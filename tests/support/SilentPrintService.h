@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A print service that takes every connection and never answers: a hung CUPS, or a network
+// print server gone away behind a live connection. It listens on a unix socket of its own,
+// named by CUPS_SERVER while it lives, and counts the connections it was offered.
+#pragma once
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <QByteArray>
+#include <QTemporaryDir>
+#include <atomic>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+class SilentPrintService {
+ public:
+  SilentPrintService() : before_(qgetenv("CUPS_SERVER")), hadBefore_(qEnvironmentVariableIsSet("CUPS_SERVER")) {
+    // A short folder: a socket's path has room for about a hundred bytes.
+    path_ = dir_.filePath(QStringLiteral("cups.sock")).toLocal8Bit();
+    listener_ = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path_.constData(), sizeof(address.sun_path) - 1);
+    listening_ = listener_ >= 0 && bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+                 listen(listener_, 16) == 0;
+    qputenv("CUPS_SERVER", path_);
+    thread_ = std::thread([this] { Serve(); });
+  }
+  ~SilentPrintService() {
+    stop_ = true;
+    thread_.join();
+    // The callers still waiting get their connection closed, so they end.
+    for (const int client : clients_) close(client);
+    if (listener_ >= 0) close(listener_);
+    if (hadBefore_) {
+      qputenv("CUPS_SERVER", before_);
+    } else {
+      qunsetenv("CUPS_SERVER");
+    }
+  }
+  SilentPrintService(const SilentPrintService&) = delete;
+  SilentPrintService& operator=(const SilentPrintService&) = delete;
+
+  bool Listening() const { return listening_; }
+  // The connections taken so far.
+  int Connections() const { return connections_.load(); }
+
+ private:
+  void Serve() {
+    while (!stop_ && listening_) {
+      pollfd wait{listener_, POLLIN, 0};
+      if (poll(&wait, 1, 20) <= 0) continue;
+      const int client = accept(listener_, nullptr, nullptr);
+      if (client < 0) continue;
+      // Held open, never read and never answered.
+      clients_.push_back(client);
+      ++connections_;
+    }
+  }
+
+  QTemporaryDir dir_{QStringLiteral("/tmp/vantrel-cups-XXXXXX")};
+  QByteArray path_;
+  QByteArray before_;
+  bool hadBefore_;
+  int listener_ = -1;
+  bool listening_ = false;
+  std::atomic<bool> stop_{false};
+  std::atomic<int> connections_{0};
+  std::vector<int> clients_;
+  std::thread thread_;
+};
