@@ -41,6 +41,14 @@ bool MoveHomeInto(const QString& home) {
                                QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+// The off-screen platform says of each window call it has no use for that it does not
+// support it; in a failing test's output those lines only hide what matters.
+QtMessageHandler qtHandler = nullptr;
+void QuietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support "))) return;
+  qtHandler(type, context, message);
+}
+
 }  // namespace
 
 // Qt's SQL drivers need an application object; window tests need a full one.
@@ -64,6 +72,7 @@ int main(int argc, char** argv) {
   // The faces are those the program ships and installs, whatever fonts the machine has and
   // whichever of them its desktop prefers.
   qputenv("FONTCONFIG_FILE", VANTREL_TEST_FONTS_CONF);
+  qtHandler = qInstallMessageHandler(QuietOffscreen);
   TestApplication app(argc, argv);
   // As in the program's main: Qt has just set the C library's locale from the environment,
   // and the numeric part goes back to "C".
