@@ -14,7 +14,7 @@ action="${1:-}"
 packages=(
   cmake ninja-build ccache g++ pkg-config
   qt6-base-dev libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev libgl-dev
-  libegl-dev libglx-dev libopengl-dev libglu1-mesa-dev libvulkan-dev
+  libegl-dev libglx-dev libopengl-dev libglu1-mesa-dev libvulkan-dev libxkbcommon-dev
   libswe-dev swe-basic-data swetest
   libzip-dev xdg-utils fonts-liberation2 xvfb xauth
   libgtest-dev libgmock-dev libbenchmark-dev poppler-utils

@@ -10,6 +10,7 @@
 // clockwise and holes counter-clockwise.
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -63,6 +64,17 @@ Contour Circle(double cx, double cy, double r) {
   return contour;
 }
 
+// A number of the drawing, read with "." whatever the locale the build runs under.
+double SvgNumber(const std::string& text) {
+  const char* first = text.data();
+  const char* last = first + text.size();
+  if (first != last && *first == '+') ++first;
+  double value = 0;
+  const auto [end, error] = std::from_chars(first, last, value);
+  if (error != std::errc() || end != last) throw std::runtime_error("not a number: \"" + text + "\"");
+  return value;
+}
+
 std::vector<Contour> PathContours(const std::string& data) {
   std::vector<Contour> contours;
   Contour current;
@@ -73,7 +85,7 @@ std::vector<Contour> PathContours(const std::string& data) {
     std::string text;
     if (!(in >> text)) throw std::runtime_error("path ends inside a command");
     text.erase(std::remove(text.begin(), text.end(), ','), text.end());
-    return std::stod(text);
+    return SvgNumber(text);
   };
   auto close = [&] {
     // The last point repeats the first when the path draws its way back explicitly.
@@ -121,8 +133,8 @@ std::vector<Contour> ReadSvg(const std::string& path) {
   for (auto it = std::sregex_iterator(body.begin(), body.end(), element); it != std::sregex_iterator(); ++it) {
     const std::string tag = (*it)[0];
     if ((*it)[1] == "circle") {
-      contours.push_back(Circle(std::stod(Attribute(tag, "cx")), std::stod(Attribute(tag, "cy")),
-                                std::stod(Attribute(tag, "r"))));
+      contours.push_back(Circle(SvgNumber(Attribute(tag, "cx")), SvgNumber(Attribute(tag, "cy")),
+                                SvgNumber(Attribute(tag, "r"))));
     } else {
       for (Contour& c : PathContours(Attribute(tag, "d"))) contours.push_back(std::move(c));
     }

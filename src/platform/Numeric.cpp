@@ -13,7 +13,7 @@ Int RoundToInt(double value) {
   const double rounded = std::nearbyint(value);  // default rounding mode: halves to even
   if (rounded < static_cast<double>(std::numeric_limits<Int>::min()) ||
       rounded > static_cast<double>(std::numeric_limits<Int>::max())) {
-    throw OverflowError("number " + std::to_string(value) + " does not fit");
+    throw OverflowError("number " + NumberToText(value).toStdString() + " does not fit");
   }
   return static_cast<Int>(rounded);
 }

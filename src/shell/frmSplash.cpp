@@ -9,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-#include <cstdio>
 
 #include "engine/config/clsIni.h"
 #include "platform/Database.h"
@@ -31,12 +30,6 @@ Q_LOGGING_CATEGORY(lcStartup, "vantrel.startup", QtWarningMsg)
 
 namespace {
 
-QString CLibraryNumber(double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%g", value);
-  return QString::fromLatin1(text);
-}
-
 const QString kReInstall = QStringLiteral("Please Re-Install.");
 
 bool TryFolderWrite(const QString& folder) {
@@ -47,7 +40,7 @@ bool TryFolderWrite(const QString& folder) {
 }  // namespace
 
 frmSplash::frmSplash(Hooks hooks, QWidget* parent) : QWidget(parent, Qt::SplashScreen), hooks_(std::move(hooks)) {
-  if (!hooks_.regionalNumber) hooks_.regionalNumber = CLibraryNumber;
+  if (!hooks_.regionalNumber) hooks_.regionalNumber = Numeric::NumberToText;
   if (!hooks_.folderWritable) hooks_.folderWritable = TryFolderWrite;
   setWindowTitle(MessageSink::ApplicationTitle());
 

@@ -32,7 +32,8 @@ class frmSplash : public QWidget {
     std::function<void()> openApplication;
     // Shows the setup wizard without waiting; `closed` runs at its Finish or Cancel.
     std::function<void(QWidget* owner, std::function<void()> closed)> runWizard;
-    // The C library's text of a number ("%g"); the regional check reads it.
+    // The text of a number as the program writes it; the regional check reads it. The
+    // program's writer puts "." whatever the user's region, so only a test's comma fails.
     std::function<QString(double)> regionalNumber;
     // Whether a file can be made in the folder; a real try when not given.
     std::function<bool(const QString& folder)> folderWritable;

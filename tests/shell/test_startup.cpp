@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <chrono>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
@@ -20,6 +21,7 @@
 #include "platform/Database.h"
 #include "platform/IniFile.h"
 #include "platform/MemorySettingsStore.h"
+#include "platform/Numeric.h"
 #include "platform/ProgramFolder.h"
 #include "platform/UserDataFolder.h"
 #include "platform/RecordingMessageSink.h"
@@ -519,7 +521,7 @@ TEST_F(StartupTest, DecimalCommaEndsTheProgramBeforeAnyWindow) {
   EXPECT_EQ(wizards_, 0);
 }
 
-TEST_F(StartupTest, RegionalCheckPassesUnderACommaLocaleOnceNumbersAreSetToC) {
+TEST_F(StartupTest, RegionalCheckPassesUnderACommaLocale) {
   // A German locale of our own making, from the sources of the locales package: the system
   // need not have the locale itself installed.
   QTemporaryDir locales;
@@ -531,18 +533,20 @@ TEST_F(StartupTest, RegionalCheckPassesUnderACommaLocaleOnceNumbersAreSetToC) {
   const QByteArray oldPath = qgetenv("LOCPATH");
   const std::string oldLocale = std::setlocale(LC_NUMERIC, nullptr);
   qputenv("LOCPATH", locales.path().toLocal8Bit());
-  const bool comma = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
-  EXPECT_TRUE(comma) << "the German locale did not load";
+  ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr) << "the German locale did not load";
+  char cLibrary[16];
+  std::snprintf(cLibrary, sizeof cLibrary, "%g", 5.3);
+  EXPECT_STREQ(cLibrary, "5,3") << "the C library does not write a decimal comma here";
+  // The program writes and reads its numbers itself, so the C library's comma reaches none:
+  // not the start-up's check, not a number written or read.
   frmSplash splash(hooks_);
-  if (comma) {
-    EXPECT_FALSE(splash.CheckRegional());
-    EXPECT_EQ(messages_.shown.size(), 1);
-  }
-  // What main() does right after the application object is made.
-  std::setlocale(LC_NUMERIC, "C");
-  messages_.shown.clear();
   EXPECT_TRUE(splash.CheckRegional());
   EXPECT_TRUE(messages_.shown.isEmpty());
+  EXPECT_EQ(exits_, QList<int>());
+  EXPECT_EQ(Numeric::NumberToText(5.3), QStringLiteral("5.3"));
+  EXPECT_EQ(Numeric::NumberToFixed2(-46.875), QStringLiteral("-46.88"));
+  EXPECT_EQ(Numeric::NumberFromText(QStringLiteral("5.3")), 5.3);
+  EXPECT_THROW(Numeric::NumberFromText(QStringLiteral("5,3")), ConversionError);
   std::setlocale(LC_NUMERIC, oldLocale.c_str());
   if (oldPath.isNull()) {
     qunsetenv("LOCPATH");

@@ -76,6 +76,12 @@ double Place(std::string_view place, std::string_view token) {
 
 }  // namespace
 
+std::string RuleCharts::Longitude(double degrees) {
+  char text[32];
+  const std::to_chars_result end = std::to_chars(text, text + sizeof text, degrees);
+  return std::string(text, end.ptr);
+}
+
 RuleChartText RuleCharts::Parse(std::string_view text) {
   RuleChartText chart;
   std::array<std::optional<double>, 14> places{};

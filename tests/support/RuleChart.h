@@ -20,6 +20,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "support/ChartFixture.h"
@@ -32,6 +33,9 @@ struct RuleChartText {
 class RuleCharts {
  public:
   static RuleChartText Parse(std::string_view text);
+  // A longitude written as a place of the text: the shortest text that reads back as the same
+  // number, with "." whatever the locale.
+  static std::string Longitude(double degrees);
   // A new chart for the text, in a slot of its own.
   std::shared_ptr<clsPlanets> Build(std::string_view text);
 

@@ -1,6 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <clocale>
+#include <cstdio>
+
 #ifdef VANTREL_TEST_WIDGETS
 #include <QApplication>
 using TestApplication = QApplication;
@@ -8,6 +16,40 @@ using TestApplication = QApplication;
 #include <QCoreApplication>
 using TestApplication = QCoreApplication;
 #endif
+
+namespace {
+
+// Points HOME and every XDG folder of the user into `home`. The runtime folder is made
+// private, as the platform asks of it.
+bool MoveHomeInto(const QString& home) {
+  struct Folder {
+    const char* variable;
+    const char* below;
+  };
+  const Folder folders[] = {{"HOME", ""},
+                            {"XDG_CONFIG_HOME", "/.config"},
+                            {"XDG_DATA_HOME", "/.local/share"},
+                            {"XDG_STATE_HOME", "/.local/state"},
+                            {"XDG_CACHE_HOME", "/.cache"},
+                            {"XDG_RUNTIME_DIR", "/runtime"}};
+  for (const Folder& folder : folders) {
+    const QString path = home + QLatin1String(folder.below);
+    if (!QDir().mkpath(path)) return false;
+    qputenv(folder.variable, QFile::encodeName(path));
+  }
+  return QFile::setPermissions(home + QStringLiteral("/runtime"),
+                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// The off-screen platform says of each window call it has no use for that it does not
+// support it; in a failing test's output those lines only hide what matters.
+QtMessageHandler qtHandler = nullptr;
+void QuietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support "))) return;
+  qtHandler(type, context, message);
+}
+
+}  // namespace
 
 // Qt's SQL drivers need an application object; window tests need a full one.
 int main(int argc, char** argv) {
@@ -18,7 +60,26 @@ int main(int argc, char** argv) {
   // No test may find the machine's printers, however the tests are started: the print service
   // is looked for where none listens.
   qputenv("CUPS_SERVER", "/nonexistent/vantrel-tests/print-service.sock");
+  // Each run of a test program has a home of its own under the build folder, made fresh and
+  // removed at the end, so no test reads or leaves anything in the caller's home, settings,
+  // data or cache, and tests run side by side do not share one.
+  QDir().mkpath(QStringLiteral(VANTREL_TEST_HOME));
+  QTemporaryDir home(QStringLiteral(VANTREL_TEST_HOME "/run-XXXXXX"));
+  if (!home.isValid() || !MoveHomeInto(home.path())) {
+    std::fprintf(stderr, "no home for the tests could be made under %s\n", VANTREL_TEST_HOME);
+    return 1;
+  }
+  // The faces are those the program ships and installs, whatever fonts the machine has and
+  // whichever of them its desktop prefers.
+  qputenv("FONTCONFIG_FILE", VANTREL_TEST_FONTS_CONF);
+  qtHandler = qInstallMessageHandler(QuietOffscreen);
   TestApplication app(argc, argv);
+  // As in the program's main: Qt has just set the C library's locale from the environment,
+  // and the numeric part goes back to "C".
+  std::setlocale(LC_NUMERIC, "C");
+  // What the program takes from the user's region (the paper of a new user, A4 or Letter)
+  // is that of no region; a test of it names the region it means.
+  QLocale::setDefault(QLocale::c());
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

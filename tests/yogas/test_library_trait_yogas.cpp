@@ -43,7 +43,7 @@ TEST(LibraryTraitYogas, MildBandAtItsBounds) {
       {350.5, true}, {351.01, false},
   };
   for (const auto& c : cases) {
-    slot = charts.Build(Ordered("Ari | Gem Gem Gem Gem " + std::to_string(c.jupiter) + " Gem Gem Gem"));
+    slot = charts.Build(Ordered("Ari | Gem Gem Gem Gem " + RuleCharts::Longitude(c.jupiter) + " Gem Gem Gem"));
     EXPECT_EQ(yoga.CheckMriduAmsha(5), c.inBand) << c.jupiter;
   }
   // Any body 0..12 may be asked; no other number names one.

@@ -50,7 +50,7 @@ TEST(LibraryWealthYogas, GopuramsaAnchors) {
   RuleCharts charts;
   for (const Anchor& anchor : anchors) {
     const auto chart =
-        charts.Build("La=Pis Su=Ari Me=Ari Ma=Ari Ju=Ari Sa=Ari Mo=Ari Ra=Ari Ve=" + std::to_string(anchor.longitude));
+        charts.Build("La=Pis Su=Ari Me=Ari Ma=Ari Ju=Ari Sa=Ari Mo=Ari Ra=Ari Ve=" + RuleCharts::Longitude(anchor.longitude));
     EXPECT_EQ(chart->PlanetGopuramsa(3), anchor.count) << anchor.longitude;
   }
 }
