@@ -532,7 +532,7 @@ void mdiMother::PrintCurrentTopic() {
         {QStringLiteral("Printer Error"), StringTable::Text(12), MessageSink::Icon::Exclamation, MessageSink::Buttons::Ok});
   }
   // What went where, said for a while where the user looks after the command.
-  if (!printed.said.isEmpty()) sbMain->showMessage(printed.said, 15000);
+  if (!printed.said.isEmpty()) ShowNote(printed.said);
 }
 
 void mdiMother::mnuFilePrintHoro_Click() {

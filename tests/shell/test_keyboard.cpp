@@ -15,7 +15,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -218,8 +217,7 @@ TEST(MnemonicTest, NoTwoControlsOfAWindowNorItemsOfAMenuShareALetter) {
     check(fonts);
     frmSplash splash({});
     check(splash);
-    QPrinter printer;
-    frmTest texts(&printer);
+    frmTest texts({});  // no printer: only its captions are read
     check(texts);
     clashes << MenuBarClashes(texts.menuBar, QStringLiteral("text database window"));
   }
