@@ -7,7 +7,6 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -122,10 +121,8 @@ TEST(SilentPrintService, AskingEndsWhenTheServiceGoes) {
     EXPECT_FALSE(SystemPrinters::AskAndWait(nullptr).has_value());
     EXPECT_GT(SystemPrinters::StillAsking(), 0);
   }
-  QElapsedTimer waited;
-  waited.start();
-  while (SystemPrinters::StillAsking() > 0 && waited.elapsed() < 60000) QTest::qWait(20);
-  EXPECT_EQ(SystemPrinters::StillAsking(), 0);
+  // The stranded askers end once the service goes away; a minute is only a bound.
+  EXPECT_TRUE(QTest::qWaitFor([] { return SystemPrinters::StillAsking() == 0; }, 60000));
   SystemPrinters::SetPatience(std::chrono::milliseconds(0));
 }
 
