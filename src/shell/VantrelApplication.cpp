@@ -3,6 +3,7 @@
 
 #include <QFontInfo>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QLoggingCategory>
 #include <exception>
 
@@ -49,7 +50,8 @@ bool AltKeyGuard::IsStrayAltText(const QKeyEvent& key) {
 }
 
 bool AltKeyGuard::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+  // An open menu takes Alt with a letter as the letter of one of its items.
+  if (event->type() == QEvent::KeyPress && watched->isWidgetType() && !qobject_cast<QMenu*>(watched) &&
       IsStrayAltText(*static_cast<QKeyEvent*>(event))) {
     // Taken here, the key reaches neither the field nor any window around it.
     event->accept();

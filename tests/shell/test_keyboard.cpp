@@ -272,6 +272,17 @@ class AltKeyTest : public ::testing::Test {
   AltKeyGuard guard_;
 };
 
+TEST_F(AltKeyTest, AnOpenMenuStillTakesAltWithTheLetterOfAnItem) {
+  QMenu menu;
+  QAction* exit = menu.addAction(QStringLiteral("E&xit"));
+  bool chosen = false;
+  QObject::connect(exit, &QAction::triggered, [&chosen] { chosen = true; });
+  menu.popup(QPoint(0, 0));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+  Press(&menu, Qt::Key_X, QStringLiteral("x"), Qt::AltModifier);
+  EXPECT_TRUE(chosen);
+}
+
 TEST_F(AltKeyTest, OnTheEntryScreenAnAltKeyNoControlTakesTypesNothing) {
   ProgramWindow program;
   frmLogin& w = *program.login;
