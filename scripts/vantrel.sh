@@ -122,6 +122,10 @@ MSG
         fi
         sleep 0.1
       done
+      if [ ! -e "/tmp/.X11-unix/X$display" ]; then
+        echo "The virtual X server gave no display :$display within 10 s; see $screen/xvfb.log" >&2
+        exit 1
+      fi
       DISPLAY=":$display" "$build/program/vantrel" &
       program=$!
       status=0

@@ -337,9 +337,6 @@ class clsPlanets {
     double set = 0;
   };
   SunDay SunDayOfDate(int days = 0) const;
-  // The zone time (hh.mm, the clock the sunrise searches report) at which local mean time at
-  // the record's place reads `hours`.
-  QString ClockOfMeanSolarHour(double hours) const;
   // The sunrise (or with `setting` the sunset) of the record's date moved by some days, as
   // the clock time "hh.mm".
   QString SunHorizonClock(bool setting, int days = 0) const;

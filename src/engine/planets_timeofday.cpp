@@ -23,7 +23,6 @@
 
 #include "engine/DayDivisions.h"
 #include "engine/Functions.h"
-#include "engine/gochara.h"
 #include "engine/planets.h"
 #include "platform/Numeric.h"
 
@@ -53,7 +52,11 @@ double ClockNumber(const QString& text) { return Numeric::NumberFromText(text); 
 // Hours of the clock, of any day, as the searches write a time of day: "hh.mm", to the
 // nearest minute.
 QString ClockText(double hours) {
-  long minutes = std::lround(hours * 60.0) % 1440;
+  long minutes = std::lround(hours * 60.0);
+  // A moment in the last half minute of its day stays on that day's clock: a sunset at
+  // 23:59:40 reads 23.59, never 00.00 before its own sunrise.
+  if (hours >= 0.0 && hours < 24.0) minutes = std::min(minutes, 1439L);
+  minutes %= 1440;
   if (minutes < 0) minutes += 1440;
   return Functions::PadTwoDigits(static_cast<int>(minutes / 60)) + u'.' +
          Functions::PadTwoDigits(static_cast<int>(minutes % 60));
@@ -163,10 +166,6 @@ clsPlanets::SunDay clsPlanets::SunDayOfDate(int days) const {
   day.rise = DayHours(6.0 - longitude / 15.0 + zone);
   day.set = DayHours(18.0 - longitude / 15.0 + zone);
   return day;
-}
-
-QString clsPlanets::ClockOfMeanSolarHour(double hours) const {
-  return ClockText(hours - EastLongitude() / 15.0 + NumberField("GMTDIFF", person_.GMTDIFF()));
 }
 
 QString clsPlanets::SunHorizonClock(bool setting, int days) const {

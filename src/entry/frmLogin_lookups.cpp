@@ -163,7 +163,7 @@ void frmLogin::FillLookupLists() {
 }
 
 void frmLogin::FillPersonLists() {
-  // The lists read their first page of names now and the rest as they are scrolled.
+  // The lists count their names now and read each page as it comes into view.
   const Database* db = Store();
   const bool read = Guarded(kReadFailure, kReadLead, [&] {
     for (PersonNameModel* names : {personNames_, galNames_, boyNames_}) names->Reset(db);

@@ -7,7 +7,6 @@
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <algorithm>
 
 #include "engine/planets.h"
 #include "pages/common/ReportPage.h"

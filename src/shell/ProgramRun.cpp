@@ -62,7 +62,10 @@ int Run(SettingsStore& settings, MessageSink& messages, Options options) {
     print.SetHooks({[&print](int reportMode, frmPrint& dialog) { return print.RunReport(reportMode, dialog); },
                     [&mainWindow] { return mainWindow->GetPDFFile(); },
                     [&mainWindow](bool enabled) { mainWindow->tbMain->setEnabled(enabled); },
-                    [&mainWindow] { mainWindow->mnuPrintSetup_Click(); }, [&print, &mainWindow] { return print.PrinterTrouble(mainWindow.get()); },
+                    [&mainWindow] { mainWindow->mnuPrintSetup_Click(); }, [&print, &mainWindow] {
+                      // The wait for the print service shows over the print dialog the user works in.
+                      return print.PrinterTrouble(print.Dialog() ? static_cast<QWidget*>(print.Dialog()) : mainWindow.get());
+                    },
                     [&print] { return print.LastPrint(); }});
     mainWindow->Load();
     mainWindow->AddChildForm(entry.Form());

@@ -3,7 +3,6 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QPointer>
 #include <QPrinterInfo>
 #include <QProgressDialog>
 #include <QTimer>
