@@ -7,20 +7,13 @@
 #include "platform/DatabaseError.h"
 
 PagedNameModel::PagedNameModel(const Database& db, QString table, QString column, QObject* parent)
-    : QAbstractListModel(parent), db_(db), table_(std::move(table)), column_(std::move(column)) {}
+    : PagedListModel(parent), db_(db), table_(std::move(table)), column_(std::move(column)) {}
 
 void PagedNameModel::Reset() {
-  beginResetModel();
-  pages_.clear();
-  count_ = 0;
-  try {
+  Recount([this] {
     const std::optional<QVariant> rows = db_.FirstValue(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table_));
-    count_ = rows ? rows->toInt() : 0;
-  } catch (const DatabaseError&) {
-    endResetModel();
-    throw;
-  }
-  endResetModel();
+    return rows ? rows->toLongLong() : 0;
+  });
 }
 
 int PagedNameModel::IndexOfKey(qint64 key) const {
@@ -29,53 +22,29 @@ int PagedNameModel::IndexOfKey(qint64 key) const {
     const std::optional<QVariant> before =
         db_.FirstValue(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE rowid < ?").arg(table_), {key});
     const int index = before ? before->toInt() : -1;
-    return index < count_ ? index : -1;
+    return index < Count() ? index : -1;
   } catch (const DatabaseError&) {
     return -1;
   }
 }
 
-int PagedNameModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count_; }
-
-const PagedNameModel::Page& PagedNameModel::PageOf(int row) const {
-  const int number = row / kPageSize;
-  auto found = pages_.find(number);
-  if (found != pages_.end()) return *found;
+PagedListModel::Page PagedNameModel::ReadPage(int number, const Page* before, const Page*) const {
+  // Read on from the page before when it is at hand (a walk down the list), else skip to the
+  // page's first row.
+  QSqlQuery rows = before ? db_.Execute(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid > ? ORDER BY rowid LIMIT %3")
+                                            .arg(column_, table_)
+                                            .arg(kPage),
+                                        {before->keys.last()})
+                          : db_.Execute(QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid LIMIT %3 OFFSET %4")
+                                            .arg(column_, table_)
+                                            .arg(kPage)
+                                            .arg(qint64{number} * kPage));
   Page page;
-  try {
-    // Read on from the page before when it is at hand (a walk down the list), else skip to
-    // the page's first row.
-    const auto before = pages_.constFind(number - 1);
-    QSqlQuery rows =
-        before != pages_.constEnd() && !before->keys.isEmpty()
-            ? db_.Execute(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid > ? ORDER BY rowid LIMIT %3")
-                              .arg(column_, table_)
-                              .arg(kPageSize),
-                          {before->keys.last()})
-            : db_.Execute(QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid LIMIT %3 OFFSET %4")
-                              .arg(column_, table_)
-                              .arg(kPageSize)
-                              .arg(number * kPageSize));
-    while (rows.next()) {
-      page.keys << rows.value(0).toLongLong();
-      page.names << rows.value(1).toString();
-    }
-  } catch (const DatabaseError&) {
-    // A page that cannot be read shows empty entries; the next look tries again.
-    static const Page kEmpty;
-    return kEmpty;
+  while (rows.next()) {
+    page.keys << rows.value(0).toLongLong();
+    page.names << rows.value(1).toString();
   }
-  return *pages_.insert(number, std::move(page));
-}
-
-QVariant PagedNameModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || index.row() >= count_) return {};
-  if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::UserRole) return {};
-  const Page& page = PageOf(index.row());
-  const int at = index.row() % kPageSize;
-  if (at >= page.keys.size()) return {};
-  if (role == Qt::UserRole) return page.keys[at];
-  return page.names[at];
+  return page;
 }
 
 QModelIndexList PagedNameModel::match(const QModelIndex& start, int role, const QVariant& value, int hits,

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/PagedListModel.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/DatabaseError.h"
+
+void PagedListModel::Recount(const std::function<qint64()>& count) {
+  beginResetModel();
+  pages_.clear();
+  count_ = 0;
+  try {
+    // A list box counts its rows in an int.
+    count_ = static_cast<int>(std::clamp<qint64>(count(), 0, std::numeric_limits<int>::max()));
+  } catch (const DatabaseError&) {
+    endResetModel();
+    throw;
+  }
+  endResetModel();
+}
+
+int PagedListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count_; }
+
+const PagedListModel::Page& PagedListModel::PageOf(int row) const {
+  const int number = row / kPage;
+  if (auto found = pages_.constFind(number); found != pages_.constEnd()) return *found;
+  const auto near = [this](int n) -> const Page* {
+    const auto found = pages_.constFind(n);
+    return found != pages_.constEnd() && !found->keys.isEmpty() ? &*found : nullptr;
+  };
+  Page page;
+  try {
+    page = ReadPage(number, near(number - 1), near(number + 1));
+  } catch (const DatabaseError& error) {
+    // The view asks as it scrolls, where no one could take the error: the entries stay empty
+    // and the next look tries again.
+    qWarning("stored names could not be read: %s", error.what());
+    static const Page kEmpty;
+    return kEmpty;
+  }
+  return *pages_.insert(number, std::move(page));
+}
+
+QVariant PagedListModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= count_) return {};
+  if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::UserRole) return {};
+  const Page& page = PageOf(index.row());
+  const int at = index.row() % kPage;
+  if (at >= page.keys.size()) return {};
+  if (role == Qt::UserRole) return page.keys.at(at);
+  return page.names.at(at);
+}
