@@ -24,30 +24,9 @@
 #include "shell/ProgramRun.h"
 #include "shell/mdiMother.h"
 #include "support/ProgramWindow.h"
+#include "support/ScopedVariable.h"
 
 namespace {
-
-// Sets an environment variable for the life of the object.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const QByteArray& value) : name_(name), old_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name)) {
-    qputenv(name, value);
-  }
-  ~ScopedVariable() {
-    if (had_) {
-      qputenv(name_, old_);
-    } else {
-      qunsetenv(name_);
-    }
-  }
-  ScopedVariable(const ScopedVariable&) = delete;
-  ScopedVariable& operator=(const ScopedVariable&) = delete;
-
- private:
-  const char* name_;
-  QByteArray old_;
-  bool had_;
-};
 
 // Each file below a folder with its bytes.
 QMap<QString, QByteArray> Snapshot(const QString& folder) {

@@ -13,12 +13,15 @@
 #include <QTemporaryDir>
 #include <atomic>
 #include <cstring>
+#include <optional>
 #include <thread>
 #include <vector>
 
+#include "support/ScopedVariable.h"
+
 class SilentPrintService {
  public:
-  SilentPrintService() : before_(qgetenv("CUPS_SERVER")), hadBefore_(qEnvironmentVariableIsSet("CUPS_SERVER")) {
+  SilentPrintService() {
     // A short folder: a socket's path has room for about a hundred bytes.
     path_ = dir_.filePath(QStringLiteral("cups.sock")).toLocal8Bit();
     listener_ = socket(AF_UNIX, SOCK_STREAM, 0);
@@ -27,7 +30,7 @@ class SilentPrintService {
     std::strncpy(address.sun_path, path_.constData(), sizeof(address.sun_path) - 1);
     listening_ = listener_ >= 0 && bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
                  listen(listener_, 16) == 0;
-    qputenv("CUPS_SERVER", path_);
+    cupsServer_.emplace("CUPS_SERVER", path_);
     thread_ = std::thread([this] { Serve(); });
   }
   ~SilentPrintService() {
@@ -36,11 +39,6 @@ class SilentPrintService {
     // The callers still waiting get their connection closed, so they end.
     for (const int client : clients_) close(client);
     if (listener_ >= 0) close(listener_);
-    if (hadBefore_) {
-      qputenv("CUPS_SERVER", before_);
-    } else {
-      qunsetenv("CUPS_SERVER");
-    }
   }
   SilentPrintService(const SilentPrintService&) = delete;
   SilentPrintService& operator=(const SilentPrintService&) = delete;
@@ -64,8 +62,7 @@ class SilentPrintService {
 
   QTemporaryDir dir_{QStringLiteral("/tmp/vantrel-cups-XXXXXX")};
   QByteArray path_;
-  QByteArray before_;
-  bool hadBefore_;
+  std::optional<ScopedVariable> cupsServer_;
   int listener_ = -1;
   bool listening_ = false;
   std::atomic<bool> stop_{false};
