@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <string>
 #include <stdexcept>
 
 #include "engine/Functions.h"
@@ -16,9 +15,9 @@
 #include "platform/Database.h"
 #include "platform/SwissEphemeris.h"
 
-Q_LOGGING_CATEGORY(lcSadeSati, "vantrel.sadesati")
-
 namespace SadeSati {
+
+Q_LOGGING_CATEGORY(lcSadeSati, "vantrel.sadesati")
 
 namespace {
 
@@ -191,7 +190,10 @@ void ListPassages(const clsPlanets& chart, const Database& file, Listing& listin
   const OleDate birthDay = ut->DateTime().AddMinutes(kFileZoneMinutes).DateOnly();
   const int moonSign = chart.PlanetRashiNum(kMoon);
   const std::optional<int> lastYear = LastEntryYear(file, *table);
-  if (!lastYear) throw EntryFileError("table " + table->toStdString() + " holds no entry that can be read");
+  if (!lastYear) {
+    qCWarning(lcSadeSati, "%s: table %s holds no entry that can be read", qPrintable(file.Path()), qPrintable(*table));
+    throw EntryFileError("it holds no entry of Saturn for the chosen ayanamsha that can be read");
+  }
 
   std::vector<Entry> entries;
   for (Passage passage : kPassages) {
@@ -201,8 +203,10 @@ void ListPassages(const clsPlanets& chart, const Database& file, Listing& listin
     // Saturn enters every sign once in about thirty years: a sign without a single entry
     // would leave its passages out unseen.
     if (read.entries.empty()) {
-      throw EntryFileError("table " + table->toStdString() + " holds no entry of Saturn into sign " +
-                           std::to_string(sign));
+      qCWarning(lcSadeSati, "%s: table %s holds no entry into sign %d", qPrintable(file.Path()), qPrintable(*table),
+                sign);
+      throw EntryFileError("for the chosen ayanamsha it holds no entry of Saturn into one of the signs counted from "
+                           "the Moon");
     }
     entries.insert(entries.end(), read.entries.begin(), read.entries.end());
   }

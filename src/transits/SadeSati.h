@@ -4,6 +4,7 @@
 // Saturn entry file SADESAT.Dat with the Paya of each entry.
 #pragma once
 
+#include <QLoggingCategory>
 #include <QString>
 #include <optional>
 #include <stdexcept>
@@ -16,7 +17,12 @@ class clsPlanets;
 
 namespace SadeSati {
 
-// The entry file opens but its table holds nothing a listing can use.
+// Where the listing writes what it passes over and what the engine said of a file it could not
+// read.
+Q_DECLARE_LOGGING_CATEGORY(lcSadeSati)
+
+// The entry file opens but its table holds nothing a listing can use; the text says so in a
+// reader's words, to follow "The file is damaged:".
 class EntryFileError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

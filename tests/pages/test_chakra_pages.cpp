@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QRegularExpression>
+#include <functional>
 #include <set>
 
 #include "pages/DashaPageFixture.h"
@@ -315,6 +317,8 @@ TEST_F(ChakraPages, SadeSatiWithoutATableShowsItsHeadingsOnly) {
     EXPECT_EQ(page.lblPayaHead->text(), QStringLiteral("Paya"));
     ASSERT_EQ(messages_.shown.size(), 1);
     EXPECT_TRUE(messages_.shown.front().text.contains(QStringLiteral("SADESAT.Dat")));
+    EXPECT_EQ(page.lblTableEnd->text(),
+              QStringLiteral("No passages can be listed: the Saturn entry file SADESAT.Dat is missing."));
   }
   messages_.shown.clear();
   program_.Copy(QStringLiteral("EPHE/COMMON/SADESAT.Dat"));
@@ -361,18 +365,58 @@ TEST_F(ChakraPages, SadeSatiSaysWhereTheEntryFileEndsAndWhatIsDamaged) {
         << texts[0].toStdString();
     EXPECT_FALSE(page.Rows().empty());
   }
-  // The table of the chart's ayanamsha missing, and a file that is no database at all.
-  Database::Open(path).Execute(QStringLiteral("DROP TABLE LEPH"));
-  for (int round = 0; round < 2; ++round) {
+}
+
+// However the entry file is damaged, the page says so in words and names the file; the
+// engine's words and statements go to the log only.
+TEST_F(ChakraPages, ADamagedSadeSatiFileIsToldInWordsWithoutTheEnginesText) {
+  const int moonSign = Cast(kDelhi2015).PlanetRashiNum(kMoon);
+  const QString path = program_.Copy(QStringLiteral("EPHE/COMMON/SADESAT.Dat"));
+  const QByteArray sound = [&path] {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }();
+  ASSERT_GT(sound.size(), 65536);
+  const auto rewrite = [&path](const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+  };
+  const auto change = [&](const QString& sql) {
+    rewrite(sound);
+    Database::Open(path).Execute(sql);
+  };
+  const struct {
+    const char* what;
+    std::function<void()> damage;
+  } cases[] = {
+      {"the chart's table dropped", [&] { change(QStringLiteral("DROP TABLE LEPH")); }},
+      {"a column gone", [&] { change(QStringLiteral("ALTER TABLE LEPH DROP COLUMN exitDT")); }},
+      {"the table emptied", [&] { change(QStringLiteral("DELETE FROM LEPH")); }},
+      {"no entry into the Moon's sign",
+       [&] { change(QStringLiteral("DELETE FROM LEPH WHERE CAST(RASHI AS INTEGER) = %1").arg(moonSign)); }},
+      {"cut short after its first pages", [&] { rewrite(sound.left(16384)); }},
+      {"no database at all", [&] { rewrite("not a database, only text that someone saved over the entry file"); }},
+      {"empty", [&] { rewrite(QByteArray()); }},
+  };
+  static const QRegularExpression engineWords(
+      QStringLiteral("SELECT|FROM|WHERE|LEPH|RASHI|exitDT|[Nn]o such|Unable|statement|malformed|SQL|query|disk image"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.damage();
+    messages_.shown.clear();
     frmSadeSati page;
-    const QStringList texts = told();
-    ASSERT_EQ(texts.size(), 1) << round;
-    EXPECT_TRUE(texts[0].contains(QStringLiteral("SADESAT.Dat")) && texts[0].contains(QStringLiteral("cannot be read")))
-        << texts[0].toStdString();
+    ASSERT_EQ(messages_.shown.size(), 1);
+    const QString told = messages_.shown.front().text;
+    EXPECT_TRUE(told.contains(QDir::toNativeSeparators(path)) && told.contains(QStringLiteral("is damaged")))
+        << told.toStdString();
+    EXPECT_FALSE(told.contains(engineWords)) << told.toStdString();
     EXPECT_TRUE(page.Rows().empty());
-    QFile garbage(path);
-    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    garbage.write("not a database, only text that someone saved over the entry file");
+    EXPECT_EQ(page.lblTableEnd->text(),
+              QStringLiteral("No passages can be listed: the Saturn entry file SADESAT.Dat is damaged."));
+    if (QLatin1String(c.what) == QLatin1String("the chart's table dropped")) {
+      SavePicture(&page, QStringLiteral("frmSadeSati-DamagedFile"));
+    }
   }
 }
 

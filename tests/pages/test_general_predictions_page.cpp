@@ -167,4 +167,21 @@ TEST_F(PredictionsOfThreeBirths, EveryTextIsFoundInTheEnglishDatabase) {
   }
 }
 
+// New Delhi, 10 April 2000, 18:54, just after sunset: the Sun at 27:07 Pisces opposes the Lagna
+// at 0:05 Libra by degrees from the sixth sign, and the health section tells the opposition
+// without a sign count.
+TEST_F(PredictionsOfThreeBirths, AnOppositionAcrossASignEdgeIsToldWithoutASignCount) {
+  clsPlanets& chart =
+      Cast({"Meera Nair", 10, 4, 2000, 18, 54, 28, 36, "N", 77, 12, "E", "5.5", "New Delhi", "India", 2});
+  ASSERT_EQ(chart.PlanetRashiNum(1), 12);
+  ASSERT_EQ(chart.PlanetRashiNum(0), 7);
+  ASSERT_EQ(HealthReading::Contact(chart, 0, 1), QStringLiteral("OPP"));
+  frmForText page;
+  const QString text = page.rtfText->toPlainText();
+  EXPECT_TRUE(text.contains(QStringLiteral("The Sun opposes the Lagna, standing near the western horizon")))
+      << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("from the seventh sign"))) << text.toStdString();
+  EXPECT_EQ(AnyNotFound(), 0);
+}
+
 }  // namespace

@@ -13,6 +13,8 @@
 #include "pages/jaimini/frmJaimini1.h"
 #include "pages/jaimini/frmJaimini2.h"
 #include "pages/jaimini/frmJaimini3.h"
+#include "pages/common/PageLine.h"
+#include "pages/kp/KPPage.h"
 #include "shell/TopicPages.h"
 #include "shell/WindowTestSupport.h"
 
@@ -164,6 +166,73 @@ TEST_F(JaiminiPages, SphutasKarakasAndAspectsByPlanet) {
   EXPECT_TRUE(male.lblPName2[0]->text().startsWith(chart.ConvertRashi(1) + QStringLiteral(" - ") + chart.PlanetNameSmall(0)));
   EXPECT_EQ(male.lblFront[0]->text(), QStringLiteral("Scorpio - Sun  - Moon "));
   EXPECT_EQ(male.lblLateral[0]->text(), QStringLiteral("Leo-Aquarius"));
+  EXPECT_EQ(AnyNotFound(), 0);
+}
+
+// Every name of the sign aspects table shows whole: a cell runs on to further lines, each
+// within the cell's width on screen and on paper, and its row grows to hold them. With the
+// Lagna in every sign in turn, every pair of Bhava karakas a planet can hold fits its cell.
+TEST_F(JaiminiPages, EverySignAspectCellShowsItsNamesWholeOnScreenAndOnPaper) {
+  const auto expectFits = [this](frmJaimini3& page, const std::string& what) {
+    clsPlanets& chart = *state_.CurrentChart;
+    const clsJaiminiSystem::AspectTexts texts{[&chart](int sign) { return chart.ConvertRashi(sign); },
+                                              [&chart](int body) { return chart.PlanetName(body); },
+                                              QStringLiteral("-")};
+    int lines = 0;
+    for (int row = 0; row < 12; ++row) {
+      QString bodies = chart.ConvertRashi(row + 1);
+      for (int body = 0; body <= 9; ++body) {
+        if (chart.PlanetSign(body) == row + 1) bodies += QStringLiteral(" - ") + chart.PlanetNameSmall(body) + u' ';
+      }
+      clsJaiminiSystem& j = state_.Jaimini();
+      const std::pair<QLabel*, QString> cells[] = {{page.lblPName2[row], bodies},
+                                                   {page.lblFront[row], j.FrontalAspectName(row + 1, texts)},
+                                                   {page.lblLateral[row], j.LateralAspectName(row + 1, texts)}};
+      for (const auto& [cell, whole] : cells) {
+        SCOPED_TRACE(what + ", " + cell->objectName().toStdString() + ": " + cell->text().toStdString());
+        const QRect box = ReportPage::TwipsOf(cell);
+        const QStringList shown = cell->text().split(u'\n');
+        for (const QString& line : shown) EXPECT_LE(KPPage::RunWidth(line, cell->font()), box.width());
+        EXPECT_LE(shown.size() * KPPage::LineSpacing(cell->font()), box.height());
+        EXPECT_EQ(shown.join(u' ').simplified(), whole.simplified());
+        lines += static_cast<int>(shown.size()) - 1;
+        if (row < 11) {
+          EXPECT_LE(box.top() + box.height(), ReportPage::TwipsOf(page.lblPName2[row + 1]).top());
+        }
+      }
+    }
+    // The karakas stay on one line, two Bhava texts of one planet too.
+    for (const QList<QLabel*>* column : {&page.lblPName, &page.lblAshtaKarak, &page.lblSaptaChara, &page.lblSaptaSthira,
+                                         &page.lblSaptaBhava}) {
+      for (const QLabel* cell : *column) {
+        EXPECT_LE(KPPage::RunWidth(cell->text(), cell->font()), ReportPage::TwipsOf(cell).width())
+            << what << ", " << cell->objectName().toStdString() << ": " << cell->text().toStdString();
+      }
+    }
+    const QRect ground = ReportPage::TwipsOf(page.aspects.ground);
+    const QRect last = ReportPage::TwipsOf(page.lblLateral[11]);
+    const int end = ground.top() + ground.height();
+    EXPECT_GE(end, last.top() + last.height()) << what;
+    EXPECT_LE(end, ReportPage::kPageHeight - 720) << what;
+    for (const PageLine* rule : page.aspects.rules) EXPECT_EQ(rule->To().y(), end) << what;
+    return lines;
+  };
+  for (const NamedBirth& birth : Births()) {
+    state_.CurrentJaimini.reset();
+    Cast(birth);
+    frmJaimini3 page;
+    EXPECT_EQ(expectFits(page, birth.name), 0) << "one line a cell";
+  }
+  // The Lagna and all nine grahas in one sign, sign by sign: the crowded sign's row and the
+  // row of the sign that faces it run on.
+  for (int sign = 1; sign <= 12; ++sign) {
+    state_.CurrentJaimini.reset();
+    CastAt(At(sign, 1), {{1, At(sign, 2)}, {2, At(sign, 5)}, {3, At(sign, 8)}, {4, At(sign, 11)}, {5, At(sign, 14)},
+                         {6, At(sign, 17)}, {7, At(sign, 20)}, {8, At(sign, 23)}, {9, At(sign, 26)}});
+    frmJaimini3 page;
+    EXPECT_GE(expectFits(page, "all in sign " + std::to_string(sign)), 2);
+    if (sign == 9) SavePicture(&page, QStringLiteral("frmJaimini3-Crowded"));
+  }
   EXPECT_EQ(AnyNotFound(), 0);
 }
 

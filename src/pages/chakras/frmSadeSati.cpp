@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLoggingCategory>
 
 #include "engine/planets.h"
 #include "pages/common/PageLine.h"
@@ -132,26 +133,36 @@ void frmSadeSati::SetSadeSatiColours() {
 void frmSadeSati::MakeSadeSati() {
   const QString path = ProgramFolder::FindFile(ProgramFolder::PathOf({"EPHE", "COMMON", "SADESAT.Dat"}));
   MessageSink& messages = AppState::Current().Messages();
+  // The page keeps a line of why its table is empty, for a printed report too.
+  const auto emptyBecause = [this, &path](const char* state) {
+    lblTableEnd->setText(QStringLiteral("No passages can be listed: the Saturn entry file %1 is %2.")
+                             .arg(QFileInfo(path).fileName(), QLatin1String(state)));
+  };
   if (!QFileInfo::exists(path)) {
     messages.Notify(QStringLiteral("The Saturn entry file %1 is missing, so no Sade Sati passages can be listed.")
                         .arg(QDir::toNativeSeparators(path)),
                     MessageSink::Icon::Exclamation);
+    emptyBecause("missing");
     return;
   }
-  const auto unreadable = [&](const char* why) {
-    messages.Notify(QStringLiteral("The Saturn entry file %1 cannot be read (%2). The Sade Sati passages it should "
-                                   "give after those shown are not listed.")
-                        .arg(QDir::toNativeSeparators(path), QString::fromUtf8(why)),
+  // The engine's words name tables and statements: they go to the log, and the reader learns
+  // that the file is damaged and which.
+  const auto damaged = [&](const QString& why) {
+    messages.Notify(QStringLiteral("The Saturn entry file %1 is damaged: %2, so no Sade Sati passages can be listed. "
+                                   "Reinstalling the program restores the file.")
+                        .arg(QDir::toNativeSeparators(path), why),
                     MessageSink::Icon::Exclamation);
+    emptyBecause("damaged");
   };
   try {
     const Database file = Database::Open(path);
     SadeSati::ListPassages(Chart(), file, listing_);
   } catch (const DatabaseError& error) {
-    unreadable(error.what());
+    qCWarning(SadeSati::lcSadeSati, "%s: %s", qPrintable(path), error.what());
+    damaged(QStringLiteral("Saturn's entries for the chosen ayanamsha cannot be read from it"));
     return;
   } catch (const SadeSati::EntryFileError& error) {
-    unreadable(error.what());
+    damaged(QString::fromUtf8(error.what()));
     return;
   }
   ShowFindings(path);

@@ -2,12 +2,15 @@
 #include "pages/jaimini/frmJaimini3.h"
 
 #include <QLabel>
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/Functions.h"
 #include "engine/planets.h"
 #include "jaimini/JaiminiSystem.h"
 #include "pages/common/PageLine.h"
+#include "pages/common/PageShape.h"
 #include "texts/PageStyle.h"
 #include "texts/ui/PageStyleSetters.h"
 
@@ -46,6 +49,7 @@ frmJaimini3::frmJaimini3(QWidget* parent) : JaiminiPage("frmJaimini3", parent) {
   Step("FillSphutas", [this] { FillSphutas(); });
   Step("FillKarakas", [this] { FillKarakas(); });
   Step("FillAspects", [this] { FillAspects(); });
+  Step("LayOutAspectRows", [this] { LayOutAspectRows(); });
   Step("SetColours", [this] { SetColours(); });
 }
 
@@ -68,7 +72,8 @@ void frmJaimini3::Layout() {
   }
 
   lblJMKarakHead = AddTitle(QStringLiteral("lblJMKarakHead"), kKarakaTitleTop);
-  karakas = AddTable(QStringLiteral("Shape3"), QStringLiteral("Shape4"), Edges({1500, 2040, 2040, 2040, 2820}),
+  // A planet that rules two of the first seven houses takes two Bhava texts on one line.
+  karakas = AddTable(QStringLiteral("Shape3"), QStringLiteral("Shape4"), Edges({1380, 1980, 1980, 1980, 3120}),
                      kKarakaBandTop, kKarakaRows);
   lblPLName = AddHeading(karakas, QStringLiteral("lblPLName"), 0);
   lblAshtaChara = AddHeading(karakas, QStringLiteral("lblAshtaChara"), 1);
@@ -171,6 +176,37 @@ void frmJaimini3::FillAspects() {
     QLabel* cell = lblPName2.at(chart.PlanetSign(body) - 1);
     cell->setText(cell->text() + u' ' + dash + u' ' + chart.PlanetNameSmall(body) + u' ');
   }
+}
+
+void frmJaimini3::LayOutAspectRows() {
+  // A sign that holds many bodies, or faces one that does, lists them on as many lines as its
+  // cell needs, each line starting at a dash, and its row grows to hold them; the rows below
+  // move down and the table's ground and rules reach the last row.
+  const QString separator = u' ' + Symbol(4) + u' ';
+  const int lineStep = static_cast<int>(std::ceil(LineSpacing(lblPName2.front()->font())));
+  int top = aspects.rowsTop;
+  for (int row = 0; row < kSigns; ++row) {
+    int lines = 1;
+    for (const QList<QLabel*>* column : {&lblPName2, &lblFront, &lblLateral}) {
+      lines = std::max(lines, BreakBefore(column->at(row), separator));
+    }
+    const int height = aspects.rowStep + (lines - 1) * lineStep;
+    for (const QList<QLabel*>* column : {&lblPName2, &lblFront, &lblLateral}) {
+      QLabel* cell = column->at(row);
+      const QRect box = TwipsOf(cell);
+      Place(cell, QRect(box.left(), top, box.width(), height));
+    }
+    top += height;
+  }
+  const int bottom = top + (aspects.bottom - (aspects.rowsTop + kSigns * aspects.rowStep));
+  if (bottom == aspects.bottom) return;
+  const QRect ground = TwipsOf(aspects.ground);
+  Place(aspects.ground, QRect(ground.left(), ground.top(), ground.width(), bottom - ground.top()));
+  for (qsizetype i = 0; i < aspects.rules.size(); ++i) {
+    const int x = aspects.edges[static_cast<size_t>(i) + 1];
+    PlaceLine(aspects.rules[i], QPoint(x, aspects.bandTop), QPoint(x, bottom));
+  }
+  aspects.bottom = bottom;
 }
 
 void frmJaimini3::SetColours() {

@@ -53,5 +53,6 @@ class frmJaimini3 : public JaiminiPage {
   void FillSphutas();
   void FillKarakas();
   void FillAspects();
+  void LayOutAspectRows();
   void SetColours();
 };

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -114,8 +115,10 @@ void KPPage::PaintTable(const Table& table) {
   table.band->SetFillColor(colors.TableHeadCol);
 }
 
-double KPPage::RunWidth(const QString& text, const QFont& font) {
-  // A device of a twip a dot measures the run as paper has it, free of the screen's rounding.
+namespace {
+
+// A device of a twip a dot measures a run as paper has it, free of the screen's rounding.
+const QImage& Paper() {
   static const QImage paper = [] {
     QImage image(1, 1, QImage::Format_Mono);
     const int dotsPerMetre = static_cast<int>(1440 / 0.0254 + 0.5);
@@ -123,9 +126,47 @@ double KPPage::RunWidth(const QString& text, const QFont& font) {
     image.setDotsPerMeterY(dotsPerMetre);
     return image;
   }();
+  return paper;
+}
+
+}  // namespace
+
+double KPPage::RunWidth(const QString& text, const QFont& font) {
   const double screen = QFontMetricsF(font).horizontalAdvance(text) * PageSurface::kTwipsPerLayoutPixel;
-  const double printed = QFontMetricsF(Kundali::PdfFont(font), &paper).horizontalAdvance(text);
+  const double printed = QFontMetricsF(Kundali::PdfFont(font), &Paper()).horizontalAdvance(text);
   return std::max(screen, printed);
+}
+
+double KPPage::LineSpacing(const QFont& font) {
+  const double screen = QFontMetricsF(font).lineSpacing() * PageSurface::kTwipsPerLayoutPixel;
+  const double printed = QFontMetricsF(Kundali::PdfFont(font), &Paper()).lineSpacing();
+  return std::max(screen, printed);
+}
+
+int KPPage::BreakBefore(QLabel* cell, const QString& separator) {
+  const QString text = cell->text();
+  const QFont font = cell->font();
+  const double room = TwipsOf(cell).width();
+  if (separator.isEmpty() || RunWidth(text, font) <= room) return 1;
+  QStringList pieces;
+  qsizetype from = 0;
+  for (qsizetype at = text.indexOf(separator, 1); at > 0; at = text.indexOf(separator, at + separator.size())) {
+    pieces << text.mid(from, at - from);
+    from = at;
+  }
+  pieces << text.mid(from);
+  QStringList lines;
+  QString line;
+  for (const QString& piece : pieces) {
+    if (!line.isEmpty() && RunWidth((line + piece).trimmed(), font) > room) {
+      lines << line.trimmed();
+      line.clear();
+    }
+    line += piece;
+  }
+  lines << line.trimmed();
+  cell->setText(lines.join(u'\n'));
+  return static_cast<int>(lines.size());
 }
 
 void KPPage::FitOnOneLine(QLabel* cell) {

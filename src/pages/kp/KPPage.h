@@ -47,6 +47,13 @@ class KPPage : public ReportPage {
   // How wide the text runs in the font, in twips: the wider of the screen's and the paper's
   // measure, the paper's in the face and size a PDF gives the font.
   static double RunWidth(const QString& text, const QFont& font);
+  // How far apart the lines of the font stand, in twips: the wider of the screen's and the
+  // paper's spacing.
+  static double LineSpacing(const QFont& font);
+  // Breaks a cell's text that runs past its box onto further lines, each before a separator
+  // (the dash before a name), so that every name stays whole; gives the number of lines. A
+  // text that fits is left as it is.
+  static int BreakBefore(QLabel* cell, const QString& separator);
 
  protected:
   explicit KPPage(const char* form, QWidget* parent = nullptr);
