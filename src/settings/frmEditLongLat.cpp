@@ -236,11 +236,9 @@ void frmEditLongLat::BuildCityTab(QWidget* page) {
   column->addStretch();
   column->addLayout(buttons);
 
-  txtLat->setEnabled(false);
-  txtLong->setEnabled(false);
   // The time zone always follows the country named in the box.
   txtCitGMT->setEnabled(false);
-  cmdSave->setEnabled(false);
+  SetCityMode(EditMode::None);
 }
 
 void frmEditLongLat::BuildCountryTab(QWidget* page) {
@@ -277,8 +275,7 @@ void frmEditLongLat::BuildCountryTab(QWidget* page) {
   column->addStretch();
   column->addLayout(buttons);
 
-  txtGMTDiff->setEnabled(false);
-  cmdCSave->setEnabled(false);
+  SetCountryMode(EditMode::None);
 }
 
 void frmEditLongLat::BuildCalculationTab(QWidget* page) {
@@ -535,10 +532,15 @@ void frmEditLongLat::cboCNTRY_Click() {
 
 void frmEditLongLat::SetCityMode(EditMode mode) {
   cityMode_ = mode;
+  // Everything Save stores of a city but its name is locked while the page only shows it: a
+  // hemisphere or country changed by a stray key or click would be stored by the next Modify
+  // and Save with the rest. The name box stays open, for choosing a city and naming the one
+  // to delete.
   const bool editing = mode != EditMode::None;
-  txtLat->setEnabled(editing);
-  txtLong->setEnabled(editing);
-  cmdSave->setEnabled(editing);
+  for (QWidget* field : std::initializer_list<QWidget*>{txtLat, txtLong, optNorth, optSouth, optEast, optWest,
+                                                         cbocCountry, cmdSave}) {
+    field->setEnabled(editing);
+  }
 }
 
 void frmEditLongLat::cmdAdd_Click() {
@@ -651,7 +653,18 @@ void frmEditLongLat::cmdDelete_Click() {
       row = db_.FirstValue(QStringLiteral("SELECT rowid FROM City WHERE City = ? AND Country = ? ORDER BY rowid LIMIT 1"),
                            {city, country});
     }
-    if (!row) return;
+    if (!row) {
+      if (city.isEmpty()) {
+        Refuse(cmbCityList, QStringLiteral("No City Chosen"),
+               QStringLiteral("Please choose the city to delete from the City list."));
+      } else {
+        Refuse(cmbCityList, QStringLiteral("City Not Found"),
+               QStringLiteral("The city '%1' is not listed%2, so nothing was deleted. Please choose the city to "
+                              "delete from the City list.")
+                   .arg(city, country.isEmpty() ? QString() : QStringLiteral(" in ") + country));
+      }
+      return;
+    }
     if (!ConfirmDelete(QStringLiteral("Delete City"),
                        QStringLiteral("Delete %1, %2 from the list of cities?\nPersons already saved keep their "
                                       "coordinates.")
@@ -754,7 +767,18 @@ void frmEditLongLat::cmdCDel_Click() {
       BusyPointer busy;
       row = db_.FirstValue(QStringLiteral("SELECT rowid FROM Country WHERE Name = ? ORDER BY rowid LIMIT 1"), {country});
     }
-    if (!row) return;
+    if (!row) {
+      if (country.isEmpty()) {
+        Refuse(cboCNTRY, QStringLiteral("No Country Chosen"),
+               QStringLiteral("Please choose the country to delete from the Country list."));
+      } else {
+        Refuse(cboCNTRY, QStringLiteral("Country Not Found"),
+               QStringLiteral("The country '%1' is not listed, so nothing was deleted. Please choose the country to "
+                              "delete from the Country list.")
+                   .arg(country));
+      }
+      return;
+    }
     if (!ConfirmDelete(QStringLiteral("Delete Country"),
                        QStringLiteral("Delete %1 from the list of countries?\nIts cities stay in the list of cities.")
                            .arg(country))) {
