@@ -567,6 +567,17 @@ void frmEditLongLat::Refuse(QWidget* field, const QString& title, const QString&
   if (field && field->isEnabled()) field->setFocus();
 }
 
+void frmEditLongLat::RefuseUnlisted(QComboBox* list, const QString& kind, const QString& name, const QString& where) {
+  const QString lower = kind.toLower();
+  const QString choose = QStringLiteral("Please choose the %1 to delete from the %2 list.").arg(lower, kind);
+  if (name.isEmpty()) {
+    Refuse(list, QStringLiteral("No %1 Chosen").arg(kind), choose);
+    return;
+  }
+  Refuse(list, QStringLiteral("%1 Not Found").arg(kind),
+         QStringLiteral("The %1 '%2' is not listed%3, so nothing was deleted. ").arg(lower, name, where) + choose);
+}
+
 void frmEditLongLat::ReportWriteFailure(const QString& what, const std::exception& error) {
   messages_.Show({QStringLiteral("Database Error"),
                   what + QStringLiteral("\n") + QString::fromUtf8(error.what()),
@@ -654,15 +665,8 @@ void frmEditLongLat::cmdDelete_Click() {
                            {city, country});
     }
     if (!row) {
-      if (city.isEmpty()) {
-        Refuse(cmbCityList, QStringLiteral("No City Chosen"),
-               QStringLiteral("Please choose the city to delete from the City list."));
-      } else {
-        Refuse(cmbCityList, QStringLiteral("City Not Found"),
-               QStringLiteral("The city '%1' is not listed%2, so nothing was deleted. Please choose the city to "
-                              "delete from the City list.")
-                   .arg(city, country.isEmpty() ? QString() : QStringLiteral(" in ") + country));
-      }
+      RefuseUnlisted(cmbCityList, QStringLiteral("City"), city,
+                     country.isEmpty() ? QString() : QStringLiteral(" in ") + country);
       return;
     }
     if (!ConfirmDelete(QStringLiteral("Delete City"),
@@ -768,15 +772,7 @@ void frmEditLongLat::cmdCDel_Click() {
       row = db_.FirstValue(QStringLiteral("SELECT rowid FROM Country WHERE Name = ? ORDER BY rowid LIMIT 1"), {country});
     }
     if (!row) {
-      if (country.isEmpty()) {
-        Refuse(cboCNTRY, QStringLiteral("No Country Chosen"),
-               QStringLiteral("Please choose the country to delete from the Country list."));
-      } else {
-        Refuse(cboCNTRY, QStringLiteral("Country Not Found"),
-               QStringLiteral("The country '%1' is not listed, so nothing was deleted. Please choose the country to "
-                              "delete from the Country list.")
-                   .arg(country));
-      }
+      RefuseUnlisted(cboCNTRY, QStringLiteral("Country"), country, QString());
       return;
     }
     if (!ConfirmDelete(QStringLiteral("Delete Country"),

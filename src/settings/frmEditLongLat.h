@@ -145,6 +145,9 @@ class frmEditLongLat : public QDialog {
   void SetCountryMode(EditMode mode);
   // Shows the refusal and puts the focus on the field.
   void Refuse(QWidget* field, const QString& title, const QString& text);
+  // A Delete whose name ("City" or "Country" is its kind) the table does not hold, told with
+  // the name typed and where it was looked for (" in India"), or a choice asked for.
+  void RefuseUnlisted(QComboBox* list, const QString& kind, const QString& name, const QString& where);
   // Asks before a place goes; true only for Yes.
   bool ConfirmDelete(const QString& title, const QString& question);
   void ReportWriteFailure(const QString& what, const std::exception& error);
