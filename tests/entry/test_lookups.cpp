@@ -1035,6 +1035,7 @@ TEST_F(AtlasEntryTest, TheLastDeleteTakesThePlaceAndCountryWithTheCoordinates) {
   auto* details = dynamic_cast<frmPage1*>(navigation_->Forms().Shown());
   ASSERT_NE(details, nullptr);
   EXPECT_EQ(details->lblPlace->text(), QString());
+  SavePicture(details, QStringLiteral("frmPage1-no-place"));
 
   // Back on the entry screen, a place picked fills the place fields again.
   main_->mnuEntry_Click();
