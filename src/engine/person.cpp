@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "person.h"
 
+#include <QStringList>
 #include <cmath>
 
 #include "engine/Functions.h"
@@ -35,7 +36,14 @@ QString clsPerson::GetLongi() const {
 }
 QString clsPerson::GetLatitudeFull() const { return LatDeg() + u'.' + LatMT() + u' ' + TextNS(); }
 QString clsPerson::GetLongitudeFull() const { return LongDeg() + u'.' + LongMT() + u' ' + TextEW(); }
-QString clsPerson::GetBirthPlace() const { return PLOB() + QStringLiteral(", ") + Country(); }
+QString clsPerson::GetBirthPlace() const {
+  // A birth typed with coordinates alone has no place to name.
+  QStringList parts;
+  for (const QString& part : {PLOB(), Country()}) {
+    if (!part.isEmpty()) parts << part;
+  }
+  return parts.join(QStringLiteral(", "));
+}
 
 QString clsPerson::GetBirthTime() const {
   return Functions::PadTwoDigits(f_.hour) + u'.' + Functions::PadTwoDigits(f_.minutes);

@@ -82,7 +82,7 @@ class clsPerson {
   QString GetLongi() const;            // "77.12E"
   QString GetLatitudeFull() const;     // "28.38 N"
   QString GetLongitudeFull() const;    // "77.12 E"
-  QString GetBirthPlace() const;       // "Delhi, India"
+  QString GetBirthPlace() const;       // "Delhi, India"; "India" or "" where a part is empty
   QString GetBirthTime() const;        // "06.05"
   // Hours and the minutes as hundredths of an hour: 5:07 -> 5.12.
   double GetBirthDecimalTime() const;

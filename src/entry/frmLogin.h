@@ -135,7 +135,8 @@ class frmLogin : public QWidget, public EntryScreen {
   // ---- Look-ups of persons, places and countries ----
   // Every person, country and place list; the place lists start with the places of India.
   void FillLookupLists();
-  // The three person lists from table Person; with no person stored, the fields' empty values.
+  // The three person lists from table Person; with no person stored, the fields' empty values
+  // and no place or country in any frame.
   void FillPersonLists();
   void FillCountryLists();
   // The list holds the places of the country, and its first is picked as the user would.

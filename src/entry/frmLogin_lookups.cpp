@@ -174,7 +174,15 @@ void frmLogin::FillPersonLists() {
     list->setCurrentIndex(-1);
     list->clearEditText();
   }
-  if (read && personNames_->rowCount() == 0) ResetEntryFields();
+  if (read && personNames_->rowCount() == 0) {
+    ResetEntryFields();
+    // The place goes with its coordinates: a place name left over them would head a chart
+    // cast at 0 N 0 E. The lists keep their places to pick from.
+    for (QComboBox* list : {cmbCity, cmbCountry, cmbBoyPlace, cmbBoyCountry, cmbGalPlace, cmbGalCountry}) {
+      list->setCurrentIndex(-1);
+      list->clearEditText();
+    }
+  }
 }
 
 void frmLogin::FillCountryLists() {

@@ -236,11 +236,9 @@ void frmEditLongLat::BuildCityTab(QWidget* page) {
   column->addStretch();
   column->addLayout(buttons);
 
-  txtLat->setEnabled(false);
-  txtLong->setEnabled(false);
   // The time zone always follows the country named in the box.
   txtCitGMT->setEnabled(false);
-  cmdSave->setEnabled(false);
+  SetCityMode(EditMode::None);
 }
 
 void frmEditLongLat::BuildCountryTab(QWidget* page) {
@@ -277,8 +275,7 @@ void frmEditLongLat::BuildCountryTab(QWidget* page) {
   column->addStretch();
   column->addLayout(buttons);
 
-  txtGMTDiff->setEnabled(false);
-  cmdCSave->setEnabled(false);
+  SetCountryMode(EditMode::None);
 }
 
 void frmEditLongLat::BuildCalculationTab(QWidget* page) {
@@ -535,10 +532,15 @@ void frmEditLongLat::cboCNTRY_Click() {
 
 void frmEditLongLat::SetCityMode(EditMode mode) {
   cityMode_ = mode;
+  // Everything Save stores of a city but its name is locked while the page only shows it: a
+  // hemisphere or country changed by a stray key or click would be stored by the next Modify
+  // and Save with the rest. The name box stays open, for choosing a city and naming the one
+  // to delete.
   const bool editing = mode != EditMode::None;
-  txtLat->setEnabled(editing);
-  txtLong->setEnabled(editing);
-  cmdSave->setEnabled(editing);
+  for (QWidget* field : std::initializer_list<QWidget*>{txtLat, txtLong, optNorth, optSouth, optEast, optWest,
+                                                         cbocCountry, cmdSave}) {
+    field->setEnabled(editing);
+  }
 }
 
 void frmEditLongLat::cmdAdd_Click() {
@@ -563,6 +565,17 @@ void frmEditLongLat::cmdChange_Click() {
 void frmEditLongLat::Refuse(QWidget* field, const QString& title, const QString& text) {
   messages_.Show({title, text, MessageSink::Icon::Exclamation, MessageSink::Buttons::Ok});
   if (field && field->isEnabled()) field->setFocus();
+}
+
+void frmEditLongLat::RefuseUnlisted(QComboBox* list, const QString& kind, const QString& name, const QString& where) {
+  const QString lower = kind.toLower();
+  const QString choose = QStringLiteral("Please choose the %1 to delete from the %2 list.").arg(lower, kind);
+  if (name.isEmpty()) {
+    Refuse(list, QStringLiteral("No %1 Chosen").arg(kind), choose);
+    return;
+  }
+  Refuse(list, QStringLiteral("%1 Not Found").arg(kind),
+         QStringLiteral("The %1 '%2' is not listed%3, so nothing was deleted. ").arg(lower, name, where) + choose);
 }
 
 void frmEditLongLat::ReportWriteFailure(const QString& what, const std::exception& error) {
@@ -651,7 +664,11 @@ void frmEditLongLat::cmdDelete_Click() {
       row = db_.FirstValue(QStringLiteral("SELECT rowid FROM City WHERE City = ? AND Country = ? ORDER BY rowid LIMIT 1"),
                            {city, country});
     }
-    if (!row) return;
+    if (!row) {
+      RefuseUnlisted(cmbCityList, QStringLiteral("City"), city,
+                     country.isEmpty() ? QString() : QStringLiteral(" in ") + country);
+      return;
+    }
     if (!ConfirmDelete(QStringLiteral("Delete City"),
                        QStringLiteral("Delete %1, %2 from the list of cities?\nPersons already saved keep their "
                                       "coordinates.")
@@ -754,7 +771,10 @@ void frmEditLongLat::cmdCDel_Click() {
       BusyPointer busy;
       row = db_.FirstValue(QStringLiteral("SELECT rowid FROM Country WHERE Name = ? ORDER BY rowid LIMIT 1"), {country});
     }
-    if (!row) return;
+    if (!row) {
+      RefuseUnlisted(cboCNTRY, QStringLiteral("Country"), country, QString());
+      return;
+    }
     if (!ConfirmDelete(QStringLiteral("Delete Country"),
                        QStringLiteral("Delete %1 from the list of countries?\nIts cities stay in the list of cities.")
                            .arg(country))) {

@@ -24,11 +24,13 @@ class SettingsStore;
 // cast from then on; "&Your Details" stores the name and address the report prints. Each
 // command stores at once; "&Close" and Esc undo nothing.
 //
-// The City and Country pages each keep their own edit mode: "&Add" or "&Modify" starts it
-// and enables that page's "Sa&ve", which checks the page's fields, refuses a name its table
-// already holds, writes and ends the mode. Every refusal names the field in a message and
-// leaves what was typed in place. Changing tabs ends both modes unsaved and takes both lists
-// back to their first entries.
+// The City and Country pages each keep their own edit mode: "&Add" or "&Modify" starts it,
+// unlocks what Save stores besides the name (a city's coordinates, hemispheres and country, a
+// country's difference from GMT) and enables that page's "Sa&ve", which checks the page's
+// fields, refuses a name its table already holds, writes and ends the mode. Every refusal
+// names the field in a message and leaves what was typed in place; so does a Delete of a name
+// the table does not hold. Changing tabs ends both modes unsaved and takes both lists back to
+// their first entries.
 class frmEditLongLat : public QDialog {
   Q_OBJECT
 
@@ -143,6 +145,9 @@ class frmEditLongLat : public QDialog {
   void SetCountryMode(EditMode mode);
   // Shows the refusal and puts the focus on the field.
   void Refuse(QWidget* field, const QString& title, const QString& text);
+  // A Delete whose name ("City" or "Country" is its kind) the table does not hold, told with
+  // the name typed and where it was looked for (" in India"), or a choice asked for.
+  void RefuseUnlisted(QComboBox* list, const QString& kind, const QString& name, const QString& where);
   // Asks before a place goes; true only for Yes.
   bool ConfirmDelete(const QString& title, const QString& question);
   void ReportWriteFailure(const QString& what, const std::exception& error);

@@ -40,6 +40,12 @@ TEST(clsPerson, GetsGiveTheirTextForms) {
   EXPECT_EQ(p.GetLongi(), QStringLiteral("77.12E"));
   EXPECT_EQ(p.GetLatitudeFull(), QStringLiteral("28.5 N"));
   EXPECT_EQ(p.GetBirthPlace(), QStringLiteral("Delhi, India"));
+  p.setPLOB(QString());
+  EXPECT_EQ(p.GetBirthPlace(), QStringLiteral("India"));
+  p.setCountry(QStringLiteral(" "));
+  EXPECT_EQ(p.GetBirthPlace(), QString());
+  p.setPLOB(QStringLiteral("Delhi"));
+  p.setCountry(QStringLiteral("India"));
   EXPECT_DOUBLE_EQ(p.Latitude(), 28.05);
   EXPECT_EQ(p.WeekDayOfBirth(), 4);  // 5 March 1980 was a Wednesday
   p.setMinutes(30);

@@ -24,9 +24,12 @@
 #include <memory>
 
 #include "engine/config/StringTable.h"
+#include "engine/person.h"
+#include "engine/planets.h"
 #include "entry/FileDialogs.h"
 #include "entry/PersonNameModel.h"
 #include "entry/frmLogin.h"
+#include "pages/general/frmPage1.h"
 #include "persons/LookupFixture.h"
 #include "persons/PersonExchange.h"
 #include "platform/MemorySettingsStore.h"
@@ -974,6 +977,71 @@ TEST_F(AtlasEntryTest, ALongSaveShowsItsProgressAndCancelLeavesNoFile) {
             persons);
   EXPECT_EQ(login_->window()->findChild<QProgressDialog*>(QStringLiteral("dlgExportProgress")), nullptr);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// A new user saves a first person at the place the screen opens with, and deletes it: the
+// place and country go with the coordinates, in every frame, so the next birth typed is cast
+// under no place rather than under that one at 0 N 0 E.
+TEST_F(AtlasEntryTest, TheLastDeleteTakesThePlaceAndCountryWithTheCoordinates) {
+  Start();
+  frmLogin& w = *login_;
+  ASSERT_EQ(w.cmbCity->currentText(), QStringLiteral("4 Arm (Kharwali)"));
+  ASSERT_EQ(w.cmbCountry->currentText(), QStringLiteral("India"));
+  ASSERT_EQ(Place(), QStringLiteral("028:45 N, 073:04 E, +05.30"));
+  Type(w.cmbPerson, QStringLiteral("Asha"));
+  w.txtBDate->setText(QStringLiteral("12/06/1990"));
+  w.txtBTime->setText(QStringLiteral("08.20"));
+  Click("Save");
+  ASSERT_EQ(Column(QStringLiteral("SELECT City || ', ' || Country FROM Person")), QStringList{"4 Arm (Kharwali), India"});
+  messages_.answers = {MessageSink::Choice::Yes};
+  Click("Delete");
+  ASSERT_EQ(messages_.shown.size(), 1) << "the question";
+  messages_.shown.clear();
+  ASSERT_EQ(Column(QStringLiteral("SELECT count(*) FROM Person")), QStringList{"0"});
+  EXPECT_EQ(w.lblHints->text(), StringTable::Text(118));
+
+  const struct {
+    QComboBox* place;
+    QComboBox* country;
+    QLineEdit* latitude;
+    QLineEdit* longitude;
+    QLineEdit* gmt;
+  } frames[] = {{w.cmbCity, w.cmbCountry, w.txtLati, w.txtLongi, w.txtGMT},
+                {w.cmbBoyPlace, w.cmbBoyCountry, w.txtBoyLatti, w.txtBoyLongi, w.txtBoyGMT},
+                {w.cmbGalPlace, w.cmbGalCountry, w.txtGalLatti, w.txtGalLongi, w.txtGalGMT}};
+  for (const auto& f : frames) {
+    SCOPED_TRACE(f.place->objectName().toStdString());
+    EXPECT_EQ(f.place->currentText(), QString());
+    EXPECT_EQ(f.country->currentText(), QString());
+    EXPECT_EQ(f.latitude->displayText() + u' ' + f.longitude->displayText() + u' ' + f.gmt->displayText(),
+              QStringLiteral("000:00 000:00 +00.00"));
+    EXPECT_GT(f.place->count(), 6000) << "India's places stay to be picked";
+  }
+  EXPECT_EQ(w.txtBDate->displayText(), QStringLiteral("00/00/0000"));
+  main_->show();
+  SavePicture(login_, QStringLiteral("entry-after-last-delete"));
+
+  // The next birth, typed without a place, is cast under none.
+  Type(w.cmbPerson, QStringLiteral("Ravi"));
+  w.txtBDate->setText(QStringLiteral("03/02/1995"));
+  w.txtBTime->setText(QStringLiteral("14.10"));
+  ASSERT_TRUE(w.cmdGenerate_Click());
+  EXPECT_TRUE(messages_.shown.isEmpty());
+  const clsPerson& p = state_.CurrentChart->Person();
+  EXPECT_EQ(p.PLOB() + u'|' + p.Country(), QStringLiteral("|"));
+  EXPECT_EQ(p.Latitude(), 0.0);
+  EXPECT_EQ(p.Longitude(), 0.0);
+  main_->cmbTopic->setCurrentIndex(1);
+  auto* details = dynamic_cast<frmPage1*>(navigation_->Forms().Shown());
+  ASSERT_NE(details, nullptr);
+  EXPECT_EQ(details->lblPlace->text(), QString());
+  SavePicture(details, QStringLiteral("frmPage1-no-place"));
+
+  // Back on the entry screen, a place picked fills the place fields again.
+  main_->mnuEntry_Click();
+  Pick(w.cmbCity, QStringLiteral("Ujjain"));
+  EXPECT_EQ(w.cmbCountry->currentText(), QStringLiteral("India"));
+  EXPECT_EQ(Place(), QStringLiteral("023:11 N, 075:47 E, +05.30"));
 }
 
 TEST_F(AtlasEntryTest, EnterOnTheFirstLettersOfAPlaceFillsItsCoordinates) {

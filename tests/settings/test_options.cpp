@@ -20,6 +20,7 @@
 #include "shell/EntryScreen.h"
 #include "shell/PrintServices.h"
 #include "shell/SettingsWindows.h"
+#include "shell/VantrelApplication.h"
 #include "shell/TopicNavigation.h"
 #include "shell/WindowTestSupport.h"
 #include "shell/mdiMother.h"
@@ -276,9 +277,11 @@ TEST_F(OptionsTest, ModifyChangesTheChosenCityAndDeleteTheNamedOneOfTheChosenCou
   EXPECT_EQ(messages_.shown[0].title, QStringLiteral("City Already Listed"));
   EXPECT_EQ(Cities()[1].City, QStringLiteral("L'Aquila"));
 
-  // Delete asks first, naming the place; No, the default, keeps it.
-  form->cmbCityList->setEditText(QStringLiteral("Delhi"));
-  form->cbocCountry->setEditText(QStringLiteral("Italy"));
+  // Delete asks first, naming the place; No, the default, keeps it. The Delhi of Italy is
+  // chosen from the list, which shows its country.
+  form->cmbCityList->setCurrentIndex(4);
+  emit form->cmbCityList->activated(4);
+  ASSERT_EQ(form->cbocCountry->currentText(), QStringLiteral("Italy"));
   messages_.shown.clear();
   form->cmdDelete->click();
   ASSERT_EQ(messages_.shown.size(), 1);
@@ -303,17 +306,64 @@ TEST_F(OptionsTest, ModifyChangesTheChosenCityAndDeleteTheNamedOneOfTheChosenCou
   EXPECT_EQ(form->cmbCityList->count(), 4);
 
   // Names with apostrophes are plain values.
-  form->cmbCityList->setEditText(QStringLiteral("L'Aquila"));
-  form->cbocCountry->setEditText(QStringLiteral("Italy"));
+  form->cmbCityList->setCurrentIndex(1);
+  emit form->cmbCityList->activated(1);
+  ASSERT_EQ(form->cmbCityList->currentText(), QStringLiteral("L'Aquila"));
   messages_.answers = {MessageSink::Choice::Yes};
   form->cmdDelete->click();
   EXPECT_EQ(Cities().size(), 3);
-  // A name that matches no place asks nothing and deletes nothing.
-  messages_.answers = {MessageSink::Choice::Yes};
-  form->cmbCityList->setEditText(QStringLiteral("x' OR '1'='1"));
-  form->cmdDelete->click();
-  EXPECT_EQ(Cities().size(), 3);
-  EXPECT_EQ(messages_.shown.size(), 3);
+  ASSERT_EQ(messages_.shown.size(), 3);
+}
+
+// A Delete whose name the table does not hold asks nothing, deletes nothing and says so,
+// naming what was typed; an empty box asks for a choice.
+TEST_F(OptionsTest, DeletingANameThatIsNotListedSaysSo) {
+  auto form = Open(0);
+  form->show();
+  const QList<CityRow> cities = Cities();
+  const QStringList countries = Countries();
+  const struct {
+    int tab;
+    const char* typed;
+    const char* title;
+    const char* text;
+  } cases[] = {
+      {0, "Pune", "City Not Found",
+       "The city 'Pune' is not listed in India, so nothing was deleted. Please choose the city to delete from the City "
+       "list."},
+      // Santiago is listed, but in Chile.
+      {0, "  Santiago ", "City Not Found",
+       "The city 'Santiago' is not listed in India, so nothing was deleted. Please choose the city to delete from the "
+       "City list."},
+      {0, "x' OR '1'='1", "City Not Found",
+       "The city 'x' OR '1'='1' is not listed in India, so nothing was deleted. Please choose the city to delete from "
+       "the City list."},
+      {0, " ", "No City Chosen", "Please choose the city to delete from the City list."},
+      {1, "Atlantis", "Country Not Found",
+       "The country 'Atlantis' is not listed, so nothing was deleted. Please choose the country to delete from the "
+       "Country list."},
+      {1, "", "No Country Chosen", "Please choose the country to delete from the Country list."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    form->EditTab->setCurrentIndex(c.tab);
+    QComboBox* name = c.tab == 0 ? form->cmbCityList : form->cboCNTRY;
+    name->setFocus();
+    name->setEditText(QString());
+    QTest::keyClicks(name, QString::fromLatin1(c.typed));
+    messages_.shown.clear();
+    messages_.answers = {MessageSink::Choice::Yes};
+    (c.tab == 0 ? form->cmdDelete : form->cmdCDel)->click();
+    ASSERT_EQ(messages_.shown.size(), 1);
+    EXPECT_EQ(messages_.shown[0].title, QString::fromLatin1(c.title));
+    EXPECT_EQ(messages_.shown[0].text, QString::fromLatin1(c.text));
+    EXPECT_EQ(messages_.shown[0].icon, MessageSink::Icon::Exclamation);
+    EXPECT_EQ(messages_.shown[0].buttons, MessageSink::Buttons::Ok);
+    EXPECT_EQ(name->currentText(), QString::fromLatin1(c.typed));
+    EXPECT_EQ(Cities(), cities);
+    EXPECT_EQ(Countries(), countries);
+  }
+  SavePicture(form.get(), QStringLiteral("options-country-delete-not-listed"));
 }
 
 TEST_F(OptionsTest, CountriesAreAddedChangedAndDeletedWithoutTouchingCities) {
@@ -387,6 +437,100 @@ TEST_F(OptionsTest, CountriesAreAddedChangedAndDeletedWithoutTouchingCities) {
   EXPECT_EQ(Cities()[1].Country, QStringLiteral("Italy"));
   EXPECT_EQ(form->cboCNTRY->count(), 4);
   EXPECT_EQ(form->cbocCountry->count(), 4);
+}
+
+// A page that only shows a city or a country takes no key or click on what Save stores: the
+// coordinates, the hemispheres, the city's country and the country's difference. Modify then
+// Save stores what was shown.
+TEST_F(OptionsTest, AShownCityOrCountryTakesNoKeyOrClickAndModifySaveStoresWhatWasShown) {
+  AltKeyGuard guard;  // as the program runs
+  qApp->installEventFilter(&guard);
+  // Santiago's latitude in the five digits the window writes.
+  db_->Execute(QStringLiteral("UPDATE City SET Lat = '03326' WHERE City = 'Santiago'"));
+  auto form = Open(0);
+  form->show();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  const auto hemispheres = [&form] {
+    return QString::fromLatin1(form->optNorth->isChecked() ? "N" : "S") + u' ' +
+           QString::fromLatin1(form->optEast->isChecked() ? "E" : "W");
+  };
+  const auto cityShown = [&form, &hemispheres] {
+    return QStringList{form->cmbCityList->currentText(), form->txtLat->displayText(), form->txtLong->displayText(),
+                       hemispheres(), form->cbocCountry->currentText(), form->txtCitGMT->displayText()};
+  };
+  const QList<CityRow> cities = Cities();
+  // Delhi north and east, Santiago south and west: each is offered the other hemispheres.
+  const struct {
+    int city;
+    Qt::Key across, along;
+  } cases[] = {{0, Qt::Key_S, Qt::Key_W}, {2, Qt::Key_N, Qt::Key_E}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.city);
+    form->cmbCityList->setCurrentIndex(c.city);
+    emit form->cmbCityList->activated(c.city);
+    form->cmbCityList->setFocus();
+    const QStringList shown = cityShown();
+    // The letters of the hemispheres and of the labels of the locked boxes. A button's letter
+    // clicks it a moment later, as a click shown pressed.
+    for (Qt::Key letter : {c.across, c.along, Qt::Key_L, Qt::Key_G, Qt::Key_O}) {
+      QTest::keyClick(QApplication::focusWidget(), letter, Qt::AltModifier);
+    }
+    QTest::qWait(250);
+    EXPECT_EQ(cityShown(), shown);
+    for (QRadioButton* box : {form->optNorth, form->optSouth, form->optEast, form->optWest}) {
+      SCOPED_TRACE(box->text().toStdString());
+      box->setFocus();
+      QTest::keyClick(box, Qt::Key_Space);
+      QTest::mouseClick(box, Qt::LeftButton);
+      EXPECT_FALSE(box->hasFocus());
+      EXPECT_EQ(cityShown(), shown);
+    }
+    for (QWidget* box : std::initializer_list<QWidget*>{form->txtLat, form->txtLong, form->cbocCountry}) {
+      QTest::mouseClick(box, Qt::LeftButton);
+      QTest::keyClicks(box, QStringLiteral("01111Chile"));
+      EXPECT_EQ(cityShown(), shown);
+    }
+    EXPECT_TRUE(messages_.shown.isEmpty());
+    form->cmdChange->click();
+    form->cmdSave->click();
+    EXPECT_TRUE(messages_.shown.isEmpty());
+    EXPECT_EQ(Cities(), cities);
+    EXPECT_EQ(cityShown(), shown);
+  }
+
+  // Under Modify the same clicks and keys reach the boxes, and Save stores them.
+  form->cmbCityList->setCurrentIndex(0);
+  emit form->cmbCityList->activated(0);
+  form->cmdChange->click();
+  QTest::mouseClick(form->optSouth, Qt::LeftButton);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&hemispheres] { return hemispheres() == QStringLiteral("S W"); }));
+  form->cmdSave->click();
+  EXPECT_EQ(Cities()[0].NOSO + Cities()[0].EaWe, QStringLiteral("SW"));
+  // Saved, the page shows again: the boxes lock.
+  QTest::mouseClick(form->optNorth, Qt::LeftButton);
+  EXPECT_EQ(hemispheres(), QStringLiteral("S W"));
+  SavePicture(form.get(), QStringLiteral("options-city-shown"));
+
+  // The Country page: its difference from GMT is locked until Modify.
+  form->EditTab->setCurrentIndex(1);
+  form->cboCNTRY->setCurrentIndex(3);
+  emit form->cboCNTRY->activated(3);
+  const QStringList countries = Countries();
+  const QString gmt = form->txtGMTDiff->displayText();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);
+  EXPECT_FALSE(form->txtGMTDiff->hasFocus());
+  QTest::mouseClick(form->txtGMTDiff, Qt::LeftButton);
+  QTest::keyClicks(form->txtGMTDiff, QStringLiteral("+09.00"));
+  EXPECT_EQ(form->txtGMTDiff->displayText(), gmt);
+  EXPECT_EQ(form->cboCNTRY->currentText(), QStringLiteral("Chile"));
+  form->cmdCModify->click();
+  form->cmdCSave->click();
+  EXPECT_TRUE(messages_.shown.isEmpty());
+  EXPECT_EQ(Countries(), countries);
+  SavePicture(form.get(), QStringLiteral("options-country-shown"));
+  qApp->removeEventFilter(&guard);
 }
 
 TEST_F(OptionsTest, ChangingTabsEndsAPendingEditAndTakesBothListsBackToTheirFirstEntries) {

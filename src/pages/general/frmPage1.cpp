@@ -304,7 +304,7 @@ void frmPage1::FillDetailRows() {
   lblTimeB->setText(Gen("Tim") + colon);
   lblTimeVal->setText(GeneralDetails::TimeText(born.Hour(), born.Minute()));
   lblPlaceB->setText(Gen("Pob") + colon);
-  lblPlace->setText(person.PLOB() + QStringLiteral(", ") + person.Country());
+  lblPlace->setText(person.GetBirthPlace());
   lblLatLong->setText(chart.GetHeadValue(1, "EngLat", "EngTerms").ToText() + u':');
   lblLatNum->setText(GeneralDetails::DegreesDotMinutes(person.LatDeg(), person.LatMT()) + person.TextNS() +
                      QStringLiteral("   ") + chart.GetHeadValue(1, "EngLong", "EngTerms").ToText() +
