@@ -140,27 +140,22 @@ TEST_F(RealCharts, TheNightIsTheOneTheBirthBelongsTo) {
 // next, its weekday that of the sunrise's date.
 class HorizonCharts : public ::testing::TestWithParam<HorizonBirth> {
  protected:
-  std::unique_ptr<clsPlanets> Cast(const Birth& birth) {
-    auto chart = std::make_unique<clsPlanets>(settings, messages);
-    FillBirth(chart->Person(), birth);
-    chart->Calculate();
-    return chart;
-  }
   MemorySettingsStore settings;
   RecordingMessageSink messages;
 };
 
 TEST_P(HorizonCharts, TheDayOfBirthIsTheEphemerisDayFromSunriseToSunrise) {
   const Birth& b = GetParam().birth;
-  const BirthPlace place = PlaceOf(b);
   const double born = b.hour + b.minutes / 60.0;
-  const EphemerisBirthDay sky = BirthDayOfTheEphemeris(place.north, place.east, place.zone, b.day, b.month, b.year, born);
-  auto chart = Cast(b);
-  const clsPlanets::DayOfBirth& day = chart->BirthDay();
+  const EphemerisBirthDay sky = EphemerisDayOfBirth(b);
+  clsPlanets chart(settings, messages);
+  FillBirth(chart.Person(), b);
+  chart.Calculate();
+  const clsPlanets::DayOfBirth& day = chart.BirthDay();
   EXPECT_EQ(day.dateShift, sky.dateShift);
   EXPECT_EQ(day.weekday, sky.weekday);
   EXPECT_EQ(day.byDay, sky.byDay);
-  EXPECT_EQ(chart->DayBirth(), sky.byDay);
+  EXPECT_EQ(chart.DayBirth(), sky.byDay);
   EXPECT_EQ(day.path != clsPlanets::SunPath::RisesAndSets, sky.rule);
   EXPECT_EQ(day.third, sky.third);
   EXPECT_EQ(day.hora, sky.hora);
@@ -175,7 +170,7 @@ TEST_P(HorizonCharts, TheDayOfBirthIsTheEphemerisDayFromSunriseToSunrise) {
   EXPECT_LT(day.sunrise, day.sunset);
   EXPECT_LE(day.start, born);
   EXPECT_LT(born, day.start + day.length);
-  EXPECT_NEAR(chart->NightDuration(), sky.nextSunrise - sky.sunset, 1.0 / 3600);
+  EXPECT_NEAR(chart.NightDuration(), sky.nextSunrise - sky.sunset, 1.0 / 3600);
 }
 
 INSTANTIATE_TEST_SUITE_P(Births, HorizonCharts, ::testing::ValuesIn(kHorizonBirths),
@@ -218,6 +213,12 @@ TEST_F(RealCharts, TheRulesDayBeginsBeforeItEndsOnAZoneFarFromMeanTime) {
       EXPECT_LE(day.start, hour + 0.5) << hour;
       EXPECT_LT(hour + 0.5, day.start + day.length) << hour;
       EXPECT_NEAR(chart->NightDuration(), 12.0, 1e-9) << hour;
+      // The parts of the day that pass midnight are written on the next day's clock.
+      for (int n = 1; n <= 16; ++n) {
+        EXPECT_GE(chart->GetChogadiyaStart(n), 0.0) << n;
+        EXPECT_LT(chart->GetChogadiyaStart(n), 24.0) << n;
+      }
+      EXPECT_LT(chart->GetEvilMuhurthaStart(1), 24.0);
       // The day of the rule is the mean Sun's: by day between 6:00 and 18:00 local mean time.
       const double zoneHours = Numeric::NumberFromText(QString::fromLatin1(zone));
       const double mean = std::fmod(hour + 0.5 - zoneHours + (18 + 57 / 60.0) / 15 + 48, 24.0);

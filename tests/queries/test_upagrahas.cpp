@@ -286,9 +286,7 @@ TEST_F(RealUpagrahas, GulikaAndMandiStandWhereTheEphemerisSunriseAndSunsetPutThe
   for (const HorizonBirth& h : kHorizonBirths) births.push_back({h.name, h.birth});
   for (const TimedBirth& t : births) {
     const Birth& b = t.birth;
-    const BirthPlace place = PlaceOf(b);
-    const EphemerisBirthDay sky = BirthDayOfTheEphemeris(place.north, place.east, place.zone, b.day, b.month, b.year,
-                                                         b.hour + b.minutes / 60.0);
+    const EphemerisBirthDay sky = EphemerisDayOfBirth(b);
     // The date the day or night is counted from: the one whose sunrise began it.
     Birth counted = b;
     const OleDate date = OleDate::FromParts(b.year, b.month, b.day).AddDays(sky.dateShift);

@@ -41,9 +41,8 @@ class HorizonPages : public ::testing::TestWithParam<HorizonBirth> {
 
 TEST_P(HorizonPages, EveryReckoningNamesTheEphemerisDayWeekdayAndThird) {
   const Birth& b = GetParam().birth;
-  const BirthPlace place = PlaceOf(b);
   const double born = b.hour + b.minutes / 60.0;
-  const EphemerisBirthDay sky = BirthDayOfTheEphemeris(place.north, place.east, place.zone, b.day, b.month, b.year, born);
+  const EphemerisBirthDay sky = EphemerisDayOfBirth(b);
   auto chart = std::make_shared<clsPlanets>(settings, messages);
   FillBirth(chart->Person(), b);
   chart->Calculate();
@@ -89,6 +88,7 @@ TEST_P(HorizonPages, EveryReckoningNamesTheEphemerisDayWeekdayAndThird) {
   // The note under the pages: the birth's date, or the date before when the birth belongs to
   // it and only that date is reckoned by the rule.
   const QString note = Functions2::SunHorizonNote(*chart);
+  const BirthPlace place = PlaceOf(b);
   const EphemerisSunDay date = SunDayOfTheEphemeris(place.north, place.east, place.zone, b.day, b.month, b.year);
   if (date.rule) {
     EXPECT_TRUE(note.startsWith(QStringLiteral("The centre of the Sun "))) << note.toStdString();

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "support/Births.h"
+#include "support/EphemerisSunDay.h"
 
 struct HorizonBirth {
   const char* name;
@@ -64,6 +65,13 @@ struct BirthPlace {
 inline BirthPlace PlaceOf(const Birth& b) {
   return {(b.latDeg + b.latMT / 60.0) * (b.ns == QStringLiteral("S") ? -1 : 1),
           (b.longDeg + b.longMT / 60.0) * (b.ew == QStringLiteral("W") ? -1 : 1), b.gmt.toDouble()};
+}
+
+// The day a birth's minute belongs to, as the ephemeris gives it.
+inline EphemerisBirthDay EphemerisDayOfBirth(const Birth& b) {
+  const BirthPlace place = PlaceOf(b);
+  return BirthDayOfTheEphemeris(place.north, place.east, place.zone, b.day, b.month, b.year,
+                                b.hour + b.minutes / 60.0);
 }
 
 // A test name made of a birth's name, for a test over the table.
