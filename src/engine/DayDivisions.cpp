@@ -16,21 +16,17 @@ constexpr int kEvilPeriodPart[7][4] = {
 
 bool IsWeekday(int weekday) { return weekday >= 1 && weekday <= 7; }
 
+// A start after midnight, on the next day's clock: under the 6:00 rule on a clock far from
+// mean time the day itself runs past midnight.
+double OnTheClock(double hours) { return hours >= 24.0 ? hours - 24.0 : hours; }
+
 }  // namespace
 
-double DayDivisions::HoraStart(int n) const {
-  double start = sunrise_ + n - 1;
-  if (start > 24.0) start -= 24.0;
-  return ToHoursMinutes(start);
-}
+double DayDivisions::HoraStart(int n) const { return ToHoursMinutes(OnTheClock(sunrise_ + n - 1)); }
 
 double DayDivisions::ChogadiyaStart(int n) const {
-  if (n >= 1 && n <= 8) return ToHoursMinutes(sunrise_ + (n - 1) * DayLength() / 8.0);
-  if (n >= 9 && n <= 16) {
-    double start = sunset_ + (n - 9) * NightLength() / 8.0;
-    if (start > 24.0) start -= 24.0;
-    return ToHoursMinutes(start);
-  }
+  if (n >= 1 && n <= 8) return ToHoursMinutes(OnTheClock(sunrise_ + (n - 1) * DayLength() / 8.0));
+  if (n >= 9 && n <= 16) return ToHoursMinutes(OnTheClock(sunset_ + (n - 9) * NightLength() / 8.0));
   return 0;
 }
 
@@ -40,7 +36,7 @@ double DayDivisions::ChogadiyaSpan(int n) const {
   return 0;
 }
 
-double DayDivisions::EighthStart(int k) const { return ToHoursMinutes(sunrise_ + (k - 1) * Eighth()); }
+double DayDivisions::EighthStart(int k) const { return ToHoursMinutes(OnTheClock(sunrise_ + (k - 1) * Eighth())); }
 
 int DayDivisions::RahuKaalPart(int weekday) { return IsWeekday(weekday) ? kRahuKaalPart[weekday - 1] : 0; }
 

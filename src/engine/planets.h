@@ -301,9 +301,9 @@ class clsPlanets {
   // that moment, rises above the horizon without refraction (the moment the Lagna reaches
   // the Sun), sunset the moment it sets (the Lagna reaches the point opposite): the first
   // rising on the record's zone date and the first setting after it, as the ephemeris gives
-  // them. The clock times are rounded to the minute once, from the exact moments. Sunrise,
-  // sunset and the night's length are kept until the chart is calculated again or
-  // UpagrahaMode is set.
+  // them. The clock times are rounded to the minute once, from the exact moments, for
+  // writing only: every reckoning takes the moments. Sunrise, sunset and the day of birth
+  // are kept until the chart is calculated again or UpagrahaMode is set.
 
   // A new chart on this chart's settings, messages, ephemeris and text database, its record
   // empty: the work charts of the searches are made with it.
@@ -330,7 +330,9 @@ class clsPlanets {
   bool SunRisesAndSets() const { return SunPathOfDate() == SunPath::RisesAndSets; }
   // The day of the record's zone date moved by some days (-1 the day before): how the Sun
   // goes, and its rising and setting in decimal hours of that date's zone clock, or 6:00
-  // and 18:00 local mean time where it does not rise and then set within the date.
+  // and 18:00 local mean time where it does not rise and then set within the date. The 6:00
+  // is the one that falls on the date, and the 18:00 the one twelve hours after it: where
+  // the zone runs more than six hours from local mean time, that is after midnight.
   struct SunDay {
     SunPath path = SunPath::RisesAndSets;
     double rise = 0;
@@ -340,14 +342,38 @@ class clsPlanets {
   // The sunrise (or with `setting` the sunset) of the record's date moved by some days, as
   // the clock time "hh.mm".
   QString SunHorizonClock(bool setting, int days = 0) const;
-  // Born strictly between sunrise and sunset.
+  // The day the birth belongs to, which runs from one sunrise to the next: a birth before
+  // its date's sunrise belongs to the day that began at the sunrise of the date before. The
+  // times are the unrounded moments in decimal hours of the zone clock, counted from the
+  // midnight that begins the birth's date (a sunrise of the date before is negative). Its
+  // day runs from sunrise up to sunset and its night from sunset up to the next sunrise: a
+  // birth at the moment of sunrise is the first of the day, one at sunset the first of the
+  // night. Every reckoning of the day or night of birth (the upagrahas, the Kaala bala, the
+  // weekday lord of the KP pages, the Jaimini lagnas of the time of birth) asks this.
+  struct DayOfBirth {
+    double birth = 0;
+    double sunrise = 0;      // that began the day
+    double sunset = 0;       // of that day
+    double nextSunrise = 0;  // that ends it
+    int dateShift = 0;       // -1 when the day began on the date before the birth's, else 0
+    int weekday = 0;         // of the date whose sunrise began the day, 1 Sunday .. 7 Saturday
+    SunPath path = SunPath::RisesAndSets;  // of that date
+    bool byDay = false;
+    // The day or night that holds the birth: its start and length in hours.
+    double start = 0;
+    double length = 0;
+    int third = 0;  // 1..3, the third of that day or night
+    int hora = 0;   // 1..24, the hour of the day from sunrise, each a 24th up to the next sunrise
+  };
+  const DayOfBirth& BirthDay() const;
+  // Born by day: in the day, not the night, of BirthDay.
   bool DayBirth() const;
   // The Sun stands above the horizon: the Lagna lies strictly inside the half circle (and
   // half a degree) that runs forward from the Sun.
   bool CheckIfDay() const;
+  // From the sunrise to the sunset of the chart's date, unrounded.
   double DayDuration() const;
-  // The night the birth belongs to: before noon the one that ends at this date's sunrise,
-  // from the evening before; from noon on the one from this evening to the next sunrise.
+  // The night of the day the birth belongs to (BirthDay): from its sunset to the next sunrise.
   double NightDuration() const;
   // 1 (the Sun's hora) or 7 (the Moon's) for a body, by the half of its sign it stands in.
   int CheckHora(int body) const;
@@ -863,14 +889,13 @@ class clsPlanets {
   // Kept until the next calculation or UpagrahaMode let; empty while not computed.
   mutable std::optional<double> sunRise_;
   mutable std::optional<double> sunSet_;
-  mutable std::optional<double> nightLength_;
-  mutable std::optional<double> previousSunSet_;  // the evening before the chart's date
   // The unrounded sunrise and sunset (decimal hours) and the day they come from.
   mutable std::optional<double> riseHours_;
   mutable std::optional<double> setHours_;
   mutable std::optional<SunDay> sunDay_;
-  double PreviousSunSet() const;
-  // Forgets sunrise, sunset and the night's length.
+  // The day the birth belongs to, bounded by those moments and the date before's or after's.
+  mutable std::optional<DayOfBirth> birthDay_;
+  // Forgets sunrise, sunset and the day of birth.
   void ForgetTimeOfDay() const;
   // Forgets everything a new calculation makes stale: the time of day and the upagrahas.
   void ForgetTimeAndUpagrahas() const;

@@ -86,11 +86,10 @@ std::unique_ptr<clsPlanets> clsPlanets::MakeWorkChart(const Ephemeris& ephemeris
 void clsPlanets::ForgetTimeOfDay() const {
   sunRise_.reset();
   sunSet_.reset();
-  nightLength_.reset();
-  previousSunSet_.reset();
   riseHours_.reset();
   setHours_.reset();
   sunDay_.reset();
+  birthDay_.reset();
 }
 
 void clsPlanets::ForgetTimeAndUpagrahas() const {
@@ -162,9 +161,11 @@ clsPlanets::SunDay clsPlanets::SunDayOfDate(int days) const {
     day.path = (declination > 0) == (latitude > 0) ? SunPath::AboveAllDay : SunPath::BelowAllDay;
   }
   // Local mean time runs ahead of Greenwich by the east longitude, the zone clock by the
-  // zone difference.
+  // zone difference. The day is the one whose 6:00 falls on the date, and it sets twelve
+  // hours later, past midnight where the zone runs more than six hours ahead of the mean
+  // time: a day always begins before it ends.
   day.rise = DayHours(6.0 - longitude / 15.0 + zone);
-  day.set = DayHours(18.0 - longitude / 15.0 + zone);
+  day.set = day.rise + 12.0;
   return day;
 }
 
@@ -174,16 +175,44 @@ QString clsPlanets::SunHorizonClock(bool setting, int days) const {
   return ClockText(setting ? day.set : day.rise);
 }
 
-double clsPlanets::PreviousSunSet() const {
-  if (!previousSunSet_) previousSunSet_ = ClockNumber(Functions::FindSunSet(*this, -1));
-  return *previousSunSet_;
+const clsPlanets::DayOfBirth& clsPlanets::BirthDay() const {
+  if (birthDay_) return *birthDay_;
+  // On the exact moments, never the clock's minute: a minute of the clock is a quarter of a
+  // degree of the Lagna, and a birth in the minute of sunrise is by day once the Sun is up.
+  DayOfBirth d;
+  const ChartMoment zone = ChartZoneTime();
+  d.birth = zone.Hours();
+  if (!sunDay_) sunDay_ = SunDayOfDate(0);
+  const SunDay today = *sunDay_;
+  const int weekday = zone.Date().Weekday();
+  if (d.birth < today.rise) {
+    const SunDay before = SunDayOfDate(-1);
+    d.dateShift = -1;
+    d.weekday = weekday == 1 ? 7 : weekday - 1;
+    d.path = before.path;
+    d.sunrise = before.rise - 24.0;
+    d.sunset = before.set - 24.0;
+    d.nextSunrise = today.rise;
+  } else {
+    d.weekday = weekday;
+    d.path = today.path;
+    d.sunrise = today.rise;
+    d.sunset = today.set;
+    d.nextSunrise = SunDayOfDate(1).rise + 24.0;
+  }
+  // Where the 6:00 rule meets a crossing, the next day may begin before this one's sunset;
+  // the birth lies before that next sunrise all the same.
+  d.byDay = d.birth < d.sunset;
+  d.start = d.byDay ? d.sunrise : d.sunset;
+  d.length = (d.byDay ? d.sunset : d.nextSunrise) - d.start;
+  d.third = std::clamp(static_cast<int>(std::floor((d.birth - d.start) / (d.length / 3.0))) + 1, 1, 3);
+  const double hour = (d.nextSunrise - d.sunrise) / 24.0;
+  d.hora = std::clamp(static_cast<int>(std::floor((d.birth - d.sunrise) / hour)) + 1, 1, 24);
+  birthDay_ = d;
+  return *birthDay_;
 }
 
-bool clsPlanets::DayBirth() const {
-  // On the exact moments: a birth in the minute of sunrise is by day once the Sun is up.
-  const double birth = ChartZoneTime().Hours();
-  return SunRiseHours() < birth && birth < SunSetHours();
-}
+bool clsPlanets::DayBirth() const { return BirthDay().byDay; }
 
 bool clsPlanets::CheckIfDay() const {
   const double sun = LysPlnt(1);
@@ -193,20 +222,12 @@ bool clsPlanets::CheckIfDay() const {
   return lagna > sun || lagna < end;
 }
 
-double clsPlanets::DayDuration() const { return MinToDec(SunSetTime()) - MinToDec(SunRiseTime()); }
+double clsPlanets::DayDuration() const { return SunSetHours() - SunRiseHours(); }
 
 double clsPlanets::NightDuration() const {
-  if (!nightLength_) {
-    // The Vedic day runs from sunrise to sunrise: before noon the birth's night began the
-    // evening before; from noon on it begins this evening.
-    if (ChartZoneTime().hour >= 12) {
-      const double nextRise = ClockNumber(Functions::FindSunRise(*this, 1));
-      nightLength_ = std::fabs(24.0 + MinToDec(nextRise) - MinToDec(SunSetTime()));
-    } else {
-      nightLength_ = std::fabs(24.0 + MinToDec(SunRiseTime()) - MinToDec(PreviousSunSet()));
-    }
-  }
-  return *nightLength_;
+  // None where, under the 6:00 rule, the next day begins before this one's sunset.
+  const DayOfBirth& d = BirthDay();
+  return std::max(0.0, d.nextSunrise - d.sunset);
 }
 
 // ---- Horas ----
@@ -222,7 +243,7 @@ int clsPlanets::HoraLord(int body) const { return HoraOf(Sign(body), KrishAmsha(
 int clsPlanets::GetDayHora(int weekday) { return IsWeekday(weekday) ? weekday : 0; }
 
 double clsPlanets::GetHoraStart(int n) const {
-  return DayDivisions(MinToDec(SunRiseTime()), MinToDec(SunSetTime())).HoraStart(n);
+  return DayDivisions(SunRiseHours(), SunSetHours()).HoraStart(n);
 }
 
 int clsPlanets::GetHoraType(int n, int weekday) {
@@ -246,12 +267,12 @@ int clsPlanets::GetChogadiyaType(int n, int weekday) {
 
 double clsPlanets::GetChogadiyaStart(int n) const {
   if (n < 1 || n > 16) return 0;
-  return DayDivisions(MinToDec(SunRiseTime()), MinToDec(SunSetTime())).ChogadiyaStart(n);
+  return DayDivisions(SunRiseHours(), SunSetHours()).ChogadiyaStart(n);
 }
 
 double clsPlanets::GetChogadiyaSpan(int n) const {
   if (n < 1 || n > 16) return 0;
-  return DayDivisions(MinToDec(SunRiseTime()), MinToDec(SunSetTime())).ChogadiyaSpan(n);
+  return DayDivisions(SunRiseHours(), SunSetHours()).ChogadiyaSpan(n);
 }
 
 QString clsPlanets::GetChowGadiyaName(int type) {
@@ -261,16 +282,16 @@ QString clsPlanets::GetChowGadiyaName(int type) {
 
 double clsPlanets::GetRahuKaalStartToday() const {
   const int part = DayDivisions::RahuKaalPart(ChartZoneTime().Date().Weekday());
-  return DayDivisions(MinToDec(SunRiseTime()), MinToDec(SunSetTime())).EighthStart(part);
+  return DayDivisions(SunRiseHours(), SunSetHours()).EighthStart(part);
 }
 
 double clsPlanets::GetRahuKaalSpanToday() const { return GetMuhurthaLength(); }
 
 double clsPlanets::GetEvilMuhurthaStart(int period) const {
   const int part = DayDivisions::EvilPeriodPart(period, ChartZoneTime().Date().Weekday());
-  return DayDivisions(MinToDec(SunRiseTime()), MinToDec(SunSetTime())).EighthStart(part);
+  return DayDivisions(SunRiseHours(), SunSetHours()).EighthStart(part);
 }
 
 double clsPlanets::GetMuhurthaLength() const {
-  return DayDivisions(MinToDec(SunRiseTime()), MinToDec(SunSetTime())).Eighth();
+  return DayDivisions(SunRiseHours(), SunSetHours()).Eighth();
 }

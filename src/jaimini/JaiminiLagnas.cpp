@@ -59,11 +59,7 @@ double clsJaiminiSystem::GhatikaQuotient(double birth, double sunrise, double ne
   return elapsed / (span / 60.0);
 }
 
-int clsJaiminiSystem::SavayavaCount(double birth, double sunrise, double sunset, double length, bool dayBirth) {
-  const double t = MinToDec(birth) / 60.0;
-  // A night birth counts from the sunset that began the night, across midnight if need be.
-  double elapsed = t - MinToDec(dayBirth ? sunrise : sunset) / 60.0;
-  if (elapsed < 0) elapsed += 24.0;
+int clsJaiminiSystem::SavayavaCount(double elapsed, double length) {
   const double twelfth = (length > 0 ? length : 24.0) / 12.0;
   return Fix(elapsed / twelfth) + 1;
 }
@@ -105,9 +101,9 @@ int clsJaiminiSystem::HoraLagna(int kind) {
     }
     case 2: return SignOfLongitude(2.0 * Chart().LysPlnt(0));
     case 3: {
-      const bool day = Chart().DayBirth();
-      const double length = day ? Chart().DayDuration() : Chart().NightDuration();
-      const int a = SavayavaCount(BirthTime(), Chart().SunRiseTime(), Chart().SunSetTime(), length, day);
+      // The day or night that holds the birth, on the unrounded sunrise and sunset.
+      const clsPlanets::DayOfBirth& d = Chart().BirthDay();
+      const int a = SavayavaCount(d.birth - d.start, d.length);
       return IsOdd(lagna) ? Functions::WrapSign(lagna + a) : Functions::WrapSign(13 - a);
     }
     default: return 0;

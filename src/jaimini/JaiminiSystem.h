@@ -168,8 +168,8 @@ class clsJaiminiSystem {
   // that is not positive counts as a whole day.
   static double GhatikaQuotient(double birth, double sunrise, double nextSunrise, double previousSunrise);
   // The Savayava count a (1..): the twelfths of the day (or night) of the given length
-  // (decimal hours) elapsed from sunrise (or sunset) to the birth (hours.minutes), plus one.
-  static int SavayavaCount(double birth, double sunrise, double sunset, double length, bool dayBirth);
+  // elapsed from its sunrise (or sunset) to the birth, plus one; both in decimal hours.
+  static int SavayavaCount(double elapsed, double length);
 
   // ---- Beeja and Kshetra sphutas ----
   // Sphuta 1 Beeja (Sun, Jupiter, Venus), any other Kshetra (Moon, Jupiter, Mars); variant

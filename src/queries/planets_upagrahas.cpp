@@ -106,19 +106,11 @@ double clsPlanets::DhwajaLongi() const {
 // ---- The Lagna at moments of the day or night ----
 
 clsPlanets::UpagrahaDay clsPlanets::DayOfUpagrahas() const {
-  // On the unrounded sunrise and sunset: a minute of the clock is a quarter of a degree of
-  // the Lagna.
-  const int weekday = ChartZoneTime().Date().Weekday();
-  const double rise = SunRiseHours();
-  const double set = SunSetHours();
-  if (DayBirth()) return {true, weekday, rise, set - rise, 0};
-  // Before sunrise the night is the previous date's: it began at that evening's sunset, is
-  // ruled by that weekday, and is counted from that date's midnight.
-  if (ChartZoneTime().hour < 12) {
-    const double evening = SunDayOfDate(-1).set;
-    return {false, weekday == 1 ? 7 : weekday - 1, evening, std::fabs(24.0 + rise - evening), -1};
-  }
-  return {false, weekday, set, std::fabs(24.0 + SunDayOfDate(1).rise - set), 0};
+  // The day or night that holds the birth, counted from the midnight of the date whose
+  // sunrise began it: before sunrise that is the date before, whose weekday rules.
+  const DayOfBirth& d = BirthDay();
+  const double midnight = 24.0 * d.dateShift;
+  return {d.byDay, d.weekday, d.start - midnight, d.length, d.dateShift};
 }
 
 double clsPlanets::LagnaAt(double moment, int dateShift) const {

@@ -169,7 +169,8 @@ int Avastha12State(int sign, int ghatis, int nakshatra, int serial, int navamsha
 int BirthGhatis(const clsPlanets& chart) {
   const double birth = BirthClock(chart);
   const double sunrise = chart.SunRiseTime();
-  const bool afterSunrise = birth > sunrise;
+  // Whether the day began at this date's sunrise goes by the moments, not the clock minutes.
+  const bool afterSunrise = chart.BirthDay().dateShift == 0;
   const double from = afterSunrise ? sunrise : Numeric::NumberFromText(Functions::FindSunRise(chart, -1));
   const double to = afterSunrise ? Numeric::NumberFromText(Functions::FindSunRise(chart, 1)) : sunrise;
   return Ghatis(birth, from, to);

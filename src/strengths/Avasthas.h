@@ -52,9 +52,9 @@ int Ghatis(double birth, double from, double to);
 // The state 1..12 of a body in a sign with a nakshatra, a weekday-order number and a
 // navamsha in its sign, for a birth `ghatis` from sunrise.
 int Avastha12State(int sign, int ghatis, int nakshatra, int serial, int navamsha);
-// The ghatis of the chart's birth: after the day's sunrise counted from it over the day
-// that ends at the next sunrise; at or before it counted from the previous day's sunrise,
-// which leaves the count negative (the same states as 60 more).
+// The ghatis of the chart's birth: from the moment of the day's sunrise on counted from it
+// over the day that ends at the next sunrise; before it counted from the previous day's
+// sunrise, which leaves the count negative (the same states as 60 more).
 int BirthGhatis(const clsPlanets& chart);
 // The 12-state of the nine grahas (index body - 1).
 std::array<int, 9> Avastha12(const clsPlanets& chart);

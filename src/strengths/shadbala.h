@@ -88,9 +88,9 @@ class clsShadBala : public ShadBalaSource {
   QString SBDrigBala(int planet) override;
 
   // ---- Kaala bala: strength of time ----
-  // Clock times are the chart's zone times (the entered time with its correction). The
-  // Vedic day runs from sunrise to sunrise: a birth before sunrise belongs to the weekday
-  // before and to the night that began at the previous sunset.
+  // The day of birth is the chart's (clsPlanets::BirthDay), on the moments of sunrise and
+  // sunset: the Vedic day runs from sunrise to sunrise, and a birth before sunrise belongs
+  // to the weekday before and, as a rule, to the night that began at the previous sunset.
 
   // By local mean time: 60 at noon for the Sun, Venus and Jupiter (falling 5 an hour to 0 at
   // midnight), the reverse for Mars, Saturn and the Moon, Mercury always 60. Another number
@@ -99,8 +99,8 @@ class clsShadBala : public ShadBalaSource {
   // By the Moon's distance from the Sun: benefics (Mercury, Venus, Jupiter, Moon) a third of
   // the elongation folded to 0..180, malefics 60 less that; another number the malefic value.
   QString SBPakshaBala(int planet) override;
-  // The third 1..3 of the day (sunrise to sunset) or of the night holding the birth; 0 at
-  // sunset or sunrise itself.
+  // The third 1..3 of the day (sunrise up to sunset) or of the night (sunset up to the next
+  // sunrise) holding the birth.
   int GetTriBhaga();
   // 60 for the lord of the third (day: Mercury, Sun, Saturn; night: Moon, Venus, Mars) and
   // always for Jupiter.
@@ -197,20 +197,8 @@ class clsShadBala : public ShadBalaSource {
   double ChestaKendra(int planet);
   double ReducedChestaKendra(int planet);
 
-  // What the chart gives once for all planets: the moments of the day of birth in decimal
-  // hours of the zone clock and the lords of the time.
-  struct BirthDay {
-    double birth = 0;        // the birth
-    double sunrise = 0;      // of the birth date
-    double sunset = 0;       // of the birth date
-    bool beforeSunrise = false;
-    double horaStart = 0;    // sunrise of the Vedic day, hours from the birth date's midnight
-    double horaLength = 0;   // a 24th of that day, sunrise to sunrise
-    int weekday = 0;         // of the Vedic day, 1 Sunday .. 7 Saturday
-    int third = 0;           // GetTriBhaga
-    bool byDay = false;
-  };
-  const BirthDay& Day();
+  // The chart's day of birth: its weekday from sunrise, its day or night, third and hora.
+  const clsPlanets::DayOfBirth& Day() const { return chart_.BirthDay(); }
   // Texts of one member (and, for the Sthana parts, one option) for one planet, computed
   // once. The option is a key of its own, so no option can read another member's text.
   template <typename Compute>
@@ -218,7 +206,6 @@ class clsShadBala : public ShadBalaSource {
   template <typename Compute>
   QString Remember(int member, int planet, Compute compute);
 
-  std::optional<BirthDay> day_;
   int YearFirstDay = 0;
   int MonthFirstDay = 0;
   std::optional<double> ahargana_;

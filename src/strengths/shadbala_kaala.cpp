@@ -32,53 +32,6 @@ int WeekdayRuler(int weekday) { return clsPlanets::WeekDayLordOfDay(weekday).val
 
 }  // namespace
 
-const clsShadBala::BirthDay& clsShadBala::Day() {
-  if (day_) return *day_;
-  BirthDay d;
-  const ChartMoment zone = chart_.ZoneTime().value();
-  d.birth = zone.Hours();
-  d.sunrise = chart_.MinToDec(chart_.SunRiseTime());
-  d.sunset = chart_.MinToDec(chart_.SunSetTime());
-  d.beforeSunrise = d.birth < d.sunrise;
-  d.byDay = chart_.DayBirth();
-  const int civilWeekday = zone.Date().Weekday();
-  const auto clock = [this](const QString& text) { return chart_.MinToDec(Numeric::NumberFromText(text)); };
-  if (d.beforeSunrise) {
-    // The Vedic day began at yesterday's sunrise and its night at yesterday's sunset.
-    const double lastSunrise = clock(Functions::FindSunRise(chart_, -1));
-    d.horaStart = lastSunrise - 24;
-    d.horaLength = (d.sunrise + 24 - lastSunrise) / 24;
-    d.weekday = civilWeekday == 1 ? 7 : civilWeekday - 1;
-  } else {
-    const double nextSunrise = clock(Functions::FindSunRise(chart_, 1));
-    d.horaStart = d.sunrise;
-    d.horaLength = (nextSunrise + 24 - d.sunrise) / 24;
-    d.weekday = civilWeekday;
-  }
-  if (d.byDay) {
-    const double part = (d.sunset - d.sunrise) / 3;
-    if (d.birth > d.sunrise && d.birth <= d.sunrise + part) d.third = 1;
-    else if (d.birth > d.sunrise + part && d.birth <= d.sunrise + 2 * part) d.third = 2;
-    else if (d.birth > d.sunrise + 2 * part && d.birth <= d.sunset) d.third = 3;
-  } else {
-    double start = d.sunset;
-    double end = 0;
-    double birth = d.birth;
-    if (d.birth <= d.sunrise) {
-      start = clock(Functions::FindSunSet(chart_, -1)) - 24;
-      end = d.sunrise;
-    } else {
-      end = d.horaStart + 24 * d.horaLength;  // the next sunrise
-    }
-    const double part = (end - start) / 3;
-    if (birth > start && birth <= start + part) d.third = 1;
-    else if (birth > start + part && birth <= start + 2 * part) d.third = 2;
-    else if (birth > start + 2 * part && birth <= end) d.third = 3;
-  }
-  day_ = d;
-  return *day_;
-}
-
 QString clsShadBala::SBNataUnnataBala(int planet) {
   return Remember(ShadBalaMemo::NataUnnata, planet, [&] {
     const double zone = chart_.ZoneTime().value().Hours();
@@ -107,7 +60,7 @@ int clsShadBala::GetTriBhaga() { return Day().third; }
 
 QString clsShadBala::SBTriBhagaBala(int planet) {
   return Remember(ShadBalaMemo::TriBhaga, planet, [&] {
-    const BirthDay& d = Day();
+    const clsPlanets::DayOfBirth& d = Day();
     const int lord = d.byDay ? kDayThirdLord[d.third] : kNightThirdLord[d.third];
     return Fixed(planet == 5 || (lord != 0 && planet == lord) ? 60 : 0);
   });
@@ -121,10 +74,9 @@ QString clsShadBala::SBVaraBala(int planet) {
 
 QString clsShadBala::SBHoraBala(int planet) {
   return Remember(ShadBalaMemo::Hora, planet, [&] {
-    const BirthDay& d = Day();
-    const int hora = static_cast<int>(std::trunc((d.birth - d.horaStart) / d.horaLength));  // 0..23
+    const int hora = Day().hora - 1;  // 0..23 hours from sunrise
     int first = 0;
-    const int dayLord = WeekdayRuler(d.weekday);
+    const int dayLord = DayLord();
     for (int k = 0; k < 7; ++k) {
       if (kHoraSequence[k] == dayLord) first = k;
     }

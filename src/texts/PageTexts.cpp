@@ -45,6 +45,22 @@ QString SunHorizonNote(const clsPlanets& chart) {
              reckoning;
     case clsPlanets::SunPath::RisesAndSets: break;
   }
+  // The Sun rises on the date, but a birth before its sunrise belongs to the day before,
+  // which may have had none.
+  const clsPlanets::DayOfBirth& day = chart.BirthDay();
+  if (day.dateShift == 0) return QString();
+  const QString before = QStringLiteral("The birth comes before the sunrise of its date, so it belongs to the day before, ");
+  const QString dayBefore = QStringLiteral(": that day is reckoned from 6:00 to 18:00 local mean time.");
+  switch (day.path) {
+    case clsPlanets::SunPath::AboveAllDay:
+      return before + QStringLiteral("on which the centre of the Sun stayed above the horizon at this place") + dayBefore;
+    case clsPlanets::SunPath::BelowAllDay:
+      return before + QStringLiteral("on which the centre of the Sun stayed below the horizon at this place") + dayBefore;
+    case clsPlanets::SunPath::DayNotWithinDate:
+      return before + QStringLiteral("on which the centre of the Sun did not rise and then set at this place") +
+             dayBefore;
+    case clsPlanets::SunPath::RisesAndSets: break;
+  }
   return QString();
 }
 

@@ -32,7 +32,9 @@ QString DirText(const QString& direction, clsPlanets& chart);
 // What a page that counts from sunrise says on a date whose day is reckoned by the 6:00 rule
 // at the birth place (clsPlanets::SunPathOfDate): that the centre of the Sun stays above or
 // below the horizon, or does not rise and then set within the date, and how the day is
-// reckoned instead. Empty on a date on which the Sun rises and then sets.
+// reckoned instead. On a date on which the Sun rises and then sets, the same of the day
+// before when the birth comes before the date's sunrise and so belongs to that day; else
+// empty.
 QString SunHorizonNote(const clsPlanets& chart);
 
 }  // namespace Functions2

@@ -17,8 +17,10 @@
 #include "platform/Numeric.h"
 #include "platform/OleDate.h"
 #include "platform/RecordingMessageSink.h"
+#include "support/Births.h"
 #include "support/ChartFixture.h"
 #include "support/EphemerisSunDay.h"
+#include "support/HorizonBirths.h"
 
 namespace {
 
@@ -123,13 +125,106 @@ TEST_F(RealCharts, FindSunRiseCountsDaysFromTheChartsDate) {
 }
 
 TEST_F(RealCharts, TheNightIsTheOneTheBirthBelongsTo) {
-  // Before noon: from the evening before to this morning; later: from this evening to the
-  // next morning. Neither is anywhere near a whole day.
+  // Before sunrise: from the evening before to this morning; later: from this evening to the
+  // next morning, for a morning birth by day too. Neither is anywhere near a whole day.
   auto early = Cast(kDelhi, 1, 1, 2000, 2, 0);
   EXPECT_NEAR(early->NightDuration(), 13.80, 0.1);
   auto late = Cast(kDelhi, 1, 1, 2000, 20, 0);
   EXPECT_NEAR(late->NightDuration(), 13.79, 0.1);
   EXPECT_NEAR(late->DayDuration() + late->NightDuration(), 24.0, 0.1);
+  EXPECT_DOUBLE_EQ(Cast(kDelhi, 1, 1, 2000, 9, 0)->NightDuration(), late->NightDuration());
+}
+
+// The births a reckoning on the clock's minute or noon puts in another day or third: the
+// chart's day of birth is the ephemeris' own, from the sunrise at or before the birth to the
+// next, its weekday that of the sunrise's date.
+class HorizonCharts : public ::testing::TestWithParam<HorizonBirth> {
+ protected:
+  MemorySettingsStore settings;
+  RecordingMessageSink messages;
+};
+
+TEST_P(HorizonCharts, TheDayOfBirthIsTheEphemerisDayFromSunriseToSunrise) {
+  const Birth& b = GetParam().birth;
+  const double born = b.hour + b.minutes / 60.0;
+  const EphemerisBirthDay sky = EphemerisDayOfBirth(b);
+  clsPlanets chart(settings, messages);
+  FillBirth(chart.Person(), b);
+  chart.Calculate();
+  const clsPlanets::DayOfBirth& day = chart.BirthDay();
+  EXPECT_EQ(day.dateShift, sky.dateShift);
+  EXPECT_EQ(day.weekday, sky.weekday);
+  EXPECT_EQ(day.byDay, sky.byDay);
+  EXPECT_EQ(chart.DayBirth(), sky.byDay);
+  EXPECT_EQ(day.path != clsPlanets::SunPath::RisesAndSets, sky.rule);
+  EXPECT_EQ(day.third, sky.third);
+  EXPECT_EQ(day.hora, sky.hora);
+  // To the second: the moments, not the minutes of their clock times.
+  EXPECT_NEAR(day.sunrise * 3600, sky.sunrise * 3600, 1.0);
+  EXPECT_NEAR(day.sunset * 3600, sky.sunset * 3600, 1.0);
+  EXPECT_NEAR(day.nextSunrise * 3600, sky.nextSunrise * 3600, 1.0);
+  EXPECT_NEAR(day.start * 3600, sky.start * 3600, 1.0);
+  EXPECT_NEAR(day.length * 3600, sky.length * 3600, 2.0);
+  EXPECT_DOUBLE_EQ(day.birth, born);
+  // Every day begins before it ends, and the birth lies within its day or night.
+  EXPECT_LT(day.sunrise, day.sunset);
+  EXPECT_LE(day.start, born);
+  EXPECT_LT(born, day.start + day.length);
+  EXPECT_NEAR(chart.NightDuration(), sky.nextSunrise - sky.sunset, 1.0 / 3600);
+}
+
+INSTANTIATE_TEST_SUITE_P(Births, HorizonCharts, ::testing::ValuesIn(kHorizonBirths),
+                         HorizonBirthTestName);
+
+TEST_F(RealCharts, TheHorizonBirthsAreWhereTheirCommentsSay) {
+  // Seconds from the birth's minute to the crossing the table names, by the ephemeris.
+  const struct {
+    int index;
+    bool setting;
+    double seconds;  // the birth less the crossing
+  } cases[] = {{0, false, -(12 * 3600 + 53 * 60 + 49 - (12 * 3600 + 35 * 60))},
+               {1, false, 19}, {2, true, 6}, {3, false, -15}, {4, false, 16}, {5, true, 3 * 60 + 21}};
+  for (const auto& c : cases) {
+    const Birth& b = kHorizonBirths[c.index].birth;
+    const BirthPlace place = PlaceOf(b);
+    const EphemerisSunDay sky = SunDayOfTheEphemeris(place.north, place.east, place.zone, b.day, b.month, b.year);
+    ASSERT_FALSE(sky.rule) << kHorizonBirths[c.index].name;
+    const double crossing = c.setting ? sky.set : sky.rise;
+    EXPECT_NEAR((b.hour + b.minutes / 60.0 - crossing) * 3600, c.seconds, 1.0) << kHorizonBirths[c.index].name;
+  }
+}
+
+TEST_F(RealCharts, TheRulesDayBeginsBeforeItEndsOnAZoneFarFromMeanTime) {
+  // Tromso in its polar night on clocks nine hours ahead of and behind Greenwich: the rule's
+  // 6:00 falls at 13:44 and at 19:44 the day before on the zone clock; its 18:00 twelve hours
+  // later, after midnight. A birth just after midnight is still in that day or night.
+  for (const char* zone : {"9", "-9", "12", "-12"}) {
+    const Place tromso{69, 39, "N", 18, 57, "E", zone};
+    SCOPED_TRACE(zone);
+    for (int hour : {0, 1, 6, 12, 13, 18, 23}) {
+      auto chart = Cast(tromso, 22, 12, 2019, hour, 30);
+      ASSERT_FALSE(chart->SunRisesAndSets());
+      EXPECT_GE(chart->SunRiseHours(), 0.0);
+      EXPECT_LT(chart->SunRiseHours(), 24.0);
+      EXPECT_DOUBLE_EQ(chart->SunSetHours(), chart->SunRiseHours() + 12.0);
+      EXPECT_NEAR(chart->DayDuration(), 12.0, 1e-9);
+      const clsPlanets::DayOfBirth& day = chart->BirthDay();
+      EXPECT_NEAR(day.length, 12.0, 1e-9) << hour;
+      EXPECT_LE(day.start, hour + 0.5) << hour;
+      EXPECT_LT(hour + 0.5, day.start + day.length) << hour;
+      EXPECT_NEAR(chart->NightDuration(), 12.0, 1e-9) << hour;
+      // The parts of the day that pass midnight are written on the next day's clock.
+      for (int n = 1; n <= 16; ++n) {
+        EXPECT_GE(chart->GetChogadiyaStart(n), 0.0) << n;
+        EXPECT_LT(chart->GetChogadiyaStart(n), 24.0) << n;
+      }
+      EXPECT_LT(chart->GetEvilMuhurthaStart(1), 24.0);
+      // The day of the rule is the mean Sun's: by day between 6:00 and 18:00 local mean time.
+      const double zoneHours = Numeric::NumberFromText(QString::fromLatin1(zone));
+      const double mean = std::fmod(hour + 0.5 - zoneHours + (18 + 57 / 60.0) / 15 + 48, 24.0);
+      EXPECT_EQ(chart->DayBirth(), mean >= 6 && mean < 18) << hour;
+    }
+  }
 }
 
 TEST_F(RealCharts, DayBirthFollowsTheBirthPlacesSunriseAndSunset) {
@@ -329,10 +424,11 @@ TEST_F(RealCharts, TheMembersDivideTheChartsOwnDay) {
   EXPECT_NEAR(chart->GetChogadiyaSpan(3) * 8, chart->DayDuration(), 1e-9);
   EXPECT_NEAR(chart->GetMuhurthaLength() * 8, chart->DayDuration(), 1e-9);
   EXPECT_DOUBLE_EQ(chart->GetRahuKaalSpanToday(), chart->GetMuhurthaLength());
-  // Sunday's Rahu Kaal is the last eighth of the day, and ends at sunset.
-  EXPECT_NEAR(Minutes(chart->GetRahuKaalStartToday()) + 60 * chart->GetRahuKaalSpanToday(), Minutes(set), 0.51);
+  // Sunday's Rahu Kaal is the last eighth of the day, and ends at sunset; each start is the
+  // unrounded moment written to its own minute.
+  EXPECT_NEAR(Minutes(chart->GetRahuKaalStartToday()) + 60 * chart->GetRahuKaalSpanToday(), Minutes(set), 1.0);
   // Saturn's eighth of a Sunday is the seventh.
-  EXPECT_NEAR(Minutes(chart->GetEvilMuhurthaStart(1)), Minutes(rise) + 6 * 60 * chart->GetMuhurthaLength(), 0.51);
+  EXPECT_NEAR(Minutes(chart->GetEvilMuhurthaStart(1)), Minutes(rise) + 6 * 60 * chart->GetMuhurthaLength(), 1.0);
 }
 
 TEST(DayDivisions, LengthsAndChogadiyasInDecimalHours) {

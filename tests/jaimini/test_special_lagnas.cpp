@@ -61,15 +61,15 @@ TEST(JaiminiBirthGhatika, TheTraditionalHoraLagnaCountsFullGhatikas) {
 }
 
 TEST(JaiminiBirthGhatika, SavayavaCountsTwelfthsOfTheDayOrNight) {
+  // A day or night of 12 hours from 6:00 or 18:00: 9:30, 23:00, 2:00 and 6:00 itself.
   struct Case {
-    double birth;
-    bool day;
+    double elapsed;
     int a;
   };
-  const Case cases[] = {{9.30, true, 4}, {23.00, false, 6}, {2.00, false, 9}, {6.00, true, 1}};
-  for (const Case& c : cases) {
-    EXPECT_EQ(clsJaiminiSystem::SavayavaCount(c.birth, 6.00, 18.00, 12.0, c.day), c.a) << c.birth;
-  }
+  const Case cases[] = {{3.5, 4}, {5.0, 6}, {8.0, 9}, {0.0, 1}, {11.99, 12}};
+  for (const Case& c : cases) EXPECT_EQ(clsJaiminiSystem::SavayavaCount(c.elapsed, 12.0), c.a) << c.elapsed;
+  // A length that is not positive counts as a whole day.
+  EXPECT_EQ(clsJaiminiSystem::SavayavaCount(5.0, 0.0), 3);
   // Delhi, 18:30 local: an hour into the night, a = 1. An even Lagna counts back from
   // Pisces whatever its sign; an odd one forward from itself.
   Sky sky;

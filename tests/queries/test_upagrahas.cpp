@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 #include "engine/planets.h"
 #include "platform/MemorySettingsStore.h"
@@ -14,6 +16,7 @@
 #include "support/Births.h"
 #include "support/ChartFixture.h"
 #include "support/EphemerisSunDay.h"
+#include "support/HorizonBirths.h"
 
 namespace {
 
@@ -243,7 +246,8 @@ TEST_F(RealUpagrahas, ABirthBeforeSunriseBelongsToTheNightBefore) {
 // against the rule worked here from the ephemeris' own sunrise and sunset: Gulika at the
 // start (mode 2) or end (mode 1) of Saturn's eighth of the day or night, the day's eighths
 // ruled from the weekday's lord and the night's from the fifth lord after it; Mandi at the
-// weekday's ghatika. The night before sunrise is the previous date's, from its sunset.
+// weekday's ghatika. Before sunrise the day is the previous date's, its night from that
+// date's sunset; the births within seconds of a sunrise or sunset are among them.
 struct TimedBirth {
   const char* name;
   Birth birth;
@@ -278,45 +282,29 @@ TEST_F(RealUpagrahas, GulikaAndMandiStandWhereTheEphemerisSunriseAndSunsetPutThe
   constexpr int kSaturn = 6;  // in the weekday order, the Sun 0
   constexpr int kMandiDay[7] = {26, 22, 18, 14, 10, 6, 2};
   constexpr int kMandiNight[7] = {10, 6, 2, 26, 22, 18, 14};
-  for (const TimedBirth& t : kTimedBirths) {
+  std::vector<TimedBirth> births(std::begin(kTimedBirths), std::end(kTimedBirths));
+  for (const HorizonBirth& h : kHorizonBirths) births.push_back({h.name, h.birth});
+  for (const TimedBirth& t : births) {
     const Birth& b = t.birth;
-    const double north = (b.latDeg + b.latMT / 60.0) * (b.ns == QStringLiteral("S") ? -1 : 1);
-    const double east = (b.longDeg + b.longMT / 60.0) * (b.ew == QStringLiteral("W") ? -1 : 1);
-    const double zone = b.gmt.toDouble();
-    const OleDate date = OleDate::FromParts(b.year, b.month, b.day);
-    const auto skyOf = [&](const OleDate& d) { return SunDayOfTheEphemeris(north, east, zone, d.Day(), d.Month(), d.Year()); };
-    const EphemerisSunDay today = skyOf(date);
-    const double born = b.hour + b.minutes / 60.0;
-    bool byDay = today.rise < born && born < today.set;
-    Birth counted = b;  // the date the day or night is counted from
-    double start = 0, length = 0;
-    int weekday = date.Weekday();
-    if (byDay) {
-      start = today.rise;
-      length = today.set - today.rise;
-    } else if (b.hour < 12) {
-      const OleDate before = date.AddDays(-1);
-      start = skyOf(before).set;
-      length = 24 + today.rise - start;
-      weekday = before.Weekday();
-      counted.day = before.Day();
-      counted.month = before.Month();
-      counted.year = before.Year();
-    } else {
-      start = today.set;
-      length = 24 + skyOf(date.AddDays(1)).rise - start;
-    }
+    const EphemerisBirthDay sky = EphemerisDayOfBirth(b);
+    // The date the day or night is counted from: the one whose sunrise began it.
+    Birth counted = b;
+    const OleDate date = OleDate::FromParts(b.year, b.month, b.day).AddDays(sky.dateShift);
+    counted.day = date.Day();
+    counted.month = date.Month();
+    counted.year = date.Year();
+    const double start = sky.start - 24.0 * sky.dateShift;
     // The eighth of Saturn, 0..6, and Mandi's ghatika.
-    const int firstLord = (weekday - 1 + (byDay ? 0 : 4)) % 7;
+    const int firstLord = (sky.weekday - 1 + (sky.byDay ? 0 : 4)) % 7;
     const int saturnsEighth = (kSaturn - firstLord + 7) % 7;
-    const int ghatika = (byDay ? kMandiDay : kMandiNight)[weekday - 1];
+    const int ghatika = (sky.byDay ? kMandiDay : kMandiNight)[sky.weekday - 1];
     SCOPED_TRACE(t.name);
     for (int mode : {1, 2}) {
       auto chart = Cast(b);
       chart->setUpagrahaMode(mode);
-      ASSERT_EQ(chart->DayBirth(), byDay);
-      const double gulika = LagnaAt(counted, start + (saturnsEighth + (mode == 1 ? 1 : 0)) / 8.0 * length);
-      const double mandi = LagnaAt(counted, start + ghatika / 30.0 * length);
+      ASSERT_EQ(chart->DayBirth(), sky.byDay);
+      const double gulika = LagnaAt(counted, start + (saturnsEighth + (mode == 1 ? 1 : 0)) / 8.0 * sky.length);
+      const double mandi = LagnaAt(counted, start + ghatika / 30.0 * sky.length);
       EXPECT_LT(Apart(chart->GulikaLong(), gulika) * 60.0, 1.0) << "mode " << mode;
       EXPECT_LT(Apart(chart->MandiLong(), mandi) * 60.0, 1.0) << "mode " << mode;
       // The sign, where the ephemeris' Gulika is not within the minute of a sign's first point.

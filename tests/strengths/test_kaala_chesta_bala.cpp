@@ -141,7 +141,8 @@ TEST(KaalaBala, HoraOfASundayAndTheThirdAtSunset) {
   ASSERT_DOUBLE_EQ(f.Chart().SunRiseTime(), 7.18);
   EXPECT_EQ(model.SBHoraBala(2), QStringLiteral("60.00"));
 
-  // Born on the minute of sunset: no third, only Jupiter's 60 stays.
+  // Born on the minute of sunset: the moment of sunset decides between the day's last third
+  // (Saturn's) and the night's first (the Moon's); one of them has it, beside Jupiter.
   Birth evening;
   evening.gmt = QStringLiteral("5.5");
   evening.hour = 17;
@@ -152,9 +153,11 @@ TEST(KaalaBala, HoraOfASundayAndTheThirdAtSunset) {
   clsPlanets& atSunset = CalculateBirth(f, evening);
   ASSERT_DOUBLE_EQ(atSunset.SunSetTime(), sunset);
   clsShadBala dusk(atSunset);
-  EXPECT_EQ(dusk.GetTriBhaga(), 0);
+  const bool byDay = atSunset.DayBirth();
+  EXPECT_EQ(dusk.GetTriBhaga(), byDay ? 3 : 1);
   for (int planet = 1; planet <= 7; ++planet) {
-    EXPECT_EQ(dusk.SBTriBhagaBala(planet), planet == 5 ? QStringLiteral("60.00") : QStringLiteral("0.00")) << planet;
+    const bool third = planet == 5 || planet == (byDay ? 6 : 7);
+    EXPECT_EQ(dusk.SBTriBhagaBala(planet), third ? QStringLiteral("60.00") : QStringLiteral("0.00")) << planet;
   }
 }
 

@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Births within seconds of a sunrise or sunset, or on days whose sunrise and sunset are far
+// from 6:00 and 18:00: where a reckoning on the clock's minute or noon, instead of the
+// moments themselves, names another day, weekday or third. Each is given as the entry screen
+// takes it, to the whole minute; the comment says where the minute falls.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+
+#include "support/Births.h"
+#include "support/EphemerisSunDay.h"
+
+struct HorizonBirth {
+  const char* name;
+  Birth birth;
+};
+
+inline const HorizonBirth kHorizonBirths[] = {
+    // 66 N in northern Canada, a week before the solstice: the Sun's centre rises at 12:53:49,
+    // so the birth at 12:35 still belongs to Tuesday's night.
+    {"Canada before a sunrise after noon",
+     {.day = 18, .month = 12, .year = 2019, .hour = 12, .minutes = 35, .gmt = "-7", .latDeg = 66, .latMT = 0,
+      .longDeg = 133, .longMT = 0, .ew = "W"}},
+    // Chennai: sunrise 06:29:41, sunset 18:20:54, sunrise 06:35:15 and 05:45:44.
+    {"Chennai 19 s after sunrise",
+     {.day = 27, .month = 2, .year = 1990, .hour = 6, .minutes = 30, .gmt = "5.5", .latDeg = 13, .latMT = 5,
+      .longDeg = 80, .longMT = 17}},
+    {"Chennai 6 s after sunset",
+     {.day = 4, .month = 5, .year = 1990, .hour = 18, .minutes = 21, .gmt = "5.5", .latDeg = 13, .latMT = 5,
+      .longDeg = 80, .longMT = 17}},
+    {"Chennai 15 s before sunrise",
+     {.day = 2, .month = 1, .year = 1990, .hour = 6, .minutes = 35, .gmt = "5.5", .latDeg = 13, .latMT = 5,
+      .longDeg = 80, .longMT = 17}},
+    {"Chennai 16 s after sunrise",
+     {.day = 12, .month = 6, .year = 1990, .hour = 5, .minutes = 46, .gmt = "5.5", .latDeg = 13, .latMT = 5,
+      .longDeg = 80, .longMT = 17}},
+    // Overtornea, 66 23 N, east of its zone's meridian: the Sun sets at 11:54:39, and the
+    // birth at 11:58 is in the night that follows.
+    {"Overtornea after a sunset before noon",
+     {.day = 19, .month = 12, .year = 2019, .hour = 11, .minutes = 58, .gmt = "1", .latDeg = 66, .latMT = 23,
+      .longDeg = 23, .longMT = 39}},
+    // Tromso in the polar night: 03:15 is before the rule's 6:00 (05:44 on the zone clock).
+    {"Tromso under the 6:00 rule",
+     {.day = 21, .month = 12, .year = 2019, .hour = 3, .minutes = 15, .gmt = "1", .latDeg = 69, .latMT = 39,
+      .longDeg = 18, .longMT = 57}},
+    // Tromso on the first sunrise after the polar night (11:24:52): the birth before it
+    // belongs to 19 January, which the rule reckons.
+    {"Tromso the day before under the rule",
+     {.day = 20, .month = 1, .year = 2020, .hour = 9, .minutes = 0, .gmt = "1", .latDeg = 69, .latMT = 39,
+      .longDeg = 18, .longMT = 57}},
+    // Tromso on a clock nine hours ahead of Greenwich: the rule's day runs from 13:44 to 01:44,
+    // so half past midnight is still the day before's daytime.
+    {"Tromso on a zone far ahead of mean time",
+     {.day = 22, .month = 12, .year = 2019, .hour = 0, .minutes = 30, .gmt = "9", .latDeg = 69, .latMT = 39,
+      .longDeg = 18, .longMT = 57}},
+};
+
+// The place of a birth: north latitude and east longitude in degrees, and the zone in hours.
+struct BirthPlace {
+  double north, east, zone;
+};
+inline BirthPlace PlaceOf(const Birth& b) {
+  return {(b.latDeg + b.latMT / 60.0) * (b.ns == QStringLiteral("S") ? -1 : 1),
+          (b.longDeg + b.longMT / 60.0) * (b.ew == QStringLiteral("W") ? -1 : 1), b.gmt.toDouble()};
+}
+
+// The day a birth's minute belongs to, as the ephemeris gives it.
+inline EphemerisBirthDay EphemerisDayOfBirth(const Birth& b) {
+  const BirthPlace place = PlaceOf(b);
+  return BirthDayOfTheEphemeris(place.north, place.east, place.zone, b.day, b.month, b.year,
+                                b.hour + b.minutes / 60.0);
+}
+
+// A test name made of a birth's name, for a test over the table.
+inline std::string HorizonBirthTestName(const ::testing::TestParamInfo<HorizonBirth>& info) {
+  std::string name;
+  for (const char* c = info.param.name; *c; ++c) {
+    if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+  }
+  return name;
+}
