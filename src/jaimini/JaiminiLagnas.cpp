@@ -18,7 +18,6 @@
 namespace {
 
 constexpr double kNakshatraSpan = 360.0 / 27.0;
-constexpr int kMinutesPerDay = 1440;
 
 int LordOf(int sign) { return clsPlanets::SignLord(sign).value_or(0); }
 
@@ -45,18 +44,9 @@ int clsJaiminiSystem::MinToDec(double hoursMinutes) {
   return Numeric::ToInt32(hours * 60.0 + (hoursMinutes - hours) * 100.0);
 }
 
-double clsJaiminiSystem::GhatikaQuotient(double birth, double sunrise, double nextSunrise, double previousSunrise) {
-  const int t = MinToDec(birth);
-  const int s0 = MinToDec(sunrise);
-  // A birth before the day's sunrise belongs to the day that began at the sunrise before.
-  const bool afterSunrise = t > s0;
-  const int from = afterSunrise ? s0 : MinToDec(previousSunrise);
-  const int to = afterSunrise ? MinToDec(nextSunrise) : s0;
-  int span = to + kMinutesPerDay - from;
-  if (span <= 0) span = kMinutesPerDay;
-  // Before sunrise the count runs from the day before, across midnight.
-  const int elapsed = afterSunrise ? t - from : t + kMinutesPerDay - from;
-  return elapsed / (span / 60.0);
+double clsJaiminiSystem::GhatikaQuotient(const SunriseSpan& span) {
+  const double length = span.length > 0 ? span.length : 24.0;
+  return 60.0 * span.elapsed / length;
 }
 
 int clsJaiminiSystem::SavayavaCount(double elapsed, double length) {
@@ -64,25 +54,15 @@ int clsJaiminiSystem::SavayavaCount(double elapsed, double length) {
   return Fix(elapsed / twelfth) + 1;
 }
 
-double clsJaiminiSystem::BirthTime() const {
-  // The sunrises are zone times, so the birth is taken in the zone too: a clock kept on
-  // summer time would otherwise put the birth an hour off its sunrise.
-  const auto& zone = Chart().ZoneTime();
-  if (zone) return zone->hour + zone->minutes / 100.0;
-  return Numeric::NumberFromText(Chart().Person().GetBirthTime());
+clsJaiminiSystem::SunriseSpan clsJaiminiSystem::BirthSpan() const {
+  if (GivenSpan) return *GivenSpan;
+  // The moments themselves, never the clock's minute: a birth seconds before sunrise
+  // belongs to the day before, as it does on every other page.
+  const clsPlanets::DayOfBirth& d = Chart().BirthDay();
+  return {d.birth - d.sunrise, d.nextSunrise - d.sunrise};
 }
 
-void clsJaiminiSystem::FillSunrises() {
-  if (SunriseCache != 0.0) return;
-  SunriseCache = Chart().SunRiseTime();
-  NextSunriseCache = Numeric::NumberFromText(Functions::FindSunRise(Chart(), 1));
-  PrevSunriseCache = Numeric::NumberFromText(Functions::FindSunRise(Chart(), -1));
-}
-
-double clsJaiminiSystem::GhatikasNow() {
-  FillSunrises();
-  return GhatikaQuotient(BirthTime(), SunriseCache, NextSunriseCache, PrevSunriseCache);
-}
+double clsJaiminiSystem::GhatikasNow() { return GhatikaQuotient(BirthSpan()); }
 
 double clsJaiminiSystem::BirthGhatika() {
   if (BirthGhatikaCache != 0.0) return BirthGhatikaCache;

@@ -162,11 +162,16 @@ class clsJaiminiSystem {
 
   // A time of day written hours.minutes (6.30) as whole minutes (390).
   static int MinToDec(double hoursMinutes);
-  // Ghatikas from the sunrise before the birth to the birth, all times hours.minutes: from
-  // the day's sunrise when the birth is later, else from the sunrise of the day before. A
-  // ghatika is a sixtieth of the span between the two sunrises around the birth; a span
-  // that is not positive counts as a whole day.
-  static double GhatikaQuotient(double birth, double sunrise, double nextSunrise, double previousSunrise);
+  // Where the birth stands in its day, which runs from the sunrise at or before the birth to
+  // the next: the hours elapsed since that sunrise and the day's length, both unrounded.
+  struct SunriseSpan {
+    double elapsed = 0;
+    double length = 0;
+  };
+  // Ghatikas from the sunrise that began the birth's day to the birth: a ghatika is a
+  // sixtieth of the span between the two sunrises around the birth; a span that is not
+  // positive counts as a whole day.
+  static double GhatikaQuotient(const SunriseSpan& span);
   // The Savayava count a (1..): the twelfths of the day (or night) of the given length
   // elapsed from its sunrise (or sunset) to the birth, plus one; both in decimal hours.
   static int SavayavaCount(double elapsed, double length);
@@ -393,10 +398,8 @@ class clsJaiminiSystem {
   static int UpaKarakaRank(int a, int b);
   // Sign from aspects sign target by the Jaimini rule; false for numbers that are no signs.
   static bool SignAspects(int from, int target);
-  // The birth's clock time in the zone of its sunrises, hours.minutes.
-  double BirthTime() const;
-  // Reads the three sunrises once.
-  void FillSunrises();
+  // The birth in its day, from the chart's one day of birth (or a span the tests give).
+  SunriseSpan BirthSpan() const;
   double GhatikasNow();
   // The first planet with a Yogada grade, else the Moon-sign lord.
   int YogadaPlanet();
@@ -470,10 +473,8 @@ class clsJaiminiSystem {
   std::array<int, 10> DrekkanaSigns{};
   std::array<int, 12> HouseVarnadas{};
   double BirthGhatikaCache = 0.0;
-  // Hours.minutes; 0 until read.
-  double SunriseCache = 0.0;
-  double NextSunriseCache = 0.0;
-  double PrevSunriseCache = 0.0;
+  // Stands in for the chart's day of birth where a test gives one.
+  std::optional<SunriseSpan> GivenSpan;
 
   // Indexed by sign 1..12 (entry 0 unused).
   std::array<int, 13> CharaYearsRBNS{};

@@ -41,11 +41,10 @@ class JaiminiTestPeer {
     return kind == 1 ? j.PadaSignsPopular : j.PadaSignsConditional;
   }
   static const std::array<int, 10>& DrekkanaSigns(const clsJaiminiSystem& j) { return j.DrekkanaSigns; }
-  // Stands in for the sunrise searches, which a fixture chart cannot steer.
-  static void SetSunrises(clsJaiminiSystem& j, double sunrise, double next, double previous) {
-    j.SunriseCache = sunrise;
-    j.NextSunriseCache = next;
-    j.PrevSunriseCache = previous;
+  // Stands in for the chart's day of birth, which a fixture chart cannot steer: the hours from
+  // the sunrise that began it to the birth, and its length up to the next sunrise.
+  static void SetBirthSpan(clsJaiminiSystem& j, double elapsed, double length) {
+    j.GivenSpan = clsJaiminiSystem::SunriseSpan{elapsed, length};
   }
   static int VarnadaOf(int lagna, int hora) { return clsJaiminiSystem::VarnadaOf(lagna, hora); }
   using PlanetOrder = clsJaiminiSystem::PlanetOrder;

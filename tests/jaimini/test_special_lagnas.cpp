@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The birth ghatika and the special lagnas, the sign aspects between bodies and the Yogada
-// grade. Fixture charts cannot steer their sunrises, so the time-based arithmetic is tested
-// on given times and, through the test peer, on given sunrises; the three report births
-// check it against the Swiss Ephemeris' own sunrises.
+// grade. Fixture charts cannot steer their day of birth, so the time-based arithmetic is
+// tested through the test peer on given spans from sunrise; the three report births check
+// it against the Swiss Ephemeris' own sunrises.
 #include <gtest/gtest.h>
 #include <swephexp.h>
 
@@ -27,32 +27,29 @@ const QString kSetback =
 
 TEST(JaiminiBirthGhatika, ASixtiethOfTheSpanBetweenTheSunrisesAroundTheBirth) {
   struct Case {
-    double sunrise, next, previous, birth, ghatikas;
+    double elapsed, length, ghatikas;
   };
   const Case cases[] = {
-      {6.30, 6.32, 6.28, 18.30, 29.958},
-      {6.30, 6.32, 6.28, 20.30, 34.951},
-      {6.30, 6.32, 6.28, 5.00, 56.255},  // before sunrise: from the sunrise of the day before
-      {6.30, 6.32, 6.28, 6.30, 60.0},    // at sunrise itself: the end of the day before
-      {6.30, 6.32, 6.28, 6.29, 59.958},  // a minute before, later on the clock than the sunrise before
+      {12.0, 24.0 + 2.0 / 60.0, 29.958},
+      {0.0, 24.0, 0.0},                       // at sunrise itself: the first moment of the day
+      {24.0 - 1.0 / 3600.0, 24.0, 59.99931},  // a second before the next sunrise
   };
   for (const Case& c : cases) {
-    EXPECT_NEAR(clsJaiminiSystem::GhatikaQuotient(c.birth, c.sunrise, c.next, c.previous), c.ghatikas, 0.001)
-        << c.birth;
+    EXPECT_NEAR(clsJaiminiSystem::GhatikaQuotient({c.elapsed, c.length}), c.ghatikas, 0.001) << c.elapsed;
   }
-  // A span that is not positive, as a sunrise search that found nothing can leave it, counts
-  // as a whole day rather than dividing by 0 or turning the count negative.
-  const double polar = clsJaiminiSystem::GhatikaQuotient(12.00, 6.00, -24.00, 6.00);
+  // A span that is not positive counts as a whole day rather than dividing by 0 or turning
+  // the count negative.
+  const double polar = clsJaiminiSystem::GhatikaQuotient({6.0, -1.0});
   EXPECT_TRUE(std::isfinite(polar));
   EXPECT_NEAR(polar, 15.0, 1e-9);
 }
 
 TEST(JaiminiBirthGhatika, TheTraditionalHoraLagnaCountsFullGhatikas) {
-  // A noon birth (zone time) 14 hours after a sunrise at 22:00 the day before, with the next
-  // at 22:02: 34.951 ghatikas, as for 20.30 after 6.30. The 13th Hora sign on, not the 12th.
+  // A birth 14 hours after the sunrise that began its day, the next sunrise 24:02 later:
+  // 34.951 ghatikas. The 13th Hora sign on, not the 12th.
   Sky sky;
   clsJaiminiSystem& j = sky.Cast(5, {100});  // Aries Lagna (odd): counted from the Sun in Cancer
-  Peer::SetSunrises(j, 22.02, 22.04, 22.00);
+  Peer::SetBirthSpan(j, 14.0, 24.0 + 2.0 / 60.0);
   EXPECT_NEAR(j.BirthGhatika(), 34.951, 0.001);
   EXPECT_EQ(j.HoraLagna(1), Functions::WrapSign(4 + 13));
   EXPECT_EQ(j.BhavaLagna(), Functions::WrapSign(4 + 6));
@@ -90,7 +87,7 @@ TEST(JaiminiBirthGhatika, AgreesWithTheSwissEphemerisSunrisesForTheReportBirths)
     const double midnight = swe_julday(zone.year, zone.month, zone.day, 0.0, SE_GREG_CAL) - zoneHours / 24.0;
     double where[3] = {(birth->longDeg + birth->longMin / 60.0) * (birth->ew[0] == 'W' ? -1 : 1),
                        (birth->latDeg + birth->latMin / 60.0) * (birth->ns[0] == 'S' ? -1 : 1), 0.0};
-    // The zone clock time, hours.minutes, of the sunrise after the given moment.
+    // The moment of the Sun's first rising after the given one.
     const auto sunriseAfter = [&](double start) {
       double rise = 0;
       char error[AS_MAXCH];
@@ -98,14 +95,15 @@ TEST(JaiminiBirthGhatika, AgreesWithTheSwissEphemerisSunrisesForTheReportBirths)
                                &rise, error),
                 0)
           << error;
-      const double hours = std::fmod(rise + 0.5 + zoneHours / 24.0, 1.0) * 24.0;
-      const double minutes = std::round(hours * 60.0);
-      return std::floor(minutes / 60.0) + std::fmod(minutes, 60.0) / 100.0;
+      return rise;
     };
-    const double expected =
-        clsJaiminiSystem::GhatikaQuotient(zone.hour + zone.minutes / 100.0, sunriseAfter(midnight),
-                                          sunriseAfter(midnight + 1.0), sunriseAfter(midnight - 1.0));
-    EXPECT_NEAR(j.BirthGhatika(), expected, 0.15) << birth->place;
+    const double born = midnight + (zone.hour + zone.minutes / 60.0 + zone.seconds / 3600.0) / 24.0;
+    const double rise = sunriseAfter(midnight);
+    // Before its date's sunrise a birth belongs to the day that began at the sunrise before.
+    const double from = born >= rise ? rise : sunriseAfter(midnight - 1.0);
+    const double to = sunriseAfter(from + 0.01);
+    const double expected = 60.0 * (born - from) / (to - from);
+    EXPECT_NEAR(j.BirthGhatika(), expected, 0.002) << birth->place;  // 3 s
     EXPECT_GE(j.GhatikaLagnaSign(), 1) << birth->place;
     EXPECT_LE(j.GhatikaLagnaSign(), 12) << birth->place;
   }
@@ -113,9 +111,9 @@ TEST(JaiminiBirthGhatika, AgreesWithTheSwissEphemerisSunrisesForTheReportBirths)
 
 TEST(JaiminiSpecialLagnas, TimeBasedLagnasOnGivenSunrises) {
   Sky sky;
-  // Born 12:00 zone time; sunrises at 7:12 make the ghatika exactly 12.
+  // Born 4.8 hours after a sunrise, in a day of 24 hours: the ghatika is exactly 12.
   clsJaiminiSystem& j = sky.Cast(5, {10, 0, 0, 0, 0, 0, 200});
-  Peer::SetSunrises(j, 7.12, 7.12, 7.12);
+  Peer::SetBirthSpan(j, 4.8, 24.0);
   EXPECT_NEAR(j.BirthGhatika(), 12.0, 1e-12);
   EXPECT_EQ(j.GhatikaLagnaSign(), 12) << "a full turn from Aries stays in Pisces";
   // Pranapada: 30 x W12(48) = 360 beyond the Sun, and 240 or 120 more by the Sun's sign.
@@ -126,7 +124,7 @@ TEST(JaiminiSpecialLagnas, TimeBasedLagnasOnGivenSunrises) {
   for (const Case& c : {Case{10, 0}, Case{40, 240}, Case{70, 120}}) {
     Sky other;
     clsJaiminiSystem& k = other.Cast(5, {c.sun});
-    Peer::SetSunrises(k, 7.12, 7.12, 7.12);
+    Peer::SetBirthSpan(k, 4.8, 24.0);
     EXPECT_NEAR(Functions::WrapLongitude(k.PranapadaLongi() - c.sun), c.beyond, 1e-9) << c.sun;
   }
 }
