@@ -15,6 +15,7 @@
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingMessageSink.h"
 #include "support/Births.h"
+#include "support/NorthernPlaces.h"
 
 namespace {
 
@@ -60,6 +61,45 @@ void BM_MuhurthaSearch(benchmark::State& state) {
   state.SetLabel(days <= 31 ? "goal: under 25 ms" : "goal: under 300 ms");
 }
 BENCHMARK(BM_MuhurthaSearch)->Arg(30)->Arg(365)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+// As the 30 days of BM_MuhurthaSearch, at 66 20 N, 66 33 N or 69 39 N (the first argument)
+// from the first of June or of December (the second), each round in another year: they
+// should cost no more than 1.5 times the month at the ordinary places.
+void BM_MuhurthaSearchNorth(benchmark::State& state) {
+  MemorySettingsStore settings;
+  RecordingMessageSink messages;
+  auto boy = std::make_shared<clsPlanets>(settings, messages);
+  FillBirth(boy->Person(), {.day = 12, .month = 3, .year = 1994, .gmt = QStringLiteral("5.5")});
+  boy->Calculate();
+  auto girl = std::make_shared<clsPlanets>(settings, messages);
+  FillBirth(girl->Person(), {.day = 2, .month = 11, .year = 1996, .gmt = QStringLiteral("5.5")});
+  girl->Calculate();
+  clsMuhurtha muhurtha(QStringLiteral(VANTREL_PROGRAM_DIR "/EPHE/COMMON/MUHU.DAT"), settings, messages, nullptr,
+                       {nullptr, boy, girl});
+  clsGochara gochara;
+  const Birth& where = kNorthernPlaces[static_cast<size_t>(state.range(0))];
+  const int month = static_cast<int>(state.range(1));
+  int round = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    clsPlanets place(settings, messages);
+    FillBirth(place.Person(), where);
+    const OleDate start = OleDate::FromParts(2027 + round % 300, month, 1);
+    const OleDate end = start.AddDays(29.0);
+    ++round;
+    state.ResumeTiming();
+    muhurtha.CheckMuhurtha(QStringLiteral("Marriage"), QStringLiteral("MARRIAGE"), start, end, 0.00, 23.59, place,
+                           gochara, MuhurthaProgress::Quiet());
+    benchmark::DoNotOptimize(muhurtha.BestMuhuScore());
+  }
+  state.counters["moments"] = static_cast<double>(muhurtha.MomentList.size() - 2);
+  state.SetLabel("goal: within 1.5 times BM_MuhurthaSearch/30");
+}
+BENCHMARK(BM_MuhurthaSearchNorth)
+    ->ArgsProduct({{0, 1, 2}, {6, 12}})
+    ->ArgNames({"place", "month"})
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
