@@ -340,6 +340,10 @@ class clsPlanets {
   // The sunrise (or with `setting` the sunset) of the record's date moved by some days, as
   // the clock time "hh.mm".
   QString SunHorizonClock(bool setting, int days = 0) const;
+  // The sunrise of the record's date as SunHorizonClock(false) gives it, for a search that
+  // wants the rising alone: the setting after it is searched only where the Sun is not below
+  // the horizon again at the next midnight (where it may not set within the date).
+  QString SunRiseClockAlone() const;
   // Born strictly between sunrise and sunset.
   bool DayBirth() const;
   // The Sun stands above the horizon: the Lagna lies strictly inside the half circle (and

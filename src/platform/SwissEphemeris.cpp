@@ -79,7 +79,7 @@ constexpr double kLookAhead = 26.0 / 24.0;
 // miss a crossing of a Sun near the pole's horizon, for one that samples the Sun's altitude
 // every two hours and then halves the step twenty times: some 15 times the work.
 constexpr double kLibraryQuickUpTo = 65.0;
-// The Earth turns once against the equinox in this many degrees a day.
+// The sidereal time runs ahead by this many degrees in a day of universal time.
 constexpr double kSiderealDegreesPerDay = 360.98564736629;
 // Below this the interpolated altitude (its sine) may be wrong in sign: the sky between the
 // library's own positions at both ends and the middle of a day differs from them by less
@@ -91,10 +91,35 @@ constexpr double kUnsureSine = 4e-6;
 constexpr double kSureSlope = 0.1;  // sine of the altitude per day
 constexpr double kSecondInDays = 1.0 / 86400.0;
 
+// The library's positions: from the data files, or, for a tool that takes them, from its
+// analytic ephemeris.
+int32 EphemerisFlags(SwissEphemeris::BeyondTheFiles beyond) {
+  return beyond == SwissEphemeris::BeyondTheFiles::Analytic ? SEFLG_MOSEPH : SEFLG_SWIEPH;
+}
+
 void ThrowCalculationError(const char* error) {
   throw EphemerisError(QStringLiteral("The Swiss Ephemeris found no rising or setting of the Sun: %1")
                            .arg(QString::fromLatin1(error).trimmed())
                            .toStdString());
+}
+
+// The Sun's apparent tropical longitude at a Julian day (UT), as the library's rise search
+// reads it.
+double SunLongitude(double t, int32 flags) {
+  double sun[6] = {0, 0, 0, 0, 0, 0};
+  char error[AS_MAXCH] = {0};
+  if (swe_calc(t + swe_deltat_ex(t, flags, error), SE_SUN, flags, sun, error) < 0) ThrowCalculationError(error);
+  return sun[0];
+}
+
+// The altitude of the Hindu rising: the Sun's centre taken on the ecliptic at its longitude,
+// without refraction, in degrees, as the library's rise search computes it.
+double HinduAltitude(double t, double latitude, double longitude, int32 flags) {
+  double where[3] = {longitude, latitude, 0.0};
+  double sun[6] = {SunLongitude(t, flags), 0, 0, 0, 0, 0};
+  double horizon[6] = {0, 0, 0, 0, 0, 0};
+  swe_azalt(t, SE_ECL2HOR, where, 0.0, 0.0, sun, horizon);
+  return horizon[1];
 }
 
 // The sky of the Hindu rising at a place near a pole, as the library's slow rise search sees
@@ -105,43 +130,33 @@ void ThrowCalculationError(const char* error) {
 // again only where that does not settle the answer.
 class PolarSunSky {
  public:
+  // Reads the Sun at both ends of the span and the obliquity at its start: enough to see
+  // whether the Sun may cross the horizon at all.
   PolarSunSky(double start, double latitude, double longitude, int32 flags)
       : start_(start), latitude_(latitude), longitude_(longitude), flags_(flags),
         sinLatitude_(std::sin(latitude * kRadian)), cosLatitude_(std::cos(latitude * kRadian)) {
-    const double middle = Longitude(start + kLookAhead / 2);
-    const double end = Longitude(start + kLookAhead);
     sun0_ = Longitude(start);
-    const double sun1 = sun0_ + std::remainder(middle - sun0_, 360.0);
-    const double sun2 = sun0_ + std::remainder(end - sun0_, 360.0);
-    sun1_ = -3 * sun0_ + 4 * sun1 - sun2;
-    sun2_ = 2 * sun0_ - 4 * sun1 + 2 * sun2;
-    double sidereal0 = 0;
-    double sidereal2 = 0;
-    Frame(start, obliquity0_, sidereal0);
-    Frame(start + kLookAhead, obliquity1_, sidereal2);
-    obliquity1_ -= obliquity0_;
-    sidereal0_ = sidereal0 + longitude;
-    siderealRate_ = kSiderealDegreesPerDay +
-                    std::remainder(sidereal2 - sidereal0 - kSiderealDegreesPerDay * kLookAhead, 360.0) / kLookAhead;
+    sunEnd_ = sun0_ + std::remainder(Longitude(start + kLookAhead) - sun0_, 360.0);
+    double greenwich = 0;
+    Frame(start, obliquity0_, greenwich);
+    sidereal0_ = greenwich + longitude;
   }
 
   // Neither the Sun's least nor its greatest altitude over the span, bounded by its
-  // declination against the latitude, comes near the horizon.
+  // declination against the latitude, comes near the horizon. (The obliquity moves by
+  // less than a thousandth of a degree in a day.)
   bool ClearlyNoCrossing() const {
     const double hemisphere = latitude_ >= 0 ? 1.0 : -1.0;
-    const auto declination = [&](double sun, double obliquity) {
-      return hemisphere * std::asin(std::sin(obliquity * kRadian) * std::sin(sun * kRadian)) / kRadian;
+    const auto declination = [&](double sun) {
+      return hemisphere * std::asin(std::sin(obliquity0_ * kRadian) * std::sin(sun * kRadian)) / kRadian;
     };
-    const double sunEnd = sun0_ + sun1_ + sun2_;
-    const double obliquityEnd = obliquity0_ + obliquity1_;
-    double lowest = std::min(declination(sun0_, obliquity0_), declination(sunEnd, obliquityEnd));
-    double highest = std::max(declination(sun0_, obliquity0_), declination(sunEnd, obliquityEnd));
+    double lowest = std::min(declination(sun0_), declination(sunEnd_));
+    double highest = std::max(declination(sun0_), declination(sunEnd_));
     // A solstice within the span: the declination turns there.
     for (const double solstice : {90.0, 270.0, 450.0}) {
-      if (sun0_ < solstice && solstice < sunEnd) {
-        const double turn = declination(solstice, std::max(obliquity0_, obliquityEnd));
-        lowest = std::min(lowest, turn);
-        highest = std::max(highest, turn);
+      if (sun0_ < solstice && solstice < sunEnd_) {
+        lowest = std::min(lowest, declination(solstice));
+        highest = std::max(highest, declination(solstice));
       }
     }
     // The altitude never falls below latitude + declination - 90 (the lower transit) nor
@@ -150,6 +165,20 @@ class PolarSunSky {
     const double latitude = std::fabs(latitude_);
     constexpr double kMargin = 0.01;
     return latitude + lowest - 90.0 > kMargin || 90.0 - latitude + highest < -kMargin;
+  }
+
+  // Reads the Sun in the middle of the span and the obliquity and sidereal time at its end,
+  // for the interpolation.
+  void ReadTheWholeSpan() {
+    const double sun1 = sun0_ + std::remainder(Longitude(start_ + kLookAhead / 2) - sun0_, 360.0);
+    sun1_ = -3 * sun0_ + 4 * sun1 - sunEnd_;
+    sun2_ = 2 * sun0_ - 4 * sun1 + 2 * sunEnd_;
+    double greenwich = 0;
+    Frame(start_ + kLookAhead, obliquity1_, greenwich);
+    obliquity1_ -= obliquity0_;
+    const double turned = greenwich + longitude_ - sidereal0_;
+    siderealRate_ = kSiderealDegreesPerDay +
+                    std::remainder(turned - kSiderealDegreesPerDay * kLookAhead, 360.0) / kLookAhead;
   }
 
   // The sine of the altitude on the interpolated sky, and its rate per day.
@@ -190,22 +219,10 @@ class PolarSunSky {
   }
 
   // The sine of the altitude as the library computes it in its search.
-  double TrueSine(double t) const {
-    double where[3] = {longitude_, latitude_, 0.0};
-    double sun[6] = {0, 0, 0, 0, 0, 0};
-    sun[0] = Longitude(t);
-    double horizon[6] = {0, 0, 0, 0, 0, 0};
-    swe_azalt(t, SE_ECL2HOR, where, 0.0, 0.0, sun, horizon);
-    return std::sin(horizon[1] * kRadian);
-  }
+  double TrueSine(double t) const { return std::sin(HinduAltitude(t, latitude_, longitude_, flags_) * kRadian); }
 
  private:
-  double Longitude(double t) const {
-    double sun[6] = {0, 0, 0, 0, 0, 0};
-    char error[AS_MAXCH] = {0};
-    if (swe_calc(t + swe_deltat_ex(t, flags_, error), SE_SUN, flags_, sun, error) < 0) ThrowCalculationError(error);
-    return sun[0];
-  }
+  double Longitude(double t) const { return SunLongitude(t, flags_); }
   // The true obliquity and the Greenwich sidereal time in degrees, from one nutation.
   static void Frame(double t, double& obliquity, double& sidereal) {
     double nutation[6] = {0, 0, 0, 0, 0, 0};
@@ -222,6 +239,7 @@ class PolarSunSky {
   double sinLatitude_;
   double cosLatitude_;
   double sun0_ = 0, sun1_ = 0, sun2_ = 0;  // longitude: a quadratic in the fraction of the span
+  double sunEnd_ = 0;
   double obliquity0_ = 0, obliquity1_ = 0;  // linear
   double sidereal0_ = 0, siderealRate_ = 0;  // local sidereal angle, linear
 };
@@ -231,9 +249,12 @@ class PolarSunSky {
 template <typename F>
 double ZeroBetween(const F& f, double a, double b, double fa, double fb, double tolerance) {
   int kept = 0;
+  double last = a;
   for (int i = 0; i < 60 && b - a > tolerance; ++i) {
     double c = (a * fb - b * fa) / (fb - fa);
     if (!(c > a && c < b)) c = (a + b) / 2;
+    if (std::fabs(c - last) < tolerance) return c;
+    last = c;
     const double fc = f(c);
     if (fc == 0) return c;
     if ((fc > 0) == (fb > 0)) {
@@ -282,14 +303,19 @@ double OnTheLibrarysSky(const PolarSunSky& sky, double moment, double low, doubl
 // one rising. So the search finds the culminations on the interpolated sky and looks for the
 // first stretch of the right sense whose ends lie on either side of the horizon. A grazing
 // day turns on the sign of the altitude at a culmination: where the interpolated sky puts it
-// within kUnsureSine of the horizon, the culmination is found on the library's own altitude
-// (to a small fraction of a second) and its sign decides, as the library's search, which
-// also finds the culminations first and then halves its steps down to the horizon, decides.
+// within kUnsureSine of the horizon, the culmination is found again on the library's own
+// altitude, to a few milliseconds, and the sign there decides. The library also finds the
+// culminations first and halves its steps towards the horizon from them, so the two agree
+// down to a Sun whose centre clears the horizon by a hundred-millionth of a degree, rising
+// and setting under a second apart.
 std::optional<double> PolarCrossing(double start, double latitude, double longitude, bool setting, int32 flags) {
-  const PolarSunSky sky(start, latitude, longitude, flags);
+  PolarSunSky sky(start, latitude, longitude, flags);
   if (sky.ClearlyNoCrossing()) return std::nullopt;
+  sky.ReadTheWholeSpan();
 
-  constexpr int kSteps = 26;  // hours: two culminations of the Sun are never this close
+  // Hourly samples of the rate find every culmination: two of them lie hours apart, but
+  // within a few minutes of arc of a pole, where the altitude hardly changes in a day.
+  constexpr int kSteps = 26;
   constexpr double kExact = 1e-9;  // days
   struct Turn {
     double at;
@@ -356,7 +382,7 @@ std::optional<double> PolarCrossing(double start, double latitude, double longit
 
 std::optional<double> SwissEphemeris::SunHorizonCrossing(double julianDayUT, double latitude, double longitude,
                                                          bool setting) const {
-  const int32 flags = beyond_ == BeyondTheFiles::Analytic ? SEFLG_MOSEPH : SEFLG_SWIEPH;
+  const int32 flags = EphemerisFlags(beyond_);
   if (std::fabs(latitude) > kLibraryQuickUpTo) return PolarCrossing(julianDayUT, latitude, longitude, setting, flags);
   // The Hindu rising: the disc's centre, no refraction, the Sun's ecliptic latitude set aside.
   double where[3] = {longitude, latitude, 0.0};
@@ -369,4 +395,8 @@ std::optional<double> SwissEphemeris::SunHorizonCrossing(double julianDayUT, dou
   if (found == -2) return std::nullopt;
   if (found < 0) ThrowCalculationError(error);
   return moment;
+}
+
+double SwissEphemeris::SunAltitude(double julianDayUT, double latitude, double longitude) const {
+  return HinduAltitude(julianDayUT, latitude, longitude, EphemerisFlags(beyond_));
 }

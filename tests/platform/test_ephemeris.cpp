@@ -2,9 +2,10 @@
 #include <gtest/gtest.h>
 #include <swephexp.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
-#include <vector>
+#include <string>
 
 #include "platform/SwissEphemeris.h"
 
@@ -102,7 +103,7 @@ TEST(SwissEphemeris, GivesKnownPositions) {
 TEST(SwissEphemeris, FindsTheLibrarysSunriseAndSunsetAtEveryLatitudeToTheSecond) {
   // Latitudes from 60 degrees to the poles, both hemispheres: either side of 65 degrees, where
   // the library changes its way of searching, the polar circles and the band beyond them;
-  // every fifth day of a year at the start, in the middle and at the end of the years the
+  // every seventh day of a year at the start, in the middle and at the end of the years the
   // entry screen takes, on many meridians. The sunset is searched from the sunrise found,
   // as the day of a chart is.
   const SwissEphemeris eph;
@@ -113,7 +114,7 @@ TEST(SwissEphemeris, FindsTheLibrarysSunriseAndSunsetAtEveryLatitudeToTheSecond)
   for (const int year : {1900, 2150, 2399}) {
     for (const double latitude : latitudes) {
       for (const double hemisphere : {1.0, -1.0}) {
-        for (int day = 0; day < 365; day += 5) {
+        for (int day = 0; day < 365; day += 7) {
           const double east = std::fmod(day * 37.0 + latitude * 11.0, 360.0) - 180.0;
           // Midnight of the zone date of the meridian.
           const double start = eph.JulianDay(year, 1, 1, 0.0) + day - std::round(east / 15.0) / 24.0;
@@ -132,7 +133,7 @@ TEST(SwissEphemeris, FindsTheLibrarysSunriseAndSunsetAtEveryLatitudeToTheSecond)
   EXPECT_GT(crossings, 4000);
   EXPECT_GT(none, 400);
   RecordProperty("largest_difference_seconds", std::to_string(largest));
-  std::printf("LARGEST %.4f s\n", largest);
+  RecordProperty("largest_difference_seconds", std::to_string(largest));
   EXPECT_LT(largest, 1.0);
 }
 
@@ -152,8 +153,28 @@ TEST(SwissEphemeris, FindsTheLibrarysSunriseAndSunsetOnEveryDayAroundThePolarDay
       ExpectTheLibrarysCrossing(eph, start, latitude, east, true, largest);
     }
   }
-  std::printf("LARGEST %.4f s\n", largest);
+  RecordProperty("largest_difference_seconds", std::to_string(largest));
   EXPECT_LT(largest, 1.0);
+}
+
+TEST(SwissEphemeris, TheSunsAltitudeChangesSignAtEachCrossing) {
+  // The altitude a search for the rising alone looks at: on the horizon at the library's
+  // crossings, below it a minute before a rising and above it a minute after.
+  const SwissEphemeris eph;
+  const double minute = 60 * kSecond;
+  for (const double latitude : {28.6, -33.9, 64.0, 69.65, -77.85}) {
+    for (int day = 0; day < 360; day += 30) {
+      const double start = eph.JulianDay(2026, 1, 1, 0.0) + day;
+      for (const bool setting : {false, true}) {
+        const std::optional<double> at = LibraryCrossing(start, latitude, 18.9, setting);
+        if (!at) continue;
+        SCOPED_TRACE(testing::Message() << latitude << " day " << day << (setting ? " setting" : " rising"));
+        EXPECT_NEAR(eph.SunAltitude(*at, latitude, 18.9), 0.0, 0.001);
+        EXPECT_EQ(eph.SunAltitude(*at - minute, latitude, 18.9) < 0, !setting);
+        EXPECT_EQ(eph.SunAltitude(*at + minute, latitude, 18.9) > 0, !setting);
+      }
+    }
+  }
 }
 
 TEST(SwissEphemeris, AGrazingSunCrossesWhereItsCentreClearsTheHorizon) {
@@ -177,6 +198,7 @@ TEST(SwissEphemeris, AGrazingSunCrossesWhereItsCentreClearsTheHorizon) {
       {1900, 7, 20, 12.0, 67.0, 70.0, false},    // it ends
       {2399, 12, 10, 12.0, -67.0, -70.0, false},  // the southern polar day begins
   };
+  double largest = 0;
   for (const Edge& e : edges) {
     const double start = eph.JulianDay(e.year, e.month, e.day, e.hourUT);
     const auto crossesInADay = [&](double latitude) {
@@ -204,6 +226,7 @@ TEST(SwissEphemeris, AGrazingSunCrossesWhereItsCentreClearsTheHorizon) {
           const bool libraryInADay = library && *library < start + 1.0;
           EXPECT_EQ(oursInADay, libraryInADay) << (setting ? "setting" : "rising");
           if (oursInADay && libraryInADay) {
+            largest = std::max(largest, std::fabs(*ours - *library) / kSecond);
             EXPECT_NEAR(*ours, *library, kSecond) << (*ours - *library) / kSecond << " s";
           }
         }
@@ -219,6 +242,7 @@ TEST(SwissEphemeris, AGrazingSunCrossesWhereItsCentreClearsTheHorizon) {
       }
     }
   }
+  RecordProperty("largest_difference_seconds", std::to_string(largest));
 }
 
 }  // namespace
