@@ -31,8 +31,7 @@ struct Birth1987 {
 // Warm process, a new birth each round: a new model on a chart just calculated, so no
 // sunrise, sunset or first day of a search before helps, nor the library's memory of the
 // last moment. Casting the chart is not counted.
-void BM_ShadBalaTotals(benchmark::State& state) {
-  const std::vector<Birth> births = RandomBirths(1024, 20261212);
+void TimeNewModels(benchmark::State& state, const std::vector<Birth>& births) {
   MemorySettingsStore settings;
   RecordingMessageSink messages;
   std::size_t next = 0;
@@ -45,11 +44,16 @@ void BM_ShadBalaTotals(benchmark::State& state) {
     clsShadBala model(chart);
     for (int planet = 1; planet <= 7; ++planet) benchmark::DoNotOptimize(model.TotalShadBala(planet));
   }
+}
+
+// Births anywhere up to 60 degrees north or south.
+void BM_ShadBalaTotals(benchmark::State& state) {
+  TimeNewModels(state, RandomBirths(1024, 20261212));
   state.SetLabel("goal: under 1 ms");
 }
 BENCHMARK(BM_ShadBalaTotals)->Unit(benchmark::kMillisecond);
 
-// Births of one month at one of those places, each round another year, day and time.
+// Births of one month at one place, each round another year, day and time.
 std::vector<Birth> MonthBirths(const Birth& place, int month, std::size_t count, unsigned seed) {
   std::vector<Birth> list = RandomBirths(count, seed);
   for (Birth& b : list) {
@@ -69,19 +73,7 @@ std::vector<Birth> MonthBirths(const Birth& place, int month, std::size_t count,
 // times an ordinary birth.
 void BM_ShadBalaTotalsNorth(benchmark::State& state) {
   const Birth& place = kNorthernPlaces[static_cast<std::size_t>(state.range(0))];
-  const std::vector<Birth> births = MonthBirths(place, static_cast<int>(state.range(1)), 1024, 20261213);
-  MemorySettingsStore settings;
-  RecordingMessageSink messages;
-  std::size_t next = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    clsPlanets chart(settings, messages);
-    FillBirth(chart.Person(), births[next++ % births.size()]);
-    chart.Calculate();
-    state.ResumeTiming();
-    clsShadBala model(chart);
-    for (int planet = 1; planet <= 7; ++planet) benchmark::DoNotOptimize(model.TotalShadBala(planet));
-  }
+  TimeNewModels(state, MonthBirths(place, static_cast<int>(state.range(1)), 1024, 20261213));
   state.SetLabel("goal: within 1.5 times BM_ShadBalaTotals");
 }
 BENCHMARK(BM_ShadBalaTotalsNorth)

@@ -180,7 +180,7 @@ QString clsPlanets::SunHorizonClock(bool setting, int days) const {
 }
 
 QString clsPlanets::SunRiseClockAlone() const {
-  if (!sunDay_) {
+  if (!riseHours_) {
     clsPerson date;
     CopyRecordTo(date);
     const double zone = NumberField("GMTDIFF", person_.GMTDIFF());
