@@ -104,6 +104,10 @@ class CallRecorder : public Ephemeris {
     calls.push_back([=, this] { return real_.SunHorizonCrossing(jd, latitude, longitude, setting).value_or(0.0); });
     return real_.SunHorizonCrossing(jd, latitude, longitude, setting);
   }
+  double SunAltitude(double jd, double latitude, double longitude) const override {
+    calls.push_back([=, this] { return real_.SunAltitude(jd, latitude, longitude); });
+    return real_.SunAltitude(jd, latitude, longitude);
+  }
 
  private:
   SwissEphemeris real_;

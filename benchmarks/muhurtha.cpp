@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 
 #include "engine/gochara.h"
 #include "engine/planets.h"
@@ -15,6 +16,7 @@
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingMessageSink.h"
 #include "support/Births.h"
+#include "support/NorthernPlaces.h"
 
 namespace {
 
@@ -28,7 +30,10 @@ const std::array<Birth, 5> kPlaces = {{
      .ew = QStringLiteral("W")},
 }};
 
-void BM_MuhurthaSearch(benchmark::State& state) {
+// Times searches of some days, each round at the place and from the date the round gives,
+// with one object that searches round after round.
+template <typename RoundOf>
+void TimeSearches(benchmark::State& state, int days, const RoundOf& roundOf) {
   MemorySettingsStore settings;
   RecordingMessageSink messages;
   // The partners' charts that the tara and Moon conditions count from.
@@ -41,25 +46,46 @@ void BM_MuhurthaSearch(benchmark::State& state) {
   clsMuhurtha muhurtha(QStringLiteral(VANTREL_PROGRAM_DIR "/EPHE/COMMON/MUHU.DAT"), settings, messages, nullptr,
                        {nullptr, boy, girl});
   clsGochara gochara;
-  const int days = static_cast<int>(state.range(0));
   int round = 0;
   for (auto _ : state) {
     state.PauseTiming();
     clsPlanets place(settings, messages);
-    FillBirth(place.Person(), kPlaces[static_cast<size_t>(round) % kPlaces.size()]);
-    // Each round starts 37 days after the last, so the ranges wander through the seasons.
-    const OleDate start = OleDate::FromParts(2027, 1, 1).AddDays(37.0 * round);
+    const auto [where, start] = roundOf(round++);
+    FillBirth(place.Person(), where);
     const OleDate end = start.AddDays(static_cast<double>(days - 1));
-    ++round;
     state.ResumeTiming();
     muhurtha.CheckMuhurtha(QStringLiteral("Marriage"), QStringLiteral("MARRIAGE"), start, end, 0.00, 23.59, place,
                            gochara, MuhurthaProgress::Quiet());
     benchmark::DoNotOptimize(muhurtha.BestMuhuScore());
   }
   state.counters["moments"] = static_cast<double>(muhurtha.MomentList.size() - 2);
+}
+
+void BM_MuhurthaSearch(benchmark::State& state) {
+  const int days = static_cast<int>(state.range(0));
+  TimeSearches(state, days, [](int round) {
+    // Each round starts 37 days after the last, so the ranges wander through the seasons.
+    return std::pair{kPlaces[static_cast<size_t>(round) % kPlaces.size()],
+                     OleDate::FromParts(2027, 1, 1).AddDays(37.0 * round)};
+  });
   state.SetLabel(days <= 31 ? "goal: under 25 ms" : "goal: under 300 ms");
 }
 BENCHMARK(BM_MuhurthaSearch)->Arg(30)->Arg(365)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+// As the 30 days of BM_MuhurthaSearch, at 66 20 N, 66 33 N or 69 39 N (the first argument)
+// from the first of June or of December (the second), each round in another year: they
+// should cost no more than 1.5 times the month at the ordinary places.
+void BM_MuhurthaSearchNorth(benchmark::State& state) {
+  const Birth& where = kNorthernPlaces[static_cast<size_t>(state.range(0))];
+  const int month = static_cast<int>(state.range(1));
+  TimeSearches(state, 30, [&](int round) { return std::pair{where, OleDate::FromParts(2027 + round % 300, month, 1)}; });
+  state.SetLabel("goal: within 1.5 times BM_MuhurthaSearch/30");
+}
+BENCHMARK(BM_MuhurthaSearchNorth)
+    ->ArgsProduct({{0, 1, 2}, {6, 12}})
+    ->ArgNames({"place", "month"})
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

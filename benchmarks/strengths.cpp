@@ -12,6 +12,7 @@
 #include "platform/RecordingMessageSink.h"
 #include "strengths/shadbala.h"
 #include "support/Births.h"
+#include "support/NorthernPlaces.h"
 #include "support/RandomBirths.h"
 
 namespace {
@@ -30,8 +31,7 @@ struct Birth1987 {
 // Warm process, a new birth each round: a new model on a chart just calculated, so no
 // sunrise, sunset or first day of a search before helps, nor the library's memory of the
 // last moment. Casting the chart is not counted.
-void BM_ShadBalaTotals(benchmark::State& state) {
-  const std::vector<Birth> births = RandomBirths(1024, 20261212);
+void TimeNewModels(benchmark::State& state, const std::vector<Birth>& births) {
   MemorySettingsStore settings;
   RecordingMessageSink messages;
   std::size_t next = 0;
@@ -44,9 +44,42 @@ void BM_ShadBalaTotals(benchmark::State& state) {
     clsShadBala model(chart);
     for (int planet = 1; planet <= 7; ++planet) benchmark::DoNotOptimize(model.TotalShadBala(planet));
   }
+}
+
+// Births anywhere up to 60 degrees north or south.
+void BM_ShadBalaTotals(benchmark::State& state) {
+  TimeNewModels(state, RandomBirths(1024, 20261212));
   state.SetLabel("goal: under 1 ms");
 }
 BENCHMARK(BM_ShadBalaTotals)->Unit(benchmark::kMillisecond);
+
+// Births of one month at one place, each round another year, day and time.
+std::vector<Birth> MonthBirths(const Birth& place, int month, std::size_t count, unsigned seed) {
+  std::vector<Birth> list = RandomBirths(count, seed);
+  for (Birth& b : list) {
+    const Birth drawn = b;
+    b = place;
+    b.year = drawn.year;
+    b.month = month;
+    b.day = drawn.day;
+    b.hour = drawn.hour;
+    b.minutes = drawn.minutes;
+  }
+  return list;
+}
+
+// As BM_ShadBalaTotals, for births at 66 20 N, 66 33 N and 69 39 N in June and in December
+// (the first argument the place, the second the month): they should cost no more than 1.5
+// times an ordinary birth.
+void BM_ShadBalaTotalsNorth(benchmark::State& state) {
+  const Birth& place = kNorthernPlaces[static_cast<std::size_t>(state.range(0))];
+  TimeNewModels(state, MonthBirths(place, static_cast<int>(state.range(1)), 1024, 20261213));
+  state.SetLabel("goal: within 1.5 times BM_ShadBalaTotals");
+}
+BENCHMARK(BM_ShadBalaTotalsNorth)
+    ->ArgsProduct({{0, 1, 2}, {6, 12}})
+    ->ArgNames({"place", "month"})
+    ->Unit(benchmark::kMillisecond);
 
 // A page filled again over the same chart: the model the report keeps for the chart has
 // computed once and hands back what it remembers.

@@ -342,6 +342,10 @@ class clsPlanets {
   // The sunrise (or with `setting` the sunset) of the record's date moved by some days, as
   // the clock time "hh.mm".
   QString SunHorizonClock(bool setting, int days = 0) const;
+  // The sunrise of the record's date as SunHorizonClock(false) gives it, for a search that
+  // wants the rising alone: the setting after it is searched only where the Sun is not below
+  // the horizon again at the next midnight (where it may not set within the date).
+  QString SunRiseClockAlone() const;
   // The day the birth belongs to, which runs from one sunrise to the next: a birth before
   // its date's sunrise belongs to the day that began at the sunrise of the date before. The
   // times are the unrounded moments in decimal hours of the zone clock, counted from the

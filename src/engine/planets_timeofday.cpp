@@ -46,6 +46,13 @@ double DayHours(double hours) {
   return h < 0 ? h + 24.0 : h;
 }
 
+// An hour of local mean time at a meridian (degrees east) on a zone clock (hours east of
+// Greenwich): local mean time runs ahead of Greenwich by the east longitude, the zone clock
+// by the zone difference.
+double MeanTimeOnTheClock(double hour, double eastLongitude, double zone) {
+  return DayHours(hour - eastLongitude / 15.0 + zone);
+}
+
 // A searched clock time ("hh.mm") as the number the members keep.
 double ClockNumber(const QString& text) { return Numeric::NumberFromText(text); }
 
@@ -160,11 +167,10 @@ clsPlanets::SunDay clsPlanets::SunDayOfDate(int days) const {
                                std::sin(TropicalAt(1, moments.ut, moments.ut.Hours()) * kRadian);
     day.path = (declination > 0) == (latitude > 0) ? SunPath::AboveAllDay : SunPath::BelowAllDay;
   }
-  // Local mean time runs ahead of Greenwich by the east longitude, the zone clock by the
-  // zone difference. The day is the one whose 6:00 falls on the date, and it sets twelve
-  // hours later, past midnight where the zone runs more than six hours ahead of the mean
-  // time: a day always begins before it ends.
-  day.rise = DayHours(6.0 - longitude / 15.0 + zone);
+  // The day is the one whose 6:00 falls on the date, and it sets twelve hours later, past
+  // midnight where the zone runs more than six hours ahead of the mean time: a day always
+  // begins before it ends.
+  day.rise = MeanTimeOnTheClock(6.0, longitude, zone);
   day.set = day.rise + 12.0;
   return day;
 }
@@ -210,6 +216,24 @@ const clsPlanets::DayOfBirth& clsPlanets::BirthDay() const {
   d.hora = std::clamp(static_cast<int>(std::floor((d.birth - d.sunrise) / hour)) + 1, 1, 24);
   birthDay_ = d;
   return *birthDay_;
+}
+
+QString clsPlanets::SunRiseClockAlone() const {
+  if (!riseHours_) {
+    clsPerson date;
+    CopyRecordTo(date);
+    const double zone = NumberField("GMTDIFF", person_.GMTDIFF());
+    const double latitude = NorthLatitude();
+    const double longitude = EastLongitude();
+    const double midnight = ephemeris_.JulianDay(date.YearValue(), date.MonthValue(), date.DayValue(), 0.0) - zone / 24.0;
+    const std::optional<double> rise = ephemeris_.SunHorizonCrossing(midnight, latitude, longitude, false);
+    // Not risen within the date: whatever its setting, the day is reckoned from 6:00 mean time.
+    if (!rise || *rise >= midnight + 1.0) return ClockText(MeanTimeOnTheClock(6.0, longitude, zone));
+    // Risen, and below the horizon again at the date's end: it has set in between, and the
+    // day is the date's own.
+    if (ephemeris_.SunAltitude(midnight + 1.0, latitude, longitude) < 0) return ClockText((*rise - midnight) * 24.0);
+  }
+  return ClockText(SunRiseHours());
 }
 
 bool clsPlanets::DayBirth() const { return BirthDay().byDay; }

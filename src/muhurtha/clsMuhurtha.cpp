@@ -5,7 +5,6 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-#include "engine/Functions.h"
 #include "engine/gochara.h"
 #include "engine/planets.h"
 #include "muhurtha/MuhurthaRules.h"
@@ -160,7 +159,7 @@ int clsMuhurtha::SunriseMinutes() {
   const clsPerson& p = MuhuPlanets->Person();
   const QString key = QStringList{p.Day(), p.Month(), p.Year(), p.GetLatti(), p.GetLongi(), p.GMTDIFF()}.join(u'|');
   if (key != sunriseKey_) {
-    sunrise_ = MuhurthaRules::ClockMinutes(Functions::FindSunRise(*MuhuPlanets, 0).toDouble());
+    sunrise_ = MuhurthaRules::ClockMinutes(MuhuPlanets->SunRiseClockAlone().toDouble());
     sunriseKey_ = key;
   }
   return sunrise_;

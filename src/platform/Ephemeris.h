@@ -63,4 +63,8 @@ class Ephemeris {
   // the library fails.
   virtual std::optional<double> SunHorizonCrossing(double julianDayUT, double latitude, double longitude,
                                                    bool setting) const = 0;
+  // The altitude in degrees of that point of the Sun above the horizon of a place at a
+  // Julian day (UT), without refraction: below 0 where it is below the horizon. Throws
+  // EphemerisError when the library fails.
+  virtual double SunAltitude(double julianDayUT, double latitude, double longitude) const = 0;
 };

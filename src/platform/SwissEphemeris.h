@@ -25,6 +25,7 @@ class SwissEphemeris : public Ephemeris {
   QString BodyName(int body) const override;
   std::optional<double> SunHorizonCrossing(double julianDayUT, double latitude, double longitude,
                                            bool setting) const override;
+  double SunAltitude(double julianDayUT, double latitude, double longitude) const override;
 
  private:
   BeyondTheFiles beyond_;

@@ -17,6 +17,7 @@
 #include "platform/Numeric.h"
 #include "platform/OleDate.h"
 #include "platform/RecordingMessageSink.h"
+#include "platform/SwissEphemeris.h"
 #include "support/Births.h"
 #include "support/ChartFixture.h"
 #include "support/EphemerisSunDay.h"
@@ -39,8 +40,9 @@ constexpr Place kNewYork{40, 43, "N", 74, 0, "W", "-5"};
 // Charts on the Swiss Ephemeris at a place and zone time.
 class RealCharts : public ::testing::Test {
  protected:
-  std::unique_ptr<clsPlanets> Cast(const Place& p, int day, int month, int year, int hour, int minutes) {
-    auto chart = std::make_unique<clsPlanets>(settings, messages);
+  std::unique_ptr<clsPlanets> Cast(const Place& p, int day, int month, int year, int hour, int minutes,
+                                   const Ephemeris* ephemeris = nullptr) {
+    auto chart = std::make_unique<clsPlanets>(settings, messages, ephemeris);
     clsPerson& r = chart->Person();
     r.setDay(day);
     r.setMonth(month);
@@ -411,6 +413,37 @@ TEST_F(RealCharts, FromThePolarCirclesToThePolesAndOnTheFirstAndLastDatesEveryDa
       EXPECT_TRUE(std::isfinite(chart->NightDuration()));
       EXPECT_TRUE(std::isfinite(chart->GulikaLong()));
     }
+  }
+}
+
+// The Swiss Ephemeris, counting the sunsets it is asked for.
+class SunsetCounter : public SwissEphemeris {
+ public:
+  std::optional<double> SunHorizonCrossing(double julianDayUT, double latitude, double longitude,
+                                           bool setting) const override {
+    if (setting) ++sunsets;
+    return SwissEphemeris::SunHorizonCrossing(julianDayUT, latitude, longitude, setting);
+  }
+  mutable int sunsets = 0;
+};
+
+TEST_F(RealCharts, TheSunriseAloneIsTheDaysSunriseFoundWithoutItsSunset) {
+  // A search that wants the sunrise alone (the Muhurtha) gets the day's own sunrise. Where
+  // the Sun has not risen within the date, or is below the horizon again at its end, it asks
+  // for no sunset: every date at Delhi and New York, and at Tromso and McMurdo all but the
+  // odd date at the edge of the polar day, when the sunset decides the day.
+  for (const Place& place : {kDelhi, kNewYork, kTromso, kMcMurdo}) {
+    SunsetCounter counter;
+    for (int day = 0; day < 365; day += 4) {
+      const OleDate date = OleDate::FromParts(2026, 1, 1).AddDays(day);
+      SCOPED_TRACE(testing::Message() << place.latDeg << place.ns << " " << date.Day() << "/" << date.Month());
+      auto alone = Cast(place, date.Day(), date.Month(), date.Year(), 9, 30, &counter);
+      auto whole = Cast(place, date.Day(), date.Month(), date.Year(), 9, 30);
+      EXPECT_EQ(alone->SunRiseClockAlone(), Functions::FindSunRise(*whole, 0));
+      // Once the chart knows its day, it answers from it.
+      EXPECT_EQ(whole->SunRiseClockAlone(), Functions::FindSunRise(*whole, 0));
+    }
+    EXPECT_LE(counter.sunsets, place.latDeg < 60 ? 0 : 2) << place.latDeg << place.ns;
   }
 }
 

@@ -35,6 +35,9 @@ class FixedEphemeris : public Ephemeris {
                                            bool setting) const override {
     return real_.SunHorizonCrossing(julianDayUT, latitude, longitude, setting);
   }
+  double SunAltitude(double julianDayUT, double latitude, double longitude) const override {
+    return real_.SunAltitude(julianDayUT, latitude, longitude);
+  }
 
  private:
   SwissEphemeris real_;
