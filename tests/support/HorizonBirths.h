@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 
 #include "support/Births.h"
@@ -17,6 +18,9 @@ struct HorizonBirth {
   const char* name;
   Birth birth;
 };
+
+// Test logs name a birth rather than dump its bytes.
+inline void PrintTo(const HorizonBirth& b, std::ostream* os) { *os << b.name; }
 
 inline const HorizonBirth kHorizonBirths[] = {
     // 66 N in northern Canada, a week before the solstice: the Sun's centre rises at 12:53:49,
