@@ -10,7 +10,12 @@
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <optional>
@@ -18,6 +23,53 @@
 #include <vector>
 
 #include "support/ScopedVariable.h"
+
+// The processes this one has started that have not been reaped yet, read from /proc: the
+// print service's clients still running, or ended and not yet waited for.
+inline int ChildProcesses() {
+  int children = 0;
+  const QByteArray self = QByteArray::number(static_cast<qint64>(getpid()));
+  for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+    if (!stat.open(QIODevice::ReadOnly)) continue;
+    // pid (name) state ppid ...: the name may hold blanks, the part after its ')' does not.
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() > 1 && fields[1] == self) ++children;
+  }
+  return children;
+}
+
+// The threads of this process.
+inline int Threads() {
+  return static_cast<int>(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+// A timer on the window's thread, ticking every 10 ms while it lives: how often it fired, and
+// the longest pause between its ticks, the time since the last one counted in.
+class WindowThreadTicks {
+ public:
+  WindowThreadTicks() {
+    clock_.start();
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      const qint64 now = clock_.elapsed();
+      longest_ = std::max(longest_, now - last_);
+      last_ = now;
+      ++count_;
+    });
+    timer_.start(10);
+  }
+  int Count() const { return count_; }
+  qint64 LongestPause() const { return std::max(longest_, clock_.elapsed() - last_); }
+  qint64 Elapsed() const { return clock_.elapsed(); }
+
+ private:
+  QTimer timer_;
+  QElapsedTimer clock_;
+  qint64 last_ = 0;
+  qint64 longest_ = 0;
+  int count_ = 0;
+};
 
 class SilentPrintService {
  public:
