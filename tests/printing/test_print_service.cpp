@@ -23,7 +23,7 @@
 #include "shell/WindowTestSupport.h"
 #include "shell/frmPrinterSetup.h"
 #include "support/ProgramWindow.h"
-#include "support/SilentPrintService.h"
+#include "support/PrintServiceStandIn.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ void FrontPageOnly(frmPrint& dialog) {
 
 TEST(SilentPrintService, NothingWaitsOnAPrintServiceThatNeverAnswers) {
   SystemPrinters::SetSource({});
-  SilentPrintService service;
+  PrintServiceStandIn service;
   ASSERT_TRUE(service.Listening());
   SystemPrinters::SetPatience(std::chrono::milliseconds(300));
   QTemporaryDir dir;
@@ -116,7 +116,7 @@ TEST(SilentPrintService, AskingEndsWhenTheServiceGoes) {
   SystemPrinters::SetSource({});
   SystemPrinters::SetPatience(std::chrono::milliseconds(100));
   {
-    SilentPrintService service;
+    PrintServiceStandIn service;
     ASSERT_TRUE(service.Listening());
     EXPECT_FALSE(SystemPrinters::AskAndWait(nullptr).has_value());
     EXPECT_GT(SystemPrinters::StillAsking(), 0);
