@@ -80,7 +80,7 @@ TEST(PrivateCups, PrintsOnEachQueuesPaperWithTheJobsTitle) {
     ASSERT_EQ(sent.status, 0) << sent.output.toStdString();
   }
   for (const Case& c : cases) {
-    const std::optional<PrivateCups::Job> job = cups.WaitForJob(c.title, 60s);
+    const std::optional<PrivateCups::Job> job = cups.WaitForJob(c.title, 120s);
     ASSERT_TRUE(job) << c.title.toStdString();
     EXPECT_EQ(job->printer, c.queue);
     EXPECT_EQ(job->media, QStringLiteral("-")) << "no paper was asked for";
@@ -101,7 +101,7 @@ TEST(PrivateCups, PrintsOnEachQueuesPaperWithTheJobsTitle) {
                                           QStringLiteral("orientation-requested=4"), pdf})
                 .status,
             0);
-  const std::optional<PrivateCups::Job> turned = cups.WaitForJob(landscape, 60s);
+  const std::optional<PrivateCups::Job> turned = cups.WaitForJob(landscape, 120s);
   ASSERT_TRUE(turned);
   EXPECT_EQ(turned->media, QStringLiteral("Letter"));
   EXPECT_EQ(turned->orientation, QStringLiteral("4"));

@@ -170,7 +170,7 @@ class PrintServiceStandIn {
       const ssize_t got = recv(link.client, buffer, sizeof(buffer), 0);
       if (got > 0) {
         link.toUpstream.append(buffer, got);
-      } else if (got == 0 || errno != EAGAIN) {
+      } else if (got == 0 || (errno != EAGAIN && errno != EINTR)) {
         link.ended = true;
         return;
       }
@@ -179,7 +179,7 @@ class PrintServiceStandIn {
       const ssize_t got = recv(link.upstream, buffer, sizeof(buffer), 0);
       if (got > 0) {
         link.toClient.append(buffer, got);
-      } else if (got == 0 || errno != EAGAIN) {
+      } else if (got == 0 || (errno != EAGAIN && errno != EINTR)) {
         link.upstreamEnded = true;
       }
     }
@@ -191,7 +191,7 @@ class PrintServiceStandIn {
       const ssize_t sent = send(link.client, link.toClient.constData(), link.toClient.size(), MSG_NOSIGNAL);
       if (sent > 0) {
         link.toClient.remove(0, sent);
-      } else if (sent < 0 && errno != EAGAIN) {
+      } else if (sent < 0 && errno != EAGAIN && errno != EINTR) {
         link.ended = true;
       }
     }
