@@ -28,7 +28,7 @@
 #include "shell/WindowTestSupport.h"
 #include "shell/frmPrinterSetup.h"
 #include "support/ProgramWindow.h"
-#include "support/SilentPrintService.h"
+#include "support/PrintServiceStandIn.h"
 #include "texts/ui/frmTest.h"
 
 namespace {
@@ -52,7 +52,7 @@ constexpr qint64 kSlackMs = 3000;
 
 TEST(SilentPrintService, NothingWaitsOnAPrintServiceThatNeverAnswers) {
   SystemPrinters::SetSource({});
-  SilentPrintService service;
+  PrintServiceStandIn service;
   ASSERT_TRUE(service.Listening());
   const Patience patience{milliseconds{kLimitMs}, milliseconds{kLimitMs}};
   QTemporaryDir dir;
@@ -162,7 +162,7 @@ TEST(SilentPrintService, NothingWaitsOnAPrintServiceThatNeverAnswers) {
 // sent again.
 TEST(SilentPrintService, AJobItNeverTakesIsStoppedAtItsLimit) {
   SystemPrinters::SetSource({});
-  SilentPrintService service;
+  PrintServiceStandIn service;
   ASSERT_TRUE(service.Listening());
   const Patience patience{milliseconds{kLimitMs}, milliseconds{kLimitMs}};
   QTemporaryDir dir;
@@ -187,7 +187,7 @@ TEST(SilentPrintService, AJobItNeverTakesIsStoppedAtItsLimit) {
 // silent service, and no thread is left behind.
 TEST(SilentPrintService, TwentyTriesHoldAtMostOneChildAndNoThread) {
   SystemPrinters::SetSource({});
-  SilentPrintService service;
+  PrintServiceStandIn service;
   ASSERT_TRUE(service.Listening());
   const Patience patience(milliseconds(200), milliseconds(200));
   SystemPrinters& printers = SystemPrinters::Shared();
@@ -221,7 +221,7 @@ TEST(SilentPrintService, TwentyTriesHoldAtMostOneChildAndNoThread) {
 // the wait at once.
 TEST(SilentPrintService, AfterAMomentAWindowWithCancelShows) {
   SystemPrinters::SetSource({});
-  SilentPrintService service;
+  PrintServiceStandIn service;
   ASSERT_TRUE(service.Listening());
   const Patience patience(milliseconds(20000), milliseconds(20000));
   const auto waitingWindow = []() -> QProgressDialog* {
@@ -260,7 +260,7 @@ TEST(SilentPrintService, QuittingWhileARequestIsStuckEndsAtOnceAndCleanly) {
   static const char* kChild = "VANTREL_QUIT_WHILE_ASKING";
   if (qEnvironmentVariableIsSet(kChild)) {
     SystemPrinters::SetSource({});
-    SilentPrintService service;
+    PrintServiceStandIn service;
     ASSERT_TRUE(service.Listening());
     SystemPrinters::SetPatience(milliseconds(60000));
     ProgramWindow program;
