@@ -79,7 +79,7 @@ void ProgramPrintServices::OpenPrintDialog(QWidget* owner, Mode mode, bool modal
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog_ = dialog;
   dialog->setMode(static_cast<int>(mode));
-  if (mode == Mode::Pdf) dialog->cmdPrint->setText(QStringLiteral("Generate"));
+  if (mode == Mode::Pdf) dialog->cmdPrint->setText(frmPrint::kGenerateCaption);
   dialog->Load();
   QObject::connect(dialog, &QDialog::finished, dialog, [dialog, closed = std::move(closed)] {
     if (closed) closed(dialog->PrintSuccess());

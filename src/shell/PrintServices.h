@@ -23,7 +23,7 @@ class PrintServices {
   };
 
   virtual ~PrintServices() = default;
-  // Opens the print dialog in the mode (for PDF with its button captioned "Generate"),
+  // Opens the print dialog in the mode (for PDF with its button captioned "&Generate"),
   // owned by `owner`. Modal: returns when it has closed. Either way `closed`, when given,
   // runs once as the dialog closes, told whether a run finished (PrintSuccess).
   virtual void OpenPrintDialog(QWidget* owner, Mode mode, bool modal, std::function<void(bool finished)> closed) = 0;

@@ -35,11 +35,6 @@ namespace {
 
 using std::chrono::milliseconds;
 
-void FrontPageOnly(frmPrint& dialog) {
-  for (QTreeWidgetItemIterator it(dialog.tvwPrint); *it; ++it) (*it)->setCheckState(0, Qt::Unchecked);
-  dialog.Node(QStringLiteral("FrontPage"))->setCheckState(0, Qt::Checked);
-}
-
 // The limits of these tests, and the program's own again afterwards.
 struct Patience {
   Patience(milliseconds list, milliseconds sending) { SystemPrinters::SetPatience(list, sending); }

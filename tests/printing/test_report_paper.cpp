@@ -172,12 +172,6 @@ TEST(ReportPaper, APrintRunLaysItsPagesOutOnThePrintersPaperAsTheExportDoes) {
   }
 }
 
-// Only the front page, for a quick look at a file's paper.
-void FrontPageOnly(frmPrint& dialog) {
-  for (QTreeWidgetItemIterator it(dialog.tvwPrint); *it; ++it) (*it)->setCheckState(0, Qt::Unchecked);
-  dialog.Node(QStringLiteral("FrontPage"))->setCheckState(0, Qt::Checked);
-}
-
 QSizeF SheetOf(const QString& file) {
   const QList<SheetInk> sheets = InkOfSheets(file, 36);
   return sheets.isEmpty() ? QSizeF() : sheets.first().sheet;
