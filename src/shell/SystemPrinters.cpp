@@ -298,7 +298,9 @@ QString SystemPrinters::Send(QWidget* owner, const Job& job) {
                  "is reachable, then print again.")
           .arg(SendingPatience().count() / 1000.0);
     }
-    return why.isEmpty() ? QStringLiteral("The print was cancelled; nothing more is sent.") : why;
+    return why.isEmpty() ? QStringLiteral("The print was cancelled before the print service had taken the pages; "
+                                          "nothing is sent again.")
+                         : why;
   }
   if (sent->exitCode == 0) return {};
   const QString complaint = Complaint(sent->err);

@@ -6,10 +6,10 @@
 // thread for more than half a second at a time.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -96,7 +96,13 @@ TEST_F(CupsPrint, AWholeReportComesOutAsTheExportedPagesOnThePaperChosen) {
     EXPECT_EQ(job.orientation, QString::fromLatin1(c.turned));
     ASSERT_FALSE(job.pdf.isEmpty());
 
-    const QString exported = dir_.filePath(QStringLiteral("exported-%1.pdf").arg(c.paper));
+    // Kept in the build tree for a person to look at.
+    const QDir pictures(QStringLiteral(VANTREL_PROGRAM_DIR "/../window-pictures"));
+    QDir().mkpath(pictures.path());
+    const QString name = QStringLiteral("%1-%2").arg(c.printer, QString::fromLatin1(c.turned));
+    QFile::remove(pictures.filePath(QStringLiteral("cups-printed-%1.pdf").arg(name)));
+    QFile::copy(job.pdf, pictures.filePath(QStringLiteral("cups-printed-%1.pdf").arg(name)));
+    const QString exported = pictures.filePath(QStringLiteral("cups-exported-%1.pdf").arg(name));
     ASSERT_TRUE(program_->ExportWholeReport(exported, {}, QPageSize(c.paper)));
     program_->messages.shown.clear();
     const QList<SheetInk> printedSheets = InkOfSheets(job.pdf, 20);
