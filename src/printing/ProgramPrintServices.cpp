@@ -235,7 +235,7 @@ PrintServices::TopicPrinted ProgramPrintServices::PrintTopic(QWidget* page) {
                                                 "Horoscope, in the File menu, prints the report's pages.")};
   }
   QWidget* owner = page->window();
-  const auto told = [owner](const QString& trouble) {
+  const auto told = [](const QString& trouble) {
     AppState::Current().Messages().Show(
         {QStringLiteral("Print"), trouble, MessageSink::Icon::Exclamation, MessageSink::Buttons::Ok});
   };

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QHash>
+#include <QLocale>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QTimer>
@@ -292,11 +293,12 @@ QString SystemPrinters::Send(QWidget* owner, const Job& job) {
   const std::optional<Output> sent = Run(wait, QStringLiteral("lp"), LpArguments(job), &why);
   if (!sent) {
     if (why == NoAnswerText()) {
+      const double seconds = SendingPatience().count() / 1000.0;
       return QStringLiteral(
-                 "The print service did not take the pages within %1 seconds, so the job was stopped and nothing "
-                 "was sent again. Please check that it is running (on Linux, CUPS) and that a network print server "
-                 "is reachable, then print again.")
-          .arg(SendingPatience().count() / 1000.0);
+                 "The print service did not take the pages within %1 %2, so the job was stopped and nothing was "
+                 "sent again. Please check that it is running (on Linux, CUPS) and that a network print server is "
+                 "reachable, then print again.")
+          .arg(QLocale::c().toString(seconds), seconds == 1 ? QStringLiteral("second") : QStringLiteral("seconds"));
     }
     return why.isEmpty() ? QStringLiteral("The print was cancelled before the print service had taken the pages; "
                                           "nothing is sent again.")

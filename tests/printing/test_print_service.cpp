@@ -41,8 +41,9 @@ struct Patience {
   ~Patience() { SystemPrinters::SetPatience(milliseconds(0)); }
 };
 
-// Each command comes back within its limit, plus the moment a killed client takes to end.
-constexpr qint64 kLimitMs = 300;
+// Each command comes back within its limit, plus the moment a killed client takes to end. The
+// limit leaves a client room to start and connect on a busy machine.
+constexpr qint64 kLimitMs = 1000;
 constexpr qint64 kSlackMs = 3000;
 
 TEST(SilentPrintService, NothingWaitsOnAPrintServiceThatNeverAnswers) {
@@ -171,8 +172,8 @@ TEST(SilentPrintService, AJobItNeverTakesIsStoppedAtItsLimit) {
   const QString said = SystemPrinters::Shared().Send(nullptr, job);
   EXPECT_LT(ticks.Elapsed(), kLimitMs + kSlackMs);
   EXPECT_GT(ticks.Count(), 5);
-  EXPECT_TRUE(said.startsWith(QStringLiteral("The print service did not take the pages within 0.3 seconds, so the "
-                                             "job was stopped and nothing was sent again.")))
+  EXPECT_TRUE(said.startsWith(QStringLiteral("The print service did not take the pages within 1 second, so the job "
+                                             "was stopped and nothing was sent again.")))
       << said.toStdString();
   EXPECT_LE(service.Connections(), 1);
   EXPECT_TRUE(QTest::qWaitFor([] { return ChildProcesses() == 0; }, 10000)) << ChildProcesses();

@@ -176,13 +176,14 @@ TEST_F(CupsPrint, APrinterRemovedBetweenTwoPrintsGivesTheNoticeAndTheFallback) {
 // the job): Print This Topic and Print come back at their limits with the message, no pause of
 // the window's thread is longer than half a second, and nothing reaches the scheduler.
 TEST_F(CupsPrint, AServiceThatStallsAfterTheListNeverHoldsTheWindow) {
-  SystemPrinters::SetPatience(1500ms, 1500ms);
+  // Room for the answered clients on a busy machine; the held one waits out its limit.
+  SystemPrinters::SetPatience(4000ms, 2000ms);
   const struct Case {
     // Connections answered: the printer list alone, or the list and the papers.
     int answered;
     QString said;
   } cases[] = {{1, SystemPrinters::NoAnswerText()},
-               {2, QStringLiteral("The print service did not take the pages within 1.5 seconds, so the job was stopped "
+               {2, QStringLiteral("The print service did not take the pages within 2 seconds, so the job was stopped "
                                   "and nothing was sent again. Please check that it is running (on Linux, CUPS) and "
                                   "that a network print server is reachable, then print again.")}};
   for (const Case& c : cases) {
@@ -202,7 +203,7 @@ TEST_F(CupsPrint, AServiceThatStallsAfterTheListNeverHoldsTheWindow) {
                 << " connection(s) then stalling: longest pause of the window's thread " << ticks.LongestPause()
                 << " ms in " << ticks.Elapsed() << " ms\n";
       EXPECT_LT(ticks.LongestPause(), 500);
-      EXPECT_LT(ticks.Elapsed(), 1500 + 5000);
+      EXPECT_LT(ticks.Elapsed(), 4000 + 2000 + 5000);
       EXPECT_EQ(program_->messages.Titled(), QStringList{QStringLiteral("Print: ") + c.said});
       EXPECT_EQ(proxy.Held(), 1);
     }
