@@ -128,6 +128,7 @@ class SystemPrinters::Wait {
  private:
   void Announce() {
     window_ = std::make_unique<QProgressDialog>(text_, QStringLiteral("Cancel"), 0, 0, owner_);
+    window_->setObjectName(QStringLiteral("PrintServiceWait"));
     window_->setWindowTitle(QStringLiteral("Printers"));
     window_->setWindowModality(Qt::ApplicationModal);
     window_->setAutoReset(false);
