@@ -64,7 +64,7 @@ function(vantrel_precompile_test_owners)
 
   find_package(Qt6 REQUIRED COMPONENTS Test)
   add_library(vantrel_pch_test_widgets OBJECT ${source})
-  target_link_libraries(vantrel_pch_test_widgets PRIVATE Qt6::Sql Qt6::Widgets Qt6::PrintSupport Qt6::Test
+  target_link_libraries(vantrel_pch_test_widgets PRIVATE Qt6::Sql Qt6::Widgets Qt6::Test
     GTest::gtest vantrel_warnings)
   target_compile_options(vantrel_pch_test_widgets PRIVATE ${VANTREL_TEST_COMPILE_OPTIONS})
   target_precompile_headers(vantrel_pch_test_widgets PRIVATE ${VANTREL_PCH_WIDGETS} ${VANTREL_PCH_TEST} <QTest>)

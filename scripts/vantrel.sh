@@ -19,6 +19,8 @@ packages=(
   libzip-dev xdg-utils fonts-liberation2 xvfb xauth
   libgtest-dev libgmock-dev libbenchmark-dev poppler-utils
   hunspell hunspell-en-us clang locales
+  # The printing tests start a print scheduler of their own with PDF queues.
+  cups cups-client printer-driver-cups-pdf
 )
 
 # The tools and run-time libraries the sanitizer build takes with its compiler, for

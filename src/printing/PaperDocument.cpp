@@ -4,7 +4,6 @@
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 
 #include <algorithm>
 
@@ -86,16 +85,11 @@ void PaperDocument::BreakPage() {
   if (surface_) breakPending_ = true;
 }
 
-bool PaperDocument::Failed() const {
-  const auto* printer = dynamic_cast<const QPrinter*>(device_);
-  return printer != nullptr && printer->printerState() == QPrinter::Error;
-}
-
 bool PaperDocument::End() {
   breakPending_ = false;
   bool ended = true;
   if (painter_) ended = painter_->end();
-  const bool ok = ended && !Failed();
+  const bool ok = ended;
   painterSurface_.reset();
   painter_.reset();
   surface_ = nullptr;

@@ -14,7 +14,7 @@ class QPageLayout;
 class QPagedPaintDevice;
 class QPainter;
 
-// One document of a print or PDF run on a paged device (the shared printer, a PDF writer) or,
+// One document of a print or PDF run on a paged device (a PDF writer) or,
 // for tests, on a surface that is open already. The device opens at the first drawing. A page
 // break asked for is made only when something is drawn after it, so the break that follows a
 // run's last page leaves no empty sheet, and a break before anything was drawn is none.
@@ -58,8 +58,6 @@ class PaperDocument {
   bool BreakPending() const { return breakPending_; }
   // True once the document has been opened.
   bool Open() const { return surface_ != nullptr; }
-  // True when the device reports that it has failed (a printer in its error state).
-  bool Failed() const;
   // The pages begun so far: the first drawing opens page 1, each break made one more.
   int Pages() const { return pages_; }
   // Ends the document; true when it was written out without a failure. A document that was

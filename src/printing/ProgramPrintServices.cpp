@@ -4,9 +4,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QPrinter>
+#include <QFileInfo>
+#include <QPdfWriter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include "engine/planets.h"
 #include "pages/common/ReportPage.h"
@@ -15,6 +17,7 @@
 #include "printing/ReportWriters.h"
 #include "printing/clsPDFExporter.h"
 #include "printing/frmEmail.h"
+#include "shell/PdfWriterSettings.h"
 #include "shell/ReportPaper.h"
 #include "shell/ReturnToEntry.h"
 #include "shell/SystemPrinters.h"
@@ -47,32 +50,6 @@ class BusyWindow : public RunProgress {
   std::unique_ptr<frmStatus> window_;
 };
 
-// The print job's title, as the print queue shows it: what is printed and for whom.
-QString JobTitle(const QString& what) {
-  const AppState& state = AppState::Current();
-  const auto name = [](const std::shared_ptr<clsPlanets>& chart) {
-    return chart ? chart->Person().Name().trimmed() : QString();
-  };
-  QString whom = name(state.CurrentChart);
-  if (state.ReportMode == 2) {
-    const QString boy = name(state.BoyChart);
-    const QString girl = name(state.GirlChart);
-    whom = boy.isEmpty() || girl.isEmpty() ? boy + girl : boy + QStringLiteral(" and ") + girl;
-  }
-  return whom.isEmpty() ? what : QStringLiteral("%1 of %2").arg(what, whom);
-}
-
-QString ReportTitle(int reportMode) {
-  switch (reportMode) {
-    case 2:
-      return QStringLiteral("Marriage Match");
-    case 4:
-      return QStringLiteral("Varshaphala");
-    default:
-      return QStringLiteral("Horoscope");
-  }
-}
-
 QString NoPrinterText() {
   return QStringLiteral(
       "No printer is set up on this computer, so the report cannot be printed. Export PDF, in the File menu, makes "
@@ -85,10 +62,9 @@ ProgramPrintServices::ProgramPrintServices() = default;
 
 ProgramPrintServices::~ProgramPrintServices() = default;
 
-QPrinter& ProgramPrintServices::Printer() {
-  if (given_) return *given_;
-  if (!own_) own_ = std::make_unique<QPrinter>();
-  return *own_;
+void ProgramPrintServices::SetPrintFile(const QString& file, const QPageSize& paper) {
+  printFile_ = file;
+  printFilePaper_ = paper;
 }
 
 void ProgramPrintServices::OpenPrintDialog(QWidget* owner, Mode mode, bool modal,
@@ -103,7 +79,7 @@ void ProgramPrintServices::OpenPrintDialog(QWidget* owner, Mode mode, bool modal
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog_ = dialog;
   dialog->setMode(static_cast<int>(mode));
-  if (mode == Mode::Pdf) dialog->cmdPrint->setText(QStringLiteral("Generate"));
+  if (mode == Mode::Pdf) dialog->cmdPrint->setText(frmPrint::kGenerateCaption);
   dialog->Load();
   QObject::connect(dialog, &QDialog::finished, dialog, [dialog, closed = std::move(closed)] {
     if (closed) closed(dialog->PrintSuccess());
@@ -118,15 +94,17 @@ void ProgramPrintServices::OpenPrintDialog(QWidget* owner, Mode mode, bool modal
 std::optional<bool> ProgramPrintServices::RunReport(int reportMode, frmPrint& dialog) {
   AppState& state = AppState::Current();
   if (!state.Navigation) return std::nullopt;
-  // A PDF run needs no printer, and makes none.
+  // A PDF run needs no printer, and asks for none.
   std::unique_ptr<ReportWriters> made;
   if (dialog.Mode() == 3) {
     made = std::make_unique<ReportWriters>(&dialog);
   } else {
-    QPrinter* printer = Current();
-    if (!printer) return std::nullopt;
-    printer->setDocName(JobTitle(ReportTitle(reportMode)));
-    made = std::make_unique<ReportWriters>(*printer, &dialog);
+    if (!aim_) return std::nullopt;
+    auto paper = std::make_unique<clsPDFExporter>();
+    paper->setFilename(SpoolFile());
+    paper->setPaper(aim_->paper);
+    paper->setOrientation(aim_->orientation);
+    made = std::make_unique<ReportWriters>(std::move(paper), &dialog);
   }
   ReportWriters& writers = *made;
   BusyWindow busy;
@@ -146,37 +124,70 @@ std::optional<bool> ProgramPrintServices::RunReport(int reportMode, frmPrint& di
     default:
       return std::nullopt;
   }
-  printedPages_ = writers.PrintedPages();
-  return finished;
+  if (dialog.Mode() == 3) return finished;
+  // The pages go only when every one of them was laid out, and once.
+  const int pages = writers.PrintedPages();
+  made.reset();
+  if (!finished || !*finished) {
+    spool_.reset();
+    return finished;
+  }
+  const QString trouble = Deliver(&dialog, clsPDFExporter::ReportTitle(), pages);
+  if (trouble.isEmpty()) return true;
+  AppState::Current().Messages().Show(
+      {QStringLiteral("Print"), trouble, MessageSink::Icon::Exclamation, MessageSink::Buttons::Ok});
+  return false;
 }
 
-frmPrint::Printed ProgramPrintServices::LastPrint() const {
-  const QPrinter* printer = Current();
-  if (!printer) return {};
-  // Where the system offers no printing, the printer writes a PDF file of the name it was given.
-  if (printer->outputFormat() == QPrinter::PdfFormat) return {printer->outputFileName(), true, printedPages_};
-  return {printer->printerName(), false, printedPages_};
+QString ProgramPrintServices::SpoolFile() {
+  spool_ = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("vantrel-print-XXXXXX")));
+  return spool_->filePath(QStringLiteral("pages.pdf"));
+}
+
+QString ProgramPrintServices::Deliver(QWidget* owner, const QString& title, int pages) {
+  const std::unique_ptr<QTemporaryDir> spool = std::move(spool_);
+  if (!spool || !aim_) return NoPrinterText();
+  const QString file = spool->filePath(QStringLiteral("pages.pdf"));
+  if (!printFile_.isEmpty()) {
+    // Kept in the print file instead: nothing goes to any print service.
+    QFile::remove(printFile_);
+    if (!QFile::copy(file, printFile_)) {
+      return QStringLiteral("The pages could not be written into the file '%1'.")
+          .arg(QDir::toNativeSeparators(printFile_));
+    }
+    lastPrint_ = {printFile_, true, pages};
+    return {};
+  }
+  SystemPrinters::Job job;
+  job.printer = aim_->printer;
+  job.title = title;
+  job.paper = aim_->paper;
+  job.orientation = aim_->orientation;
+  job.file = file;
+  const QString trouble = SystemPrinters::Shared().Send(owner, job);
+  if (trouble.isEmpty()) lastPrint_ = {aim_->printer, false, pages};
+  return trouble;
 }
 
 QString ProgramPrintServices::PrinterTrouble(QWidget* owner) {
-  // A printer writing into a file named for it needs no print service.
-  if (const QPrinter* printer = Current();
-      printer && printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty()) {
+  aim_.reset();
+  SettingsStore& settings = AppState::Current().Settings();
+  const QPageLayout::Orientation orientation = ReportPaper::Orientation(settings);
+  // A print into a file needs no print service.
+  if (!printFile_.isEmpty()) {
+    aim_ = Aim{QString(), printFilePaper_.isValid() ? printFilePaper_ : ReportPaper::Current(settings), orientation};
     return {};
   }
-  const SystemPrinters::Answer printers = SystemPrinters::AskAndWait(owner);
-  if (!printers) return SystemPrinters::NoAnswerText();
-  SettingsStore& settings = AppState::Current().Settings();
-  const std::optional<SystemPrinters::Target> target =
-      SystemPrinters::Aim(ReportPaper::Printer(settings), ReportPaper::Chosen(settings), *printers);
+  const QString kept = ReportPaper::Printer(settings);
+  QString why;
+  const SystemPrinters::Answer printers = SystemPrinters::Shared().AskAndWait(owner, kept, &why);
+  if (!printers) return why.isEmpty() ? QStringLiteral("The print was cancelled; nothing was sent.") : why;
+  const QPageSize chosen = ReportPaper::Chosen(settings);
+  const std::optional<SystemPrinters::Target> target = SystemPrinters::Aim(kept, chosen, *printers);
   if (!target) return NoPrinterText();
-  // The service has answered: only now is the printer made, or moved to another.
-  QPrinter& printer = Printer();
-  printer.setPrinterName(target->printer.name);
-  if (target->paper.isValid()) printer.setPageSize(target->paper);
-  printer.setPageOrientation(ReportPaper::Orientation(settings));
-  // A name the printing layer does not know leaves a printer that can only write a named file.
-  if (printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty()) return NoPrinterText();
+  // A printer that does not say its paper prints on the paper of the user's country.
+  const QPageSize paper = target->paper.isValid() ? target->paper : ReportPaper::Current(settings);
+  aim_ = Aim{target->printer.name, paper, orientation};
   // Told once, and again only should something else happen later.
   if (ReportPaper::FirstTelling(settings, target->notice) && !target->notice.isEmpty()) {
     AppState::Current().Messages().Show(
@@ -185,12 +196,21 @@ QString ProgramPrintServices::PrinterTrouble(QWidget* owner) {
   return {};
 }
 
-QPrinter* ProgramPrintServices::ReadyPrinter(QWidget* owner) {
-  const QString trouble = PrinterTrouble(owner);
-  if (trouble.isEmpty()) return Current();
-  AppState::Current().Messages().Show({QStringLiteral("Print"), trouble, MessageSink::Icon::Exclamation,
-                                       MessageSink::Buttons::Ok});
-  return nullptr;
+QString ProgramPrintServices::PrintPages(QWidget* owner, const QString& title, const PageDrawing& draw) {
+  if (const QString trouble = PrinterTrouble(owner); !trouble.isEmpty()) return trouble;
+  const QString file = SpoolFile();
+  int pages = 0;
+  {
+    QPdfWriter writer(file);
+    PdfWriterSettings().Apply(writer, aim_->paper, aim_->orientation);
+    writer.setTitle(title);
+    if (!draw(writer)) {
+      spool_.reset();
+      return QStringLiteral("The pages could not be laid out, so nothing was sent.");
+    }
+    pages = 1;
+  }
+  return Deliver(owner, title, pages);
 }
 
 void ProgramPrintServices::SetPdfFileName(const QString& path) { ReportWriters::Exporter().setFilename(path); }
@@ -214,22 +234,41 @@ PrintServices::TopicPrinted ProgramPrintServices::PrintTopic(QWidget* page) {
     return {TopicPrint::NotSent, QStringLiteral("This page is a view for the screen and is not printed; Print "
                                                 "Horoscope, in the File menu, prints the report's pages.")};
   }
-  QPrinter* printer = ReadyPrinter(page->window());
-  if (!printer) return {TopicPrint::NotSent, {}};
+  QWidget* owner = page->window();
+  const auto told = [](const QString& trouble) {
+    AppState::Current().Messages().Show(
+        {QStringLiteral("Print"), trouble, MessageSink::Icon::Exclamation, MessageSink::Buttons::Ok});
+  };
+  if (const QString trouble = PrinterTrouble(owner); !trouble.isEmpty()) {
+    told(trouble);
+    return {TopicPrint::NotSent, {}};
+  }
   const QString topic = page->windowTitle().isEmpty() ? QStringLiteral("The page") : page->windowTitle();
-  printer->setDocName(JobTitle(topic));
   AppState& state = AppState::Current();
   state.PrintAborted = 0;
-  state.CurrentPageNo = 1;
   // Laid out as the export lays the page out, a text page's text flowed under its headers.
-  clsPDFExporter paper(*printer);
-  bool printed = paper.StartExport() && paper.TryPrintForm(*form);
+  clsPDFExporter paper;
+  paper.setFilename(SpoolFile());
+  paper.setPaper(aim_->paper);
+  paper.setOrientation(aim_->orientation);
+  const QString title = clsPDFExporter::TitleOf(topic);
+  paper.setTitle(title);
+  bool printed = paper.StartExport();
+  state.CurrentPageNo = 1;
+  printed = printed && paper.TryPrintForm(*form);
   printed = paper.FinishFile() && printed;
-  if (!printed) return {TopicPrint::PrinterFailed, {}};
+  if (!printed) {
+    spool_.reset();
+    return {TopicPrint::PrinterFailed, {}};
+  }
   const int sheets = paper.PageCount();
+  if (const QString trouble = Deliver(owner, title, sheets); !trouble.isEmpty()) {
+    told(trouble);
+    return {TopicPrint::NotSent, {}};
+  }
   const QString pages = sheets == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(sheets);
-  const QString where = printer->outputFormat() == QPrinter::PdfFormat
-                            ? QStringLiteral("into the file '%1'").arg(QDir::toNativeSeparators(printer->outputFileName()))
-                            : QStringLiteral("to the printer '%1'").arg(printer->printerName());
+  const QString where = lastPrint_.file
+                            ? QStringLiteral("into the file '%1'").arg(QDir::toNativeSeparators(lastPrint_.printer))
+                            : QStringLiteral("to the printer '%1'").arg(lastPrint_.printer);
   return {TopicPrint::Done, QStringLiteral("'%1' went %2: %3.").arg(topic, where, pages)};
 }

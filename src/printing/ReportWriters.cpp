@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/ReportWriters.h"
 
-#include <QPrinter>
 #include <QTextEdit>
 #include <stdexcept>
 
@@ -9,9 +8,13 @@
 #include "shell/frmMessage.h"
 #include "state/AppState.h"
 
-ReportWriters::ReportWriters(QPrinter& printer, QWidget* owner)
-    : paper_(std::make_unique<clsPDFExporter>(printer)), owner_(owner) {
-  paper_->StartExport();
+ReportWriters::ReportWriters(std::unique_ptr<clsPDFExporter> paper, QWidget* owner)
+    : paper_(std::move(paper)), owner_(owner) {
+  AppState& state = AppState::Current();
+  const int page = state.CurrentPageNo;
+  // A document that cannot be started fails at its first page, and says so there.
+  if (!paper_->StartExport()) paper_.reset();
+  state.CurrentPageNo = page;
 }
 
 ReportWriters::ReportWriters(QWidget* owner) : owner_(owner) {}
@@ -32,7 +35,6 @@ void ReportWriters::PrintRichText(QTextEdit&, ReportPage& form) {
   // The whole page goes as the export writes it, its text flowed under the page headers.
   if (!paper_) throw std::runtime_error("There is no printer in this run.");
   paper_->PrintForm(form);
-  if (paper_->Failed()) throw std::runtime_error("The printer did not start the page.");
   // The next topic starts on a sheet of its own.
   paper_->NewTopic();
 }
@@ -41,7 +43,7 @@ void ReportWriters::NewPdfTopic() { Exporter().NewTopic(); }
 
 void ReportWriters::PrintPdfForm(ReportPage& form) { Exporter().PrintForm(form); }
 
-bool ReportWriters::EndPrinterDocument() { return !paper_ || paper_->FinishFile(); }
+bool ReportWriters::EndPrinterDocument() { return paper_ && paper_->FinishFile(); }
 
 clsPDFExporter& ReportWriters::Exporter() {
   std::shared_ptr<clsPDFExporter>& exporter = AppState::Current().PDFExporter;

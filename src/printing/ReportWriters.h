@@ -6,16 +6,16 @@
 #include "printing/clsPDFExporter.h"
 #include "texts/ui/TopicOutput.h"
 
-class QPrinter;
 class QWidget;
 
-// The writers of one print or PDF run: the pages of a print run laid out on the printer's
-// own page as the PDF export lays them out in its file, and the process-wide PDF exporter,
-// made at its first use.
+// The writers of one print or PDF run: the pages of a print run laid out by an exporter of
+// their own, into the file that goes to the printer, as the PDF export lays them out in its
+// file; and the process-wide PDF exporter, made at its first use.
 class ReportWriters : public TopicWriters {
  public:
-  // `owner` is the window a printer failure shows over.
-  ReportWriters(QPrinter& printer, QWidget* owner);
+  // The writers of a print run into `paper`'s file, started here; CurrentPageNo stays the
+  // run's. `owner` is the window a failure shows over.
+  ReportWriters(std::unique_ptr<clsPDFExporter> paper, QWidget* owner);
   // The writers of a PDF run, which has no printer side: a page sent to the printer fails.
   explicit ReportWriters(QWidget* owner);
 
@@ -29,9 +29,9 @@ class ReportWriters : public TopicWriters {
   void NewPdfTopic() override;
   void PrintPdfForm(ReportPage& form) override;
 
-  // Ends the printer's document; true when it was written out without a failure.
+  // Ends the print run's document; true when it was written out whole.
   bool EndPrinterDocument();
-  // The sheets the printer's document has begun so far.
+  // The sheets the print run's document has begun so far.
   int PrintedPages() const { return paper_ ? paper_->PageCount() : 0; }
   // The run's PDF exporter (AppState::PDFExporter), made when there is none.
   static clsPDFExporter& Exporter();

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/clsPDFExporter.h"
 
-#include <QBuffer>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPdfWriter>
@@ -43,7 +42,7 @@ QString Author() {
 
 // Qt's writer sets only the title and the creator of the document information; author,
 // subject and keywords go into its XMP packet.
-QByteArray DocumentMetadata() {
+QByteArray DocumentMetadata(const QString& title) {
   const auto escaped = [](const QString& text) { return text.toHtmlEscaped(); };
   const QString xmp =
       QStringLiteral("<?xpacket begin=\"\uFEFF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
@@ -51,7 +50,7 @@ QByteArray DocumentMetadata() {
                      "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
                      "<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\" "
                      "xmlns:pdf=\"http://ns.adobe.com/pdf/1.3/\" xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\">\n"
-                     "<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">%1</rdf:li></rdf:Alt></dc:title>\n"
+                     "<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">%5</rdf:li></rdf:Alt></dc:title>\n"
                      "<dc:creator><rdf:Seq><rdf:li>%2</rdf:li></rdf:Seq></dc:creator>\n"
                      "<dc:description><rdf:Alt><rdf:li xml:lang=\"x-default\">%3</rdf:li></rdf:Alt></dc:description>\n"
                      "<pdf:Keywords>%4</pdf:Keywords>\n"
@@ -60,7 +59,7 @@ QByteArray DocumentMetadata() {
                      "</rdf:RDF>\n"
                      "</x:xmpmeta>\n"
                      "<?xpacket end=\"w\"?>")
-          .arg(escaped(kTitle), escaped(Author()), escaped(kSubject), escaped(kKeywords.join(u';')));
+          .arg(escaped(kTitle), escaped(Author()), escaped(kSubject), escaped(kKeywords.join(u';')), escaped(title));
   return xmp.toUtf8();
 }
 
@@ -90,9 +89,30 @@ class PdfRules : public ForwardingPageSurface {
 
 clsPDFExporter::clsPDFExporter() = default;
 
-clsPDFExporter::clsPDFExporter(PageSurface& surface) : given_(&surface) {}
+QString clsPDFExporter::TitleOf(const QString& what) {
+  const AppState& state = AppState::Current();
+  const auto name = [](const std::shared_ptr<clsPlanets>& chart) { return PersonName(chart).trimmed(); };
+  QString whom = name(state.CurrentChart);
+  if (state.ReportMode == 2) {
+    const QString boy = name(state.BoyChart);
+    const QString girl = name(state.GirlChart);
+    whom = boy.isEmpty() || girl.isEmpty() ? boy + girl : boy + QStringLiteral(" and ") + girl;
+  }
+  return whom.isEmpty() ? what : QStringLiteral("%1 of %2").arg(what, whom);
+}
 
-clsPDFExporter::clsPDFExporter(QPagedPaintDevice& device) : device_(&device) {}
+QString clsPDFExporter::ReportTitle() {
+  switch (AppState::Current().ReportMode) {
+    case 2:
+      return TitleOf(QStringLiteral("Marriage Match"));
+    case 4:
+      return TitleOf(QStringLiteral("Varshaphala"));
+    default:
+      return TitleOf(QStringLiteral("Horoscope"));
+  }
+}
+
+clsPDFExporter::clsPDFExporter(PageSurface& surface) : given_(&surface) {}
 
 clsPDFExporter::~clsPDFExporter() {
   // The painter on the writer ends before the writer goes, and the writer before its file.
@@ -104,11 +124,6 @@ bool clsPDFExporter::StartExport() {
   Abandon();
   error_.clear();
   pages_ = 0;
-  if (device_) {
-    // A printer feeds no sheet for a run that draws nothing.
-    document_ = std::make_unique<PaperDocument>(*device_, Kundali::Target::Pdf);
-    return true;
-  }
   if (given_) {
     document_ = std::make_unique<PaperDocument>(*given_);
   } else {
@@ -122,10 +137,12 @@ bool clsPDFExporter::StartExport() {
       return false;
     }
     auto writer = std::make_unique<QPdfWriter>(file.get());
-    PdfWriterSettings().Apply(*writer, paper_ ? *paper_ : ReportPaper::Current(AppState::Current().Settings()));
-    writer->setTitle(kTitle);
+    PdfWriterSettings().Apply(*writer, paper_ ? *paper_ : ReportPaper::Current(AppState::Current().Settings()),
+                              orientation_);
+    const QString title = title_.isEmpty() ? ReportTitle() : title_;
+    writer->setTitle(title);
     writer->setCreator(kTitle);
-    writer->setDocumentXmpMetadata(DocumentMetadata());
+    writer->setDocumentXmpMetadata(DocumentMetadata(title));
     auto document = std::make_unique<PaperDocument>(*writer, Kundali::Target::Pdf);
     if (!document->Page()) {
       error_ = QStringLiteral("The PDF writer could not begin the first page.");
@@ -146,8 +163,7 @@ bool clsPDFExporter::FinishFile() {
   const bool ended = document_->End();
   document_.reset();
   writer_.reset();
-  if (device_ && !ended) error_ = QStringLiteral("The printer failed.");
-  if (given_ || device_) return ended;
+  if (given_) return ended;
   // Only a whole document takes the chosen name; the unfinished one goes with its file.
   const std::unique_ptr<QSaveFile> file = std::move(file_);
   if (!ended) {
@@ -167,8 +183,6 @@ void clsPDFExporter::Abandon() {
 }
 
 int clsPDFExporter::PageCount() const { return document_ ? document_->Pages() : pages_; }
-
-bool clsPDFExporter::Failed() const { return document_ && document_->Failed(); }
 
 void clsPDFExporter::NewTopic() {
   if (!document_) throw std::runtime_error("The PDF file has not been started.");
@@ -195,7 +209,7 @@ bool clsPDFExporter::TryPrintForm(const ReportPage& Formy) {
   } catch (const std::exception&) {
     return false;
   }
-  return !Failed();
+  return true;
 }
 
 void clsPDFExporter::PrintForm(const ReportPage& Formy) {
@@ -239,17 +253,7 @@ void clsPDFExporter::PrintRichText(const QTextDocument& text) {
 }
 
 double clsPDFExporter::Width(const QString& text, const QFont& font) {
-  if (!device_) return Page().TextWidth(text, font) / kTwipsPerUnit;
-  // A printer's lines break where the file's do: the text is measured as a PDF file of this
-  // program measures it, whatever the printer's own resolution.
-  struct FileMeasure {
-    QBuffer sink;
-    QPdfWriter writer{&sink};
-    FileMeasure() { writer.setResolution(PdfWriterSettings::kResolution); }
-  };
-  static FileMeasure file;
-  const double dots = QFontMetricsF(Kundali::PdfFont(font), &file.writer).horizontalAdvance(text);
-  return dots * 1440.0 / PdfWriterSettings::kResolution / kTwipsPerUnit;
+  return Page().TextWidth(text, font) / kTwipsPerUnit;
 }
 
 double clsPDFExporter::LineHeight(const QFont& font) {

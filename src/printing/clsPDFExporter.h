@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QList>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QString>
 #include <QStringList>
@@ -12,7 +13,6 @@
 
 class PageSurface;
 class PaperDocument;
-class QPagedPaintDevice;
 class QPdfWriter;
 class QSaveFile;
 class QTextDocument;
@@ -29,8 +29,8 @@ class ReportPage;
 // The pages go to a file beside the chosen one, which takes its name only once the document
 // is complete: a run that fails or is killed part-way leaves no broken file and keeps an older
 // file of that name as it was.
-// A print run lays its pages out through the same steps on the printer's own page, so that a
-// printed page and an exported one of the same paper match.
+// A print is such a file too, on the printer's paper and in the orientation chosen, handed to
+// the print service: a printed page and an exported one of the same paper are the same page.
 class clsPDFExporter {
  public:
   // Units of the text flow: tenths of a millimetre.
@@ -47,9 +47,6 @@ class clsPDFExporter {
   clsPDFExporter();
   // Writes onto the surface instead of a file.
   explicit clsPDFExporter(PageSurface& surface);
-  // Lays the pages out on the device (a printer) instead of a file, on its paper and within
-  // its printable area. The device opens at the first drawing.
-  explicit clsPDFExporter(QPagedPaintDevice& device);
   ~clsPDFExporter();
   clsPDFExporter(const clsPDFExporter&) = delete;
   clsPDFExporter& operator=(const clsPDFExporter&) = delete;
@@ -59,11 +56,20 @@ class clsPDFExporter {
   // The paper of the files started from now on; without one, the report's paper of the
   // user at the start of each file.
   void setPaper(const std::optional<QPageSize>& paper) { paper_ = paper; }
+  // The orientation of the sheets of the files started from now on; portrait until told.
+  void setOrientation(QPageLayout::Orientation orientation) { orientation_ = orientation; }
+  // The document's title in the files started from now on; without one, the report's (see
+  // ReportTitle) at the start of each file.
+  void setTitle(const QString& title) { title_ = title; }
+
+  // What is printed and for whom, as a document or a print job is titled: "Horoscope of Asha",
+  // "Marriage Match of Ravi and Uma"; `what` alone when the report has no person.
+  static QString TitleOf(const QString& what);
+  // The title of the report of the current mode: "Horoscope of ...", "Varshaphala of ...".
+  static QString ReportTitle();
 
   // Opens the document with its first page, sets CurrentPageNo to 0 and answers true; false
-  // when the file cannot be started (the counter is then left as it was). On a device the
-  // document is only made ready: the device opens at the first drawing and the counter is
-  // the run's.
+  // when the file cannot be started (the counter is then left as it was).
   bool StartExport();
   // Writes the file out, puts it in place under its name and closes it; true when it was
   // written without a failure.
@@ -74,8 +80,6 @@ class clsPDFExporter {
   QString ErrorString() const { return error_; }
   // The pages of the document begun last, finished or not.
   int PageCount() const;
-  // True when the device reports that it has failed (a printer in its error state).
-  bool Failed() const;
   // Later drawing goes on a new page.
   void NewTopic();
   // Writes the page's visible controls onto the current PDF page.
@@ -117,11 +121,12 @@ class clsPDFExporter {
 
   QString filename_;
   PageSurface* given_ = nullptr;
-  QPagedPaintDevice* device_ = nullptr;
   std::unique_ptr<QSaveFile> file_;
   std::unique_ptr<QPdfWriter> writer_;
   std::unique_ptr<PaperDocument> document_;
   std::optional<QPageSize> paper_;
+  QPageLayout::Orientation orientation_ = QPageLayout::Portrait;
+  QString title_;
   // The text flow: where the next line goes (units).
   double textPosition_ = kFirstLine;
   QString error_;

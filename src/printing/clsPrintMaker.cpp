@@ -46,10 +46,10 @@ bool clsPrintMaker::PrintForm(const ReportPage& Formy) {
     Formy.Walk(measured, QPointF(0, kPaperTop));
     printer_.FitPage(extent.Box());
     PageSurface* page = printer_.Page();
-    if (page && !printer_.Failed()) {
+    if (page) {
       PaperRules paper(*page);
       Formy.Walk(paper, QPointF(0, kPaperTop));
-      drawn = !printer_.Failed();
+      drawn = true;
     }
   } catch (const std::exception&) {
     drawn = false;

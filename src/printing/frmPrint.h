@@ -50,6 +50,9 @@ class frmPrint : public QDialog {
 
   explicit frmPrint(Hooks hooks, QWidget* parent = nullptr);
 
+  // The caption of the run's button when the dialog is opened by Export PDF.
+  static inline const QString kGenerateCaption = QStringLiteral("&Generate");
+
   // 1 printer, 3 PDF file; writing it sets the captions.
   int Mode() const { return mode_; }
   void setMode(int mode);

@@ -8,9 +8,9 @@
 #include <QPageSize>
 #include <QPdfWriter>
 
-void PdfWriterSettings::Apply(QPdfWriter& writer, const QPageSize& paper) const {
+void PdfWriterSettings::Apply(QPdfWriter& writer, const QPageSize& paper, QPageLayout::Orientation orientation) const {
   writer.setResolution(kResolution);
-  writer.setPageLayout(QPageLayout(paper, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+  writer.setPageLayout(QPageLayout(paper, orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
   writer.setCreator(QStringLiteral("Vantrel"));
 }
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <functional>
 
-class QPrinter;
+class QPagedPaintDevice;
 class QWidget;
 
 // What the main window uses of printing, PDF export and e-mail: the print dialog `frmPrint`,
@@ -23,7 +23,7 @@ class PrintServices {
   };
 
   virtual ~PrintServices() = default;
-  // Opens the print dialog in the mode (for PDF with its button captioned "Generate"),
+  // Opens the print dialog in the mode (for PDF with its button captioned "&Generate"),
   // owned by `owner`. Modal: returns when it has closed. Either way `closed`, when given,
   // runs once as the dialog closes, told whether a run finished (PrintSuccess).
   virtual void OpenPrintDialog(QWidget* owner, Mode mode, bool modal, std::function<void(bool finished)> closed) = 0;
@@ -34,9 +34,11 @@ class PrintServices {
   virtual void ShowEmailForm(QWidget* owner, int emailKind, const QString& file) = 0;
   // Prints the shown topic page on the printer of the user's prints.
   virtual TopicPrinted PrintTopic(QWidget* page) = 0;
-  // The printer of the user's prints, ready to draw on once the print service has answered;
-  // null when it cannot print now, the user told why over `owner`.
-  virtual QPrinter* ReadyPrinter(QWidget* owner) = 0;
+  // Draws a document of pages with `draw` on the paper of the user's prints and sends it to the
+  // printer of the user's prints, titled `title`; what stopped it, in words for the user, or
+  // empty when the pages went. `draw` answers false when it could not draw.
+  using PageDrawing = std::function<bool(QPagedPaintDevice& pages)>;
+  virtual QString PrintPages(QWidget* owner, const QString& title, const PageDrawing& draw) = 0;
 };
 
 // Stands in until printing and export are built: every command reaches it and nothing
@@ -47,5 +49,5 @@ class InactivePrintServices : public PrintServices {
   void SetPdfFileName(const QString&) override {}
   void ShowEmailForm(QWidget*, int, const QString&) override {}
   TopicPrinted PrintTopic(QWidget*) override { return {}; }
-  QPrinter* ReadyPrinter(QWidget*) override { return nullptr; }
+  QString PrintPages(QWidget*, const QString&, const PageDrawing&) override { return {}; }
 };

@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QList>
+#include <QObject>
+#include <QPageLayout>
 #include <QPageSize>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <chrono>
 #include <functional>
 #include <optional>
 
-class QObject;
-class QPrinter;
+class QProcess;
 class QWidget;
 
 // One printer the machine offers: its name, whether it is the default, its own paper and the
@@ -21,37 +25,71 @@ struct PrinterOffer {
   QList<QPageSize> papers;
 };
 
-// The printers of the machine, asked of the print service afresh at every call and never kept,
-// so that a printer added, or a default changed, while the program runs is offered at the
-// next printer setup or print. The windows ask off their own thread (Ask, AskAndWait): a print
-// service that takes the connection and never answers holds a worker, never a window.
-class SystemPrinters {
+// The print service of the machine (CUPS), asked through its own command-line clients (lpstat,
+// lpoptions, lp) run as child processes, so that no call of the program itself can hang on it.
+// Each request waits with the window's event loop turning, quietly for a moment and then under
+// a small window with Cancel, and ends at its limit with the child killed. One child runs at a
+// time: while one that was given up has not yet ended, nothing more is asked and the user is
+// told that the service still does not answer. The printers are asked afresh at every request,
+// so a printer added, or a default changed, while the program runs is offered at the next one.
+class SystemPrinters : public QObject {
+  Q_OBJECT
+
  public:
   using Source = std::function<QList<PrinterOffer>()>;
-  // The printers, or nothing when the print service did not answer in time.
+  // The printers, or nothing when the print service did not answer.
   using Answer = std::optional<QList<PrinterOffer>>;
 
-  // How long a window waits for the print service before it says that it does not answer.
+  // How long a window waits for the printer list before it says that the service does not answer.
   static constexpr std::chrono::milliseconds kPatience{5000};
-  // What the user is told then.
-  static QString NoAnswerText();
+  // How long a job may take to reach the print service before it is given up.
+  static constexpr std::chrono::milliseconds kSendingPatience{30000};
+  // How long a wait goes unannounced: a print service that answers at all mostly does so by then.
+  static constexpr std::chrono::milliseconds kQuietWait{500};
 
-  // The printers now, the default among them marked. Asks on the calling thread and waits as
-  // long as the print service takes: for workers and tools, never for a window.
-  static QList<PrinterOffer> List();
-  // Asks for the printers on a thread of its own and calls `answered` on the window's thread
-  // with them, or with nothing once `patience` has passed without an answer; never when
-  // `context` has gone first. A late answer is dropped.
-  static void Ask(QObject* context, std::function<void(const Answer&)> answered);
-  // Ask, the windows kept painted meanwhile; past a moment a small window over `owner` says
-  // that the print service is being asked.
-  static Answer AskAndWait(QWidget* owner);
-  // Another patience (tests); zero gives back kPatience.
-  static void SetPatience(std::chrono::milliseconds patience);
-  // The workers still waiting for the print service, answered in time or not.
-  static int StillAsking();
+  // What the user is told when the service does not answer, and when an earlier request it did
+  // not answer has not yet ended.
+  static QString NoAnswerText();
+  static QString StillAskingText();
+
+  // The service of this run of the program, owned by the application object.
+  static SystemPrinters& Shared();
+
+  // The printers now, the default marked, and the papers of each; with `papersOf` set, only
+  // of the printer Choose picks for that kept name (the one a print goes to). Nothing when the service did not answer in
+  // time, was still busy or the user cancelled; `why` then says so (empty after a cancel).
+  Answer AskAndWait(QWidget* owner, const std::optional<QString>& papersOf = std::nullopt, QString* why = nullptr);
+
+  // A print job: a PDF file of the pages, laid out on the paper and in the orientation given.
+  struct Job {
+    QString printer;
+    QString title;
+    QPageSize paper;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    int copies = 1;
+    QString file;
+  };
+  // The arguments of lp for the job.
+  static QStringList LpArguments(const Job& job);
+  // Hands the job to the print service; empty when it took it, else why it did not, in words for
+  // the user. Nothing is sent again after a failure.
+  QString Send(QWidget* owner, const Job& job);
+
+  // True while a request waits, or a child given up has not ended yet.
+  bool Busy() const;
+  // The children of the service still running: at most one.
+  int Running() const;
+
+  // Other limits (tests); zero gives back the program's own.
+  static void SetPatience(std::chrono::milliseconds list, std::chrono::milliseconds sending = {});
   // Stands another list in for the print service's (tests); an empty source gives it back.
   static void SetSource(Source source);
+
+  // What lpstat -d -e writes: the default's name (empty for none) and the printers' names.
+  static QStringList ParseDestinations(const QString& lpstat, QString* defaultName);
+  // What lpoptions -l writes: the papers of the printer (each sheet once, under the name every
+  // printer knows) and its own paper (invalid when it names none).
+  static QList<QPageSize> ParsePapers(const QString& lpoptions, QPageSize* own);
 
   // The printer of the user's prints among `printers`: the one kept, while the machine still
   // has it; otherwise the default; otherwise the first; none when there is none.
@@ -70,4 +108,23 @@ class SystemPrinters {
   // The paper of `printer` that is `wanted`, as the printer names it; nothing when it has no
   // such paper. A printer that names no papers is taken to have every one.
   static std::optional<QPageSize> PaperOf(const PrinterOffer& printer, const QPageSize& wanted);
+
+  ~SystemPrinters() override;
+
+ private:
+  class Wait;
+  struct Output {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+  };
+  explicit SystemPrinters(QObject* parent);
+  // Runs one client to its end within the wait; nothing when it did not end in time, was
+  // cancelled, or another child still runs (`why` says which).
+  std::optional<Output> Run(Wait& wait, const QString& program, const QStringList& arguments, QString* why);
+  // Kills the child given up; it is let go once it has ended.
+  void GiveUp();
+
+  QPointer<QProcess> child_;
+  bool waiting_ = false;
 };

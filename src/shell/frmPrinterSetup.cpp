@@ -45,7 +45,11 @@ frmPrinterSetup::frmPrinterSetup(const SystemPrinters::Answer& printers, const S
 
 bool frmPrinterSetup::Run(QWidget* parent, SettingsStore& settings) {
   // The printers as the machine has them now, not as it had them at start-up.
-  frmPrinterSetup dialog(SystemPrinters::AskAndWait(parent), settings, parent);
+  QString why = QStringLiteral("cancelled");
+  const SystemPrinters::Answer printers = SystemPrinters::Shared().AskAndWait(parent, std::nullopt, &why);
+  // The wait given up by the user gives up the setup too.
+  if (!printers && why.isEmpty()) return false;
+  frmPrinterSetup dialog(printers, settings, parent);
   if (dialog.exec() != QDialog::Accepted) return false;
   dialog.Keep(settings);
   return true;

@@ -28,8 +28,8 @@ class frmPrinterSetup : public QDialog {
   // The same over the user's settings: the printer, paper and orientation kept there.
   frmPrinterSetup(const SystemPrinters::Answer& printers, const SettingsStore& settings, QWidget* parent = nullptr);
 
-  // File > Printer Setup: asks the print service off the window's thread, shows the dialog over
-  // `parent` and keeps what the user chose. False when cancelled.
+  // File > Printer Setup: asks the print service (bounded, the windows kept turning), shows the
+  // dialog over `parent` and keeps what the user chose. False when cancelled, the wait too.
   static bool Run(QWidget* parent, SettingsStore& settings);
 
   // The chosen printer's name; empty when there is none to choose.

@@ -545,8 +545,12 @@ void mdiMother::mnuFilePrintHoro_Click() {
 
 void mdiMother::cmdTest_Click() {
   if (!testForm_) {
-    // The printer is made, and the print service asked, only when the form prints.
-    auto* form = new frmTest([this]() -> QPrinter* { return n_.print->ReadyPrinter(this); }, this);
+    // The print service is asked only when the form prints.
+    auto* form = new frmTest(
+        [this](const QString& title, const PrintServices::PageDrawing& draw) {
+          return n_.print->PrintPages(this, title, draw);
+        },
+        this);
     form->setAttribute(Qt::WA_DeleteOnClose);
     // Leaving the report closes it with the report's windows.
     if (AppState& state = AppState::Current(); state.Navigation) {

@@ -2,7 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QPdfWriter>
-#include <QPrinter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
 #include <QTemporaryDir>
 #include <stdexcept>
 
@@ -241,9 +242,9 @@ TEST(KundaliMapping, TwipsReachTheDeviceThroughItsResolution) {
   // A label at 1000, 500 sized 600 by 300 twips in a chart placed at 1440, 2000 twips.
   const QRectF label(1000, 500, 600, 300);
   const QSizeF chart(400, 400);  // pixels on screen: 6000 twips
+  QTemporaryDir sheets;
   for (const auto page : {QPageSize::Letter, QPageSize::A4}) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
+    QPdfWriter printer(sheets.filePath(QStringLiteral("paper.pdf")));
     printer.setResolution(600);
     printer.setPageSize(QPageSize(page));
     const KundaliMapping paper(KundaliMapping::Placed(printer, QPointF(1440, 2000), 1440, chart), 600, 600,

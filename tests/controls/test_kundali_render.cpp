@@ -6,7 +6,6 @@
 #include <QFontInfo>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <map>
 
 #include "controls/Kundali.h"
@@ -381,11 +380,9 @@ TEST(KundaliRendering, ThreeStylesOnScreenPaperAndPdf) {
   const QString paperFile = dir + QStringLiteral("/kundali_paper.pdf");
   QFile::remove(paperFile);
   {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
+    QPdfWriter printer(paperFile);
     printer.setResolution(600);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setOutputFileName(paperFile);
     QPainter p(&printer);
     // Two charts side by side, the third below; 320 pixels are 4800 twips.
     for (int style = 0; style < 3; ++style) charts[style].PrintKundli(p, 720 + (style % 2) * 5040.0, 720 + (style / 2) * 5040.0);

@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
+#include "shell/SystemPrinters.h"
 #include "shell/WindowTestSupport.h"
 #include "support/FileSizeLimit.h"
 #include "support/ProgramWindow.h"
@@ -40,10 +40,8 @@ class ExportCommands : public ::testing::Test {
 
 TEST_F(ExportCommands, PrintWithoutAPrinterOrWithoutATopicSaysSoBeforeTheRunAndKeepsTheDialog) {
   ASSERT_TRUE(program_.messages.shown.isEmpty());
-  // No printer set up: the printer falls back to writing PDF, with no file to write into.
-  QPrinter& printer = program_.print.Printer();
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(QString());
+  // No printer set up on the machine.
+  SystemPrinters::SetSource([] { return QList<PrinterOffer>(); });
   const QString printed = dir_.filePath(QStringLiteral("printed.pdf"));
   QStringList said;
   bool closedAfterPrinting = false;
@@ -56,8 +54,9 @@ TEST_F(ExportCommands, PrintWithoutAPrinterOrWithoutATopicSaysSoBeforeTheRunAndK
     said << program_.messages.Titled();
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(program_.state.CurrentPageNo, 77);  // no run began
-    // A printer now, and no topic.
-    printer.setOutputFileName(printed);
+    // A printer now (one that writes a file), and no topic.
+    SystemPrinters::SetSource({});
+    program_.print.SetPrintFile(printed);
     program_.messages.shown.clear();
     TickOnly(*dialog, QString());
     dialog->cmdPrint->click();
@@ -73,6 +72,7 @@ TEST_F(ExportCommands, PrintWithoutAPrinterOrWithoutATopicSaysSoBeforeTheRunAndK
     if (watched && watched->isVisible()) watched->close();
   });
   program_.main->mnuFilePrintHoro_Click();
+  SystemPrinters::SetSource({});
   EXPECT_EQ(said, QStringList({"Print: No printer is set up on this computer, so the report cannot be printed. "
                                "Export PDF, in the File menu, makes the same pages as a PDF file.",
                                "Print: No topic is ticked: tick at least one topic to print."}));

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTreeWidget>
@@ -53,12 +52,11 @@ TEST_F(MarriageRun, AnExportOutputsTheFourPagesOfTheReport) {
   exporter->setFilename(file);
   ASSERT_TRUE(exporter->StartExport());
 
-  QPrinter printer(QPrinter::HighResolution);
   ReportForms forms;
   QStringList loaded;
   QuietProgress progress;
   {
-    ReportWriters writers(printer, nullptr);
+    ReportWriters writers(nullptr);
     PrintRun run{forms, writers, progress, [] { return true; },
                  [&forms, &loaded] {
                    loaded = forms.Loaded();

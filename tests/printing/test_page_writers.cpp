@@ -4,7 +4,7 @@
 
 #include <QFileInfo>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QAbstractTextDocumentLayout>
@@ -177,9 +177,7 @@ class FailingSurface : public RecordingPageSurface {
 
 TEST_F(PrinterWriter, AFailureIsReportedOnceAndStopsTheRun) {
   QTemporaryDir dir;
-  QPrinter refusing;
-  refusing.setOutputFormat(QPrinter::PdfFormat);
-  refusing.setOutputFileName(dir.filePath(QStringLiteral("missing/folder/run.pdf")));
+  QPdfWriter refusing(dir.filePath(QStringLiteral("missing/folder/run.pdf")));
   FailingSurface failing;
   RecordingPageSurface noSecondPage;
   noSecondPage.refuseNewPage = true;

@@ -131,7 +131,7 @@ TEST_F(PrintDialog, CaptionsFollowTheOutput) {
   frmPrint& pdf = OpenPdf();
   EXPECT_EQ(pdf.windowTitle(), QStringLiteral("Select Topics To Export PDF"));
   EXPECT_EQ(pdf.frmSelPages->title(), QStringLiteral("Select Page Set To Export PDF"));
-  EXPECT_EQ(pdf.cmdPrint->text(), QStringLiteral("Generate"));
+  EXPECT_EQ(pdf.cmdPrint->text(), QStringLiteral("&Generate"));
   EXPECT_TRUE(pdf.cmdPrintSet->isHidden());
   EXPECT_FALSE(pdf.isModal());
   pdf.setMode(3);

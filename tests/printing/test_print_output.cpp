@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Report pages on a real printer document and in a real PDF file, read back with pdfinfo.
+// Report pages in the file a print sends and in a real PDF export, read back with pdfinfo.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -44,20 +43,21 @@ int PageCount(const QString& file) {
   return pages.hasMatch() ? pages.captured(1).toInt() : -1;
 }
 
-// A printer that writes a PDF file, as the tests' stand-in for paper.
-void PrintInto(QPrinter& printer, const QString& file, QPageSize::PageSizeId paper = QPageSize::A4) {
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(file);
-  printer.setResolution(600);
-  printer.setPageSize(QPageSize(paper));
+// The pages of a print run, in the file that goes to the printer.
+std::unique_ptr<clsPDFExporter> PrintInto(const QString& file, QPageSize::PageSizeId paper = QPageSize::A4) {
+  auto pages = std::make_unique<clsPDFExporter>();
+  pages->setFilename(file);
+  pages->setPaper(QPageSize(paper));
+  return pages;
 }
 
 TEST(PaperMappingTest, EveryControlTakesTheSameMappingOnAnyPaper) {
   QTemporaryDir dir;
   for (QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::Letter}) {
-    QPrinter printer(QPrinter::HighResolution);
-    PrintInto(printer, dir.filePath(QStringLiteral("mapping.pdf")), paper);
-    QPainter painter(&printer);
+    QPdfWriter sheet(dir.filePath(QStringLiteral("mapping.pdf")));
+    sheet.setResolution(600);
+    sheet.setPageSize(QPageSize(paper));
+    QPainter painter(&sheet);
     const PainterPageSurface surface(painter, Kundali::Target::Paper);
     const QRectF label = surface.Device(QRectF(1440, 2000, 1440, 300));
     EXPECT_NEAR(label.left(), 600, 1e-9) << paper;
@@ -93,9 +93,7 @@ class PrintFiles : public PrintingFixture {
 
 TEST_F(PrintFiles, ThreeFormPagesMakeAThreePageDocument) {
   ReportPage pages[3];
-  QPrinter printer(QPrinter::HighResolution);
-  PrintInto(printer, File("three.pdf"));
-  ReportWriters writers(printer, nullptr);
+  ReportWriters writers(PrintInto(File("three.pdf")), nullptr);
   state_.CurrentPageNo = 1;
   for (ReportPage& page : pages) {
     page.lblName->setText(QStringLiteral("Ravi Shankar"));
@@ -121,7 +119,11 @@ TEST_F(PrintFiles, TheExportStartsAnA4FileWithItsDocumentInformation) {
   EXPECT_EQ(state_.CurrentPageNo, 0);
   EXPECT_TRUE(exporter.FinishFile());
   const QString info = PdfInfo(File("report.pdf"));
-  EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Vantrel\\n")))) << info.toStdString();
+  // Titled with the report and its person, as a print job of it is.
+  EXPECT_TRUE(info.contains(QRegularExpression(
+      QStringLiteral("Title:\\s+%1\n").arg(QRegularExpression::escape(clsPDFExporter::ReportTitle())))))
+      << info.toStdString();
+  EXPECT_TRUE(clsPDFExporter::ReportTitle().startsWith(QStringLiteral("Horoscope")));
   EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+595 x 842 pts")))) << info.toStdString();
   EXPECT_EQ(PageCount(File("report.pdf")), 1);
   const QString meta = PdfInfo(File("report.pdf"), {QStringLiteral("-meta")});
@@ -165,19 +167,23 @@ TEST_F(PrintFiles, PrintThisTopicSaysWhereThePageWentAndLeavesFailuresToTheCalle
                                                 "be printed. Export PDF, in the File menu, makes the same pages as a "
                                                 "PDF file.")));
   messages_.shown.clear();
-  QPrinter printer(QPrinter::HighResolution);
-  services.SetPrinter(&printer);
   ModalGuard guard;
-  PrintInto(printer, File("topic.pdf"));
+  services.SetPrintFile(File("topic.pdf"));
   const PrintServices::TopicPrinted printed = services.PrintTopic(&page);
   EXPECT_EQ(printed.outcome, PrintServices::TopicPrint::Done);
   EXPECT_EQ(printed.said, QStringLiteral("'General Details' went into the file '%1': 1 page.")
                               .arg(QDir::toNativeSeparators(File("topic.pdf"))));
   EXPECT_EQ(PageCount(File("topic.pdf")), 1);
-  PrintInto(printer, File("missing/topic.pdf"));
-  EXPECT_EQ(services.PrintTopic(&page).outcome, PrintServices::TopicPrint::PrinterFailed);
+  EXPECT_EQ(PdfInfo(File("topic.pdf")).section(QStringLiteral("Title:"), 1).section(u'\n', 0, 0).trimmed(),
+            clsPDFExporter::TitleOf(QStringLiteral("General Details")));
+  // A file that cannot be written is told here, and nothing claims to have gone.
+  services.SetPrintFile(File("missing/topic.pdf"));
+  const PrintServices::TopicPrinted unwritten = services.PrintTopic(&page);
+  EXPECT_EQ(unwritten.outcome, PrintServices::TopicPrint::NotSent);
+  EXPECT_TRUE(unwritten.said.isEmpty());
   EXPECT_TRUE(guard.titles.isEmpty());
-  EXPECT_TRUE(Shown().isEmpty());
+  EXPECT_EQ(Shown(), QStringList(QStringLiteral("Print: The pages could not be written into the file '%1'.")
+                                     .arg(QDir::toNativeSeparators(File("missing/topic.pdf")))));
 }
 
 // The rich text of a text topic: a title, headings and body paragraphs.
@@ -232,22 +238,17 @@ TEST_F(PrintFiles, AnExportTakesThePaperItIsGivenElseTheUsersPaper) {
 
 class ReportFiles : public DashaPageFixture {};
 
-// The positions page reaches further right than most pages; printed on a printer that
-// writes a PDF file and exported to a PDF file, on A4 and on Letter, it fits the sheet the same
-// way: centred between side margins of at least 8 mm, at the same place across the sheet on
-// paper as in the file when both sheets can be printed to their edges.
+// The positions page reaches further right than most pages; printed and exported, on A4 and
+// on Letter, it fits the sheet the same way: centred between side margins of at least 8 mm, at
+// the same place across the sheet on paper as in the file.
 TEST_F(ReportFiles, APagePrintedAndExportedFitsThePaperTheSameWay) {
   frmPage2 positions;
   positions.lblName->setText(QStringLiteral("Ravi Shankar Iyer"));
   QTemporaryDir dir;
   for (QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::Letter}) {
     const QString printed = dir.filePath(QStringLiteral("printed-%1.pdf").arg(paper));
-    QPrinter printer(QPrinter::HighResolution);
-    PrintInto(printer, printed, paper);
-    // The whole sheet printable, as the PDF file's is.
-    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     {
-      ReportWriters writers(printer, nullptr);
+      ReportWriters writers(PrintInto(printed, paper), nullptr);
       state_.PrintAborted = 0;
       state_.CurrentPageNo = 2;
       OutputTopicForm(positions, Functions2::kOutputPrinter, writers);
@@ -274,22 +275,6 @@ TEST_F(ReportFiles, APagePrintedAndExportedFitsThePaperTheSameWay) {
     EXPECT_NEAR(onPaper[0].ink.left(), inFile[0].ink.left(), 1.0) << paper;
     EXPECT_NEAR(onPaper[0].ink.width(), inFile[0].ink.width(), 1.0) << paper;
 
-    // A printer that cannot print near the edges: wider margins, the same centring.
-    const QString margined = dir.filePath(QStringLiteral("margined-%1.pdf").arg(paper));
-    QPrinter narrow(QPrinter::HighResolution);
-    PrintInto(narrow, margined, paper);
-    narrow.setPageMargins(QMarginsF(15, 12, 4, 12), QPageLayout::Millimeter);
-    {
-      ReportWriters writers(narrow, nullptr);
-      OutputTopicForm(positions, Functions2::kOutputPrinter, writers);
-      EXPECT_TRUE(writers.EndPrinterDocument());
-    }
-    const QList<SheetInk> withMargins = InkOfSheets(margined, 150);
-    ASSERT_EQ(withMargins.size(), 1) << paper;
-    EXPECT_GE(std::min(withMargins[0].Left(), withMargins[0].Right()), 15.0) << paper;
-    EXPECT_LT(std::abs(withMargins[0].Left() - withMargins[0].Right()), 2.0) << paper;
-    EXPECT_GE(withMargins[0].Top(), 12.0) << paper;
-    EXPECT_LE(withMargins[0].ink.bottom(), size.height() - 12) << paper;
   }
 }
 
@@ -310,10 +295,8 @@ TEST_F(ReportFiles, ReportPagesGoOnPaperAndIntoThePdf) {
   QDir().mkpath(folder);
 
   const QString paper = folder + QStringLiteral("/printed-report.pdf");
-  QPrinter printer(QPrinter::HighResolution);
-  PrintInto(printer, paper);
   {
-    ReportWriters writers(printer, nullptr);
+    ReportWriters writers(PrintInto(paper), nullptr);
     state_.PrintAborted = 0;
     state_.CurrentPageNo = 1;
     for (ReportPage* form : forms) {
@@ -334,7 +317,7 @@ TEST_F(ReportFiles, ReportPagesGoOnPaperAndIntoThePdf) {
   exporter->setFilename(exported);
   ASSERT_TRUE(exporter->StartExport());
   {
-    ReportWriters writers(printer, nullptr);
+    ReportWriters writers(nullptr);
     state_.CurrentPageNo = 1;
     for (ReportPage* form : forms) {
       OutputTopicForm(*form, Functions2::kOutputPdf, writers);

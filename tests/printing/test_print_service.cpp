@@ -1,20 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program against a print service that takes the connection and never answers (a hung
-// CUPS, a network print server gone away): the start and a PDF export never ask it, Printer
-// Setup and Print ask it off the window's thread and say that it does not answer, and the
-// windows stay usable throughout.
+// CUPS, a network print server gone away): the start and a PDF export never ask it; Printer
+// Setup, Print, Print This Topic and the text window's Print ask it through a child process
+// that is given up at its limit, say that it does not answer, and keep the window's event loop
+// turning throughout; one child at a time, and none left behind or outliving the program.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "pages/common/ReportPage.h"
@@ -23,20 +28,29 @@
 #include "shell/WindowTestSupport.h"
 #include "shell/frmPrinterSetup.h"
 #include "support/ProgramWindow.h"
-#include "support/SilentPrintService.h"
+#include "support/PrintServiceStandIn.h"
+#include "texts/ui/frmTest.h"
 
 namespace {
 
-void FrontPageOnly(frmPrint& dialog) {
-  for (QTreeWidgetItemIterator it(dialog.tvwPrint); *it; ++it) (*it)->setCheckState(0, Qt::Unchecked);
-  dialog.Node(QStringLiteral("FrontPage"))->setCheckState(0, Qt::Checked);
-}
+using std::chrono::milliseconds;
+
+// The limits of these tests, and the program's own again afterwards.
+struct Patience {
+  Patience(milliseconds list, milliseconds sending) { SystemPrinters::SetPatience(list, sending); }
+  ~Patience() { SystemPrinters::SetPatience(milliseconds(0)); }
+};
+
+// Each command comes back within its limit, plus the moment a killed client takes to end. The
+// limit leaves a client room to start and connect on a busy machine.
+constexpr qint64 kLimitMs = 1000;
+constexpr qint64 kSlackMs = 3000;
 
 TEST(SilentPrintService, NothingWaitsOnAPrintServiceThatNeverAnswers) {
   SystemPrinters::SetSource({});
-  SilentPrintService service;
+  PrintServiceStandIn service;
   ASSERT_TRUE(service.Listening());
-  SystemPrinters::SetPatience(std::chrono::milliseconds(300));
+  const Patience patience{milliseconds{kLimitMs}, milliseconds{kLimitMs}};
   QTemporaryDir dir;
   {
     // The start and a PDF export.
@@ -67,9 +81,11 @@ TEST(SilentPrintService, NothingWaitsOnAPrintServiceThatNeverAnswers) {
       setup->optLandscape->setChecked(true);
       setup->cmdOK->click();
     });
+    WindowThreadTicks setupTicks;
     program.main->mnuPrintSetup_Click();
     EXPECT_TRUE(sawDialog);
-    // The service was asked, off the window's thread.
+    EXPECT_GT(setupTicks.Count(), 5) << "the window's event loop stood still";
+    // The service was asked, by a client of its own.
     EXPECT_GT(service.Connections(), 0);
     EXPECT_EQ(ReportPaper::Chosen(program.settings).id(), QPageSize::Letter);
     EXPECT_EQ(ReportPaper::Orientation(program.settings), QPageLayout::Landscape);
@@ -81,7 +97,12 @@ TEST(SilentPrintService, NothingWaitsOnAPrintServiceThatNeverAnswers) {
     QPointer<frmPrint> dialog = program.print.Dialog();
     ASSERT_TRUE(dialog);
     FrontPageOnly(*dialog);
-    dialog->cmdPrint->click();
+    {
+      WindowThreadTicks ticks;
+      dialog->cmdPrint->click();
+      EXPECT_LT(ticks.Elapsed(), kLimitMs + kSlackMs);
+      EXPECT_GT(ticks.Count(), 5) << "the window's event loop stood still";
+    }
     EXPECT_EQ(program.messages.Titled(), QStringList{silent});
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(dialog->isVisible());
@@ -98,32 +119,217 @@ TEST(SilentPrintService, NothingWaitsOnAPrintServiceThatNeverAnswers) {
     }
     ASSERT_NE(program.main->mdiArea->activeSubWindow(), nullptr);
     ASSERT_NE(qobject_cast<ReportPage*>(program.main->mdiArea->activeSubWindow()->widget()), nullptr);
-    program.main->mnuFilePrintTopic->trigger();
+    {
+      WindowThreadTicks ticks;
+      program.main->mnuFilePrintTopic->trigger();
+      EXPECT_LT(ticks.Elapsed(), kLimitMs + kSlackMs);
+      EXPECT_GT(ticks.Count(), 5) << "the window's event loop stood still";
+    }
     EXPECT_EQ(program.messages.Titled(), QStringList{silent});
     EXPECT_TRUE(program.main->sbMain->currentMessage().isEmpty());
+
+    // The text window's Print tells the same.
+    QStringList told;
+    frmTest::Hooks hooks;
+    hooks.tell = [&told](QWidget*, const QString& text) { told << text; };
+    frmTest textWindow(
+        [&program](const QString& title, const PrintServices::PageDrawing& draw) {
+          return program.print.PrintPages(program.main.get(), title, draw);
+        },
+        hooks);
+    {
+      WindowThreadTicks ticks;
+      textWindow.mnuMisc->trigger();
+      EXPECT_LT(ticks.Elapsed(), kLimitMs + kSlackMs);
+      EXPECT_GT(ticks.Count(), 5) << "the window's event loop stood still";
+    }
+    EXPECT_EQ(told, QStringList{SystemPrinters::NoAnswerText()});
 
     // A second export after all this still asks nobody new.
     const int asked = service.Connections();
     ASSERT_TRUE(program.ExportWholeReport(dir.filePath(QStringLiteral("again.pdf")), FrontPageOnly));
     EXPECT_EQ(service.Connections(), asked);
   }
-  SystemPrinters::SetPatience(std::chrono::milliseconds(0));
+  // Every client given up has ended and been reaped.
+  EXPECT_TRUE(QTest::qWaitFor([] { return ChildProcesses() == 0; }, 10000)) << ChildProcesses();
 }
 
-// The workers left waiting on the silent service end once it goes, so that none outlives the
-// program's run in a call of the printing layer.
-TEST(SilentPrintService, AskingEndsWhenTheServiceGoes) {
+// A job that the service takes no bytes of is given up at its own limit, said so, and not
+// sent again.
+TEST(SilentPrintService, AJobItNeverTakesIsStoppedAtItsLimit) {
   SystemPrinters::SetSource({});
-  SystemPrinters::SetPatience(std::chrono::milliseconds(100));
-  {
-    SilentPrintService service;
-    ASSERT_TRUE(service.Listening());
-    EXPECT_FALSE(SystemPrinters::AskAndWait(nullptr).has_value());
-    EXPECT_GT(SystemPrinters::StillAsking(), 0);
+  PrintServiceStandIn service;
+  ASSERT_TRUE(service.Listening());
+  const Patience patience{milliseconds{kLimitMs}, milliseconds{kLimitMs}};
+  QTemporaryDir dir;
+  QFile pages(dir.filePath(QStringLiteral("pages.pdf")));
+  ASSERT_TRUE(pages.open(QIODevice::WriteOnly));
+  pages.write("%PDF-1.4\n");
+  pages.close();
+  SystemPrinters::Job job{QStringLiteral("Office"), QStringLiteral("Horoscope of Asha"), QPageSize(QPageSize::A4),
+                          QPageLayout::Portrait, 1, pages.fileName()};
+  WindowThreadTicks ticks;
+  const QString said = SystemPrinters::Shared().Send(nullptr, job);
+  EXPECT_LT(ticks.Elapsed(), kLimitMs + kSlackMs);
+  EXPECT_GT(ticks.Count(), 5);
+  EXPECT_TRUE(said.startsWith(QStringLiteral("The print service did not take the pages within 1 second, so the job "
+                                             "was stopped and nothing was sent again.")))
+      << said.toStdString();
+  EXPECT_LE(service.Connections(), 1);
+  EXPECT_TRUE(QTest::qWaitFor([] { return ChildProcesses() == 0; }, 10000)) << ChildProcesses();
+}
+
+// However often the user tries, and even from within a wait, one client at a time waits on the
+// silent service, and no thread is left behind.
+TEST(SilentPrintService, TwentyTriesHoldAtMostOneChildAndNoThread) {
+  SystemPrinters::SetSource({});
+  PrintServiceStandIn service;
+  ASSERT_TRUE(service.Listening());
+  const Patience patience(milliseconds(200), milliseconds(200));
+  SystemPrinters& printers = SystemPrinters::Shared();
+  const int threads = Threads();
+  int mostChildren = 0;
+  int waited = 0;
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    QTimer meanwhile;
+    meanwhile.setSingleShot(true);
+    QString nested;
+    QObject::connect(&meanwhile, &QTimer::timeout, [&] {
+      mostChildren = std::max(mostChildren, ChildProcesses());
+      EXPECT_FALSE(printers.AskAndWait(nullptr, std::nullopt, &nested).has_value());
+    });
+    meanwhile.start(100);
+    QString why;
+    EXPECT_FALSE(printers.AskAndWait(nullptr, std::nullopt, &why).has_value());
+    mostChildren = std::max(mostChildren, ChildProcesses());
+    EXPECT_LE(printers.Running(), 1);
+    // A client killed at its limit that a busy machine has not yet let end keeps the next try
+    // from starting another beside it.
+    if (why == SystemPrinters::NoAnswerText()) {
+      ++waited;
+      EXPECT_EQ(nested, SystemPrinters::StillAskingText()) << "a request was started beside a waiting one";
+    } else {
+      EXPECT_EQ(why, SystemPrinters::StillAskingText());
+    }
   }
-  // The stranded askers end once the service goes away; a minute is only a bound.
-  EXPECT_TRUE(QTest::qWaitFor([] { return SystemPrinters::StillAsking() == 0; }, 60000));
-  SystemPrinters::SetPatience(std::chrono::milliseconds(0));
+  EXPECT_LE(mostChildren, 1);
+  EXPECT_GE(waited, 10);
+  EXPECT_EQ(Threads(), threads);
+  EXPECT_TRUE(QTest::qWaitFor([] { return ChildProcesses() == 0; }, 10000)) << ChildProcesses();
+  EXPECT_FALSE(printers.Busy());
+}
+
+// The wait is quiet for a moment, then a small window says what is asked, and its Cancel ends
+// the wait at once.
+TEST(SilentPrintService, AfterAMomentAWindowWithCancelShows) {
+  SystemPrinters::SetSource({});
+  PrintServiceStandIn service;
+  ASSERT_TRUE(service.Listening());
+  const Patience patience(milliseconds(20000), milliseconds(20000));
+  const auto waitingWindow = []() -> QProgressDialog* {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (auto* waiting = qobject_cast<QProgressDialog*>(window); waiting && waiting->isVisible()) return waiting;
+    }
+    return nullptr;
+  };
+  bool quietAtFirst = false;
+  QString text;
+  QTimer::singleShot(200, [&] { quietAtFirst = waitingWindow() == nullptr; });
+  QTimer::singleShot(1200, [&] {
+    QProgressDialog* waiting = waitingWindow();
+    ASSERT_NE(waiting, nullptr);
+    text = waiting->labelText();
+    QPushButton* cancel = waiting->findChild<QPushButton*>();
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(cancel->text(), QStringLiteral("Cancel"));
+    cancel->click();
+  });
+  QElapsedTimer clock;
+  clock.start();
+  QString why = QStringLiteral("unset");
+  EXPECT_FALSE(SystemPrinters::Shared().AskAndWait(nullptr, std::nullopt, &why).has_value());
+  EXPECT_LT(clock.elapsed(), 5000);
+  EXPECT_TRUE(quietAtFirst);
+  EXPECT_EQ(text, QStringLiteral("Asking the print service for its printers..."));
+  EXPECT_TRUE(why.isEmpty());
+  EXPECT_EQ(waitingWindow(), nullptr);
+  EXPECT_TRUE(QTest::qWaitFor([] { return ChildProcesses() == 0; }, 10000)) << ChildProcesses();
+}
+
+// A user who quits while the service is being asked: the program ends at once, with status 0,
+// its client killed. Run as a program of its own: this test starts itself again for that.
+TEST(SilentPrintService, QuittingWhileARequestIsStuckEndsAtOnceAndCleanly) {
+  static const char* kChild = "VANTREL_QUIT_WHILE_ASKING";
+  if (qEnvironmentVariableIsSet(kChild)) {
+    SystemPrinters::SetSource({});
+    PrintServiceStandIn service;
+    ASSERT_TRUE(service.Listening());
+    SystemPrinters::SetPatience(milliseconds(60000));
+    ProgramWindow program;
+    // The user quits once the waiting window shows.
+    QTimer::singleShot(800, [] { QCoreApplication::exit(0); });
+    QElapsedTimer clock;
+    clock.start();
+    program.main->mnuPrintSetup_Click();
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_EQ(SystemPrinters::Shared().Running() + ChildProcesses() > 0, true) << "no client was waiting";
+    return;
+  }
+  QProcess run;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QString::fromLatin1(kChild), QStringLiteral("1"));
+  run.setProcessEnvironment(environment);
+  QElapsedTimer clock;
+  clock.start();
+  run.start(QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--gtest_filter=SilentPrintService.QuittingWhileARequestIsStuckEndsAtOnceAndCleanly")});
+  ASSERT_TRUE(run.waitForFinished(60000));
+  const QString err = QString::fromLocal8Bit(run.readAllStandardError());
+  const QString out = QString::fromLocal8Bit(run.readAllStandardOutput());
+  EXPECT_EQ(run.exitStatus(), QProcess::NormalExit) << err.toStdString();
+  EXPECT_EQ(run.exitCode(), 0) << out.toStdString() << err.toStdString();
+  EXPECT_TRUE(out.contains(QStringLiteral("[  PASSED  ] 1 test"))) << out.toStdString();
+  EXPECT_FALSE(err.contains(QStringLiteral("Destroyed while process"))) << err.toStdString();
+  EXPECT_LT(clock.elapsed(), 30000);
+}
+
+// What the clients write, read under the C locale they are run in.
+TEST(PrintServiceClients, ReadsThePrinterListAndThePapers) {
+  QString fallback;
+  EXPECT_EQ(SystemPrinters::ParseDestinations(
+                QStringLiteral("system default destination: OfficeA4\nOfficeA4\nStudioLetter\n"), &fallback),
+            QStringList({"OfficeA4", "StudioLetter"}));
+  EXPECT_EQ(fallback, QStringLiteral("OfficeA4"));
+  EXPECT_EQ(SystemPrinters::ParseDestinations(QStringLiteral("no system default destination\nLabel\n"), &fallback),
+            QStringList{"Label"});
+  EXPECT_TRUE(fallback.isEmpty());
+  EXPECT_TRUE(SystemPrinters::ParseDestinations(QStringLiteral("no system default destination\n"), &fallback).isEmpty());
+
+  // CUPS-PDF's list: AnsiA is Letter under another name, sizes Qt does not know are left out,
+  // and the starred paper is the printer's own.
+  QPageSize own;
+  const QList<QPageSize> papers = SystemPrinters::ParsePapers(
+      QStringLiteral("PageSize/Page Size: Custom.WIDTHxHEIGHT 11x17 A3 *A4 A5 AnsiA Env10 Legal Letter SRA4\n"
+                     "Resolution/Output Resolution: 150dpi *300dpi 600dpi\n"),
+      &own);
+  QStringList keys;
+  for (const QPageSize& paper : papers) keys << paper.key();
+  EXPECT_EQ(keys, QStringList({"A3", "A4", "A5", "Env10", "Legal", "Letter"}));
+  EXPECT_EQ(own.id(), QPageSize::A4);
+  SystemPrinters::ParsePapers(QStringLiteral("PageSize/Media Size: A4 *Letter\n"), &own);
+  EXPECT_EQ(own.key(), QStringLiteral("Letter"));
+  // No papers named (a raw queue, a client that failed): every paper, and none its own.
+  EXPECT_TRUE(SystemPrinters::ParsePapers(QString(), &own).isEmpty());
+  EXPECT_FALSE(own.isValid());
+
+  // The job: printer, title, paper as printers name it (US Letter goes as Letter), orientation
+  // and copies, then the file.
+  const SystemPrinters::Job job{QStringLiteral("StudioLetter"), QStringLiteral("Horoscope of Asha Kulkarni"),
+                                QPageSize(QPageSize::Letter), QPageLayout::Landscape, 1,
+                                QStringLiteral("/tmp/pages.pdf")};
+  EXPECT_EQ(SystemPrinters::LpArguments(job),
+            QStringList({"-d", "StudioLetter", "-t", "Horoscope of Asha Kulkarni", "-o", "media=Letter", "-o",
+                         "orientation-requested=4", "-n", "1", "--", "/tmp/pages.pdf"}));
 }
 
 }  // namespace

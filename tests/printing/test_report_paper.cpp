@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QLocale>
-#include <QPrinter>
 #include <QPageSize>
 #include <QTemporaryDir>
 #include <cmath>
@@ -130,9 +129,9 @@ TEST(ReportPaper, AVarshaphalaRunOfTwoYearsFitsA4AndLetter) {
   }
 }
 
-// The whole Horoscope report printed to a printer set to each paper (one that writes a PDF
-// file, which needs no printer on the machine), then exported on the same paper: the printed
-// sheets pass the same checks, and each lies within a millimetre of its exported page.
+// The whole Horoscope report printed on each paper (into a file, which needs no printer on the
+// machine), then exported on the same paper: the printed sheets pass the same checks, and each
+// lies within a millimetre of its exported page.
 TEST(ReportPaper, APrintRunLaysItsPagesOutOnThePrintersPaperAsTheExportDoes) {
   // Kept in the build tree for a person to look at.
   const QDir dir(QStringLiteral(VANTREL_PROGRAM_DIR "/../window-pictures"));
@@ -145,10 +144,7 @@ TEST(ReportPaper, APrintRunLaysItsPagesOutOnThePrintersPaperAsTheExportDoes) {
   for (const Paper& paper : kPapers) {
     SCOPED_TRACE(paper.name);
     const QString printed = dir.filePath(QStringLiteral("printed-run-%1.pdf").arg(paper.name));
-    QPrinter& printer = program.print.Printer();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(printed);
-    printer.setPageSize(QPageSize(paper.id));
+    program.print.SetPrintFile(printed, QPageSize(paper.id));
     ASSERT_TRUE(program.PrintWholeReport());
     const QList<SheetInk> sheets = InkOfSheets(printed, 72);
     // The run's one message says where the pages went and how many there are.
@@ -174,12 +170,6 @@ TEST(ReportPaper, APrintRunLaysItsPagesOutOnThePrintersPaperAsTheExportDoes) {
       EXPECT_NEAR(sheets[k].Bottom(), pages[k].Bottom(), 1.0) << page;
     }
   }
-}
-
-// Only the front page, for a quick look at a file's paper.
-void FrontPageOnly(frmPrint& dialog) {
-  for (QTreeWidgetItemIterator it(dialog.tvwPrint); *it; ++it) (*it)->setCheckState(0, Qt::Unchecked);
-  dialog.Node(QStringLiteral("FrontPage"))->setCheckState(0, Qt::Checked);
 }
 
 QSizeF SheetOf(const QString& file) {

@@ -29,6 +29,8 @@ inline void WhenModal(std::function<void(QWidget*)> check) {
   auto tries = std::make_shared<int>(0);
   QObject::connect(timer, &QTimer::timeout, [timer, tries, check] {
     QWidget* modal = QApplication::activeModalWidget();
+    // The window that says the print service is being asked comes and goes by itself.
+    if (modal && modal->objectName() == QLatin1String("PrintServiceWait")) modal = nullptr;
     if (!modal && ++*tries < 500) return;
     timer->stop();
     timer->deleteLater();

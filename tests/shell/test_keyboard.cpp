@@ -197,6 +197,9 @@ TEST(MnemonicTest, NoTwoControlsOfAWindowNorItemsOfAMenuShareALetter) {
       check(print);
       SavePicture(&print, QStringLiteral("print-dialog-letters-%1").arg(mode));
     }
+    // As Export PDF opens it.
+    print.cmdPrint->setText(frmPrint::kGenerateCaption);
+    check(print);
     frmEmail email(2, QStringLiteral("report.pdf"));
     check(email);
   }

@@ -81,7 +81,7 @@ class FakePrint : public PrintServices {
     ++topicPrints;
     return topicResult;
   }
-  QPrinter* ReadyPrinter(QWidget*) override { return nullptr; }
+  QString PrintPages(QWidget*, const QString&, const PageDrawing&) override { return {}; }
   QList<Open> opens;
   QStringList pdfNames;
   QStringList mails;

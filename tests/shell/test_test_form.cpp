@@ -5,7 +5,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTextEdit>
 
@@ -49,11 +49,15 @@ QString MakeCnvt(const QString& path) {
 TEST(TestingForm, MenuListingsAndThePrinterLine) {
   QTemporaryDir dir;
   Answers answers;
-  QPrinter printer;
-  printer.setOutputFormat(QPrinter::PdfFormat);
   const QString pdf = dir.filePath(QStringLiteral("misc.pdf"));
-  printer.setOutputFileName(pdf);
-  frmTest form([&printer] { return &printer; }, answers.Hooks());
+  QStringList titles;
+  frmTest form(
+      [&](const QString& title, const std::function<bool(QPagedPaintDevice&)>& draw) {
+        titles << title;
+        QPdfWriter sheet(pdf);
+        return draw(sheet) ? QString() : QStringLiteral("not drawn");
+      },
+      answers.Hooks());
   EXPECT_EQ(form.windowTitle(), "Testing Form");
   EXPECT_EQ(form.mnuActions->title(), "&Actions");
   QStringList captions;
@@ -86,9 +90,15 @@ TEST(TestingForm, MenuListingsAndThePrinterLine) {
   EXPECT_TRUE(answers.told[0].contains(QStringLiteral("Lag1.dat"))) << answers.told[0].toStdString();
 
   form.mnuMisc->trigger();
+  EXPECT_EQ(titles, QStringList{"Printer test line"});
   EXPECT_EQ(frmTest::MiscLine().size(), 17);
   EXPECT_EQ(PdfText(pdf).count(u'\f'), 1);
   EXPECT_TRUE(PdfText(pdf).contains(frmTest::MiscLine()));
+  // What stopped the print is told.
+  frmTest refused([](const QString&, const std::function<bool(QPagedPaintDevice&)>&) { return QStringLiteral("No."); },
+                  answers.Hooks());
+  refused.mnuMisc->trigger();
+  EXPECT_EQ(answers.told.last(), QStringLiteral("No."));
 }
 
 TEST(TestingForm, TheHiddenButtonOpensItAndLeavingTheReportClosesIt) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program put together as main() does it, over a throw-away program folder: the entry
-// screen, the topic navigation, the main window and the real printing on the print services'
-// printer (print.Printer()). For tests and benchmarks that go through the windows as a user does.
+// screen, the topic navigation, the main window and the real printing (print.SetPrintFile keeps
+// a print in a file). For tests and benchmarks that go through the windows as a user does.
 #pragma once
 
 #include <QApplication>

@@ -26,6 +26,12 @@ inline void ConnectPrinting(ProgramPrintServices& print, mdiMother& main) {
                   [&print] { return print.LastPrint(); }});
 }
 
+// Ticks the front page alone, for a quick run.
+inline void FrontPageOnly(frmPrint& dialog) {
+  for (QTreeWidgetItemIterator it(dialog.tvwPrint); *it; ++it) (*it)->setCheckState(0, Qt::Unchecked);
+  dialog.Node(QStringLiteral("FrontPage"))->setCheckState(0, Qt::Checked);
+}
+
 // The print dialog that is open: every topic of the report ticked, `adjust` run, then its
 // Print or Export pressed and the dialog closed. True when the run reports every page output.
 inline bool RunOpenDialog(ProgramPrintServices& print, const std::function<void(frmPrint&)>& adjust) {

@@ -419,7 +419,7 @@ void DrawSettingsWindows(Program& program, Album& pictures) {
   {
     // The printers the machine's print service offers as the picture is made, asked as the
     // program asks: a service that does not answer is drawn as the program then shows it.
-    frmPrinterSetup setup(SystemPrinters::AskAndWait(nullptr), settings);
+    frmPrinterSetup setup(SystemPrinters::Shared().AskAndWait(nullptr), settings);
     begin(setup.windowTitle());
     SaveWindow(pictures, setup);
   }

@@ -6,7 +6,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -72,10 +72,10 @@ frmTest::Hooks DesktopHooks() {
 
 }  // namespace
 
-frmTest::frmTest(PrinterSource printer, QWidget* parent) : frmTest(std::move(printer), DesktopHooks(), parent) {}
+frmTest::frmTest(Printing printing, QWidget* parent) : frmTest(std::move(printing), DesktopHooks(), parent) {}
 
-frmTest::frmTest(PrinterSource printer, Hooks hooks, QWidget* parent)
-    : QWidget(parent, Qt::Window), printer_(std::move(printer)), hooks_(std::move(hooks)) {
+frmTest::frmTest(Printing printing, Hooks hooks, QWidget* parent)
+    : QWidget(parent, Qt::Window), printing_(std::move(printing)), hooks_(std::move(hooks)) {
   setObjectName(QStringLiteral("frmTest"));
   setWindowTitle(QStringLiteral("Testing Form"));
   resize(760, 560);
@@ -213,17 +213,19 @@ void frmTest::mnuCleanText_Click() {
 
 void frmTest::mnuMisc_Click() {
   Run([this] {
-    QPrinter* printer = printer_ ? printer_() : nullptr;
-    if (!printer) throw std::runtime_error("No printer is set up.");
-    QPainter painter;
-    if (!painter.begin(printer)) throw std::runtime_error("The printer could not be started.");
-    QFont font(QStringLiteral("Arial"));
-    font.setBold(true);
-    font.setPointSize(18);
-    painter.setFont(font);
-    // Device units: the line lands at the same spot on any printer of the same resolution.
-    painter.drawText(QPoint(300, 300), MiscLine());
-    painter.end();
+    if (!printing_) throw std::runtime_error("No printer is set up.");
+    const QString trouble = printing_(QStringLiteral("Printer test line"), [](QPagedPaintDevice& pages) {
+      QPainter painter;
+      if (!painter.begin(&pages)) return false;
+      QFont font(QStringLiteral("Arial"));
+      font.setBold(true);
+      font.setPointSize(18);
+      painter.setFont(font);
+      // Device units: the line lands at the same spot on any sheet of the same resolution.
+      painter.drawText(QPoint(300, 300), MiscLine());
+      return painter.end();
+    });
+    if (!trouble.isEmpty()) throw std::runtime_error(trouble.toStdString());
   });
 }
 

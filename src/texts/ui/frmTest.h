@@ -12,7 +12,7 @@
 class QAction;
 class QMenu;
 class QMenuBar;
-class QPrinter;
+class QPagedPaintDevice;
 class QTextEdit;
 
 class frmTest : public QWidget {
@@ -30,12 +30,13 @@ class frmTest : public QWidget {
     std::function<void(QWidget*, const QString& text)> tell;
   };
 
-  // Gives the program's printer when Misc prints its test line on it; null when there is none
-  // to print on now.
-  using PrinterSource = std::function<QPrinter*()>;
+  // Prints the pages `draw` draws, titled, on the printer of the user's prints, as Misc prints
+  // its test line; what stopped it, in words for the user, or empty when the pages went.
+  using Printing =
+      std::function<QString(const QString& title, const std::function<bool(QPagedPaintDevice& pages)>& draw)>;
 
-  explicit frmTest(PrinterSource printer, QWidget* parent = nullptr);
-  frmTest(PrinterSource printer, Hooks hooks, QWidget* parent = nullptr);
+  explicit frmTest(Printing printing, QWidget* parent = nullptr);
+  frmTest(Printing printing, Hooks hooks, QWidget* parent = nullptr);
 
   // ---- The Actions menu ----
   void mnuDoit_Click();
@@ -79,6 +80,6 @@ class frmTest : public QWidget {
   std::optional<QString> ChooseTwo(QString& second);
   TextDbTools::Confirm Confirmer();
 
-  PrinterSource printer_;
+  Printing printing_;
   Hooks hooks_;
 };

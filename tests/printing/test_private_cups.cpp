@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The print services the printing tests stand up for themselves, proved with the CUPS clients
+// alone: a cupsd of the test's own with CUPS-PDF queues on A4 and Letter, and the stand-in in
+// front of it that passes, stalls after the printer list, or answers late.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "support/PdfSheets.h"
+#include "support/PrintServiceStandIn.h"
+#include "support/PrivateCups.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+struct ClientRun {
+  bool ended = false;
+  int status = -1;
+  QString output;
+  qint64 milliseconds = 0;
+};
+
+// Runs a CUPS client against whatever CUPS_SERVER names now, and kills it at `limit`.
+ClientRun Client(const QString& program, const QStringList& arguments, int limit = 20000) {
+  ClientRun run;
+  QProcess process;
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  QElapsedTimer clock;
+  clock.start();
+  process.start(program, arguments);
+  run.ended = process.waitForFinished(limit);
+  run.milliseconds = clock.elapsed();
+  if (!run.ended) {
+    process.kill();
+    process.waitForFinished(2000);
+    return run;
+  }
+  run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  run.output = QString::fromUtf8(process.readAll());
+  return run;
+}
+
+// A one-page PDF on A5, so that either queue has to fit it to its own paper.
+QString SmallPdf(const QTemporaryDir& dir) {
+  const QString file = dir.filePath(QStringLiteral("page.pdf"));
+  QPdfWriter writer(file);
+  writer.setPageSize(QPageSize(QPageSize::A5));
+  QPainter painter(&writer);
+  painter.setFont(QFont(QStringLiteral("Liberation Sans"), 24));
+  painter.drawText(QRect(0, 0, writer.width(), writer.height() / 2), Qt::AlignCenter, QStringLiteral("Rasi chart"));
+  return file;
+}
+
+TEST(PrivateCups, PrintsOnEachQueuesPaperWithTheJobsTitle) {
+  PrivateCups cups;
+  if (!cups.Running()) GTEST_SKIP() << cups.Why().toStdString();
+  const PrintServiceStandIn proxy(PrintServiceStandIn::Pass(cups.Socket()));
+  ASSERT_TRUE(proxy.Listening());
+
+  const ClientRun list = Client(QStringLiteral("lpstat"), {QStringLiteral("-e")});
+  EXPECT_EQ(list.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts), (QStringList{PrivateCups::kA4, PrivateCups::kLetter}));
+  EXPECT_TRUE(Client(QStringLiteral("lpstat"), {QStringLiteral("-d")}).output.contains(PrivateCups::kA4));
+
+  QTemporaryDir dir;
+  const QString pdf = SmallPdf(dir);
+  struct Case {
+    QString queue;
+    QString title;
+    QSizeF sheet;  // mm
+  };
+  const Case cases[] = {{PrivateCups::kA4, QStringLiteral("Horoscope of Asha Rao"), QSizeF(210, 297)},
+                        {PrivateCups::kLetter, QStringLiteral("Horoscope of John Smith"), QSizeF(215.9, 279.4)}};
+  for (const Case& c : cases) {
+    const ClientRun sent = Client(QStringLiteral("lp"), {QStringLiteral("-d"), c.queue, QStringLiteral("-t"), c.title, pdf});
+    ASSERT_EQ(sent.status, 0) << sent.output.toStdString();
+  }
+  for (const Case& c : cases) {
+    const std::optional<PrivateCups::Job> job = cups.WaitForJob(c.title, 120s);
+    ASSERT_TRUE(job) << c.title.toStdString();
+    EXPECT_EQ(job->printer, c.queue);
+    EXPECT_EQ(job->media, QStringLiteral("-")) << "no paper was asked for";
+    ASSERT_FALSE(job->pdf.isEmpty()) << c.title.toStdString();
+    const QList<SheetInk> sheets = InkOfSheets(job->pdf, 30);
+    ASSERT_EQ(sheets.size(), 1) << job->pdf.toStdString();
+    EXPECT_NEAR(sheets[0].sheet.width(), c.sheet.width(), 1.5) << c.queue.toStdString();
+    EXPECT_NEAR(sheets[0].sheet.height(), c.sheet.height(), 1.5) << c.queue.toStdString();
+    EXPECT_FALSE(sheets[0].ink.isEmpty()) << "the page came out blank";
+  }
+  // Everything went through the stand-in, one connection a command.
+  EXPECT_EQ(proxy.Connections(), 4);
+
+  // A job's paper and orientation are what it asked for; a removed queue takes no more jobs.
+  const QString landscape = QStringLiteral("Landscape");
+  ASSERT_EQ(Client(QStringLiteral("lp"), {QStringLiteral("-d"), PrivateCups::kA4, QStringLiteral("-t"), landscape,
+                                          QStringLiteral("-o"), QStringLiteral("media=Letter"), QStringLiteral("-o"),
+                                          QStringLiteral("orientation-requested=4"), pdf})
+                .status,
+            0);
+  const std::optional<PrivateCups::Job> turned = cups.WaitForJob(landscape, 120s);
+  ASSERT_TRUE(turned);
+  EXPECT_EQ(turned->media, QStringLiteral("Letter"));
+  EXPECT_EQ(turned->orientation, QStringLiteral("4"));
+  ASSERT_TRUE(cups.RemoveQueue(PrivateCups::kLetter));
+  EXPECT_EQ(Client(QStringLiteral("lpstat"), {QStringLiteral("-e")}).output.trimmed(), PrivateCups::kA4);
+  EXPECT_NE(Client(QStringLiteral("lp"), {QStringLiteral("-d"), PrivateCups::kLetter, pdf}).status, 0);
+}
+
+TEST(PrivateCups, AStandInThatAnswersTheListThenStallsHoldsTheJob) {
+  PrivateCups cups;
+  if (!cups.Running()) GTEST_SKIP() << cups.Why().toStdString();
+  const PrintServiceStandIn proxy(PrintServiceStandIn::AnswerThenHold(cups.Socket(), 2));
+  QTemporaryDir dir;
+  const QString pdf = SmallPdf(dir);
+
+  EXPECT_TRUE(Client(QStringLiteral("lpstat"), {QStringLiteral("-e")}).output.contains(PrivateCups::kLetter));
+  EXPECT_TRUE(Client(QStringLiteral("lpstat"), {QStringLiteral("-d")}).output.contains(PrivateCups::kA4));
+  const ClientRun job = Client(QStringLiteral("lp"), {QStringLiteral("-d"), PrivateCups::kA4, pdf}, 1500);
+  EXPECT_FALSE(job.ended) << job.output.toStdString();
+  EXPECT_EQ(proxy.Held(), 1);
+  QString jobs;
+  EXPECT_EQ(cups.Client(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o")}, &jobs), 0);
+  EXPECT_TRUE(jobs.isEmpty()) << "a held job reached the scheduler: " << jobs.toStdString();
+}
+
+TEST(PrivateCups, ASlowStandInAnswersEachCommandAfterItsDelay) {
+  PrivateCups cups;
+  if (!cups.Running()) GTEST_SKIP() << cups.Why().toStdString();
+  const PrintServiceStandIn proxy(PrintServiceStandIn::Slow(cups.Socket(), 700ms));
+  for (const char* option : {"-e", "-d"}) {
+    const ClientRun run = Client(QStringLiteral("lpstat"), {QString::fromLatin1(option)});
+    EXPECT_TRUE(run.output.contains(PrivateCups::kA4)) << option;
+    EXPECT_GE(run.milliseconds, 700) << option;
+    // Only a bound: the answer itself takes milliseconds.
+    EXPECT_LT(run.milliseconds, 10000) << option;
+  }
+}
+
+}  // namespace
