@@ -69,8 +69,9 @@ TEST(SilentPrintService, NothingWaitsOnAPrintServiceThatNeverAnswers) {
     });
     program.main->mnuPrintSetup_Click();
     EXPECT_TRUE(sawDialog);
-    // The service was asked, off the window's thread.
-    EXPECT_GT(service.Connections(), 0);
+    // The service was asked, off the window's thread; on a busy machine the asking thread
+    // may reach the socket only after the dialog gave up waiting for it.
+    EXPECT_TRUE(QTest::qWaitFor([&service] { return service.Connections() > 0; }, 10000));
     EXPECT_EQ(ReportPaper::Chosen(program.settings).id(), QPageSize::Letter);
     EXPECT_EQ(ReportPaper::Orientation(program.settings), QPageLayout::Landscape);
     EXPECT_TRUE(ReportPaper::Printer(program.settings).isEmpty());
