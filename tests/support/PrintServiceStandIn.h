@@ -217,37 +217,32 @@ class PrintServiceStandIn {
   // Moves what each side has to say to the other. A caller that hangs up ends the link; the
   // scheduler hanging up ends it once its last words are delivered.
   static void Pump(Link& link, const pollfd& client, const pollfd& upstream) {
-    char buffer[1 << 14];
-    if (client.revents & (POLLIN | POLLHUP | POLLERR)) {
-      const ssize_t got = recv(link.client, buffer, sizeof(buffer), 0);
-      if (got > 0) {
-        link.toUpstream.append(buffer, got);
-      } else if (got == 0 || (errno != EAGAIN && errno != EINTR)) {
-        link.ended = true;
-        return;
-      }
+    if ((client.revents & (POLLIN | POLLHUP | POLLERR)) && !Receive(link.client, link.toUpstream)) {
+      link.ended = true;
+      return;
     }
-    if (upstream.revents & (POLLIN | POLLHUP | POLLERR)) {
-      const ssize_t got = recv(link.upstream, buffer, sizeof(buffer), 0);
-      if (got > 0) {
-        link.toClient.append(buffer, got);
-      } else if (got == 0 || (errno != EAGAIN && errno != EINTR)) {
-        link.upstreamEnded = true;
-      }
+    if ((upstream.revents & (POLLIN | POLLHUP | POLLERR)) && !Receive(link.upstream, link.toClient)) {
+      link.upstreamEnded = true;
     }
-    if ((upstream.revents & POLLOUT) && !link.toUpstream.isEmpty()) {
-      const ssize_t sent = send(link.upstream, link.toUpstream.constData(), link.toUpstream.size(), MSG_NOSIGNAL);
-      if (sent > 0) link.toUpstream.remove(0, sent);
-    }
-    if ((client.revents & POLLOUT) && !link.toClient.isEmpty()) {
-      const ssize_t sent = send(link.client, link.toClient.constData(), link.toClient.size(), MSG_NOSIGNAL);
-      if (sent > 0) {
-        link.toClient.remove(0, sent);
-      } else if (sent < 0 && errno != EAGAIN && errno != EINTR) {
-        link.ended = true;
-      }
-    }
+    if ((upstream.revents & POLLOUT) && !Send(link.upstream, link.toUpstream)) link.ended = true;
+    if ((client.revents & POLLOUT) && !Send(link.client, link.toClient)) link.ended = true;
     if (link.upstreamEnded && link.toClient.isEmpty()) link.ended = true;
+  }
+
+  // A read or write that would block, or that a signal broke off, is tried again later;
+  // false when the other end has hung up or failed.
+  static bool Retried() { return errno == EAGAIN || errno == EINTR; }
+  static bool Receive(int from, QByteArray& into) {
+    char buffer[1 << 14];
+    const ssize_t got = recv(from, buffer, sizeof(buffer), 0);
+    if (got > 0) into.append(buffer, got);
+    return got > 0 || (got < 0 && Retried());
+  }
+  static bool Send(int to, QByteArray& from) {
+    if (from.isEmpty()) return true;
+    const ssize_t sent = send(to, from.constData(), from.size(), MSG_NOSIGNAL);
+    if (sent > 0) from.remove(0, sent);
+    return sent > 0 || Retried();
   }
 
   Behaviour behaviour_;

@@ -17,6 +17,7 @@
 // inherits, and exist before the first job (CUPS-PDF cannot make a folder without a '/').
 #pragma once
 
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -30,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -265,6 +267,10 @@ class PrivateCups {
 
   bool Start() {
     scheduler_.setWorkingDirectory(dir_->path());
+    // A test that crashes or is killed takes its scheduler with it, rather than leaving it to
+    // run on with nobody to stop it (the signal follows the thread that started it: the
+    // test's main thread).
+    scheduler_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     scheduler_.setProcessChannelMode(QProcess::MergedChannels);
     scheduler_.setStandardOutputFile(Path(QStringLiteral("log/cupsd.out")));
     scheduler_.start(cupsd_, {QStringLiteral("-f"), QStringLiteral("-c"), Path(QStringLiteral("root/cupsd.conf")),
