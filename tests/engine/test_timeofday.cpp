@@ -140,19 +140,14 @@ TEST_F(RealCharts, TheNightIsTheOneTheBirthBelongsTo) {
 // The births a reckoning on the clock's minute or noon puts in another day or third: the
 // chart's day of birth is the ephemeris' own, from the sunrise at or before the birth to the
 // next, its weekday that of the sunrise's date.
-class HorizonCharts : public ::testing::TestWithParam<HorizonBirth> {
- protected:
-  MemorySettingsStore settings;
-  RecordingMessageSink messages;
-};
+using HorizonCharts = HorizonBirthTest;
 
 TEST_P(HorizonCharts, TheDayOfBirthIsTheEphemerisDayFromSunriseToSunrise) {
-  const Birth& b = GetParam().birth;
+  const Birth& b = TheBirth();
   const double born = b.hour + b.minutes / 60.0;
   const EphemerisBirthDay sky = EphemerisDayOfBirth(b);
-  clsPlanets chart(settings, messages);
-  FillBirth(chart.Person(), b);
-  chart.Calculate();
+  const std::shared_ptr<clsPlanets> cast = Cast();
+  const clsPlanets& chart = *cast;
   const clsPlanets::DayOfBirth& day = chart.BirthDay();
   EXPECT_EQ(day.dateShift, sky.dateShift);
   EXPECT_EQ(day.weekday, sky.weekday);

@@ -33,19 +33,13 @@ constexpr int kLordsOfHours[7] = {1, 3, 2, 7, 6, 5, 4};
 constexpr int kLordsOfDayThirds[3] = {2, 1, 6};
 constexpr int kLordsOfNightThirds[3] = {7, 3, 4};
 
-class HorizonPages : public ::testing::TestWithParam<HorizonBirth> {
- protected:
-  MemorySettingsStore settings;
-  RecordingMessageSink messages;
-};
+using HorizonPages = HorizonBirthTest;
 
 TEST_P(HorizonPages, EveryReckoningNamesTheEphemerisDayWeekdayAndThird) {
-  const Birth& b = GetParam().birth;
+  const Birth& b = TheBirth();
   const double born = b.hour + b.minutes / 60.0;
   const EphemerisBirthDay sky = EphemerisDayOfBirth(b);
-  auto chart = std::make_shared<clsPlanets>(settings, messages);
-  FillBirth(chart->Person(), b);
-  chart->Calculate();
+  auto chart = Cast();
   const int dayLord = kLordOfWeekday[sky.weekday - 1];
   int horaLord = 0;
   for (int k = 0; k < 7; ++k) {

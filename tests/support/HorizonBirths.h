@@ -8,9 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <memory>
 #include <ostream>
 #include <string>
 
+#include "engine/planets.h"
+#include "platform/MemorySettingsStore.h"
+#include "platform/RecordingMessageSink.h"
 #include "support/Births.h"
 #include "support/EphemerisSunDay.h"
 
@@ -86,3 +90,19 @@ inline std::string HorizonBirthTestName(const ::testing::TestParamInfo<HorizonBi
   }
   return name;
 }
+
+// A test over the table: each birth cast as the entry screen casts it, and the day the
+// ephemeris gives its minute.
+class HorizonBirthTest : public ::testing::TestWithParam<HorizonBirth> {
+ protected:
+  const Birth& TheBirth() const { return GetParam().birth; }
+  std::shared_ptr<clsPlanets> Cast() {
+    auto chart = std::make_shared<clsPlanets>(settings, messages);
+    FillBirth(chart->Person(), TheBirth());
+    chart->Calculate();
+    return chart;
+  }
+
+  MemorySettingsStore settings;
+  RecordingMessageSink messages;
+};
