@@ -147,12 +147,13 @@ int NavamshaInSign(double longitude) {
 }
 
 int Ghatis(double elapsed, double length) {
-  const double ghatis = elapsed / length * 60.0;
+  // A day that is not positive (no such day comes from the ephemeris) counts as a whole one.
+  const double ghatis = elapsed / (length > 0 ? length : 24.0) * 60.0;
   // A birth on a whole ghati, worked out from moments found apart, may miss it by a rounding
   // error, which must not raise it to the next.
   const double nearest = std::round(ghatis);
   const double whole = std::fabs(ghatis - nearest) < 1e-9 ? nearest : std::ceil(ghatis);
-  return std::clamp(static_cast<int>(whole), 1, 60);
+  return static_cast<int>(std::clamp(whole, 1.0, 60.0));
 }
 
 int Avastha12State(int sign, int ghatis, int nakshatra, int serial, int navamsha) {

@@ -121,6 +121,7 @@ TEST(Avasthas, GhatisAreRaisedToTheNextWholeNumberWithinOneToSixty) {
       {15.716, 18.4528, 52},     // a short day: 51.10
       {30.0, 29.7, 60},          // never past the day's last ghati
       {-0.01, 24.0, 1},          // never before its first
+      {6.0, 0.0, 15},            // a day of no length counts as a whole one
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Avasthas::Ghatis(c.elapsed, c.length), c.ghatis) << c.elapsed << " of " << c.length;
