@@ -74,9 +74,9 @@ QString SunHorizonNote(const clsPlanets& chart) {
     // Born before the rule's 6:00 of the date, in the night after a real sunset of the day
     // before: only the end of that night is the rule's.
     return QStringLiteral("The centre of the Sun ") + PathOfDate(path) +
-           QStringLiteral(" at this place, and its day is reckoned from 6:00 local mean time. The birth comes before "
-                          "that 6:00, so it belongs to the day before, on which the Sun rose and set: its night began "
-                          "at the real sunset of the day before and ends at 6:00 local mean time.");
+           QStringLiteral(" at this place, so its day begins at 6:00 local mean time; the birth comes before it and "
+                          "belongs to the day before, which had a real sunrise and sunset: its night runs from that "
+                          "sunset to the 6:00.");
   }
   if (!dayBeforeByRule) return QString();
   const QString before = QStringLiteral("The birth comes before the sunrise of its date, so it belongs to the day "
@@ -86,7 +86,7 @@ QString SunHorizonNote(const clsPlanets& chart) {
   // Where the zone runs far ahead of mean time, the rule's 18:00 falls after midnight and a
   // birth before it is still in that day's daytime.
   if (day.byDay) return before + QStringLiteral(", and its night ends at the real sunrise of this date.");
-  return before + QStringLiteral(". The birth's night began at that 18:00 and ends at the real sunrise of this date.");
+  return before + QStringLiteral(", and the birth's night runs from that 18:00 to the real sunrise of this date.");
 }
 
 }  // namespace Functions2

@@ -97,16 +97,16 @@ TEST_P(HorizonPages, EveryReckoningNamesTheEphemerisDayWeekdayAndThird) {
   } else if (date.rule) {
     // Only the polar night's first date lies so in the table.
     EXPECT_FALSE(sky.byDay);
-    EXPECT_EQ(note, QStringLiteral("The centre of the Sun stays below the horizon on this date at this place, and its "
-                                   "day is reckoned from 6:00 local mean time. The birth comes before that 6:00, so "
-                                   "it belongs to the day before, on which the Sun rose and set: its night began at "
-                                   "the real sunset of the day before and ends at 6:00 local mean time."));
+    EXPECT_EQ(note, QStringLiteral("The centre of the Sun stays below the horizon on this date at this place, so its "
+                                   "day begins at 6:00 local mean time; the birth comes before it and belongs to the "
+                                   "day before, which had a real sunrise and sunset: its night runs from that sunset "
+                                   "to the 6:00."));
   } else if (sky.rule) {
     const QString before = QStringLiteral("The birth comes before the sunrise of its date, so it belongs to the day "
                                           "before, on which the centre of the Sun stayed below the horizon at this "
                                           "place: that day is reckoned from 6:00 to 18:00 local mean time");
     EXPECT_EQ(note, before + (sky.byDay ? QStringLiteral(", and its night ends at the real sunrise of this date.")
-                                        : QStringLiteral(". The birth's night began at that 18:00 and ends at the "
+                                        : QStringLiteral(", and the birth's night runs from that 18:00 to the "
                                                          "real sunrise of this date.")));
   } else {
     EXPECT_TRUE(note.isEmpty()) << note.toStdString();
