@@ -141,8 +141,8 @@ TEST(Avasthas, TheGhatisCountTheCorrectedZoneTime) {
     }
     return Avasthas::BirthGhatis(f.Cast(100, {}));
   };
-  // An hour of summer time, taken off the clock: 10:05 counts as 9:05, a ghati and a half
-  // and more before 10:05 would.
+  // An hour of summer time, taken off the clock: 10:05 counts as 9:05, some two and a half
+  // ghatis before the uncorrected 10:05.
   EXPECT_EQ(ghatisAt(10, QStringLiteral("-01.00")), ghatisAt(9, QString()));
   EXPECT_LT(ghatisAt(10, QStringLiteral("-01.00")), ghatisAt(10, QString()));
 }
