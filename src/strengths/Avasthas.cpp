@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "strengths/Avasthas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <stdexcept>
 
 #include "engine/Functions.h"
 #include "engine/planets.h"
-#include "platform/Numeric.h"
 
 namespace Avasthas {
 
@@ -146,20 +146,14 @@ int NavamshaInSign(double longitude) {
   return static_cast<int>(std::floor(Functions::WrapDegreeInSign(longitude) / (10.0 / 3.0))) + 1;
 }
 
-double BirthClock(const clsPlanets& chart) {
-  const std::optional<ChartMoment>& zone = chart.ZoneTime();
-  if (!zone) throw std::logic_error("the chart has not been cast");
-  return zone->hour + zone->minutes / 100.0;
-}
-
-int Ghatis(double birth, double from, double to) {
-  const double day = from - to + 24.0;
-  const double ghatis = (birth - from) / day * 60.0;
-  // Hours.minutes differences such as 18.05 - 6.05 miss their whole value by a rounding
-  // error, which must not raise an exact count to the next ghati.
+int Ghatis(double elapsed, double length) {
+  // A day that is not positive (no such day comes from the ephemeris) counts as a whole one.
+  const double ghatis = elapsed / (length > 0 ? length : 24.0) * 60.0;
+  // A birth on a whole ghati, worked out from moments found apart, may miss it by a rounding
+  // error, which must not raise it to the next.
   const double nearest = std::round(ghatis);
-  if (std::fabs(ghatis - nearest) < 1e-9) return static_cast<int>(nearest);
-  return static_cast<int>(std::floor(ghatis)) + 1;
+  const double whole = std::fabs(ghatis - nearest) < 1e-9 ? nearest : std::ceil(ghatis);
+  return static_cast<int>(std::clamp(whole, 1.0, 60.0));
 }
 
 int Avastha12State(int sign, int ghatis, int nakshatra, int serial, int navamsha) {
@@ -167,13 +161,8 @@ int Avastha12State(int sign, int ghatis, int nakshatra, int serial, int navamsha
 }
 
 int BirthGhatis(const clsPlanets& chart) {
-  const double birth = BirthClock(chart);
-  const double sunrise = chart.SunRiseTime();
-  // Whether the day began at this date's sunrise goes by the moments, not the clock minutes.
-  const bool afterSunrise = chart.BirthDay().dateShift == 0;
-  const double from = afterSunrise ? sunrise : Numeric::NumberFromText(Functions::FindSunRise(chart, -1));
-  const double to = afterSunrise ? Numeric::NumberFromText(Functions::FindSunRise(chart, 1)) : sunrise;
-  return Ghatis(birth, from, to);
+  const clsPlanets::DayOfBirth& day = chart.BirthDay();
+  return Ghatis(day.birth - day.sunrise, day.nextSunrise - day.sunrise);
 }
 
 std::array<int, 9> Avastha12(const clsPlanets& chart) {

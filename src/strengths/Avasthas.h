@@ -41,20 +41,17 @@ std::optional<int> Avastha6(const clsPlanets& chart, int body);
 // multiple of 30 other than 0 is the end of the sign before and gives 10.
 int NavamshaInSign(double longitude);
 
-// The 12-state scheme works on clock times as hours.minutes numbers (9:05 is 9.05), added
-// and subtracted as plain numbers.
-// The birth's zone clock time (the entered time with its correction).
-double BirthClock(const clsPlanets& chart);
-// Sixtieths of the day from sunrise `from` to the birth `birth`, the day being `from` -
-// `to` + 24 long; a fraction raises the count to the next whole number, upwards also when
-// negative.
-int Ghatis(double birth, double from, double to);
+// Ghatis, sixtieths of the day from one sunrise to the next, elapsed at a birth `elapsed`
+// hours after the sunrise that began its day of `length` hours: a fraction raises the count
+// to the next whole number, and the count stays within 1..60 (a birth at the moment of
+// sunrise is in the first).
+int Ghatis(double elapsed, double length);
 // The state 1..12 of a body in a sign with a nakshatra, a weekday-order number and a
-// navamsha in its sign, for a birth `ghatis` from sunrise.
+// navamsha in its sign, for a birth in ghati `ghatis` of its day.
 int Avastha12State(int sign, int ghatis, int nakshatra, int serial, int navamsha);
-// The ghatis of the chart's birth: from the moment of the day's sunrise on counted from it
-// over the day that ends at the next sunrise; before it counted from the previous day's
-// sunrise, which leaves the count negative (the same states as 60 more).
+// The ghati of the chart's birth, on the moments of its day of birth (clsPlanets::BirthDay):
+// a birth before its date's sunrise counts from the sunrise of the date before, up to the
+// sunrise of its own date.
 int BirthGhatis(const clsPlanets& chart);
 // The 12-state of the nine grahas (index body - 1).
 std::array<int, 9> Avastha12(const clsPlanets& chart);

@@ -33,35 +33,60 @@ QString DirText(const QString& direction, clsPlanets& chart) {
   return GenText(QStringLiteral("Dir") + direction, chart);
 }
 
-QString SunHorizonNote(const clsPlanets& chart) {
-  const QString reckoning = QStringLiteral(": the day is reckoned from 6:00 to 18:00 local mean time.");
-  switch (chart.SunPathOfDate()) {
-    case clsPlanets::SunPath::AboveAllDay:
-      return QStringLiteral("The centre of the Sun stays above the horizon on this date at this place") + reckoning;
-    case clsPlanets::SunPath::BelowAllDay:
-      return QStringLiteral("The centre of the Sun stays below the horizon on this date at this place") + reckoning;
-    case clsPlanets::SunPath::DayNotWithinDate:
-      return QStringLiteral("The centre of the Sun does not rise and then set within this date at this place") +
-             reckoning;
-    case clsPlanets::SunPath::RisesAndSets: break;
-  }
-  // The Sun rises on the date, but a birth before its sunrise belongs to the day before,
-  // which may have had none.
-  const clsPlanets::DayOfBirth& day = chart.BirthDay();
-  if (day.dateShift == 0) return QString();
-  const QString before = QStringLiteral("The birth comes before the sunrise of its date, so it belongs to the day before, ");
-  const QString dayBefore = QStringLiteral(": that day is reckoned from 6:00 to 18:00 local mean time.");
-  switch (day.path) {
-    case clsPlanets::SunPath::AboveAllDay:
-      return before + QStringLiteral("on which the centre of the Sun stayed above the horizon at this place") + dayBefore;
-    case clsPlanets::SunPath::BelowAllDay:
-      return before + QStringLiteral("on which the centre of the Sun stayed below the horizon at this place") + dayBefore;
-    case clsPlanets::SunPath::DayNotWithinDate:
-      return before + QStringLiteral("on which the centre of the Sun did not rise and then set at this place") +
-             dayBefore;
+namespace {
+
+// How the centre of the Sun goes on a date the 6:00 rule reckons, after "the centre of the
+// Sun".
+QString PathOfDate(clsPlanets::SunPath path) {
+  switch (path) {
+    case clsPlanets::SunPath::AboveAllDay: return QStringLiteral("stays above the horizon on this date");
+    case clsPlanets::SunPath::BelowAllDay: return QStringLiteral("stays below the horizon on this date");
+    case clsPlanets::SunPath::DayNotWithinDate: return QStringLiteral("does not rise and then set within this date");
     case clsPlanets::SunPath::RisesAndSets: break;
   }
   return QString();
+}
+
+// The same of the day before, after "on which the centre of the Sun".
+QString PathOfDayBefore(clsPlanets::SunPath path) {
+  switch (path) {
+    case clsPlanets::SunPath::AboveAllDay: return QStringLiteral("stayed above the horizon");
+    case clsPlanets::SunPath::BelowAllDay: return QStringLiteral("stayed below the horizon");
+    case clsPlanets::SunPath::DayNotWithinDate: return QStringLiteral("did not rise and then set");
+    case clsPlanets::SunPath::RisesAndSets: break;
+  }
+  return QString();
+}
+
+}  // namespace
+
+QString SunHorizonNote(const clsPlanets& chart) {
+  const clsPlanets::SunPath path = chart.SunPathOfDate();
+  const clsPlanets::DayOfBirth& day = chart.BirthDay();
+  const bool dateByRule = path != clsPlanets::SunPath::RisesAndSets;
+  const bool dayBeforeByRule = day.path != clsPlanets::SunPath::RisesAndSets;
+  if (dateByRule && (day.dateShift == 0 || dayBeforeByRule)) {
+    return QStringLiteral("The centre of the Sun ") + PathOfDate(path) +
+           QStringLiteral(" at this place: the day is reckoned from 6:00 to 18:00 local mean time.");
+  }
+  if (day.dateShift == 0) return QString();
+  if (dateByRule) {
+    // Born before the rule's 6:00 of the date, in the night after a real sunset of the day
+    // before: only the end of that night is the rule's.
+    return QStringLiteral("The centre of the Sun ") + PathOfDate(path) +
+           QStringLiteral(" at this place, so its day begins at 6:00 local mean time; the birth comes before it and "
+                          "belongs to the day before, which had a real sunrise and sunset: its night runs from that "
+                          "sunset to the 6:00.");
+  }
+  if (!dayBeforeByRule) return QString();
+  const QString before = QStringLiteral("The birth comes before the sunrise of its date, so it belongs to the day "
+                                        "before, on which the centre of the Sun ") +
+                         PathOfDayBefore(day.path) +
+                         QStringLiteral(" at this place: that day is reckoned from 6:00 to 18:00 local mean time");
+  // Where the zone runs far ahead of mean time, the rule's 18:00 falls after midnight and a
+  // birth before it is still in that day's daytime.
+  if (day.byDay) return before + QStringLiteral(", and its night ends at the real sunrise of this date.");
+  return before + QStringLiteral(", and the birth's night runs from that 18:00 to the real sunrise of this date.");
 }
 
 }  // namespace Functions2

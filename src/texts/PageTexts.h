@@ -29,12 +29,14 @@ QString CountText(int count, const QString& one, const QString& many, clsPlanets
 // as the general text "Dir" followed by the letter.
 QString DirText(const QString& direction, clsPlanets& chart);
 
-// What a page that counts from sunrise says on a date whose day is reckoned by the 6:00 rule
-// at the birth place (clsPlanets::SunPathOfDate): that the centre of the Sun stays above or
-// below the horizon, or does not rise and then set within the date, and how the day is
-// reckoned instead. On a date on which the Sun rises and then sets, the same of the day
-// before when the birth comes before the date's sunrise and so belongs to that day; else
-// empty.
+// What a page that counts from sunrise says where the 6:00 rule reckons the day of birth or
+// a part of it at the birth place (clsPlanets::SunPathOfDate, clsPlanets::BirthDay): that the
+// centre of the Sun stays above or below the horizon, or does not rise and then set within
+// the date, and how the day is reckoned instead. Where the birth belongs to the day before
+// and only one of the two dates is reckoned by the rule, which day it belongs to and which of
+// its ends the rule gives: a night from a real sunset to the rule's 6:00, or from the rule's
+// 18:00 to a real sunrise. Empty where the Sun rises and sets on the date the birth's day
+// began and on the birth's own date.
 QString SunHorizonNote(const clsPlanets& chart);
 
 }  // namespace Functions2

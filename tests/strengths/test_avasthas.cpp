@@ -106,42 +106,53 @@ TEST(Avasthas, TwelveStatesWrapAroundTwelve) {
   }
 }
 
-TEST(Avasthas, GhatisAreRaisedToTheNextWholeNumber) {
+TEST(Avasthas, GhatisAreRaisedToTheNextWholeNumberWithinOneToSixty) {
   const struct {
-    double birth, from, to;
+    double elapsed, length;
     int ghatis;
   } cases[] = {
-      {5.05, 6.05, 6.05, -2},   // -2.5 moves up to -2
-      {7.05, 6.05, 6.05, 3},    // 2.5
-      {18.05, 6.05, 6.05, 30},  // exactly half the day
-      {6.05, 6.05, 6.05, 0},
-      {9.05, 6.30, 6.31, 7},    // 2.75 / 23.99 x 60 = 6.88
+      {0.0, 24.0, 1},            // the moment of sunrise is in the first ghati
+      {1e-6, 24.0, 1},           // a moment after it
+      {0.4, 24.0, 1},            // exactly one ghati
+      {0.4000001, 24.0, 2},      // and on into the second
+      {12.0, 24.0, 30},          // exactly half the day
+      {2.75, 23.99, 7},          // 6.88
+      {23.9999, 24.0, 60},       // the last moment before the next sunrise
+      {15.716, 18.4528, 52},     // a short day: 51.10
+      {30.0, 29.7, 60},          // never past the day's last ghati
+      {-0.01, 24.0, 1},          // never before its first
+      {6.0, 0.0, 15},            // a day of no length counts as a whole one
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(Avasthas::Ghatis(c.birth, c.from, c.to), c.ghatis) << c.birth << " from " << c.from << " to " << c.to;
+    EXPECT_EQ(Avasthas::Ghatis(c.elapsed, c.length), c.ghatis) << c.elapsed << " of " << c.length;
   }
 }
 
-TEST(Avasthas, TheBirthClockIsTheCorrectedZoneTime) {
-  ChartFixture f;
-  clsPerson& person = f.Chart().Person();
-  person.setHour(9);
-  person.setMinutes(5);
-  f.Cast(100, {});
-  EXPECT_DOUBLE_EQ(Avasthas::BirthClock(f.Chart()), 9.05);
-  // An hour of summer time, taken off the clock.
-  person.setTimeCorr(QStringLiteral("-01.00"));
-  person.setTimeCorrInde(1);
-  f.Cast(100, {});
-  EXPECT_DOUBLE_EQ(Avasthas::BirthClock(f.Chart()), 8.05);
+TEST(Avasthas, TheGhatisCountTheCorrectedZoneTime) {
+  const auto ghatisAt = [](int hour, const QString& correction) {
+    ChartFixture f;
+    clsPerson& person = f.Chart().Person();
+    person.setGMTDIFF(QStringLiteral("5.5"));
+    person.setHour(hour);
+    person.setMinutes(5);
+    if (!correction.isEmpty()) {
+      person.setTimeCorr(correction);
+      person.setTimeCorrInde(1);
+    }
+    return Avasthas::BirthGhatis(f.Cast(100, {}));
+  };
+  // An hour of summer time, taken off the clock: 10:05 counts as 9:05, some two and a half
+  // ghatis before the uncorrected 10:05.
+  EXPECT_EQ(ghatisAt(10, QStringLiteral("-01.00")), ghatisAt(9, QString()));
+  EXPECT_LT(ghatisAt(10, QStringLiteral("-01.00")), ghatisAt(10, QString()));
 }
 
-TEST(Avasthas, BirthsBeforeSunriseCountFromTheSunriseBefore) {
-  // Delhi on 1 January 2000, sunrise about 7:14 local time.
+TEST(Avasthas, BirthsBeforeSunriseCountOnFromTheSunriseBefore) {
+  // Delhi on 1 January 2000, sunrise about 7:18 local time.
   const struct {
     int hour, minutes;
     int low, high;
-  } cases[] = {{4, 0, -8, -7}, {7, 0, -1, 0}, {12, 0, 12, 13}, {23, 30, 41, 42}};
+  } cases[] = {{4, 0, 51, 53}, {7, 0, 59, 60}, {12, 0, 11, 13}, {23, 30, 40, 42}};
   for (const auto& c : cases) {
     ChartFixture f;
     clsPerson& person = f.Chart().Person();
@@ -154,8 +165,7 @@ TEST(Avasthas, BirthsBeforeSunriseCountFromTheSunriseBefore) {
     EXPECT_LE(ghatis, c.high) << c.hour << ":" << c.minutes;
     const std::array<int, 9> states = Avasthas::Avastha12(chart);
     for (int body = 1; body <= 9; ++body) {
-      // A negative count gives the state of the count a whole day (60 ghatis) on.
-      const int expected = Avasthas::Avastha12State(chart.PlanetRashiNum(body), ghatis + 60, chart.NakOf(body),
+      const int expected = Avasthas::Avastha12State(chart.PlanetRashiNum(body), ghatis, chart.NakOf(body),
                                                     clsPlanets::PlanetSerialNumber(body),
                                                     Avasthas::NavamshaInSign(*chart.PlanetLongi(body)));
       EXPECT_EQ(states[static_cast<size_t>(body - 1)], expected) << c.hour << ":" << c.minutes << " body " << body;

@@ -2,10 +2,13 @@
 // Births within seconds of a sunrise or sunset, before a sunrise that comes after noon,
 // after a sunset that comes before it, and on days the 6:00 rule reckons: every reckoning of
 // the day of birth names the ephemeris' day. The Shadbala's Vara, Tribhaga and Hora lords,
-// the KP lord of the weekday, the Jaimini Savayava Hora Lagna and the note under the pages
-// all follow the day from the sunrise at or before the birth to the next.
+// the KP lord of the weekday, the Jaimini Savayava Hora Lagna, the ghatis of the 12-state
+// avasthas and the note under the pages all follow the day from the sunrise at or before the
+// birth to the next.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -16,6 +19,7 @@
 #include "kp/KPTables.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingMessageSink.h"
+#include "strengths/Avasthas.h"
 #include "strengths/shadbala.h"
 #include "support/Births.h"
 #include "support/EphemerisSunDay.h"
@@ -79,21 +83,57 @@ TEST_P(HorizonPages, EveryReckoningNamesTheEphemerisDayWeekdayAndThird) {
   EXPECT_EQ(chart->DayBirth(), sky.byDay);
   EXPECT_NEAR(chart->NightDuration(), sky.nextSunrise - sky.sunset, 1.0 / 3600);
 
-  // The note under the pages: the birth's date, or the date before when the birth belongs to
-  // it and only that date is reckoned by the rule.
+  // The note under the pages: the birth's date where the rule reckons it and the birth
+  // belongs to it or to a day before that the rule reckons too; otherwise, where one of the
+  // two dates has no crossing, which day the birth belongs to and which end of its night is
+  // the rule's.
   const QString note = Functions2::SunHorizonNote(*chart);
   const BirthPlace place = PlaceOf(b);
   const EphemerisSunDay date = SunDayOfTheEphemeris(place.north, place.east, place.zone, b.day, b.month, b.year);
-  if (date.rule) {
-    EXPECT_TRUE(note.startsWith(QStringLiteral("The centre of the Sun "))) << note.toStdString();
+  if (date.rule && (sky.dateShift == 0 || sky.rule)) {
+    EXPECT_TRUE(note.startsWith(QStringLiteral("The centre of the Sun ")) &&
+                note.endsWith(QStringLiteral(": the day is reckoned from 6:00 to 18:00 local mean time.")))
+        << note.toStdString();
+  } else if (date.rule) {
+    // Only the polar night's first date lies so in the table.
+    EXPECT_FALSE(sky.byDay);
+    EXPECT_EQ(note, QStringLiteral("The centre of the Sun stays below the horizon on this date at this place, so its "
+                                   "day begins at 6:00 local mean time; the birth comes before it and belongs to the "
+                                   "day before, which had a real sunrise and sunset: its night runs from that sunset "
+                                   "to the 6:00."));
   } else if (sky.rule) {
-    EXPECT_EQ(note, QStringLiteral("The birth comes before the sunrise of its date, so it belongs to the day before, "
-                                   "on which the centre of the Sun stayed below the horizon at this place: that day "
-                                   "is reckoned from 6:00 to 18:00 local mean time."));
+    const QString before = QStringLiteral("The birth comes before the sunrise of its date, so it belongs to the day "
+                                          "before, on which the centre of the Sun stayed below the horizon at this "
+                                          "place: that day is reckoned from 6:00 to 18:00 local mean time");
+    EXPECT_EQ(note, before + (sky.byDay ? QStringLiteral(", and its night ends at the real sunrise of this date.")
+                                        : QStringLiteral(", and the birth's night runs from that 18:00 to the "
+                                                         "real sunrise of this date.")));
   } else {
     EXPECT_TRUE(note.isEmpty()) << note.toStdString();
   }
   EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+// The 12 states count the ghatis, sixtieths of the day from the sunrise that began the birth's
+// day to the next sunrise, from the ephemeris' moments: a fraction raises the count to the
+// next whole number.
+TEST_P(HorizonPages, TheTwelveStatesCountGhatisFromTheEphemerisSunrise) {
+  const Birth& b = TheBirth();
+  const EphemerisBirthDay sky = EphemerisDayOfBirth(b);
+  const double born = b.hour + b.minutes / 60.0;
+  const int ghatis = static_cast<int>(std::ceil(60.0 * (born - sky.sunrise) / (sky.nextSunrise - sky.sunrise)));
+  ASSERT_GE(ghatis, 1);
+  ASSERT_LE(ghatis, 60);
+  auto chart = Cast();
+  EXPECT_EQ(Avasthas::BirthGhatis(*chart), ghatis);
+  const std::array<int, 9> states = Avasthas::Avastha12(*chart);
+  for (int body = 1; body <= 9; ++body) {
+    EXPECT_EQ(states[static_cast<size_t>(body - 1)],
+              Avasthas::Avastha12State(chart->PlanetRashiNum(body), ghatis, chart->NakOf(body),
+                                       clsPlanets::PlanetSerialNumber(body),
+                                       Avasthas::NavamshaInSign(*chart->PlanetLongi(body))))
+        << "body " << body;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Births, HorizonPages, ::testing::ValuesIn(kHorizonBirths),

@@ -59,6 +59,21 @@ inline const HorizonBirth kHorizonBirths[] = {
     {"Tromso the day before under the rule",
      {.day = 20, .month = 1, .year = 2020, .hour = 9, .minutes = 0, .gmt = "1", .latDeg = 69, .latMT = 39,
       .longDeg = 18, .longMT = 57}},
+    // Tromso on the first date of the polar night: 03:00 is before the rule's 6:00 (05:44 on
+    // the zone clock), so the birth belongs to 23 November, whose Sun rose at 11:17:01 and set
+    // at 11:43:05; its night ends at the rule's 6:00.
+    {"Tromso before the rule's 6:00 after a real sunset",
+     {.day = 24, .month = 11, .year = 2019, .hour = 3, .minutes = 0, .gmt = "1", .latDeg = 69, .latMT = 39,
+      .longDeg = 18, .longMT = 57}},
+    // Kiritimati, on a clock fourteen hours ahead of Greenwich and ten and a half behind its
+    // mean time: sunrise at 06:40:52 and 06:40:33, the birth before the second.
+    {"Kiritimati before sunrise on a zone 14 hours ahead",
+     {.day = 10, .month = 3, .year = 2020, .hour = 5, .minutes = 0, .gmt = "14", .latDeg = 1, .latMT = 52,
+      .longDeg = 157, .longMT = 25, .ew = "W"}},
+    // Delhi at noon, far from any crossing: sunrise 07:18:03, sunset 17:30:47.
+    {"Delhi at noon",
+     {.day = 1, .month = 1, .year = 2000, .hour = 12, .minutes = 0, .gmt = "5.5", .latDeg = 28, .latMT = 38,
+      .longDeg = 77, .longMT = 12}},
     // Tromso on a clock nine hours ahead of Greenwich: the rule's day runs from 13:44 to 01:44,
     // so half past midnight is still the day before's daytime.
     {"Tromso on a zone far ahead of mean time",
