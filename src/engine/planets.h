@@ -268,16 +268,19 @@ class clsPlanets {
   // and unit as they are. An amount within a rounding error of a whole number of years (or
   // of seconds) counts as that whole number.
   static OleDate AddDecValToDate(OleDate date, double decVal, int& valType);
-  // The weekday (1 Sunday .. 7 Saturday) on which the solar year began: a chart stepped back
-  // from the birth until the sidereal Sun lies within half a degree of 0 Aries.
-  int FirstDayOfYear() const;
-  // The transit search FirstDayOfMonth runs: the zone date and time at which a body reaches
+  // The transit search the two below run: the zone date and time at which a body reaches
   // a sidereal longitude (degrees) within an accuracy (arc-minutes), searched from a base
   // chart's moment.
   using TransitSearch = std::function<OleDate(int body, double wantedLongitude, double accuracyMinutes,
                                               const clsPlanets& base)>;
-  // The weekday (1 Sunday .. 7 Saturday) on which the Sun entered its present sign, found
-  // with the transit search (clsGochara) or with the search given.
+  // The weekday (1 Sunday .. 7 Saturday) of the zone date on which the Sun's sidereal
+  // longitude last passed 0 Aries at or before the chart's moment: the solar year's start,
+  // found with the transit search (clsGochara), or with the search given, from a moment
+  // near it.
+  int FirstDayOfYear() const;
+  int FirstDayOfYear(const TransitSearch& search) const;
+  // The weekday on which the Sun entered its present sign, found the same way from the
+  // chart's own moment. Both entries are found within a minute.
   int FirstDayOfMonth() const;
   int FirstDayOfMonth(const TransitSearch& search) const;
   // Moves the birth day by up to one month boundary; going forward across the month end,

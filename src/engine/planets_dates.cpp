@@ -20,9 +20,10 @@ constexpr int kHours = 4;
 constexpr int kMinutes = 5;
 constexpr int kSeconds = 6;
 
-// A search for the year's start normally takes a dozen steps or two; a Sun that does not
-// move (a broken ephemeris) must not hold the program for ever.
-constexpr int kMostYearSteps = 400;
+// The Sun covers at most 0.0425 arc-minutes in a minute of time (near perihelion), so some
+// whole minute, the step of the chart's clock, always lies within this much of a sign's
+// start: the search stops on a minute less than a minute from the Sun's entry.
+constexpr double kSunEntryAccuracy = 0.025;
 
 // An amount within a hair of a whole number is taken as that number. Periods come from
 // products and quotients of years (a nakshatra's part, a 120th of a period) that land a
@@ -34,6 +35,11 @@ double WithoutHair(double amount, double hair) {
 }
 
 int DaysInMonth(int year, int month) { return OleDate::FromParts(year, month + 1, 0).Day(); }
+
+OleDate SearchWithGochara(int body, double wanted, double accuracy, const clsPlanets& base) {
+  clsGochara search;
+  return search.Moment(body, wanted, accuracy, base).GetBirthDate();
+}
 
 }  // namespace
 
@@ -58,37 +64,25 @@ OleDate clsPlanets::AddDecValToDate(OleDate date, double decVal, int& valType) {
   return date.AddSeconds(std::trunc(WithoutHair(seconds, 1e-6)));
 }
 
-int clsPlanets::FirstDayOfYear() const {
-  // A first estimate from the Sun's place (about a day a degree), which leaves it a little
-  // past 0 Aries; then back a day at a time, and an hour at a time near the end.
-  const int daysBack = Numeric::ToInt32(LysPlnt(1) * 360.0 / kDaysPerYear);
-  clsPlanets work(settings_, messages_, &ephemeris_);
-  CopySettingTo(work);
-  clsPerson& record = work.Person();
-  record.SetBirthDate(ChartZoneTime().DateTime().AddDays(-daysBack));
-  for (int step = 0; step < kMostYearSteps; ++step) {
-    // The Sun alone is placed at each step, as a calculation would place it.
-    const double x = work.LongitudeOfRecord(1);
-    if ((x > 0 && x <= 0.5) || (x >= 359.5 && x <= 360)) break;
-    if (x > 1) {
-      record.AddDays(-1);
-    } else {
-      record.SetBirthDate(record.GetBirthDate().AddHours(-1));
-    }
-  }
-  return record.GetBirthDate().Weekday();
+int clsPlanets::FirstDayOfYear() const { return FirstDayOfYear(SearchWithGochara); }
+
+int clsPlanets::FirstDayOfYear(const TransitSearch& search) const {
+  // The search heads for 0 Aries the short way round the circle: from the birth, a Sun past
+  // 180 degrees would be taken on to the next year's entry. A year's share of the Sun's
+  // longitude back, the Sun stands within a few degrees of 0 Aries (its uneven pace makes
+  // up to two days), so the entry found is the last one before the birth.
+  const double daysBack = LysPlnt(1) * kDaysPerYear / 360.0;
+  clsPlanets start(settings_, messages_, &ephemeris_);
+  CopySettingTo(start);
+  start.Person().SetBirthDate(ChartZoneTime().DateTime().AddDays(-daysBack));
+  return search(1, 0.0, kSunEntryAccuracy, start).Weekday();
 }
 
-int clsPlanets::FirstDayOfMonth() const {
-  return FirstDayOfMonth([](int body, double wanted, double accuracy, const clsPlanets& base) {
-    clsGochara search;
-    return search.Moment(body, wanted, accuracy, base).GetBirthDate();
-  });
-}
+int clsPlanets::FirstDayOfMonth() const { return FirstDayOfMonth(SearchWithGochara); }
 
 int clsPlanets::FirstDayOfMonth(const TransitSearch& search) const {
   const double signStart = 30.0 * std::floor(LysPlnt(1) / 30.0);
-  return search(1, signStart, 1.0, *this).Weekday();
+  return search(1, signStart, kSunEntryAccuracy, *this).Weekday();
 }
 
 void clsPlanets::AddDaysToDOB(int& additive) {

@@ -73,8 +73,11 @@ class GeneralReadings : public ReadingFactors {
   // The heads of the 2nd, 11th and 8th lords by the house each stands in, with their categories.
   QList<FortuneKey> WealthKeys() const;
 
-  // The travel keys in order: "Fixed" or "Moveable" when one kind of sign holds more bodies,
-  // then "Ang+Move" or "SUCC+FIXED" when the bodies crowd the angles or the fixed houses.
+  // The travel keys of the bodies Sun to Pluto, in order: "Fixed" when more stand in fixed
+  // signs than in movable and dual ones together, "Moveable" when fewer; then "Ang+Move"
+  // when five or more stand in the angles and five or more in movable signs, else
+  // "SUCC+FIXED" when five or more stand in the houses after the angles (2, 5, 8, 11) and
+  // five or more in fixed signs.
   QList<FortuneKey> TravelKeys() const;
 
   // Every key these findings can ask for.

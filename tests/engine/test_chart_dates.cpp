@@ -6,12 +6,11 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/Functions.h"
 #include "engine/planets.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingMessageSink.h"
-#include "platform/SwissEphemeris.h"
 #include "support/ChartFixture.h"
+#include "support/EphemerisSiderealSun.h"
 #include "support/FixedEphemeris.h"
 
 namespace {
@@ -108,7 +107,8 @@ TEST(ChartDates, FirstDayOfMonthSearchesForTheStartOfTheSunsSign) {
           ++calls;
           EXPECT_EQ(body, 1);
           EXPECT_EQ(wanted, c.wanted) << c.sun;
-          EXPECT_EQ(accuracy, 1.0);
+          // Fine enough to stop on a minute less than a minute from the entry.
+          EXPECT_LE(accuracy, 0.025);
           EXPECT_EQ(&base, &chart);
           return At(2024, 3, 14, 23, 59);  // a Thursday
         });
@@ -117,32 +117,16 @@ TEST(ChartDates, FirstDayOfMonthSearchesForTheStartOfTheSunsSign) {
   }
 }
 
-// The sidereal (Lahiri) Sun of the Swiss Ephemeris at a UT moment, as a chart places it.
-double SiderealSun(OleDate ut) {
-  static const SwissEphemeris ephemeris;
-  const ChartMoment m{ut.Year(), ut.Month(), ut.Day(), ut.Hour(), ut.Minute()};
-  const double jd = ephemeris.JulianDay(m.year, m.month, m.day, m.Hours() + ut.Second() / 3600.0);
-  const double tropical = ephemeris.Calculate(jd + ephemeris.DeltaT(jd), Ephemeris::Sun).longitude;
-  return Functions::WrapLongitude(tropical - *clsPlanets::AyanamshaAt(1, m, m, ephemeris));
-}
-
 // The UT moment between from and to (the Sun crossing it once) at which the sidereal Sun
-// reaches a longitude, to the second.
+// reaches a longitude, to the millisecond.
 OleDate SunReaches(double longitude, OleDate from, OleDate to) {
-  const auto ahead = [&](OleDate t) { return std::remainder(SiderealSun(t) - longitude, 360.0) >= 0; };
-  EXPECT_FALSE(ahead(from));
-  EXPECT_TRUE(ahead(to));
-  while (to.Days() - from.Days() > 1.0 / 86400.0) {
-    const OleDate mid((from.Days() + to.Days()) / 2);
-    (ahead(mid) ? to : from) = mid;
-  }
-  return to;
+  return UTOfJulianDay(SunReachesBetween(longitude, JulianDayOfUT(from), JulianDayOfUT(to)));
 }
 
 class SolarYear : public ::testing::Test {
  protected:
   // The chart of a zone moment, hours east of GMT.
-  clsPlanets& Birth(OleDate zone, int gmtDiff) {
+  clsPlanets& Birth(OleDate zone, double gmtDiff) {
     clsPerson& r = f_.Chart().Person();
     r.SetBirthDate(zone);
     r.setGMTDIFF(QString::number(gmtDiff));
@@ -155,8 +139,7 @@ class SolarYear : public ::testing::Test {
 TEST_F(SolarYear, FirstDayOfYearIsTheWeekdayOfTheSunsEntryIntoAries) {
   for (int year : {1951, 1977, 1996, 2013, 2031}) {
     const OleDate crossing = SunReaches(0, At(year, 4, 1), At(year, 4, 30));
-    // A zone that puts the crossing early in its day: the search stops within half a degree
-    // after it, about twelve hours at most.
+    // A zone that puts the crossing at about 5:00 on its clock.
     const int gmtDiff = static_cast<int>(std::lround(5.0 - (crossing.Days() - crossing.DateOnly().Days()) * 24));
     const int weekday = crossing.AddHours(gmtDiff).Weekday();
     for (const OleDate& birth : {At(year, 5, 20, 10), At(year, 8, 15, 22, 30), At(year, 12, 10, 4), At(year + 1, 3, 1, 10)}) {
@@ -165,17 +148,42 @@ TEST_F(SolarYear, FirstDayOfYearIsTheWeekdayOfTheSunsEntryIntoAries) {
   }
 }
 
-TEST_F(SolarYear, ASunWithinHalfADegreeMakesNoStep) {
+TEST_F(SolarYear, TheYearBeganOnTheDateOfTheEntryNotOfTheBirth) {
   // The Sun at 0.3 degrees some seven hours after the entry, just after a midnight: the
-  // answer is the birth's own weekday, not the day before on which the Sun entered Aries.
+  // year began on the day before, the date of the entry, not on the birth's own weekday.
   const OleDate ut = SunReaches(0.3, At(2010, 4, 1), At(2010, 4, 30));
   const int gmtDiff = static_cast<int>(std::lround(3.0 - (ut.Days() - ut.DateOnly().Days()) * 24));
   const OleDate zone = ut.AddHours(gmtDiff);
   const OleDate birth = At(zone.Year(), zone.Month(), zone.Day(), zone.Hour(), zone.Minute());
   clsPlanets& chart = Birth(birth, gmtDiff);
   ASSERT_NEAR(chart.LysPlnt(1), 0.3, 0.01);
-  ASSERT_NE(SunReaches(0, ut.AddDays(-1), ut).AddHours(gmtDiff).Weekday(), birth.Weekday());
-  EXPECT_EQ(chart.FirstDayOfYear(), birth.Weekday());
+  const int entryWeekday = SunReaches(0, ut.AddDays(-1), ut).AddHours(gmtDiff).Weekday();
+  ASSERT_NE(entryWeekday, birth.Weekday());
+  EXPECT_EQ(chart.FirstDayOfYear(), entryWeekday);
+}
+
+TEST_F(SolarYear, AnEntryMinutesFromAMidnightKeepsItsOwnDate) {
+  // Years whose Sun entered Aries a minute or a few before or after a midnight of the zone's
+  // clock (the minutes checked here): the year lord's day is the date of the entry, for
+  // births hours, days and a year after it, the last a day before the next entry.
+  const struct {
+    int year;
+    double zone;
+    double minutesAfterMidnight;
+  } years[] = {{1903, 9, -1.87}, {1937, -8, 1.66},  {1956, -5, -1.52},
+               {1995, -5, -3.62}, {2001, 5.75, 3.14}, {2044, 5.5, 2.63}};
+  for (const auto& y : years) {
+    const OleDate entryUt = SunReaches(0, At(y.year, 3, 25), At(y.year, 4, 25));
+    const OleDate entry = entryUt.AddHours(y.zone);
+    const double nearestMidnight = std::round(entry.Days());
+    ASSERT_NEAR((entry.Days() - nearestMidnight) * 1440, y.minutesAfterMidnight, 0.01) << y.year;
+    const int weekday = entry.Weekday();
+    for (double daysOn : {0.125, 10.0, 200.0, 364.0}) {
+      const OleDate later = entry.AddDays(daysOn);
+      const OleDate birth = At(later.Year(), later.Month(), later.Day(), later.Hour(), later.Minute());
+      EXPECT_EQ(Birth(birth, y.zone).FirstDayOfYear(), weekday) << y.year << " +" << daysOn << " days";
+    }
+  }
 }
 
 TEST_F(SolarYear, FirstDayOfMonthIsTheWeekdayOfTheSunsEntryIntoItsSign) {

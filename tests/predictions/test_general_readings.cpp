@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QRandomGenerator>
+#include <vector>
 
 #include "engine/Functions.h"
 #include "engine/planets.h"
@@ -27,6 +28,22 @@ class Readings : public ::testing::Test {
     ChartPositions p = ChartFixture::Positions(lagna, {});
     for (int body = 1; body <= 12; ++body) p.bodies.at(static_cast<size_t>(body)) = parked;
     for (const auto& [body, longitude] : bodies) p.bodies.at(static_cast<size_t>(body)) = longitude;
+    return f_.Cast(p);
+  }
+
+  // A chart with the Lagna and the bodies Sun to Pluto in groups, each group so many bodies
+  // at one longitude, taken in body order.
+  struct Group {
+    int count;
+    double longitude;
+  };
+  clsPlanets& CastGroups(double lagna, const std::vector<Group>& groups) {
+    ChartPositions p = ChartFixture::Positions(lagna, {});
+    size_t body = 1;
+    for (const Group& g : groups) {
+      for (int n = 0; n < g.count; ++n) p.bodies.at(body++) = g.longitude;
+    }
+    EXPECT_EQ(body, p.bodies.size()) << "every body placed";
     return f_.Cast(p);
   }
 
@@ -265,6 +282,38 @@ TEST_F(Readings, Travel) {
   GeneralReadings r(Cast(0, {{1, 125}, {2, 125}, {3, 125}, {4, 125}, {5, 125}, {6, 125}, {7, 125}, {8, 125}}, 65));
   EXPECT_EQ(r.TravelKeys(), (QList<FortuneKey>{{"Fixed", "Travel"}, {"SUCC+FIXED", "Travel"}}));
   EXPECT_EQ(r.FindTravel(), "FixedSUCC+FIXED");
+}
+
+TEST_F(Readings, TravelAbroadCountsTheMovableSignsAlone) {
+  // The bodies in signs of each kind and in the angles: which travel keys stand. Dual signs
+  // weigh against the fixed ones with the movable, but only movable signs carry the
+  // journeys abroad of "Ang+Move".
+  const struct {
+    const char* what;
+    double lagna;
+    std::vector<Group> groups;
+    QStringList heads;
+  } cases[] = {
+      // Gemini Lagna, whose angles are the dual signs; Taurus is its 12th house, Aries its 11th.
+      {"six in the angles in dual signs, none movable", 65, {{6, 65}, {6, 35}}, {}},
+      {"six in the angles in dual signs, one movable", 65, {{6, 65}, {5, 35}, {1, 5}}, {"Moveable"}},
+      {"five in the angles in dual signs, four movable", 65, {{5, 65}, {4, 5}, {3, 35}}, {"Moveable"}},
+      {"five in the angles in dual signs, five movable", 65, {{5, 65}, {5, 5}, {2, 35}}, {"Moveable", "Ang+Move"}},
+      // Aries Lagna, whose angles are the movable signs; Taurus is its 2nd house.
+      {"five in the angles in movable signs, seven fixed", 5, {{5, 5}, {7, 35}}, {"Fixed", "Ang+Move"}},
+      {"four in the angles in movable signs, eight dual", 5, {{4, 5}, {8, 65}}, {"Moveable"}},
+      {"five fixed after the angles, seven dual", 5, {{5, 35}, {7, 65}}, {"Moveable", "SUCC+FIXED"}},
+      {"four fixed after the angles, eight dual", 5, {{4, 35}, {8, 65}}, {"Moveable"}},
+      {"six fixed after the angles, six dual", 5, {{6, 35}, {6, 65}}, {"SUCC+FIXED"}},
+  };
+  for (const auto& c : cases) {
+    QStringList heads;
+    for (const FortuneKey& key : GeneralReadings(CastGroups(c.lagna, c.groups)).TravelKeys()) {
+      EXPECT_EQ(key.category, GeneralReadings::kTravel);
+      heads << key.head;
+    }
+    EXPECT_EQ(heads, c.heads) << c.what;
+  }
 }
 
 }  // namespace

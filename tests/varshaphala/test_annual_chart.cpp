@@ -3,7 +3,6 @@
 // the whole cast against the Sun's return found here by a search of its own, and what a
 // bad year table, a return past the ephemeris files or a broken ephemeris leave behind.
 #include <gtest/gtest.h>
-#include <swephexp.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "support/Births.h"
+#include "support/EphemerisSiderealSun.h"
 #include "support/WideBirths.h"
 #include "engine/planets.h"
 #include "platform/MemorySettingsStore.h"
@@ -71,40 +71,7 @@ TEST(AnnualChart, MovesTheAnniversaryToTheNearestDateOfTheWeekday) {
   EXPECT_EQ(AnnualChart::StoredSeconds(30.5f), 30);
 }
 
-// The Sun's sidereal longitude as the program reckons it, worked out here on its own: the
-// tropical Sun of the Swiss Ephemeris less Lahiri's quadratic in Julian centuries from
-// 1900 January 0.5 UT.
-double SiderealSun(double jdUT) {
-  const double t = (jdUT - 2415020.0) / 36525.0;
-  double xx[6] = {};
-  char error[AS_MAXCH] = {};
-  swe_calc_ut(jdUT, SE_SUN, SEFLG_SWIEPH, xx, error);
-  return std::fmod(xx[0] - (0.000308 * t * t + 1.396042 * t + 22.460148) + 720.0, 360.0);
-}
-
-// Degrees from a to b the short way, signed.
-double Apart(double a, double b) {
-  double d = std::fmod(b - a, 360.0);
-  if (d > 180) d -= 360;
-  if (d <= -180) d += 360;
-  return d;
-}
-
-// The moment (Julian day, UT) the Sun comes back to `longitude`, halving a window of three
-// days either side of `nearJd` until it is a thousandth of a second wide.
-double ReturnNear(double longitude, double nearJd) {
-  double lo = nearJd - 3;
-  double hi = nearJd + 3;
-  EXPECT_LT(Apart(longitude, SiderealSun(lo)), 0);
-  EXPECT_GT(Apart(longitude, SiderealSun(hi)), 0);
-  while ((hi - lo) * 86400 > 1e-3) {
-    const double mid = (lo + hi) / 2;
-    (Apart(longitude, SiderealSun(mid)) < 0 ? lo : hi) = mid;
-  }
-  return (lo + hi) / 2;
-}
-
-double JulianDayOf(const ChartMoment& ut) { return 2415018.5 + ut.DateTime().Days(); }
+double JulianDayOf(const ChartMoment& ut) { return JulianDayOfUT(ut.DateTime()); }
 
 // An ephemeris whose Sun stands still: no return can be found with it.
 class StillSun : public SwissEphemeris {
@@ -133,9 +100,11 @@ class AnnualCast : public ::testing::Test {
   };
   Spread Measure(const clsPlanets& natal, const clsPlanets& annual, int years) {
     const double natalSun = natal.LysPlnt(1);
-    const double exact = ReturnNear(natalSun, JulianDayOf(*natal.UniversalTime()) + years * 365.256363);
+    // The return lies within three days of the birth moment plus whole sidereal years.
+    const double near = JulianDayOf(*natal.UniversalTime()) + years * 365.256363;
+    const double exact = SunReachesBetween(natalSun, near - 3, near + 3);
     return {std::abs(JulianDayOf(*annual.UniversalTime()) - exact) * 86400,
-            std::abs(Apart(natalSun, annual.LysPlnt(1))) * 3600};
+            std::abs(ArcFromTo(natalSun, annual.LysPlnt(1))) * 3600};
   }
 
   MemorySettingsStore settings_;

@@ -7,10 +7,7 @@
 #include <QRegularExpression>
 #include <cmath>
 
-#include "engine/ChartMoment.h"
-#include "engine/Functions.h"
-#include "engine/planets.h"
-#include "platform/SwissEphemeris.h"
+#include "support/EphemerisSiderealSun.h"
 #include "varshaphala/YearTable.h"
 
 namespace {
@@ -88,12 +85,7 @@ TEST(YearTable, LookupMatchesTheWholeKey) {
 // longitude, with the chart's Lahiri ayanamsha, found with the Swiss Ephemeris.
 class SolarReturn {
  public:
-  double SiderealSun(OleDate ut) const {
-    const double jd = 2415018.5 + ut.Days();  // 30 December 1899 0h UT
-    const double tropical = swiss_.Calculate(jd + swiss_.DeltaT(jd), Ephemeris::Sun).longitude;
-    ChartMoment m{ut.Year(), ut.Month(), ut.Day(), ut.Hour(), ut.Minute()};
-    return Functions::WrapLongitude(tropical - *clsPlanets::AyanamshaAt(1, m, m, swiss_));
-  }
+  double SiderealSun(OleDate ut) const { return SiderealSunAt(JulianDayOfUT(ut)); }
 
   OleDate ReturnNear(OleDate guess, double longitude) const {
     OleDate t = guess;
@@ -105,9 +97,6 @@ class SolarReturn {
     }
     return t;
   }
-
- private:
-  SwissEphemeris swiss_;
 };
 
 TEST(YearTable, MomentsStayNearTheTrueSolarReturns) {
