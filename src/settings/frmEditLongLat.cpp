@@ -813,7 +813,8 @@ void frmEditLongLat::cmdCSave_Click() {
     } else {
       const std::optional<QVariant> stored = db_.FirstValue(QStringLiteral("SELECT Name FROM Country WHERE rowid = ?"), {self});
       if (!stored) {
-        RefuseUnlisted(cboCNTRY, QStringLiteral("Country"), name, QString());
+        Refuse(cboCNTRY, QStringLiteral("Country Not Found"),
+               QStringLiteral("The country chosen is no longer listed. Please choose it again from the Country list."));
         return;
       }
       const QString old = stored->toString();

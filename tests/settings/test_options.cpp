@@ -42,9 +42,13 @@ struct CityRow {
 
 class OptionsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
+  // The atlas as shipped, copied into the test's own data folder.
+  void OpenAtlas() {
     program_.Copy(QStringLiteral("EPHE/INIFILES/GENDAT.INI"));
     db_ = std::make_unique<Database>(Database::Open(program_.Copy(QStringLiteral("EPHE/COMMON/RECOS.Dat"))));
+  }
+  void SetUp() override {
+    OpenAtlas();
     // The shipped atlas makes way for four places and their countries.
     db_->Execute(QStringLiteral("DELETE FROM City"));
     db_->Execute(QStringLiteral("DELETE FROM Country"));
@@ -91,6 +95,11 @@ class OptionsTest : public ::testing::Test {
     auto form = std::make_unique<frmEditLongLat>(settings_, *db_, messages_);
     form->EditTab->setCurrentIndex(tab);
     return form;
+  }
+  static void Choose(QComboBox* box, int index) {
+    ASSERT_GE(index, 0);
+    box->setCurrentIndex(index);
+    emit box->activated(index);
   }
   QStringList Titles() const {
     QStringList titles;
@@ -494,6 +503,29 @@ TEST_F(OptionsTest, ACountryCitiesLieInIsNotDeleted) {
   EXPECT_FALSE(Countries().join(u',').contains(QStringLiteral("Italy|")));
   EXPECT_EQ(form->cboCNTRY->count(), 3);
   EXPECT_EQ(form->cbocCountry->count(), 3);
+}
+
+// The country and its cities change together or not at all.
+TEST_F(OptionsTest, ARenameTheDatabaseRefusesChangesNeitherTheCountryNorItsCities) {
+  db_->Execute(QStringLiteral("CREATE TRIGGER CitiesLocked BEFORE UPDATE ON City BEGIN SELECT RAISE(ABORT, 'locked'); END"));
+  auto form = Open(1);
+  const QList<CityRow> cities = Cities();
+  const QStringList countries = Countries();
+  Choose(form->cboCNTRY, 1);
+  form->cmdCModify->click();
+  form->cboCNTRY->setEditText(QStringLiteral("Italia"));
+  messages_.answers = {MessageSink::Choice::Yes};
+  form->cmdCSave->click();
+  EXPECT_EQ(Titles(), QStringList({QStringLiteral("Rename Country"), QStringLiteral("Database Error")}));
+  EXPECT_EQ(Countries(), countries);
+  EXPECT_EQ(Cities(), cities);
+  EXPECT_EQ(form->cboCNTRY->currentText(), QStringLiteral("Italia"));
+  EXPECT_EQ(form->CountryMode(), frmEditLongLat::EditMode::Modify);
+  // The transaction is over: the next write goes through.
+  db_->Execute(QStringLiteral("DROP TRIGGER CitiesLocked"));
+  messages_.answers = {MessageSink::Choice::Yes};
+  form->cmdCSave->click();
+  EXPECT_EQ(Cities()[1].Country, QStringLiteral("Italia"));
 }
 
 // A rename onto a name the list holds, or onto none, is refused before any question, and
@@ -936,13 +968,10 @@ TEST_F(OptionsTest, TheCityPageOpensWithoutReadingEveryPlace) {
   EXPECT_LE(model->PagesRead(), 2);
 }
 
-// The whole atlas, as shipped, in the test's own data folder.
-class AtlasOptionsTest : public ::testing::Test {
+// The whole atlas, as shipped.
+class AtlasOptionsTest : public OptionsTest {
  protected:
-  void SetUp() override {
-    program_.Copy(QStringLiteral("EPHE/INIFILES/GENDAT.INI"));
-    db_ = std::make_unique<Database>(Database::Open(program_.Copy(QStringLiteral("EPHE/COMMON/RECOS.Dat"))));
-  }
+  void SetUp() override { OpenAtlas(); }
   qint64 Count(const QString& sql, const QVariantList& values = {}) const {
     return db_->FirstValue(sql, values).value_or(QVariant()).toLongLong();
   }
@@ -950,25 +979,10 @@ class AtlasOptionsTest : public ::testing::Test {
     // Spelled as stored, letter for letter.
     return Count(QStringLiteral("SELECT COUNT(*) FROM City WHERE Country = ? COLLATE BINARY"), {country});
   }
-  std::unique_ptr<frmEditLongLat> Open(int tab) {
-    auto form = std::make_unique<frmEditLongLat>(settings_, *db_, messages_);
-    form->EditTab->setCurrentIndex(tab);
-    return form;
-  }
-  static void Choose(QComboBox* box, int index) {
-    ASSERT_GE(index, 0);
-    box->setCurrentIndex(index);
-    emit box->activated(index);
-  }
-  QStringList CityShown(const frmEditLongLat& form) const {
+  static QStringList CityShown(const frmEditLongLat& form) {
     return {form.cmbCityList->currentText(), form.txtLat->displayText(), form.txtLong->displayText(),
             form.cbocCountry->currentText(), form.txtCitGMT->displayText()};
   }
-
-  ProgramFixture program_;
-  std::unique_ptr<Database> db_;
-  MemorySettingsStore settings_;
-  RecordingMessageSink messages_;
 };
 
 // A rename asks, naming both names and how many cities follow; Yes carries it to every city
