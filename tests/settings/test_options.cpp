@@ -1116,7 +1116,7 @@ TEST_F(AtlasOptionsTest, TheCityListTellsSameNamedCitiesApartAndShowsTheOneChose
     for (QAction* a : menu->actions()) offered << a->text();
     EXPECT_EQ(offered, c.choices);
     EXPECT_EQ(CityShown(*form).mid(1), before.mid(1));
-    if (std::string_view(c.typed) == "Delhi") SavePicture(form.get(), QStringLiteral("options-city-same-names"));
+    if (std::string_view(c.typed) == "Delhi") SavePicture(menu, QStringLiteral("options-city-same-names"));
     menu->actions().at(1)->trigger();
     menu->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
