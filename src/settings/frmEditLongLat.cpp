@@ -582,9 +582,9 @@ void frmEditLongLat::ChooseTypedCity(bool offerChoice) {
   if (cityMode_ != EditMode::None) return;
   const QString typed = cmbCityList->currentText().trimmed();
   const int current = cmbCityList->currentIndex();
-  if (typed.isEmpty() || (current >= 0 && cmbCityList->itemText(current).compare(typed, Qt::CaseInsensitive) == 0)) {
-    return;
-  }
+  const bool shown = current >= 0 && cmbCityList->itemText(current).compare(typed, Qt::CaseInsensitive) == 0;
+  // Return on the name of the city shown still offers its namesakes elsewhere.
+  if (typed.isEmpty() || (shown && !offerChoice)) return;
   struct Place {
     qint64 key;
     QString shown;
@@ -601,7 +601,7 @@ void frmEditLongLat::ChooseTypedCity(bool offerChoice) {
     return;
   }
   if (places.size() == 1) {
-    SelectCity(cityNames_->IndexOfKey(places[0].key));
+    if (!shown) SelectCity(cityNames_->IndexOfKey(places[0].key));
     return;
   }
   // A name that stands in several countries is not taken for any one of them: the user

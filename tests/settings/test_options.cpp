@@ -1090,15 +1090,15 @@ TEST_F(AtlasOptionsTest, TheCityListTellsSameNamedCitiesApartAndShowsTheOneChose
 
   // Typed: a name one city bears shows it; Delhi offers both, takes neither unasked, and the
   // one picked is shown.
+  const QStringList both = {QStringLiteral("Delhi \u2014 Canada"), QStringLiteral("Delhi \u2014 India")};
   const struct {
     const char* typed;
+    int from;  // the entry shown before
     QStringList choices;
-  } cases[] = {{"Abidjan", {}},
-               {"Delhi", {QStringLiteral("Delhi \u2014 Canada"), QStringLiteral("Delhi \u2014 India")}},
-               {"delhi", {QStringLiteral("Delhi \u2014 Canada"), QStringLiteral("Delhi \u2014 India")}}};
+  } cases[] = {{"Abidjan", 0, {}}, {"Delhi", 0, both}, {"delhi", 0, both}, {"Delhi", canada, both}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
-    Choose(form->cmbCityList, 0);
+    Choose(form->cmbCityList, c.from);
     const QStringList before = CityShown(*form);
     form->cmbCityList->setFocus();
     form->cmbCityList->lineEdit()->selectAll();
