@@ -41,6 +41,8 @@ enum class SexFilter { All, Boys, Girls };
 struct NamePage {
   QStringList names;
   QList<qint64> keys;
+  // What a list shows beside each name (a place's country), or nothing.
+  QStringList beside;
 };
 NamePage PersonNamesAfter(const Database& db, SexFilter sex, const QString& name, qint64 key, int limit);
 // The page that ends just before the name at (name, key), in name order: for a list scrolled

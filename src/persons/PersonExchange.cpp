@@ -510,7 +510,7 @@ MergeResult Merge(const Database& main, const QString& file, const Progress& pro
       }
       if (progress && !progress(number, count)) {
         try {
-          main.Execute(QStringLiteral("ROLLBACK"));
+          main.Rollback();
         } catch (const DatabaseError& error) {
           throw unstored(error);
         }
@@ -524,7 +524,7 @@ MergeResult Merge(const Database& main, const QString& file, const Progress& pro
     }
   } catch (...) {
     try {
-      main.Execute(QStringLiteral("ROLLBACK"));
+      main.Rollback();
     } catch (const DatabaseError&) {
       // The engine ended the transaction itself; the first error is the one to tell.
     }

@@ -195,3 +195,4 @@ QStringList Database::ColumnsOf(const QString& table) const {
 
 void Database::BeginTransaction() const { Execute(QStringLiteral("BEGIN")); }
 void Database::Commit() const { Execute(QStringLiteral("COMMIT")); }
+void Database::Rollback() const { Execute(QStringLiteral("ROLLBACK")); }

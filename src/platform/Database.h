@@ -58,6 +58,8 @@ class Database {
 
   void BeginTransaction() const;
   void Commit() const;
+  // Undoes what the open transaction wrote.
+  void Rollback() const;
 
  private:
   Database(QString connection, QString path);

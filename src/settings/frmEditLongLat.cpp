@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QLocale>
+#include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -153,6 +155,8 @@ frmEditLongLat::frmEditLongLat(SettingsStore& settings, const Database& mainData
 
   connect(EditTab, &QTabWidget::currentChanged, this, [this] { EditTab_Click(); });
   connect(cmbCityList, &QComboBox::activated, this, [this] { cmbCityList_Click(); });
+  connect(cmbCityList->lineEdit(), &QLineEdit::returnPressed, this, [this] { ChooseTypedCity(true); });
+  connect(cmbCityList->lineEdit(), &QLineEdit::editingFinished, this, [this] { ChooseTypedCity(false); });
   connect(cbocCountry, &QComboBox::editTextChanged, this, [this] { cbocCountry_Change(); });
   connect(cbocCountry, &QComboBox::activated, this, [this] { cbocCountry_Change(); });
   connect(cboCNTRY, &QComboBox::activated, this, [this] { cboCNTRY_Click(); });
@@ -174,7 +178,9 @@ frmEditLongLat::~frmEditLongLat() = default;
 void frmEditLongLat::BuildCityTab(QWidget* page) {
   lblCity = new QLabel(QStringLiteral("Ci&ty"));
   cmbCityList = LookupBox();
-  cityNames_ = new PagedNameModel(db_, QStringLiteral("City"), QStringLiteral("City"), cmbCityList);
+  // Some 3,900 names stand in more than one country: each entry shows its country.
+  cityNames_ = new PagedNameModel(db_, QStringLiteral("City"), QStringLiteral("City"), QStringLiteral("Country"),
+                                  cmbCityList);
   cmbCityList->setModel(cityNames_);
   lblLat = new QLabel(QStringLiteral("&Latitude"));
   txtLat = MaskedBox(QStringLiteral("999:99;_"), 70);
@@ -558,8 +564,58 @@ void frmEditLongLat::cmdChange_Click() {
     Refuse(cmbCityList, QStringLiteral("No City Chosen"), QStringLiteral("Please choose the city to modify from the City list."));
     return;
   }
+  // Modify starts from the city as stored: a name typed while the page only showed it would
+  // otherwise be saved as a rename the user never saw begin.
+  ShowChosenCity();
   SetCityMode(EditMode::Modify);
   txtLat->setFocus();
+}
+
+void frmEditLongLat::ShowChosenCity() {
+  const int index = chosenCity_ ? cityNames_->IndexOfKey(*chosenCity_) : -1;
+  SelectCity(index);
+  cmbCityList->setEditText(index < 0 ? QString() : cmbCityList->itemText(index));
+}
+
+void frmEditLongLat::ChooseTypedCity(bool offerChoice) {
+  // Under Add or Modify the box holds the name to save.
+  if (cityMode_ != EditMode::None) return;
+  const QString typed = cmbCityList->currentText().trimmed();
+  const int current = cmbCityList->currentIndex();
+  const bool shown = current >= 0 && cmbCityList->itemText(current).compare(typed, Qt::CaseInsensitive) == 0;
+  // Return on the name of the city shown still offers its namesakes elsewhere.
+  if (typed.isEmpty() || (shown && !offerChoice)) return;
+  struct Place {
+    qint64 key;
+    QString shown;
+  };
+  QList<Place> places;
+  try {
+    QSqlQuery rows = db_.Execute(
+        QStringLiteral("SELECT rowid, City, Country FROM City WHERE City = ? ORDER BY Country, rowid LIMIT 100"), {typed});
+    while (rows.next()) {
+      places.append({rows.value(0).toLongLong(), PagedListModel::ShownName(rows.value(1).toString(), rows.value(2).toString())});
+    }
+  } catch (const DatabaseError& error) {
+    ReportWriteFailure(QStringLiteral("The cities could not be read."), error);
+    return;
+  }
+  if (places.size() == 1) {
+    if (!shown) SelectCity(cityNames_->IndexOfKey(places[0].key));
+    return;
+  }
+  // A name that stands in several countries is not taken for any one of them: the user
+  // picks the country from a list under the box.
+  if (places.size() < 2 || !offerChoice) return;
+  auto* choices = new QMenu(this);
+  choices->setObjectName(QStringLiteral("cityChoices"));
+  choices->setAttribute(Qt::WA_DeleteOnClose);
+  for (const Place& place : places) {
+    QString caption = place.shown;
+    choices->addAction(caption.replace(u'&', QStringLiteral("&&")), this,
+                       [this, key = place.key] { SelectCity(cityNames_->IndexOfKey(key)); });
+  }
+  choices->popup(cmbCityList->mapToGlobal(QPoint(0, cmbCityList->height())));
 }
 
 void frmEditLongLat::Refuse(QWidget* field, const QString& title, const QString& text) {
@@ -716,6 +772,11 @@ void frmEditLongLat::cmdCModify_Click() {
            QStringLiteral("Please choose the country to modify from the Country list."));
     return;
   }
+  // Modify starts from the country as stored: keys typed while the page only showed it (the
+  // digits of a difference meant for the locked box land in the name) are let go.
+  const int index = cboCNTRY->findData(*chosenCountry_);
+  SelectCountry(index);
+  cboCNTRY->setEditText(index < 0 ? QString() : cboCNTRY->itemText(index));
   SetCountryMode(EditMode::Modify);
   cboCNTRY->setFocus();
 }
@@ -744,16 +805,45 @@ void frmEditLongLat::cmdCSave_Click() {
       return;
     }
     qint64 saved = self;
+    bool renamed = false;
     if (countryMode_ == EditMode::Add) {
       saved = db_.Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES (?, ?)"), {name, gmt})
                   .lastInsertId()
                   .toLongLong();
     } else {
-      db_.Execute(QStringLiteral("UPDATE Country SET Name = ?, GMTDIF = ? WHERE rowid = ?"), {name, gmt, self});
+      const std::optional<QVariant> stored = db_.FirstValue(QStringLiteral("SELECT Name FROM Country WHERE rowid = ?"), {self});
+      if (!stored) {
+        Refuse(cboCNTRY, QStringLiteral("Country Not Found"),
+               QStringLiteral("The country chosen is no longer listed. Please choose it again from the Country list."));
+        return;
+      }
+      const QString old = stored->toString();
+      renamed = old != name;
+      if (renamed && !ConfirmRename(old, name)) return;
+      // The cities name their country: a rename that left them behind would leave each with
+      // a country the list no longer holds, so that none of them could be saved again.
+      db_.BeginTransaction();
+      try {
+        db_.Execute(QStringLiteral("UPDATE Country SET Name = ?, GMTDIF = ? WHERE rowid = ?"), {name, gmt, self});
+        if (renamed) db_.Execute(QStringLiteral("UPDATE City SET Country = ? WHERE Country = ?"), {name, old});
+        db_.Commit();
+      } catch (const DatabaseError&) {
+        try {
+          db_.Rollback();
+        } catch (const DatabaseError&) {
+          // The engine ended the transaction itself; the first error is the one to tell.
+        }
+        throw;
+      }
     }
     SetCountryMode(EditMode::None);
     FillCountryLists();
     SelectCountry(cboCNTRY->findData(saved));
+    if (renamed) {
+      // The city list shows each city's country.
+      FillCityList();
+      SelectCity(chosenCity_ ? cityNames_->IndexOfKey(*chosenCity_) : 0);
+    }
     cbocCountry_Change();
   } catch (const DatabaseError& error) {
     ReportWriteFailure(QStringLiteral("The country could not be saved."), error);
@@ -775,14 +865,22 @@ void frmEditLongLat::cmdCDel_Click() {
       RefuseUnlisted(cboCNTRY, QStringLiteral("Country"), country, QString());
       return;
     }
+    const qint64 cities = CitiesOf(country);
+    if (cities > 0) {
+      // A city must name a listed country to be saved again: the country stays while any
+      // city lies in it.
+      Refuse(cboCNTRY, QStringLiteral("Country In Use"),
+             QStringLiteral("%1 cannot be deleted: %2 in it. Nothing was changed.\nDelete those cities first, or "
+                            "rename the country with Modify.")
+                 .arg(country, CityCount(cities, QStringLiteral("city lies"), QStringLiteral("cities lie"))));
+      return;
+    }
     if (!ConfirmDelete(QStringLiteral("Delete Country"),
-                       QStringLiteral("Delete %1 from the list of countries?\nIts cities stay in the list of cities.")
-                           .arg(country))) {
+                       QStringLiteral("Delete %1 from the list of countries?\nNo city lies in it.").arg(country))) {
       return;
     }
     BusyPointer busy;
     const int index = std::max(cboCNTRY->currentIndex(), 0);
-    // The cities of the country keep their rows.
     db_.Execute(QStringLiteral("DELETE FROM Country WHERE rowid = ?"), {*row});
     SetCountryMode(EditMode::None);
     FillCountryLists();
@@ -791,6 +889,28 @@ void frmEditLongLat::cmdCDel_Click() {
     ReportWriteFailure(QStringLiteral("The country could not be deleted."), error);
     FillCountryLists();
   }
+}
+
+qint64 frmEditLongLat::CitiesOf(const QString& country) const {
+  const std::optional<QVariant> count = db_.FirstValue(QStringLiteral("SELECT COUNT(*) FROM City WHERE Country = ?"), {country});
+  return count ? count->toLongLong() : 0;
+}
+
+QString frmEditLongLat::CityCount(qint64 count, const QString& one, const QString& many) {
+  // Written the same whatever the machine's language, as the rest of the window is.
+  return QLocale(QLocale::English, QLocale::UnitedStates).toString(count) + u' ' + (count == 1 ? one : many);
+}
+
+bool frmEditLongLat::ConfirmRename(const QString& old, const QString& name) {
+  const qint64 cities = CitiesOf(old);
+  const QString follow =
+      cities == 0 ? QStringLiteral("No city lies in %1.").arg(old)
+                  : QStringLiteral("Its %1 with it and will be listed under %2.")
+                        .arg(CityCount(cities, QStringLiteral("city goes"), QStringLiteral("cities go")), name);
+  return messages_.Show({QStringLiteral("Rename Country"),
+                         QStringLiteral("Rename the country %1 to %2?\n").arg(old, name) + follow +
+                             QStringLiteral("\nPersons already saved keep the country they were saved with."),
+                         MessageSink::Icon::Question, MessageSink::Buttons::YesNo}) == MessageSink::Choice::Yes;
 }
 
 // ---- Calculation and details ----

@@ -30,7 +30,9 @@ class SettingsStore;
 // fields, refuses a name its table already holds, writes and ends the mode. Every refusal
 // names the field in a message and leaves what was typed in place; so does a Delete of a name
 // the table does not hold. Changing tabs ends both modes unsaved and takes both lists back to
-// their first entries.
+// their first entries. Modify starts from the place as stored, so nothing typed while a page
+// only showed it is saved unseen. A country's cities name it: a rename carries to all of them
+// at once, after a question that counts them, and a country any city lies in is not deleted.
 class frmEditLongLat : public QDialog {
   Q_OBJECT
 
@@ -150,6 +152,19 @@ class frmEditLongLat : public QDialog {
   void RefuseUnlisted(QComboBox* list, const QString& kind, const QString& name, const QString& where);
   // Asks before a place goes; true only for Yes.
   bool ConfirmDelete(const QString& title, const QString& question);
+  // Asks before a country is renamed, naming both names and how many cities follow; true
+  // only for Yes.
+  bool ConfirmRename(const QString& old, const QString& name);
+  // How many cities name the country.
+  qint64 CitiesOf(const QString& country) const;
+  // "1 city lies", "6,939 cities lie": a count and the words that go with it.
+  static QString CityCount(qint64 count, const QString& one, const QString& many);
+  // Shows the chosen city as stored, its name in the box too.
+  void ShowChosenCity();
+  // A name typed on the City page while it only shows: a name one city bears shows that city;
+  // one that several bear is offered, with their countries, to choose from (offerChoice, on
+  // Return), and none is taken unasked.
+  void ChooseTypedCity(bool offerChoice);
   void ReportWriteFailure(const QString& what, const std::exception& error);
   std::optional<qint64> KeyOf(const QComboBox* list, int index) const;
 

@@ -20,6 +20,21 @@ void PagedListModel::Recount(const std::function<qint64()>& count) {
   endResetModel();
 }
 
+namespace {
+// No name of a place or country holds it, so a shown entry splits back without doubt.
+const QString kBeside = QStringLiteral(" \u2014 ");
+}  // namespace
+
+QString PagedListModel::ShownName(const QString& name, const QString& beside) {
+  return beside.isEmpty() ? name : name + kBeside + beside;
+}
+
+std::optional<std::pair<QString, QString>> PagedListModel::SplitShownName(const QString& shown) {
+  const qsizetype at = shown.lastIndexOf(kBeside);
+  if (at < 0) return std::nullopt;
+  return std::pair{shown.left(at), shown.mid(at + kBeside.size())};
+}
+
 int PagedListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count_; }
 
 const PagedListModel::Page& PagedListModel::PageOf(int row) const {
@@ -49,5 +64,6 @@ QVariant PagedListModel::data(const QModelIndex& index, int role) const {
   const int at = index.row() % kPage;
   if (at >= page.keys.size()) return {};
   if (role == Qt::UserRole) return page.keys.at(at);
+  if (role == Qt::DisplayRole && at < page.beside.size()) return ShownName(page.names.at(at), page.beside.at(at));
   return page.names.at(at);
 }

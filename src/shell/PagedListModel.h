@@ -4,19 +4,27 @@
 #include <QAbstractListModel>
 #include <QHash>
 #include <functional>
+#include <optional>
+#include <utility>
 
 #include "persons/EntryLookups.h"
 
 // A list of stored names, each keyed by its row's rowid (the item data, Qt::UserRole), that is
 // counted at once and read a page at a time as a list box shows it, so that a list of a
 // hundred thousand rows opens at once. What a page holds, and how it is read, is the
-// subclass's; a page once read is kept until the next count.
+// subclass's; a page once read is kept until the next count. A name with a text beside it
+// (a page's `beside`) is shown with that text and edited without it.
 class PagedListModel : public QAbstractListModel {
   Q_OBJECT
 
  public:
   using Page = EntryLookups::NamePage;
   static constexpr int kPage = 256;
+
+  // How an entry shows a name with the text beside it: "Delhi — India".
+  static QString ShownName(const QString& name, const QString& beside);
+  // The name and the text beside it of a shown entry, or nothing when it has no text beside.
+  static std::optional<std::pair<QString, QString>> SplitShownName(const QString& shown);
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

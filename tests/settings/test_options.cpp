@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -40,9 +42,13 @@ struct CityRow {
 
 class OptionsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
+  // The atlas as shipped, copied into the test's own data folder.
+  void OpenAtlas() {
     program_.Copy(QStringLiteral("EPHE/INIFILES/GENDAT.INI"));
     db_ = std::make_unique<Database>(Database::Open(program_.Copy(QStringLiteral("EPHE/COMMON/RECOS.Dat"))));
+  }
+  void SetUp() override {
+    OpenAtlas();
     // The shipped atlas makes way for four places and their countries.
     db_->Execute(QStringLiteral("DELETE FROM City"));
     db_->Execute(QStringLiteral("DELETE FROM Country"));
@@ -89,6 +95,11 @@ class OptionsTest : public ::testing::Test {
     auto form = std::make_unique<frmEditLongLat>(settings_, *db_, messages_);
     form->EditTab->setCurrentIndex(tab);
     return form;
+  }
+  static void Choose(QComboBox* box, int index) {
+    ASSERT_GE(index, 0);
+    box->setCurrentIndex(index);
+    emit box->activated(index);
   }
   QStringList Titles() const {
     QStringList titles;
@@ -366,7 +377,7 @@ TEST_F(OptionsTest, DeletingANameThatIsNotListedSaysSo) {
   SavePicture(form.get(), QStringLiteral("options-country-delete-not-listed"));
 }
 
-TEST_F(OptionsTest, CountriesAreAddedChangedAndDeletedWithoutTouchingCities) {
+TEST_F(OptionsTest, CountriesAreAddedAndChanged) {
   auto form = Open(1);
   form->cmdCAdd->click();
   EXPECT_EQ(form->CountryMode(), frmEditLongLat::EditMode::Add);
@@ -386,15 +397,29 @@ TEST_F(OptionsTest, CountriesAreAddedChangedAndDeletedWithoutTouchingCities) {
   EXPECT_FALSE(form->txtGMTDiff->isEnabled());
   EXPECT_EQ(form->CountryMode(), frmEditLongLat::EditMode::None);
 
-  // Modify changes the row chosen, even when its name is typed over.
+  // Modify changes the row chosen, even when its name is typed over; its city goes with it.
   form->cboCNTRY->setCurrentIndex(2);
   emit form->cboCNTRY->activated(2);
   form->cmdCModify->click();
   form->cboCNTRY->setEditText(QStringLiteral("Ivory Coast"));
   form->txtGMTDiff->setText(QStringLiteral("-00.30"));
+  messages_.answers = {MessageSink::Choice::Yes};
   form->cmdCSave->click();
+  EXPECT_EQ(Titles(), QStringList{QStringLiteral("Rename Country")});
+  EXPECT_TRUE(messages_.shown[0].text.startsWith(QString::fromUtf8(
+      "Rename the country Côte d'Ivoire to Ivory Coast?\nIts 1 city goes with it and will be listed under Ivory Coast.")))
+      << messages_.shown[0].text.toStdString();
   EXPECT_EQ(Countries()[2], QStringLiteral("Ivory Coast|-00.30"));
   EXPECT_EQ(Countries().size(), 5);
+  EXPECT_EQ(Cities()[3].Country, QStringLiteral("Ivory Coast"));
+
+  // The difference alone changes without a question.
+  messages_.shown.clear();
+  form->cmdCModify->click();
+  form->txtGMTDiff->setText(QStringLiteral("+00.00"));
+  form->cmdCSave->click();
+  EXPECT_TRUE(messages_.shown.isEmpty());
+  EXPECT_EQ(Countries()[2], QStringLiteral("Ivory Coast|+00.00"));
 
   // Refusals: the fields are named and nothing is written.
   const QStringList before = Countries();
@@ -419,24 +444,154 @@ TEST_F(OptionsTest, CountriesAreAddedChangedAndDeletedWithoutTouchingCities) {
     EXPECT_EQ(form->cboCNTRY->currentText(), QString::fromLatin1(c.name));
   }
 
-  // Delete asks first, naming the country; No, the default, keeps it.
+}
+
+// A city names its country: a country any city lies in stays, and says how many; once its
+// cities are gone, Delete asks and takes it.
+TEST_F(OptionsTest, ACountryCitiesLieInIsNotDeleted) {
+  AddCity({QStringLiteral("Roma"), QStringLiteral("04154"), QStringLiteral("01230"), QStringLiteral("N"),
+           QStringLiteral("E"), QStringLiteral("Italy"), QStringLiteral("+01.00")});
+  auto form = Open(1);
+  const QList<CityRow> cities = Cities();
+  const QStringList countries = Countries();
+  const struct {
+    const char* typed;
+    const char* text;
+  } refused[] = {
+      {"Italy",
+       "Italy cannot be deleted: 2 cities lie in it. Nothing was changed.\nDelete those cities first, or rename the "
+       "country with Modify."},
+      {"chile",
+       "chile cannot be deleted: 1 city lies in it. Nothing was changed.\nDelete those cities first, or rename the "
+       "country with Modify."},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.typed);
+    messages_.shown.clear();
+    messages_.answers = {MessageSink::Choice::Yes};
+    form->cboCNTRY->setEditText(QString::fromLatin1(c.typed));
+    form->cmdCDel->click();
+    ASSERT_EQ(messages_.shown.size(), 1);
+    EXPECT_EQ(messages_.shown[0].title, QStringLiteral("Country In Use"));
+    EXPECT_EQ(messages_.shown[0].text, QString::fromLatin1(c.text));
+    EXPECT_EQ(messages_.shown[0].buttons, MessageSink::Buttons::Ok);
+    EXPECT_EQ(Cities(), cities);
+    EXPECT_EQ(Countries(), countries);
+  }
+
+  // Its cities deleted on the City page, Italy may go: Delete asks, No keeps it, Yes takes it.
+  form->EditTab->setCurrentIndex(0);
+  for (const QString& city : {QStringLiteral("Roma"), QStringLiteral("L'Aquila")}) {
+    const int index = form->cmbCityList->findText(city + QStringLiteral(" \u2014 Italy"));
+    ASSERT_GE(index, 0) << city.toStdString();
+    form->cmbCityList->setCurrentIndex(index);
+    emit form->cmbCityList->activated(index);
+    messages_.answers = {MessageSink::Choice::Yes};
+    form->cmdDelete->click();
+  }
+  form->EditTab->setCurrentIndex(1);
   form->cboCNTRY->setEditText(QStringLiteral("Italy"));
   messages_.shown.clear();
   form->cmdCDel->click();
   ASSERT_EQ(messages_.shown.size(), 1);
   EXPECT_EQ(messages_.shown[0].title, QStringLiteral("Delete Country"));
-  EXPECT_TRUE(messages_.shown[0].text.startsWith(QStringLiteral("Delete Italy from the list of countries?")))
-      << messages_.shown[0].text.toStdString();
+  EXPECT_EQ(messages_.shown[0].text, QStringLiteral("Delete Italy from the list of countries?\nNo city lies in it."));
   EXPECT_EQ(MessageSink::DefaultChoice(messages_.shown[0].buttons), MessageSink::Choice::No);
-  EXPECT_TRUE(Countries().join(u',').contains(QStringLiteral("Italy|")));
-
-  // Yes deletes it and keeps the country's cities.
+  EXPECT_EQ(Countries(), countries);
   messages_.answers = {MessageSink::Choice::Yes};
   form->cmdCDel->click();
   EXPECT_FALSE(Countries().join(u',').contains(QStringLiteral("Italy|")));
-  EXPECT_EQ(Cities()[1].Country, QStringLiteral("Italy"));
-  EXPECT_EQ(form->cboCNTRY->count(), 4);
-  EXPECT_EQ(form->cbocCountry->count(), 4);
+  EXPECT_EQ(form->cboCNTRY->count(), 3);
+  EXPECT_EQ(form->cbocCountry->count(), 3);
+}
+
+// The country and its cities change together or not at all.
+TEST_F(OptionsTest, ARenameTheDatabaseRefusesChangesNeitherTheCountryNorItsCities) {
+  db_->Execute(QStringLiteral("CREATE TRIGGER CitiesLocked BEFORE UPDATE ON City BEGIN SELECT RAISE(ABORT, 'locked'); END"));
+  auto form = Open(1);
+  const QList<CityRow> cities = Cities();
+  const QStringList countries = Countries();
+  Choose(form->cboCNTRY, 1);
+  form->cmdCModify->click();
+  form->cboCNTRY->setEditText(QStringLiteral("Italia"));
+  messages_.answers = {MessageSink::Choice::Yes};
+  form->cmdCSave->click();
+  EXPECT_EQ(Titles(), QStringList({QStringLiteral("Rename Country"), QStringLiteral("Database Error")}));
+  EXPECT_EQ(Countries(), countries);
+  EXPECT_EQ(Cities(), cities);
+  EXPECT_EQ(form->cboCNTRY->currentText(), QStringLiteral("Italia"));
+  EXPECT_EQ(form->CountryMode(), frmEditLongLat::EditMode::Modify);
+  // The transaction is over: the next write goes through.
+  db_->Execute(QStringLiteral("DROP TRIGGER CitiesLocked"));
+  messages_.answers = {MessageSink::Choice::Yes};
+  form->cmdCSave->click();
+  EXPECT_EQ(Cities()[1].Country, QStringLiteral("Italia"));
+}
+
+// A rename onto a name the list holds, or onto none, is refused before any question, and
+// nothing changes.
+TEST_F(OptionsTest, ARenameOntoAListedOrEmptyNameIsRefused) {
+  auto form = Open(1);
+  const QList<CityRow> cities = Cities();
+  const QStringList countries = Countries();
+  const struct {
+    const char* name;
+    const char* title;
+  } cases[] = {{"Italy", "Country Already Listed"}, {"CHILE", "Country Already Listed"},
+               {"", "Invalid Country"},              {"   ", "Invalid Country"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    messages_.shown.clear();
+    messages_.answers = {MessageSink::Choice::Yes};
+    form->cboCNTRY->setCurrentIndex(0);
+    emit form->cboCNTRY->activated(0);
+    form->cmdCModify->click();
+    form->cboCNTRY->setEditText(QString::fromLatin1(c.name));
+    form->cmdCSave->click();
+    EXPECT_EQ(Titles(), QStringList{QString::fromLatin1(c.title)});
+    EXPECT_EQ(Cities(), cities);
+    EXPECT_EQ(Countries(), countries);
+    EXPECT_EQ(form->CountryMode(), frmEditLongLat::EditMode::Modify);
+  }
+}
+
+// Keys typed while a page only shows a place land in its name box (the locked boxes take no
+// focus); Modify starts from the place as stored, so Save then stores nothing unseen.
+TEST_F(OptionsTest, TypingWhileAPageOnlyShowsChangesNothingStored) {
+  // Santiago's latitude in the five digits the window writes.
+  db_->Execute(QStringLiteral("UPDATE City SET Lat = '03326' WHERE City = 'Santiago'"));
+  auto form = Open(1);
+  form->show();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  const QList<CityRow> cities = Cities();
+  const QStringList countries = Countries();
+
+  // The digits of a difference, typed after a click on the locked box.
+  form->cboCNTRY->setFocus();
+  QTest::mouseClick(form->txtGMTDiff, Qt::LeftButton);
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0900"));
+  ASSERT_EQ(form->cboCNTRY->currentText(), QStringLiteral("India0900"));
+  form->cmdCModify->click();
+  EXPECT_EQ(form->cboCNTRY->currentText(), QStringLiteral("India"));
+  EXPECT_EQ(form->txtGMTDiff->displayText(), QStringLiteral("+05.30"));
+  form->cmdCSave->click();
+
+  // A city's name typed over, then Modify and Save.
+  form->EditTab->setCurrentIndex(0);
+  form->cmbCityList->setCurrentIndex(2);
+  emit form->cmbCityList->activated(2);
+  form->cmbCityList->setFocus();
+  QTest::keyClicks(form->cmbCityList, QStringLiteral(" de Chile"));
+  ASSERT_EQ(form->cmbCityList->currentText(), QStringLiteral("Santiago de Chile"));
+  form->cmdChange->click();
+  EXPECT_EQ(form->cmbCityList->currentText(), QStringLiteral("Santiago"));
+  EXPECT_EQ(form->cbocCountry->currentText(), QStringLiteral("Chile"));
+  form->cmdSave->click();
+
+  EXPECT_TRUE(messages_.shown.isEmpty()) << Titles().join(u',').toStdString();
+  EXPECT_EQ(Countries(), countries);
+  EXPECT_EQ(Cities(), cities);
 }
 
 // A page that only shows a city or a country takes no key or click on what Save stores: the
@@ -762,6 +917,42 @@ TEST(PagedNameModelTest, CountsAtOnceAndReadsOnlyThePagesShown) {
   EXPECT_EQ(box.findText(QStringLiteral("P703")), 700);
 }
 
+// With a column beside the names, an entry shows both and edits the name alone; a name is
+// found as shown or as edited, in the table, without reading the pages.
+TEST(PagedNameModelTest, ShowsTheColumnBesideAndFindsANameAsShownOrAsEdited) {
+  Database db = Database::InMemory();
+  db.Execute(QStringLiteral("CREATE TABLE City (City TEXT COLLATE NOCASE, Country TEXT COLLATE NOCASE)"));
+  for (const auto& [city, country] : {std::pair{"Perth", "Scotland"}, std::pair{"Delhi", "Canada"},
+                                      std::pair{"Perth", "Australia"}, std::pair{"Delhi", "India"}}) {
+    db.Execute(QStringLiteral("INSERT INTO City VALUES (?, ?)"), {QString::fromLatin1(city), QString::fromLatin1(country)});
+  }
+  PagedNameModel model(db, QStringLiteral("City"), QStringLiteral("City"), QStringLiteral("Country"));
+  model.Reset();
+  EXPECT_EQ(model.data(model.index(2), Qt::DisplayRole).toString(), QStringLiteral("Perth \u2014 Australia"));
+  EXPECT_EQ(model.data(model.index(2), Qt::EditRole).toString(), QStringLiteral("Perth"));
+  const struct {
+    int role;
+    const char* text;
+    Qt::MatchFlags flags;
+    int row;  // -1: none
+  } cases[] = {
+      {Qt::DisplayRole, "Delhi \u2014 India", Qt::MatchExactly, 3},
+      {Qt::DisplayRole, "delhi \u2014 india", Qt::MatchFixedString, 3},
+      {Qt::DisplayRole, "delhi \u2014 india", Qt::MatchExactly, -1},
+      // A bare name is no entry as shown: it does not stand for the first of its places.
+      {Qt::DisplayRole, "Delhi", Qt::MatchFixedString, -1},
+      {Qt::DisplayRole, "Delhi \u2014 Chile", Qt::MatchFixedString, -1},
+      {Qt::EditRole, "perth", Qt::MatchFixedString, 0},
+      {Qt::EditRole, "Delhi", Qt::MatchExactly, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const QModelIndexList found = model.match(model.index(0), c.role, QString::fromUtf8(c.text), 1, c.flags);
+    EXPECT_EQ(found.isEmpty() ? -1 : found.first().row(), c.row);
+  }
+  EXPECT_EQ(model.PagesRead(), 1);
+}
+
 TEST_F(OptionsTest, TheCityPageOpensWithoutReadingEveryPlace) {
   db_->BeginTransaction();
   for (int i = 0; i < 3000; ++i) AddCity({QStringLiteral("Place %1").arg(i), QStringLiteral("01000"), QStringLiteral("02000"),
@@ -775,6 +966,171 @@ TEST_F(OptionsTest, TheCityPageOpensWithoutReadingEveryPlace) {
   EXPECT_EQ(form->cmbCityList->count(), 3004);
   EXPECT_EQ(form->cmbCityList->currentText(), QStringLiteral("Delhi"));
   EXPECT_LE(model->PagesRead(), 2);
+}
+
+// The whole atlas, as shipped.
+class AtlasOptionsTest : public OptionsTest {
+ protected:
+  void SetUp() override { OpenAtlas(); }
+  qint64 Count(const QString& sql, const QVariantList& values = {}) const {
+    return db_->FirstValue(sql, values).value_or(QVariant()).toLongLong();
+  }
+  qint64 CitiesIn(const QString& country) const {
+    // Spelled as stored, letter for letter.
+    return Count(QStringLiteral("SELECT COUNT(*) FROM City WHERE Country = ? COLLATE BINARY"), {country});
+  }
+  static QStringList CityShown(const frmEditLongLat& form) {
+    return {form.cmbCityList->currentText(), form.txtLat->displayText(), form.txtLong->displayText(),
+            form.cbocCountry->currentText(), form.txtCitGMT->displayText()};
+  }
+};
+
+// A rename asks, naming both names and how many cities follow; Yes carries it to every city
+// of the country at once, and each of them saves afterwards under the new name.
+TEST_F(AtlasOptionsTest, ARenamedCountryTakesEveryCityWithIt) {
+  const struct {
+    const char* old;
+    const char* renamed;
+    const char* city;  // one of its cities, saved again afterwards
+  } cases[] = {{"India", "Bharat", "Delhi"},
+               {"Cote d'Ivoire", "C\u00f4te d'Ivoire", "Abidjan"},
+               {"Chile", "CHILE", "Santiago"}};
+  auto form = Open(1);
+  const qint64 orphans = Count(QStringLiteral("SELECT COUNT(*) FROM City WHERE Country NOT IN (SELECT Name FROM Country)"));
+  for (const auto& c : cases) {
+    const QString old = QString::fromUtf8(c.old);
+    const QString renamed = QString::fromUtf8(c.renamed);
+    SCOPED_TRACE(c.renamed);
+    const qint64 cities = CitiesIn(old);
+    ASSERT_GT(cities, 1);
+    const qint64 countries = Count(QStringLiteral("SELECT COUNT(*) FROM Country"));
+    form->EditTab->setCurrentIndex(1);
+    Choose(form->cboCNTRY, form->cboCNTRY->findText(old));
+    form->cmdCModify->click();
+    form->cboCNTRY->setEditText(renamed);
+
+    // No, the default, changes nothing and leaves the rename to be saved or dropped.
+    messages_.shown.clear();
+    form->cmdCSave->click();
+    ASSERT_EQ(messages_.shown.size(), 1);
+    const MessageSink::Message question = messages_.shown[0];
+    EXPECT_EQ(question.title, QStringLiteral("Rename Country"));
+    EXPECT_EQ(question.text, QStringLiteral("Rename the country %1 to %2?\nIts %3 cities go with it and will be listed "
+                                            "under %2.\nPersons already saved keep the country they were saved with.")
+                                 .arg(old, renamed, QLocale(QLocale::English).toString(cities)));
+    EXPECT_EQ(question.icon, MessageSink::Icon::Question);
+    EXPECT_EQ(MessageSink::DefaultChoice(question.buttons), MessageSink::Choice::No);
+    EXPECT_EQ(CitiesIn(old), cities);
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM Country WHERE Name = ? COLLATE BINARY"), {old}), 1);
+    EXPECT_EQ(form->CountryMode(), frmEditLongLat::EditMode::Modify);
+
+    messages_.answers = {MessageSink::Choice::Yes};
+    form->cmdCSave->click();
+    EXPECT_EQ(messages_.shown.size(), 2);
+    EXPECT_EQ(CitiesIn(renamed), cities);
+    EXPECT_EQ(CitiesIn(old), 0);
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM Country WHERE Name = ? COLLATE BINARY"), {renamed}), 1);
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM Country")), countries);
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM City WHERE Country NOT IN (SELECT Name FROM Country)")), orphans);
+    EXPECT_EQ(form->cboCNTRY->currentText(), renamed);
+
+    // One of its cities, Modify and Save: stored under the new name, with no refusal.
+    form->EditTab->setCurrentIndex(0);
+    Choose(form->cmbCityList,
+           form->cmbCityList->findText(PagedListModel::ShownName(QString::fromUtf8(c.city), renamed)));
+    EXPECT_EQ(form->cbocCountry->currentText(), renamed);
+    messages_.shown.clear();
+    form->cmdChange->click();
+    form->txtLat->setText(QStringLiteral("011:11"));
+    form->cmdSave->click();
+    EXPECT_TRUE(messages_.shown.isEmpty()) << messages_.shown.value(0).text.toStdString();
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM City WHERE City = ? AND Country = ? COLLATE BINARY AND "
+                                   "Lat = '01111'"),
+                    {QString::fromUtf8(c.city), renamed}),
+              1);
+  }
+}
+
+TEST_F(AtlasOptionsTest, ACountryCitiesLieInSaysHowManyAndStays) {
+  auto form = Open(1);
+  const qint64 cities = CitiesIn(QStringLiteral("India"));
+  form->cboCNTRY->setEditText(QStringLiteral("India"));
+  messages_.answers = {MessageSink::Choice::Yes};
+  form->cmdCDel->click();
+  ASSERT_EQ(messages_.shown.size(), 1);
+  EXPECT_EQ(messages_.shown[0].title, QStringLiteral("Country In Use"));
+  EXPECT_TRUE(messages_.shown[0].text.startsWith(
+      QStringLiteral("India cannot be deleted: %1 cities lie in it.").arg(QLocale(QLocale::English).toString(cities))))
+      << messages_.shown[0].text.toStdString();
+  EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM Country WHERE Name = 'India'")), 1);
+  EXPECT_EQ(CitiesIn(QStringLiteral("India")), cities);
+}
+
+// Same-named cities of two countries: each entry shows its country, and the one chosen, from
+// the list or from the choice a typed name offers, is the one shown and modified.
+TEST_F(AtlasOptionsTest, TheCityListTellsSameNamedCitiesApartAndShowsTheOneChosen) {
+  auto form = Open(0);
+  form->show();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  const int canada = form->cmbCityList->findText(QStringLiteral("Delhi \u2014 Canada"));
+  const int india = form->cmbCityList->findText(QStringLiteral("delhi \u2014 india"), Qt::MatchFixedString);
+  ASSERT_GE(canada, 0);
+  ASSERT_GT(india, canada);
+  EXPECT_EQ(form->cmbCityList->itemData(india, Qt::DisplayRole).toString(), QStringLiteral("Delhi \u2014 India"));
+  EXPECT_EQ(form->cmbCityList->itemText(india), QStringLiteral("Delhi"));
+  EXPECT_EQ(form->cmbCityList->itemData(0, Qt::DisplayRole).toString(),
+            QStringLiteral("'Alaqahdari Atghar \u2014 Afghanistan"));
+  const QStringList delhiIndia = {QStringLiteral("Delhi"), QStringLiteral("028:39"), QStringLiteral("077:14"),
+                                  QStringLiteral("India"), QStringLiteral("+05.30")};
+
+  // Chosen from the list.
+  Choose(form->cmbCityList, india);
+  EXPECT_EQ(CityShown(*form), delhiIndia);
+
+  // Typed: a name one city bears shows it; Delhi offers both, takes neither unasked, and the
+  // one picked is shown.
+  const QStringList both = {QStringLiteral("Delhi \u2014 Canada"), QStringLiteral("Delhi \u2014 India")};
+  const struct {
+    const char* typed;
+    int from;  // the entry shown before
+    QStringList choices;
+  } cases[] = {{"Abidjan", 0, {}}, {"Delhi", 0, both}, {"delhi", 0, both}, {"Delhi", canada, both}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Choose(form->cmbCityList, c.from);
+    const QStringList before = CityShown(*form);
+    form->cmbCityList->setFocus();
+    form->cmbCityList->lineEdit()->selectAll();
+    QTest::keyClicks(form->cmbCityList, QString::fromLatin1(c.typed));
+    QTest::keyClick(form->cmbCityList, Qt::Key_Return);
+    auto* menu = form->findChild<QMenu*>(QStringLiteral("cityChoices"));
+    if (c.choices.isEmpty()) {
+      EXPECT_EQ(menu, nullptr);
+      EXPECT_EQ(CityShown(*form)[0], QStringLiteral("Abidjan"));
+      EXPECT_EQ(CityShown(*form)[3], QStringLiteral("Cote d'Ivoire"));
+      continue;
+    }
+    ASSERT_NE(menu, nullptr);
+    QStringList offered;
+    for (QAction* a : menu->actions()) offered << a->text();
+    EXPECT_EQ(offered, c.choices);
+    EXPECT_EQ(CityShown(*form).mid(1), before.mid(1));
+    if (std::string_view(c.typed) == "Delhi") SavePicture(menu, QStringLiteral("options-city-same-names"));
+    menu->actions().at(1)->trigger();
+    menu->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(CityShown(*form), delhiIndia);
+  }
+
+  // Modify and Save change the Delhi shown, and not the other.
+  form->cmdChange->click();
+  form->txtLat->setText(QStringLiteral("028:40"));
+  form->cmdSave->click();
+  EXPECT_TRUE(messages_.shown.isEmpty());
+  EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM City WHERE City = 'Delhi' AND Country = 'India' AND Lat = '02840'")), 1);
+  EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM City WHERE City = 'Delhi' AND Country = 'Canada' AND Lat = '04251'")), 1);
+  SavePicture(form.get(), QStringLiteral("options-city-delhi-india"));
 }
 
 TEST_F(OptionsTest, StoredCoordinatesReadAsDegreesAndMinutes) {
