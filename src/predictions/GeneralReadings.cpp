@@ -303,13 +303,12 @@ QList<FortuneKey> GeneralReadings::TravelKeys() const {
     fixed += signClass == 2 ? 1 : 0;
     dual += signClass == 3 ? 1 : 0;
   }
-  // The settled fixed signs are weighed against all the others, the dual ones going with
-  // the movable, as the "Moveable" text says. Long journeys and a life abroad belong to
-  // bodies in the movable signs alone (planets in dual signs promise no such thing), so the
-  // angular reading counts those only.
+  // Dual signs count with the movable ones, for the weighing against the fixed signs and
+  // for the angular reading alike; the texts of both say so.
+  movable += dual;
   QList<FortuneKey> keys;
-  if (fixed > movable + dual) keys.append({QStringLiteral("Fixed"), kTravel});
-  if (fixed < movable + dual) keys.append({QStringLiteral("Moveable"), kTravel});
+  if (fixed > movable) keys.append({QStringLiteral("Fixed"), kTravel});
+  if (fixed < movable) keys.append({QStringLiteral("Moveable"), kTravel});
   if (angles > 4 && movable > 4) {
     keys.append({QStringLiteral("Ang+Move"), kTravel});
   } else if (succeedent > 4 && fixed > 4) {

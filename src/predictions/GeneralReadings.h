@@ -75,7 +75,7 @@ class GeneralReadings : public ReadingFactors {
 
   // The travel keys of the bodies Sun to Pluto, in order: "Fixed" when more stand in fixed
   // signs than in movable and dual ones together, "Moveable" when fewer; then "Ang+Move"
-  // when five or more stand in the angles and five or more in movable signs, else
+  // when five or more stand in the angles and five or more in movable or dual signs, else
   // "SUCC+FIXED" when five or more stand in the houses after the angles (2, 5, 8, 11) and
   // five or more in fixed signs.
   QList<FortuneKey> TravelKeys() const;

@@ -284,10 +284,11 @@ TEST_F(Readings, Travel) {
   EXPECT_EQ(r.FindTravel(), "FixedSUCC+FIXED");
 }
 
-TEST_F(Readings, TravelAbroadCountsTheMovableSignsAlone) {
+TEST_F(Readings, TravelReadingsCountTheDualSignsWithTheMovable) {
   // The bodies in signs of each kind and in the angles: which travel keys stand. Dual signs
-  // weigh against the fixed ones with the movable, but only movable signs carry the
-  // journeys abroad of "Ang+Move".
+  // count with the movable ones, against the fixed signs and for "Ang+Move" alike, so a
+  // crowd in dual angles gives the journeys abroad with no body in a movable sign; the text
+  // of "Ang+Move" names both kinds.
   const struct {
     const char* what;
     double lagna;
@@ -295,10 +296,9 @@ TEST_F(Readings, TravelAbroadCountsTheMovableSignsAlone) {
     QStringList heads;
   } cases[] = {
       // Gemini Lagna, whose angles are the dual signs; Taurus is its 12th house, Aries its 11th.
-      {"six in the angles in dual signs, none movable", 65, {{6, 65}, {6, 35}}, {}},
-      {"six in the angles in dual signs, one movable", 65, {{6, 65}, {5, 35}, {1, 5}}, {"Moveable"}},
-      {"five in the angles in dual signs, four movable", 65, {{5, 65}, {4, 5}, {3, 35}}, {"Moveable"}},
-      {"five in the angles in dual signs, five movable", 65, {{5, 65}, {5, 5}, {2, 35}}, {"Moveable", "Ang+Move"}},
+      {"six in the angles in dual signs, six fixed", 65, {{6, 65}, {6, 35}}, {"Ang+Move"}},
+      {"six in the angles in dual signs, one movable", 65, {{6, 65}, {5, 35}, {1, 5}}, {"Moveable", "Ang+Move"}},
+      {"four in the angles in dual signs, five movable", 65, {{4, 65}, {5, 5}, {3, 35}}, {"Moveable"}},
       // Aries Lagna, whose angles are the movable signs; Taurus is its 2nd house.
       {"five in the angles in movable signs, seven fixed", 5, {{5, 5}, {7, 35}}, {"Fixed", "Ang+Move"}},
       {"four in the angles in movable signs, eight dual", 5, {{4, 5}, {8, 65}}, {"Moveable"}},
