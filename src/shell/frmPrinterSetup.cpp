@@ -50,6 +50,7 @@ bool frmPrinterSetup::Run(QWidget* parent, SettingsStore& settings) {
   // The wait given up by the user gives up the setup too.
   if (!printers && why.isEmpty()) return false;
   frmPrinterSetup dialog(printers, settings, parent);
+  if (!printers) dialog.TellWhyNoList(why);
   if (dialog.exec() != QDialog::Accepted) return false;
   dialog.Keep(settings);
   return true;
@@ -108,9 +109,7 @@ frmPrinterSetup::frmPrinterSetup(const SystemPrinters::Answer& printers, const Q
   }
   cmbPrinter->setEnabled(!printers_.isEmpty());
   if (!printers) {
-    lblNoPrinter->setText(QStringLiteral("The print service does not answer, so no printer can be chosen now. The "
-                                         "paper and orientation chosen here are kept for later prints, and the "
-                                         "paper for PDF export."));
+    TellWhyNoList(SystemPrinters::NoAnswerText());
   } else if (chosen && !kept.isEmpty() && chosen->name != kept) {
     lblNoPrinter->setText(
         QStringLiteral("The printer '%1' chosen before is no longer on this computer.").arg(kept));
@@ -119,6 +118,11 @@ frmPrinterSetup::frmPrinterSetup(const SystemPrinters::Answer& printers, const Q
   FillPapers(layout.pageSize());
   // Another printer comes with its own paper.
   connect(cmbPrinter, &QComboBox::currentIndexChanged, this, [this] { FillPapers(QPageSize()); });
+}
+
+void frmPrinterSetup::TellWhyNoList(const QString& why) {
+  lblNoPrinter->setText(why + QStringLiteral(" The paper and orientation chosen here are kept for later prints, and "
+                                             "the paper for PDF export."));
 }
 
 void frmPrinterSetup::FillPapers(const QPageSize& wanted) {
