@@ -115,6 +115,7 @@ frmPrinterSetup::frmPrinterSetup(const SystemPrinters::Answer& printers, const Q
         QStringLiteral("The printer '%1' chosen before is no longer on this computer.").arg(kept));
   }
   lblNoPrinter->setVisible(!printers || printers_.isEmpty() || (chosen && !kept.isEmpty() && chosen->name != kept));
+  FitNote();
   FillPapers(layout.pageSize());
   // Another printer comes with its own paper.
   connect(cmbPrinter, &QComboBox::currentIndexChanged, this, [this] { FillPapers(QPageSize()); });
@@ -123,6 +124,15 @@ frmPrinterSetup::frmPrinterSetup(const SystemPrinters::Answer& printers, const Q
 void frmPrinterSetup::TellWhyNoList(const QString& why) {
   lblNoPrinter->setText(why + QStringLiteral(" The paper and orientation chosen here are kept for later prints, and "
                                              "the paper for PDF export."));
+  FitNote();
+}
+
+void frmPrinterSetup::FitNote() {
+  // A wrapped line gives the dialog its height only for a width it is told: with one fixed, the
+  // dialog opens tall enough for the whole note.
+  const int width = lblNoPrinter->fontMetrics().averageCharWidth() * 64;
+  lblNoPrinter->setMinimumWidth(width);
+  lblNoPrinter->setMinimumHeight(lblNoPrinter->heightForWidth(width));
 }
 
 void frmPrinterSetup::FillPapers(const QPageSize& wanted) {

@@ -53,6 +53,8 @@ class frmPrinterSetup : public QDialog {
   QPushButton* cmdCancel;
 
  private:
+  // Keeps the note under the printer whole, however many lines it takes.
+  void FitNote();
   // Lists the papers of the chosen printer and chooses `wanted` where it takes it, else its own.
   void FillPapers(const QPageSize& wanted);
 

@@ -438,7 +438,11 @@ Told WhatEachPrintCommandTells(ProgramWindow& program) {
   WhenModal([&told](QWidget* modal) {
     auto* setup = qobject_cast<frmPrinterSetup*>(modal);
     ASSERT_NE(setup, nullptr);
-    if (setup->lblNoPrinter->isVisibleTo(setup)) told.setup = setup->lblNoPrinter->text();
+    if (setup->lblNoPrinter->isVisibleTo(setup)) {
+      told.setup = setup->lblNoPrinter->text();
+      // The whole note shows, however many lines it wraps to.
+      EXPECT_GE(setup->lblNoPrinter->height(), setup->lblNoPrinter->heightForWidth(setup->lblNoPrinter->width()));
+    }
     setup->cmdCancel->click();
   });
   program.main->mnuPrintSetup_Click();
