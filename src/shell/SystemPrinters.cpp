@@ -519,21 +519,23 @@ QList<QPageSize> SystemPrinters::ParsePapers(const QString& lpoptions, QPageSize
     return table;
   }();
   QList<QPageSize> papers;
-  // Each name once: a broken service may repeat one without end.
-  QSet<QString> seen;
-  for (const QString& line : lpoptions.split(u'\n')) {
-    if (!line.startsWith(QStringLiteral("PageSize/"))) continue;
-    const qsizetype colon = line.indexOf(QStringLiteral(": "));
+  // Each name looked up once, in the order first named: a broken service may repeat one
+  // without end, and the window waits while this reads.
+  QSet<QStringView> seen;
+  for (QStringView line : QStringView(lpoptions).tokenize(u'\n')) {
+    if (!line.startsWith(u"PageSize/")) continue;
+    const qsizetype colon = line.indexOf(u": ");
     if (colon < 0) continue;
-    for (QString name : line.mid(colon + 2).split(u' ', Qt::SkipEmptyParts)) {
+    for (QStringView name : line.mid(colon + 2).tokenize(u' ', Qt::SkipEmptyParts)) {
       const bool isOwn = name.startsWith(u'*');
-      if (isOwn) name.remove(0, 1);
-      const auto id = known.constFind(name);
+      if (isOwn) name = name.mid(1);
+      const bool first = !seen.contains(name);
+      if (!first && !isOwn) continue;
+      seen.insert(name);
+      const auto id = known.constFind(name.toString());
       if (id == known.constEnd()) continue;
       if (isOwn && own) *own = QPageSize(*id);
-      if (seen.contains(name)) continue;
-      seen.insert(name);
-      papers.append(QPageSize(*id));
+      if (first) papers.append(QPageSize(*id));
     }
   }
   papers = Distinct(papers);

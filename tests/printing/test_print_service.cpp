@@ -48,6 +48,24 @@ struct Patience {
 constexpr qint64 kLimitMs = 1000;
 constexpr qint64 kSlackMs = 3000;
 
+// The first topic of the report on screen, its page the active one, as the user chooses it.
+void ShowTheFirstTopic(ProgramWindow& program) {
+  program.main->show();
+  program.main->cmbTopic->setCurrentIndex(1);
+  QCoreApplication::processEvents();
+  for (QMdiSubWindow* child : program.main->mdiArea->subWindowList()) {
+    if (qobject_cast<ReportPage*>(child->widget()) && child->isVisible()) program.main->mdiArea->setActiveSubWindow(child);
+  }
+}
+
+// A job of one small file in `dir`, for the printer "Office".
+SystemPrinters::Job JobIn(const QTemporaryDir& dir) {
+  QFile pages(dir.filePath(QStringLiteral("pages.pdf")));
+  if (pages.open(QIODevice::WriteOnly)) pages.write("%PDF-1.4\n");
+  return {QStringLiteral("Office"), QStringLiteral("Horoscope of Asha"), QPageSize(QPageSize::A4), QPageLayout::Portrait,
+          1, pages.fileName()};
+}
+
 TEST(SilentPrintService, NothingWaitsOnAPrintServiceThatNeverAnswers) {
   SystemPrinters::SetSource({});
   PrintServiceStandIn service;
@@ -113,12 +131,7 @@ TEST(SilentPrintService, NothingWaitsOnAPrintServiceThatNeverAnswers) {
     program.messages.shown.clear();
 
     // Print This Topic likewise, and the status bar claims nothing went.
-    program.main->show();
-    program.main->cmbTopic->setCurrentIndex(1);
-    QCoreApplication::processEvents();
-    for (QMdiSubWindow* child : program.main->mdiArea->subWindowList()) {
-      if (qobject_cast<ReportPage*>(child->widget()) && child->isVisible()) program.main->mdiArea->setActiveSubWindow(child);
-    }
+    ShowTheFirstTopic(program);
     ASSERT_NE(program.main->mdiArea->activeSubWindow(), nullptr);
     ASSERT_NE(qobject_cast<ReportPage*>(program.main->mdiArea->activeSubWindow()->widget()), nullptr);
     {
@@ -164,12 +177,7 @@ TEST(SilentPrintService, AJobItNeverTakesIsStoppedAtItsLimit) {
   ASSERT_TRUE(service.Listening());
   const Patience patience{milliseconds{kLimitMs}, milliseconds{kLimitMs}};
   QTemporaryDir dir;
-  QFile pages(dir.filePath(QStringLiteral("pages.pdf")));
-  ASSERT_TRUE(pages.open(QIODevice::WriteOnly));
-  pages.write("%PDF-1.4\n");
-  pages.close();
-  SystemPrinters::Job job{QStringLiteral("Office"), QStringLiteral("Horoscope of Asha"), QPageSize(QPageSize::A4),
-                          QPageLayout::Portrait, 1, pages.fileName()};
+  const SystemPrinters::Job job = JobIn(dir);
   WindowThreadTicks ticks;
   const QString said = SystemPrinters::Shared().Send(nullptr, job);
   EXPECT_LT(ticks.Elapsed(), kLimitMs + kSlackMs);
@@ -303,16 +311,18 @@ TEST(PrintServiceTrouble, EachTroubleIsToldForWhatItIs) {
   SystemPrinters::SetSource({});
   const Patience patience{milliseconds{kLimitMs}, milliseconds{kLimitMs}};
   QTemporaryDir dir;
-  QFile pages(dir.filePath(QStringLiteral("pages.pdf")));
-  ASSERT_TRUE(pages.open(QIODevice::WriteOnly));
-  pages.write("%PDF-1.4\n");
-  pages.close();
-  const SystemPrinters::Job job{QStringLiteral("Office"), QStringLiteral("Horoscope of Asha"), QPageSize(QPageSize::A4),
-                                QPageLayout::Portrait, 1, pages.fileName()};
+  const SystemPrinters::Job job = JobIn(dir);
   const QByteArray sane = "[ \"$*\" = \"-r -o\" ] && { echo 'scheduler is running'; exit 0; }\n";
   const QString mayStillPrint = QStringLiteral(
       " The pages may still print: please look at the printer's queue before printing again, so that they do not "
       "come out twice.");
+  const QString tooMuchListed = QStringLiteral(
+      "The print service's program 'lpstat' wrote more than a megabyte while listing the printers, where a few lines "
+      "are due, so it was stopped: the print service seems to be broken. Restarting it (on Linux, CUPS) may help.");
+  const QString tooMuchSent =
+      QStringLiteral("The print program lp wrote more than a megabyte where a line is due, so it was stopped before the "
+                     "print service confirmed the job for the printer 'Office'; the print service seems to be broken.") +
+      mayStillPrint;
   enum class Service { Gone, Garbage, Cut, Clients };
   const struct Case {
     const char* name;
@@ -348,21 +358,9 @@ TEST(PrintServiceTrouble, EachTroubleIsToldForWhatItIs) {
                       "'Office'.") +
            mayStillPrint},
       {"clients that write too much", Service::Clients, "head -c 1100000 /dev/zero | tr '\\000' A\nexit 0",
-       QStringLiteral("The print service's program 'lpstat' wrote more than a megabyte while listing the printers, "
-                      "where a few lines are due, so it was stopped: the print service seems to be broken. "
-                      "Restarting it (on Linux, CUPS) may help."),
-       QStringLiteral("The print program lp wrote more than a megabyte where a line is due, so it was stopped before "
-                      "the print service confirmed the job for the printer 'Office'; the print service seems to be "
-                      "broken.") +
-           mayStillPrint},
+       tooMuchListed, tooMuchSent},
       {"clients that never stop writing", Service::Clients, "yes Office",
-       QStringLiteral("The print service's program 'lpstat' wrote more than a megabyte while listing the printers, "
-                      "where a few lines are due, so it was stopped: the print service seems to be broken. "
-                      "Restarting it (on Linux, CUPS) may help."),
-       QStringLiteral("The print program lp wrote more than a megabyte where a line is due, so it was stopped before "
-                      "the print service confirmed the job for the printer 'Office'; the print service seems to be "
-                      "broken.") +
-           mayStillPrint},
+       tooMuchListed, tooMuchSent},
       {"clients that never end, with a child", Service::Clients, "sleep 60 &\necho $! >> '%1/children'\nwait",
        SystemPrinters::NoAnswerText(),
        QStringLiteral("The print service has not confirmed the job for the printer 'Office' within 1 second, so the "
@@ -458,12 +456,7 @@ Told WhatEachPrintCommandTells(ProgramWindow& program) {
   told.print = program.messages.Titled().join(u'\n');
 
   program.messages.shown.clear();
-  program.main->show();
-  program.main->cmbTopic->setCurrentIndex(1);
-  QCoreApplication::processEvents();
-  for (QMdiSubWindow* child : program.main->mdiArea->subWindowList()) {
-    if (qobject_cast<ReportPage*>(child->widget()) && child->isVisible()) program.main->mdiArea->setActiveSubWindow(child);
-  }
+  ShowTheFirstTopic(program);
   program.main->mnuFilePrintTopic->trigger();
   told.topic = program.messages.Titled().join(u'\n');
 
