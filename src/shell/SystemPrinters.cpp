@@ -2,6 +2,7 @@
 #include "shell/SystemPrinters.h"
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -296,8 +297,14 @@ std::optional<SystemPrinters::Output> SystemPrinters::Run(Wait& wait, const QStr
     release();
   });
   child->setProcessEnvironment(ClientEnvironment());
-  // A group of its own, so that the client and anything it starts are stopped together.
-  child->setChildProcessModifier([] { ::setpgid(0, 0); });
+  // A group of its own, so that the client and anything it starts are stopped together. Out of
+  // the program's group a Ctrl+C in its terminal no longer reaches the client, so the client
+  // is bound to end with the program instead, however that ends.
+  child->setChildProcessModifier([program = ::getpid()] {
+    ::setpgid(0, 0);
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != program) ::_exit(127);
+  });
   child->start(program, arguments, QIODevice::ReadOnly);
   const Wait::End end = wait.Until([ended] { return *ended; });
   if (started) *started = *running;
@@ -496,9 +503,10 @@ QStringList SystemPrinters::ParseDestinations(const QString& lpstat, QString* de
       continue;
     }
     // "no system default destination", and any other sentence, is no printer's name; nor is
-    // what holds characters CUPS keeps out of names (a client's output that is not a list).
+    // what holds characters CUPS keeps out of names (a client's output that is not a list). A
+    // '/' stays: it parts a printer from an instance of it the user set up.
     if (std::any_of(line.begin(), line.end(), [](QChar c) {
-          return c.isSpace() || !c.isPrint() || c == u'/' || c == u'#' || c == u'\'' || c == u'"' || c == u'\\';
+          return c.isSpace() || !c.isPrint() || c == u'#' || c == u'?' || c == u'\'' || c == u'"' || c == u'\\';
         })) {
       continue;
     }

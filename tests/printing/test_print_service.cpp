@@ -559,10 +559,10 @@ TEST(PrintServiceClients, ReadsThePrinterListAndThePapers) {
   EXPECT_TRUE(fallback.isEmpty());
   EXPECT_TRUE(SystemPrinters::ParseDestinations(QStringLiteral("no system default destination\n"), &fallback).isEmpty());
   // Bytes that no printer's name holds are no printer: a client's output that is not a list.
-  EXPECT_EQ(SystemPrinters::ParseDestinations(QString::fromLatin1("Office\n\x01\x7f\x1b[2J\nipp://host/printers/x\n"
-                                                                   "#1\nOffice\n"),
+  EXPECT_EQ(SystemPrinters::ParseDestinations(QString::fromLatin1("Office\n\x01\x7f\x1b[2J\n\"quoted\"\n#1\nOffice\n"
+                                                                   "Office/duplex\n"),
                                               &fallback),
-            QStringList{"Office"});
+            QStringList({"Office", "Office/duplex"}));
 
   // CUPS-PDF's list: AnsiA is Letter under another name, sizes Qt does not know are left out,
   // and the starred paper is the printer's own.
