@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <iostream>
 
 #include "pages/common/ReportPage.h"
 #include "printing/ProgramPrintServices.h"
@@ -393,6 +394,8 @@ TEST(PrintServiceTrouble, EachTroubleIsToldForWhatItIs) {
       WindowThreadTicks ticks;
       QString why = QStringLiteral("unset");
       const SystemPrinters::Answer printers = SystemPrinters::Shared().AskAndWait(nullptr, std::nullopt, &why);
+      std::cout << "The printer list, " << c.name << ": longest pause of the window's thread " << ticks.LongestPause()
+                << " ms in " << ticks.Elapsed() << " ms\n";
       EXPECT_LT(ticks.LongestPause(), kLimitMs);
       EXPECT_LT(ticks.Elapsed(), kLimitMs + kSlackMs);
       if (c.listed.isEmpty()) {
@@ -406,6 +409,8 @@ TEST(PrintServiceTrouble, EachTroubleIsToldForWhatItIs) {
     {
       WindowThreadTicks ticks;
       const QString said = SystemPrinters::Shared().Send(nullptr, job);
+      std::cout << "The job, " << c.name << ": longest pause of the window's thread " << ticks.LongestPause() << " ms in "
+                << ticks.Elapsed() << " ms\n";
       EXPECT_LT(ticks.LongestPause(), kLimitMs);
       EXPECT_LT(ticks.Elapsed(), kLimitMs + kSlackMs);
       EXPECT_EQ(said, c.sent);
