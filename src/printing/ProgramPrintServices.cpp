@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/ProgramPrintServices.h"
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <cerrno>
 
 #include "engine/planets.h"
 #include "pages/common/ReportPage.h"
@@ -56,9 +61,28 @@ QString NoPrinterText() {
       "the same pages as a PDF file.");
 }
 
+// A print's folder is named after the process that made it, so that a later run can tell one
+// that a killed run left behind from one a running program still prints from.
+QString SpoolPrefix() { return QStringLiteral("vantrel-print-"); }
+
 }  // namespace
 
-ProgramPrintServices::ProgramPrintServices() = default;
+ProgramPrintServices::ProgramPrintServices() { RemoveLeftSpools(); }
+
+void ProgramPrintServices::RemoveLeftSpools() {
+  const QDir temp = QDir::temp();
+  const QFileInfoList folders =
+      temp.entryInfoList({SpoolPrefix() + QStringLiteral("*")}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+  for (const QFileInfo& folder : folders) {
+    if (folder.isSymLink() || folder.ownerId() != ::getuid()) continue;
+    // "vantrel-print-PID-XXXXXX"; an older run named no process, and no print lasts an hour.
+    bool numbered = false;
+    const qint64 pid = folder.fileName().mid(SpoolPrefix().size()).section(u'-', 0, 0).toLongLong(&numbered);
+    const bool gone = numbered && pid > 0 ? ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH
+                                          : folder.lastModified().secsTo(QDateTime::currentDateTime()) > 3600;
+    if (gone) QDir(folder.filePath()).removeRecursively();
+  }
+}
 
 ProgramPrintServices::~ProgramPrintServices() = default;
 
@@ -140,7 +164,8 @@ std::optional<bool> ProgramPrintServices::RunReport(int reportMode, frmPrint& di
 }
 
 QString ProgramPrintServices::SpoolFile() {
-  spool_ = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("vantrel-print-XXXXXX")));
+  spool_ = std::make_unique<QTemporaryDir>(
+      QDir::temp().filePath(SpoolPrefix() + QStringLiteral("%1-XXXXXX").arg(QCoreApplication::applicationPid())));
   return spool_->filePath(QStringLiteral("pages.pdf"));
 }
 

@@ -19,8 +19,13 @@ class QTemporaryDir;
 // SystemPrinters). A start-up or a PDF export never asks the print service.
 class ProgramPrintServices : public PrintServices {
  public:
+  // Removes the print folders that runs of the program killed mid-print left behind.
   ProgramPrintServices();
   ~ProgramPrintServices() override;
+
+  // The print folders in the temporary folder whose program has ended without removing them
+  // (killed mid-print), removed; those of a program still running are kept.
+  static void RemoveLeftSpools();
 
   // What the print dialog asks of the main window, and the runners of the report modes.
   void SetHooks(frmPrint::Hooks hooks) { hooks_ = std::move(hooks); }

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/SystemPrinters.h"
 
+#include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -9,6 +13,7 @@
 #include <QLocale>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QSet>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -70,13 +75,28 @@ QProcessEnvironment ClientEnvironment() {
   return environment;
 }
 
-// The client's own complaint, in a line; its name before the colon is dropped.
+// The client's own complaint: its first line, cut short where it runs long, so that a message
+// box never shows more than a line or two of it. Its name before the colon is dropped.
 QString Complaint(const QByteArray& err) {
-  QString text = QString::fromLocal8Bit(err).trimmed().split(u'\n').value(0).trimmed();
+  constexpr qsizetype kMost = 200;
+  QString text = QString::fromLocal8Bit(err.left(4 * kMost)).trimmed().split(u'\n').value(0).trimmed();
   const qsizetype colon = text.indexOf(QStringLiteral(": "));
   if (colon > 0 && !text.left(colon).contains(u' ')) text = text.mid(colon + 2);
   if (text.startsWith(QStringLiteral("Error - "))) text = text.mid(8);
+  if (text.size() > kMost) text = text.left(kMost).trimmed() + QStringLiteral("...");
   return text;
+}
+
+// Kills a client's whole process group, so that a client that is a script leaves nothing behind.
+void KillGroup(qint64 group) {
+  if (group > 0) ::kill(static_cast<pid_t>(-group), SIGKILL);
+}
+
+// What the user can do when a job may have reached the service unconfirmed.
+QString LookAtTheQueue() {
+  return QStringLiteral(
+      " The pages may still print: please look at the printer's queue before printing again, so that they do not "
+      "come out twice.");
 }
 
 }  // namespace
@@ -163,6 +183,27 @@ QString SystemPrinters::StillAskingText() {
       "check that it is running (on Linux, CUPS) and that a network print server is reachable, then try again.");
 }
 
+QString SystemPrinters::NotRunningText() {
+  return QStringLiteral(
+      "No print service is running on this computer, or the print server it uses cannot be reached, so the printers "
+      "cannot be listed or used now. Please start the print service (on Linux, CUPS) or check the network, then try "
+      "again. Export PDF, in the File menu, works without it.");
+}
+
+QString SystemPrinters::UnreadableText() {
+  return QStringLiteral(
+      "The print service answered, but its answer cannot be read as a list of printers, so the printers cannot be "
+      "listed or used now. The service may be damaged, or another program may be answering in its place; restarting "
+      "it (on Linux, CUPS) may help.");
+}
+
+QString SystemPrinters::MissingClientsText() {
+  return QStringLiteral(
+      "The programs that talk to the print service (lpstat, lpoptions and lp, from the Debian package cups-client) "
+      "are not installed, so no printer can be listed or used, and nothing is printed. Installing cups-client brings "
+      "them; Export PDF, in the File menu, works without them.");
+}
+
 SystemPrinters& SystemPrinters::Shared() {
   static QPointer<SystemPrinters> shared;
   if (!shared) shared = new SystemPrinters(QCoreApplication::instance());
@@ -176,6 +217,7 @@ SystemPrinters::SystemPrinters(QObject* parent) : QObject(parent) {
 
 SystemPrinters::~SystemPrinters() {
   if (child_) {
+    KillGroup(group_);
     child_->kill();
     child_->waitForFinished(1000);
     delete child_.data();
@@ -194,37 +236,81 @@ bool SystemPrinters::Busy() const { return waiting_ || child_; }
 int SystemPrinters::Running() const { return child_ && child_->state() != QProcess::NotRunning ? 1 : 0; }
 
 void SystemPrinters::GiveUp() {
-  if (child_ && child_->state() != QProcess::NotRunning) child_->kill();
+  if (child_ && child_->state() != QProcess::NotRunning) {
+    KillGroup(group_);
+    child_->kill();
+  }
 }
 
 std::optional<SystemPrinters::Output> SystemPrinters::Run(Wait& wait, const QString& program,
-                                                          const QStringList& arguments, QString* why) {
+                                                          const QStringList& arguments, QString* why, bool* started) {
+  if (started) *started = false;
   if (child_) {
     if (why) *why = StillAskingText();
     return std::nullopt;
   }
   auto* child = new QProcess(this);
   child_ = child;
-  auto output = std::make_shared<std::optional<Output>>();
-  const auto release = [this, child] {
+  group_ = 0;
+  auto output = std::make_shared<Output>();
+  auto ended = std::make_shared<bool>(false);
+  auto running = std::make_shared<bool>(false);
+  const auto release = [this, child, ended] {
+    *ended = true;
     if (child_ == child) child_ = nullptr;
     child->deleteLater();
   };
-  connect(child, &QProcess::finished, this, [child, output, release](int code, QProcess::ExitStatus status) {
-    *output = Output{status == QProcess::NormalExit ? code : -1, child->readAllStandardOutput(),
-                     child->readAllStandardError()};
-    release();
+  // Read as it comes and kept only up to the bound: past it the client is stopped, and what it
+  // still writes meanwhile is dropped unread.
+  const auto take = [this, child, output] {
+    const QByteArray out = child->readAllStandardOutput();
+    const QByteArray err = child->readAllStandardError();
+    if (output->end == Output::End::TooMuch) return;
+    if (output->out.size() + output->err.size() + out.size() + err.size() > kMostOutput) {
+      output->end = Output::End::TooMuch;
+      if (child_ == child) GiveUp();
+      return;
+    }
+    output->out += out;
+    output->err += err;
+  };
+  connect(child, &QProcess::readyReadStandardOutput, this, take);
+  connect(child, &QProcess::readyReadStandardError, this, take);
+  connect(child, &QProcess::started, this, [this, child, running] {
+    *running = true;
+    if (child_ == child) group_ = child->processId();
   });
+  connect(child, &QProcess::finished, this,
+          [this, child, output, take, release](int code, QProcess::ExitStatus status) {
+            take();
+            if (output->end != Output::End::TooMuch) {
+              output->end = status == QProcess::NormalExit ? Output::End::Exited : Output::End::Crashed;
+              output->exitCode = status == QProcess::NormalExit ? code : -1;
+            }
+            // Whatever the client left running goes with it.
+            if (child_ == child) KillGroup(group_);
+            release();
+          });
   connect(child, &QProcess::errorOccurred, this, [child, output, release](QProcess::ProcessError error) {
     if (error != QProcess::FailedToStart) return;
-    *output = Output{-1, {}, child->errorString().toLocal8Bit()};
+    *output = Output{Output::End::Missing, -1, {}, child->errorString().toLocal8Bit()};
     release();
   });
   child->setProcessEnvironment(ClientEnvironment());
+  // A group of its own, so that the client and anything it starts are stopped together. Out of
+  // the program's group a Ctrl+C in its terminal no longer reaches the client, so the client
+  // is bound to end with the program instead, however that ends.
+  child->setChildProcessModifier([program = ::getpid()] {
+    ::setpgid(0, 0);
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != program) ::_exit(127);
+  });
   child->start(program, arguments, QIODevice::ReadOnly);
-  switch (wait.Until([&output] { return output->has_value(); })) {
+  const Wait::End end = wait.Until([ended] { return *ended; });
+  if (started) *started = *running;
+  switch (end) {
     case Wait::End::Done:
-      return **output;
+      return *output;
     case Wait::End::Late:
       if (why) *why = NoAnswerText();
       break;
@@ -239,6 +325,42 @@ std::optional<SystemPrinters::Output> SystemPrinters::Run(Wait& wait, const QStr
   return std::nullopt;
 }
 
+QString SystemPrinters::Failure(const QString& program, const Output& output, const QString& what) {
+  switch (output.end) {
+    case Output::End::Exited:
+      return {};
+    case Output::End::Missing:
+      return MissingClientsText();
+    case Output::End::Crashed:
+      return QStringLiteral(
+                 "The print service's program '%1' broke off while %2, so that cannot be done now. Please try again; "
+                 "should it happen again, reinstalling the Debian package cups-client may help.")
+          .arg(program, what);
+    case Output::End::TooMuch:
+      return QStringLiteral(
+                 "The print service's program '%1' wrote more than a megabyte while %2, where a few lines are due, so "
+                 "it was stopped: the print service seems to be broken. Restarting it (on Linux, CUPS) may help.")
+          .arg(program, what);
+  }
+  return {};
+}
+
+std::optional<QString> SystemPrinters::Checkup(Wait& wait, QString* why) {
+  // Whether a scheduler takes connections at all (-r), and whether it answers a plain request,
+  // its list of jobs, soundly (-o).
+  const std::optional<Output> state =
+      Run(wait, QStringLiteral("lpstat"), {QStringLiteral("-r"), QStringLiteral("-o")}, why);
+  if (!state) return std::nullopt;
+  if (const QString failed = Failure(QStringLiteral("lpstat"), *state, QStringLiteral("asking after the print service"));
+      !failed.isEmpty()) {
+    return failed;
+  }
+  const QString said = QString::fromLocal8Bit(state->out.left(64)).section(u'\n', 0, 0).trimmed();
+  if (said == QStringLiteral("scheduler is not running")) return NotRunningText();
+  if (said != QStringLiteral("scheduler is running") || state->exitCode != 0) return UnreadableText();
+  return QString();
+}
+
 SystemPrinters::Answer SystemPrinters::AskAndWait(QWidget* owner, const std::optional<QString>& papersOf,
                                                   QString* why) {
   if (Installed()) return Installed()();
@@ -251,14 +373,35 @@ SystemPrinters::Answer SystemPrinters::AskAndWait(QWidget* owner, const std::opt
     bool& flag;
     ~Unmark() { flag = false; }
   } unmark{waiting_};
+  const auto fail = [why](const QString& text) -> Answer {
+    if (why) *why = text;
+    return std::nullopt;
+  };
+  const QString listing = QStringLiteral("listing the printers");
   Wait wait(owner, QStringLiteral("Asking the print service for its printers..."), ListPatience());
   const std::optional<Output> listed =
       Run(wait, QStringLiteral("lpstat"), {QStringLiteral("-d"), QStringLiteral("-e")}, why);
   if (!listed) return std::nullopt;
+  if (const QString failed = Failure(QStringLiteral("lpstat"), *listed, listing); !failed.isEmpty()) return fail(failed);
+  if (listed->exitCode != 0) {
+    const QString complaint = Complaint(listed->err);
+    return fail(QStringLiteral("The print service's program 'lpstat' failed while listing the printers (%1), so the "
+                               "printers cannot be listed or used now. Please check that the print service (on "
+                               "Linux, CUPS) is running, then try again.")
+                    .arg(complaint.isEmpty() ? QStringLiteral("it gave no reason") : QStringLiteral("\"%1\"").arg(complaint)));
+  }
   QString fallback;
   QList<PrinterOffer> printers;
   for (const QString& name : ParseDestinations(QString::fromLocal8Bit(listed->out), &fallback)) {
     printers.append({name, name == fallback, QPageSize(), {}});
+  }
+  if (printers.isEmpty()) {
+    // lpstat lists none alike when no service runs, when one answered nonsense and when one
+    // truly has no printer.
+    const std::optional<QString> trouble = Checkup(wait, why);
+    if (!trouble) return std::nullopt;
+    if (!trouble->isEmpty()) return fail(*trouble);
+    return printers;
   }
   const std::optional<PrinterOffer> chosen = papersOf ? Choose(*papersOf, printers) : std::nullopt;
   for (PrinterOffer& printer : printers) {
@@ -266,7 +409,12 @@ SystemPrinters::Answer SystemPrinters::AskAndWait(QWidget* owner, const std::opt
     const std::optional<Output> options = Run(
         wait, QStringLiteral("lpoptions"), {QStringLiteral("-p"), printer.name, QStringLiteral("-l")}, why);
     if (!options) return std::nullopt;
-    // A printer that names no papers is taken to have every one.
+    if (const QString failed = Failure(QStringLiteral("lpoptions"), *options,
+                                       QStringLiteral("reading the papers of the printer '%1'").arg(printer.name));
+        !failed.isEmpty()) {
+      return fail(failed);
+    }
+    // A printer that names no papers, or whose papers could not be read, is taken to have every one.
     printer.papers = ParsePapers(QString::fromLocal8Bit(options->out), &printer.paper);
   }
   return printers;
@@ -291,21 +439,53 @@ QString SystemPrinters::Send(QWidget* owner, const Job& job) {
   } unmark{waiting_};
   Wait wait(owner, QStringLiteral("Sending the pages to the printer '%1'...").arg(job.printer), SendingPatience());
   QString why;
-  const std::optional<Output> sent = Run(wait, QStringLiteral("lp"), LpArguments(job), &why);
+  bool started = false;
+  const std::optional<Output> sent = Run(wait, QStringLiteral("lp"), LpArguments(job), &why, &started);
+  const double seconds = SendingPatience().count() / 1000.0;
+  const QString limit = QStringLiteral("%1 %2").arg(QLocale::c().toString(seconds),
+                                                     seconds == 1 ? QStringLiteral("second") : QStringLiteral("seconds"));
   if (!sent) {
-    if (why == NoAnswerText()) {
-      const double seconds = SendingPatience().count() / 1000.0;
-      return QStringLiteral(
-                 "The print service did not take the pages within %1 %2, so the job was stopped and nothing was "
-                 "sent again. Please check that it is running (on Linux, CUPS) and that a network print server is "
-                 "reachable, then print again.")
-          .arg(QLocale::c().toString(seconds), seconds == 1 ? QStringLiteral("second") : QStringLiteral("seconds"));
+    if (!why.isEmpty() && why != NoAnswerText()) return why;
+    const bool late = !why.isEmpty();
+    // A client that never ran cannot have handed anything over; once it runs, the pages may be
+    // on their way, and only its own end would have said how far they went.
+    if (!started) {
+      return late ? QStringLiteral("The print program lp did not start within %1, so nothing was sent.").arg(limit)
+                  : QStringLiteral("The print was cancelled before the pages were handed to the print service, so "
+                                   "nothing was sent.");
     }
-    return why.isEmpty() ? QStringLiteral("The print was cancelled before the print service had taken the pages; "
-                                          "nothing is sent again.")
-                         : why;
+    return (late ? QStringLiteral("The print service has not confirmed the job for the printer '%1' within %2, so "
+                                  "the program stopped waiting for it.")
+                       .arg(job.printer, limit)
+                 : QStringLiteral("The print was cancelled before the print service confirmed the job for the printer "
+                                  "'%1'.")
+                       .arg(job.printer)) +
+           LookAtTheQueue();
+  }
+  switch (sent->end) {
+    case Output::End::Exited:
+      break;
+    case Output::End::Missing:
+      return MissingClientsText();
+    case Output::End::Crashed:
+      return QStringLiteral("The print program lp broke off before the print service confirmed the job for the "
+                            "printer '%1'.")
+                 .arg(job.printer) +
+             LookAtTheQueue();
+    case Output::End::TooMuch:
+      return QStringLiteral("The print program lp wrote more than a megabyte where a line is due, so it was stopped "
+                            "before the print service confirmed the job for the printer '%1'; the print service seems "
+                            "to be broken.")
+                 .arg(job.printer) +
+             LookAtTheQueue();
   }
   if (sent->exitCode == 0) return {};
+  // lp ended by itself, and withdrew any job it had begun and could not finish. It blames the
+  // printer even where no service runs or the answer was nonsense, so the service is asked too
+  // (within what is left of the job's limit).
+  if (const std::optional<QString> trouble = Checkup(wait, nullptr); trouble && !trouble->isEmpty()) {
+    return *trouble;
+  }
   const QString complaint = Complaint(sent->err);
   return QStringLiteral("The printer '%1' did not take the pages: %2")
       .arg(job.printer, complaint.isEmpty() ? QStringLiteral("the print service refused them.") : complaint);
@@ -322,8 +502,14 @@ QStringList SystemPrinters::ParseDestinations(const QString& lpstat, QString* de
       if (defaultName) *defaultName = line.mid(kDefault.size()).trimmed();
       continue;
     }
-    // "no system default destination", and any other sentence, is no printer's name.
-    if (line.contains(u' ')) continue;
+    // "no system default destination", and any other sentence, is no printer's name; nor is
+    // what holds characters CUPS keeps out of names (a client's output that is not a list). A
+    // '/' stays: it parts a printer from an instance of it the user set up.
+    if (std::any_of(line.begin(), line.end(), [](QChar c) {
+          return c.isSpace() || !c.isPrint() || c == u'#' || c == u'?' || c == u'\'' || c == u'"' || c == u'\\';
+        })) {
+      continue;
+    }
     if (!names.contains(line)) names.append(line);
   }
   return names;
@@ -341,18 +527,23 @@ QList<QPageSize> SystemPrinters::ParsePapers(const QString& lpoptions, QPageSize
     return table;
   }();
   QList<QPageSize> papers;
-  for (const QString& line : lpoptions.split(u'\n')) {
-    if (!line.startsWith(QStringLiteral("PageSize/"))) continue;
-    const qsizetype colon = line.indexOf(QStringLiteral(": "));
+  // Each name looked up once, in the order first named: a broken service may repeat one
+  // without end, and the window waits while this reads.
+  QSet<QStringView> seen;
+  for (QStringView line : QStringView(lpoptions).tokenize(u'\n')) {
+    if (!line.startsWith(u"PageSize/")) continue;
+    const qsizetype colon = line.indexOf(u": ");
     if (colon < 0) continue;
-    for (QString name : line.mid(colon + 2).split(u' ', Qt::SkipEmptyParts)) {
+    for (QStringView name : line.mid(colon + 2).tokenize(u' ', Qt::SkipEmptyParts)) {
       const bool isOwn = name.startsWith(u'*');
-      if (isOwn) name.remove(0, 1);
-      const auto id = known.constFind(name);
+      if (isOwn) name = name.mid(1);
+      const bool first = !seen.contains(name);
+      if (!first && !isOwn) continue;
+      seen.insert(name);
+      const auto id = known.constFind(name.toString());
       if (id == known.constEnd()) continue;
-      const QPageSize paper(*id);
-      if (isOwn && own) *own = paper;
-      papers.append(paper);
+      if (isOwn && own) *own = QPageSize(*id);
+      if (first) papers.append(QPageSize(*id));
     }
   }
   papers = Distinct(papers);

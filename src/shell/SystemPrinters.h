@@ -46,18 +46,28 @@ class SystemPrinters : public QObject {
   static constexpr std::chrono::milliseconds kSendingPatience{30000};
   // How long a wait goes unannounced: a print service that answers at all mostly does so by then.
   static constexpr std::chrono::milliseconds kQuietWait{500};
+  // The most a client may write: a real machine's printers or papers take a few kilobytes, so a
+  // client past this speaks for a broken service and is stopped.
+  static constexpr qint64 kMostOutput = 1 << 20;
 
   // What the user is told when the service does not answer, and when an earlier request it did
   // not answer has not yet ended.
   static QString NoAnswerText();
   static QString StillAskingText();
+  // What the user is told when no print service runs or can be reached; when it answered
+  // something that is no list of printers; and when its clients are not installed.
+  static QString NotRunningText();
+  static QString UnreadableText();
+  static QString MissingClientsText();
 
   // The service of this run of the program, owned by the application object.
   static SystemPrinters& Shared();
 
   // The printers now, the default marked, and the papers of each; with `papersOf` set, only
-  // of the printer Choose picks for that kept name (the one a print goes to). Nothing when the service did not answer in
-  // time, was still busy or the user cancelled; `why` then says so (empty after a cancel).
+  // of the printer Choose picks for that kept name (the one a print goes to). An empty list only
+  // when a running service answered that it has no printer. Nothing when the service is not
+  // there, did not answer in time or soundly, its clients are missing or failed, it was still
+  // busy or the user cancelled; `why` then says which (empty after a cancel).
   Answer AskAndWait(QWidget* owner, const std::optional<QString>& papersOf = std::nullopt, QString* why = nullptr);
 
   // A print job: a PDF file of the pages, laid out on the paper and in the orientation given.
@@ -71,8 +81,9 @@ class SystemPrinters : public QObject {
   };
   // The arguments of lp for the job.
   static QStringList LpArguments(const Job& job);
-  // Hands the job to the print service; empty when it took it, else why it did not, in words for
-  // the user. Nothing is sent again after a failure.
+  // Hands the job to the print service; empty when it took it, else what is known of the job, in
+  // words for the user: refused, never handed over, or handed over as far as the service may
+  // have taken it without confirming it. Nothing is sent again after a failure.
   QString Send(QWidget* owner, const Job& job);
 
   // True while a request waits, or a child given up has not ended yet.
@@ -113,18 +124,31 @@ class SystemPrinters : public QObject {
 
  private:
   class Wait;
+  // How a client ended, and what it wrote (at most kMostOutput of it).
   struct Output {
+    enum class End { Exited, Crashed, Missing, TooMuch };
+    End end = End::Exited;
     int exitCode = -1;
     QByteArray out;
     QByteArray err;
   };
+  // A client that ended otherwise than by exiting with what it had to say, in words for the user
+  // (`what` names what was asked); empty when it exited.
+  static QString Failure(const QString& program, const Output& output, const QString& what);
+  // What is wrong with the print service, in words for the user: it is not there, or it answers
+  // unsoundly; empty when it answers soundly. Nothing when the wait ended first (`why` says so).
+  std::optional<QString> Checkup(Wait& wait, QString* why);
   explicit SystemPrinters(QObject* parent);
-  // Runs one client to its end within the wait; nothing when it did not end in time, was
-  // cancelled, or another child still runs (`why` says which).
-  std::optional<Output> Run(Wait& wait, const QString& program, const QStringList& arguments, QString* why);
-  // Kills the child given up; it is let go once it has ended.
+  // Runs one client to its end within the wait, in a process group of its own; nothing when it
+  // did not end in time, was cancelled, or another child still runs (`why` says which).
+  // `started` tells whether the client was running, so may have reached the service.
+  std::optional<Output> Run(Wait& wait, const QString& program, const QStringList& arguments, QString* why,
+                            bool* started = nullptr);
+  // Kills the child given up with all it started; it is let go once it has ended.
   void GiveUp();
 
   QPointer<QProcess> child_;
+  // The process group of the child, which outlives a client that leaves children behind.
+  qint64 group_ = 0;
   bool waiting_ = false;
 };

@@ -50,6 +50,7 @@ bool frmPrinterSetup::Run(QWidget* parent, SettingsStore& settings) {
   // The wait given up by the user gives up the setup too.
   if (!printers && why.isEmpty()) return false;
   frmPrinterSetup dialog(printers, settings, parent);
+  if (!printers) dialog.TellWhyNoList(why);
   if (dialog.exec() != QDialog::Accepted) return false;
   dialog.Keep(settings);
   return true;
@@ -108,17 +109,30 @@ frmPrinterSetup::frmPrinterSetup(const SystemPrinters::Answer& printers, const Q
   }
   cmbPrinter->setEnabled(!printers_.isEmpty());
   if (!printers) {
-    lblNoPrinter->setText(QStringLiteral("The print service does not answer, so no printer can be chosen now. The "
-                                         "paper and orientation chosen here are kept for later prints, and the "
-                                         "paper for PDF export."));
+    TellWhyNoList(SystemPrinters::NoAnswerText());
   } else if (chosen && !kept.isEmpty() && chosen->name != kept) {
     lblNoPrinter->setText(
         QStringLiteral("The printer '%1' chosen before is no longer on this computer.").arg(kept));
   }
   lblNoPrinter->setVisible(!printers || printers_.isEmpty() || (chosen && !kept.isEmpty() && chosen->name != kept));
+  FitNote();
   FillPapers(layout.pageSize());
   // Another printer comes with its own paper.
   connect(cmbPrinter, &QComboBox::currentIndexChanged, this, [this] { FillPapers(QPageSize()); });
+}
+
+void frmPrinterSetup::TellWhyNoList(const QString& why) {
+  lblNoPrinter->setText(why + QStringLiteral(" The paper and orientation chosen here are kept for later prints, and "
+                                             "the paper for PDF export."));
+  FitNote();
+}
+
+void frmPrinterSetup::FitNote() {
+  // A wrapped line gives the dialog its height only for a width it is told: with one fixed, the
+  // dialog opens tall enough for the whole note.
+  const int width = lblNoPrinter->fontMetrics().averageCharWidth() * 64;
+  lblNoPrinter->setMinimumWidth(width);
+  lblNoPrinter->setMinimumHeight(lblNoPrinter->heightForWidth(width));
 }
 
 void frmPrinterSetup::FillPapers(const QPageSize& wanted) {

@@ -32,6 +32,10 @@ class frmPrinterSetup : public QDialog {
   // dialog over `parent` and keeps what the user chose. False when cancelled, the wait too.
   static bool Run(QWidget* parent, SettingsStore& settings);
 
+  // Says why no printer can be chosen, where the print service gave no list: `why` as the
+  // service's trouble was found.
+  void TellWhyNoList(const QString& why);
+
   // The chosen printer's name; empty when there is none to choose.
   QString ChosenPrinter() const;
   QPageSize ChosenPaper() const;
@@ -49,6 +53,8 @@ class frmPrinterSetup : public QDialog {
   QPushButton* cmdCancel;
 
  private:
+  // Keeps the note under the printer whole, however many lines it takes.
+  void FitNote();
   // Lists the papers of the chosen printer and chooses `wanted` where it takes it, else its own.
   void FillPapers(const QPageSize& wanted);
 

@@ -21,14 +21,17 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <iostream>
 
 #include "pages/common/ReportPage.h"
+#include "printing/ProgramPrintServices.h"
 #include "shell/ReportPaper.h"
 #include "shell/SystemPrinters.h"
 #include "shell/WindowTestSupport.h"
 #include "shell/frmPrinterSetup.h"
 #include "support/ProgramWindow.h"
 #include "support/PrintServiceStandIn.h"
+#include "support/ScopedVariable.h"
 #include "texts/ui/frmTest.h"
 
 namespace {
@@ -45,6 +48,24 @@ struct Patience {
 // limit leaves a client room to start and connect on a busy machine.
 constexpr qint64 kLimitMs = 1000;
 constexpr qint64 kSlackMs = 3000;
+
+// The first topic of the report on screen, its page the active one, as the user chooses it.
+void ShowTheFirstTopic(ProgramWindow& program) {
+  program.main->show();
+  program.main->cmbTopic->setCurrentIndex(1);
+  QCoreApplication::processEvents();
+  for (QMdiSubWindow* child : program.main->mdiArea->subWindowList()) {
+    if (qobject_cast<ReportPage*>(child->widget()) && child->isVisible()) program.main->mdiArea->setActiveSubWindow(child);
+  }
+}
+
+// A job of one small file in `dir`, for the printer "Office".
+SystemPrinters::Job JobIn(const QTemporaryDir& dir) {
+  QFile pages(dir.filePath(QStringLiteral("pages.pdf")));
+  if (pages.open(QIODevice::WriteOnly)) pages.write("%PDF-1.4\n");
+  return {QStringLiteral("Office"), QStringLiteral("Horoscope of Asha"), QPageSize(QPageSize::A4), QPageLayout::Portrait,
+          1, pages.fileName()};
+}
 
 TEST(SilentPrintService, NothingWaitsOnAPrintServiceThatNeverAnswers) {
   SystemPrinters::SetSource({});
@@ -111,12 +132,7 @@ TEST(SilentPrintService, NothingWaitsOnAPrintServiceThatNeverAnswers) {
     program.messages.shown.clear();
 
     // Print This Topic likewise, and the status bar claims nothing went.
-    program.main->show();
-    program.main->cmbTopic->setCurrentIndex(1);
-    QCoreApplication::processEvents();
-    for (QMdiSubWindow* child : program.main->mdiArea->subWindowList()) {
-      if (qobject_cast<ReportPage*>(child->widget()) && child->isVisible()) program.main->mdiArea->setActiveSubWindow(child);
-    }
+    ShowTheFirstTopic(program);
     ASSERT_NE(program.main->mdiArea->activeSubWindow(), nullptr);
     ASSERT_NE(qobject_cast<ReportPage*>(program.main->mdiArea->activeSubWindow()->widget()), nullptr);
     {
@@ -154,27 +170,23 @@ TEST(SilentPrintService, NothingWaitsOnAPrintServiceThatNeverAnswers) {
   EXPECT_TRUE(QTest::qWaitFor([] { return ChildProcesses() == 0; }, 10000)) << ChildProcesses();
 }
 
-// A job that the service takes no bytes of is given up at its own limit, said so, and not
-// sent again.
+// A job that the service takes no bytes of is given up at its own limit, said so as far as the
+// program knows it, and not sent again.
 TEST(SilentPrintService, AJobItNeverTakesIsStoppedAtItsLimit) {
   SystemPrinters::SetSource({});
   PrintServiceStandIn service;
   ASSERT_TRUE(service.Listening());
   const Patience patience{milliseconds{kLimitMs}, milliseconds{kLimitMs}};
   QTemporaryDir dir;
-  QFile pages(dir.filePath(QStringLiteral("pages.pdf")));
-  ASSERT_TRUE(pages.open(QIODevice::WriteOnly));
-  pages.write("%PDF-1.4\n");
-  pages.close();
-  SystemPrinters::Job job{QStringLiteral("Office"), QStringLiteral("Horoscope of Asha"), QPageSize(QPageSize::A4),
-                          QPageLayout::Portrait, 1, pages.fileName()};
+  const SystemPrinters::Job job = JobIn(dir);
   WindowThreadTicks ticks;
   const QString said = SystemPrinters::Shared().Send(nullptr, job);
   EXPECT_LT(ticks.Elapsed(), kLimitMs + kSlackMs);
   EXPECT_GT(ticks.Count(), 5);
-  EXPECT_TRUE(said.startsWith(QStringLiteral("The print service did not take the pages within 1 second, so the job "
-                                             "was stopped and nothing was sent again.")))
-      << said.toStdString();
+  // lp ran, so its connection may have carried the job as far as the service.
+  EXPECT_EQ(said, QStringLiteral("The print service has not confirmed the job for the printer 'Office' within 1 second, "
+                                 "so the program stopped waiting for it. The pages may still print: please look at the "
+                                 "printer's queue before printing again, so that they do not come out twice."));
   EXPECT_LE(service.Connections(), 1);
   EXPECT_TRUE(QTest::qWaitFor([] { return ChildProcesses() == 0; }, 10000)) << ChildProcesses();
 }
@@ -293,6 +305,253 @@ TEST(SilentPrintService, QuittingWhileARequestIsStuckEndsAtOnceAndCleanly) {
   EXPECT_LT(clock.elapsed(), 30000);
 }
 
+// A print service that is not there, answers nonsense, or is reached through clients that are
+// missing, crash, fail, never end or write without end: the printer list and the job each say
+// what is known, in their own words, the window turning and nothing of the clients left running.
+TEST(PrintServiceTrouble, EachTroubleIsToldForWhatItIs) {
+  SystemPrinters::SetSource({});
+  const Patience patience{milliseconds{kLimitMs}, milliseconds{kLimitMs}};
+  QTemporaryDir dir;
+  const SystemPrinters::Job job = JobIn(dir);
+  const QByteArray sane = "[ \"$*\" = \"-r -o\" ] && { echo 'scheduler is running'; exit 0; }\n";
+  const QString mayStillPrint = QStringLiteral(
+      " The pages may still print: please look at the printer's queue before printing again, so that they do not "
+      "come out twice.");
+  const QString tooMuchListed = QStringLiteral(
+      "The print service's program 'lpstat' wrote more than a megabyte while listing the printers, where a few lines "
+      "are due, so it was stopped: the print service seems to be broken. Restarting it (on Linux, CUPS) may help.");
+  const QString tooMuchSent =
+      QStringLiteral("The print program lp wrote more than a megabyte where a line is due, so it was stopped before the "
+                     "print service confirmed the job for the printer 'Office'; the print service seems to be broken.") +
+      mayStillPrint;
+  enum class Service { Gone, Garbage, Cut, Clients };
+  const struct Case {
+    const char* name;
+    Service service;
+    // The clients' script (Service::Clients), "%1" the folder it may write into; none: missing.
+    QByteArray script;
+    // What the printer list gives: the trouble, or "" for a list with no printer.
+    QString listed;
+    // What the job gives: the text or its start; "" for a job taken.
+    QString sent;
+  } cases[] = {
+      {"no service", Service::Gone, {}, SystemPrinters::NotRunningText(), SystemPrinters::NotRunningText()},
+      {"garbage", Service::Garbage, {}, SystemPrinters::UnreadableText(), SystemPrinters::UnreadableText()},
+      {"cut mid-answer", Service::Cut, {}, SystemPrinters::UnreadableText(), SystemPrinters::UnreadableText()},
+      {"clients missing", Service::Clients, {}, SystemPrinters::MissingClientsText(),
+       SystemPrinters::MissingClientsText()},
+      {"a service with no printer", Service::Clients,
+       sane + "[ \"$*\" = \"-d -e\" ] && echo 'no system default destination'\n"
+              "[ \"${0##*/}\" = lp ] && echo 'request id is Office-12 (1 file(s))'\nexit 0",
+       QString(), QString()},
+      {"clients that print nothing", Service::Clients, "exit 0", SystemPrinters::UnreadableText(), QString()},
+      {"clients that fail", Service::Clients,
+       sane + "echo \"${0##*/}: Error - Unable to connect: Connection timed out\" >&2\nexit 1",
+       QStringLiteral("The print service's program 'lpstat' failed while listing the printers (\"Unable to connect: "
+                      "Connection timed out\"), so the printers cannot be listed or used now. Please check that the "
+                      "print service (on Linux, CUPS) is running, then try again."),
+       QStringLiteral("The printer 'Office' did not take the pages: Unable to connect: Connection timed out")},
+      {"clients that crash", Service::Clients, sane + "kill -SEGV $$",
+       QStringLiteral("The print service's program 'lpstat' broke off while listing the printers, so that cannot be "
+                      "done now. Please try again; should it happen again, reinstalling the Debian package "
+                      "cups-client may help."),
+       QStringLiteral("The print program lp broke off before the print service confirmed the job for the printer "
+                      "'Office'.") +
+           mayStillPrint},
+      {"clients that write too much", Service::Clients, "head -c 1100000 /dev/zero | tr '\\000' A\nexit 0",
+       tooMuchListed, tooMuchSent},
+      {"clients that never stop writing", Service::Clients, "yes Office",
+       tooMuchListed, tooMuchSent},
+      {"clients that never end, with a child", Service::Clients, "sleep 60 &\necho $! >> '%1/children'\nwait",
+       SystemPrinters::NoAnswerText(),
+       QStringLiteral("The print service has not confirmed the job for the printer 'Office' within 1 second, so the "
+                      "program stopped waiting for it.") +
+           mayStillPrint},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::optional<PrintServiceStandIn> service;
+    std::optional<ScopedVariable> nowhere;
+    std::optional<FakePrintClients> clients;
+    switch (c.service) {
+      case Service::Gone:
+        nowhere.emplace("CUPS_SERVER", QFile::encodeName(dir.filePath(QStringLiteral("nothing.sock"))));
+        break;
+      case Service::Garbage:
+        service.emplace(PrintServiceStandIn::Garbage());
+        break;
+      case Service::Cut:
+        service.emplace(PrintServiceStandIn::CutMidAnswer());
+        break;
+      case Service::Clients:
+        clients.emplace(QString::fromUtf8(c.script).replace(QStringLiteral("%1"), dir.path()).toUtf8());
+        break;
+    }
+    if (service) {
+      ASSERT_TRUE(service->Listening());
+    }
+    {
+      WindowThreadTicks ticks;
+      QString why = QStringLiteral("unset");
+      const SystemPrinters::Answer printers = SystemPrinters::Shared().AskAndWait(nullptr, std::nullopt, &why);
+      std::cout << "The printer list, " << c.name << ": longest pause of the window's thread " << ticks.LongestPause()
+                << " ms in " << ticks.Elapsed() << " ms\n";
+      EXPECT_LT(ticks.LongestPause(), kLimitMs);
+      EXPECT_LT(ticks.Elapsed(), kLimitMs + kSlackMs);
+      if (c.listed.isEmpty()) {
+        ASSERT_TRUE(printers.has_value()) << why.toStdString();
+        EXPECT_TRUE(printers->isEmpty());
+      } else {
+        EXPECT_FALSE(printers.has_value());
+        EXPECT_EQ(why, c.listed);
+      }
+    }
+    {
+      WindowThreadTicks ticks;
+      const QString said = SystemPrinters::Shared().Send(nullptr, job);
+      std::cout << "The job, " << c.name << ": longest pause of the window's thread " << ticks.LongestPause() << " ms in "
+                << ticks.Elapsed() << " ms\n";
+      EXPECT_LT(ticks.LongestPause(), kLimitMs);
+      EXPECT_LT(ticks.Elapsed(), kLimitMs + kSlackMs);
+      EXPECT_EQ(said, c.sent);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([] { return ChildProcesses() == 0; }, 10000)) << ChildProcesses();
+    QFile children(dir.filePath(QStringLiteral("children")));
+    if (children.open(QIODevice::ReadOnly)) {
+      for (const QByteArray& pid : children.readAll().split('\n')) {
+        if (pid.isEmpty()) continue;
+        EXPECT_TRUE(QTest::qWaitFor([&pid] { return !ProcessRuns(pid.toLongLong()); }, 2000))
+            << "a client's child still runs: " << pid.data();
+      }
+    }
+    children.remove();
+  }
+}
+
+// What each command that prints told the user: Printer Setup in the line under its printer
+// box, Print and Print This Topic in a message, the text window in its own.
+struct Told {
+  QString setup;
+  QString print;
+  QString topic;
+  QString text;
+};
+Told WhatEachPrintCommandTells(ProgramWindow& program) {
+  Told told;
+  WhenModal([&told](QWidget* modal) {
+    auto* setup = qobject_cast<frmPrinterSetup*>(modal);
+    ASSERT_NE(setup, nullptr);
+    if (setup->lblNoPrinter->isVisibleTo(setup)) {
+      told.setup = setup->lblNoPrinter->text();
+      // The whole note shows, however many lines it wraps to.
+      EXPECT_GE(setup->lblNoPrinter->height(), setup->lblNoPrinter->heightForWidth(setup->lblNoPrinter->width()));
+    }
+    setup->cmdCancel->click();
+  });
+  program.main->mnuPrintSetup_Click();
+
+  program.messages.shown.clear();
+  program.print.OpenPrintDialog(program.main.get(), PrintServices::Mode::Printer, false, {});
+  QPointer<frmPrint> dialog = program.print.Dialog();
+  if (dialog) {
+    FrontPageOnly(*dialog);
+    dialog->cmdPrint->click();
+    if (dialog) dialog->close();
+  }
+  told.print = program.messages.Titled().join(u'\n');
+
+  program.messages.shown.clear();
+  ShowTheFirstTopic(program);
+  program.main->mnuFilePrintTopic->trigger();
+  told.topic = program.messages.Titled().join(u'\n');
+
+  frmTest::Hooks hooks;
+  hooks.tell = [&told](QWidget*, const QString& text) { told.text = text; };
+  frmTest textWindow(
+      [&program](const QString& title, const PrintServices::PageDrawing& draw) {
+        return program.print.PrintPages(program.main.get(), title, draw);
+      },
+      hooks);
+  textWindow.mnuMisc->trigger();
+  return told;
+}
+
+// Printer Setup, Print, Print This Topic and the text window's Print each tell apart a service
+// that is not there, clients that are missing, and a service that has no printer.
+TEST(PrintServiceTrouble, EveryPrintCommandTellsTheTroubleFound) {
+  SystemPrinters::SetSource({});
+  const Patience patience{milliseconds{kLimitMs}, milliseconds{kLimitMs}};
+  QTemporaryDir dir;
+  const QString kept = QStringLiteral(" The paper and orientation chosen here are kept for later prints, and the paper "
+                                      "for PDF export.");
+  const QString noPrinter = QStringLiteral(
+      "No printer is set up on this computer, so the report cannot be printed. Export PDF, in the File menu, makes "
+      "the same pages as a PDF file.");
+  const struct Case {
+    const char* name;
+    // The clients' script; none with `missing`: no clients; neither: no service at all.
+    QByteArray script;
+    bool missing;
+    Told told;
+  } cases[] = {
+      {"no service", {}, false,
+       {SystemPrinters::NotRunningText() + kept, QStringLiteral("Print: ") + SystemPrinters::NotRunningText(),
+        QStringLiteral("Print: ") + SystemPrinters::NotRunningText(), SystemPrinters::NotRunningText()}},
+      {"clients missing", {}, true,
+       {SystemPrinters::MissingClientsText() + kept, QStringLiteral("Print: ") + SystemPrinters::MissingClientsText(),
+        QStringLiteral("Print: ") + SystemPrinters::MissingClientsText(), SystemPrinters::MissingClientsText()}},
+      {"no printer",
+       "[ \"$*\" = \"-r -o\" ] && echo 'scheduler is running'\n"
+       "[ \"$*\" = \"-d -e\" ] && echo 'no system default destination'\nexit 0",
+       false,
+       {QStringLiteral("No printer is set up on this computer. The paper chosen here serves PDF export."),
+        QStringLiteral("Print: ") + noPrinter, QStringLiteral("Print: ") + noPrinter, noPrinter}},
+  };
+  ProgramWindow program;
+  program.EnterBirth(QDateTime(QDate(1980, 8, 15), QTime(10, 30)));
+  program.login->cmdGenerate->click();
+  QCoreApplication::processEvents();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ScopedVariable nowhere("CUPS_SERVER", QFile::encodeName(dir.filePath(QStringLiteral("nothing.sock"))));
+    std::optional<FakePrintClients> clients;
+    if (c.missing || !c.script.isEmpty()) clients.emplace(c.script);
+    WindowThreadTicks ticks;
+    const Told told = WhatEachPrintCommandTells(program);
+    EXPECT_LT(ticks.LongestPause(), kLimitMs);
+    EXPECT_EQ(told.setup, c.told.setup);
+    EXPECT_EQ(told.print, c.told.print);
+    EXPECT_EQ(told.topic, c.told.topic);
+    EXPECT_EQ(told.text, c.told.text);
+  }
+  EXPECT_TRUE(QTest::qWaitFor([] { return ChildProcesses() == 0; }, 10000)) << ChildProcesses();
+}
+
+// A print's folder that a run killed mid-print left behind goes at the next start; one that a
+// running program still prints from stays.
+TEST(PrintFolders, ThoseOfAKilledRunGoAtTheNextStart) {
+  QTemporaryDir temp;
+  ASSERT_TRUE(temp.isValid());
+  const ScopedVariable tmpdir("TMPDIR", QFile::encodeName(temp.path()));
+  QProcess ended;
+  ended.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("echo $$")});
+  ASSERT_TRUE(ended.waitForFinished(10000));
+  const QString gone = QString::fromLatin1(ended.readAllStandardOutput()).trimmed();
+  ASSERT_FALSE(gone.isEmpty());
+  const QDir folder(temp.path());
+  const QString left = QStringLiteral("vantrel-print-%1-Ab12Cd").arg(gone);
+  const QString running = QStringLiteral("vantrel-print-%1-Ef34Gh").arg(QCoreApplication::applicationPid());
+  for (const QString& name : {left, running}) {
+    ASSERT_TRUE(folder.mkdir(name));
+    QFile pages(folder.filePath(name + QStringLiteral("/pages.pdf")));
+    ASSERT_TRUE(pages.open(QIODevice::WriteOnly));
+    pages.write("%PDF-1.4\n");
+  }
+  const ProgramPrintServices startedAgain;
+  EXPECT_FALSE(folder.exists(left));
+  EXPECT_TRUE(QFile::exists(folder.filePath(running + QStringLiteral("/pages.pdf"))));
+}
+
 // What the clients write, read under the C locale they are run in.
 TEST(PrintServiceClients, ReadsThePrinterListAndThePapers) {
   QString fallback;
@@ -304,6 +563,11 @@ TEST(PrintServiceClients, ReadsThePrinterListAndThePapers) {
             QStringList{"Label"});
   EXPECT_TRUE(fallback.isEmpty());
   EXPECT_TRUE(SystemPrinters::ParseDestinations(QStringLiteral("no system default destination\n"), &fallback).isEmpty());
+  // Bytes that no printer's name holds are no printer: a client's output that is not a list.
+  EXPECT_EQ(SystemPrinters::ParseDestinations(QString::fromLatin1("Office\n\x01\x7f\x1b[2J\n\"quoted\"\n#1\nOffice\n"
+                                                                   "Office/duplex\n"),
+                                              &fallback),
+            QStringList({"Office", "Office/duplex"}));
 
   // CUPS-PDF's list: AnsiA is Letter under another name, sizes Qt does not know are left out,
   // and the starred paper is the printer's own.
@@ -318,6 +582,12 @@ TEST(PrintServiceClients, ReadsThePrinterListAndThePapers) {
   EXPECT_EQ(own.id(), QPageSize::A4);
   SystemPrinters::ParsePapers(QStringLiteral("PageSize/Media Size: A4 *Letter\n"), &own);
   EXPECT_EQ(own.key(), QStringLiteral("Letter"));
+  // A broken service that names one paper without end: each paper once, the starred one its own.
+  const QList<QPageSize> repeated = SystemPrinters::ParsePapers(
+      QStringLiteral("PageSize/Page Size: ") + QStringLiteral("A4 Letter ").repeated(50000) + QStringLiteral("*A5\n"),
+      &own);
+  ASSERT_EQ(repeated.size(), 3);
+  EXPECT_EQ(own.id(), QPageSize::A5);
   // No papers named (a raw queue, a client that failed): every paper, and none its own.
   EXPECT_TRUE(SystemPrinters::ParsePapers(QString(), &own).isEmpty());
   EXPECT_FALSE(own.isValid());

@@ -188,9 +188,10 @@ TEST_F(CupsPrint, AServiceThatStallsAfterTheListNeverHoldsTheWindow) {
     int answered;
     QString said;
   } cases[] = {{1, SystemPrinters::NoAnswerText()},
-               {2, QStringLiteral("The print service did not take the pages within 2 seconds, so the job was stopped "
-                                  "and nothing was sent again. Please check that it is running (on Linux, CUPS) and "
-                                  "that a network print server is reachable, then print again.")}};
+               {2, QStringLiteral("The print service has not confirmed the job for the printer 'PDF-A4' within 2 "
+                                  "seconds, so the program stopped waiting for it. The pages may still print: please "
+                                  "look at the printer's queue before printing again, so that they do not come out "
+                                  "twice.")}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answered);
     for (const bool wholeReport : {false, true}) {
@@ -218,6 +219,30 @@ TEST_F(CupsPrint, AServiceThatStallsAfterTheListNeverHoldsTheWindow) {
                          &jobs),
             0);
   EXPECT_TRUE(jobs.trimmed().isEmpty()) << "a held job reached the scheduler: " << jobs.toStdString();
+}
+
+// A service that takes the job's document and never confirms it: the program says that the
+// pages may still print, and they do, once.
+TEST_F(CupsPrint, AJobTakenButNeverConfirmedIsToldAsMayStillPrint) {
+  SystemPrinters::SetPatience(4000ms, 2000ms);
+  // The list's and the job's first requests are each well under this; the page's PDF is not.
+  constexpr qsizetype kDocument = 8192;
+  const PrintServiceStandIn proxy(PrintServiceStandIn::WithholdAfter(cups_.Socket(), kDocument));
+  ASSERT_TRUE(proxy.Listening());
+  WindowThreadTicks ticks;
+  PrintTopic(1);
+  EXPECT_LT(ticks.LongestPause(), kMostPause);
+  EXPECT_EQ(proxy.Held(), 1);
+  EXPECT_TRUE(program_->main->sbMain->currentMessage().isEmpty());
+  EXPECT_EQ(program_->messages.Titled(),
+            QStringList{QStringLiteral("Print: The print service has not confirmed the job for the printer 'PDF-A4' "
+                                       "within 2 seconds, so the program stopped waiting for it. The pages may still "
+                                       "print: please look at the printer's queue before printing again, so that "
+                                       "they do not come out twice.")});
+  ASSERT_NE(program_->main->mdiArea->activeSubWindow(), nullptr);
+  const QString topic = program_->main->mdiArea->activeSubWindow()->widget()->windowTitle();
+  EXPECT_TRUE(cups_.WaitForJob(clsPDFExporter::TitleOf(topic), 120s).has_value()) << topic.toStdString();
+  EXPECT_EQ(cups_.CompletedJobs().size(), 1u);
 }
 
 // A slow service (0.7 s to each answer): the print goes, and the window keeps turning.

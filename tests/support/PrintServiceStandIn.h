@@ -4,7 +4,9 @@
 // answers: a hung CUPS, or a network print server gone away behind a live connection. In
 // front of a real scheduler (PrivateCups) it passes everything on, or answers the first
 // connections and then holds every later one (a server that drops off after the printer
-// list, a CUPS busy with a large spool), or answers each connection late.
+// list, a CUPS busy with a large spool), answers each connection late, or takes a job's
+// document and then never confirms it. Alone it may also answer every request with bytes that
+// are no answer, or with the start of one cut off.
 //
 // Each CUPS client command opens one connection and sends all its requests on it. Counted
 // through this stand-in against cupsd 2.4 (Debian 12):
@@ -91,6 +93,40 @@ class WindowThreadTicks {
   int count_ = 0;
 };
 
+// Whether the process `pid` still runs (a zombie no longer does).
+inline bool ProcessRuns(qint64 pid) {
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return false;
+  const QByteArray line = stat.readAll();
+  const qsizetype close = line.lastIndexOf(')');
+  return close > 0 && line.size() > close + 2 && line[close + 2] != 'Z';
+}
+
+// CUPS's clients stood in for, for the object's life, by one shell script put first on PATH
+// under each client's name (lpstat, lpoptions, lp): a client that prints nothing, too much,
+// fails or crashes. Without a script the clients are missing: PATH names only an empty folder.
+class FakePrintClients {
+ public:
+  explicit FakePrintClients(const QByteArray& script = {}) {
+    if (!script.isEmpty()) {
+      for (const char* name : {"lpstat", "lpoptions", "lp"}) {
+        QFile client(dir_.filePath(QString::fromLatin1(name)));
+        if (client.open(QIODevice::WriteOnly)) client.write("#!/bin/sh\n" + script + '\n');
+        client.close();
+        client.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+      }
+    }
+    const QByteArray folder = QFile::encodeName(dir_.path());
+    path_.emplace("PATH", script.isEmpty() ? folder : folder + ":/usr/bin:/bin");
+  }
+  // The folder of the scripts, where they may also leave what they did.
+  QString Folder() const { return dir_.path(); }
+
+ private:
+  QTemporaryDir dir_;
+  std::optional<ScopedVariable> path_;
+};
+
 class PrintServiceStandIn {
  public:
   struct Behaviour {
@@ -100,16 +136,60 @@ class PrintServiceStandIn {
     int passed = std::numeric_limits<int>::max();
     // How long after it was taken each passed connection gets its first answer.
     std::chrono::milliseconds delay{0};
+    // Once a caller has sent this many bytes on a passed connection (its document), nothing more
+    // is answered on it.
+    qsizetype withholdAfter = std::numeric_limits<qsizetype>::max();
+    // Without an upstream: what each connection's first request is answered with, before the
+    // connection is closed; empty: nothing, and the connection held.
+    QByteArray reply;
   };
   // Takes every connection and never answers.
   static Behaviour Silent() { return {}; }
   // Passes every connection to `upstream` and back.
-  static Behaviour Pass(const QByteArray& upstream) { return {upstream}; }
+  static Behaviour Pass(const QByteArray& upstream) {
+    Behaviour behaviour;
+    behaviour.upstream = upstream;
+    return behaviour;
+  }
   // Passes the first `connections` whole, and holds every later one unanswered.
-  static Behaviour AnswerThenHold(const QByteArray& upstream, int connections) { return {upstream, connections}; }
+  static Behaviour AnswerThenHold(const QByteArray& upstream, int connections) {
+    Behaviour behaviour = Pass(upstream);
+    behaviour.passed = connections;
+    return behaviour;
+  }
   // Passes every connection, but holds each one's answers until `delay` after it was taken.
   static Behaviour Slow(const QByteArray& upstream, std::chrono::milliseconds delay) {
-    return {upstream, std::numeric_limits<int>::max(), delay};
+    Behaviour behaviour = Pass(upstream);
+    behaviour.delay = delay;
+    return behaviour;
+  }
+  // Passes every connection, but answers nothing more on one after its caller sent `bytes`: a
+  // job's document taken and its receipt never given.
+  static Behaviour WithholdAfter(const QByteArray& upstream, qsizetype bytes) {
+    Behaviour behaviour = Pass(upstream);
+    behaviour.withholdAfter = bytes;
+    return behaviour;
+  }
+  // Answers every request with bytes that are neither HTTP nor IPP.
+  static Behaviour Garbage() {
+    Behaviour behaviour;
+    behaviour.reply = QByteArray(4096, '\0');
+    quint32 state = 2463534242u;
+    for (char& byte : behaviour.reply) {
+      state ^= state << 13;
+      state ^= state >> 17;
+      state ^= state << 5;
+      byte = static_cast<char>(state & 0xff);
+    }
+    return behaviour;
+  }
+  // Answers every request with the start of a sound answer, and hangs up mid-way.
+  static Behaviour CutMidAnswer() {
+    Behaviour behaviour;
+    behaviour.reply = "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: 4096\r\n\r\n";
+    // IPP 2.0, successful-ok, request 1, the operation group begun, a charset named and cut.
+    behaviour.reply += QByteArray::fromHex("0200000000000001014700126174747269627574");
+    return behaviour;
   }
 
   explicit PrintServiceStandIn(Behaviour behaviour = Silent()) : behaviour_(std::move(behaviour)) {
@@ -148,6 +228,11 @@ class PrintServiceStandIn {
     std::chrono::steady_clock::time_point answerFrom;
     QByteArray toClient;
     QByteArray toUpstream;
+    // All the caller sent, and whether its answers are withheld from now on.
+    qsizetype sent = 0;
+    bool withheld = false;
+    // Answered with the canned reply at its first request.
+    bool canned = false;
     bool upstreamEnded = false;
     bool ended = false;
   };
@@ -169,19 +254,35 @@ class PrintServiceStandIn {
       const auto now = std::chrono::steady_clock::now();
       std::vector<pollfd> waits{{listener_, POLLIN, 0}};
       std::vector<Link*> relayed;
+      std::vector<Link*> canned;
+      std::vector<pollfd> asking;
       for (Link& link : links_) {
+        if (link.canned) {
+          canned.push_back(&link);
+          asking.push_back({link.client, POLLIN, 0});
+        }
         if (link.upstream < 0) continue;
         relayed.push_back(&link);
         short client = link.toUpstream.size() < kBuffer ? POLLIN : 0;
-        if (!link.toClient.isEmpty() && now >= link.answerFrom) client |= POLLOUT;
+        if (!link.toClient.isEmpty() && now >= link.answerFrom && !link.withheld) client |= POLLOUT;
         short upstream = link.toClient.size() < kBuffer && !link.upstreamEnded ? POLLIN : 0;
         if (!link.toUpstream.isEmpty()) upstream |= POLLOUT;
         waits.push_back({link.client, client, 0});
         waits.push_back({link.upstream, upstream, 0});
       }
+      waits.insert(waits.end(), asking.begin(), asking.end());
       // A short wait, so that a stop and the end of a delay are seen soon.
       if (poll(waits.data(), waits.size(), 10) < 0) continue;
-      for (size_t i = 0; i < relayed.size(); ++i) Pump(*relayed[i], waits[1 + 2 * i], waits[2 + 2 * i]);
+      for (size_t i = 0; i < relayed.size(); ++i) {
+        Pump(*relayed[i], waits[1 + 2 * i], waits[2 + 2 * i]);
+        if (!relayed[i]->withheld && relayed[i]->sent > behaviour_.withholdAfter) {
+          relayed[i]->withheld = true;
+          ++held_;
+        }
+      }
+      for (size_t i = 0; i < canned.size(); ++i) {
+        if (waits[1 + 2 * relayed.size() + i].revents) Answer(*canned[i]);
+      }
       std::erase_if(links_, [](const Link& link) {
         if (link.ended) Close(link);
         return link.ended;
@@ -207,6 +308,8 @@ class PrintServiceStandIn {
       fcntl(link.client, F_SETFL, fcntl(link.client, F_GETFL) | O_NONBLOCK);
       fcntl(link.upstream, F_SETFL, fcntl(link.upstream, F_GETFL) | O_NONBLOCK);
       link.answerFrom = std::chrono::steady_clock::now() + behaviour_.delay;
+    } else if (behaviour_.upstream.isEmpty() && !behaviour_.reply.isEmpty()) {
+      link.canned = true;
     } else {
       // Held open, never read and never answered.
       ++held_;
@@ -214,13 +317,24 @@ class PrintServiceStandIn {
     links_.push_back(link);
   }
 
+  // The canned reply to whatever the caller asked, then the connection closed.
+  void Answer(Link& link) const {
+    char buffer[1 << 14];
+    if (recv(link.client, buffer, sizeof(buffer), MSG_DONTWAIT) > 0) {
+      send(link.client, behaviour_.reply.constData(), behaviour_.reply.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    }
+    link.ended = true;
+  }
+
   // Moves what each side has to say to the other. A caller that hangs up ends the link; the
   // scheduler hanging up ends it once its last words are delivered.
   static void Pump(Link& link, const pollfd& client, const pollfd& upstream) {
+    const qsizetype before = link.toUpstream.size();
     if ((client.revents & (POLLIN | POLLHUP | POLLERR)) && !Receive(link.client, link.toUpstream)) {
       link.ended = true;
       return;
     }
+    link.sent += link.toUpstream.size() - before;
     if ((upstream.revents & (POLLIN | POLLHUP | POLLERR)) && !Receive(link.upstream, link.toClient)) {
       link.upstreamEnded = true;
     }
