@@ -70,7 +70,7 @@ class RunFolder {
   }
 
  private:
-  static constexpr std::time_t kYoungSeconds = 60;
+  static constexpr std::time_t kYoungSeconds = 10;
 
   QString path_;
   int lock_ = -1;
