@@ -59,6 +59,18 @@ build_all() {
 # build's output is read instead. Ninja prints each compile's output right below its own
 # line, so the objects that warned are known and removed: the next run compiles them again
 # and sees the warnings again.
+# Runs every test in the build folder $1 with ctest, $2 jobs at once, limit $3 seconds a test,
+# then names the tests that did not run with their reasons and repeats ctest's summary line
+# below them; ends with ctest's own exit status.
+run_tests() {
+  local output="$1/Testing/ctest-output.log" status=0
+  mkdir -p "$1/Testing"
+  (cd "$1" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$2" --timeout "$3") 2>&1 |
+    tee "$output" || status=$?
+  bash "$here/scripts/skip-report.sh" "$output" "$1/Testing/Temporary/LastTest.log" || true
+  return "$status"
+}
+
 build_all_without_warnings() {
   configure
   local log="$build/build-output.log"
@@ -142,8 +154,7 @@ MSG
     # Every source must compile with clang too, or the sanitizer build breaks on it.
     cmake -DBUILD_DIR="$build" -P "$here/scripts/clang-check.cmake"
     ninja -C "$build/clang-check" -j "$(nproc)"
-    cd "$build"
-    QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+    run_tests "$build" "$(nproc)" 600
     ;;
   sanitize)
     install_missing sanitize
@@ -155,11 +166,10 @@ MSG
     cmake -S "$here" -B "$sanitized" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVANTREL_SANITIZE=ON
     cmake --build "$sanitized" --parallel "$jobs"
-    cd "$sanitized"
     export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:abort_on_error=0"
     export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
     export LSAN_OPTIONS="suppressions=$here/scripts/sanitize-leaks.supp:print_suppressions=0"
-    QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs" --timeout 1200
+    run_tests "$sanitized" "$jobs" 1200
     ;;
   bench)
     install_missing

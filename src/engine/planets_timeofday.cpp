@@ -24,6 +24,7 @@
 #include "engine/DayDivisions.h"
 #include "engine/Functions.h"
 #include "engine/planets.h"
+#include "platform/Ephemeris.h"
 #include "platform/Numeric.h"
 
 namespace {

@@ -9,10 +9,9 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/planets.h"
 #include "platform/OleDate.h"
 #include "strengths/ShadBalaSource.h"
-
-class clsPlanets;
 
 // Planets are chart numbers 1 Sun, 2 Mercury, 3 Venus, 4 Mars, 5 Jupiter, 6 Saturn, 7 Moon;
 // the friendship tables also carry 8 Rahu and 9 Ketu. The model reads the chart it is given

@@ -14,6 +14,7 @@
 #include "pages/jaimini/frmJaimini2.h"
 #include "pages/jaimini/frmJaimini3.h"
 #include "pages/common/PageLine.h"
+#include "pages/common/PageShape.h"
 #include "pages/kp/KPPage.h"
 #include "shell/TopicPages.h"
 #include "shell/WindowTestSupport.h"

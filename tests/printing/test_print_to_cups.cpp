@@ -86,14 +86,11 @@ TEST_F(CupsPrint, AWholeReportComesOutAsTheExportedPagesOnThePaperChosen) {
                {PrivateCups::kLetter, QPageSize::Letter, QPageLayout::Landscape, "Letter", "4"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.printer.toStdString() + " " + c.turned);
-    const int before = static_cast<int>(cups_.CompletedJobs().size());
+    const std::size_t before = cups_.CompletedJobs().size();
     Choose(c.printer, c.paper, c.orientation);
     ASSERT_TRUE(program_->PrintWholeReport());
-    const std::vector<PrivateCups::Job> jobs = [&] {
-      for (int i = 0; i < 1200 && static_cast<int>(cups_.CompletedJobs().size()) == before; ++i) QTest::qWait(100);
-      return cups_.CompletedJobs();
-    }();
-    ASSERT_EQ(static_cast<int>(jobs.size()), before + 1) << "one job, sent once";
+    const std::vector<PrivateCups::Job> jobs = cups_.WaitForJobs(before + 1, 120s);
+    ASSERT_EQ(jobs.size(), before + 1) << "one job, sent once. " << cups_.Failure().toStdString();
     const PrivateCups::Job& job = jobs.back();
     EXPECT_EQ(job.title, title);
     EXPECT_EQ(job.printer, c.printer);
@@ -150,7 +147,7 @@ TEST_F(CupsPrint, APrinterRemovedBetweenTwoPrintsGivesTheNoticeAndTheFallback) {
   };
   printFrontPage();
   std::optional<PrivateCups::Job> first = cups_.WaitForJob(clsPDFExporter::ReportTitle(), 120s);
-  ASSERT_TRUE(first);
+  ASSERT_TRUE(first) << cups_.Failure().toStdString();
   EXPECT_EQ(first->printer, PrivateCups::kLetter);
   EXPECT_EQ(program_->messages.Titled(),
             QStringList{QStringLiteral("Print: The report went to the printer 'PDF-Letter': 1 page.")});
@@ -165,12 +162,8 @@ TEST_F(CupsPrint, APrinterRemovedBetweenTwoPrintsGivesTheNoticeAndTheFallback) {
   printFrontPage();
   EXPECT_EQ(program_->messages.Titled(),
             QStringList{QStringLiteral("Print: The report went to the printer 'PDF-A4': 1 page.")});
-  std::vector<PrivateCups::Job> jobs;
-  for (int i = 0; i < 1200 && jobs.size() < 3; ++i) {
-    jobs = cups_.CompletedJobs();
-    if (jobs.size() < 3) QTest::qWait(100);
-  }
-  ASSERT_EQ(jobs.size(), 3u);
+  const std::vector<PrivateCups::Job> jobs = cups_.WaitForJobs(3, 120s);
+  ASSERT_EQ(jobs.size(), 3u) << cups_.Failure().toStdString();
   for (std::size_t i = 1; i < jobs.size(); ++i) {
     EXPECT_EQ(jobs[i].printer, PrivateCups::kA4);
     EXPECT_EQ(jobs[i].media, QStringLiteral("Letter"));
@@ -258,7 +251,8 @@ TEST_F(CupsPrint, ASlowServiceTakesThePrintWithTheWindowTurning) {
   const QString said = program_->main->sbMain->currentMessage();
   EXPECT_TRUE(said.contains(QStringLiteral("' went to the printer 'PDF-A4': 1 page."))) << said.toStdString();
   const QString topic = said.section(u'\'', 1, 1);
-  EXPECT_TRUE(cups_.WaitForJob(clsPDFExporter::TitleOf(topic), 120s).has_value()) << topic.toStdString();
+  EXPECT_TRUE(cups_.WaitForJob(clsPDFExporter::TitleOf(topic), 120s).has_value())
+      << topic.toStdString() << ' ' << cups_.Failure().toStdString();
 }
 
 }  // namespace

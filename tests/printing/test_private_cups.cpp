@@ -81,7 +81,7 @@ TEST(PrivateCups, PrintsOnEachQueuesPaperWithTheJobsTitle) {
   }
   for (const Case& c : cases) {
     const std::optional<PrivateCups::Job> job = cups.WaitForJob(c.title, 120s);
-    ASSERT_TRUE(job) << c.title.toStdString();
+    ASSERT_TRUE(job) << c.title.toStdString() << ' ' << cups.Failure().toStdString();
     EXPECT_EQ(job->printer, c.queue);
     EXPECT_EQ(job->media, QStringLiteral("-")) << "no paper was asked for";
     ASSERT_FALSE(job->pdf.isEmpty()) << c.title.toStdString();
@@ -102,12 +102,41 @@ TEST(PrivateCups, PrintsOnEachQueuesPaperWithTheJobsTitle) {
                 .status,
             0);
   const std::optional<PrivateCups::Job> turned = cups.WaitForJob(landscape, 120s);
-  ASSERT_TRUE(turned);
+  ASSERT_TRUE(turned) << cups.Failure().toStdString();
   EXPECT_EQ(turned->media, QStringLiteral("Letter"));
   EXPECT_EQ(turned->orientation, QStringLiteral("4"));
   ASSERT_TRUE(cups.RemoveQueue(PrivateCups::kLetter));
   EXPECT_EQ(Client(QStringLiteral("lpstat"), {QStringLiteral("-e")}).output.trimmed(), PrivateCups::kA4);
   EXPECT_NE(Client(QStringLiteral("lp"), {QStringLiteral("-d"), PrivateCups::kLetter, pdf}).status, 0);
+}
+
+// A document its filters cannot read (a PDF's first line over noise): the scheduler stops the
+// job, and a wait for it ends then rather than at its limit, quoting the scheduler's reason.
+TEST(PrivateCups, AJobItsFiltersFailEndsTheWaitWithTheSchedulersReason) {
+  PrivateCups cups;
+  if (!cups.Running()) GTEST_SKIP() << cups.Why().toStdString();
+  QTemporaryDir dir;
+  QFile broken(dir.filePath(QStringLiteral("broken.pdf")));
+  ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+  broken.write("%PDF-1.4\n" + QByteArray(4096, '\x9c') + "\n%%EOF\n");
+  broken.close();
+  EXPECT_TRUE(cups.Failure().isEmpty()) << cups.Failure().toStdString();
+
+  const QString title = QStringLiteral("Unreadable");
+  const ClientRun sent =
+      Client(QStringLiteral("lp"), {QStringLiteral("-d"), PrivateCups::kA4, QStringLiteral("-t"), title, broken.fileName()});
+  ASSERT_EQ(sent.status, 0) << sent.output.toStdString();
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_FALSE(cups.WaitForJob(title, 120s).has_value());
+  // Only a bound, to tell a wait that ended with the job from one that ran out.
+  EXPECT_LT(clock.elapsed(), 60000);
+  const QString failure = cups.Failure();
+  EXPECT_TRUE(failure.contains(QStringLiteral("[Job 1] Job stopped")) || failure.contains(QStringLiteral("[Job 1] Job aborted")))
+      << failure.toStdString();
+  // The filters' own errors come with the line that ended the job.
+  EXPECT_GE(failure.count(QStringLiteral("[Job 1] ")), 2) << failure.toStdString();
+  EXPECT_TRUE(cups.WaitForJobs(1, 120s).empty());
 }
 
 TEST(PrivateCups, AStandInThatAnswersTheListThenStallsHoldsTheJob) {

@@ -360,7 +360,7 @@ class PrintServiceStandIn {
   }
 
   Behaviour behaviour_;
-  QTemporaryDir dir_{QStringLiteral("/tmp/vantrel-cups-XXXXXX")};
+  QTemporaryDir dir_{QDir::temp().filePath(QStringLiteral("cups-XXXXXX"))};
   QByteArray path_;
   std::optional<ScopedVariable> cupsServer_;
   int listener_ = -1;

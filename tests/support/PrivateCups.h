@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A CUPS scheduler of the test's own: cupsd with a configuration, spool, cache, state and logs
-// in a fresh folder under the build tree, listening on a unix socket there and nowhere else,
-// with CUPS-PDF queues whose PDFs land in that folder. While it lives, CUPS_SERVER names its
+// in a fresh folder under the machine's temporary folder, listening on a unix socket there and
+// nowhere else, with CUPS-PDF queues whose PDFs land in that folder. cupsd runs its filters as
+// the user lp, so every folder on the way there must let others through: the build tree may
+// lie in a home only its owner can enter (Debian's /root is such). While it lives, CUPS_SERVER names its
 // socket and CUPS_SERVERROOT its configuration, so every CUPS client the test starts talks to
 // it and reads none of the machine's client.conf or PPDs (as root, lpoptions reads a queue's
 // PPD straight from CUPS_SERVERROOT instead of asking the scheduler).
@@ -19,16 +21,18 @@
 
 #include <sys/prctl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QThread>
 #include <chrono>
 #include <csignal>
@@ -36,6 +40,7 @@
 #include <optional>
 #include <vector>
 
+#include "support/RunFolder.h"
 #include "support/ScopedVariable.h"
 
 class PrivateCups {
@@ -77,10 +82,11 @@ class PrivateCups {
       why_ = QStringLiteral("no CUPS-PDF (Debian package printer-driver-cups-pdf)");
       return;
     }
-    QDir().mkpath(QStringLiteral(VANTREL_TEST_CUPS));
-    dir_.emplace(QStringLiteral(VANTREL_TEST_CUPS "/run-XXXXXX"));
-    if (!dir_->isValid()) {
-      why_ = QStringLiteral("no folder for cupsd under " VANTREL_TEST_CUPS);
+    const QString parent = FolderOpenToFilters();
+    if (parent.isEmpty()) return;
+    dir_.emplace(parent, QStringLiteral("vantrel-cupsd-"));
+    if (!dir_->IsValid()) {
+      why_ = QStringLiteral("no folder for cupsd could be made in ") + parent;
       return;
     }
     socket_ = QFile::encodeName(Path(QStringLiteral("cups.sock")));
@@ -179,16 +185,53 @@ class PrivateCups {
     return jobs;
   }
 
-  // Waits up to `limit` for a job titled `title` to be finished, and gives it.
-  std::optional<Job> WaitForJob(const QString& title, std::chrono::milliseconds limit) const {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    do {
-      for (const Job& job : CompletedJobs()) {
-        if (job.title == title) return job;
+  // What the scheduler's log says of the first job it ended without output (stopped by its
+  // filters, aborted, or held for an error; not one a client cancelled): the job, the line that ended it and the errors and
+  // warnings it logged for it. Empty while every job has completed or is still under way.
+  QString Failure() const {
+    const QList<QByteArray> lines = Read(QStringLiteral("log/error_log")).split('\n');
+    static const QRegularExpression ended(QStringLiteral(R"(\[Job (\d+)\] Job (stopped|aborted|canceled|held)\b)"));
+    for (const QByteArray& line : lines) {
+      const QRegularExpressionMatch end = ended.match(QString::fromUtf8(line));
+      if (!end.hasMatch()) continue;
+      const QByteArray tag = "[Job " + end.captured(1).toLatin1() + "] ";
+      QStringList said;
+      for (const QByteArray& other : lines) {
+        // Each line begins with its level: E error, W warning, I information and so on.
+        if (other.contains(tag) && (other.startsWith("E ") || other.startsWith("W ") || other == line)) {
+          said << QString::fromUtf8(other.mid(other.indexOf(tag)));
+        }
       }
-      QThread::msleep(50);
-    } while (std::chrono::steady_clock::now() < end);
-    return std::nullopt;
+      constexpr qsizetype kMostLines = 12;
+      if (said.size() > kMostLines) said = said.mid(said.size() - kMostLines);
+      return QStringLiteral("the scheduler ended job %1 without output; its log says:\n  ").arg(end.captured(1)) +
+             said.join(QStringLiteral("\n  "));
+    }
+    return {};
+  }
+
+  // Waits up to `limit` for a job titled `title` to be finished, and gives it; none, at once,
+  // when the scheduler ends a job without output (Failure() says why).
+  std::optional<Job> WaitForJob(const QString& title, std::chrono::milliseconds limit) const {
+    std::optional<Job> titled;
+    Wait(limit, [&] {
+      for (const Job& job : CompletedJobs()) {
+        if (job.title == title) titled = job;
+      }
+      return titled.has_value();
+    });
+    return titled;
+  }
+
+  // Waits up to `limit` for `count` jobs in all to be finished, and gives those finished; stops
+  // at once when the scheduler ends a job without output (Failure() says why).
+  std::vector<Job> WaitForJobs(std::size_t count, std::chrono::milliseconds limit) const {
+    std::vector<Job> jobs;
+    Wait(limit, [&] {
+      jobs = CompletedJobs();
+      return jobs.size() >= count;
+    });
+    return jobs;
   }
 
   // Runs a CUPS client against the scheduler itself, past any stand-in in front of it, and
@@ -214,7 +257,48 @@ class PrivateCups {
   static constexpr const char* kBackend = "/usr/lib/cups/backend/cups-pdf";
   static constexpr const char* kPpd = "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd";
 
-  QString Path(const QString& below) const { return dir_->filePath(below); }
+  QString Path(const QString& below) const { return dir_->FilePath(below); }
+
+  // Looks every 50 ms, the window's events handled in between, until `done` or a failed job
+  // or `limit`.
+  template <typename Done>
+  void Wait(std::chrono::milliseconds limit, Done done) const {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!done() && Failure().isEmpty() && std::chrono::steady_clock::now() < end) {
+      QCoreApplication::processEvents();
+      QThread::msleep(50);
+    }
+  }
+
+  // The machine's temporary folder, or /tmp where that one lies behind a folder that others may
+  // not pass; empty, with the reason in why_, where neither will do.
+  QString FolderOpenToFilters() {
+    QStringList closed;
+    for (const QString& candidate : {RunFolder::SystemTemporary(), QStringLiteral("/tmp")}) {
+      const QString shut = FirstClosedFolder(candidate);
+      if (shut.isEmpty()) return candidate;
+      closed << candidate + QStringLiteral(" (") + shut + QStringLiteral(" lets only its owner in)");
+    }
+    why_ = QStringLiteral("cupsd's filters run as lp and could not reach a folder in ") +
+           closed.join(QStringLiteral(" or "));
+    return {};
+  }
+
+  // The first folder along `path`, from the root down, that is missing or that others may not
+  // pass through; empty when there is none.
+  static QString FirstClosedFolder(const QString& path) {
+    QString walked;
+    const QStringList parts = QDir::cleanPath(QDir(path).absolutePath()).split(u'/', Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i <= parts.size(); ++i) {
+      walked = QStringLiteral("/") + parts.mid(0, i).join(u'/');
+      struct stat about {};
+      if (stat(QFile::encodeName(walked).constData(), &about) != 0 || !S_ISDIR(about.st_mode) ||
+          (about.st_mode & S_IXOTH) == 0) {
+        return walked;
+      }
+    }
+    return {};
+  }
 
   QByteArray Read(const QString& below) const {
     QFile file(Path(below));
@@ -228,15 +312,15 @@ class PrivateCups {
 
   bool Configure() {
     // Filters run as lp and must reach the spool below this folder.
-    QFile::setPermissions(dir_->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+    QFile::setPermissions(dir_->Path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
                                             QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
     for (const char* folder : {"root", "spool", "spool/tmp", "cache", "state", "log", "out", "pdf-spool", "tmp"}) {
-      if (!QDir(dir_->path()).mkpath(QString::fromLatin1(folder))) {
-        why_ = QStringLiteral("cannot make the folders of cupsd in ") + dir_->path();
+      if (!QDir(dir_->Path()).mkpath(QString::fromLatin1(folder))) {
+        why_ = QStringLiteral("cannot make the folders of cupsd in ") + dir_->Path();
         return false;
       }
     }
-    const QByteArray here = QFile::encodeName(dir_->path());
+    const QByteArray here = QFile::encodeName(dir_->Path());
     // No network, no browsing, no web pages; every client on the socket may do anything, and
     // sees every job's title.
     const QByteArray conf = "Listen " + socket_ +
@@ -259,14 +343,14 @@ class PrivateCups {
                              "/log/error_log\nAccessLog " + here + "/log/access_log\nPageLog " + here +
                              "/log/page_log\nPrintcap " + here + "/state/printcap\n";
     if (!Write(QStringLiteral("root/cupsd.conf"), conf) || !Write(QStringLiteral("root/cups-files.conf"), files)) {
-      why_ = QStringLiteral("cannot write the configuration of cupsd in ") + dir_->path();
+      why_ = QStringLiteral("cannot write the configuration of cupsd in ") + dir_->Path();
       return false;
     }
     return true;
   }
 
   bool Start() {
-    scheduler_.setWorkingDirectory(dir_->path());
+    scheduler_.setWorkingDirectory(dir_->Path());
     // A test that crashes or is killed takes its scheduler with it, rather than leaving it to
     // run on with nobody to stop it (the signal follows the thread that started it: the
     // test's main thread).
@@ -314,7 +398,7 @@ class PrivateCups {
   QString lpadmin_;
   QString why_;
   bool running_ = false;
-  std::optional<QTemporaryDir> dir_;
+  std::optional<RunFolder> dir_;
   QByteArray socket_;
   QProcess scheduler_;
   std::optional<ScopedVariable> cupsServer_;

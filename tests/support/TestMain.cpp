@@ -5,9 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
-#include <QTemporaryDir>
 #include <clocale>
 #include <cstdio>
+
+#include "support/RunFolder.h"
 
 #ifdef VANTREL_TEST_WIDGETS
 #include <QApplication>
@@ -64,11 +65,20 @@ int main(int argc, char** argv) {
   // removed at the end, so no test reads or leaves anything in the caller's home, settings,
   // data or cache, and tests run side by side do not share one.
   QDir().mkpath(QStringLiteral(VANTREL_TEST_HOME));
-  QTemporaryDir home(QStringLiteral(VANTREL_TEST_HOME "/run-XXXXXX"));
-  if (!home.isValid() || !MoveHomeInto(home.path())) {
+  const RunFolder home(QStringLiteral(VANTREL_TEST_HOME), QStringLiteral("run-"));
+  if (!home.IsValid() || !MoveHomeInto(home.Path())) {
     std::fprintf(stderr, "no home for the tests could be made under %s\n", VANTREL_TEST_HOME);
     return 1;
   }
+  // Whatever the tests and the program put in the temporary folder goes into one folder of
+  // this run's there, so that a run stopped short leaves nothing the next does not remove.
+  const RunFolder temporary(RunFolder::SystemTemporary(), QStringLiteral("vantrel-tests-"));
+  if (!temporary.IsValid()) {
+    std::fprintf(stderr, "no temporary folder for the tests could be made under %s\n",
+                 qPrintable(RunFolder::SystemTemporary()));
+    return 1;
+  }
+  qputenv("TMPDIR", QFile::encodeName(temporary.Path()));
   // The faces are those the program ships and installs, whatever fonts the machine has and
   // whichever of them its desktop prefers.
   qputenv("FONTCONFIG_FILE", VANTREL_TEST_FONTS_CONF);
