@@ -29,11 +29,16 @@ set(out_dir "${BUILD_DIR}/clang-check")
 file(MAKE_DIRECTORY "${out_dir}")
 
 set(ninja "# Written by clang-check.cmake: do not edit.\n")
-string(APPEND ninja "rule syntax\n  command = cd \"$dir\" && $cmd -MD -MF \"$out.d\" && touch \"$out\"\n")
+string(APPEND ninja "rule syntax\n  command = cd \"$dir\" && $cmd -MD -MF $out.d && touch $out\n")
 string(APPEND ninja "  depfile = $out.d\n  deps = gcc\n  description = clang $file\n\n")
-string(APPEND ninja "rule pch\n  command = cd \"$dir\" && $cmd -MD -MF \"$out.d\"\n")
+string(APPEND ninja "rule pch\n  command = cd \"$dir\" && $cmd -MD -MF $out.d\n")
 string(APPEND ninja "  depfile = $out.d\n  deps = gcc\n  description = clang precompiled $file\n\n")
 math(EXPR last "${count} - 1")
+
+# Ninja quotes $out for the shell itself where a path needs it (a checkout path with a space),
+# so the rules leave it bare. The build's commands quote such paths with double quotes: an
+# argument below is either a quoted string or a run of non-blanks.
+set(arg "(\"[^\"]*\"|[^ \"]+)")
 
 # A path in a build line, with a space or colon escaped with $.
 function(ninja_path out path)
@@ -68,18 +73,18 @@ foreach(i RANGE ${last})
   # A warning fails the check as an error would: no stamp is written, and the next run
   # checks the source again.
   set(cmd "${CLANGXX} -Werror ${cmd}")
-  string(REGEX REPLACE " -o [^ ]+ " " " cmd "${cmd}")
+  string(REGEX REPLACE " -o ${arg} " " " cmd "${cmd}")
   # The command runs in the compile's own folder, so the outputs' paths are absolute.
   ninja_path(input "${file}")
   set(pch "")
-  if(cmd MATCHES " -include ([^ ]*/cmake_pch\\.hxx)( |$)")
+  if(cmd MATCHES " -include \"?([^ \"]*/cmake_pch\\.hxx|[^\"]*/cmake_pch\\.hxx)\"?( |$)")
     string(MD5 key "${CMAKE_MATCH_1}")
     set(pch "${pch_${key}}")
   endif()
   if(file MATCHES "/cmake_pch\\.hxx\\.cxx$")
     # Compiled as a header on its own, it becomes clang's precompiled header (the header's
     # system_header pragma is meant for its users and is ignored here).
-    string(REGEX REPLACE " -include ([^ ]+) -c [^ ]+$" " -Wno-pragma-system-header-outside-header \\1 -o ${pch}" cmd "${cmd}")
+    string(REGEX REPLACE " -include ${arg} -c ${arg}$" " -Wno-pragma-system-header-outside-header \\1 -o \"${pch}\"" cmd "${cmd}")
     string(REPLACE "$" "$$" cmd "${cmd}")
     ninja_path(output "${pch}")
     string(APPEND ninja "build ${output}: pch ${input}\n  dir = ${dir}\n  cmd = ${cmd}\n  file = ${file}\n")
@@ -87,7 +92,7 @@ foreach(i RANGE ${last})
   endif()
   set(implicit "")
   if(pch)
-    string(REGEX REPLACE " -include [^ ]*/cmake_pch\\.hxx( |$)" " -include-pch ${pch}\\1" cmd "${cmd}")
+    string(REGEX REPLACE " -include (\"[^\"]*/cmake_pch\\.hxx\"|[^ \"]*/cmake_pch\\.hxx)( |$)" " -include-pch \"${pch}\"\\2" cmd "${cmd}")
     ninja_path(implicit "${pch}")
     set(implicit " | ${implicit}")
   endif()
