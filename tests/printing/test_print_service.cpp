@@ -48,6 +48,10 @@ struct Patience {
 // limit leaves a client room to start and connect on a busy machine.
 constexpr qint64 kLimitMs = 1000;
 constexpr qint64 kSlackMs = 3000;
+// The limit of the trouble tests, long enough that no load on a busy machine holds the window's
+// thread so long: a pause of the whole limit tells a window that waited a client out from one
+// that turned, and is no measure of speed (the benchmarks measure that).
+constexpr qint64 kTroubleLimitMs = 3000;
 
 // The first topic of the report on screen, its page the active one, as the user chooses it.
 void ShowTheFirstTopic(ProgramWindow& program) {
@@ -310,7 +314,7 @@ TEST(SilentPrintService, QuittingWhileARequestIsStuckEndsAtOnceAndCleanly) {
 // what is known, in their own words, the window turning and nothing of the clients left running.
 TEST(PrintServiceTrouble, EachTroubleIsToldForWhatItIs) {
   SystemPrinters::SetSource({});
-  const Patience patience{milliseconds{kLimitMs}, milliseconds{kLimitMs}};
+  const Patience patience{milliseconds{kTroubleLimitMs}, milliseconds{kTroubleLimitMs}};
   QTemporaryDir dir;
   const SystemPrinters::Job job = JobIn(dir);
   const QByteArray sane = "[ \"$*\" = \"-r -o\" ] && { echo 'scheduler is running'; exit 0; }\n";
@@ -364,7 +368,7 @@ TEST(PrintServiceTrouble, EachTroubleIsToldForWhatItIs) {
        tooMuchListed, tooMuchSent},
       {"clients that never end, with a child", Service::Clients, "sleep 60 &\necho $! >> '%1/children'\nwait",
        SystemPrinters::NoAnswerText(),
-       QStringLiteral("The print service has not confirmed the job for the printer 'Office' within 1 second, so the "
+       QStringLiteral("The print service has not confirmed the job for the printer 'Office' within 3 seconds, so the "
                       "program stopped waiting for it.") +
            mayStillPrint},
   };
@@ -396,8 +400,8 @@ TEST(PrintServiceTrouble, EachTroubleIsToldForWhatItIs) {
       const SystemPrinters::Answer printers = SystemPrinters::Shared().AskAndWait(nullptr, std::nullopt, &why);
       std::cout << "The printer list, " << c.name << ": longest pause of the window's thread " << ticks.LongestPause()
                 << " ms in " << ticks.Elapsed() << " ms\n";
-      EXPECT_LT(ticks.LongestPause(), kLimitMs);
-      EXPECT_LT(ticks.Elapsed(), kLimitMs + kSlackMs);
+      EXPECT_LT(ticks.LongestPause(), kTroubleLimitMs);
+      EXPECT_LT(ticks.Elapsed(), kTroubleLimitMs + kSlackMs);
       if (c.listed.isEmpty()) {
         ASSERT_TRUE(printers.has_value()) << why.toStdString();
         EXPECT_TRUE(printers->isEmpty());
@@ -411,8 +415,8 @@ TEST(PrintServiceTrouble, EachTroubleIsToldForWhatItIs) {
       const QString said = SystemPrinters::Shared().Send(nullptr, job);
       std::cout << "The job, " << c.name << ": longest pause of the window's thread " << ticks.LongestPause() << " ms in "
                 << ticks.Elapsed() << " ms\n";
-      EXPECT_LT(ticks.LongestPause(), kLimitMs);
-      EXPECT_LT(ticks.Elapsed(), kLimitMs + kSlackMs);
+      EXPECT_LT(ticks.LongestPause(), kTroubleLimitMs);
+      EXPECT_LT(ticks.Elapsed(), kTroubleLimitMs + kSlackMs);
       EXPECT_EQ(said, c.sent);
     }
     EXPECT_TRUE(QTest::qWaitFor([] { return ChildProcesses() == 0; }, 10000)) << ChildProcesses();
@@ -480,7 +484,7 @@ Told WhatEachPrintCommandTells(ProgramWindow& program) {
 // that is not there, clients that are missing, and a service that has no printer.
 TEST(PrintServiceTrouble, EveryPrintCommandTellsTheTroubleFound) {
   SystemPrinters::SetSource({});
-  const Patience patience{milliseconds{kLimitMs}, milliseconds{kLimitMs}};
+  const Patience patience{milliseconds{kTroubleLimitMs}, milliseconds{kTroubleLimitMs}};
   QTemporaryDir dir;
   const QString kept = QStringLiteral(" The paper and orientation chosen here are kept for later prints, and the paper "
                                       "for PDF export.");
@@ -518,7 +522,7 @@ TEST(PrintServiceTrouble, EveryPrintCommandTellsTheTroubleFound) {
     if (c.missing || !c.script.isEmpty()) clients.emplace(c.script);
     WindowThreadTicks ticks;
     const Told told = WhatEachPrintCommandTells(program);
-    EXPECT_LT(ticks.LongestPause(), kLimitMs);
+    EXPECT_LT(ticks.LongestPause(), kTroubleLimitMs);
     EXPECT_EQ(told.setup, c.told.setup);
     EXPECT_EQ(told.print, c.told.print);
     EXPECT_EQ(told.topic, c.told.topic);

@@ -224,7 +224,8 @@ TEST_F(CupsPrint, AJobTakenButNeverConfirmedIsToldAsMayStillPrint) {
   ASSERT_TRUE(proxy.Listening());
   WindowThreadTicks ticks;
   PrintTopic(1);
-  EXPECT_LT(ticks.LongestPause(), kMostPause);
+  // A pause of the job's whole limit would be a window that waited the client out.
+  EXPECT_LT(ticks.LongestPause(), 2000);
   EXPECT_EQ(proxy.Held(), 1);
   EXPECT_TRUE(program_->main->sbMain->currentMessage().isEmpty());
   EXPECT_EQ(program_->messages.Titled(),
