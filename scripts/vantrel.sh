@@ -19,6 +19,8 @@ packages=(
   libzip-dev xdg-utils fonts-liberation2 xvfb xauth
   libgtest-dev libgmock-dev libbenchmark-dev poppler-utils
   hunspell hunspell-en-us clang locales
+  # The test command traces the test run to see which programs the tests start.
+  strace
   # The printing tests start a print scheduler of their own with PDF queues.
   cups cups-client printer-driver-cups-pdf
 )
@@ -61,13 +63,37 @@ build_all() {
 # and sees the warnings again.
 # Runs every test in the build folder $1 with ctest, $2 jobs at once, limit $3 seconds a test,
 # then names the tests that did not run with their reasons and repeats ctest's summary line
-# below them; ends with ctest's own exit status.
+# below them; ends with ctest's own exit status. With "programs" as $4 the run is traced too,
+# only where programs and processes start (strace's seccomp filter stops nothing else), and
+# every program of the machine's that a test started, or that a CMake configure of a test
+# would start as its build tool, must come from the package list: what a test starts on this
+# machine it must find on a fresh one. A failure there names the program and a test.
 run_tests() {
-  local output="$1/Testing/ctest-output.log" status=0
+  local output="$1/Testing/ctest-output.log" status=0 trace=() report
   mkdir -p "$1/Testing"
-  (cd "$1" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$2" --timeout "$3") 2>&1 |
+  if [ "${4:-}" = programs ]; then
+    if strace -f --seccomp-bpf -e trace=execve -qq -o /dev/null true 2>/dev/null; then
+      trace=(strace -f --seccomp-bpf -e trace=execve,clone,clone3,fork,vfork -e signal=none -qq -s 4096
+             -o "$1/Testing/programs.trace")
+    else
+      echo "strace cannot trace processes here: the programs the tests start are not checked."
+    fi
+  fi
+  (cd "$1" && QT_QPA_PLATFORM=offscreen "${trace[@]}" ctest --output-on-failure --parallel "$2" --timeout "$3") 2>&1 |
     tee "$output" || status=$?
-  bash "$here/scripts/skip-report.sh" "$output" "$1/Testing/Temporary/LastTest.log" || true
+  if ((${#trace[@]})); then
+    echo
+    bash "$here/scripts/vantrel.sh" packages | bash "$here/scripts/program-check.sh" "$1" "$1/Testing/programs.trace" ||
+      { ((status)) || status=1; }
+    rm -f "$1/Testing/programs.trace"
+  fi
+  report="$(bash "$here/scripts/skip-report.sh" "$output" "$1/Testing/Temporary/LastTest.log" || true)"
+  if [ -n "$report" ]; then
+    printf '%s\n' "$report"
+  elif ((${#trace[@]})); then
+    # The check's lines came after ctest's: its summary goes last again.
+    printf '\n%s\n' "$(grep -E '^[0-9]+% tests passed' "$output" | tail -n 1)"
+  fi
   return "$status"
 }
 
@@ -154,7 +180,7 @@ MSG
     # Every source must compile with clang too, or the sanitizer build breaks on it.
     cmake -DBUILD_DIR="$build" -P "$here/scripts/clang-check.cmake"
     ninja -C "$build/clang-check" -j "$(nproc)"
-    run_tests "$build" "$(nproc)" 600
+    run_tests "$build" "$(nproc)" 600 programs
     ;;
   sanitize)
     install_missing sanitize

@@ -1,13 +1,24 @@
 #!/usr/bin/env bash
 # Proves the package list of scripts/vantrel.sh: a fresh Debian machine that installs it must
-# find everything this build found. Every package folder, header folder, library and program
-# recorded in the CMake cache has to belong to a listed package or to one that apt pulls in
-# with it (its dependencies; recommended packages are not installed).
+# find everything this build found, and every program the tests start. Every package folder,
+# header folder, library and program recorded in the CMake cache, and every program of the
+# machine's that a test started, has to belong to a listed package, to one that apt pulls in
+# with it (its dependencies; recommended packages are not installed), or to one of the
+# packages every Debian system has (priority required, as a minimal install has them).
 #   bash scripts/vantrel.sh packages | bash check_packages.sh BUILD/CMakeCache.txt
+#   bash scripts/vantrel.sh packages | bash check_packages.sh --started STARTED.tsv
+# STARTED.tsv has a line for each program a test started: TEST <tab> PROGRAM <tab> HOW (see
+# scripts/started-programs.awk); programs outside the machine's own folders (the build's,
+# a test's stand-ins) are the project's and are not looked at.
 # Exits 77 (skipped) where dpkg is not the package manager.
 set -uo pipefail
 
-cache="$1"
+mode=cache
+if [ "${1:-}" = --started ]; then
+  mode=started
+  shift
+fi
+input="$1"
 if ! command -v dpkg-query >/dev/null || ! command -v apt-cache >/dev/null; then
   echo "No dpkg here: nothing to check."
   exit 77
@@ -25,62 +36,122 @@ while read -r p; do
   installed_with_list[$p]=1
 done < <(apt-cache depends --recurse --installed --no-recommends --no-suggests --no-conflicts \
            --no-breaks --no-replaces --no-enhances "${listed[@]}" 2>/dev/null | grep -v '^[[:space:]<]')
+while read -r p priority; do
+  [ "$priority" = required ] && installed_with_list[$p]=1
+done < <(dpkg-query -W -f='${Package} ${Priority}\n' 2>/dev/null)
 
-build_dir="$(cd "$(dirname "$cache")" && pwd)"
-source_dir="$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$cache")"
-
-# Which path each cache entry stands for. A package's folder counts by the file find_package
-# read from it: a folder shared by several packages says nothing about whether the one
-# needed is installed.
 names=()
 paths=()
-while IFS= read -r entry; do
-  name="${entry%%:*}"
-  path="${entry#*=}"
-  case "$name" in
-    # Where an install would go, and the tools of CTest's dashboard runs, which the build
-    # and its tests never start.
-    CMAKE_INSTALL_*|COVERAGE_COMMAND|MEMORYCHECK_COMMAND|GITCOMMAND) continue ;;
-  esac
-  case "$path" in
-    "$build_dir"|"$build_dir"/*|"$source_dir"|"$source_dir"/*) continue ;;
-  esac
-  [ -e "$path" ] || continue
-  if [[ "$name" == *_DIR && -d "$path" ]]; then
-    package="${name%_DIR}"
-    for config in "$path/${package}Config.cmake" "$path/${package,,}-config.cmake"; do
-      if [ -f "$config" ]; then
-        path="$config"
-        break
-      fi
-    done
-  fi
-  names+=("$name")
-  paths+=("$path")
-done < <(grep -E '^[A-Za-z0-9_.+-]+:(PATH|FILEPATH)=/' "$cache")
+if [ "$mode" = started ]; then
+  # Each program once, with the tests that started it: "PROGRAM, started by TEST" names the
+  # first, and how many more there were.
+  declare -A first_test=() more_tests=() how_started=()
+  order=()
+  while IFS=$'\t' read -r test program how; do
+    case "$program" in
+      /usr/*|/bin/*|/sbin/*|/lib*/*|/opt/*|/etc/*|/var/*|[!/]*) ;;
+      *) continue ;;
+    esac
+    if [ -z "${first_test[$program]+x}" ]; then
+      order+=("$program")
+      first_test[$program]="$test"
+      more_tests[$program]=0
+      how_started[$program]="$how"
+    elif [ "$test" != "${first_test[$program]}" ]; then
+      more_tests[$program]=$((more_tests[$program] + 1))
+    fi
+  done <"$input"
+  for program in "${order[@]}"; do
+    what="${program##*/}, started by the test ${first_test[$program]}"
+    ((more_tests[$program])) && what+=" and ${more_tests[$program]} other(s)"
+    [ "${how_started[$program]}" = started ] || what+=" (${how_started[$program]})"
+    names+=("$what")
+    paths+=("$program")
+  done
+else
+  build_dir="$(cd "$(dirname "$input")" && pwd)"
+  source_dir="$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$input")"
 
-# The owners of every path, and of where each path leads (programs reached through the
-# alternatives system belong to no package by their own name), from one run of dpkg.
+  # Which path each cache entry stands for. A package's folder counts by the file find_package
+  # read from it: a folder shared by several packages says nothing about whether the one
+  # needed is installed.
+  while IFS= read -r entry; do
+    name="${entry%%:*}"
+    path="${entry#*=}"
+    case "$name" in
+      # Where an install would go, and the tools of CTest's dashboard runs, which the build
+      # and its tests never start.
+      CMAKE_INSTALL_*|COVERAGE_COMMAND|MEMORYCHECK_COMMAND|GITCOMMAND) continue ;;
+    esac
+    case "$path" in
+      "$build_dir"|"$build_dir"/*|"$source_dir"|"$source_dir"/*) continue ;;
+    esac
+    [ -e "$path" ] || continue
+    if [[ "$name" == *_DIR && -d "$path" ]]; then
+      package="${name%_DIR}"
+      for config in "$path/${package}Config.cmake" "$path/${package,,}-config.cmake"; do
+        if [ -f "$config" ]; then
+          path="$config"
+          break
+        fi
+      done
+    fi
+    names+=("$name")
+    paths+=("$path")
+  done < <(grep -E '^[A-Za-z0-9_.+-]+:(PATH|FILEPATH)=/' "$input")
+fi
+
+# The same file under the other name a merged /usr gives it: dpkg knows /bin/dash, a program
+# may be started as /usr/bin/dash.
+other_name() {
+  case "$1" in
+    /usr/bin/*|/usr/sbin/*|/usr/lib/*|/usr/lib32/*|/usr/lib64/*|/usr/libx32/*) echo "${1#/usr}" ;;
+    /bin/*|/sbin/*|/lib/*|/lib32/*|/lib64/*|/libx32/*) echo "/usr$1" ;;
+  esac
+}
+
+# The names a path goes by: itself, where it leads (programs reached through the
+# alternatives system belong to no package by their own name), and the other name of each.
+names_of() {
+  local leads
+  leads="$(realpath -m "$1")"
+  printf '%s\n' "$1" "$leads"
+  other_name "$1"
+  other_name "$leads"
+}
+
+# The owners of every name of every path, from one run of dpkg.
 declare -A owners=()
 queried=()
 declare -A asked=()
-for p in "${paths[@]}" $(realpath "${paths[@]}"); do
-  [ -n "${asked[$p]:-}" ] || queried+=("$p")
-  asked[$p]=1
+for path in "${paths[@]}"; do
+  [[ "$path" == /* ]] || continue
+  while IFS= read -r p; do
+    [ -n "$p" ] && [ -z "${asked[$p]:-}" ] && queried+=("$p")
+    asked[$p]=1
+  done < <(names_of "$path")
 done
 while IFS= read -r line; do
   [[ "$line" == diversion* || "$line" != *": "* ]] && continue
   owned="${line##*: }"
   for o in $(tr ',' ' ' <<<"${line%: *}"); do owners[$owned]+="${o%%:*} "; done
-done < <(dpkg-query -S "${queried[@]}" 2>/dev/null)
+done < <(((${#queried[@]})) && dpkg-query -S "${queried[@]}" 2>/dev/null)
 
 failures=0
 for i in "${!paths[@]}"; do
   name="${names[$i]}"
   path="${paths[$i]}"
   found=""
-  candidates="${owners[$path]:-}"
-  [ -n "$candidates" ] || candidates="${owners[$(realpath "$path")]:-}"
+  if [[ "$path" != /* ]]; then
+    # A build tool a test's CMake configure would start, not on this machine at all.
+    echo "FAIL $name: no $path on this machine, and no package of the list brings it."
+    failures=$((failures + 1))
+    continue
+  fi
+  candidates=""
+  while IFS= read -r p; do
+    [ -n "$candidates" ] || candidates="${owners[$p]:-}"
+  done < <(names_of "$path")
   for o in $candidates; do
     [ -n "${installed_with_list[$o]:-}" ] && found="$o" && break
   done

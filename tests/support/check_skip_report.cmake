@@ -2,7 +2,7 @@
 # Runs a small CTest project of its own in WORK, with a test skipped the Google Test way, one
 # skipped by a script's exit code, one that passes and one that fails, then the test command's
 # skip report over its output: the report names both skips with their reasons and none of the
-# others, and ends on ctest's summary line.
+# others, and ends on ctest's summary line. GENERATOR and MAKE_PROGRAM are the build's own.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/source)
 file(WRITE ${WORK}/source/CMakeLists.txt [=[
@@ -16,7 +16,8 @@ set_tests_properties(packages PROPERTIES SKIP_RETURN_CODE 77)
 add_test(NAME Passes COMMAND sh -c "echo 'Skipped words in a passing test are no skip'")
 add_test(NAME Fails COMMAND sh -c "exit 1")
 ]=])
-execute_process(COMMAND ${CMAKE_COMMAND} -S ${WORK}/source -B ${WORK}/build OUTPUT_QUIET RESULT_VARIABLE configured)
+execute_process(COMMAND ${CMAKE_COMMAND} -G ${GENERATOR} -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM} -S ${WORK}/source
+  -B ${WORK}/build OUTPUT_QUIET RESULT_VARIABLE configured)
 if(NOT configured EQUAL 0)
   message(FATAL_ERROR "the small project did not configure")
 endif()
