@@ -65,11 +65,24 @@ QString SunHorizonNote(const clsPlanets& chart) {
   const clsPlanets::DayOfBirth& day = chart.BirthDay();
   const bool dateByRule = path != clsPlanets::SunPath::RisesAndSets;
   const bool dayBeforeByRule = day.path != clsPlanets::SunPath::RisesAndSets;
-  if (dateByRule && (day.dateShift == 0 || dayBeforeByRule)) {
+  if (dateByRule && day.dateShift == 0) {
     return QStringLiteral("The centre of the Sun ") + PathOfDate(path) +
            QStringLiteral(" at this place: the day is reckoned from 6:00 to 18:00 local mean time.");
   }
   if (day.dateShift == 0) return QString();
+  if (dateByRule && dayBeforeByRule) {
+    // Both days by the rule, and the birth before this date's 6:00: the weekday, the hour and
+    // the night are the day before's, which the calendar date does not tell.
+    const QString both = QStringLiteral("The centre of the Sun ") + PathOfDate(path) +
+                         (day.path == path ? QStringLiteral(" at this place, as on the day before")
+                                           : QStringLiteral(" at this place, and on the day before it ") +
+                                                 PathOfDayBefore(day.path)) +
+                         QStringLiteral(": both days are reckoned from 6:00 to 18:00 local mean time, and the "
+                                        "birth, before this date's 6:00, belongs to the ");
+    // Where the zone runs far ahead of mean time, that day's 18:00 falls after midnight.
+    if (day.byDay) return both + QStringLiteral("daytime of the day before, which runs past midnight to its 18:00.");
+    return both + QStringLiteral("night of the day before, which began at its 18:00.");
+  }
   if (dateByRule) {
     // Born before the rule's 6:00 of the date, in the night after a real sunset of the day
     // before: only the end of that night is the rule's.

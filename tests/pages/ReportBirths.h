@@ -70,10 +70,10 @@ inline const SunNoteCase kSunNoteCases[] = {
     {kChicago, nullptr},
     {kRovaniemiAugust, nullptr}};
 
-// True when a page's note is the case's: its first words and the day it reckons, or nothing.
+// True when a page's note is the case's: its first words and the rule's hours, or nothing.
 inline bool SunNoteAsExpected(const QString& text, const SunNoteCase& c) {
   if (!c.note) return text.isEmpty();
-  return text.startsWith(QLatin1String(c.note)) && text.endsWith(QLatin1String(": the day is reckoned from 6:00 to 18:00 local mean time."));
+  return text.startsWith(QLatin1String(c.note)) && text.contains(QLatin1String(" reckoned from 6:00 to 18:00 local mean time"));
 }
 
 // A chart of the birth, calculated, reading the given text and main databases.

@@ -3,13 +3,21 @@
 // sunset says how the day was reckoned when the rule decided it, and no other page says so.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QFontMetricsF>
 #include <QLabel>
+#include <QPdfWriter>
 #include <QWidget>
 #include <memory>
 
+#include "controls/Kundali.h"
 #include "pages/ThreeBirthsFixture.h"
+#include "pages/common/ReportPage.h"
+#include "pages/common/TwipsForm.h"
+#include "shell/PdfWriterSettings.h"
 #include "shell/TopicPages.h"
 #include "shell/TopicTable.h"
+#include "support/HorizonBirths.h"
 #include "texts/PageTexts.h"
 
 namespace {
@@ -71,6 +79,71 @@ TEST_F(SunNotePages, EveryPageThatCountsFromSunriseSaysWhenTheRuleDecidedAndNoOt
     EXPECT_EQ(AnyNotFound(), 0);
     messages_.shown.clear();
   }
+}
+
+// How high the note's lines stand in the width of its label: on screen in the label's font,
+// in pixels, and in the PDF in the writer's font at its resolution, in twips. The PDF writer
+// lays a page out in twips and scales the whole of it onto the paper, so the lines break
+// alike on every paper.
+double ScreenHeight(const QLabel* label, const QString& text) {
+  const QRectF room(0, 0, label->width(), 1e6);
+  return QFontMetricsF(label->font())
+      .boundingRect(room, static_cast<int>(label->alignment()) | Qt::TextWordWrap, text)
+      .height();
+}
+double PaperHeight(const QLabel* label, const QString& text) {
+  QBuffer sink;
+  sink.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&sink);
+  writer.setResolution(PdfWriterSettings::kResolution);
+  const double perTwip = PdfWriterSettings::kResolution / 1440.0;
+  const QRectF room(0, 0, TwipsForm::TwipsOf(label).width() * perTwip, 1e9);
+  return QFontMetricsF(Kundali::PdfFont(label->font()), &writer)
+             .boundingRect(room, static_cast<int>(label->alignment()) | Qt::TextWordWrap, text)
+             .height() /
+         perTwip;
+}
+
+// Every wording of the note, the longest ones included, stands whole in its label on every
+// page that writes it, the Quick View's bars among them: no line is cut at the label's foot,
+// on screen, nor in the PDF for a page of the report. The annual report's pages are given
+// each wording in turn, as an annual chart may fall on any of these days.
+TEST_F(SunNotePages, EveryWordingStandsWholeOnScreenAndInThePdf) {
+  // The Quick View is a window of its own; the report's pages go to the PDF as well.
+  const auto expectWhole = [](const QWidget& page, const QLabel* note) {
+    SCOPED_TRACE(page.objectName().toStdString() + ": " + note->text().toStdString());
+    EXPECT_LE(ScreenHeight(note, note->text()), note->height());
+    if (qobject_cast<const ReportPage*>(&page)) {
+      EXPECT_LE(PaperHeight(note, note->text()), TwipsForm::TwipsOf(note).height());
+    }
+  };
+  QStringList wordings;
+  for (const TromsoNote& c : kTromsoNotes) {
+    if (!*c.note) continue;
+    SCOPED_TRACE(c.what);
+    const ReportBirth birth{c.what, c.day, c.month, c.year, c.hour, c.minutes, 69, 39, "N", 18, 57, "E", c.zone,
+                            "Tromso", "Norway"};
+    Cast(birth);
+    wordings << QString::fromUtf8(c.note);
+    for (const QString& form : kHoroscopeNotePages) {
+      std::unique_ptr<QWidget> page(TopicPages::Build(form));
+      const QLabel* note = page->findChild<QLabel*>(QStringLiteral("lblSunNote"));
+      ASSERT_NE(note, nullptr) << form.toStdString();
+      EXPECT_EQ(note->text(), wordings.last()) << form.toStdString();
+      expectWhole(*page, note);
+    }
+  }
+  ASSERT_TRUE(CastYear(kTromsoWinter, kTromsoWinter.year + 1));
+  for (const QString& form : kVarshaphalaNotePages) {
+    std::unique_ptr<QWidget> page(TopicPages::Build(form));
+    auto* note = page->findChild<QLabel*>(QStringLiteral("lblSunNote"));
+    ASSERT_NE(note, nullptr) << form.toStdString();
+    for (const QString& wording : wordings) {
+      note->setText(wording);
+      expectWhole(*page, note);
+    }
+  }
+  EXPECT_EQ(AnyNotFound(), 0);
 }
 
 }  // namespace

@@ -108,6 +108,22 @@ TEST_F(FortuneTexts, PiecesThatRunOnEndInOneSpace) {
   }
 }
 
+// The travel readings count the twelve bodies, Uranus, Neptune and Pluto among them: a reader
+// counting the nine grahas alone must not find "five or more" or "most" untrue.
+TEST_F(FortuneTexts, TheTravelTextsNameTheTwelveBodiesTheyCount) {
+  int travel = 0;
+  for (const FortuneKey& key : GeneralReadings::Keys()) {
+    if (key.category != GeneralReadings::kTravel) continue;
+    ++travel;
+    const QString text = Text(key);
+    EXPECT_TRUE(text.contains(QStringLiteral("twelve")) && text.contains(QStringLiteral("nine grahas")) &&
+                text.contains(QStringLiteral("Uranus, Neptune and Pluto")))
+        << Name(key) << ": " << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("planets"))) << Name(key);
+  }
+  EXPECT_EQ(travel, 4);
+}
+
 TEST_F(FortuneTexts, TextsAreShortWholeSentencesInOurOwnSpelling) {
   static const QRegularExpression placeholder(
       QStringLiteral("\\b(TODO|TBD|FIXME|XXX|lorem|ipsum)\\b|\\.\\.\\.|\\?\\?|[<>{}\\[\\]\\\\]"),

@@ -316,4 +316,12 @@ TEST_F(Readings, TravelReadingsCountTheDualSignsWithTheMovable) {
   }
 }
 
+TEST_F(Readings, TravelReadingsCountUranusNeptuneAndPlutoWithTheGrahas) {
+  // Aries Lagna: four grahas in Aries, Uranus, Neptune and Pluto in Cancer, both angles in
+  // movable signs, the other five in Taurus. Seven in the angles and in movable signs with
+  // the three, four of the nine alone: the texts have to name the twelve bodies.
+  GeneralReadings r(Cast(5, {{1, 5}, {2, 5}, {3, 5}, {4, 5}, {10, 95}, {11, 95}, {12, 95}}, 35));
+  EXPECT_EQ(r.TravelKeys(), (QList<FortuneKey>{{"Moveable", "Travel"}, {"Ang+Move", "Travel"}}));
+}
+
 }  // namespace

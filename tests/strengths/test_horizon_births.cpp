@@ -84,15 +84,21 @@ TEST_P(HorizonPages, EveryReckoningNamesTheEphemerisDayWeekdayAndThird) {
   EXPECT_NEAR(chart->NightDuration(), sky.nextSunrise - sky.sunset, 1.0 / 3600);
 
   // The note under the pages: the birth's date where the rule reckons it and the birth
-  // belongs to it or to a day before that the rule reckons too; otherwise, where one of the
-  // two dates has no crossing, which day the birth belongs to and which end of its night is
-  // the rule's.
+  // belongs to it; where the birth belongs to the day before and one of the two dates has no
+  // crossing, that the birth is the day before's, and in its day or its night.
   const QString note = Functions2::SunHorizonNote(*chart);
   const BirthPlace place = PlaceOf(b);
   const EphemerisSunDay date = SunDayOfTheEphemeris(place.north, place.east, place.zone, b.day, b.month, b.year);
-  if (date.rule && (sky.dateShift == 0 || sky.rule)) {
+  if (date.rule && sky.dateShift == 0) {
     EXPECT_TRUE(note.startsWith(QStringLiteral("The centre of the Sun ")) &&
                 note.endsWith(QStringLiteral(": the day is reckoned from 6:00 to 18:00 local mean time.")))
+        << note.toStdString();
+  } else if (date.rule && sky.rule) {
+    EXPECT_TRUE(note.startsWith(QStringLiteral("The centre of the Sun ")) &&
+                note.contains(QStringLiteral(": both days are reckoned from 6:00 to 18:00 local mean time, and the "
+                                             "birth, before this date's 6:00, belongs to the ") +
+                              (sky.byDay ? QStringLiteral("daytime") : QStringLiteral("night")) +
+                              QStringLiteral(" of the day before")))
         << note.toStdString();
   } else if (date.rule) {
     // Only the polar night's first date lies so in the table.
@@ -138,5 +144,27 @@ TEST_P(HorizonPages, TheTwelveStatesCountGhatisFromTheEphemerisSunrise) {
 
 INSTANTIATE_TEST_SUITE_P(Births, HorizonPages, ::testing::ValuesIn(kHorizonBirths),
                          HorizonBirthTestName);
+
+// The note at Tromso in the polar night and day and on the dates at their edges, word for
+// word, for every way the birth's date and the day before can be reckoned; the flags of each
+// case are the ephemeris'.
+TEST(SunHorizonNote, NamesTheDayBeforeWheneverTheBirthBelongsToIt) {
+  MemorySettingsStore settings;
+  RecordingMessageSink messages;
+  for (const TromsoNote& c : kTromsoNotes) {
+    SCOPED_TRACE(c.what);
+    const Birth b = c.ToBirth();
+    const BirthPlace place = PlaceOf(b);
+    ASSERT_GT(c.day, 1);  // the day before lies in the same month
+    EXPECT_EQ(SunDayOfTheEphemeris(place.north, place.east, place.zone, c.day, c.month, c.year).rule, c.dateByRule);
+    EXPECT_EQ(SunDayOfTheEphemeris(place.north, place.east, place.zone, c.day - 1, c.month, c.year).rule,
+              c.dayBeforeByRule);
+    auto chart = std::make_shared<clsPlanets>(settings, messages);
+    FillBirth(chart->Person(), b);
+    chart->Calculate();
+    EXPECT_EQ(Functions2::SunHorizonNote(*chart), QString::fromUtf8(c.note));
+  }
+  EXPECT_TRUE(messages.shown.isEmpty());
+}
 
 }  // namespace

@@ -65,6 +65,12 @@ inline const HorizonBirth kHorizonBirths[] = {
     {"Tromso before the rule's 6:00 after a real sunset",
      {.day = 24, .month = 11, .year = 2019, .hour = 3, .minutes = 0, .gmt = "1", .latDeg = 69, .latMT = 39,
       .longDeg = 18, .longMT = 57}},
+    // Tromso on the first date of the polar day: 03:00 is before the rule's 6:00, so the
+    // birth belongs to 21 May, whose Sun rose at 00:07:09 and did not set before midnight:
+    // the rule reckons both days.
+    {"Tromso before the rule's 6:00 after a day without a setting",
+     {.day = 22, .month = 5, .year = 2020, .hour = 3, .minutes = 0, .gmt = "1", .latDeg = 69, .latMT = 39,
+      .longDeg = 18, .longMT = 57}},
     // Kiritimati, on a clock fourteen hours ahead of Greenwich and ten and a half behind its
     // mean time: sunrise at 06:40:52 and 06:40:33, the birth before the second.
     {"Kiritimati before sunrise on a zone 14 hours ahead",
@@ -79,6 +85,68 @@ inline const HorizonBirth kHorizonBirths[] = {
     {"Tromso on a zone far ahead of mean time",
      {.day = 22, .month = 12, .year = 2019, .hour = 0, .minutes = 30, .gmt = "9", .latDeg = 69, .latMT = 39,
       .longDeg = 18, .longMT = 57}},
+};
+
+// Births at Tromso (69 39 N, 18 57 E) in the polar night and day and on the dates at their
+// edges, one for every way the birth's date and the day before can be reckoned, with the note
+// the pages write under their tables, word for word: wherever the birth comes before its
+// date's 6:00 or sunrise, the note names the day before as the birth's. The two flags: the
+// date, and the day before, have no sunrise followed by a sunset, and the rule reckons them.
+struct TromsoNote {
+  const char* what;
+  int day, month, year, hour, minutes;
+  const char* zone;
+  bool dateByRule, dayBeforeByRule;
+  const char* note;  // empty where the pages write none
+  Birth ToBirth() const {
+    return {.day = day, .month = month, .year = year, .hour = hour, .minutes = minutes,
+            .gmt = QString::fromLatin1(zone), .latDeg = 69, .latMT = 39, .longDeg = 18, .longMT = 57};
+  }
+};
+
+inline const TromsoNote kTromsoNotes[] = {
+    {"polar night, before the 6:00", 5, 12, 2020, 3, 0, "1", true, true,
+     "The centre of the Sun stays below the horizon on this date at this place, as on the day before: both days are "
+     "reckoned from 6:00 to 18:00 local mean time, and the birth, before this date's 6:00, belongs to the night of "
+     "the day before, which began at its 18:00."},
+    {"polar night, after the 6:00", 5, 12, 2020, 12, 0, "1", true, true,
+     "The centre of the Sun stays below the horizon on this date at this place: the day is reckoned from 6:00 to "
+     "18:00 local mean time."},
+    {"polar day, before the 6:00", 21, 6, 2020, 3, 0, "1", true, true,
+     "The centre of the Sun stays above the horizon on this date at this place, as on the day before: both days are "
+     "reckoned from 6:00 to 18:00 local mean time, and the birth, before this date's 6:00, belongs to the night of "
+     "the day before, which began at its 18:00."},
+    // The Sun rose at 00:07 on 21 May and did not set again before midnight.
+    {"first date of the polar day", 22, 5, 2020, 3, 0, "1", true, true,
+     "The centre of the Sun stays above the horizon on this date at this place, and on the day before it did not "
+     "rise and then set: both days are reckoned from 6:00 to 18:00 local mean time, and the birth, before this "
+     "date's 6:00, belongs to the night of the day before, which began at its 18:00."},
+    // It sets at 23:25 on 21 July, without having risen that date.
+    {"last date of the polar day", 21, 7, 2020, 3, 0, "1", true, true,
+     "The centre of the Sun does not rise and then set within this date at this place, and on the day before it "
+     "stayed above the horizon: both days are reckoned from 6:00 to 18:00 local mean time, and the birth, before "
+     "this date's 6:00, belongs to the night of the day before, which began at its 18:00."},
+    // On a clock nine hours ahead the day before's 18:00 comes at 01:44.
+    {"polar night, on a zone far ahead of mean time", 22, 12, 2020, 0, 30, "9", true, true,
+     "The centre of the Sun stays below the horizon on this date at this place, as on the day before: both days are "
+     "reckoned from 6:00 to 18:00 local mean time, and the birth, before this date's 6:00, belongs to the daytime of "
+     "the day before, which runs past midnight to its 18:00."},
+    // 22 November: sunrise 11:08:54, sunset 11:51:08.
+    {"first date of the polar night", 23, 11, 2020, 3, 0, "1", true, false,
+     "The centre of the Sun stays below the horizon on this date at this place, so its day begins at 6:00 local "
+     "mean time; the birth comes before it and belongs to the day before, which had a real sunrise and sunset: its "
+     "night runs from that sunset to the 6:00."},
+    // 20 May: sunrise 00:23:33, sunset 23:13:40; the Sun rises again at 00:07.
+    {"first date without a setting", 21, 5, 2020, 3, 0, "1", true, false,
+     "The centre of the Sun does not rise and then set within this date at this place, so its day begins at 6:00 "
+     "local mean time; the birth comes before it and belongs to the day before, which had a real sunrise and "
+     "sunset: its night runs from that sunset to the 6:00."},
+    // Sunrise at 00:17:03.
+    {"first date after the polar day, before its sunrise", 22, 7, 2020, 0, 10, "1", false, true,
+     "The birth comes before the sunrise of its date, so it belongs to the day before, on which the centre of the "
+     "Sun did not rise and then set at this place: that day is reckoned from 6:00 to 18:00 local mean time, and the "
+     "birth's night runs from that 18:00 to the real sunrise of this date."},
+    {"first date after the polar day, after its sunrise", 22, 7, 2020, 3, 0, "1", false, true, ""},
 };
 
 // The place of a birth: north latitude and east longitude in degrees, and the zone in hours.

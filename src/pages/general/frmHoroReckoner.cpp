@@ -8,6 +8,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QCursor>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
 #include <QMdiArea>
@@ -17,6 +18,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <QValueAxis>
+#include <cmath>
 
 #include "controls/ImageButton.h"
 #include "controls/Kundali.h"
@@ -51,7 +53,6 @@ constexpr int kChartSide = 3600;
 constexpr int kLowerTop = kGap + kChartPanelHeight + kGap;
 constexpr int kLowerHeight = 3780;
 constexpr int kStrengthWidth = 5800;
-constexpr int kSunNoteHeight = 360;
 
 // The charts keep the light yellow they are made with; the page colours do not reach them.
 constexpr quint32 kChartBack = 0xC0FFFF;
@@ -164,9 +165,8 @@ void frmHoroReckoner::Layout() {
   chrtShadbala->hide();
   // The Kaala bala counts from sunrise: under the bars, how the day was reckoned where the
   // 6:00 rule decided it.
-  lblSunNote = AddLabel(QStringLiteral("lblSunNote"), QRect(80, kLowerHeight - kSunNoteHeight - 40, kStrengthWidth - 160,
-                                                            kSunNoteHeight),
-                        QString(), framShadbala);
+  lblSunNote = AddLabel(QStringLiteral("lblSunNote"), QRect(80, kLowerHeight - 40, kStrengthWidth - 160, 0), QString(),
+                        framShadbala);
   lblSunNote->setWordWrap(true);
   lblSunNote->setFont(QFont(QStringLiteral("Arial"), 7));
   Colour(lblSunNote, QPalette::WindowText, kCaptionText);
@@ -474,12 +474,25 @@ void frmHoroReckoner::framShadbala_Resize() {
 }
 
 void frmHoroReckoner::PlaceShadbalaParts(const QSize& panel) {
-  // The note, when there is one, takes the foot of the panel from the bars.
-  const int note = lblSunNote->text().isEmpty() ? 0 : kSunNoteHeight;
+  // The note, when there is one, takes the foot of the panel from the bars, as many lines as
+  // its wording needs at the panel's width.
+  const int width = panel.width() - 160;
+  const int note = SunNoteHeight(width);
   Place(chrtShadbala, QRect(40, 200, panel.width() - 80, panel.height() - 300 - note));
   Place(lblShadbalaHead, QRect(40, 20, panel.width() - 80, 180));
   Place(Label2, QRect(40, panel.height() / 2 - 150, panel.width() - 80, 300));
-  Place(lblSunNote, QRect(80, panel.height() - kSunNoteHeight - 40, panel.width() - 160, kSunNoteHeight));
+  Place(lblSunNote, QRect(80, panel.height() - note - 40, width, note));
+}
+
+int frmHoroReckoner::SunNoteHeight(int width) const {
+  const QString text = lblSunNote->text();
+  if (text.isEmpty()) return 0;
+  const QRectF room(0, 0, Mapper().X(width), 1e6);
+  const double pixels = QFontMetricsF(lblSunNote->font())
+                            .boundingRect(room, static_cast<int>(lblSunNote->alignment()) | Qt::TextWordWrap, text)
+                            .height();
+  // A pixel over, for the rounding of the box's two edges to whole pixels.
+  return static_cast<int>(std::ceil(Mapper().YTwips(std::ceil(pixels) + 1)));
 }
 
 bool frmHoroReckoner::eventFilter(QObject* watched, QEvent* event) {

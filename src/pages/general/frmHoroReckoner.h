@@ -117,6 +117,8 @@ class frmHoroReckoner : public TwipsForm, public DashaTreeView {
   void framShadbala_Resize();
   // Places the bars, the head, the waiting text and the note in a Shadbala panel of a size.
   void PlaceShadbalaParts(const QSize& panel);
+  // The twips the note's lines take at a width, none without a note.
+  int SunNoteHeight(int width) const;
   QList<QFrame*> Panels() const;
   Kundali* TargetChart() const;
   QLabel* TargetHeading() const;
