@@ -67,7 +67,8 @@ build_all() {
 # only where programs and processes start (strace's seccomp filter stops nothing else), and
 # every program of the machine's that a test started, or that a CMake configure of a test
 # would start as its build tool, must come from the package list: what a test starts on this
-# machine it must find on a fresh one. A failure there names the program and a test.
+# machine it must find on a fresh one. A failure there names the program and a test; the
+# trace stays in $1/Testing/programs.trace for a look.
 run_tests() {
   local output="$1/Testing/ctest-output.log" status=0 trace=() report
   mkdir -p "$1/Testing"
@@ -85,7 +86,6 @@ run_tests() {
     echo
     bash "$here/scripts/vantrel.sh" packages | bash "$here/scripts/program-check.sh" "$1" "$1/Testing/programs.trace" ||
       { ((status)) || status=1; }
-    rm -f "$1/Testing/programs.trace"
   fi
   report="$(bash "$here/scripts/skip-report.sh" "$output" "$1/Testing/Temporary/LastTest.log" || true)"
   if [ -n "$report" ]; then
