@@ -55,6 +55,38 @@ const clsPerson& clsGochara::Moment(int body, double WantedDeg, double AccuToMin
   return GoPlanets->Person();
 }
 
+OleDate clsGochara::ArrivalDate() const {
+  if (!GoPlanets) throw std::logic_error("ArrivalDate: no search has run");
+  const clsPerson& record = GoPlanets->Person();
+  OleDate reached = record.GetBirthDate();
+  // A chart cast to the second keeps its base's seconds through the search; the record's
+  // date and time leave them out.
+  if (GoPlanets->CastsToTheSecond()) reached = reached.AddSeconds(record.SecondsValue());
+  const OleDate date = reached.DateOnly();
+  const double arcMinutesPerMinute = std::fabs(motion_.hourly);
+  if (!Arrived() || arcMinutesPerMinute == 0) return date;
+  // The crossing lies within the time the body takes to cover the accuracy; twice that
+  // leaves room for its pace to change. A midnight checked needlessly costs one place.
+  const double reach = 2.0 * accuracy_ / arcMinutesPerMinute / 1440.0;
+  OleDate midnight;
+  if (reached.Days() - date.Days() <= reach) {
+    midnight = date;
+  } else if (date.AddDays(1).Days() - reached.Days() <= reach) {
+    midnight = date.AddDays(1);
+  } else {
+    return date;
+  }
+  std::unique_ptr<clsPlanets> probe = GoPlanets->MakeWorkChart();
+  GoPlanets->CopySettingTo(*probe);
+  probe->Person().SetBirthDate(midnight);
+  probe->Person().setseconds(0);
+  const double there = probe->LongitudeOfRecord(body_);
+  // Already past the wanted longitude at midnight, in the way the body moves: the crossing
+  // came before it, on the date that ends there. A crossing at midnight itself begins the day.
+  const double direction = motion_.hourly > 0 ? 1.0 : -1.0;
+  return Functions::ShortArc(there - wanted_) * direction > 0 ? midnight.AddDays(-1) : midnight;
+}
+
 void clsGochara::Follow(int body, double WantedDeg, double AccuToMinute, const clsPlanets& BasePlanets) {
   if (body < 0 || body > 12) {
     throw std::invalid_argument("Gochara: body " + std::to_string(body) + " outside 0..12");

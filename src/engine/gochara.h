@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/planets.h"
+#include "platform/OleDate.h"
 
 class clsGochara {
  public:
@@ -28,6 +29,15 @@ class clsGochara {
   // record, which holds it. The work chart (GoPlanets) is left uncast; the steps follow the
   // body alone either way.
   const clsPerson& Moment(int body, double WantedDeg, double AccuToMinute, const clsPlanets& BasePlanets);
+  // The zone date on which the body of the last search reached the wanted longitude, for
+  // callers that take a date or a weekday from the search. The moment reached lies up to
+  // the accuracy's worth of the body's motion from the crossing, and a midnight of the
+  // zone's clock may fall between the two: the Sun entering a sign at 23:59:46 is reached
+  // at 00:00. A midnight that near the moment reached is decided on the body's own place
+  // there. Meant for searches fine enough that the body covers the accuracy in minutes; one
+  // that never arrived answers the date of its last moment. Throws std::logic_error before
+  // the first search.
+  OleDate ArrivalDate() const;
 
  private:
   // The search constants of a body, in minutes of time per degree and degrees.

@@ -268,9 +268,9 @@ class clsPlanets {
   // and unit as they are. An amount within a rounding error of a whole number of years (or
   // of seconds) counts as that whole number.
   static OleDate AddDecValToDate(OleDate date, double decVal, int& valType);
-  // The transit search the two below run: the zone date and time at which a body reaches
-  // a sidereal longitude (degrees) within an accuracy (arc-minutes), searched from a base
-  // chart's moment.
+  // The transit search the two below run: the zone date on which a body reached a sidereal
+  // longitude (degrees), found within an accuracy (arc-minutes) from a base chart's moment;
+  // a time of day with it is not read.
   using TransitSearch = std::function<OleDate(int body, double wantedLongitude, double accuracyMinutes,
                                               const clsPlanets& base)>;
   // The weekday (1 Sunday .. 7 Saturday) of the zone date on which the Sun's sidereal
@@ -280,7 +280,8 @@ class clsPlanets {
   int FirstDayOfYear() const;
   int FirstDayOfYear(const TransitSearch& search) const;
   // The weekday on which the Sun entered its present sign, found the same way from the
-  // chart's own moment. Both entries are found within a minute.
+  // chart's own moment. Both entries are found within a minute, and their dates are those
+  // of the entries themselves, also seconds from a midnight.
   int FirstDayOfMonth() const;
   int FirstDayOfMonth(const TransitSearch& search) const;
   // Moves the birth day by up to one month boundary; going forward across the month end,

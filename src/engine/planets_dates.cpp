@@ -22,7 +22,8 @@ constexpr int kSeconds = 6;
 
 // The Sun covers at most 0.0425 arc-minutes in a minute of time (near perihelion), so some
 // whole minute, the step of the chart's clock, always lies within this much of a sign's
-// start: the search stops on a minute less than a minute from the Sun's entry.
+// start: the search stops on a minute less than a minute from the Sun's entry. That minute
+// may lie across a midnight from the entry; the search's date is the entry's own.
 constexpr double kSunEntryAccuracy = 0.025;
 
 // An amount within a hair of a whole number is taken as that number. Periods come from
@@ -38,7 +39,8 @@ int DaysInMonth(int year, int month) { return OleDate::FromParts(year, month + 1
 
 OleDate SearchWithGochara(int body, double wanted, double accuracy, const clsPlanets& base) {
   clsGochara search;
-  return search.Moment(body, wanted, accuracy, base).GetBirthDate();
+  search.Moment(body, wanted, accuracy, base);
+  return search.ArrivalDate();
 }
 
 }  // namespace

@@ -186,6 +186,63 @@ TEST_F(SolarYear, AnEntryMinutesFromAMidnightKeepsItsOwnDate) {
   }
 }
 
+TEST_F(SolarYear, AnEntrySecondsFromAMidnightKeepsItsOwnDate) {
+  // Entries into Aries (the year, and the month of a birth in Aries) and into other signs
+  // (the month), each with a zone whole minutes from GMT that puts it the seconds given
+  // before or after a midnight of the zone's clock. The search stops on a minute up to
+  // some 37 seconds from the entry, across the midnight from it for those before; the lords
+  // take the date of the entry itself.
+  const struct {
+    double sign;
+    int year, month;              // the month, UT, in which the Sun enters the sign
+    double secondsAfterMidnight;  // negative before it
+  } entries[] = {
+      {0, 1968, 4, -14.09},  {0, 1933, 4, -9.50},    {0, 2024, 4, -25.85},  {0, 1962, 4, 10.98},
+      {0, 1972, 4, 13.68},   {120, 1983, 8, -25.91}, {210, 2018, 11, -8.68}, {180, 2024, 10, -8.04},
+      {270, 2029, 1, -9.31}, {30, 2012, 5, 9.83},    {270, 2011, 1, 11.94},
+  };
+  for (const auto& e : entries) {
+    const OleDate entryUt = SunReaches(e.sign, At(e.year, e.month, 1), At(e.year, e.month + 1, 1));
+    const double utSeconds = (entryUt.Days() - entryUt.DateOnly().Days()) * 86400;
+    int zoneMinutes = static_cast<int>(std::lround((e.secondsAfterMidnight - utSeconds) / 60));
+    zoneMinutes = (zoneMinutes % 1440 + 1440) % 1440;
+    if (zoneMinutes > 14 * 60) zoneMinutes -= 1440;
+    const double zone = zoneMinutes / 60.0;
+    const OleDate entry = entryUt.AddMinutes(zoneMinutes);
+    const double fromMidnight = (entry.Days() - std::round(entry.Days())) * 86400;
+    ASSERT_NEAR(fromMidnight, e.secondsAfterMidnight, 0.1) << e.sign << " " << e.year;
+    const int weekday = entry.Weekday();
+    for (double daysOn : {0.125, 20.0, 300.0}) {
+      // Months later only the year is still the one the entry began.
+      if (daysOn > 30 && e.sign != 0) continue;
+      const OleDate later = entry.AddDays(daysOn);
+      const OleDate birth = At(later.Year(), later.Month(), later.Day(), later.Hour(), later.Minute());
+      clsPlanets& chart = Birth(birth, zone);
+      if (daysOn < 30) {
+        EXPECT_EQ(chart.FirstDayOfMonth(), weekday) << e.year << " at " << e.sign << " +" << daysOn << " days";
+      }
+      if (e.sign == 0) {
+        EXPECT_EQ(chart.FirstDayOfYear(), weekday) << e.year << " +" << daysOn << " days";
+      }
+    }
+  }
+}
+
+TEST_F(SolarYear, TheYearOfABirthInDenverBeganOnTheFridayOfItsEntry) {
+  // Born 1 August 1968 at noon, 39:44 N 104:59 W, seven hours behind GMT: the Sun entered
+  // Aries 14 seconds before the midnight that ended Friday 12 April on that clock.
+  const OleDate entry = SunReaches(0, At(1968, 4, 10), At(1968, 4, 16)).AddHours(-7);
+  ASSERT_NEAR((entry.Days() - At(1968, 4, 13).Days()) * 86400, -14.09, 0.1);
+  clsPerson& r = f_.Chart().Person();
+  r.setLatDeg(39);
+  r.setLatMT(44);
+  r.setTextNS(QStringLiteral("N"));
+  r.setLongDeg(104);
+  r.setLongMT(59);
+  r.setTextEW(QStringLiteral("W"));
+  EXPECT_EQ(Birth(At(1968, 8, 1, 12), -7).FirstDayOfYear(), 6);
+}
+
 TEST_F(SolarYear, FirstDayOfMonthIsTheWeekdayOfTheSunsEntryIntoItsSign) {
   // Births some days into Taurus, Leo and Capricorn; a zone that puts each entry mid-morning,
   // far from the day's ends, so the minute the search stops at cannot change the weekday.

@@ -168,6 +168,34 @@ TEST_F(TransitSearch, EachSearchGivesANewChartAndLeavesTheBaseAlone) {
   EXPECT_EQ(base->LysPlnt(0), baseLagna);
 }
 
+TEST_F(TransitSearch, TheArrivalDateIsTheCrossingsOwnAcrossAMidnight) {
+  // A Sun at 0.041 degrees an hour crossing 100 degrees seconds before or after the
+  // midnight that begins 2 February 2000 on a clock 5.5 hours ahead of GMT; the search
+  // stops within a minute of it, on the chart's whole minutes or, for a chart cast to the
+  // second, on its base's seconds. Most land across the midnight from the crossing.
+  EXPECT_THROW(search.ArrivalDate(), std::logic_error);
+  const OleDate midnight = OleDate::FromParts(2000, 2, 2);
+  const struct {
+    double crossingAfterMidnight;  // seconds, negative before it
+    bool toTheSecond;
+    int baseSeconds;
+  } cases[] = {{-10, false, 0}, {-25, false, 0}, {10, false, 0}, {10, true, 45}, {-10, true, 15}, {-50, true, 20}};
+  for (const auto& c : cases) {
+    const OleDate crossing = midnight.AddSeconds(c.crossingAfterMidnight);
+    MovingSunEphemeris ephemeris;
+    const double julianDayUT = 2415018.5 + crossing.AddHours(-5.5).Days();
+    ephemeris.startET = julianDayUT + ephemeris.DeltaT(julianDayUT);
+    ephemeris.sunAtStart = 100;
+    auto base = Cast(&ephemeris, 5, 2, 2000, 9, 30);
+    base->Person().setseconds(c.baseSeconds);
+    base->setCastsToTheSecond(c.toTheSecond);
+    base->Calculate();
+    search.Moment(1, 100, 0.025, *base);
+    const OleDate expected = crossing.DateOnly();
+    EXPECT_EQ(search.ArrivalDate(), expected) << c.crossingAfterMidnight << " " << c.toTheSecond;
+  }
+}
+
 TEST_F(TransitSearch, ABodyOutsideTheChartIsRefused) {
   auto base = Cast();
   EXPECT_THROW(search.Gochara(-1, 10, 9, *base), std::invalid_argument);
