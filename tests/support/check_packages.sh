@@ -4,7 +4,7 @@
 # header folder, library and program recorded in the CMake cache, and every program of the
 # machine's that a test started, has to belong to a listed package, to one that apt pulls in
 # with it (its dependencies; recommended packages are not installed), or to one of the
-# packages every Debian system has (priority required, as a minimal install has them).
+# packages every Debian system has (essential or required ones, and apt).
 #   bash scripts/vantrel.sh packages | bash check_packages.sh BUILD/CMakeCache.txt
 #   bash scripts/vantrel.sh packages | bash check_packages.sh --started STARTED.tsv
 # STARTED.tsv has a line for each program a test started: TEST <tab> PROGRAM <tab> HOW (see
@@ -36,9 +36,11 @@ while read -r p; do
   installed_with_list[$p]=1
 done < <(apt-cache depends --recurse --installed --no-recommends --no-suggests --no-conflicts \
            --no-breaks --no-replaces --no-enhances "${listed[@]}" 2>/dev/null | grep -v '^[[:space:]<]')
-while read -r p priority; do
-  [ "$priority" = required ] && installed_with_list[$p]=1
-done < <(dpkg-query -W -f='${Package} ${Priority}\n' 2>/dev/null)
+# A minimal Debian system (debootstrap's or mmdebstrap's minbase) has the essential and the
+# required packages, and apt, which installs the rest.
+while read -r p priority essential; do
+  if [ "$priority" = required ] || [ "$essential" = yes ] || [ "$p" = apt ]; then installed_with_list[$p]=1; fi
+done < <(dpkg-query -W -f='${Package} ${Priority} ${Essential}\n' 2>/dev/null)
 
 names=()
 paths=()
