@@ -5,12 +5,14 @@
 // "O'Brien" or a pasted "50% [x]_y" matches only what it says.
 //
 // A prefix look-up prefers the name typed in full: the row of that exact name comes first,
-// then the rows that begin with it, by name. Names compare without regard to letter case.
+// then the rows that begin with it, by name. Names compare without regard to letter case;
+// country names by FoldedName, for every letter.
 #pragma once
 
 #include <QString>
 #include <QList>
 #include <QStringList>
+#include <QVariantList>
 #include <optional>
 
 #include "platform/Recordset.h"
@@ -30,7 +32,28 @@ struct CityRow {
 // One row of table Country.
 struct CountryRow {
   QString Name, GMTDIF;
+  qint64 Key = 0;  // its rowid
 };
+
+// The rows of City that lie in a country: a condition for a WHERE clause and what it binds.
+struct CityCondition {
+  QString sql;
+  QVariantList values;
+};
+
+// ---- Country names ----
+// The one rule by which two country names are the same name: their Unicode case foldings
+// agree, for every letter, so "ÉSTALAND", "Éstaland" and "éstaland" are one name, as "CHILE"
+// and "Chile" are. The columns' NOCASE folds A to Z alone: no comparison of country names is
+// left to it.
+QString FoldedName(const QString& name);
+// The countries of that name, in the order stored. More than one only in a file written
+// before names compared this way.
+QList<CountryRow> CountriesNamed(const Database& db, const QString& name);
+// The cities of the country of that name: those whose Country is that name. Where another
+// country bears the name too (see CountriesNamed), only those spelled exactly so, since the
+// name cannot tell whose the others are.
+CityCondition CitiesIn(const Database& db, const QString& country);
 
 // ---- Lists ----
 // One page of the stored names in name order (the order stored among rows of one name), for
@@ -55,7 +78,7 @@ qint64 CountPersonNames(const Database& db, SexFilter sex);
 // as few rows as Home does.
 NamePage PersonNamesAt(const Database& db, SexFilter sex, qint64 first, int limit, qint64 count);
 QStringList CountryNames(const Database& db);
-// The places of one country, by name.
+// The places of one country (CitiesIn), by name.
 QStringList CityNames(const Database& db, const QString& country);
 // The name of the first stored person by name, or nothing when none is stored.
 std::optional<QString> FirstPersonName(const Database& db);
@@ -66,11 +89,13 @@ std::optional<QString> FirstPersonName(const Database& db);
 // first rows by name for an empty text. However many persons are stored, only those rows are
 // read.
 Recordset PersonsBeginningWith(const Database& db, const QString& text, int limit = 1);
-// The place of that country named by the text, or else the first by name that begins with it.
+// The place of that country (CitiesIn) named by the text, or else the first by name that
+// begins with it.
 std::optional<CityRow> FindCity(const Database& db, const QString& text, const QString& country);
-// The country named by the text, or else the first by name that begins with it.
+// The country named by the text, or else the first, by name, that begins with it, the
+// two compared by FoldedName.
 std::optional<CountryRow> FindCountry(const Database& db, const QString& text);
-// The country of exactly that name.
+// The first country stored of that name (CountriesNamed).
 std::optional<CountryRow> CountryNamed(const Database& db, const QString& name);
 
 // ---- Texts of the fields ----

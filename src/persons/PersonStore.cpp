@@ -106,9 +106,13 @@ bool SameBirth(const QVariantList& a, const QVariantList& b) {
   for (const char* column : {"Day", "Month", "Year", "Hour", "Minutes", "LatDeg", "LatMT", "LongDeg", "LongMT"}) {
     if (!sameNumber(column)) return false;
   }
-  for (const char* column : {"Country", "TextNS", "TextEW", "City"}) {
+  for (const char* column : {"TextNS", "TextEW", "City"}) {
     if (!sameText(column)) return false;
   }
+  const auto country = [&at](const QVariantList& row) {
+    return EntryLookups::FoldedName(at(row, "Country").toString().trimmed());
+  };
+  if (country(a) != country(b)) return false;
   if (hours(a, "GMTDIFF", false) != hours(b, "GMTDIFF", false)) return false;
   return hours(a, "TCorrVal", true) == hours(b, "TCorrVal", true);
 }
@@ -146,8 +150,10 @@ EntryLookups::CityRow CityRow(const QString& place, const QString& latitude, con
 }
 
 void SaveCity(const Database& db, const EntryLookups::CityRow& c) {
+  const EntryLookups::CityCondition in = EntryLookups::CitiesIn(db, c.Country);
   const std::optional<QVariant> key = db.FirstValue(
-      QStringLiteral("SELECT rowid FROM City WHERE City = ? AND Country = ? ORDER BY rowid LIMIT 1"), {c.City, c.Country});
+      QStringLiteral("SELECT rowid FROM City WHERE City = ? AND %1 ORDER BY rowid LIMIT 1").arg(in.sql),
+      QVariantList{c.City} + in.values);
   const QVariantList values = {c.City, c.Lat, c.Longy, c.NOSO, c.EaWe, c.Country, c.GMTDIFF};
   if (key) {
     db.Execute(QStringLiteral("UPDATE City SET City = ?, Lat = ?, Longy = ?, NOSO = ?, EaWe = ?, Country = ?, "

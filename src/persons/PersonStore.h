@@ -35,8 +35,8 @@ QVariantList PersonRow(const EntryRules::BirthEntry& entry);
 // PersonColumns; nothing when the name is not stored.
 std::optional<QVariantList> StoredPerson(const Database& db, const QString& name);
 // Whether two Person rows hold the same birth: date, time, time correction and place
-// (place and country names compared without regard to case, coordinates, hemispheres, GMT
-// difference). Name, sex and the half of the day shown are no part of it.
+// (place names compared without regard to case, country names by EntryLookups::FoldedName,
+// coordinates, hemispheres, GMT difference). Name, sex and the half of the day shown are no part of it.
 bool SameBirth(const QVariantList& a, const QVariantList& b);
 
 // Writes the row over the first stored row of its name (the order stored), or adds it when
@@ -50,7 +50,8 @@ bool DeletePerson(const Database& db, const QString& name);
 // Throws ConversionError when the name is blank or a coordinate holds no number.
 EntryLookups::CityRow CityRow(const QString& place, const QString& latitude, const QString& longitude,
                               const QString& ns, const QString& ew, const QString& country, const QString& gmt);
-// Writes the place over the first City row of that name in that country, or adds it.
+// Writes the place over the first City row of that name in that country (EntryLookups::
+// CitiesIn), or adds it.
 void SaveCity(const Database& db, const EntryLookups::CityRow& city);
 
 }  // namespace PersonStore

@@ -24,12 +24,14 @@
 #include "engine/config/StringTable.h"
 #include "engine/config/UserSettings.h"
 #include "engine/config/YourDetails.h"
+#include "persons/EntryLookups.h"
 #include "platform/Database.h"
 #include "platform/DatabaseError.h"
 #include "platform/MessageSink.h"
 #include "platform/Numeric.h"
 #include "platform/Recordset.h"
 #include "platform/SettingsStore.h"
+#include "settings/CountryNameCompleter.h"
 #include "settings/CustomAyanamsha.h"
 #include "settings/PagedNameModel.h"
 #include "shell/Emblem.h"
@@ -58,6 +60,17 @@ QComboBox* LookupBox() {
   // The atlas lists thousands of places, all of one height: the drop-down lays them out
   // without measuring each.
   if (auto* view = qobject_cast<QListView*>(box->view())) view->setUniformItemSizes(true);
+  return box;
+}
+
+// A country box completes and finds names by the rule country names compare by. The box's own
+// look-up of a typed name, when it loses the focus or takes Return, would pick an entry by
+// Qt's rule and write its name over what was typed, even while the name is being edited:
+// frmEditLongLat::ChooseTypedCountry looks the name up instead.
+QComboBox* CountryBox() {
+  QComboBox* box = LookupBox();
+  new CountryNameCompleter(box);
+  QObject::disconnect(box->lineEdit(), &QLineEdit::editingFinished, box, nullptr);
   return box;
 }
 
@@ -157,6 +170,8 @@ frmEditLongLat::frmEditLongLat(SettingsStore& settings, const Database& mainData
   connect(cmbCityList, &QComboBox::activated, this, [this] { cmbCityList_Click(); });
   connect(cmbCityList->lineEdit(), &QLineEdit::returnPressed, this, [this] { ChooseTypedCity(true); });
   connect(cmbCityList->lineEdit(), &QLineEdit::editingFinished, this, [this] { ChooseTypedCity(false); });
+  connect(cbocCountry->lineEdit(), &QLineEdit::editingFinished, this, [this] { ChooseTypedCountry(cbocCountry); });
+  connect(cboCNTRY->lineEdit(), &QLineEdit::editingFinished, this, [this] { ChooseTypedCountry(cboCNTRY); });
   connect(cbocCountry, &QComboBox::editTextChanged, this, [this] { cbocCountry_Change(); });
   connect(cbocCountry, &QComboBox::activated, this, [this] { cbocCountry_Change(); });
   connect(cboCNTRY, &QComboBox::activated, this, [this] { cboCNTRY_Click(); });
@@ -191,7 +206,7 @@ void frmEditLongLat::BuildCityTab(QWidget* page) {
   optEast = new QRadioButton(QStringLiteral("&East"));
   optWest = new QRadioButton(QStringLiteral("&West"));
   lblCountry = new QLabel(QStringLiteral("C&ountry"));
-  cbocCountry = LookupBox();
+  cbocCountry = CountryBox();
   lblCitGMT = new QLabel(QStringLiteral("Time Zone"));
   txtCitGMT = MaskedBox(QStringLiteral("X99.99;_"), 70);
   cmdAdd = Button(QStringLiteral("&Add"));
@@ -249,7 +264,7 @@ void frmEditLongLat::BuildCityTab(QWidget* page) {
 
 void frmEditLongLat::BuildCountryTab(QWidget* page) {
   lblCNTRY = new QLabel(QStringLiteral("C&ountry"));
-  cboCNTRY = LookupBox();
+  cboCNTRY = CountryBox();
   lblGMTDiff = new QLabel(QStringLiteral("&Time Zone (Difference From GMT)"));
   txtGMTDiff = MaskedBox(QStringLiteral("X99.99;_"), 70);
   cmdCAdd = Button(QStringLiteral("&Add"));
@@ -423,8 +438,8 @@ void frmEditLongLat::FillCountryLists() {
     for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext()) {
       const QString name = rows.Text(QStringLiteral("Name"));
       const QVariant key = rows.Field(QStringLiteral("rowid"));
-      cboCNTRY->addItem(name, key);
-      cbocCountry->addItem(name, key);
+      CountryNameCompleter::AddCountry(cboCNTRY, name, key);
+      CountryNameCompleter::AddCountry(cbocCountry, name, key);
     }
   } catch (const DatabaseError& error) {
     ReportWriteFailure(QStringLiteral("The countries could not be read."), error);
@@ -459,7 +474,7 @@ void frmEditLongLat::SelectCountry(int index) {
     const QSignalBlocker block(cboCNTRY);
     cboCNTRY->setCurrentIndex(index < cboCNTRY->count() ? index : cboCNTRY->count() - 1);
   }
-  cboCNTRY_Click();
+  ShowCountry();
 }
 
 void frmEditLongLat::EditTab_Click() {
@@ -510,15 +525,43 @@ void frmEditLongLat::cmbCityList_Click() {
 
 void frmEditLongLat::cbocCountry_Change() {
   try {
-    const std::optional<QVariant> gmt = db_.FirstValue(
-        QStringLiteral("SELECT GMTDIF FROM Country WHERE Name = ? ORDER BY rowid LIMIT 1"), {cbocCountry->currentText()});
-    if (gmt) txtCitGMT->setText(gmt->toString());
+    const std::optional<EntryLookups::CountryRow> country = EntryLookups::CountryNamed(db_, cbocCountry->currentText());
+    if (country) txtCitGMT->setText(country->GMTDIF);
   } catch (const DatabaseError&) {
     // A look-up runs at every keystroke; the Save reports what is wrong.
   }
 }
 
 void frmEditLongLat::cboCNTRY_Click() {
+  // Under Add or Modify the page keeps the row it began with: an entry picked from the list
+  // only puts its name in the box, for Save to judge like a name typed.
+  if (countryMode_ != EditMode::None) return;
+  ShowCountry();
+}
+
+void frmEditLongLat::ChooseTypedCountry(QComboBox* box) {
+  // Under Add or Modify the Country page's box holds the name to save.
+  if (box == cboCNTRY && countryMode_ != EditMode::None) return;
+  const QString typed = box->currentText().trimmed();
+  if (typed.isEmpty()) return;
+  std::optional<EntryLookups::CountryRow> country;
+  try {
+    country = EntryLookups::CountryNamed(db_, typed);
+  } catch (const DatabaseError& error) {
+    ReportWriteFailure(QStringLiteral("The countries could not be read."), error);
+    return;
+  }
+  const int index = country ? box->findData(country->Key) : -1;
+  if (index < 0 || (index == box->currentIndex() && box->currentText() == box->itemText(index))) return;
+  if (box == cboCNTRY) {
+    SelectCountry(index);
+  } else {
+    // The time zone follows the text shown.
+    box->setCurrentIndex(index);
+  }
+}
+
+void frmEditLongLat::ShowCountry() {
   const std::optional<qint64> key = KeyOf(cboCNTRY, cboCNTRY->currentIndex());
   chosenCountry_ = key;
   if (!key) {
@@ -659,20 +702,20 @@ void frmEditLongLat::cmdSave_Click() {
     return;
   }
   try {
-    Recordset country = db_.OpenQuery(
-        QStringLiteral("SELECT Name, GMTDIF FROM Country WHERE Name = ? ORDER BY rowid LIMIT 1"),
-        {cbocCountry->currentText().trimmed()});
-    if (country.Eof()) {
+    const std::optional<EntryLookups::CountryRow> country =
+        EntryLookups::CountryNamed(db_, cbocCountry->currentText().trimmed());
+    if (!country) {
       Refuse(cbocCountry, QStringLiteral("Country Not Found"),
              QStringLiteral("Invalid Country, Please Select a Country From The List."));
       return;
     }
-    const QString countryName = country.Text(QStringLiteral("Name"));
-    const QString gmt = country.Text(QStringLiteral("GMTDIF"));
+    const QString countryName = country->Name;
+    const QString gmt = country->GMTDIF;
     const qint64 self = cityMode_ == EditMode::Modify ? chosenCity_.value_or(-1) : -1;
+    const EntryLookups::CityCondition in = EntryLookups::CitiesIn(db_, countryName);
     const std::optional<QVariant> twin = db_.FirstValue(
-        QStringLiteral("SELECT rowid FROM City WHERE City = ? AND Country = ? AND rowid <> ? LIMIT 1"),
-        {name, countryName, self});
+        QStringLiteral("SELECT rowid FROM City WHERE City = ? AND %1 AND rowid <> ? LIMIT 1").arg(in.sql),
+        QVariantList{name} + in.values + QVariantList{self});
     if (twin) {
       Refuse(cmbCityList, QStringLiteral("City Already Listed"),
              QStringLiteral("The city '") + name + QStringLiteral("' is already listed in ") + countryName +
@@ -717,8 +760,10 @@ void frmEditLongLat::cmdDelete_Click() {
     std::optional<QVariant> row;
     {
       BusyPointer busy;
-      row = db_.FirstValue(QStringLiteral("SELECT rowid FROM City WHERE City = ? AND Country = ? ORDER BY rowid LIMIT 1"),
-                           {city, country});
+      const EntryLookups::CityCondition in = EntryLookups::CitiesIn(db_, country);
+      row = db_.FirstValue(
+          QStringLiteral("SELECT rowid FROM City WHERE City = ? AND %1 ORDER BY rowid LIMIT 1").arg(in.sql),
+          QVariantList{city} + in.values);
     }
     if (!row) {
       RefuseUnlisted(cmbCityList, QStringLiteral("City"), city,
@@ -794,38 +839,50 @@ void frmEditLongLat::cmdCSave_Click() {
            StringTable::Text(9) + QStringLiteral(".\nType a sign, the hours and the minutes, such as +05.30 or -03.00."));
     return;
   }
-  const qint64 self = countryMode_ == EditMode::Modify ? chosenCountry_.value_or(-1) : -1;
+  const bool adding = countryMode_ == EditMode::Add;
+  const qint64 self = adding ? -1 : chosenCountry_.value_or(-1);
   try {
-    const std::optional<QVariant> twin =
-        db_.FirstValue(QStringLiteral("SELECT rowid FROM Country WHERE Name = ? AND rowid <> ? LIMIT 1"), {name, self});
-    if (twin) {
-      Refuse(cboCNTRY, QStringLiteral("Country Already Listed"),
-             QStringLiteral("The country '") + name +
-                 QStringLiteral("' is already listed. Please choose it from the Country list, or type another name."));
-      return;
-    }
-    qint64 saved = self;
-    bool renamed = false;
-    if (countryMode_ == EditMode::Add) {
-      saved = db_.Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES (?, ?)"), {name, gmt})
-                  .lastInsertId()
-                  .toLongLong();
-    } else {
+    QString old;
+    if (!adding) {
       const std::optional<QVariant> stored = db_.FirstValue(QStringLiteral("SELECT Name FROM Country WHERE rowid = ?"), {self});
       if (!stored) {
         Refuse(cboCNTRY, QStringLiteral("Country Not Found"),
                QStringLiteral("The country chosen is no longer listed. Please choose it again from the Country list."));
         return;
       }
-      const QString old = stored->toString();
-      renamed = old != name;
+      old = stored->toString();
+    }
+    // A name another country bears, in any letter case, is refused. A name kept as stored is
+    // not judged again: a file written before names compared letter for letter may hold two.
+    if (adding || old != name) {
+      for (const EntryLookups::CountryRow& other : EntryLookups::CountriesNamed(db_, name)) {
+        if (other.Key == self) continue;
+        Refuse(cboCNTRY, QStringLiteral("Country Already Listed"),
+               QStringLiteral("The country '") + name +
+                   QStringLiteral("' is already listed. Please choose it from the Country list, or type another name."));
+        return;
+      }
+    }
+    qint64 saved = self;
+    // A change of letter case alone is a rename too, stored as typed.
+    const bool renamed = !adding && old != name;
+    if (adding) {
+      saved = db_.Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES (?, ?)"), {name, gmt})
+                  .lastInsertId()
+                  .toLongLong();
+    } else {
       if (renamed && !ConfirmRename(old, name)) return;
       // The cities name their country: a rename that left them behind would leave each with
-      // a country the list no longer holds, so that none of them could be saved again.
+      // a country the list no longer holds, so that none of them could be saved again. They
+      // are told by the name they bear while it is still the country's.
+      const EntryLookups::CityCondition cities = EntryLookups::CitiesIn(db_, old);
       db_.BeginTransaction();
       try {
         db_.Execute(QStringLiteral("UPDATE Country SET Name = ?, GMTDIF = ? WHERE rowid = ?"), {name, gmt, self});
-        if (renamed) db_.Execute(QStringLiteral("UPDATE City SET Country = ? WHERE Country = ?"), {name, old});
+        if (renamed) {
+          db_.Execute(QStringLiteral("UPDATE City SET Country = ? WHERE %1").arg(cities.sql),
+                      QVariantList{name} + cities.values);
+        }
         db_.Commit();
       } catch (const DatabaseError&) {
         try {
@@ -856,16 +913,16 @@ void frmEditLongLat::cmdCSave_Click() {
 void frmEditLongLat::cmdCDel_Click() {
   const QString country = cboCNTRY->currentText().trimmed();
   try {
-    std::optional<QVariant> row;
+    std::optional<EntryLookups::CountryRow> row;
     {
       BusyPointer busy;
-      row = db_.FirstValue(QStringLiteral("SELECT rowid FROM Country WHERE Name = ? ORDER BY rowid LIMIT 1"), {country});
+      row = EntryLookups::CountryNamed(db_, country);
     }
     if (!row) {
       RefuseUnlisted(cboCNTRY, QStringLiteral("Country"), country, QString());
       return;
     }
-    const qint64 cities = CitiesOf(country);
+    const qint64 cities = CitiesOf(row->Name);
     if (cities > 0) {
       // A city must name a listed country to be saved again: the country stays while any
       // city lies in it.
@@ -881,7 +938,7 @@ void frmEditLongLat::cmdCDel_Click() {
     }
     BusyPointer busy;
     const int index = std::max(cboCNTRY->currentIndex(), 0);
-    db_.Execute(QStringLiteral("DELETE FROM Country WHERE rowid = ?"), {*row});
+    db_.Execute(QStringLiteral("DELETE FROM Country WHERE rowid = ?"), {row->Key});
     SetCountryMode(EditMode::None);
     FillCountryLists();
     SelectCountry(index);
@@ -892,7 +949,9 @@ void frmEditLongLat::cmdCDel_Click() {
 }
 
 qint64 frmEditLongLat::CitiesOf(const QString& country) const {
-  const std::optional<QVariant> count = db_.FirstValue(QStringLiteral("SELECT COUNT(*) FROM City WHERE Country = ?"), {country});
+  const EntryLookups::CityCondition in = EntryLookups::CitiesIn(db_, country);
+  const std::optional<QVariant> count =
+      db_.FirstValue(QStringLiteral("SELECT COUNT(*) FROM City WHERE %1").arg(in.sql), in.values);
   return count ? count->toLongLong() : 0;
 }
 

@@ -33,6 +33,9 @@ class SettingsStore;
 // their first entries. Modify starts from the place as stored, so nothing typed while a page
 // only showed it is saved unseen. A country's cities name it: a rename carries to all of them
 // at once, after a question that counts them, and a country any city lies in is not deleted.
+// Country names are one name when EntryLookups::FoldedName makes them one; no two countries
+// bear one name. The Country page under Add or Modify keeps the row it began with however
+// the edit ends: a name typed or picked is only Save's to judge.
 class frmEditLongLat : public QDialog {
   Q_OBJECT
 
@@ -143,6 +146,12 @@ class frmEditLongLat : public QDialog {
   void FillCityList();
   void SelectCity(int index);
   void SelectCountry(int index);
+  // Shows the entry chosen in cboCNTRY and makes its row the one Modify changes.
+  void ShowCountry();
+  // A name typed in a country box, when the box loses the focus or takes Return: the entry of
+  // that name (EntryLookups::CountryNamed) is chosen, as if picked from the list. Not on the
+  // Country page under Add or Modify, where the box holds the name to save.
+  void ChooseTypedCountry(QComboBox* box);
   void SetCityMode(EditMode mode);
   void SetCountryMode(EditMode mode);
   // Shows the refusal and puts the focus on the field.
@@ -155,7 +164,7 @@ class frmEditLongLat : public QDialog {
   // Asks before a country is renamed, naming both names and how many cities follow; true
   // only for Yes.
   bool ConfirmRename(const QString& old, const QString& name);
-  // How many cities name the country.
+  // How many cities lie in the country (EntryLookups::CitiesIn).
   qint64 CitiesOf(const QString& country) const;
   // "1 city lies", "6,939 cities lie": a count and the words that go with it.
   static QString CityCount(qint64 count, const QString& one, const QString& many);

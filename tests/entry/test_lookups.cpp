@@ -468,6 +468,30 @@ TEST_F(LookupTest, CountriesSetTheDifferenceAndRefillThePlaces) {
   EXPECT_TRUE(messages_.shown.isEmpty());
 }
 
+// A country typed with other letters than stored, any letter, is that country: its
+// difference, its name on Enter and its places, those stored under other letters too.
+TEST_F(LookupTest, ACountryIsFoundWhateverTheCaseOfItsLetters) {
+  const QString upper = QString::fromUtf8("\u00c9STALAND");
+  const QString lower = QString::fromUtf8("\u00e9staland");
+  state_.MainDatabase->Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES (?, '+02.00')"), {lower});
+  state_.MainDatabase->Execute(QStringLiteral("INSERT INTO City (City, Lat, NOSO, EaWe, Country, Longy, GMTDIFF) VALUES "
+                                              "('Tartu', '05823', 'N', 'E', ?, '02643', '+02.00')"),
+                               {upper});
+  Start();
+  frmLogin& w = *login_;
+  Type(w.cmbCountry, upper.left(3));
+  EXPECT_EQ(w.txtGMT->displayText(), QStringLiteral("+02.00"));
+  EXPECT_EQ(w.lblHints->text(), QStringLiteral("If the country is %1, Press 'Enter' to update automatically.").arg(lower));
+  Enter(w.cmbCountry);
+  EXPECT_EQ(Items(w.cmbCity), QStringList{"Tartu"});
+  // Its first place is picked, and writes the country as the place spells it.
+  EXPECT_EQ(w.cmbCountry->currentText(), upper);
+  EXPECT_EQ(Place(), QStringLiteral("058:23 N, 026:43 E, +02.00"));
+  Type(w.cmbCity, QStringLiteral("tar"));
+  EXPECT_EQ(w.lblHints->text(), QStringLiteral("If the City is Tartu, Press 'Enter' to update automatically."));
+  EXPECT_TRUE(messages_.shown.isEmpty());
+}
+
 // ---- The couple ----
 
 TEST_F(LookupTest, ThePartnersAreFilledFromTheirStoredRecords) {

@@ -144,6 +144,45 @@ TEST_F(PersonStoreTest, PlacesAreSearchedInTheirCountryExactNameFirst) {
   EXPECT_EQ(all, (QStringList{"O'Brien", "Ram", "Rama", "Sita", "Sita"}));
 }
 
+// Country names are one name when their letters differ in case alone, any letter: the
+// look-ups find a country and its places by any spelling, cities stored under another one
+// too. Two countries of one name, as an older file may hold, keep their own cities.
+TEST_F(PersonStoreTest, CountryNamesDifferingInTheCaseOfAnyLetterAreOneName) {
+  const QString upper = QString::fromUtf8("\u00c9STALAND");
+  const QString lower = QString::fromUtf8("\u00e9staland");
+  const QString title = QString::fromUtf8("\u00c9staland");
+  db_.Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES (?, '+02.00')"), {upper});
+  db_.Execute(QStringLiteral("INSERT INTO City (City, Lat, NOSO, EaWe, Country, Longy, GMTDIFF) VALUES "
+                             "('Tartu', '05823', 'N', 'E', ?, '02643', '+02.00'), "
+                             "('Narva', '05922', 'N', 'E', ?, '02811', '+02.00')"),
+              {lower, title});
+  EXPECT_EQ(EntryLookups::FoldedName(upper), lower);
+  EXPECT_EQ(EntryLookups::FindCountry(db_, lower)->Name, upper);
+  EXPECT_EQ(EntryLookups::FindCountry(db_, QString::fromUtf8("\u00e9ST"))->GMTDIF, QStringLiteral("+02.00"));
+  EXPECT_EQ(EntryLookups::CountryNamed(db_, title)->Name, upper);
+  EXPECT_FALSE(EntryLookups::CountryNamed(db_, QStringLiteral("Estaland")));
+  EXPECT_EQ(EntryLookups::CityNames(db_, upper), (QStringList{"Narva", "Tartu"}));
+  EXPECT_EQ(EntryLookups::FindCity(db_, QStringLiteral("tar"), title)->City, QStringLiteral("Tartu"));
+  // Saved from the entry screen under a third spelling, a place overwrites its row.
+  PersonStore::SaveCity(db_, PersonStore::CityRow(QStringLiteral("Narva"), QStringLiteral("059:23"),
+                                                  QStringLiteral("028:12"), QStringLiteral("N"), QStringLiteral("E"),
+                                                  upper, QStringLiteral("+02.00")));
+  EXPECT_EQ(Column(db_, QStringLiteral("SELECT Lat || ' ' || Country FROM City WHERE City = 'Narva'")),
+            QStringList{QStringLiteral("05923 ") + upper});
+  // The same birth, its country spelled in other letters.
+  EntryRules::BirthEntry a = Entry(QStringLiteral("Kalev"));
+  EntryRules::BirthEntry b = a;
+  a.country = upper;
+  b.country = lower;
+  EXPECT_TRUE(PersonStore::SameBirth(PersonStore::PersonRow(a), PersonStore::PersonRow(b)));
+
+  // A second country of the name, from an older file: each keeps the cities spelled as it.
+  db_.Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES (?, '-04.00')"), {lower});
+  EXPECT_EQ(EntryLookups::CountriesNamed(db_, title).size(), 2);
+  EXPECT_EQ(EntryLookups::CityNames(db_, upper), QStringList{"Narva"});
+  EXPECT_EQ(EntryLookups::CityNames(db_, lower), QStringList{"Tartu"});
+}
+
 TEST_F(PersonStoreTest, StoredCoordinatesReadAsThreeDigitDegreesAndTwoDigitMinutes) {
   struct Case {
     const char* stored;

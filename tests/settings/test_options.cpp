@@ -688,6 +688,299 @@ TEST_F(OptionsTest, AShownCityOrCountryTakesNoKeyOrClickAndModifySaveStoresWhatW
   qApp->removeEventFilter(&guard);
 }
 
+// ---- The Country page keeps the row it edits ----
+
+// The ways a user ends the name before the Save: Alt+V with the focus still in the box, a
+// mouse click on Save, Return in the box and then Alt+V, a click into the Time Zone box and a
+// new difference typed there, then a click on Save.
+enum class EditEnd { AltV, SaveClicked, Return, TimeZoneFirst };
+
+// What is typed over the name: Italy under Modify, or a new country under Add.
+struct TypedName {
+  const char* kind;
+  bool adding;
+  const char* typed;
+  const char* stored;  // the row's name after the Save; nothing when refused
+};
+
+const TypedName kTypedNames[] = {
+    {"OtherCountryInOtherCase", false, "india", nullptr},
+    {"OtherCountryCapitalBeyondAtoZ", true, "C\u00d4TE D'IVOIRE", nullptr},
+    {"OwnNameCaseOnly", false, "ITALY", "ITALY"},
+    {"Rename", false, "Italia", "Italia"},
+    {"NewUniqueName", true, "Oman", "Oman"},
+};
+
+struct CountryEdit {
+  EditEnd end;
+  TypedName name;
+  friend void PrintTo(const CountryEdit& edit, std::ostream* out) {
+    *out << static_cast<int>(edit.end) << ' ' << edit.name.kind;
+  }
+};
+
+class CountryEditTest : public OptionsTest, public ::testing::WithParamInterface<CountryEdit> {
+ protected:
+  void SetUp() override {
+    OptionsTest::SetUp();
+    qApp->installEventFilter(&guard_);
+  }
+  void TearDown() override { qApp->removeEventFilter(&guard_); }
+  void AltV(frmEditLongLat& form) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::AltModifier);
+    // The button's letter clicks it a moment later, as a click shown pressed.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !messages_.shown.isEmpty() || form.CountryMode() == frmEditLongLat::EditMode::None; }));
+  }
+
+  AltKeyGuard guard_;  // as the program runs
+};
+
+// Under Add or Modify the page keeps the row it began with, however the edit ends: a name
+// another country bears, in any letter case, is refused; the row's own name in other letters,
+// or another name, is a rename, asked and stored as typed; nothing picks another country.
+TEST_P(CountryEditTest, TheRowBegunWithIsTheOneSavedHoweverTheEditEnds) {
+  const EditEnd end = GetParam().end;
+  const TypedName& name = GetParam().name;
+  const QString typed = QString::fromUtf8(name.typed);
+  auto form = Open(1);
+  form->show();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  const QStringList countries = Countries();
+  const QList<CityRow> cities = Cities();
+  Choose(form->cboCNTRY, 1);
+  (name.adding ? form->cmdCAdd : form->cmdCModify)->click();
+  const frmEditLongLat::EditMode mode = form->CountryMode();
+  QString gmt = form->txtGMTDiff->displayText();
+
+  // The name typed key by key over the whole box.
+  form->cboCNTRY->setFocus();
+  form->cboCNTRY->lineEdit()->selectAll();
+  QTest::keyClicks(form->cboCNTRY, typed);
+  ASSERT_EQ(form->cboCNTRY->currentText(), typed);
+  messages_.answers = {MessageSink::Choice::Yes};
+  switch (end) {
+    case EditEnd::AltV:
+      AltV(*form);
+      break;
+    case EditEnd::SaveClicked:
+      QTest::mouseClick(form->cmdCSave, Qt::LeftButton);
+      break;
+    case EditEnd::Return:
+    case EditEnd::TimeZoneFirst:
+      if (end == EditEnd::Return) {
+        QTest::keyClick(form->cboCNTRY, Qt::Key_Return);
+      } else {
+        QTest::mouseClick(form->txtGMTDiff, Qt::LeftButton);
+        ASSERT_TRUE(form->txtGMTDiff->hasFocus());
+        form->txtGMTDiff->selectAll();
+        QTest::keyClicks(form->txtGMTDiff, QStringLiteral("+02.00"));
+        gmt = QStringLiteral("+02.00");
+      }
+      // The name is left as typed, the page as it was.
+      EXPECT_EQ(form->cboCNTRY->currentText(), typed);
+      EXPECT_EQ(form->txtGMTDiff->displayText(), gmt);
+      EXPECT_EQ(form->CountryMode(), mode);
+      EXPECT_TRUE(messages_.shown.isEmpty());
+      if (end == EditEnd::Return) {
+        AltV(*form);
+      } else {
+        QTest::mouseClick(form->cmdCSave, Qt::LeftButton);
+      }
+      break;
+  }
+
+  if (!name.stored) {
+    EXPECT_EQ(Titles(), QStringList{QStringLiteral("Country Already Listed")});
+    EXPECT_EQ(messages_.shown.value(0).text,
+              QStringLiteral("The country '%1' is already listed. Please choose it from the Country list, or type "
+                             "another name.")
+                  .arg(typed));
+    EXPECT_EQ(Countries(), countries);
+    EXPECT_EQ(form->CountryMode(), mode);
+    EXPECT_EQ(form->cboCNTRY->currentText(), typed);
+    EXPECT_EQ(form->txtGMTDiff->displayText(), gmt);
+    if (end == EditEnd::SaveClicked && !name.adding) SavePicture(form.get(), QStringLiteral("options-country-refused"));
+    // Still the row begun with: another name saves there.
+    messages_.shown.clear();
+    messages_.answers = {MessageSink::Choice::Yes};
+    form->cboCNTRY->setEditText(QStringLiteral("Utopia"));
+    form->cmdCSave->click();
+    QStringList saved = countries;
+    if (name.adding) {
+      saved << QStringLiteral("Utopia|") + gmt;
+    } else {
+      saved[1] = QStringLiteral("Utopia|") + gmt;
+    }
+    EXPECT_EQ(Countries(), saved);
+    return;
+  }
+  const QString stored = QString::fromUtf8(name.stored);
+  QStringList saved = countries;
+  QList<CityRow> moved = cities;
+  if (name.adding) {
+    EXPECT_TRUE(messages_.shown.isEmpty()) << Titles().join(u',').toStdString();
+    saved << stored + u'|' + gmt;
+  } else {
+    EXPECT_EQ(Titles(), QStringList{QStringLiteral("Rename Country")});
+    EXPECT_EQ(messages_.shown.value(0).text,
+              QStringLiteral("Rename the country Italy to %1?\nIts 1 city goes with it and will be listed under %1.\n"
+                             "Persons already saved keep the country they were saved with.")
+                  .arg(stored));
+    saved[1] = stored + u'|' + gmt;
+    moved[1].Country = stored;
+  }
+  EXPECT_EQ(Countries(), saved);
+  EXPECT_EQ(Cities(), moved);
+  EXPECT_EQ(form->CountryMode(), frmEditLongLat::EditMode::None);
+  EXPECT_EQ(form->cboCNTRY->currentText(), stored);
+  EXPECT_EQ(form->txtGMTDiff->displayText(), gmt);
+  if (end == EditEnd::SaveClicked && std::string_view(name.kind) == "OwnNameCaseOnly") {
+    SavePicture(form.get(), QStringLiteral("options-country-case-renamed"));
+  }
+}
+
+std::vector<CountryEdit> EveryCountryEdit() {
+  std::vector<CountryEdit> edits;
+  for (EditEnd end : {EditEnd::AltV, EditEnd::SaveClicked, EditEnd::Return, EditEnd::TimeZoneFirst}) {
+    for (const TypedName& name : kTypedNames) edits.push_back({end, name});
+  }
+  return edits;
+}
+
+std::string CountryEditName(const ::testing::TestParamInfo<CountryEdit>& info) {
+  static const char* const ends[] = {"AltV", "SaveClicked", "Return", "TimeZoneFirst"};
+  return std::string(ends[static_cast<int>(info.param.end)]) + '_' + info.param.name.kind;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWayAndName, CountryEditTest, ::testing::ValuesIn(EveryCountryEdit()), CountryEditName);
+
+// Under Modify an entry picked from the list, here by the arrow keys, is a name put in the box:
+// the page stays on its row, and Save judges the name.
+TEST_F(OptionsTest, AnEntryPickedUnderModifyIsANameToSave) {
+  auto form = Open(1);
+  form->show();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  const QStringList countries = Countries();
+  Choose(form->cboCNTRY, 1);
+  form->cmdCModify->click();
+  form->txtGMTDiff->setText(QStringLiteral("+02.00"));
+  form->cboCNTRY->setFocus();
+  QTest::keyClick(form->cboCNTRY, Qt::Key_Down);
+  EXPECT_EQ(form->cboCNTRY->currentText(), QString::fromUtf8("C\u00f4te d'Ivoire"));
+  EXPECT_EQ(form->txtGMTDiff->displayText(), QStringLiteral("+02.00"));
+  form->cmdCSave->click();
+  EXPECT_EQ(Titles(), QStringList{QStringLiteral("Country Already Listed")});
+  EXPECT_EQ(Countries(), countries);
+  QTest::keyClick(form->cboCNTRY, Qt::Key_Up);
+  EXPECT_EQ(form->cboCNTRY->currentText(), QStringLiteral("Italy"));
+  form->cmdCSave->click();
+  EXPECT_EQ(Titles().size(), 1);
+  EXPECT_EQ(Countries()[1], QStringLiteral("Italy|+02.00"));
+}
+
+// Country names are one name when they differ in letter case alone, for every letter: the
+// Save refuses the second, the boxes complete and find by that rule, and so do the look-ups
+// behind the City page and Delete.
+TEST_F(OptionsTest, CountryNamesDifferingInTheCaseOfAnyLetterAreOneName) {
+  const QString upper = QString::fromUtf8("\u00c9STALAND");
+  const QString lower = QString::fromUtf8("\u00e9staland");
+  auto form = Open(1);
+  form->show();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  form->cmdCAdd->click();
+  form->cboCNTRY->setEditText(lower);
+  form->txtGMTDiff->setText(QStringLiteral("+02.00"));
+  form->cmdCSave->click();
+  ASSERT_TRUE(messages_.shown.isEmpty());
+  const QStringList countries = Countries();
+  ASSERT_EQ(countries.last(), lower + QStringLiteral("|+02.00"));
+
+  // The second spelling is refused, added or as a rename of another country.
+  for (QPushButton* command : {form->cmdCAdd, form->cmdCModify}) {
+    SCOPED_TRACE(command->text().toStdString());
+    messages_.shown.clear();
+    Choose(form->cboCNTRY, 3);
+    command->click();
+    form->cboCNTRY->setEditText(upper);
+    form->txtGMTDiff->setText(QStringLiteral("-04.00"));
+    form->cmdCSave->click();
+    EXPECT_EQ(Titles(), QStringList{QStringLiteral("Country Already Listed")});
+    EXPECT_EQ(Countries(), countries);
+  }
+
+  // Shown only: the name in other letters, and Return, shows that country; the first
+  // letters complete to it as stored.
+  form->EditTab->setCurrentIndex(0);
+  form->EditTab->setCurrentIndex(1);
+  ASSERT_EQ(form->cboCNTRY->currentText(), QStringLiteral("India"));
+  form->cboCNTRY->setFocus();
+  form->cboCNTRY->lineEdit()->selectAll();
+  QTest::keyClicks(form->cboCNTRY, upper.left(3));
+  EXPECT_EQ(form->cboCNTRY->currentText(), upper.left(3) + lower.mid(3));
+  form->cboCNTRY->lineEdit()->selectAll();
+  QTest::keyClicks(form->cboCNTRY, upper);
+  QTest::keyClick(form->cboCNTRY, Qt::Key_Return);
+  EXPECT_EQ(form->cboCNTRY->currentText(), lower);
+  EXPECT_EQ(form->txtGMTDiff->displayText(), QStringLiteral("+02.00"));
+
+  // The City page: Delhi moved there by the name in other letters, typed, the box left.
+  form->EditTab->setCurrentIndex(0);
+  messages_.shown.clear();
+  form->cmdChange->click();
+  QTest::mouseClick(form->cbocCountry->lineEdit(), Qt::LeftButton);
+  form->cbocCountry->lineEdit()->selectAll();
+  QTest::keyClicks(form->cbocCountry, upper);
+  EXPECT_EQ(form->txtCitGMT->displayText(), QStringLiteral("+02.00"));
+  QTest::mouseClick(form->txtLat, Qt::LeftButton);
+  EXPECT_EQ(form->cbocCountry->currentText(), lower);
+  form->cmdSave->click();
+  EXPECT_TRUE(messages_.shown.isEmpty()) << Titles().join(u',').toStdString();
+  EXPECT_EQ(Cities()[0].Country + u'|' + Cities()[0].GMTDIFF, lower + QStringLiteral("|+02.00"));
+
+  // Its city keeps it, whatever the letters Delete is given.
+  form->EditTab->setCurrentIndex(1);
+  messages_.shown.clear();
+  messages_.answers = {MessageSink::Choice::Yes};
+  form->cboCNTRY->setEditText(upper);
+  form->cmdCDel->click();
+  EXPECT_EQ(Titles(), QStringList{QStringLiteral("Country In Use")});
+  EXPECT_TRUE(messages_.shown.value(0).text.startsWith(upper + QStringLiteral(" cannot be deleted: 1 city lies in it.")));
+  EXPECT_EQ(Countries(), countries);
+}
+
+// A file written before names compared letter for letter may hold two countries of one name.
+// Each is modified as it stands, and a rename takes the cities spelled as that one.
+TEST_F(OptionsTest, TwoCountriesOfOneNameFromAnOlderFileStayApart) {
+  const QString upper = QString::fromUtf8("\u00c9STALAND");
+  const QString lower = QString::fromUtf8("\u00e9staland");
+  db_->Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES (?, '+02.00'), (?, '-04.00')"), {upper, lower});
+  for (const auto& [city, country] : {std::pair{"Narva", upper}, std::pair{"Tartu", lower}}) {
+    AddCity({QString::fromLatin1(city), QStringLiteral("05900"), QStringLiteral("02700"), QStringLiteral("N"),
+             QStringLiteral("E"), country, QString()});
+  }
+  auto form = Open(1);
+  Choose(form->cboCNTRY, 5);
+  ASSERT_EQ(form->cboCNTRY->currentText(), lower);
+  form->cmdCModify->click();
+  form->txtGMTDiff->setText(QStringLiteral("-03.00"));
+  form->cmdCSave->click();
+  EXPECT_TRUE(messages_.shown.isEmpty()) << Titles().join(u',').toStdString();
+  EXPECT_EQ(Countries()[5], lower + QStringLiteral("|-03.00"));
+
+  form->cmdCModify->click();
+  form->cboCNTRY->setEditText(QStringLiteral("Westaland"));
+  messages_.answers = {MessageSink::Choice::Yes};
+  form->cmdCSave->click();
+  ASSERT_EQ(Titles(), QStringList{QStringLiteral("Rename Country")});
+  EXPECT_TRUE(messages_.shown[0].text.contains(QStringLiteral("Its 1 city goes with it")));
+  EXPECT_EQ(Cities()[4].Country, upper);
+  EXPECT_EQ(Cities()[5].Country, QStringLiteral("Westaland"));
+}
+
 TEST_F(OptionsTest, ChangingTabsEndsAPendingEditAndTakesBothListsBackToTheirFirstEntries) {
   auto form = Open(0);
   // Santiago under Modify, then the Country tab.
