@@ -90,14 +90,37 @@ function configureGenerator(line,    list, count, i, a, configures, generator) {
   return configures ? generator : ""
 }
 
-function executed(pid, line,    path, generator, tool) {
-  path = line
-  sub(/^[0-9]+ +execve\("/, "", path)
-  sub(/".*$/, "", path)
+# Every process traced descends from ctest, yet a child's first lines may come before the
+# line on which its parent's clone returned: such a start waits until its line to ctest is
+# known.
+function executed(pid, line) {
   if (ctest == "") {
     ctest = pid
     return
   }
+  if (rootOf(pid) == "") {
+    waiting[++waitingCount] = pid SUBSEP line
+    return
+  }
+  counted(pid, line)
+}
+
+function retryWaiting(    i, kept, entry, at) {
+  kept = 0
+  for (i = 1; i <= waitingCount; ++i) {
+    entry = waiting[i]
+    at = index(entry, SUBSEP)
+    if (rootOf(substr(entry, 1, at - 1)) == "") waiting[++kept] = entry
+    else counted(substr(entry, 1, at - 1), substr(entry, at + 1))
+  }
+  for (i = kept + 1; i <= waitingCount; ++i) delete waiting[i]
+  waitingCount = kept
+}
+
+function counted(pid, line,    path, generator, tool) {
+  path = line
+  sub(/^[0-9]+ +execve\("/, "", path)
+  sub(/".*$/, "", path)
   # The first program a child of ctest runs is the test itself.
   if (parent[pid] == ctest && !(pid in commandOf)) {
     commandOf[pid] = line
@@ -138,6 +161,7 @@ FNR == NR {
   child = $0
   sub(/.* = /, "", child)
   parent[child] = pid
+  if (waitingCount) retryWaiting()
   next
 }
 
@@ -153,4 +177,18 @@ FNR == NR {
 /<\.\.\. execve resumed>/ {
   if ((pid in pending) && $0 ~ /\) += 0$/) executed(pid, pending[pid])
   delete pending[pid]
+}
+
+# Starts whose line to ctest never showed (a trace cut short) are named by their command.
+END {
+  for (i = 1; i <= waitingCount; ++i) {
+    at = index(waiting[i], SUBSEP)
+    line = waiting[i]
+    sub(/^[^[]*/, "", line)
+    sub(/\], .*$/, "]", line)
+    path = substr(waiting[i], at + 1)
+    sub(/^[0-9]+ +execve\("/, "", path)
+    sub(/".*$/, "", path)
+    print "(a process not traced back to its test, run as " line ")\t" path "\tstarted"
+  }
 }

@@ -4,8 +4,9 @@
 # project with no -G, so CMake's default generator, Unix Makefiles, would start make, which no
 # package of the list brings; Builds.WithNinja starts ninja, whose package is listed. The check
 # must name make with its test and pass ninja; Asks.TheEphemeris starts swetest, and the check
-# names it too once its package is left out of the list. A program in a folder of the test's
-# own is not the machine's and is passed.
+# names it too once its package is left out of the list, though swetest's start comes in the
+# trace before the line on which ctest's clone of it returned. A program in a folder of the
+# test's own is not the machine's and is passed.
 cmake_minimum_required(VERSION 3.20)
 find_program(DPKG_QUERY dpkg-query)
 if(NOT DPKG_QUERY)
@@ -44,8 +45,9 @@ file(WRITE ${WORK}/trace [=[
 104 clone(child_stack=NULL, flags=CLONE_CHILD_CLEARTID|CLONE_CHILD_SETTID|SIGCHLD, child_tidptr=0x7f) = 105
 105 execve("/p/small/build/a-tool-of-its-own", ["a-tool-of-its-own"], 0x55 /* 30 vars */) = 0
 105 execve("/usr/bin/ls", ["ls"], 0x55 /* 30 vars */) = -1 ENOENT (No such file or directory)
-100 clone(child_stack=NULL, flags=CLONE_CHILD_CLEARTID|CLONE_CHILD_SETTID|SIGCHLD, child_tidptr=0x7f) = 106
+100 clone(child_stack=NULL, flags=CLONE_CHILD_CLEARTID|CLONE_CHILD_SETTID|SIGCHLD <unfinished ...>
 106 execve("/usr/bin/swetest", ["/usr/bin/swetest", "-b1.1.2000"], 0x7ffd /* 30 vars */) = 0
+100 <... clone resumed>, child_tidptr=0x7f) = 106
 ]=])
 execute_process(COMMAND bash ${SCRIPTS}/vantrel.sh packages OUTPUT_FILE ${WORK}/packages RESULT_VARIABLE listed)
 if(NOT listed EQUAL 0)
