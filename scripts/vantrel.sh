@@ -73,6 +73,9 @@ run_tests() {
   local output="$1/Testing/ctest-output.log" status=0 trace=() report
   mkdir -p "$1/Testing"
   if [ "${4:-}" = programs ]; then
+    # The tests' names and command lines, listed before the run: listing them after it would
+    # replace the log of its output that the skip report reads.
+    (cd "$1" && ctest -N -V) >"$1/Testing/ctest-listing.log" 2>&1
     if strace -f --seccomp-bpf -e trace=execve -qq -o /dev/null true 2>/dev/null; then
       trace=(strace -f --seccomp-bpf -e trace=execve,clone,clone3,fork,vfork -e signal=none -qq -s 4096
              -o "$1/Testing/programs.trace")
@@ -84,7 +87,8 @@ run_tests() {
     tee "$output" || status=$?
   if ((${#trace[@]})); then
     echo
-    bash "$here/scripts/vantrel.sh" packages | bash "$here/scripts/program-check.sh" "$1" "$1/Testing/programs.trace" ||
+    bash "$here/scripts/vantrel.sh" packages | bash "$here/scripts/program-check.sh" "$1/Testing/ctest-listing.log" \
+      "$1/Testing/programs.trace" ||
       { ((status)) || status=1; }
   fi
   report="$(bash "$here/scripts/skip-report.sh" "$output" "$1/Testing/Temporary/LastTest.log" || true)"
