@@ -50,12 +50,25 @@ function emit(pid, program, how,    root, test) {
   root = rootOf(pid)
   if (root == "") return
   test = testOf[root]
-  if (test == "") test = "(a test run as " commandOf[root] ")"
+  if (test == "") test = "(a test run as " startedAs[root] ")"
   line = test "\t" program "\t" how
   if (!(line in seen)) {
     seen[line] = 1
     print line
   }
+}
+
+# The program an execve line starts, and its argument list as strace wrote it.
+function programOf(line) {
+  sub(/^[0-9]+ +execve\("/, "", line)
+  sub(/".*$/, "", line)
+  return line
+}
+
+function commandOf(line) {
+  sub(/^[^[]*/, "", line)
+  sub(/\], .*$/, "]", line)
+  return line
 }
 
 # The argument list of an execve line, each argument without its quotes.
@@ -118,15 +131,11 @@ function retryWaiting(    i, kept, entry, at) {
 }
 
 function counted(pid, line,    path, generator, tool) {
-  path = line
-  sub(/^[0-9]+ +execve\("/, "", path)
-  sub(/".*$/, "", path)
+  path = programOf(line)
   # The first program a child of ctest runs is the test itself.
-  if (parent[pid] == ctest && !(pid in commandOf)) {
-    commandOf[pid] = line
-    sub(/^[^[]*/, "", commandOf[pid])
-    sub(/\], .*$/, "]", commandOf[pid])
-    testOf[pid] = nameOf[squeezed(commandOf[pid])]
+  if (parent[pid] == ctest && !(pid in startedAs)) {
+    startedAs[pid] = commandOf(line)
+    testOf[pid] = nameOf[squeezed(startedAs[pid])]
   }
   emit(pid, path, "started")
   if (path ~ /\/cmake$/) {
@@ -182,13 +191,7 @@ FNR == NR {
 # Starts whose line to ctest never showed (a trace cut short) are named by their command.
 END {
   for (i = 1; i <= waitingCount; ++i) {
-    at = index(waiting[i], SUBSEP)
-    line = waiting[i]
-    sub(/^[^[]*/, "", line)
-    sub(/\], .*$/, "]", line)
-    path = substr(waiting[i], at + 1)
-    sub(/^[0-9]+ +execve\("/, "", path)
-    sub(/".*$/, "", path)
-    print "(a process not traced back to its test, run as " line ")\t" path "\tstarted"
+    line = substr(waiting[i], index(waiting[i], SUBSEP) + 1)
+    print "(a process not traced back to its test, run as " commandOf(line) ")\t" programOf(line) "\tstarted"
   }
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/frmEditLongLat.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
@@ -854,14 +856,14 @@ void frmEditLongLat::cmdCSave_Click() {
     }
     // A name another country bears, in any letter case, is refused. A name kept as stored is
     // not judged again: a file written before names compared letter for letter may hold two.
-    if (adding || old != name) {
-      for (const EntryLookups::CountryRow& other : EntryLookups::CountriesNamed(db_, name)) {
-        if (other.Key == self) continue;
-        Refuse(cboCNTRY, QStringLiteral("Country Already Listed"),
-               QStringLiteral("The country '") + name +
-                   QStringLiteral("' is already listed. Please choose it from the Country list, or type another name."));
-        return;
-      }
+    const QList<EntryLookups::CountryRow> named = EntryLookups::CountriesNamed(db_, name);
+    const bool another = std::any_of(named.begin(), named.end(),
+                                     [self](const EntryLookups::CountryRow& country) { return country.Key != self; });
+    if ((adding || old != name) && another) {
+      Refuse(cboCNTRY, QStringLiteral("Country Already Listed"),
+             QStringLiteral("The country '") + name +
+                 QStringLiteral("' is already listed. Please choose it from the Country list, or type another name."));
+      return;
     }
     qint64 saved = self;
     // A change of letter case alone is a rename too, stored as typed.
