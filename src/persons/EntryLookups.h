@@ -42,11 +42,22 @@ struct CityCondition {
 };
 
 // ---- Country names ----
-// The one rule by which two country names are the same name: their Unicode case foldings
-// agree, for every letter, so "ÉSTALAND", "Éstaland" and "éstaland" are one name, as "CHILE"
-// and "Chile" are. The columns' NOCASE folds A to Z alone: no comparison of country names is
-// left to it.
+// The one rule by which two country names are the same name: composed alike (Unicode NFC, so
+// an "ô" typed as one letter and as "o" with its accent are one letter) and then case folded,
+// for every letter, so "ÉSTALAND", "Éstaland" and "éstaland" are one name, as "CHILE" and
+// "Chile" are. The columns' NOCASE folds A to Z alone: no comparison of country names is left
+// to it.
 QString FoldedName(const QString& name);
+
+// ---- Names to store ----
+// A country or place name as it is stored: without blanks around it, its letters composed
+// (NFC), so that one name is one string whichever way the keyboard or a paste spelled it.
+QString StoredName(const QString& typed);
+// Why a country or place name cannot be stored, in words for the user, or nothing when it can:
+// a character that cannot be seen or typed as part of a name (a control character such as a
+// tab or a line break, a zero-width or direction mark), or more characters than the entry
+// screen and the exchange files take. `kind` is the word for the name ("country", "place").
+std::optional<QString> NameRefusal(const QString& stored, const QString& kind);
 // The countries of that name, in the order stored. More than one only in a file written
 // before names compared this way.
 QList<CountryRow> CountriesNamed(const Database& db, const QString& name);

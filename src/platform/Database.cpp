@@ -124,17 +124,15 @@ std::optional<QVariant> Database::FirstValue(const QString& sql, const QVariantL
     if (!db.isValid() || !db.isOpen()) throw DatabaseError("database is not open");
     auto query = std::make_unique<QSqlQuery>(db);
     query->setForwardOnly(true);
-    if (!query->prepare(sql)) {
-      throw DatabaseError(query->lastError().text().toStdString() + " in: " + sql.toStdString());
-    }
+    if (!query->prepare(sql)) throw SqlRunner::Failure(query->lastError(), sql);
     found = statements_->bySql.emplace(sql, std::move(query)).first;
   }
   QSqlQuery& query = *found->second;
   for (int i = 0; i < params.size(); ++i) query.bindValue(i, params[i]);
   if (!query.exec()) {
-    const std::string message = query.lastError().text().toStdString() + " in: " + sql.toStdString();
+    DatabaseError failure = SqlRunner::Failure(query.lastError(), sql);
     statements_->bySql.erase(found);
-    throw DatabaseError(message);
+    throw failure;
   }
   std::optional<QVariant> result;
   if (query.next()) result = query.value(0);
@@ -193,6 +191,9 @@ QStringList Database::ColumnsOf(const QString& table) const {
   return names;
 }
 
-void Database::BeginTransaction() const { Execute(QStringLiteral("BEGIN")); }
+// The write lock is taken at the start, waiting for another writer as any statement does: a
+// transaction that reads before it writes then acts on what it read, where a deferred one could
+// read, find the file taken by another program's write and fail half-way.
+void Database::BeginTransaction() const { Execute(QStringLiteral("BEGIN IMMEDIATE")); }
 void Database::Commit() const { Execute(QStringLiteral("COMMIT")); }
 void Database::Rollback() const { Execute(QStringLiteral("ROLLBACK")); }

@@ -5,8 +5,14 @@
 #include <QString>
 #include <QVariantList>
 
+#include "DatabaseError.h"
+
+class QSqlError;
+
 // Prepares, binds and runs one statement on a named connection, turning failure into a
 // DatabaseError that carries the engine's text. Shared by the database and its cursors.
 namespace SqlRunner {
 QSqlQuery Run(const QString& connection, const QString& sql, const QVariantList& params);
-}
+// The error of a statement that failed, marked Busy where another connection held the file.
+DatabaseError Failure(const QSqlError& error, const QString& sql);
+}  // namespace SqlRunner

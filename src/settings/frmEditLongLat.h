@@ -136,6 +136,14 @@ class frmEditLongLat : public QDialog {
   void cmdSaveAyanKundStyle_Click();
   void cmdSaveYourDet_Click();
 
+ signals:
+  // A country or a city was added, changed or deleted: a window that lists the atlas lists it
+  // anew.
+  void AtlasChanged();
+  // A country was renamed (a change of letter case too): a box that shows the old name shows
+  // the new one.
+  void CountryRenamed(const QString& from, const QString& to);
+
  private:
   void BuildCityTab(QWidget* page);
   void BuildCountryTab(QWidget* page);

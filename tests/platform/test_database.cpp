@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "platform/Database.h"
 #include "platform/DatabaseError.h"
@@ -127,6 +128,49 @@ TEST(Database, TwoConnectionsShareOneFile) {
   Database b = Database::Open(path);
   a.Execute(QStringLiteral("INSERT INTO T VALUES (1)"));
   EXPECT_EQ(b.OpenQuery(QStringLiteral("SELECT * FROM T")).RecordCount(), 1);
+}
+
+// A write that finds the file held by another connection fails as Busy, told in plain words
+// without the engine's SQL; a transaction takes the write lock when it begins, so one that
+// reads first never finds itself half-way when another program writes.
+TEST(Database, AWriteFindingTheFileHeldElsewhereIsToldAsBusy) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("shared.Dat"));
+  {
+    Database creator = Database::Create(path);
+    creator.Execute(QStringLiteral("CREATE TABLE T (x INTEGER)"));
+  }
+  Database a = Database::Open(path);
+  Database b = Database::Open(path);
+  // No wait for the other connection: the test need not sit out the engine's patience.
+  b.Execute(QStringLiteral("PRAGMA busy_timeout = 0"));
+  a.BeginTransaction();
+  for (const auto& step : std::initializer_list<std::function<void()>>{
+           [&] { b.BeginTransaction(); },
+           [&] { b.Execute(QStringLiteral("INSERT INTO T VALUES (2)")); },
+           [&] { b.FirstValue(QStringLiteral("INSERT INTO T VALUES (3) RETURNING x")); }}) {
+    try {
+      step();
+      ADD_FAILURE() << "a write went through while another connection held the file";
+    } catch (const DatabaseError& error) {
+      EXPECT_TRUE(error.Busy()) << error.what();
+      const QString told = DatabaseErrorText(error);
+      EXPECT_TRUE(told.startsWith(QStringLiteral("Another copy of the program is writing"))) << told.toStdString();
+      EXPECT_FALSE(told.contains(QStringLiteral("INSERT")) || told.contains(QStringLiteral("BEGIN")));
+    }
+  }
+  a.Execute(QStringLiteral("INSERT INTO T VALUES (1)"));
+  a.Commit();
+  b.BeginTransaction();
+  b.Execute(QStringLiteral("INSERT INTO T VALUES (4)"));
+  b.Commit();
+  EXPECT_EQ(a.OpenQuery(QStringLiteral("SELECT * FROM T")).RecordCount(), 2);
+  try {
+    b.Execute(QStringLiteral("SELECT nonsense FROM"));
+  } catch (const DatabaseError& error) {
+    EXPECT_FALSE(error.Busy());
+    EXPECT_EQ(DatabaseErrorText(error), QString::fromUtf8(error.what()));
+  }
 }
 
 TEST(Database, FirstValueKeepsItsStatementThroughChanges) {
