@@ -718,6 +718,10 @@ class clsPlanets {
   TextValue GetConjText(const LookupKey& head);
   // A general word: CNVT, category "Gen".
   QString GetGenText(const LookupKey& head);
+  // A CNVT text that a language may lack, its page having an English wording of its own:
+  // nothing, and no message, where the language has no such row or the row has no text.
+  // Throws DatabaseError as GetHeadValue does.
+  std::optional<QString> FindHeadText(const LookupKey& head, const LookupKey& category);
 
   // Names of bodies (0 Lagna .. 12 Pluto). The localized ones come from CNVT; those that
   // are stored are read once per chart (a missing one is asked again next time). Body
@@ -955,6 +959,10 @@ class clsPlanets {
   // set; notFound is what the user is told when nothing matches.
   TextValue ReadTextTable(const QString& table, const QString& head, bool withCategory,
                           const QString& category, const QString& notFound);
+  // The row's text (null for a row without text), or nothing where no row matches; a table
+  // that cannot be read is told and thrown.
+  std::optional<TextValue> QueryTextTable(const QString& table, const QString& head, bool withCategory,
+                                         const QString& category);
 
   SettingsStore& settings_;
   MessageSink& messages_;

@@ -42,8 +42,8 @@ QString NotFoundIn(const QString& head, const QString& category) {
 
 }  // namespace
 
-TextValue clsPlanets::ReadTextTable(const QString& table, const QString& head, bool withCategory,
-                                    const QString& category, const QString& notFound) {
+std::optional<TextValue> clsPlanets::QueryTextTable(const QString& table, const QString& head, bool withCategory,
+                                                    const QString& category) {
   if (!textDb_) throw DatabaseError("the chart has no text database");
   // One statement text per table and key shape, so the database keeps each one prepared.
   QString sql = QStringLiteral("SELECT Val FROM %1 WHERE Head = ?").arg(table);
@@ -53,7 +53,6 @@ TextValue clsPlanets::ReadTextTable(const QString& table, const QString& head, b
     params << category;
   }
   sql += QStringLiteral(" ORDER BY rowid LIMIT 1");
-  const QString file = QFileInfo(textDb_->Path()).fileName();
   std::optional<QVariant> value;
   try {
     value = textDb_->FirstValue(sql, params);
@@ -68,11 +67,19 @@ TextValue clsPlanets::ReadTextTable(const QString& table, const QString& head, b
                     QStringLiteral("The text database %1 could not be read (table %2): the table is missing from "
                                    "the file or the file is damaged.\n\nThe pages show what they can. "
                                    "Reinstalling the program restores the file.")
-                        .arg(file, table),
+                        .arg(QFileInfo(textDb_->Path()).fileName(), table),
                     MessageSink::Icon::Critical, MessageSink::Buttons::Ok,
                     QStringLiteral("unreadable|") + textDb_->Path() + u'|' + table});
     throw;
   }
+  if (!value) return std::nullopt;
+  return value->isNull() ? TextValue::Null() : TextValue::Text(value->toString());
+}
+
+TextValue clsPlanets::ReadTextTable(const QString& table, const QString& head, bool withCategory,
+                                    const QString& category, const QString& notFound) {
+  const std::optional<TextValue> value = QueryTextTable(table, head, withCategory, category);
+  const QString file = QFileInfo(textDb_->Path()).fileName();
   if (!value) {
     // One box per table and report run: an emptied table would otherwise raise thousands.
     messages_.Show({QString(),
@@ -86,7 +93,7 @@ TextValue clsPlanets::ReadTextTable(const QString& table, const QString& head, b
   }
   // A row without text reads as an empty text in every table. No shipped row lacks its text,
   // so one that does means a damaged file, told like a missing row: once per table and run.
-  if (value->isNull()) {
+  if (value->IsNull()) {
     messages_.Show({QString(),
                     QStringLiteral("Table %1 of the text database %2 holds a row without text for '%3'. The pages "
                                    "show what they can; further rows without text in that table are written to the "
@@ -96,7 +103,7 @@ TextValue clsPlanets::ReadTextTable(const QString& table, const QString& head, b
                     QStringLiteral("null|") + textDb_->Path() + u'|' + table});
     return TextValue::Empty();
   }
-  return TextValue::Text(value->toString());
+  return *value;
 }
 
 TextValue clsPlanets::GetTextBetween(const QString& table, const LookupKey& head, const LookupKey& category) {
@@ -111,6 +118,13 @@ TextValue clsPlanets::GetConjText(const LookupKey& head) {
 
 QString clsPlanets::GetGenText(const LookupKey& head) {
   return GetTextBetween(QStringLiteral("cnvt"), head, "Gen").ToText();
+}
+
+std::optional<QString> clsPlanets::FindHeadText(const LookupKey& head, const LookupKey& category) {
+  const std::optional<TextValue> value =
+      QueryTextTable(QStringLiteral("CNVT"), head.Text(), !category.Text().isEmpty(), category.Text());
+  if (!value || value->IsNull()) return std::nullopt;
+  return value->ToText();
 }
 
 TextValue clsPlanets::GetHeadValue(int mode, const LookupKey& head, const LookupKey& category) {

@@ -13,6 +13,7 @@
 #include <set>
 
 #include "pages/DashaPageFixture.h"
+#include "pages/LabelFit.h"
 #include "platform/Database.h"
 #include "pages/ReportBirths.h"
 #include "pages/chakras/frmKaraka.h"
@@ -319,6 +320,8 @@ TEST_F(ChakraPages, SadeSatiWithoutATableShowsItsHeadingsOnly) {
     EXPECT_TRUE(messages_.shown.front().text.contains(QStringLiteral("SADESAT.Dat")));
     EXPECT_EQ(page.lblTableEnd->text(),
               QStringLiteral("No passages can be listed: the Saturn entry file SADESAT.Dat is missing."));
+    // With no dates listed there is no clock to name.
+    EXPECT_TRUE(page.lblDateZone->text().isEmpty());
   }
   messages_.shown.clear();
   program_.Copy(QStringLiteral("EPHE/COMMON/SADESAT.Dat"));
@@ -353,7 +356,7 @@ TEST_F(ChakraPages, SadeSatiSaysWhereTheEntryFileEndsAndWhatIsDamaged) {
     EXPECT_TRUE(told().isEmpty());
     EXPECT_FALSE(page.Rows().empty());
     EXPECT_EQ(page.lblTableEnd->text(), QStringLiteral("Saturn's entries in the data file end in the year 2017."));
-    EXPECT_GT(ReportPage::TwipsOf(page.lblTableEnd).top(), ReportPage::TwipsOf(page.lblPaya[29]).bottom());
+    EXPECT_GT(ReportPage::TwipsOf(page.lblTableEnd).top(), ReportPage::TwipsOf(page.lblDateZone).bottom());
   }
   // An entry stored after a later one of its sign.
   add(9, "20140101", "20160101");
@@ -365,6 +368,36 @@ TEST_F(ChakraPages, SadeSatiSaysWhereTheEntryFileEndsAndWhatIsDamaged) {
         << texts[0].toStdString();
     EXPECT_FALSE(page.Rows().empty());
   }
+}
+
+// For a birth outside India the dates are still the file's, Indian Standard Time: the page says
+// so under its 30 rows, whole on screen and in the PDF (which scales the page onto A4 and
+// Letter alike), in the language's words, or in English where the language has none.
+TEST_F(ChakraPages, SadeSatiSaysItsDatesAreIndianStandardTime) {
+  program_.Copy(QStringLiteral("EPHE/COMMON/SADESAT.Dat"));
+  Cast({"Anna Steiner", 3, 3, 1912, 8, 30, 46, 50, "N", 12, 46, "E", "1", "Lienz", "Austria", 2});
+  const QString english = Text("DATEZONE", "SHANISADESATI");
+  ASSERT_TRUE(english.contains(QStringLiteral("Indian Standard Time (GMT +05:30)"))) << english.toStdString();
+  {
+    frmSadeSati page;
+    SavePicture(&page, QStringLiteral("frmSadeSati-Lienz"));
+    EXPECT_EQ(AnyNotFound(), 0);
+    ASSERT_EQ(page.Rows().size(), 30u);
+    const QLabel* note = page.lblDateZone;
+    EXPECT_EQ(note->text(), english);
+    const QRect box = ReportPage::TwipsOf(note);
+    EXPECT_GT(box.top(), ReportPage::TwipsOf(page.lblPaya[29]).bottom());
+    EXPECT_LE(box.bottom(), ReportPage::kPageHeight);
+    EXPECT_LE(ScreenHeight(note, note->text()), note->height());
+    EXPECT_LE(PaperHeight(note, note->text()), box.height());
+  }
+  const QString own = QStringLiteral("Alle Daten in indischer Normalzeit (GMT +05:30).");
+  state_.TextDatabase->Execute(QStringLiteral("UPDATE CNVT SET Val = ? WHERE Category = 'SHANISADESATI' AND Head = 'DATEZONE'"),
+                               {own});
+  EXPECT_EQ(frmSadeSati().lblDateZone->text(), own);
+  DropTexts(QStringLiteral("SHANISADESATI"), {QStringLiteral("DATEZONE")});
+  EXPECT_EQ(frmSadeSati().lblDateZone->text(), english);
+  EXPECT_EQ(AnyNotFound(), 0);
 }
 
 // However the entry file is damaged, the page says so in words and names the file; the

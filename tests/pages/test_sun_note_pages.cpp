@@ -3,18 +3,14 @@
 // sunset says how the day was reckoned when the rule decided it, and no other page says so.
 #include <gtest/gtest.h>
 
-#include <QBuffer>
-#include <QFontMetricsF>
 #include <QLabel>
-#include <QPdfWriter>
 #include <QWidget>
 #include <memory>
 
-#include "controls/Kundali.h"
+#include "pages/LabelFit.h"
 #include "pages/ThreeBirthsFixture.h"
 #include "pages/common/ReportPage.h"
 #include "pages/common/TwipsForm.h"
-#include "shell/PdfWriterSettings.h"
 #include "shell/TopicPages.h"
 #include "shell/TopicTable.h"
 #include "support/HorizonBirths.h"
@@ -79,29 +75,6 @@ TEST_F(SunNotePages, EveryPageThatCountsFromSunriseSaysWhenTheRuleDecidedAndNoOt
     EXPECT_EQ(AnyNotFound(), 0);
     messages_.shown.clear();
   }
-}
-
-// How high the note's lines stand in the width of its label: on screen in the label's font,
-// in pixels, and in the PDF in the writer's font at its resolution, in twips. The PDF writer
-// lays a page out in twips and scales the whole of it onto the paper, so the lines break
-// alike on every paper.
-double ScreenHeight(const QLabel* label, const QString& text) {
-  const QRectF room(0, 0, label->width(), 1e6);
-  return QFontMetricsF(label->font())
-      .boundingRect(room, static_cast<int>(label->alignment()) | Qt::TextWordWrap, text)
-      .height();
-}
-double PaperHeight(const QLabel* label, const QString& text) {
-  QBuffer sink;
-  sink.open(QIODevice::WriteOnly);
-  QPdfWriter writer(&sink);
-  writer.setResolution(PdfWriterSettings::kResolution);
-  const double perTwip = PdfWriterSettings::kResolution / 1440.0;
-  const QRectF room(0, 0, TwipsForm::TwipsOf(label).width() * perTwip, 1e9);
-  return QFontMetricsF(Kundali::PdfFont(label->font()), &writer)
-             .boundingRect(room, static_cast<int>(label->alignment()) | Qt::TextWordWrap, text)
-             .height() /
-         perTwip;
 }
 
 // Every wording of the note, the longest ones included, stands whole in its label on every

@@ -30,9 +30,17 @@ constexpr int kTableRight = 10920;
 constexpr int kBandTop = kHeadTop - 60;
 constexpr int kBandHeight = kFirstRow - kBandTop - 60;
 constexpr int kTableBottom = kFirstRow + SadeSati::kMaxRows * kRowStep + 60;
+// The notes under the table: room for two lines of the zone's wording, then the table's end.
+constexpr QRect kDateZoneBox(600, kTableBottom + 120, 10215, 600);
+constexpr QRect kTableEndBox(600, kTableBottom + 120, 10215, 360);
 constexpr quint32 kGridColor = 0x808080;
 
 PageStyle& Style() { return AppState::Current().Style(); }
+
+// The zone's wording for a language that has none of its own.
+const QString kDateZoneEnglish = QStringLiteral(
+    "Dates of entering and leaving are given in Indian Standard Time (GMT +05:30). In the birth's own time zone an "
+    "entry or exit near midnight may fall a day earlier or later.");
 
 QString DateText(OleDate date) {
   return QStringLiteral("%1-%2-%3")
@@ -53,6 +61,7 @@ frmSadeSati::frmSadeSati(QWidget* parent) : ReportPage(parent) {
   PageSteps::Run("frmSadeSati", "MakeSadeSati", [this] { MakeSadeSati(); });
   // The passages found before a failure are shown all the same.
   PageSteps::Run("frmSadeSati", "FillRows", [this] { FillRows(); });
+  PageSteps::Run("frmSadeSati", "ShowDateZone", [this] { ShowDateZone(); });
 }
 
 frmSadeSati::~frmSadeSati() = default;
@@ -72,7 +81,9 @@ void frmSadeSati::Layout() {
     Rules.last()->SetBorderColor(kGridColor);
   }
 
-  lblTableEnd = AddLabel(QStringLiteral("lblTableEnd"), QRect(600, kTableBottom + 120, 10215, 360));
+  lblDateZone = AddLabel(QStringLiteral("lblDateZone"), kDateZoneBox);
+  lblDateZone->setWordWrap(true);
+  lblTableEnd = AddLabel(QStringLiteral("lblTableEnd"), kTableEndBox);
   lblSadeSati = AddLabel(QStringLiteral("lblSadeSati"), QRect(600, kTitleTop, 10215, 420));
   lblSadeSati->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   auto box = [](int column, int top, int height) {
@@ -115,6 +126,7 @@ void frmSadeSati::SetSadeSatiHeadings() {
   lblExitDTHead->setText(text("EXIT"));
   lblPayaHead->setText(text("MURTI"));
   Functions2::SetNormalFont(lblTableEnd, style);
+  Functions2::SetNormalFont(lblDateZone, style);
   for (size_t k = 0; k < lblSadeNam.size(); ++k) {
     for (QLabel* cell : {lblSadeNam[k], lblRashi[k], lblPaya[k]}) Functions2::SetNormalFont(cell, style);
     for (QLabel* cell : {lblDT[k], lblExitDT[k]}) Functions2::SetEnglishFont(cell, style);
@@ -193,4 +205,12 @@ void frmSadeSati::FillRows() {
     lblExitDT[k]->setText(DateText(row.entry.left));
     lblPaya[k]->setText(row.paya ? chart.GetHeadValue(1, *row.paya, "PAYA").ToText() : QString());
   }
+}
+
+void frmSadeSati::ShowDateZone() {
+  if (listing_.rows.empty()) return;
+  // The file's dates stand as they are: near midnight they are a day off the birth's clock,
+  // and the Paya is computed on them.
+  lblDateZone->setText(Chart().FindHeadText("DATEZONE", "SHANISADESATI").value_or(kDateZoneEnglish));
+  Place(lblTableEnd, kTableEndBox.translated(0, kDateZoneBox.height() + 60));
 }

@@ -39,8 +39,11 @@ class frmSadeSati : public ReportPage {
   std::array<QLabel*, SadeSati::kMaxRows> lblDT{};
   std::array<QLabel*, SadeSati::kMaxRows> lblExitDT{};
   std::array<QLabel*, SadeSati::kMaxRows> lblPaya{};
-  // Below the table: the year the entry file's table ends in, when it ends before the 30
-  // rows are full; empty otherwise.
+  // Below the table, when passages are listed: the clock the entry file's dates are on,
+  // Indian Standard Time, whatever the birth's own zone.
+  QLabel* lblDateZone;
+  // Below that: the year the entry file's table ends in, when it ends before the 30 rows are
+  // full; empty otherwise.
   QLabel* lblTableEnd;
   // The head band and the table's ground.
   PageShape* Shape2;
@@ -53,6 +56,7 @@ class frmSadeSati : public ReportPage {
   void SetSadeSatiColours();
   void MakeSadeSati();
   void FillRows();
+  void ShowDateZone();
   // Says what the listing found short or damaged in the entry file.
   void ShowFindings(const QString& path);
   QList<QLabel*> ColumnHeads() const;
