@@ -1738,8 +1738,9 @@ TEST_F(OptionsTest, ARenameCarriesASpellingSavedWhileItWaitedForTheFile) {
   std::promise<void> holding;
   std::future<void> held = holding.get_future();
   std::unique_ptr<QThread> other;
-  // The other program takes the file and saves a city spelled "ITALY" while the question is
-  // open, and lets go a moment after the answer: the rename waits for it.
+  // The other program takes the file and saves a city under "CÔTE D'IVOIRE", a spelling the
+  // column's own comparison does not take for the country's, while the question is open, and
+  // lets go a moment after the answer: the rename waits for it.
   struct AnsweringSink : RecordingMessageSink {
     std::function<void()> onQuestion;
     Choice Show(const Message& message) override {
@@ -1752,7 +1753,8 @@ TEST_F(OptionsTest, ARenameCarriesASpellingSavedWhileItWaitedForTheFile) {
       Database db = Database::Open(path);
       db.BeginTransaction();
       db.Execute(QStringLiteral("INSERT INTO City (City, Lat, Longy, NOSO, EaWe, Country, GMTDIFF) "
-                                "VALUES ('Roma', '04154', '01230', 'N', 'E', 'ITALY', '+01.00')"));
+                                "VALUES ('Bouak\u00e9', '00741', '00501', 'N', 'W', ?, '+00.00')"),
+                 {QString::fromUtf8("C\u00d4TE D'IVOIRE")});
       holding.set_value();
       // However long it holds the file, the rename waits; the pause gives a rename that read
       // the spellings before it waited the time to go wrong.
@@ -1765,15 +1767,15 @@ TEST_F(OptionsTest, ARenameCarriesASpellingSavedWhileItWaitedForTheFile) {
   sink.answers = {MessageSink::Choice::Yes};
   auto window = std::make_unique<frmEditLongLat>(settings_, *db_, sink);
   window->EditTab->setCurrentIndex(1);
-  Choose(window->cboCNTRY, 1);
+  Choose(window->cboCNTRY, 2);
   window->cmdCModify->click();
-  window->cboCNTRY->setEditText(QStringLiteral("Italia"));
+  window->cboCNTRY->setEditText(QStringLiteral("Ivory Coast"));
   window->cmdCSave->click();
   ASSERT_TRUE(other);
   other->wait();
   EXPECT_EQ(sink.Titled().size(), 1) << sink.Titled().join(u'\n').toStdString();
-  EXPECT_EQ(Countries()[1], QStringLiteral("Italia|+01.00"));
-  EXPECT_EQ(db_->FirstValue(QStringLiteral("SELECT COUNT(*) FROM City WHERE Country = 'Italia'")), QVariant(2));
+  EXPECT_EQ(Countries()[2], QStringLiteral("Ivory Coast|+00.00"));
+  EXPECT_EQ(db_->FirstValue(QStringLiteral("SELECT COUNT(*) FROM City WHERE Country = 'Ivory Coast'")), QVariant(2));
 }
 
 // The window goes, deleted or closed as the program closes it, with the focus in any box it
