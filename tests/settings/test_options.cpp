@@ -1633,39 +1633,35 @@ TEST_F(OptionsTest, EveryWriteOfTheAtlasIsAnnounced) {
   auto form = Open(1);
   QSignalSpy changed(form.get(), &frmEditLongLat::AtlasChanged);
   QSignalSpy renamed(form.get(), &frmEditLongLat::CountryRenamed);
-  messages_.answers = {MessageSink::Choice::Yes, MessageSink::Choice::Yes, MessageSink::Choice::Yes,
-                       MessageSink::Choice::Yes};
-  form->cmdCAdd->click();
-  form->cboCNTRY->setEditText(QStringLiteral("Oman"));
-  form->cmdCSave->click();
-  EXPECT_EQ(changed.count(), 1);
-  form->cmdCModify->click();
-  form->cboCNTRY->setEditText(QStringLiteral("OMAN"));
-  form->cmdCSave->click();
-  EXPECT_EQ(changed.count(), 2);
-  form->cmdCModify->click();
-  form->txtGMTDiff->setText(QStringLiteral("+04.00"));
-  form->cmdCSave->click();
-  EXPECT_EQ(changed.count(), 3);
-  form->cmdCDel->click();
-  EXPECT_EQ(changed.count(), 4);
+  messages_.answers = {MessageSink::Choice::Yes, MessageSink::Choice::Yes, MessageSink::Choice::Yes};
+  // Each write, and the box it changes with the text given (nothing for none).
+  const struct {
+    QPushButton* first;
+    QWidget* box;
+    const char* text;
+    QPushButton* command;
+  } writes[] = {
+      {form->cmdCAdd, form->cboCNTRY, "Oman", form->cmdCSave},
+      {form->cmdCModify, form->cboCNTRY, "OMAN", form->cmdCSave},
+      {form->cmdCModify, form->txtGMTDiff, "+04.00", form->cmdCSave},
+      {nullptr, nullptr, nullptr, form->cmdCDel},
+      {form->cmdAdd, form->cmbCityList, "Pune", form->cmdSave},
+      {form->cmdChange, form->txtLat, "018:31", form->cmdSave},
+      {nullptr, nullptr, nullptr, form->cmdDelete},
+  };
+  for (const auto& write : writes) {
+    SCOPED_TRACE(write.text ? write.text : "Delete");
+    if (write.first == form->cmdAdd) form->EditTab->setCurrentIndex(0);
+    const qsizetype before = changed.count();
+    if (write.first) write.first->click();
+    if (auto* box = qobject_cast<QComboBox*>(write.box)) box->setEditText(QString::fromLatin1(write.text));
+    if (auto* box = qobject_cast<QLineEdit*>(write.box)) box->setText(QString::fromLatin1(write.text));
+    write.command->click();
+    EXPECT_EQ(changed.count(), before + 1);
+  }
   ASSERT_EQ(renamed.count(), 1);
   EXPECT_EQ(renamed[0], QVariantList({QStringLiteral("Oman"), QStringLiteral("OMAN")}));
-
-  form->EditTab->setCurrentIndex(0);
-  form->cmdAdd->click();
-  form->cmbCityList->setEditText(QStringLiteral("Pune"));
-  form->cbocCountry->setEditText(QStringLiteral("India"));
-  form->cmdSave->click();
-  EXPECT_EQ(changed.count(), 5);
-  form->cmdChange->click();
-  form->txtLat->setText(QStringLiteral("018:31"));
-  form->cmdSave->click();
-  EXPECT_EQ(changed.count(), 6);
-  form->cmdDelete->click();
-  EXPECT_EQ(changed.count(), 7);
   EXPECT_EQ(Titles().size(), 3) << Titles().join(u',').toStdString();
-  EXPECT_EQ(renamed.count(), 1);
 }
 
 // Another copy of the program writing to the atlas: every write is told so in plain words,
