@@ -2,6 +2,7 @@
 #include "settings/frmEditLongLat.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -27,6 +28,7 @@
 #include "engine/config/UserSettings.h"
 #include "engine/config/YourDetails.h"
 #include "persons/EntryLookups.h"
+#include "persons/EntryRules.h"
 #include "platform/Database.h"
 #include "platform/DatabaseError.h"
 #include "platform/MessageSink.h"
@@ -74,6 +76,37 @@ QComboBox* CountryBox() {
   new CountryNameCompleter(box);
   QObject::disconnect(box->lineEdit(), &QLineEdit::editingFinished, box, nullptr);
   return box;
+}
+
+// A country or place name box takes no more than the entry screen and the exchange files do.
+void LimitName(QComboBox* box) { box->lineEdit()->setMaxLength(EntryRules::kMaxNameLength); }
+
+// Runs `work` in one transaction, which holds the write lock from its start: committed when
+// work returns true, rolled back when it returns false or throws, so nothing is half-written.
+// A refusal that work finds is shown by the caller once the lock is let go.
+bool Transact(const Database& db, const std::function<bool()>& work) {
+  db.BeginTransaction();
+  try {
+    if (!work()) {
+      db.Rollback();
+      return false;
+    }
+    db.Commit();
+    return true;
+  } catch (const DatabaseError&) {
+    try {
+      db.Rollback();
+    } catch (const DatabaseError&) {
+      // The engine ended the transaction itself; the first error is the one to tell.
+    }
+    throw;
+  }
+}
+
+QString NoLongerListed(const QString& country, const QString& unchanged) {
+  return QStringLiteral("The country '%1' is no longer listed as it was: another copy of the program may have "
+                        "renamed or deleted it. %2 Please choose the country again from the Country list.")
+      .arg(country, unchanged);
 }
 
 QLineEdit* MaskedBox(const QString& mask, int width) {
@@ -190,7 +223,12 @@ frmEditLongLat::frmEditLongLat(SettingsStore& settings, const Database& mainData
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-frmEditLongLat::~frmEditLongLat() = default;
+frmEditLongLat::~frmEditLongLat() {
+  // The base classes hide the window and take the focus from its boxes, which ends their edits
+  // and emits what the handlers above listen to; by then this is no longer a whole
+  // frmEditLongLat, so no child's signal may reach it any more.
+  for (QObject* child : findChildren<QObject*>()) disconnect(child, nullptr, this, nullptr);
+}
 
 void frmEditLongLat::BuildCityTab(QWidget* page) {
   lblCity = new QLabel(QStringLiteral("Ci&ty"));
@@ -209,6 +247,8 @@ void frmEditLongLat::BuildCityTab(QWidget* page) {
   optWest = new QRadioButton(QStringLiteral("&West"));
   lblCountry = new QLabel(QStringLiteral("C&ountry"));
   cbocCountry = CountryBox();
+  LimitName(cmbCityList);
+  LimitName(cbocCountry);
   lblCitGMT = new QLabel(QStringLiteral("Time Zone"));
   txtCitGMT = MaskedBox(QStringLiteral("X99.99;_"), 70);
   cmdAdd = Button(QStringLiteral("&Add"));
@@ -267,6 +307,7 @@ void frmEditLongLat::BuildCityTab(QWidget* page) {
 void frmEditLongLat::BuildCountryTab(QWidget* page) {
   lblCNTRY = new QLabel(QStringLiteral("C&ountry"));
   cboCNTRY = CountryBox();
+  LimitName(cboCNTRY);
   lblGMTDiff = new QLabel(QStringLiteral("&Time Zone (Difference From GMT)"));
   txtGMTDiff = MaskedBox(QStringLiteral("X99.99;_"), 70);
   cmdCAdd = Button(QStringLiteral("&Add"));
@@ -527,8 +568,10 @@ void frmEditLongLat::cmbCityList_Click() {
 
 void frmEditLongLat::cbocCountry_Change() {
   try {
-    const std::optional<EntryLookups::CountryRow> country = EntryLookups::CountryNamed(db_, cbocCountry->currentText());
-    if (country) txtCitGMT->setText(country->GMTDIF);
+    const std::optional<qint64> key = CountryMeant(cbocCountry);
+    const std::optional<QVariant> gmt =
+        key ? db_.FirstValue(QStringLiteral("SELECT GMTDIF FROM Country WHERE rowid = ?"), {*key}) : std::nullopt;
+    if (gmt) txtCitGMT->setText(gmt->toString());
   } catch (const DatabaseError&) {
     // A look-up runs at every keystroke; the Save reports what is wrong.
   }
@@ -544,16 +587,15 @@ void frmEditLongLat::cboCNTRY_Click() {
 void frmEditLongLat::ChooseTypedCountry(QComboBox* box) {
   // Under Add or Modify the Country page's box holds the name to save.
   if (box == cboCNTRY && countryMode_ != EditMode::None) return;
-  const QString typed = box->currentText().trimmed();
-  if (typed.isEmpty()) return;
-  std::optional<EntryLookups::CountryRow> country;
+  if (box->currentText().trimmed().isEmpty()) return;
+  std::optional<qint64> key;
   try {
-    country = EntryLookups::CountryNamed(db_, typed);
+    key = CountryMeant(box);
   } catch (const DatabaseError& error) {
     ReportWriteFailure(QStringLiteral("The countries could not be read."), error);
     return;
   }
-  const int index = country ? box->findData(country->Key) : -1;
+  const int index = key ? box->findData(*key) : -1;
   if (index < 0 || (index == box->currentIndex() && box->currentText() == box->itemText(index))) return;
   if (box == cboCNTRY) {
     SelectCountry(index);
@@ -561,6 +603,24 @@ void frmEditLongLat::ChooseTypedCountry(QComboBox* box) {
     // The time zone follows the text shown.
     box->setCurrentIndex(index);
   }
+}
+
+std::optional<qint64> frmEditLongLat::CountryShown(const QComboBox* box) const {
+  const QString text = box->currentText();
+  // A name longer than the box takes (stored before names were capped) shows cut short.
+  const int shown = box->lineEdit() ? box->lineEdit()->maxLength() : EntryRules::kMaxNameLength;
+  const auto shows = [&](int index) { return index >= 0 && box->itemText(index).left(shown) == text; };
+  int index = box->currentIndex();
+  if (!shows(index)) index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  if (!shows(index)) return std::nullopt;
+  return KeyOf(box, index);
+}
+
+std::optional<qint64> frmEditLongLat::CountryMeant(const QComboBox* box) const {
+  if (const std::optional<qint64> key = CountryShown(box)) return key;
+  const std::optional<EntryLookups::CountryRow> named = EntryLookups::CountryNamed(db_, box->currentText().trimmed());
+  if (!named) return std::nullopt;
+  return named->Key;
 }
 
 void frmEditLongLat::ShowCountry() {
@@ -681,14 +741,14 @@ void frmEditLongLat::RefuseUnlisted(QComboBox* list, const QString& kind, const 
 
 void frmEditLongLat::ReportWriteFailure(const QString& what, const std::exception& error) {
   messages_.Show({QStringLiteral("Database Error"),
-                  what + QStringLiteral("\n") + QString::fromUtf8(error.what()),
+                  what + QStringLiteral("\n") + DatabaseErrorText(error),
                   MessageSink::Icon::Exclamation, MessageSink::Buttons::Ok});
 }
 
 void frmEditLongLat::cmdSave_Click() {
   if (cityMode_ == EditMode::None) return;
-  const QString name = cmbCityList->currentText().trimmed();
-  if (name.isEmpty()) {
+  const QString typed = cmbCityList->currentText();
+  if (typed.trimmed().isEmpty()) {
     Refuse(cmbCityList, QStringLiteral("Invalid City"), QStringLiteral("Please type the city's name in the City box."));
     return;
   }
@@ -703,53 +763,85 @@ void frmEditLongLat::cmdSave_Click() {
            StringTable::Text(8) + QStringLiteral(".\nA longitude runs from 000:00 to 180:00, with minutes up to 59."));
     return;
   }
+  const qint64 self = cityMode_ == EditMode::Modify ? chosenCity_.value_or(-1) : -1;
   try {
-    const std::optional<EntryLookups::CountryRow> country =
-        EntryLookups::CountryNamed(db_, cbocCountry->currentText().trimmed());
-    if (!country) {
+    // A name kept as stored is not judged again; a new or changed one is stored trimmed and
+    // composed.
+    const std::optional<QVariant> stored =
+        self < 0 ? std::nullopt : db_.FirstValue(QStringLiteral("SELECT City FROM City WHERE rowid = ?"), {self});
+    const bool kept = stored && stored->toString() == typed;
+    const QString name = kept ? typed : EntryLookups::StoredName(typed);
+    if (const std::optional<QString> why = kept ? std::nullopt : EntryLookups::NameRefusal(name, QStringLiteral("city"))) {
+      Refuse(cmbCityList, QStringLiteral("Invalid City"), *why);
+      return;
+    }
+    const std::optional<qint64> countryKey = CountryMeant(cbocCountry);
+    if (!countryKey) {
       Refuse(cbocCountry, QStringLiteral("Country Not Found"),
              QStringLiteral("Invalid Country, Please Select a Country From The List."));
       return;
     }
-    const QString countryName = country->Name;
-    const QString gmt = country->GMTDIF;
-    const qint64 self = cityMode_ == EditMode::Modify ? chosenCity_.value_or(-1) : -1;
-    const EntryLookups::CityCondition in = EntryLookups::CitiesIn(db_, countryName);
-    const std::optional<QVariant> twin = db_.FirstValue(
-        QStringLiteral("SELECT rowid FROM City WHERE City = ? AND %1 AND rowid <> ? LIMIT 1").arg(in.sql),
-        QVariantList{name} + in.values + QVariantList{self});
-    if (twin) {
-      Refuse(cmbCityList, QStringLiteral("City Already Listed"),
-             QStringLiteral("The city '") + name + QStringLiteral("' is already listed in ") + countryName +
-                 QStringLiteral(". Please choose it from the City list, or type another name."));
-      return;
-    }
-    const QVariantList values = {name,
-                                 *lat,
-                                 *longitude,
-                                 optNorth->isChecked() ? QStringLiteral("N") : QStringLiteral("S"),
-                                 optEast->isChecked() ? QStringLiteral("E") : QStringLiteral("W"),
-                                 countryName,
-                                 gmt};
+    struct {
+      QWidget* field = nullptr;
+      QString title, text;
+    } refusal;
     qint64 saved = self;
-    if (cityMode_ == EditMode::Add) {
-      saved = db_.Execute(QStringLiteral("INSERT INTO City (City, Lat, Longy, NOSO, EaWe, Country, GMTDIFF) "
-                                         "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                          values)
-                  .lastInsertId()
-                  .toLongLong();
-    } else {
-      db_.Execute(QStringLiteral("UPDATE City SET City = ?, Lat = ?, Longy = ?, NOSO = ?, EaWe = ?, Country = ?, "
-                                 "GMTDIFF = ? WHERE rowid = ?"),
-                  values + QVariantList{self});
+    const bool written = Transact(db_, [&] {
+      // The city goes under the country's name as stored, checked with the write.
+      QString countryName;
+      QString gmt;
+      {
+        Recordset country =
+            db_.OpenQuery(QStringLiteral("SELECT Name, GMTDIF FROM Country WHERE rowid = ?"), {*countryKey});
+        if (country.Eof()) {
+          refusal = {cbocCountry, QStringLiteral("Country Not Found"),
+                     NoLongerListed(cbocCountry->currentText().trimmed(), QStringLiteral("The city was not saved."))};
+          return false;
+        }
+        countryName = country.Text(QStringLiteral("Name"));
+        gmt = country.Text(QStringLiteral("GMTDIF"));
+      }
+      const EntryLookups::CityCondition in = EntryLookups::CitiesIn(db_, countryName);
+      const std::optional<QVariant> twin = db_.FirstValue(
+          QStringLiteral("SELECT rowid FROM City WHERE City = ? AND %1 AND rowid <> ? LIMIT 1").arg(in.sql),
+          QVariantList{name} + in.values + QVariantList{self});
+      if (twin) {
+        refusal = {cmbCityList, QStringLiteral("City Already Listed"),
+                   QStringLiteral("The city '") + name + QStringLiteral("' is already listed in ") + countryName +
+                       QStringLiteral(". Please choose it from the City list, or type another name.")};
+        return false;
+      }
+      const QVariantList values = {name,
+                                   *lat,
+                                   *longitude,
+                                   optNorth->isChecked() ? QStringLiteral("N") : QStringLiteral("S"),
+                                   optEast->isChecked() ? QStringLiteral("E") : QStringLiteral("W"),
+                                   countryName,
+                                   gmt};
+      if (cityMode_ == EditMode::Add) {
+        saved = db_.Execute(QStringLiteral("INSERT INTO City (City, Lat, Longy, NOSO, EaWe, Country, GMTDIFF) "
+                                           "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                            values)
+                    .lastInsertId()
+                    .toLongLong();
+      } else {
+        db_.Execute(QStringLiteral("UPDATE City SET City = ?, Lat = ?, Longy = ?, NOSO = ?, EaWe = ?, Country = ?, "
+                                   "GMTDIFF = ? WHERE rowid = ?"),
+                    values + QVariantList{self});
+      }
+      return true;
+    });
+    if (!written) {
+      Refuse(refusal.field, refusal.title, refusal.text);
+      return;
     }
     SetCityMode(EditMode::None);
     FillCityList();
     SelectCity(cmbCityList->findData(saved));
+    emit AtlasChanged();
   } catch (const DatabaseError& error) {
     ReportWriteFailure(QStringLiteral("The city could not be saved."), error);
     // The list shows what the table holds; what was typed stays in the boxes.
-    const QString typed = cmbCityList->currentText();
     FillCityList();
     cmbCityList->setEditText(typed);
   }
@@ -784,6 +876,7 @@ void frmEditLongLat::cmdDelete_Click() {
     SetCityMode(EditMode::None);
     FillCityList();
     SelectCity(index);
+    emit AtlasChanged();
   } catch (const DatabaseError& error) {
     ReportWriteFailure(QStringLiteral("The city could not be deleted."), error);
     FillCityList();
@@ -830,8 +923,8 @@ void frmEditLongLat::cmdCModify_Click() {
 
 void frmEditLongLat::cmdCSave_Click() {
   if (countryMode_ == EditMode::None) return;
-  const QString name = cboCNTRY->currentText().trimmed();
-  if (name.isEmpty()) {
+  const QString typed = cboCNTRY->currentText();
+  if (typed.trimmed().isEmpty()) {
     Refuse(cboCNTRY, QStringLiteral("Invalid Country"), QStringLiteral("Please type the country's name in the Country box."));
     return;
   }
@@ -854,46 +947,75 @@ void frmEditLongLat::cmdCSave_Click() {
       }
       old = stored->toString();
     }
-    // A name another country bears, in any letter case, is refused. A name kept as stored is
-    // not judged again: a file written before names compared letter for letter may hold two.
-    const QList<EntryLookups::CountryRow> named = EntryLookups::CountriesNamed(db_, name);
-    const bool another = std::any_of(named.begin(), named.end(),
-                                     [self](const EntryLookups::CountryRow& country) { return country.Key != self; });
-    if ((adding || old != name) && another) {
-      Refuse(cboCNTRY, QStringLiteral("Country Already Listed"),
-             QStringLiteral("The country '") + name +
-                 QStringLiteral("' is already listed. Please choose it from the Country list, or type another name."));
+    // A name kept as stored is not judged again: a file written before names compared as they
+    // do now may hold two of one name, or a name spelled as no name is stored now.
+    const bool kept = !adding && typed == old;
+    const QString name = kept ? old : EntryLookups::StoredName(typed);
+    if (const std::optional<QString> why = kept ? std::nullopt : EntryLookups::NameRefusal(name, QStringLiteral("country"))) {
+      Refuse(cboCNTRY, QStringLiteral("Invalid Country"), *why);
       return;
     }
-    qint64 saved = self;
     // A change of letter case alone is a rename too, stored as typed.
     const bool renamed = !adding && old != name;
-    if (adding) {
-      saved = db_.Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES (?, ?)"), {name, gmt})
-                  .lastInsertId()
-                  .toLongLong();
-    } else {
-      if (renamed && !ConfirmRename(old, name)) return;
+    // A name another country bears, in any letter case, is refused.
+    const auto anotherBears = [&] {
+      const QList<EntryLookups::CountryRow> named = EntryLookups::CountriesNamed(db_, name);
+      return std::any_of(named.begin(), named.end(),
+                         [self](const EntryLookups::CountryRow& country) { return country.Key != self; });
+    };
+    const QString listed =
+        QStringLiteral("The country '") + name +
+        QStringLiteral("' is already listed. Please choose it from the Country list, or type another name.");
+    if ((adding || renamed) && anotherBears()) {
+      Refuse(cboCNTRY, QStringLiteral("Country Already Listed"), listed);
+      return;
+    }
+    if (renamed && !ConfirmRename(old, name)) {
+      // The name is still being edited.
+      cboCNTRY->setFocus();
+      return;
+    }
+    // What was judged above is judged again with the write: another copy of the program may
+    // have written since.
+    QString refusalTitle;
+    QString refusal;
+    qint64 saved = self;
+    const bool written = Transact(db_, [&] {
+      if (!adding) {
+        const std::optional<QVariant> stored =
+            db_.FirstValue(QStringLiteral("SELECT Name FROM Country WHERE rowid = ?"), {self});
+        if (!stored || stored->toString() != old) {
+          refusalTitle = QStringLiteral("Country Not Found");
+          refusal = NoLongerListed(old, QStringLiteral("Nothing was changed."));
+          return false;
+        }
+      }
+      if ((adding || renamed) && anotherBears()) {
+        refusalTitle = QStringLiteral("Country Already Listed");
+        refusal = listed;
+        return false;
+      }
+      if (adding) {
+        saved = db_.Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES (?, ?)"), {name, gmt})
+                    .lastInsertId()
+                    .toLongLong();
+        return true;
+      }
       // The cities name their country: a rename that left them behind would leave each with
       // a country the list no longer holds, so that none of them could be saved again. They
-      // are told by the name they bear while it is still the country's.
+      // are told by the name they bear while it is still the country's, read under the write
+      // lock so that a spelling saved by another program a moment ago goes too.
       const EntryLookups::CityCondition cities = EntryLookups::CitiesIn(db_, old);
-      db_.BeginTransaction();
-      try {
-        db_.Execute(QStringLiteral("UPDATE Country SET Name = ?, GMTDIF = ? WHERE rowid = ?"), {name, gmt, self});
-        if (renamed) {
-          db_.Execute(QStringLiteral("UPDATE City SET Country = ? WHERE %1").arg(cities.sql),
-                      QVariantList{name} + cities.values);
-        }
-        db_.Commit();
-      } catch (const DatabaseError&) {
-        try {
-          db_.Rollback();
-        } catch (const DatabaseError&) {
-          // The engine ended the transaction itself; the first error is the one to tell.
-        }
-        throw;
+      db_.Execute(QStringLiteral("UPDATE Country SET Name = ?, GMTDIF = ? WHERE rowid = ?"), {name, gmt, self});
+      if (renamed) {
+        db_.Execute(QStringLiteral("UPDATE City SET Country = ? WHERE %1").arg(cities.sql),
+                    QVariantList{name} + cities.values);
       }
+      return true;
+    });
+    if (!written) {
+      Refuse(cboCNTRY, refusalTitle, refusal);
+      return;
     }
     SetCountryMode(EditMode::None);
     FillCountryLists();
@@ -904,9 +1026,10 @@ void frmEditLongLat::cmdCSave_Click() {
       SelectCity(chosenCity_ ? cityNames_->IndexOfKey(*chosenCity_) : 0);
     }
     cbocCountry_Change();
+    if (renamed) emit CountryRenamed(old, name);
+    emit AtlasChanged();
   } catch (const DatabaseError& error) {
     ReportWriteFailure(QStringLiteral("The country could not be saved."), error);
-    const QString typed = cboCNTRY->currentText();
     FillCountryLists();
     cboCNTRY->setEditText(typed);
   }
@@ -915,35 +1038,68 @@ void frmEditLongLat::cmdCSave_Click() {
 void frmEditLongLat::cmdCDel_Click() {
   const QString country = cboCNTRY->currentText().trimmed();
   try {
-    std::optional<EntryLookups::CountryRow> row;
-    {
+    // The entry chosen is the row Delete acts on, however it is spelled; a name typed is the
+    // row it names, when only one bears it.
+    std::optional<qint64> key = CountryShown(cboCNTRY);
+    if (!key && !country.isEmpty()) {
       BusyPointer busy;
-      row = EntryLookups::CountryNamed(db_, country);
+      const QList<EntryLookups::CountryRow> named = EntryLookups::CountriesNamed(db_, country);
+      if (named.size() > 1) {
+        Refuse(cboCNTRY, QStringLiteral("Choose the Country"),
+               QStringLiteral("%1 countries are listed as '%2', so nothing was deleted. Please choose the one to "
+                              "delete from the Country list.")
+                   .arg(named.size())
+                   .arg(country));
+        return;
+      }
+      if (!named.isEmpty()) key = named.first().Key;
     }
-    if (!row) {
+    if (!key) {
       RefuseUnlisted(cboCNTRY, QStringLiteral("Country"), country, QString());
       return;
     }
-    const qint64 cities = CitiesOf(row->Name);
-    if (cities > 0) {
+    // Why the row cannot go, or nothing: it is gone, or a city lies in it (the count is the
+    // row's own cities, EntryLookups::CitiesIn of its stored name).
+    const auto refusal = [&]() -> std::optional<std::pair<QString, QString>> {
+      const std::optional<QVariant> stored = db_.FirstValue(QStringLiteral("SELECT Name FROM Country WHERE rowid = ?"), {*key});
+      if (!stored) return std::pair{QStringLiteral("Country Not Found"), NoLongerListed(country, QStringLiteral("Nothing was deleted."))};
+      const qint64 cities = CitiesOf(stored->toString());
+      if (cities == 0) return std::nullopt;
       // A city must name a listed country to be saved again: the country stays while any
       // city lies in it.
-      Refuse(cboCNTRY, QStringLiteral("Country In Use"),
-             QStringLiteral("%1 cannot be deleted: %2 in it. Nothing was changed.\nDelete those cities first, or "
-                            "rename the country with Modify.")
-                 .arg(country, CityCount(cities, QStringLiteral("city lies"), QStringLiteral("cities lie"))));
+      return std::pair{QStringLiteral("Country In Use"),
+                       QStringLiteral("%1 cannot be deleted: %2 in it. Nothing was changed.\nDelete those cities first, "
+                                      "or rename the country with Modify.")
+                           .arg(country, CityCount(cities, QStringLiteral("city lies"), QStringLiteral("cities lie")))};
+    };
+    std::optional<std::pair<QString, QString>> refused;
+    {
+      BusyPointer busy;
+      refused = refusal();
+    }
+    if (!refused) {
+      if (!ConfirmDelete(QStringLiteral("Delete Country"),
+                         QStringLiteral("Delete %1 from the list of countries?\nNo city lies in it.").arg(country))) {
+        return;
+      }
+      // Counted again with the delete: another program may have saved a city there since.
+      BusyPointer busy;
+      Transact(db_, [&] {
+        refused = refusal();
+        if (refused) return false;
+        db_.Execute(QStringLiteral("DELETE FROM Country WHERE rowid = ?"), {*key});
+        return true;
+      });
+    }
+    if (refused) {
+      Refuse(cboCNTRY, refused->first, refused->second);
       return;
     }
-    if (!ConfirmDelete(QStringLiteral("Delete Country"),
-                       QStringLiteral("Delete %1 from the list of countries?\nNo city lies in it.").arg(country))) {
-      return;
-    }
-    BusyPointer busy;
     const int index = std::max(cboCNTRY->currentIndex(), 0);
-    db_.Execute(QStringLiteral("DELETE FROM Country WHERE rowid = ?"), {row->Key});
     SetCountryMode(EditMode::None);
     FillCountryLists();
     SelectCountry(index);
+    emit AtlasChanged();
   } catch (const DatabaseError& error) {
     ReportWriteFailure(QStringLiteral("The country could not be deleted."), error);
     FillCountryLists();

@@ -35,7 +35,13 @@ class SettingsStore;
 // at once, after a question that counts them, and a country any city lies in is not deleted.
 // Country names are one name when EntryLookups::FoldedName makes them one; no two countries
 // bear one name. The Country page under Add or Modify keeps the row it began with however
-// the edit ends: a name typed or picked is only Save's to judge.
+// the edit ends: a name typed or picked is only Save's to judge. A country box that shows a
+// list entry's name stands for that entry's row, so Delete and the City page's Save act on
+// the row chosen, whatever its stored spelling; a name typed is looked up. New and changed
+// names are stored trimmed and composed (EntryLookups::StoredName) and judged by
+// EntryLookups::NameRefusal; a name kept as stored is not judged again. Each write runs in one
+// transaction that first checks what it relies on is still stored, since another copy of the
+// program may write to the same atlas.
 class frmEditLongLat : public QDialog {
   Q_OBJECT
 
@@ -142,6 +148,7 @@ class frmEditLongLat : public QDialog {
   void AtlasChanged();
   // A country was renamed (a change of letter case too): a box that shows the old name shows
   // the new one.
+  // Comes before the AtlasChanged of the same write.
   void CountryRenamed(const QString& from, const QString& to);
 
  private:
@@ -172,6 +179,12 @@ class frmEditLongLat : public QDialog {
   // Asks before a country is renamed, naming both names and how many cities follow; true
   // only for Yes.
   bool ConfirmRename(const QString& old, const QString& name);
+  // The row of the entry whose name the country box shows letter for letter: the current
+  // entry, else the first of that spelling; nothing for a name typed otherwise.
+  std::optional<qint64> CountryShown(const QComboBox* box) const;
+  // The row a country box stands for: the entry shown, else the first country of the typed
+  // name (EntryLookups::CountryNamed).
+  std::optional<qint64> CountryMeant(const QComboBox* box) const;
   // How many cities lie in the country (EntryLookups::CitiesIn).
   qint64 CitiesOf(const QString& country) const;
   // "1 city lies", "6,939 cities lie": a count and the words that go with it.

@@ -9,8 +9,12 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+#include <QThread>
+#include <functional>
+#include <future>
 
 #include "engine/config/clsIni.h"
 #include "platform/Database.h"
@@ -1425,6 +1429,416 @@ TEST_F(AtlasOptionsTest, TheCityListTellsSameNamedCitiesApartAndShowsTheOneChose
   EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM City WHERE City = 'Delhi' AND Country = 'Canada' AND Lat = '04251'")), 1);
   SavePicture(form.get(), QStringLiteral("options-city-delhi-india"));
 }
+
+// ---- The atlas of an older file, names, and another program on the same file ----
+
+// A file written before names compared as they do now: two countries of one name, each
+// spelled its own way ("Éstaland" first, as the older program stored it, and "ÉSTALAND" with a
+// city), a second "CHILE" with cities of its own, and "Nauru  " stored with blanks after it.
+class OlderAtlasTest : public OptionsTest {
+ protected:
+  void SetUp() override {
+    OptionsTest::SetUp();
+    db_->Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES (?, '-04.00'), (?, '+02.00'), "
+                                "('CHILE', '-05.00'), ('Nauru  ', '+12.00')"),
+                 {lower_, upper_});
+    AddCity({QStringLiteral("Narva"), QStringLiteral("05923"), QStringLiteral("02812"), QStringLiteral("N"),
+             QStringLiteral("E"), upper_, QStringLiteral("+02.00")});
+    for (const char* city : {"Arica", "Iquique"}) {
+      AddCity({QString::fromLatin1(city), QStringLiteral("01829"), QStringLiteral("07019"), QStringLiteral("S"),
+               QStringLiteral("W"), QStringLiteral("CHILE"), QStringLiteral("-05.00")});
+    }
+  }
+  static void ChooseNamed(QComboBox* box, const QString& name) {
+    Choose(box, box->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive));
+  }
+
+  const QString lower_ = QString::fromUtf8("\u00c9staland");
+  const QString upper_ = QString::fromUtf8("\u00c9STALAND");
+};
+
+// Delete acts on the country chosen, whatever its spelling, and counts that row's own cities.
+TEST_F(OlderAtlasTest, DeleteActsOnTheCountryChosen) {
+  const struct {
+    const char* chosen;
+    const char* refusal;  // nothing: asked, and deleted
+  } cases[] = {
+      {"\u00c9STALAND", "\u00c9STALAND cannot be deleted: 1 city lies in it."},
+      {"CHILE", "CHILE cannot be deleted: 2 cities lie in it."},
+      {"Chile", "Chile cannot be deleted: 1 city lies in it."},
+      {"\u00c9staland", nullptr},
+      {"Nauru  ", nullptr},
+  };
+  auto form = Open(1);
+  QStringList countries = Countries();
+  const QList<CityRow> cities = Cities();
+  for (const auto& c : cases) {
+    const QString chosen = QString::fromUtf8(c.chosen);
+    SCOPED_TRACE(c.chosen);
+    messages_.shown.clear();
+    messages_.answers = {MessageSink::Choice::Yes};
+    ChooseNamed(form->cboCNTRY, chosen);
+    form->cmdCDel->click();
+    if (c.refusal) {
+      EXPECT_EQ(Titles(), QStringList{QStringLiteral("Country In Use")});
+      EXPECT_TRUE(messages_.shown.value(0).text.startsWith(QString::fromUtf8(c.refusal))) << Titles().join(u',').toStdString();
+    } else {
+      EXPECT_EQ(Titles(), QStringList{QStringLiteral("Delete Country")});
+      EXPECT_EQ(messages_.shown.value(0).text,
+                QStringLiteral("Delete %1 from the list of countries?\nNo city lies in it.").arg(chosen.trimmed()));
+      countries.removeIf([&](const QString& row) { return row.startsWith(chosen + u'|'); });
+    }
+    EXPECT_EQ(Countries(), countries);
+    EXPECT_EQ(Cities(), cities);
+  }
+  // A name typed that two countries bear names neither.
+  messages_.shown.clear();
+  messages_.answers = {MessageSink::Choice::Yes};
+  form->cboCNTRY->setEditText(QStringLiteral("chile"));
+  form->cmdCDel->click();
+  EXPECT_EQ(Titles(), QStringList{QStringLiteral("Choose the Country")});
+  EXPECT_EQ(Countries(), countries);
+}
+
+// The City page's Save stores the city under the country row chosen, as that row spells it.
+TEST_F(OlderAtlasTest, ACitySavesUnderTheCountryChosenAsItIsStored) {
+  auto form = Open(0);
+  form->cmdAdd->click();
+  form->cmbCityList->setEditText(QStringLiteral("Yaren"));
+  form->txtLat->setText(QStringLiteral("000:32"));
+  ChooseNamed(form->cbocCountry, QStringLiteral("Nauru  "));
+  EXPECT_EQ(form->txtCitGMT->displayText(), QStringLiteral("+12.00"));
+  form->cmdSave->click();
+  EXPECT_TRUE(messages_.shown.isEmpty()) << Titles().join(u',').toStdString();
+  ASSERT_EQ(Cities().size(), 8);
+  EXPECT_EQ(Cities()[7].Country + u'|' + Cities()[7].GMTDIFF, QStringLiteral("Nauru  |+12.00"));
+
+  // Narva, under the second of the twins, modified: it stays there.
+  form->cmbCityList->setCurrentIndex(4);
+  emit form->cmbCityList->activated(4);
+  form->cmdChange->click();
+  ASSERT_EQ(form->cbocCountry->currentText(), upper_);
+  form->txtLat->setText(QStringLiteral("059:24"));
+  form->cmdSave->click();
+  EXPECT_TRUE(messages_.shown.isEmpty()) << Titles().join(u',').toStdString();
+  EXPECT_EQ(Cities()[4].Lat + u'|' + Cities()[4].Country + u'|' + Cities()[4].GMTDIFF,
+            QStringLiteral("05924|") + upper_ + QStringLiteral("|+02.00"));
+
+  // A country deleted by another program after it was chosen takes no city.
+  form->cmdAdd->click();
+  form->cmbCityList->setEditText(QStringLiteral("Anibare"));
+  ChooseNamed(form->cbocCountry, QStringLiteral("Nauru  "));
+  db_->Execute(QStringLiteral("DELETE FROM Country WHERE Name = 'Nauru  '"));
+  form->cmdSave->click();
+  EXPECT_EQ(Titles(), QStringList{QStringLiteral("Country Not Found")});
+  EXPECT_EQ(Cities().size(), 8);
+  EXPECT_EQ(form->CityMode(), frmEditLongLat::EditMode::Add);
+}
+
+// New and changed names are stored composed (NFC); one that holds a character that cannot be
+// seen or typed is refused, the name box given the focus back and nothing written; the name
+// boxes take the entry screen's 100 characters.
+TEST_F(OptionsTest, NamesAreStoredComposedAndInvisibleCharactersAreRefused) {
+  const QString hundred = QString(99, u'a').prepend(u'N');
+  const QString another = QString(99, u'b').prepend(u'M');
+  const struct {
+    const char* kind;
+    QString typed;
+    const char* countryRefusal;  // the title of the refusal on each page, or nothing when stored
+    const char* cityRefusal;
+    QString stored;
+  } cases[] = {
+      {"NfdOfAListedName", QString::fromUtf8("Co\u0302te d'Ivoire"), "Country Already Listed", nullptr,
+       QString::fromUtf8("C\u00f4te d'Ivoire")},
+      {"ZeroWidthSpace", QString::fromUtf8("India\u200b"), "Invalid Country", "Invalid City", {}},
+      {"RightToLeftMark", QString::fromUtf8("India\u200f"), "Invalid Country", "Invalid City", {}},
+      {"Tab", QStringLiteral("Ta\tland"), "Invalid Country", "Invalid City", {}},
+      {"LineBreak", QStringLiteral("Ta\nland"), "Invalid Country", "Invalid City", {}},
+      {"Nul", QStringLiteral("Ta") + QChar(u'\0') + QStringLiteral("land"), "Invalid Country", "Invalid City", {}},
+      {"Decomposed", QString::fromUtf8("Mo\u0301rida"), nullptr, nullptr, QString::fromUtf8("M\u00f3rida")},
+      {"Longest", hundred, nullptr, nullptr, hundred},
+      {"TooLong", another + u'x', nullptr, nullptr, another},
+  };
+  auto form = Open(1);
+  form->show();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  for (int page : {1, 0}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.kind) + (page == 0 ? " city" : " country"));
+      messages_.shown.clear();
+      const QList<CityRow> cities = Cities();
+      const QStringList countries = Countries();
+      form->EditTab->setCurrentIndex(page);
+      QComboBox* box = page == 0 ? form->cmbCityList : form->cboCNTRY;
+      (page == 0 ? form->cmdAdd : form->cmdCAdd)->click();
+      box->setEditText(c.typed);
+      EXPECT_EQ(box->currentText(), c.typed.left(100));
+      (page == 0 ? form->txtLat : form->txtGMTDiff)->setFocus();
+      (page == 0 ? form->cmdSave : form->cmdCSave)->click();
+      if (const char* refusal = page == 0 ? c.cityRefusal : c.countryRefusal) {
+        EXPECT_EQ(Titles(), QStringList{QString::fromLatin1(refusal)});
+        if (QString::fromLatin1(refusal).startsWith(QStringLiteral("Invalid"))) {
+          EXPECT_TRUE(messages_.shown.value(0).text.contains(QStringLiteral("cannot be seen or typed")));
+        }
+        EXPECT_TRUE(box->hasFocus());
+        EXPECT_EQ(Cities(), cities);
+        EXPECT_EQ(Countries(), countries);
+        EXPECT_EQ(page == 0 ? form->CityMode() : form->CountryMode(), frmEditLongLat::EditMode::Add);
+        continue;
+      }
+      EXPECT_TRUE(messages_.shown.isEmpty()) << Titles().join(u',').toStdString();
+      if (page == 0) {
+        ASSERT_EQ(Cities().size(), cities.size() + 1);
+        EXPECT_EQ(Cities().last().City, c.stored);
+      } else {
+        ASSERT_EQ(Countries().size(), countries.size() + 1);
+        EXPECT_EQ(Countries().last(), c.stored + QStringLiteral("|+00.00"));
+      }
+    }
+  }
+  // A name stored before, with blanks after it, is kept as it stands by a Modify of its
+  // difference from GMT: no rename is asked.
+  db_->Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES ('Tuvalu  ', '+12.00')"));
+  form = Open(1);
+  messages_.shown.clear();
+  Choose(form->cboCNTRY, form->cboCNTRY->count() - 1);
+  form->cmdCModify->click();
+  form->txtGMTDiff->setText(QStringLiteral("+11.00"));
+  form->cmdCSave->click();
+  EXPECT_TRUE(messages_.shown.isEmpty()) << Titles().join(u',').toStdString();
+  EXPECT_EQ(Countries().last(), QStringLiteral("Tuvalu  |+11.00"));
+}
+
+// No to the rename's question leaves the name being edited, with the focus in its box.
+TEST_F(OptionsTest, NoToTheRenameLeavesTheNameInEdit) {
+  auto form = Open(1);
+  form->show();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  Choose(form->cboCNTRY, 1);
+  form->cmdCModify->click();
+  form->cboCNTRY->setEditText(QStringLiteral("Italia"));
+  messages_.answers = {MessageSink::Choice::No};
+  QTest::mouseClick(form->cmdCSave, Qt::LeftButton);
+  EXPECT_EQ(Titles(), QStringList{QStringLiteral("Rename Country")});
+  EXPECT_TRUE(form->cboCNTRY->hasFocus());
+  EXPECT_EQ(form->cboCNTRY->currentText(), QStringLiteral("Italia"));
+  EXPECT_EQ(form->CountryMode(), frmEditLongLat::EditMode::Modify);
+  EXPECT_EQ(Countries()[1], QStringLiteral("Italy|+01.00"));
+}
+
+// Every write of the atlas is announced, a rename first by its two names.
+TEST_F(OptionsTest, EveryWriteOfTheAtlasIsAnnounced) {
+  auto form = Open(1);
+  QSignalSpy changed(form.get(), &frmEditLongLat::AtlasChanged);
+  QSignalSpy renamed(form.get(), &frmEditLongLat::CountryRenamed);
+  messages_.answers = {MessageSink::Choice::Yes, MessageSink::Choice::Yes, MessageSink::Choice::Yes};
+  // Each write, and the box it changes with the text given (nothing for none).
+  const struct {
+    QPushButton* first;
+    QWidget* box;
+    const char* text;
+    QPushButton* command;
+  } writes[] = {
+      {form->cmdCAdd, form->cboCNTRY, "Oman", form->cmdCSave},
+      {form->cmdCModify, form->cboCNTRY, "OMAN", form->cmdCSave},
+      {form->cmdCModify, form->txtGMTDiff, "+04.00", form->cmdCSave},
+      {nullptr, nullptr, nullptr, form->cmdCDel},
+      {form->cmdAdd, form->cmbCityList, "Pune", form->cmdSave},
+      {form->cmdChange, form->txtLat, "018:31", form->cmdSave},
+      {nullptr, nullptr, nullptr, form->cmdDelete},
+  };
+  for (const auto& write : writes) {
+    SCOPED_TRACE(write.text ? write.text : "Delete");
+    if (write.first == form->cmdAdd) form->EditTab->setCurrentIndex(0);
+    const qsizetype before = changed.count();
+    if (write.first) write.first->click();
+    if (auto* box = qobject_cast<QComboBox*>(write.box)) box->setEditText(QString::fromLatin1(write.text));
+    if (auto* box = qobject_cast<QLineEdit*>(write.box)) box->setText(QString::fromLatin1(write.text));
+    write.command->click();
+    EXPECT_EQ(changed.count(), before + 1);
+  }
+  ASSERT_EQ(renamed.count(), 1);
+  EXPECT_EQ(renamed[0], QVariantList({QStringLiteral("Oman"), QStringLiteral("OMAN")}));
+  EXPECT_EQ(Titles().size(), 3) << Titles().join(u',').toStdString();
+}
+
+// Another copy of the program writing to the atlas: every write is told so in plain words,
+// without the engine's SQL, and nothing is half-written.
+TEST_F(OptionsTest, AWriteFindingTheAtlasHeldElsewhereSaysSo) {
+  db_->Execute(QStringLiteral("PRAGMA busy_timeout = 0"));
+  Database other = Database::Open(program_.Path(QStringLiteral("EPHE/COMMON/RECOS.Dat")));
+  db_->Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES ('Tuvalu', '+12.00')"));
+  auto form = Open(1);
+  const QList<CityRow> cities = Cities();
+  const QStringList countries = Countries();
+  other.BeginTransaction();
+  const std::function<void()> writes[] = {
+      [&] {
+        form->EditTab->setCurrentIndex(0);
+        form->cmdAdd->click();
+        form->cmbCityList->setEditText(QStringLiteral("Pune"));
+        form->cbocCountry->setEditText(QStringLiteral("India"));
+        form->cmdSave->click();
+      },
+      [&] {
+        form->EditTab->setCurrentIndex(1);
+        Choose(form->cboCNTRY, 1);
+        form->cmdCModify->click();
+        form->cboCNTRY->setEditText(QStringLiteral("Italia"));
+        form->cmdCSave->click();
+      },
+      [&] {
+        form->EditTab->setCurrentIndex(1);
+        form->cmdCAdd->click();
+        form->cboCNTRY->setEditText(QStringLiteral("Oman"));
+        form->cmdCSave->click();
+      },
+      [&] {
+        form->EditTab->setCurrentIndex(1);
+        Choose(form->cboCNTRY, 4);
+        form->cmdCDel->click();
+      },
+  };
+  for (const auto& write : writes) {
+    messages_.shown.clear();
+    messages_.answers = {MessageSink::Choice::Yes};
+    write();
+    ASSERT_FALSE(messages_.shown.isEmpty());
+    const QString told = messages_.shown.last().text;
+    EXPECT_EQ(messages_.shown.last().title, QStringLiteral("Database Error"));
+    EXPECT_TRUE(told.contains(QStringLiteral("Another copy of the program is writing"))) << told.toStdString();
+    EXPECT_FALSE(told.contains(QStringLiteral("INSERT")) || told.contains(QStringLiteral("UPDATE")) ||
+                 told.contains(QStringLiteral("BEGIN")))
+        << told.toStdString();
+  }
+  other.Rollback();
+  EXPECT_EQ(Cities(), cities);
+  EXPECT_EQ(Countries(), countries);
+  // Once the other lets go, the rename goes through, and its cities with it.
+  messages_.answers = {MessageSink::Choice::Yes};
+  Choose(form->cboCNTRY, 1);
+  form->cmdCModify->click();
+  form->cboCNTRY->setEditText(QStringLiteral("Italia"));
+  form->cmdCSave->click();
+  EXPECT_EQ(Countries()[1], QStringLiteral("Italia|+01.00"));
+  EXPECT_EQ(Cities()[1].Country, QStringLiteral("Italia"));
+}
+
+// A rename carries every spelling of its country that the cities bear when it is written: one
+// another program saves while the rename waits for the file is carried too.
+TEST_F(OptionsTest, ARenameCarriesASpellingSavedWhileItWaitedForTheFile) {
+  const QString path = program_.Path(QStringLiteral("EPHE/COMMON/RECOS.Dat"));
+  auto form = Open(1);
+  std::promise<void> holding;
+  std::future<void> held = holding.get_future();
+  std::unique_ptr<QThread> other;
+  // The other program takes the file and saves a city under "CÔTE D'IVOIRE", a spelling the
+  // column's own comparison does not take for the country's, while the question is open, and
+  // lets go a moment after the answer: the rename waits for it.
+  struct AnsweringSink : RecordingMessageSink {
+    std::function<void()> onQuestion;
+    Choice Show(const Message& message) override {
+      if (onQuestion) onQuestion();
+      return RecordingMessageSink::Show(message);
+    }
+  } sink;
+  sink.onQuestion = [&] {
+    other.reset(QThread::create([&] {
+      Database db = Database::Open(path);
+      db.BeginTransaction();
+      db.Execute(QStringLiteral("INSERT INTO City (City, Lat, Longy, NOSO, EaWe, Country, GMTDIFF) "
+                                "VALUES ('Bouak\u00e9', '00741', '00501', 'N', 'W', ?, '+00.00')"),
+                 {QString::fromUtf8("C\u00d4TE D'IVOIRE")});
+      holding.set_value();
+      // However long it holds the file, the rename waits; the pause gives a rename that read
+      // the spellings before it waited the time to go wrong.
+      QThread::msleep(300);
+      db.Commit();
+    }));
+    other->start();
+    held.wait();
+  };
+  sink.answers = {MessageSink::Choice::Yes};
+  auto window = std::make_unique<frmEditLongLat>(settings_, *db_, sink);
+  window->EditTab->setCurrentIndex(1);
+  Choose(window->cboCNTRY, 2);
+  window->cmdCModify->click();
+  window->cboCNTRY->setEditText(QStringLiteral("Ivory Coast"));
+  window->cmdCSave->click();
+  ASSERT_TRUE(other);
+  other->wait();
+  EXPECT_EQ(sink.Titled().size(), 1) << sink.Titled().join(u'\n').toStdString();
+  EXPECT_EQ(Countries()[2], QStringLiteral("Ivory Coast|+00.00"));
+  EXPECT_EQ(db_->FirstValue(QStringLiteral("SELECT COUNT(*) FROM City WHERE Country = 'Ivory Coast'")), QVariant(2));
+}
+
+// The window goes, deleted or closed as the program closes it, with the focus in any box it
+// has under any mode: no handler runs on it once it is being destroyed.
+TEST_F(OptionsTest, TheWindowGoesCleanlyWithTheFocusInAnyBox) {
+  using Mode = frmEditLongLat::EditMode;
+  const struct {
+    const char* box;
+    int tab;
+    Mode mode;
+    std::function<QWidget*(frmEditLongLat&)> field;
+  } cases[] = {
+      {"City", 0, Mode::None, [](frmEditLongLat& f) { return f.cmbCityList; }},
+      {"City", 0, Mode::Add, [](frmEditLongLat& f) { return f.cmbCityList; }},
+      {"City", 0, Mode::Modify, [](frmEditLongLat& f) { return f.cmbCityList; }},
+      {"Latitude", 0, Mode::Add, [](frmEditLongLat& f) { return f.txtLat; }},
+      {"Latitude", 0, Mode::Modify, [](frmEditLongLat& f) { return f.txtLat; }},
+      {"Longitude", 0, Mode::Modify, [](frmEditLongLat& f) { return f.txtLong; }},
+      {"CityCountry", 0, Mode::Add, [](frmEditLongLat& f) { return f.cbocCountry; }},
+      {"CityCountry", 0, Mode::Modify, [](frmEditLongLat& f) { return f.cbocCountry; }},
+      {"Country", 1, Mode::None, [](frmEditLongLat& f) { return f.cboCNTRY; }},
+      {"Country", 1, Mode::Add, [](frmEditLongLat& f) { return f.cboCNTRY; }},
+      {"Country", 1, Mode::Modify, [](frmEditLongLat& f) { return f.cboCNTRY; }},
+      {"Gmt", 1, Mode::Add, [](frmEditLongLat& f) { return f.txtGMTDiff; }},
+      {"Gmt", 1, Mode::Modify, [](frmEditLongLat& f) { return f.txtGMTDiff; }},
+      {"CustomAyanamsha", 2, Mode::None, [](frmEditLongLat& f) { return f.txtCustAyan; }},
+      {"Name", 3, Mode::None, [](frmEditLongLat& f) { return f.txtName; }},
+      {"Address", 3, Mode::None, [](frmEditLongLat& f) { return f.txtAddress; }},
+  };
+  for (bool closed : {false, true}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.box) + (c.mode == Mode::Add ? " Add" : c.mode == Mode::Modify ? " Modify" : "") +
+                   (closed ? " closed" : " deleted"));
+      messages_.shown.clear();
+      QPointer<frmEditLongLat> form = new frmEditLongLat(settings_, *db_, messages_);
+      form->setAttribute(Qt::WA_DeleteOnClose);
+      form->EditTab->setCurrentIndex(c.tab);
+      form->show();
+      form->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(form.data()));
+      if (c.mode != Mode::None) {
+        if (c.tab == 0) (c.mode == Mode::Add ? form->cmdAdd : form->cmdChange)->click();
+        if (c.tab == 1) (c.mode == Mode::Add ? form->cmdCAdd : form->cmdCModify)->click();
+      }
+      QWidget* field = c.field(*form);
+      field->setFocus();
+      ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }));
+      // A name no list holds, so that a look-up would run.
+      QTest::keyClicks(field, qobject_cast<QComboBox*>(field) ? QStringLiteral("Nowhere") : QStringLiteral("1"));
+      if (closed) {
+        form->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(form);
+        EXPECT_TRUE(messages_.shown.isEmpty()) << Titles().join(u',').toStdString();
+        continue;
+      }
+      // Any look-up a handler made now would fail and be told.
+      db_->Execute(QStringLiteral("ALTER TABLE Country RENAME TO CountryAway"));
+      db_->Execute(QStringLiteral("ALTER TABLE City RENAME TO CityAway"));
+      delete form.data();
+      db_->Execute(QStringLiteral("ALTER TABLE CountryAway RENAME TO Country"));
+      db_->Execute(QStringLiteral("ALTER TABLE CityAway RENAME TO City"));
+      EXPECT_TRUE(messages_.shown.isEmpty()) << Titles().join(u',').toStdString();
+    }
+  }
+}
+
 
 TEST_F(OptionsTest, StoredCoordinatesReadAsDegreesAndMinutes) {
   EXPECT_EQ(frmEditLongLat::CoordinateText(QStringLiteral("945")), QStringLiteral("009:45"));
