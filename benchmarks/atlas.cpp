@@ -275,41 +275,45 @@ void OpenAtlas(Program& program, bool dropIndex, benchmark::State& state) {
   }
 }
 
-void BM_PlaceLookup(benchmark::State& state) {
+// Rounds of one look-up each on the atlas of the benchmark's argument, each round the next
+// query; `right` checks each answer, untimed.
+template <typename Look, typename Right>
+void PlaceRounds(benchmark::State& state, Look look, Right right, const char* wrong) {
   Program program;
   OpenAtlas(program, state.range(0) != 0, state);
   const Database& db = *program.state.MainDatabase;
   size_t round = 0;
-  bool found = true;
+  bool answered = true;
   for (auto _ : state) {
     const PlaceQuery& q = kPlaceQueries[round++ % std::size(kPlaceQueries)];
     const SpanTimer clock;
-    const std::optional<EntryLookups::CityRow> city =
-        EntryLookups::FindCity(db, QString::fromLatin1(q.typed), QString::fromLatin1(q.country));
+    const auto answer = look(db, q);
     RecordSpan(state, clock.Elapsed());
-    found = found && city && city->City.startsWith(QString::fromLatin1(q.typed), Qt::CaseInsensitive);
+    answered = answered && right(answer, q);
   }
-  if (!found) state.SkipWithError("a place was not found");
+  if (!answered) state.SkipWithError(wrong);
   state.SetLabel(state.range(0) != 0 ? "index dropped, made at open" : "shipped atlas");
+}
+
+void BM_PlaceLookup(benchmark::State& state) {
+  PlaceRounds(
+      state,
+      [](const Database& db, const PlaceQuery& q) {
+        return EntryLookups::FindCity(db, QString::fromLatin1(q.typed), QString::fromLatin1(q.country));
+      },
+      [](const std::optional<EntryLookups::CityRow>& city, const PlaceQuery& q) {
+        return city && city->City.startsWith(QString::fromLatin1(q.typed), Qt::CaseInsensitive);
+      },
+      "a place was not found");
 }
 BENCHMARK(BM_PlaceLookup)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The same two atlases: one country's places read whole, as its place list is filled.
 void BM_PlaceList(benchmark::State& state) {
-  Program program;
-  OpenAtlas(program, state.range(0) != 0, state);
-  const Database& db = *program.state.MainDatabase;
-  size_t round = 0;
-  bool listed = true;
-  for (auto _ : state) {
-    const PlaceQuery& q = kPlaceQueries[round++ % std::size(kPlaceQueries)];
-    const SpanTimer clock;
-    const QStringList places = EntryLookups::CityNames(db, QString::fromLatin1(q.country));
-    RecordSpan(state, clock.Elapsed());
-    listed = listed && places.size() > 500;
-  }
-  if (!listed) state.SkipWithError("a country's places were not listed");
-  state.SetLabel(state.range(0) != 0 ? "index dropped, made at open" : "shipped atlas");
+  PlaceRounds(
+      state, [](const Database& db, const PlaceQuery& q) { return EntryLookups::CityNames(db, QString::fromLatin1(q.country)); },
+      [](const QStringList& places, const PlaceQuery&) { return places.size() > 500; },
+      "a country's places were not listed");
 }
 BENCHMARK(BM_PlaceList)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
