@@ -5,7 +5,8 @@
 // 100 ms, the first time in a program just started too. With 100,000 stored persons, one
 // key typed in the entry screen's name list should show the person it finds in under 50 ms,
 // and End and Home in its drop-down should reach the last and the first name in under 50 ms.
-// The windows are drawn off screen.
+// A place looked up in its country costs the same on an atlas that had lost its index on the
+// country, once the program opened it. The windows are drawn off screen.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractItemView>
@@ -14,9 +15,13 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <iterator>
 #include <memory>
+#include <optional>
 
 #include "entry/frmLogin.h"
+#include "persons/AtlasIndexes.h"
+#include "persons/EntryLookups.h"
 #include "platform/Database.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingMessageSink.h"
@@ -242,5 +247,74 @@ void BM_FillNameLists(benchmark::State& state) {
   state.SetLabel("goal: under 50 ms");
 }
 BENCHMARK(BM_FillNameLists)->Unit(benchmark::kMillisecond);
+
+// The place look-up as the place box runs it at each key (EntryLookups::FindCity: the
+// country's spellings, then the first place that begins with the letters typed), on the
+// shipped atlas (arg 0) and on one whose City(Country, City) index was dropped and which the
+// program then opened as at start-up, making its missing indexes (arg 1). Warm; each round
+// another country and other first letters, so no answer is at hand from the round before.
+struct PlaceQuery {
+  const char* country;
+  const char* typed;
+};
+constexpr PlaceQuery kPlaceQueries[] = {{"India", "Ha"},   {"United States", "Spr"}, {"Germany", "Ber"},
+                                        {"Brazil", "Sa"},  {"Canada", "Mo"},         {"France", "Pa"},
+                                        {"Italy", "Ro"},   {"Japan", "To"},          {"Mexico", "Gu"},
+                                        {"Spain", "Ma"},   {"China", "Sh"},          {"Nigeria", "La"}};
+
+// The program's atlas, its CityCountry index dropped first when asked and the file opened
+// again as the start-up opens it.
+void OpenAtlas(Program& program, bool dropIndex, benchmark::State& state) {
+  if (!dropIndex) return;
+  const QString path = program.state.MainDatabase->Path();
+  program.state.MainDatabase->Execute(QStringLiteral("DROP INDEX CityCountry"));
+  program.state.MainDatabase.reset();
+  program.state.MainDatabase = std::make_unique<Database>(Database::Open(path));
+  if (AtlasIndexes::MakeMissing(*program.state.MainDatabase) != QStringList{QStringLiteral("CityCountry")}) {
+    state.SkipWithError("the index was not made again");
+  }
+}
+
+// Rounds of one look-up each on the atlas of the benchmark's argument, each round the next
+// query; `right` checks each answer, untimed.
+template <typename Look, typename Right>
+void PlaceRounds(benchmark::State& state, Look look, Right right, const char* wrong) {
+  Program program;
+  OpenAtlas(program, state.range(0) != 0, state);
+  const Database& db = *program.state.MainDatabase;
+  size_t round = 0;
+  bool answered = true;
+  for (auto _ : state) {
+    const PlaceQuery& q = kPlaceQueries[round++ % std::size(kPlaceQueries)];
+    const SpanTimer clock;
+    const auto answer = look(db, q);
+    RecordSpan(state, clock.Elapsed());
+    answered = answered && right(answer, q);
+  }
+  if (!answered) state.SkipWithError(wrong);
+  state.SetLabel(state.range(0) != 0 ? "index dropped, made at open" : "shipped atlas");
+}
+
+void BM_PlaceLookup(benchmark::State& state) {
+  PlaceRounds(
+      state,
+      [](const Database& db, const PlaceQuery& q) {
+        return EntryLookups::FindCity(db, QString::fromLatin1(q.typed), QString::fromLatin1(q.country));
+      },
+      [](const std::optional<EntryLookups::CityRow>& city, const PlaceQuery& q) {
+        return city && city->City.startsWith(QString::fromLatin1(q.typed), Qt::CaseInsensitive);
+      },
+      "a place was not found");
+}
+BENCHMARK(BM_PlaceLookup)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same two atlases: one country's places read whole, as its place list is filled.
+void BM_PlaceList(benchmark::State& state) {
+  PlaceRounds(
+      state, [](const Database& db, const PlaceQuery& q) { return EntryLookups::CityNames(db, QString::fromLatin1(q.country)); },
+      [](const QStringList& places, const PlaceQuery&) { return places.size() > 500; },
+      "a country's places were not listed");
+}
+BENCHMARK(BM_PlaceList)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -64,6 +64,12 @@ class frmLogin : public QWidget, public EntryScreen {
   bool IsShown() const override { return isVisible(); }
   // Generate and, when it went through, the print dialog over the main window.
   void PrintHoro() override;
+  // Every country list of the three frames, and each place list, read again: a text shown stays
+  // as it is, even one that no longer names a listed country (the place's Save then refuses it).
+  void AtlasChanged() override;
+  // The country lists showing the old name (compared as country names are) show the new one, and
+  // the place lists filled for it are its places; then AtlasChanged.
+  void CountryRenamed(const QString& from, const QString& to) override;
 
   void SetClock(Clock clock) { clock_ = std::move(clock); }
 

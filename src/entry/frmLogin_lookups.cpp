@@ -13,6 +13,7 @@
 #include "entry/PersonNameModel.h"
 #include "entry/frmLogin.h"
 #include "persons/EntryLookups.h"
+#include "platform/DatabaseError.h"
 #include "platform/MessageSink.h"
 #include "state/AppState.h"
 
@@ -144,7 +145,7 @@ bool frmLogin::Guarded(const QString& title, const QString& lead, const std::fun
     step();
     return true;
   } catch (const std::runtime_error& error) {
-    ShowFailure(title, lead + u'\n' + QString::fromUtf8(error.what()));
+    ShowFailure(title, lead + u'\n' + DatabaseErrorText(error));
   }
   return false;
 }
@@ -204,6 +205,41 @@ void frmLogin::FillCityList(const QString& country, QComboBox* list) {
   if (names.isEmpty()) return;
   Fill(list, names);
   SelectListEntry(list, 0);
+}
+
+void frmLogin::AtlasChanged() {
+  const Database* db = Store();
+  if (!db || !loaded_) return;
+  const QList<QComboBox*> places = {cmbCity, cmbBoyPlace, cmbGalPlace};
+  QStringList countries;
+  QList<QStringList> cities;
+  if (!Guarded(kReadFailure, kReadLead, [&] {
+        countries = EntryLookups::CountryNames(*db);
+        for (QComboBox* list : places) cities << EntryLookups::CityNames(*db, placeCountry_.value(list));
+      })) {
+    return;
+  }
+  // Filled anew without running a handler: the fields beside keep what they show.
+  const auto refill = [](QComboBox* list, const QStringList& names) {
+    const QString shown = list->currentText();
+    Empty(list);
+    Fill(list, names);
+    list->setEditText(shown);
+  };
+  for (QComboBox* list : {cmbCountry, cmbBoyCountry, cmbGalCountry}) refill(list, countries);
+  for (qsizetype i = 0; i < places.size(); ++i) refill(places[i], cities[i]);
+}
+
+void frmLogin::CountryRenamed(const QString& from, const QString& to) {
+  const QString folded = EntryLookups::FoldedName(from.trimmed());
+  const auto renamed = [&folded](const QString& name) { return EntryLookups::FoldedName(name.trimmed()) == folded; };
+  for (QComboBox* list : {cmbCountry, cmbBoyCountry, cmbGalCountry}) {
+    if (renamed(list->currentText())) list->setEditText(to);
+  }
+  for (auto it = placeCountry_.begin(); it != placeCountry_.end(); ++it) {
+    if (renamed(it.value())) it.value() = to;
+  }
+  AtlasChanged();
 }
 
 void frmLogin::ShowFirstPerson() {
@@ -370,7 +406,8 @@ void frmLogin::cmbCity_Enter() { PlaceEnter(Single(), true); }
 
 void frmLogin::cmbCountry_Change() {
   const QString text = cmbCountry->currentText();
-  if (text.contains(u'[')) return;
+  // A box emptied to type another name names no country: the zone shown stays.
+  if (text.contains(u'[') || text.trimmed().isEmpty()) return;
   const Database* db = Store();
   if (!db) return;
   std::optional<EntryLookups::CountryRow> found;

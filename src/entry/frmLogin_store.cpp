@@ -20,6 +20,7 @@
 #include "entry/frmLogin.h"
 #include "persons/PersonExchange.h"
 #include "persons/PersonStore.h"
+#include "platform/DatabaseError.h"
 #include "platform/MessageSink.h"
 #include "shell/ToolbarIcons.h"
 #include "state/AppState.h"
@@ -212,11 +213,17 @@ bool frmLogin::Confirm(const QString& title, const QString& question) {
 void frmLogin::cmdAdHorCity_Click() {
   const Database* db = Store();
   if (!db) return;
-  Guarded(QStringLiteral("Place Not Saved"), QStringLiteral("The place could not be saved."), [&] {
-    PersonStore::SaveCity(*db, PersonStore::CityRow(cmbCity->currentText(), txtLati->displayText(),
-                                                    txtLongi->displayText(), TextNS->text(), TextEW->text(),
-                                                    cmbCountry->currentText(), txtGMT->displayText()));
-  });
+  const QString title = QStringLiteral("Place Not Saved");
+  std::optional<QString> refusal;
+  if (!Guarded(title, QStringLiteral("The place could not be saved."), [&] {
+        refusal = PersonStore::SaveCity(*db, PersonStore::CityRow(cmbCity->currentText(), txtLati->displayText(),
+                                                                  txtLongi->displayText(), TextNS->text(),
+                                                                  TextEW->text(), cmbCountry->currentText(),
+                                                                  txtGMT->displayText()));
+      })) {
+    return;
+  }
+  if (refusal) ShowFailure(title, *refusal);
 }
 
 // ---- Exchange files ----
@@ -260,7 +267,7 @@ void frmLogin::ExportPersonTable() {
                                                return progress(done, total);
                                              });
     } catch (const std::runtime_error& error) {
-      failure = QString::fromUtf8(error.what());
+      failure = DatabaseErrorText(error);
     }
   }
   const QString shown = QDir::toNativeSeparators(target);
@@ -299,7 +306,7 @@ void frmLogin::MergeDB(bool wholeDatabase) {
     try {
       result = PersonExchange::Merge(*db, file, std::ref(progress));
     } catch (const std::runtime_error& error) {
-      failure = QString::fromUtf8(error.what());
+      failure = DatabaseErrorText(error);
     }
   }
   if (!failure.isEmpty()) {

@@ -227,6 +227,8 @@ std::optional<CityRow> FindCity(const Database& db, const QString& text, const Q
 }
 
 std::optional<CountryRow> FindCountry(const Database& db, const QString& text) {
+  // Every name begins with nothing: an empty box would find the first country and its zone.
+  if (text.trimmed().isEmpty()) return std::nullopt;
   const QString folded = FoldedName(text);
   std::optional<CountryRow> begins;
   for (const CountryRow& country : Countries(db, QStringLiteral("Name, rowid"))) {

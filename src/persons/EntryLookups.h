@@ -104,7 +104,7 @@ Recordset PersonsBeginningWith(const Database& db, const QString& text, int limi
 // begins with it.
 std::optional<CityRow> FindCity(const Database& db, const QString& text, const QString& country);
 // The country named by the text, or else the first, by name, that begins with it, the
-// two compared by FoldedName.
+// two compared by FoldedName; nothing for a blank text.
 std::optional<CountryRow> FindCountry(const Database& db, const QString& text);
 // The first country stored of that name (CountriesNamed).
 std::optional<CountryRow> CountryNamed(const Database& db, const QString& name);

@@ -333,9 +333,11 @@ MergeResult Merge(const Database& main, const QString& file, const Progress& pro
     return refuse("cannot be read: " + Cause(error, "the file is damaged"));
   };
   // A failure of the engine while the persons are stored in the main database.
-  const auto unstored = [&refuse](const DatabaseError& error) {
-    return refuse("could not be imported, since the persons could not be stored: " +
-                  Cause(error, "the database of persons refused them"));
+  // Another program writing to the main database stays told as such: trying again will do.
+  const auto unstored = [&file](const DatabaseError& error) {
+    return DatabaseError(Text(file) + " could not be imported, since the persons could not be stored: " +
+                             Cause(error, "the database of persons refused them"),
+                         error.Busy() ? DatabaseError::Cause::Busy : DatabaseError::Cause::Other);
   };
 
   // The file is read as its bytes stand; changes kept beside it would be left out, so such a

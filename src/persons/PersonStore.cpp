@@ -2,6 +2,7 @@
 #include "persons/PersonStore.h"
 
 #include <QSqlQuery>
+#include <algorithm>
 
 #include "persons/EntryRules.h"
 #include "platform/Database.h"
@@ -121,26 +122,32 @@ void SavePerson(const Database& db, const QVariantList& given) {
   const QStringList& columns = PersonColumns();
   QVariantList row = given;
   row[0] = given.value(0).toString().trimmed();
-  if (const std::optional<qint64> key = FirstRowNamed(db, row[0].toString())) {
-    QStringList sets;
-    for (const QString& c : columns) sets << c + QStringLiteral(" = ?");
-    QVariantList values = row;
-    values << *key;
-    db.Execute(QStringLiteral("UPDATE Person SET %1 WHERE rowid = ?").arg(sets.join(QStringLiteral(", "))), values);
-    return;
-  }
-  QStringList marks;
-  for (qsizetype i = 0; i < columns.size(); ++i) marks << QStringLiteral("?");
-  db.Execute(QStringLiteral("INSERT INTO Person (%1) VALUES (%2)")
-                 .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-             row);
+  db.InTransaction([&] {
+    if (const std::optional<qint64> key = FirstRowNamed(db, row[0].toString())) {
+      QStringList sets;
+      for (const QString& c : columns) sets << c + QStringLiteral(" = ?");
+      QVariantList values = row;
+      values << *key;
+      db.Execute(QStringLiteral("UPDATE Person SET %1 WHERE rowid = ?").arg(sets.join(QStringLiteral(", "))), values);
+      return;
+    }
+    QStringList marks;
+    for (qsizetype i = 0; i < columns.size(); ++i) marks << QStringLiteral("?");
+    db.Execute(QStringLiteral("INSERT INTO Person (%1) VALUES (%2)")
+                   .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+               row);
+  });
 }
 
 bool DeletePerson(const Database& db, const QString& name) {
-  const std::optional<qint64> key = FirstRowNamed(db, name.trimmed());
-  if (!key) return false;
-  db.Execute(QStringLiteral("DELETE FROM Person WHERE rowid = ?"), {*key});
-  return true;
+  bool deleted = false;
+  db.InTransaction([&] {
+    const std::optional<qint64> key = FirstRowNamed(db, name.trimmed());
+    if (!key) return;
+    db.Execute(QStringLiteral("DELETE FROM Person WHERE rowid = ?"), {*key});
+    deleted = true;
+  });
+  return deleted;
 }
 
 EntryLookups::CityRow CityRow(const QString& place, const QString& latitude, const QString& longitude,
@@ -149,21 +156,43 @@ EntryLookups::CityRow CityRow(const QString& place, const QString& latitude, con
   return {place, Dddmm(latitude, "latitude"), Dddmm(longitude, "longitude"), ns, ew, country, gmt};
 }
 
-void SaveCity(const Database& db, const EntryLookups::CityRow& c) {
-  const EntryLookups::CityCondition in = EntryLookups::CitiesIn(db, c.Country);
-  const std::optional<QVariant> key = db.FirstValue(
-      QStringLiteral("SELECT rowid FROM City WHERE City = ? AND %1 ORDER BY rowid LIMIT 1").arg(in.sql),
-      QVariantList{c.City} + in.values);
-  const QVariantList values = {c.City, c.Lat, c.Longy, c.NOSO, c.EaWe, c.Country, c.GMTDIFF};
-  if (key) {
-    db.Execute(QStringLiteral("UPDATE City SET City = ?, Lat = ?, Longy = ?, NOSO = ?, EaWe = ?, Country = ?, "
-                              "GMTDIFF = ? WHERE rowid = ?"),
-               values + QVariantList{*key});
-  } else {
-    db.Execute(QStringLiteral("INSERT INTO City (City, Lat, Longy, NOSO, EaWe, Country, GMTDIFF) "
-                              "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-               values);
+std::optional<QString> SaveCity(const Database& db, const EntryLookups::CityRow& c) {
+  const QString place = EntryLookups::StoredName(c.City);
+  if (std::optional<QString> refusal = EntryLookups::NameRefusal(place, QStringLiteral("place"))) return refusal;
+  const QString typed = EntryLookups::StoredName(c.Country);
+  if (typed.isEmpty()) {
+    return QStringLiteral("No country is chosen, so the place was not saved. Choose the place's country from the "
+                          "Country list first.");
   }
+  std::optional<QString> refusal;
+  db.InTransaction([&] {
+    const QList<EntryLookups::CountryRow> named = EntryLookups::CountriesNamed(db, typed);
+    if (named.isEmpty()) {
+      refusal = QStringLiteral("%1 is not a listed country, so the place was not saved. Add the country under "
+                               "Options > Country first, or choose one from the Country list.")
+                    .arg(typed);
+      return;
+    }
+    // Of two countries of one name, the one spelled as typed; else the first stored.
+    const auto exact = std::find_if(named.begin(), named.end(),
+                                    [&typed](const EntryLookups::CountryRow& row) { return row.Name == typed; });
+    const QString country = exact != named.end() ? exact->Name : named.first().Name;
+    const EntryLookups::CityCondition in = EntryLookups::CitiesIn(db, country);
+    const std::optional<QVariant> key = db.FirstValue(
+        QStringLiteral("SELECT rowid FROM City WHERE City = ? AND %1 ORDER BY rowid LIMIT 1").arg(in.sql),
+        QVariantList{place} + in.values);
+    const QVariantList values = {place, c.Lat, c.Longy, c.NOSO, c.EaWe, country, c.GMTDIFF};
+    if (key) {
+      db.Execute(QStringLiteral("UPDATE City SET City = ?, Lat = ?, Longy = ?, NOSO = ?, EaWe = ?, Country = ?, "
+                                "GMTDIFF = ? WHERE rowid = ?"),
+                 values + QVariantList{*key});
+    } else {
+      db.Execute(QStringLiteral("INSERT INTO City (City, Lat, Longy, NOSO, EaWe, Country, GMTDIFF) "
+                                "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                 values);
+    }
+  });
+  return refusal;
 }
 
 }  // namespace PersonStore

@@ -40,18 +40,25 @@ std::optional<QVariantList> StoredPerson(const Database& db, const QString& name
 bool SameBirth(const QVariantList& a, const QVariantList& b);
 
 // Writes the row over the first stored row of its name (the order stored), or adds it when
-// the name is not stored; names are trimmed first. Throws DatabaseError; a refused row leaves
-// the table as it was.
+// the name is not stored; names are trimmed first. The row is found and written in one
+// transaction. Throws DatabaseError; a refused row leaves the table as it was.
 void SavePerson(const Database& db, const QVariantList& row);
-// Deletes the first stored row of that name (trimmed): false when there is none.
+// Deletes the first stored row of that name (trimmed), found and deleted in one transaction:
+// false when there is none.
 bool DeletePerson(const Database& db, const QString& name);
 
 // A place as a City row: latitude and longitude DDDMM from the fields' "ddd:mm" texts.
 // Throws ConversionError when the name is blank or a coordinate holds no number.
 EntryLookups::CityRow CityRow(const QString& place, const QString& latitude, const QString& longitude,
                               const QString& ns, const QString& ew, const QString& country, const QString& gmt);
-// Writes the place over the first City row of that name in that country (EntryLookups::
-// CitiesIn), or adds it.
-void SaveCity(const Database& db, const EntryLookups::CityRow& city);
+// Saves the place as a city of the country its row names, or says why not in words for the
+// user: a place name that cannot be stored (EntryLookups::NameRefusal), no country, or a
+// country the Country table does not list (compared by EntryLookups::FoldedName). The city is
+// stored under the listed country's own name (the one spelled exactly so, where an older file
+// lists two of one name), its name as EntryLookups::StoredName; it is written over the first
+// City row of that name in that country (EntryLookups::CitiesIn), or added. The country is
+// looked up in the transaction that writes, so a country another program renamed or deleted
+// a moment before is not written to. Throws DatabaseError, leaving the table as it was.
+[[nodiscard]] std::optional<QString> SaveCity(const Database& db, const EntryLookups::CityRow& city);
 
 }  // namespace PersonStore

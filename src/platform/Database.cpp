@@ -197,3 +197,18 @@ QStringList Database::ColumnsOf(const QString& table) const {
 void Database::BeginTransaction() const { Execute(QStringLiteral("BEGIN IMMEDIATE")); }
 void Database::Commit() const { Execute(QStringLiteral("COMMIT")); }
 void Database::Rollback() const { Execute(QStringLiteral("ROLLBACK")); }
+
+void Database::InTransaction(const std::function<void()>& step) const {
+  BeginTransaction();
+  try {
+    step();
+    Commit();
+  } catch (...) {
+    try {
+      Rollback();
+    } catch (const DatabaseError&) {
+      // The engine ended the transaction itself; the first error is the one to tell.
+    }
+    throw;
+  }
+}

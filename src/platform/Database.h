@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -60,6 +61,9 @@ class Database {
   void Commit() const;
   // Undoes what the open transaction wrote.
   void Rollback() const;
+  // Runs the step in one transaction: committed when the step returns, undone when it (or the
+  // commit) throws, and the error passed on. What the step read is what it writes over.
+  void InTransaction(const std::function<void()>& step) const;
 
  private:
   Database(QString connection, QString path);

@@ -330,7 +330,7 @@ void frmColorEnv::Swatch_Click(QLabel* swatch) {
 // ---- Themes ----
 
 void frmColorEnv::ReportDatabaseError(const QString& what, const std::exception& error) {
-  messages_.Show({QStringLiteral("Database Error"), what + QStringLiteral("\n") + QString::fromUtf8(error.what()),
+  messages_.Show({QStringLiteral("Database Error"), what + QStringLiteral("\n") + DatabaseErrorText(error),
                   MessageSink::Icon::Exclamation, MessageSink::Buttons::Ok});
 }
 

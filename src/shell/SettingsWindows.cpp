@@ -10,6 +10,7 @@
 #include "settings/frmEditLongLat.h"
 #include "settings/frmKunEdit.h"
 #include "settings/frmWizard.h"
+#include "shell/EntryScreen.h"
 #include "shell/TopicNavigation.h"
 #include "shell/mdiMother.h"
 #include "state/AppState.h"
@@ -37,6 +38,18 @@ void ProgramSettingsWindows::ShowOptions(QWidget* owner, int tab) {
     options_->setAttribute(Qt::WA_DeleteOnClose);
     // The return to the entry screen closes it with the report's windows.
     if (state.Navigation) state.Navigation->Forms().AddWindow(QStringLiteral("frmEditLongLat"), options_);
+    // The window stays open beside the entry screen, whose lists follow each save at once. The
+    // entry screen is asked for as each save comes: it may be made after this window.
+    const auto entry = []() -> EntryScreen* {
+      if (!AppState::Exists() || !AppState::Current().Navigation) return nullptr;
+      return &AppState::Current().Navigation->Entry();
+    };
+    QObject::connect(options_, &frmEditLongLat::CountryRenamed, options_, [entry](const QString& from, const QString& to) {
+      if (EntryScreen* screen = entry()) screen->CountryRenamed(from, to);
+    });
+    QObject::connect(options_, &frmEditLongLat::AtlasChanged, options_, [entry] {
+      if (EntryScreen* screen = entry()) screen->AtlasChanged();
+    });
   }
   if (tab >= 0 && tab < options_->EditTab->count()) options_->EditTab->setCurrentIndex(tab);
   BringForward(options_);

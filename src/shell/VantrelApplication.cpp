@@ -7,6 +7,7 @@
 #include <QLoggingCategory>
 #include <exception>
 
+#include "platform/DatabaseError.h"
 #include "platform/MessageSink.h"
 #include "state/AppState.h"
 
@@ -19,16 +20,20 @@ QString Lead() { return QStringLiteral("The program met an error and stopped wha
 
 bool Deliver(const std::function<bool()>& deliver, MessageSink* messages) {
   QString why;
+  // A file another program holds is told in plain words; the log keeps the engine's.
+  QString told;
   try {
     return deliver();
   } catch (const std::exception& error) {
     why = QString::fromUtf8(error.what());
+    told = DatabaseErrorText(error);
   } catch (...) {
     why = QStringLiteral("an unknown error");
+    told = why;
   }
   qCCritical(lcGuard, "an event ended in an error: %s", qPrintable(why));
   if (messages) {
-    messages->Show({Title(), Lead() + u'\n' + why, MessageSink::Icon::Critical, MessageSink::Buttons::Ok});
+    messages->Show({Title(), Lead() + u'\n' + told, MessageSink::Icon::Critical, MessageSink::Buttons::Ok});
   }
   return false;
 }

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "engine/config/clsIni.h"
+#include "persons/AtlasIndexes.h"
 #include "platform/Database.h"
 #include "platform/DatabaseError.h"
 #include "platform/IniFile.h"
@@ -150,6 +151,7 @@ void frmSplash::DoLoad() {
   try {
     auto main = std::make_unique<Database>(Database::Open(recos));
     if (!CheckMainDatabase(*main, recos)) return;
+    MakeMissingIndexes(*main);
     state.MainDatabase = std::move(main);
   } catch (const DatabaseError&) {
     Fail(QStringLiteral("File '") + recos + QStringLiteral("' Could Not Be Read.\n") + kReInstall,
@@ -220,6 +222,18 @@ bool frmSplash::CheckMainDatabase(const Database& db, const QString& path) {
   Fail(QStringLiteral("File '") + path + QStringLiteral("' Is Damaged and Could Not Be Read.\n") + kReInstall,
        QStringLiteral("Data File Error"));
   return false;
+}
+
+void frmSplash::MakeMissingIndexes(const Database& db) {
+  // Without its indexes the atlas is whole but slow: a file that cannot take them now is
+  // read as it is, and the next start tries again.
+  try {
+    const QStringList made = AtlasIndexes::MakeMissing(db);
+    if (!made.isEmpty()) qCInfo(lcStartup) << db.Path() << "lacked the indexes" << made << "and has them now";
+  } catch (const DatabaseError& error) {
+    qCWarning(lcStartup) << db.Path() << "lacks indexes that could not be made; its look-ups are slower:"
+                         << error.what();
+  }
 }
 
 bool frmSplash::PrepareUserData() {

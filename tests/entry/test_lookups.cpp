@@ -30,10 +30,12 @@
 #include "entry/PersonNameModel.h"
 #include "entry/frmLogin.h"
 #include "pages/general/frmPage1.h"
+#include "persons/EntryLookups.h"
 #include "persons/LookupFixture.h"
 #include "persons/PersonExchange.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingMessageSink.h"
+#include "settings/frmEditLongLat.h"
 #include "shell/PrintServices.h"
 #include "shell/SettingsWindows.h"
 #include "shell/TopicNavigation.h"
@@ -698,6 +700,8 @@ TEST_F(LookupTest, SavingOverAnotherBirthAndDeletingAskFirst) {
 }
 
 TEST_F(LookupTest, ApostrophesAreTypedSavedAndFoundAgain) {
+  // A place is kept in a listed country only.
+  state_.MainDatabase->Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES ('Cote d''Ivoire', '+00.00')"));
   Start();
   frmLogin& w = *login_;
   Type(w.cmbPerson, QStringLiteral("Siobhan O'Connor"));
@@ -778,6 +782,113 @@ TEST_F(LookupTest, SaveCityKeepsThePlaceOfItsCountry) {
   ASSERT_EQ(messages_.shown.size(), 1);
   EXPECT_EQ(messages_.shown[0].title, QStringLiteral("Place Not Saved"));
   EXPECT_EQ(Column(QStringLiteral("SELECT count(*) FROM City")), QStringList{"4"});
+}
+
+// The place is kept under the listed country the box names, however its letters are cased or
+// composed, and a place it updates keeps that country's own name; a box that names no listed
+// country keeps nothing and says what to do.
+TEST_F(LookupTest, APlaceIsSavedUnderTheListedCountryTheBoxNames) {
+  const QString ivoire = QString::fromUtf8("C\u00d4TE D'IVOIRE");
+  state_.MainDatabase->Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES ('ITALY', '+01.00'), (?, '+00.00')"),
+                               {ivoire});
+  Start();
+  frmLogin& w = *login_;
+  const QString unlisted = QStringLiteral(
+      "Lemuria is not a listed country, so the place was not saved. Add the country under Options > Country first, "
+      "or choose one from the Country list.");
+  struct Case {
+    const char* country;
+    const char* place;
+    const char* stored;  // the City row's place and country; nothing when refused
+    QString told;        // what the refusal says (in part)
+  };
+  for (const Case& c : {Case{"italy", "Roma", "Roma|ITALY", {}}, Case{"  Italy ", " Milano", "Milano|ITALY", {}},
+                        Case{"c\u00f4te d'ivoire", "Abidjan", "Abidjan|C\u00d4TE D'IVOIRE", {}},
+                        Case{"Co\u0302te d'Ivoire", "Bouake\u0301", "Bouak\u00e9|C\u00d4TE D'IVOIRE", {}},
+                        Case{"INDIA", "Ujjain", "Ujjain|India", {}},
+                        Case{"Lemuria", "Kumari", nullptr, unlisted},
+                        Case{"", "Nowhere", nullptr, QStringLiteral("No country is chosen")},
+                        Case{" ", "Nowhere", nullptr, QStringLiteral("No country is chosen")},
+                        Case{"India", "Del\u200bhi", nullptr, QStringLiteral("U+200B")}}) {
+    SCOPED_TRACE(c.country);
+    messages_.shown.clear();
+    const QString place = EntryLookups::StoredName(QString::fromUtf8(c.place));
+    w.cmbCountry->setEditText(QString::fromUtf8(c.country));
+    w.cmbCity->setEditText(QString::fromUtf8(c.place));
+    w.txtLati->setText(QStringLiteral("041:54"));
+    w.cmdAdHorCity->click();
+    QSqlQuery rows = state_.MainDatabase->Execute(
+        QStringLiteral("SELECT City || '|' || Country || '|' || Lat FROM City WHERE City = ?"), {place});
+    QStringList stored;
+    while (rows.next()) stored << rows.value(0).toString();
+    if (c.stored) {
+      EXPECT_TRUE(messages_.shown.isEmpty()) << messages_.shown.value(0).text.toStdString();
+      EXPECT_EQ(stored, QStringList{QString::fromUtf8(c.stored) + QStringLiteral("|04154")});
+    } else {
+      EXPECT_EQ(stored, QStringList()) << "a place kept under a country not listed";
+      ASSERT_EQ(messages_.shown.size(), 1);
+      EXPECT_EQ(messages_.shown[0].title, QStringLiteral("Place Not Saved"));
+      EXPECT_TRUE(messages_.shown[0].text.contains(c.told)) << messages_.shown[0].text.toStdString();
+    }
+  }
+  // No zone is taken from an empty box: the first country's is not the place's.
+  Type(w.cmbCountry, QStringLiteral("x"));
+  w.txtGMT->setText(QStringLiteral("+05.30"));
+  QTest::keyClick(w.cmbCountry, Qt::Key_Backspace);
+  EXPECT_EQ(w.txtGMT->displayText(), QStringLiteral("+05.30"));
+  Enter(w.cmbCountry);
+  EXPECT_EQ(w.cmbCountry->currentText(), QString());
+  EXPECT_EQ(w.txtGMT->displayText(), QStringLiteral("+05.30"));
+  EXPECT_FALSE(EntryLookups::FindCountry(*state_.MainDatabase, QString()));
+  EXPECT_FALSE(EntryLookups::FindCountry(*state_.MainDatabase, QStringLiteral("  ")));
+}
+
+// The Options window stays open beside the entry screen: a country renamed or deleted there
+// shows in the country boxes of every frame at once, a box that showed the old name (in any
+// letters) shows the new one with its places, and a place saved then goes under it. The
+// database is changed as the Country page stores a rename, and the window's signals told.
+TEST_F(LookupTest, TheCountryBoxesFollowTheOptionsWindow) {
+  Start();
+  frmLogin& w = *login_;
+  ProgramSettingsWindows windows;
+  windows.ShowOptions(login_, 1);
+  frmEditLongLat* options = windows.Options();
+  ASSERT_NE(options, nullptr);
+  w.cmbCountry->setEditText(QStringLiteral("india"));
+  w.cmbBoyCountry->setEditText(QStringLiteral("India"));
+  w.cmbGalCountry->setEditText(QStringLiteral("Atlantis"));
+  const Database& db = *state_.MainDatabase;
+  db.BeginTransaction();
+  db.Execute(QStringLiteral("UPDATE Country SET Name = 'Bharat' WHERE Name = 'India'"));
+  db.Execute(QStringLiteral("UPDATE City SET Country = 'Bharat' WHERE Country = 'India'"));
+  db.Commit();
+  db.Execute(QStringLiteral("DELETE FROM Country WHERE Name = 'Atlantis'"));
+  emit options->CountryRenamed(QStringLiteral("India"), QStringLiteral("Bharat"));
+  emit options->AtlasChanged();
+
+  for (QComboBox* list : {w.cmbCountry, w.cmbBoyCountry, w.cmbGalCountry}) {
+    EXPECT_EQ(Items(list), (QStringList{"Bharat", "Pakistan"})) << list->objectName().toStdString();
+  }
+  EXPECT_EQ(w.cmbCountry->currentText(), QStringLiteral("Bharat"));
+  EXPECT_EQ(w.cmbBoyCountry->currentText(), QStringLiteral("Bharat"));
+  // A deleted country's name stays as the user sees it.
+  EXPECT_EQ(w.cmbGalCountry->currentText(), QStringLiteral("Atlantis"));
+  for (QComboBox* list : {w.cmbCity, w.cmbBoyPlace, w.cmbGalPlace}) {
+    EXPECT_EQ(Items(list), (QStringList{"Hyderabad", "Ujjain"})) << list->objectName().toStdString();
+  }
+  Type(w.cmbCity, QStringLiteral("ujj"));
+  EXPECT_EQ(w.lblHints->text(), QStringLiteral("If the City is Ujjain, Press 'Enter' to update automatically."));
+
+  Type(w.cmbCity, QStringLiteral("Stalepur"));
+  w.cmdAdHorCity->click();
+  EXPECT_TRUE(messages_.shown.isEmpty());
+  EXPECT_EQ(Column(QStringLiteral("SELECT Country FROM City WHERE City = 'Stalepur'")), QStringList{"Bharat"});
+  w.cmbCountry->setEditText(QStringLiteral("Atlantis"));
+  Type(w.cmbCity, QStringLiteral("Poseidonis"));
+  w.cmdAdHorCity->click();
+  ASSERT_EQ(messages_.shown.size(), 1);
+  EXPECT_TRUE(messages_.shown[0].text.startsWith(QStringLiteral("Atlantis is not a listed country")));
+  EXPECT_EQ(Column(QStringLiteral("SELECT count(*) FROM City WHERE City = 'Poseidonis'")), QStringList{"0"});
 }
 
 // ---- Exchange files ----
@@ -1006,6 +1117,80 @@ TEST_F(AtlasEntryTest, ALongSaveShowsItsProgressAndCancelLeavesNoFile) {
 // A new user saves a first person at the place the screen opens with, and deletes it: the
 // place and country go with the coordinates, in every frame, so the next birth typed is cast
 // under no place rather than under that one at 0 N 0 E.
+// Another program renames the country after the screen showed it and before the place is
+// saved: the save sees the rename and refuses, and nothing is stored under the old name.
+TEST_F(AtlasEntryTest, APlaceSavedJustAfterAnotherProgramRenamedItsCountryIsRefused) {
+  Start();
+  frmLogin& w = *login_;
+  Pick(w.cmbCountry, QStringLiteral("India"));
+  Type(w.cmbCity, QStringLiteral("Stalepur"));
+  {
+    Database other = Database::Open(state_.MainDatabase->Path());
+    other.BeginTransaction();
+    other.Execute(QStringLiteral("UPDATE Country SET Name = 'Bharat' WHERE Name = 'India'"));
+    other.Execute(QStringLiteral("UPDATE City SET Country = 'Bharat' WHERE Country = 'India'"));
+    other.Commit();
+  }
+  w.cmdAdHorCity->click();
+  ASSERT_EQ(messages_.shown.size(), 1);
+  EXPECT_TRUE(messages_.shown[0].text.startsWith(QStringLiteral("India is not a listed country"))) << messages_.shown[0].text.toStdString();
+  EXPECT_EQ(Column(QStringLiteral("SELECT count(*) FROM City WHERE City = 'Stalepur' OR Country = 'India'")),
+            QStringList{"0"});
+}
+
+// Another copy of the program writing to the file: each write of the screen says so in plain
+// words, without the engine's text, and stores nothing; once it is done, the same step goes
+// through.
+TEST_F(AtlasEntryTest, AWriteFindingTheFileHeldByAnotherProgramIsToldInPlainWords) {
+  Start();
+  frmLogin& w = *login_;
+  // The test need not sit out the engine's patience.
+  state_.MainDatabase->Execute(QStringLiteral("PRAGMA busy_timeout = 0"));
+  Type(w.cmbPerson, QStringLiteral("Zora Held"));
+  w.txtBDate->setText(QStringLiteral("12/01/1975"));
+  w.txtBTime->setText(QStringLiteral("06.30"));
+  Pick(w.cmbCountry, QStringLiteral("India"));
+  Type(w.cmbCity, QStringLiteral("Stalepur"));
+  const QString persons = Column(QStringLiteral("SELECT count(*) FROM Person")).value(0);
+  Database other = Database::Open(state_.MainDatabase->Path());
+  other.BeginTransaction();
+  const QString held = QStringLiteral("Another copy of the program is writing to the same data file.");
+  struct Case {
+    std::function<void()> step;
+    const char* title;
+  };
+  for (const Case& c : {Case{[&] { Click("Save"); }, "Person Not Saved"},
+                        Case{[&] { w.cmdAdHorCity->click(); }, "Place Not Saved"}}) {
+    messages_.shown.clear();
+    c.step();
+    ASSERT_EQ(messages_.shown.size(), 1) << c.title;
+    EXPECT_EQ(messages_.shown[0].title, QString::fromLatin1(c.title));
+    EXPECT_TRUE(messages_.shown[0].text.contains(held)) << messages_.shown[0].text.toStdString();
+    for (const char* sql : {"BEGIN", "INSERT", "locked"}) {
+      EXPECT_FALSE(messages_.shown[0].text.contains(QLatin1String(sql))) << messages_.shown[0].text.toStdString();
+    }
+  }
+  EXPECT_EQ(Column(QStringLiteral("SELECT count(*) FROM Person")).value(0), persons);
+  EXPECT_EQ(Column(QStringLiteral("SELECT count(*) FROM City WHERE City = 'Stalepur'")), QStringList{"0"});
+  other.Rollback();
+  messages_.shown.clear();
+  Click("Save");
+  w.cmdAdHorCity->click();
+  EXPECT_TRUE(messages_.shown.isEmpty()) << messages_.shown.value(0).text.toStdString();
+  EXPECT_EQ(Column(QStringLiteral("SELECT count(*) FROM Person WHERE Name = 'Zora Held'")), QStringList{"1"});
+  EXPECT_EQ(Column(QStringLiteral("SELECT Country FROM City WHERE City = 'Stalepur'")), QStringList{"India"});
+  // And a delete, held as well.
+  other.BeginTransaction();
+  messages_.answers = {MessageSink::Choice::Yes};
+  Type(w.cmbPerson, QStringLiteral("Zora Held"));
+  Click("Delete");
+  ASSERT_EQ(messages_.shown.size(), 2);
+  EXPECT_EQ(messages_.shown[1].title, QStringLiteral("Person Not Deleted"));
+  EXPECT_TRUE(messages_.shown[1].text.contains(held)) << messages_.shown[1].text.toStdString();
+  other.Rollback();
+  EXPECT_EQ(Column(QStringLiteral("SELECT count(*) FROM Person WHERE Name = 'Zora Held'")), QStringList{"1"});
+}
+
 TEST_F(AtlasEntryTest, TheLastDeleteTakesThePlaceAndCountryWithTheCoordinates) {
   Start();
   frmLogin& w = *login_;

@@ -164,9 +164,9 @@ TEST_F(PersonStoreTest, CountryNamesDifferingInTheCaseOfAnyLetterAreOneName) {
   EXPECT_EQ(EntryLookups::CityNames(db_, upper), (QStringList{"Narva", "Tartu"}));
   EXPECT_EQ(EntryLookups::FindCity(db_, QStringLiteral("tar"), title)->City, QStringLiteral("Tartu"));
   // Saved from the entry screen under a third spelling, a place overwrites its row.
-  PersonStore::SaveCity(db_, PersonStore::CityRow(QStringLiteral("Narva"), QStringLiteral("059:23"),
-                                                  QStringLiteral("028:12"), QStringLiteral("N"), QStringLiteral("E"),
-                                                  upper, QStringLiteral("+02.00")));
+  EXPECT_FALSE(PersonStore::SaveCity(db_, PersonStore::CityRow(QStringLiteral("Narva"), QStringLiteral("059:23"),
+                                                                QStringLiteral("028:12"), QStringLiteral("N"),
+                                                                QStringLiteral("E"), upper, QStringLiteral("+02.00"))));
   EXPECT_EQ(Column(db_, QStringLiteral("SELECT Lat || ' ' || Country FROM City WHERE City = 'Narva'")),
             QStringList{QStringLiteral("05923 ") + upper});
   // The same birth, its country spelled in other letters.
@@ -312,13 +312,32 @@ TEST_F(PersonStoreTest, ACityIsSavedOverTheRowOfItsNameInItsCountryOnly) {
                                 QStringLiteral("N"), QStringLiteral("E"), QString::fromLatin1(country),
                                 QStringLiteral("+05.00"));
   };
-  PersonStore::SaveCity(db_, city("hyderabad", "025:23", "Pakistan"));
-  PersonStore::SaveCity(db_, city("Larkana", "027:33", "Pakistan"));
-  PersonStore::SaveCity(db_, city("Ujjain", "023:11", "Atlantis"));
+  for (const CityRow& row : {city("hyderabad", "025:23", "Pakistan"), city("Larkana", "027:33", "Pakistan"),
+                             city("Ujjain", "023:11", "Atlantis")}) {
+    EXPECT_FALSE(PersonStore::SaveCity(db_, row)) << row.City.toStdString();
+  }
   EXPECT_EQ(Column(db_, QStringLiteral("SELECT City || ' ' || Lat || ' ' || Longy || ' ' || Country FROM City "
                                        "ORDER BY rowid")),
             (QStringList{"Hyderabad 01723 07827 India", "hyderabad 02523 06822 Pakistan", "Ujjain 02311 07547 India",
                          "Larkana 02733 06822 Pakistan", "Ujjain 02311 06822 Atlantis"}));
+}
+
+// Of two countries of one name, as an older file may hold, a place goes to the one spelled as
+// typed, else to the first stored; either way under a name the Country table lists.
+TEST_F(PersonStoreTest, APlaceOfTwinCountriesGoesToTheOneSpelledAsTyped) {
+  const QString upper = QString::fromUtf8("\u00c9STALAND");
+  const QString title = QString::fromUtf8("\u00c9staland");
+  db_.Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES (?, '+02.00'), (?, '+02.00')"), {upper, title});
+  const auto save = [this](const char* place, const QString& country) {
+    return PersonStore::SaveCity(db_, PersonStore::CityRow(QString::fromLatin1(place), QStringLiteral("058:23"),
+                                                           QStringLiteral("026:43"), QStringLiteral("N"),
+                                                           QStringLiteral("E"), country, QStringLiteral("+02.00")));
+  };
+  EXPECT_FALSE(save("Tartu", title + u' '));
+  EXPECT_FALSE(save("Narva", QString::fromUtf8("\u00e9staland")));
+  EXPECT_FALSE(save("Tartu", title));
+  EXPECT_EQ(Column(db_, QStringLiteral("SELECT City || '|' || Country FROM City WHERE Lat = '05823' ORDER BY rowid")),
+            (QStringList{QStringLiteral("Tartu|") + title, QStringLiteral("Narva|") + upper}));
 }
 
 // ---- Exchange files ----

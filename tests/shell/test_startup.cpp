@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <chrono>
 #include <clocale>
@@ -279,6 +280,47 @@ TEST_F(StartupTest, UnreadableOrEmptyDataEndsWithAMessageNamingTheFile) {
     EXPECT_EQ(exits_, QList<int>({1}));
     EXPECT_EQ(opened_, 0);
   }
+}
+
+// An atlas that lacks an index of the shipped schema (an older or hand-edited file) has it
+// again, as shipped, once the program opened it; a file another program is writing to opens
+// as it is and gets its indexes at a later start.
+TEST_F(StartupTest, TheMainDatabaseGetsBackTheIndexesItLacks) {
+  const QString recos = program_.Path(QStringLiteral("EPHE/COMMON/RECOS.Dat"));
+  const auto indexes = [](const Database& db) {
+    QSqlQuery rows = db.Execute(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' ORDER BY name"));
+    QStringList found;
+    while (rows.next()) found << rows.value(0).toString();
+    return found;
+  };
+  const QStringList shipped =
+      indexes(Database::OpenReadOnly(QStringLiteral(VANTREL_PROGRAM_DIR "/EPHE/COMMON/RECOS.Dat")));
+  ASSERT_EQ(shipped.size(), 3);
+  {
+    Database db = Database::Open(recos);
+    db.Execute(QStringLiteral("DROP INDEX CityCountry"));
+    db.Execute(QStringLiteral("DROP INDEX PersonName"));
+  }
+  {
+    Database other = Database::Open(recos);
+    other.BeginTransaction();
+    frmSplash splash(hooks_);
+    splash.DoLoad();
+    other.Rollback();
+    EXPECT_EQ(opened_, 1);
+    EXPECT_TRUE(messages_.shown.isEmpty()) << LastText().toStdString();
+    ASSERT_NE(state_.MainDatabase, nullptr);
+    EXPECT_EQ(indexes(*state_.MainDatabase).size(), 1);
+    // The engine waits for other programs again, as for every other write.
+    EXPECT_EQ(state_.MainDatabase->FirstValue(QStringLiteral("PRAGMA busy_timeout")), QVariant(5000));
+  }
+  state_.MainDatabase.reset();
+  frmSplash splash(hooks_);
+  splash.DoLoad();
+  EXPECT_EQ(opened_, 2);
+  ASSERT_NE(state_.MainDatabase, nullptr);
+  EXPECT_EQ(indexes(*state_.MainDatabase), shipped);
+  EXPECT_EQ(indexes(Database::Open(recos)), shipped);
 }
 
 TEST_F(StartupTest, MissingTextsOrAFolderThatCannotBeWrittenEndWithAMessageNamingIt) {
