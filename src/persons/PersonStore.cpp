@@ -129,25 +129,24 @@ void SavePerson(const Database& db, const QVariantList& given) {
       QVariantList values = row;
       values << *key;
       db.Execute(QStringLiteral("UPDATE Person SET %1 WHERE rowid = ?").arg(sets.join(QStringLiteral(", "))), values);
-      return;
+      return true;
     }
     QStringList marks;
     for (qsizetype i = 0; i < columns.size(); ++i) marks << QStringLiteral("?");
     db.Execute(QStringLiteral("INSERT INTO Person (%1) VALUES (%2)")
                    .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
                row);
+    return true;
   });
 }
 
 bool DeletePerson(const Database& db, const QString& name) {
-  bool deleted = false;
-  db.InTransaction([&] {
+  return db.InTransaction([&] {
     const std::optional<qint64> key = FirstRowNamed(db, name.trimmed());
-    if (!key) return;
+    if (!key) return false;
     db.Execute(QStringLiteral("DELETE FROM Person WHERE rowid = ?"), {*key});
-    deleted = true;
+    return true;
   });
-  return deleted;
 }
 
 EntryLookups::CityRow CityRow(const QString& place, const QString& latitude, const QString& longitude,
@@ -171,7 +170,7 @@ std::optional<QString> SaveCity(const Database& db, const EntryLookups::CityRow&
       refusal = QStringLiteral("%1 is not a listed country, so the place was not saved. Add the country under "
                                "Options > Country first, or choose one from the Country list.")
                     .arg(typed);
-      return;
+      return false;
     }
     // Of two countries of one name, the one spelled as typed; else the first stored.
     const auto exact = std::find_if(named.begin(), named.end(),
@@ -191,6 +190,7 @@ std::optional<QString> SaveCity(const Database& db, const EntryLookups::CityRow&
                                 "VALUES (?, ?, ?, ?, ?, ?, ?)"),
                  values);
     }
+    return true;
   });
   return refusal;
 }

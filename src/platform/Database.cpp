@@ -198,11 +198,15 @@ void Database::BeginTransaction() const { Execute(QStringLiteral("BEGIN IMMEDIAT
 void Database::Commit() const { Execute(QStringLiteral("COMMIT")); }
 void Database::Rollback() const { Execute(QStringLiteral("ROLLBACK")); }
 
-void Database::InTransaction(const std::function<void()>& step) const {
+bool Database::InTransaction(const std::function<bool()>& step) const {
   BeginTransaction();
   try {
-    step();
+    if (!step()) {
+      Rollback();
+      return false;
+    }
     Commit();
+    return true;
   } catch (...) {
     try {
       Rollback();

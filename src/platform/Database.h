@@ -61,9 +61,11 @@ class Database {
   void Commit() const;
   // Undoes what the open transaction wrote.
   void Rollback() const;
-  // Runs the step in one transaction: committed when the step returns, undone when it (or the
-  // commit) throws, and the error passed on. What the step read is what it writes over.
-  void InTransaction(const std::function<void()>& step) const;
+  // Runs the step in one transaction, which holds the write lock from its start, so what the
+  // step read is what it writes over: committed when the step returns true, undone when it
+  // returns false (a refusal it found) or when it or the commit throws, the error passed on.
+  // Gives what the step returned.
+  bool InTransaction(const std::function<bool()>& step) const;
 
  private:
   Database(QString connection, QString path);

@@ -2,7 +2,6 @@
 #include "settings/frmEditLongLat.h"
 
 #include <algorithm>
-#include <functional>
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -80,28 +79,6 @@ QComboBox* CountryBox() {
 
 // A country or place name box takes no more than the entry screen and the exchange files do.
 void LimitName(QComboBox* box) { box->lineEdit()->setMaxLength(EntryRules::kMaxNameLength); }
-
-// Runs `work` in one transaction, which holds the write lock from its start: committed when
-// work returns true, rolled back when it returns false or throws, so nothing is half-written.
-// A refusal that work finds is shown by the caller once the lock is let go.
-bool Transact(const Database& db, const std::function<bool()>& work) {
-  db.BeginTransaction();
-  try {
-    if (!work()) {
-      db.Rollback();
-      return false;
-    }
-    db.Commit();
-    return true;
-  } catch (const DatabaseError&) {
-    try {
-      db.Rollback();
-    } catch (const DatabaseError&) {
-      // The engine ended the transaction itself; the first error is the one to tell.
-    }
-    throw;
-  }
-}
 
 QString NoLongerListed(const QString& country, const QString& unchanged) {
   return QStringLiteral("The country '%1' is no longer listed as it was: another copy of the program may have "
@@ -786,7 +763,7 @@ void frmEditLongLat::cmdSave_Click() {
       QString title, text;
     } refusal;
     qint64 saved = self;
-    const bool written = Transact(db_, [&] {
+    const bool written = db_.InTransaction([&] {
       // The city goes under the country's name as stored, checked with the write.
       QString countryName;
       QString gmt;
@@ -980,7 +957,7 @@ void frmEditLongLat::cmdCSave_Click() {
     QString refusalTitle;
     QString refusal;
     qint64 saved = self;
-    const bool written = Transact(db_, [&] {
+    const bool written = db_.InTransaction([&] {
       if (!adding) {
         const std::optional<QVariant> stored =
             db_.FirstValue(QStringLiteral("SELECT Name FROM Country WHERE rowid = ?"), {self});
@@ -1084,7 +1061,7 @@ void frmEditLongLat::cmdCDel_Click() {
       }
       // Counted again with the delete: another program may have saved a city there since.
       BusyPointer busy;
-      Transact(db_, [&] {
+      db_.InTransaction([&] {
         refused = refusal();
         if (refused) return false;
         db_.Execute(QStringLiteral("DELETE FROM Country WHERE rowid = ?"), {*key});
