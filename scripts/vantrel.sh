@@ -64,39 +64,41 @@ build_all() {
 # Runs every test in the build folder $1 with ctest, $2 jobs at once, limit $3 seconds a test,
 # then names the tests that did not run with their reasons and repeats ctest's summary line
 # below them; ends with ctest's own exit status. With "programs" as $4 the run is traced too,
-# only where programs and processes start (strace's seccomp filter stops nothing else), and
-# every program of the machine's that a test started, or that a CMake configure of a test
-# would start as its build tool, must come from the package list: what a test starts on this
-# machine it must find on a fresh one. A failure there names the program and a test; the
-# trace stays in $1/Testing/programs.trace for a look.
+# only where programs and processes start and change folder (strace's seccomp filter stops
+# nothing else), and every program of the machine's that a test started, the interpreter of
+# every script a test started, and the build tool of any CMake project a test configures, must
+# come from the package list: what a test starts on this machine it must find on a fresh one.
+# A failure there names the program and a test, and the last line says that this is why the
+# command failed; the trace stays in $1/Testing/programs.trace for a look. Where strace cannot
+# trace, the check is not made, and the first and the last lines say so.
 run_tests() {
-  local output="$1/Testing/ctest-output.log" status=0 trace=() report
+  local output="$1/Testing/ctest-output.log" status=0 trace=() report untraced=""
   mkdir -p "$1/Testing"
   if [ "${4:-}" = programs ]; then
     # The tests' names and command lines, listed before the run: listing them after it would
     # replace the log of its output that the skip report reads.
     (cd "$1" && ctest -N -V) >"$1/Testing/ctest-listing.log" 2>&1
     if strace -f --seccomp-bpf -e trace=execve -qq -o /dev/null true 2>/dev/null; then
-      trace=(strace -f --seccomp-bpf -e trace=execve,clone,clone3,fork,vfork -e signal=none -qq -s 4096
+      trace=(strace -f --seccomp-bpf -y -e trace=execve,clone,clone3,fork,vfork,chdir,fchdir -e signal=none -qq -s 4096
              -o "$1/Testing/programs.trace")
     else
-      echo "strace cannot trace processes here: the programs the tests start are not checked."
+      untraced="strace cannot trace processes here, so the programs the tests start were not checked against the package list."
+      echo "$untraced"
     fi
   fi
   (cd "$1" && QT_QPA_PLATFORM=offscreen "${trace[@]}" ctest --output-on-failure --parallel "$2" --timeout "$3") 2>&1 |
     tee "$output" || status=$?
   if ((${#trace[@]})); then
+    # The check's lines come after ctest's; it then names the tests that did not run, or
+    # repeats ctest's summary, and ends on its verdict.
     echo
     bash "$here/scripts/vantrel.sh" packages | bash "$here/scripts/program-check.sh" "$1/Testing/ctest-listing.log" \
-      "$1/Testing/programs.trace" ||
+      "$1/Testing/programs.trace" "$output" "$1/Testing/Temporary/LastTest.log" ||
       { ((status)) || status=1; }
-  fi
-  report="$(bash "$here/scripts/skip-report.sh" "$output" "$1/Testing/Temporary/LastTest.log" || true)"
-  if [ -n "$report" ]; then
-    printf '%s\n' "$report"
-  elif ((${#trace[@]})); then
-    # The check's lines came after ctest's: its summary goes last again.
-    printf '\n%s\n' "$(grep -E '^[0-9]+% tests passed' "$output" | tail -n 1)"
+  else
+    report="$(bash "$here/scripts/skip-report.sh" "$output" "$1/Testing/Temporary/LastTest.log" || true)"
+    if [ -n "$report" ]; then printf '%s\n' "$report"; fi
+    if [ -n "$untraced" ]; then echo "$untraced"; fi
   fi
   return "$status"
 }

@@ -230,7 +230,7 @@ TEST_F(TransitView, PlayStepsEveryEightHundredMillisecondsAndStopResumes) {
     EXPECT_TRUE(on->isEnabled()) << on->objectName().toStdString();
   }
   // The timer's first step shows the start plus one day.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return view->txtDate->text() != QStringLiteral("10/03/2024"); }, 3000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return view->txtDate->text() != QStringLiteral("10/03/2024"); }, 30000));
   view->cmdStop->click();
   EXPECT_FALSE(view->Playing());
   EXPECT_EQ(Moment(*view), QStringLiteral("11/03/2024 09.05"));

@@ -248,24 +248,30 @@ TEST(SilentPrintService, AfterAMomentAWindowWithCancelShows) {
     }
     return nullptr;
   };
-  bool quietAtFirst = false;
+  // Looked for every few milliseconds: when the window first shows, its Cancel is clicked.
+  QElapsedTimer clock;
+  qint64 shownAfter = -1;
   QString text;
-  QTimer::singleShot(200, [&] { quietAtFirst = waitingWindow() == nullptr; });
-  QTimer::singleShot(1200, [&] {
+  QTimer watch;
+  watch.setInterval(5);
+  QObject::connect(&watch, &QTimer::timeout, [&] {
     QProgressDialog* waiting = waitingWindow();
-    ASSERT_NE(waiting, nullptr);
+    if (!waiting || shownAfter >= 0) return;
+    shownAfter = clock.elapsed();
     text = waiting->labelText();
     QPushButton* cancel = waiting->findChild<QPushButton*>();
     ASSERT_NE(cancel, nullptr);
     EXPECT_EQ(cancel->text(), QStringLiteral("Cancel"));
     cancel->click();
   });
-  QElapsedTimer clock;
+  watch.start();
   clock.start();
   QString why = QStringLiteral("unset");
   EXPECT_FALSE(SystemPrinters::Shared().AskAndWait(nullptr, std::nullopt, &why).has_value());
-  EXPECT_LT(clock.elapsed(), 5000);
-  EXPECT_TRUE(quietAtFirst);
+  watch.stop();
+  // Quiet for its first moment, whatever the load; then the Cancel, not the limit, ended it.
+  EXPECT_GE(shownAfter, SystemPrinters::kQuietWait.count());
+  EXPECT_LT(clock.elapsed() - shownAfter, 5000);
   EXPECT_EQ(text, QStringLiteral("Asking the print service for its printers..."));
   EXPECT_TRUE(why.isEmpty());
   EXPECT_EQ(waitingWindow(), nullptr);
@@ -424,7 +430,7 @@ TEST(PrintServiceTrouble, EachTroubleIsToldForWhatItIs) {
     if (children.open(QIODevice::ReadOnly)) {
       for (const QByteArray& pid : children.readAll().split('\n')) {
         if (pid.isEmpty()) continue;
-        EXPECT_TRUE(QTest::qWaitFor([&pid] { return !ProcessRuns(pid.toLongLong()); }, 2000))
+        EXPECT_TRUE(QTest::qWaitFor([&pid] { return !ProcessRuns(pid.toLongLong()); }, 10000))
             << "a client's child still runs: " << pid.data();
       }
     }

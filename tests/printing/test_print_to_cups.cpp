@@ -217,22 +217,36 @@ TEST_F(CupsPrint, AServiceThatStallsAfterTheListNeverHoldsTheWindow) {
 // A service that takes the job's document and never confirms it: the program says that the
 // pages may still print, and they do, once.
 TEST_F(CupsPrint, AJobTakenButNeverConfirmedIsToldAsMayStillPrint) {
-  SystemPrinters::SetPatience(4000ms, 2000ms);
   // The list's and the job's first requests are each well under this; the page's PDF is not.
   constexpr qsizetype kDocument = 8192;
-  const PrintServiceStandIn proxy(PrintServiceStandIn::WithholdAfter(cups_.Socket(), kDocument));
-  ASSERT_TRUE(proxy.Listening());
-  WindowThreadTicks ticks;
-  PrintTopic(1);
-  // A pause of the job's whole limit would be a window that waited the client out.
-  EXPECT_LT(ticks.LongestPause(), 2000);
-  EXPECT_EQ(proxy.Held(), 1);
-  EXPECT_TRUE(program_->main->sbMain->currentMessage().isEmpty());
-  EXPECT_EQ(program_->messages.Titled(),
-            QStringList{QStringLiteral("Print: The print service has not confirmed the job for the printer 'PDF-A4' "
-                                       "within 2 seconds, so the program stopped waiting for it. The pages may still "
-                                       "print: please look at the printer's queue before printing again, so that "
-                                       "they do not come out twice.")});
+  // The job's limit has to pass after lp handed the document over, or lp is stopped before it
+  // did and no job comes. Where the machine was too busy for lp to do so within the limit, the
+  // print is made again with twice the limit.
+  for (int seconds = 2;; seconds *= 2) {
+    SCOPED_TRACE(seconds);
+    SystemPrinters::SetPatience(60s, std::chrono::seconds(seconds));
+    const PrintServiceStandIn proxy(PrintServiceStandIn::WithholdAfter(cups_.Socket(), kDocument));
+    ASSERT_TRUE(proxy.Listening());
+    program_->messages.shown.clear();
+    WindowThreadTicks ticks;
+    PrintTopic(1);
+    ASSERT_TRUE(proxy.WaitUntilIdle(30s));
+    if (proxy.Held() == 0 && seconds < 64) {
+      std::cout << "lp had not handed the document over within " << seconds << " s; printing again\n";
+      continue;
+    }
+    // A pause of the job's whole limit would be a window that waited the client out.
+    EXPECT_LT(ticks.LongestPause(), seconds * 1000);
+    EXPECT_EQ(proxy.Held(), 1);
+    EXPECT_TRUE(program_->main->sbMain->currentMessage().isEmpty());
+    EXPECT_EQ(program_->messages.Titled(),
+              QStringList{QStringLiteral("Print: The print service has not confirmed the job for the printer 'PDF-A4' "
+                                         "within %1 seconds, so the program stopped waiting for it. The pages may "
+                                         "still print: please look at the printer's queue before printing again, so "
+                                         "that they do not come out twice.")
+                              .arg(seconds)});
+    break;
+  }
   ASSERT_NE(program_->main->mdiArea->activeSubWindow(), nullptr);
   const QString topic = program_->main->mdiArea->activeSubWindow()->widget()->windowTitle();
   EXPECT_TRUE(cups_.WaitForJob(clsPDFExporter::TitleOf(topic), 120s).has_value()) << topic.toStdString();

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -635,7 +638,13 @@ TEST_F(OptionsTest, AShownCityOrCountryTakesNoKeyOrClickAndModifySaveStoresWhatW
     for (Qt::Key letter : {c.across, c.along, Qt::Key_L, Qt::Key_G, Qt::Key_O}) {
       QTest::keyClick(QApplication::focusWidget(), letter, Qt::AltModifier);
     }
-    QTest::qWait(250);
+    // Each click shown pressed ends a moment later; only then has it done all it does.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&form] {
+          const QList<QAbstractButton*> buttons = form->findChildren<QAbstractButton*>();
+          return std::none_of(buttons.begin(), buttons.end(), [](QAbstractButton* b) { return b->isDown(); });
+        },
+        30000));
     EXPECT_EQ(cityShown(), shown);
     for (QRadioButton* box : {form->optNorth, form->optSouth, form->optEast, form->optWest}) {
       SCOPED_TRACE(box->text().toStdString());

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QFontInfo>
 #include <QLabel>
@@ -355,11 +356,20 @@ TEST_F(MainWindowTest, StatusBarHasFourPanelsAndAClock) {
   EXPECT_EQ(window_->timClock->interval(), 1000);
   window_->sbPanels[2]->clear();
   window_->sbPanels[3]->clear();
-  const QString before = QLocale::c().toString(QTime::currentTime(), QStringLiteral("h:mm AP"));
-  QTest::qWait(1100);
-  const QString after = QLocale::c().toString(QTime::currentTime(), QStringLiteral("h:mm AP"));
-  EXPECT_TRUE(window_->sbPanels[2]->text() == before || window_->sbPanels[2]->text() == after);
-  EXPECT_EQ(window_->sbPanels[3]->text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+  const QDateTime before = QDateTime::currentDateTime();
+  // The clock's next tick fills both panels again; a busy machine may hold it up for long.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [this] { return !window_->sbPanels[2]->text().isEmpty() && !window_->sbPanels[3]->text().isEmpty(); }, 30000));
+  const QDateTime after = QDateTime::currentDateTime();
+  // Shown at some moment in between, to the minute and the day.
+  QStringList times;
+  QStringList dates;
+  for (QDateTime minute = before.addSecs(-before.time().second()); minute <= after; minute = minute.addSecs(60)) {
+    times << QLocale::c().toString(minute.time(), QStringLiteral("h:mm AP"));
+    dates << minute.date().toString(QStringLiteral("dd/MM/yyyy"));
+  }
+  EXPECT_TRUE(times.contains(window_->sbPanels[2]->text())) << window_->sbPanels[2]->text().toStdString();
+  EXPECT_TRUE(dates.contains(window_->sbPanels[3]->text())) << window_->sbPanels[3]->text().toStdString();
 }
 
 TEST_F(MainWindowTest, ChartPopupItemsNameTheirHandlers) {

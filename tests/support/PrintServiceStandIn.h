@@ -217,6 +217,18 @@ class PrintServiceStandIn {
   int Connections() const { return connections_.load(); }
   // The connections taken and never to be answered.
   int Held() const { return held_.load(); }
+  // Waits, up to `bound`, until every caller has hung up and none waits to be taken: what a
+  // caller sent before it ended has been read by then.
+  bool WaitUntilIdle(std::chrono::milliseconds bound) const {
+    const auto until = std::chrono::steady_clock::now() + bound;
+    // A round that began before the call may have looked before the last caller came.
+    const int from = rounds_.load();
+    while (!(rounds_.load() > from + 1 && idle_.load())) {
+      if (std::chrono::steady_clock::now() > until) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+  }
   // Its own socket, what CUPS_SERVER names while it lives.
   const QByteArray& Socket() const { return path_; }
 
@@ -288,6 +300,8 @@ class PrintServiceStandIn {
         return link.ended;
       });
       if (waits[0].revents & POLLIN) Take();
+      idle_ = links_.empty() && !(waits[0].revents & POLLIN);
+      ++rounds_;
     }
   }
 
@@ -368,6 +382,8 @@ class PrintServiceStandIn {
   std::atomic<bool> stop_{false};
   std::atomic<int> connections_{0};
   std::atomic<int> held_{0};
+  std::atomic<int> rounds_{0};
+  std::atomic<bool> idle_{true};
   std::vector<Link> links_;
   std::thread thread_;
 };

@@ -6,10 +6,13 @@
 # with it (its dependencies; recommended packages are not installed), or to one of the
 # packages every Debian system has (essential or required ones, and apt).
 #   bash scripts/vantrel.sh packages | bash check_packages.sh BUILD/CMakeCache.txt
-#   bash scripts/vantrel.sh packages | bash check_packages.sh --started STARTED.tsv
+#   bash scripts/vantrel.sh packages | bash check_packages.sh --started STARTED.tsv [OWN-FOLDER...]
 # STARTED.tsv has a line for each program a test started: TEST <tab> PROGRAM <tab> HOW (see
-# scripts/started-programs.awk); programs outside the machine's own folders (the build's,
-# a test's stand-ins) are the project's and are not looked at.
+# scripts/started-programs.awk). Programs in the OWN-FOLDERs (the checkout, the build, the
+# temporary folders where tests write their stand-ins) are the project's and are not looked
+# up; every other one is. A script, the project's own or not, is run by the interpreter its
+# first line names, and that is looked at as a program the test started too; a script the
+# tests removed before the check is gone, and its line "gone PATH" says so.
 # Exits 77 (skipped) where dpkg is not the package manager.
 set -uo pipefail
 
@@ -19,6 +22,11 @@ if [ "${1:-}" = --started ]; then
   shift
 fi
 input="$1"
+shift
+own_folders=()
+for folder in "$@"; do
+  [ -n "$folder" ] && own_folders+=("$folder" "$(realpath -m -- "$folder")")
+done
 if ! command -v dpkg-query >/dev/null || ! command -v apt-cache >/dev/null; then
   echo "No dpkg here: nothing to check."
   exit 77
@@ -47,13 +55,72 @@ paths=()
 if [ "$mode" = started ]; then
   # Each program once, with the tests that started it: "PROGRAM, started by TEST" names the
   # first, and how many more there were.
-  declare -A first_test=() more_tests=() how_started=()
+  declare -A first_test=() more_tests=() how_started=() own=() interpreters=()
   order=()
-  while IFS=$'\t' read -r test program how; do
-    case "$program" in
-      /usr/*|/bin/*|/sbin/*|/lib*/*|/opt/*|/etc/*|/var/*|[!/]*) ;;
-      *) continue ;;
-    esac
+
+  is_own() {
+    local real folder
+    real="$(realpath -m -- "$1")"
+    for folder in "${own_folders[@]}"; do
+      case "$1" in "$folder" | "$folder"/*) return 0 ;; esac
+      case "$real" in "$folder" | "$folder"/*) return 0 ;; esac
+    done
+    return 1
+  }
+
+  # What the kernel runs the script PATH with, from its first line: the interpreter, and for
+  # "env NAME" also NAME as the PATH here finds it (its bare name where none is found). Nothing
+  # for a binary; "gone" for a file that is no longer there.
+  interpreters_of() {
+    local magic line interpreter argument words
+    if [ ! -e "$1" ]; then
+      echo gone
+      return
+    fi
+    LC_ALL=C IFS= read -r -N 2 magic <"$1" 2>/dev/null || return 0
+    [ "$magic" = '#!' ] || return 0
+    IFS= read -r line <"$1"
+    line="${line#\#!}"
+    read -r interpreter argument <<<"${line%$'\r'}"
+    [ -n "$interpreter" ] || return 0
+    echo "$interpreter"
+    [ "${interpreter##*/}" = env ] || return 0
+    # env's options and VAR=VALUE come before the name it runs; -S splits what follows.
+    read -r -a words <<<"$argument"
+    set -- "${words[@]}"
+    while (($#)); do
+      case "$1" in
+        -S) shift ;;
+        -S*) set -- "${1#-S}" "${@:2}" ;;
+        -u | -C | --unset | --chdir) shift 2 || shift ;;
+        -* | *=*) shift ;;
+        *) break ;;
+      esac
+    done
+    (($#)) || return 0
+    type -P -- "$1" || echo "$1"
+  }
+
+  note_start() {
+    local test="$1" program="$2" how="$3" depth="$4" interpreter
+    if [[ "$program" == /* ]]; then
+      if [ -z "${interpreters[$program]+x}" ]; then
+        interpreters[$program]="$(interpreters_of "$program")"
+        own[$program]=0
+        is_own "$program" && own[$program]=1
+      fi
+      if [ "${interpreters[$program]}" = gone ]; then
+        if ((own[$program])); then
+          gone[$program]=1
+          return
+        fi
+      elif ((depth < 4)); then
+        while IFS= read -r interpreter; do
+          [ -n "$interpreter" ] && note_start "$test" "$interpreter" "the interpreter of $program" $((depth + 1))
+        done <<<"${interpreters[$program]}"
+      fi
+      ((own[$program])) && return
+    fi
     if [ -z "${first_test[$program]+x}" ]; then
       order+=("$program")
       first_test[$program]="$test"
@@ -62,7 +129,13 @@ if [ "$mode" = started ]; then
     elif [ "$test" != "${first_test[$program]}" ]; then
       more_tests[$program]=$((more_tests[$program] + 1))
     fi
+  }
+
+  declare -A gone=()
+  while IFS=$'\t' read -r test program how; do
+    note_start "$test" "$program" "$how" 0
   done <"$input"
+  for program in "${!gone[@]}"; do echo "gone $program"; done
   for program in "${order[@]}"; do
     what="${program##*/}, started by the test ${first_test[$program]}"
     ((more_tests[$program])) && what+=" and ${more_tests[$program]} other(s)"
