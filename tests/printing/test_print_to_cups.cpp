@@ -6,6 +6,8 @@
 // thread for more than half a second at a time.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
@@ -174,37 +176,52 @@ TEST_F(CupsPrint, APrinterRemovedBetweenTwoPrintsGivesTheNoticeAndTheFallback) {
 // the job): Print This Topic and Print come back at their limits with the message, no pause of
 // the window's thread is longer than half a second, and nothing reaches the scheduler.
 TEST_F(CupsPrint, AServiceThatStallsAfterTheListNeverHoldsTheWindow) {
-  // Room for the answered clients on a busy machine; the held one waits out its limit.
-  SystemPrinters::SetPatience(4000ms, 2000ms);
   const struct Case {
     // Connections answered: the printer list alone, or the list and the papers.
     int answered;
-    QString said;
-  } cases[] = {{1, SystemPrinters::NoAnswerText()},
-               {2, QStringLiteral("The print service has not confirmed the job for the printer 'PDF-A4' within 2 "
-                                  "seconds, so the program stopped waiting for it. The pages may still print: please "
-                                  "look at the printer's queue before printing again, so that they do not come out "
-                                  "twice.")}};
+    // What the print says, given the job's limit in seconds.
+    std::function<QString(int)> said;
+  } cases[] = {{1, [](int) { return SystemPrinters::NoAnswerText(); }},
+               {2, [](int seconds) {
+                  return QStringLiteral("The print service has not confirmed the job for the printer 'PDF-A4' within %1 "
+                                        "seconds, so the program stopped waiting for it. The pages may still print: "
+                                        "please look at the printer's queue before printing again, so that they do not "
+                                        "come out twice.")
+                      .arg(seconds);
+                }}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answered);
     for (const bool wholeReport : {false, true}) {
-      const PrintServiceStandIn proxy(PrintServiceStandIn::AnswerThenHold(cups_.Socket(), c.answered));
-      ASSERT_TRUE(proxy.Listening());
-      program_->messages.shown.clear();
-      WindowThreadTicks ticks;
-      if (wholeReport) {
-        EXPECT_FALSE(program_->PrintWholeReport(FrontPageOnly));
-      } else {
-        PrintTopic(1);
-        EXPECT_TRUE(program_->main->sbMain->currentMessage().isEmpty());
+      // The answered clients have to be done, and the held one started, before the limits
+      // pass; where the machine was too busy for that, the print is made again with the limits
+      // doubled.
+      for (int scale = 1;; scale *= 2) {
+        SCOPED_TRACE(scale);
+        SystemPrinters::SetPatience(4000ms * scale, 2000ms * scale);
+        const PrintServiceStandIn proxy(PrintServiceStandIn::AnswerThenHold(cups_.Socket(), c.answered));
+        ASSERT_TRUE(proxy.Listening());
+        program_->messages.shown.clear();
+        WindowThreadTicks ticks;
+        if (wholeReport) {
+          EXPECT_FALSE(program_->PrintWholeReport(FrontPageOnly));
+        } else {
+          PrintTopic(1);
+          EXPECT_TRUE(program_->main->sbMain->currentMessage().isEmpty());
+        }
+        // The program has given up on the held client by now: it came, or it never will.
+        if (proxy.Held() == 0 && scale < 16) {
+          std::cout << "the held client had not come within the limits times " << scale << "; printing again\n";
+          continue;
+        }
+        std::cout << (wholeReport ? "Print" : "Print This Topic") << " against a service answering " << c.answered
+                  << " connection(s) then stalling: longest pause of the window's thread " << ticks.LongestPause()
+                  << " ms in " << ticks.Elapsed() << " ms\n";
+        EXPECT_LT(ticks.LongestPause(), kMostPause);
+        EXPECT_LT(ticks.Elapsed(), (4000 + 2000 + 5000) * scale);
+        EXPECT_EQ(program_->messages.Titled(), QStringList{QStringLiteral("Print: ") + c.said(2 * scale)});
+        EXPECT_EQ(proxy.Held(), 1);
+        break;
       }
-      std::cout << (wholeReport ? "Print" : "Print This Topic") << " against a service answering " << c.answered
-                << " connection(s) then stalling: longest pause of the window's thread " << ticks.LongestPause()
-                << " ms in " << ticks.Elapsed() << " ms\n";
-      EXPECT_LT(ticks.LongestPause(), kMostPause);
-      EXPECT_LT(ticks.Elapsed(), 4000 + 2000 + 5000);
-      EXPECT_EQ(program_->messages.Titled(), QStringList{QStringLiteral("Print: ") + c.said});
-      EXPECT_EQ(proxy.Held(), 1);
     }
   }
   QString jobs;
