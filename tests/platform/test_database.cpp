@@ -117,13 +117,17 @@ TEST(Database, OpeningAMissingOrForeignFileFails) {
   EXPECT_THROW(Database::Open(junk.fileName()), DatabaseError);
 }
 
+// A data file in the folder holding one empty table T (x INTEGER), for two connections to share.
+QString FileWithOneTable(const QTemporaryDir& dir) {
+  const QString path = dir.filePath(QStringLiteral("shared.Dat"));
+  Database creator = Database::Create(path);
+  creator.Execute(QStringLiteral("CREATE TABLE T (x INTEGER)"));
+  return path;
+}
+
 TEST(Database, TwoConnectionsShareOneFile) {
   QTemporaryDir dir;
-  const QString path = dir.filePath(QStringLiteral("shared.Dat"));
-  {
-    Database creator = Database::Create(path);
-    creator.Execute(QStringLiteral("CREATE TABLE T (x INTEGER)"));
-  }
+  const QString path = FileWithOneTable(dir);
   Database a = Database::Open(path);
   Database b = Database::Open(path);
   a.Execute(QStringLiteral("INSERT INTO T VALUES (1)"));
@@ -135,11 +139,7 @@ TEST(Database, TwoConnectionsShareOneFile) {
 // reads first never finds itself half-way when another program writes.
 TEST(Database, AWriteFindingTheFileHeldElsewhereIsToldAsBusy) {
   QTemporaryDir dir;
-  const QString path = dir.filePath(QStringLiteral("shared.Dat"));
-  {
-    Database creator = Database::Create(path);
-    creator.Execute(QStringLiteral("CREATE TABLE T (x INTEGER)"));
-  }
+  const QString path = FileWithOneTable(dir);
   Database a = Database::Open(path);
   Database b = Database::Open(path);
   // No wait for the other connection: the test need not sit out the engine's patience.
