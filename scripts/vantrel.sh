@@ -100,20 +100,65 @@ fresh_test() {
     { apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends mmdebstrap; } \
       >/dev/null 2>&1 || fresh_cannot "no mmdebstrap, and apt-get could not install it (no archive reachable?)."
   fi
-  # Everything from here on runs in namespaces of its own, with this shell as the first
+  # Everything from here on runs in namespaces of its own, under a shell that is their first
   # process: its mounts go when the namespace does, and its processes (a print scheduler a
   # test started, an apt that was downloading) are killed with that first process, however
-  # the run ends, Ctrl+C too.
-  exec unshare --mount --pid --fork --kill-child --propagation private -- \
-    bash "$here/scripts/vantrel.sh" fresh-test-in-namespace "$key"
+  # the run ends. unshare itself holds off Ctrl+C and SIGTERM, and a command started in the
+  # background ignores Ctrl+C, so this shell passes either on as SIGTERM; and were it killed
+  # outright, unshare's end kills the first process and so the namespace.
+  unshare --mount --pid --fork --kill-child --propagation private -- \
+    bash "$here/scripts/vantrel.sh" fresh-test-in-namespace "$key" &
+  unshared=$!
+  local status stopped=""
+  trap 'fresh_pass_on; stopped=130' INT
+  trap 'fresh_pass_on; stopped=143' TERM
+  trap 'fresh_pass_on; stopped=129' HUP
+  while :; do
+    status=0
+    wait "$unshared" || status=$?
+    kill -0 "$unshared" 2>/dev/null || break
+  done
+  exit "${stopped:-$status}"
+}
+
+# Sends SIGTERM to the first process of fresh-test's namespaces, or ends unshare where that
+# has not started yet.
+fresh_pass_on() {
+  local first
+  first="$(cat "/proc/$unshared/task/$unshared/children" 2>/dev/null || true)"
+  if [ -n "$first" ]; then
+    kill -TERM $first 2>/dev/null || true
+  else
+    kill -KILL "$unshared" 2>/dev/null || true
+  fi
+}
+
+# Ends every other process of the namespace at once and exits with $1, which takes the
+# namespace's mounts along. Only the namespace's first process may call it.
+fresh_stop() {
+  trap - INT TERM HUP
+  if [ "$$" -eq 1 ]; then kill -KILL -1 2>/dev/null || true; fi
+  exit "$1"
+}
+
+# Detaches whatever is mounted below the folder $1 (mmdebstrap mounts /proc and /dev in the
+# root it makes), so that removing the folder cannot reach into them.
+fresh_unmount_below() {
+  local target
+  while IFS= read -r target; do
+    target="$(printf '%b' "$target")"
+    case "$target" in "$1"/*) umount -l "$target" 2>/dev/null || true ;; esac
+  done < <(awk '{print $5}' /proc/self/mountinfo)
 }
 
 fresh_test_in_namespace() {
-  local key="$1" root partial lock run r status=0 log
-  # The first process of a namespace gets only the signals it has a handler for.
-  trap 'exit 130' INT
-  trap 'exit 143' TERM
-  trap 'exit 129' HUP
+  local key="$1" root partial run r status=0 log
+  # The first process of a namespace gets only the signals it has a handler for. It waits for
+  # its work in the background, since a trap runs only once the foreground command ends, and
+  # ctest can wait long after a Ctrl+C for the output of a test's stray background process.
+  trap 'fresh_stop 130' INT
+  trap 'fresh_stop 143' TERM
+  trap 'fresh_stop 129' HUP
   mount --make-rprivate /
   mkdir -p "$fresh_cache"
   root="$fresh_cache/$key"
@@ -125,7 +170,7 @@ fresh_test_in_namespace() {
     # Roots of older lists, and what an interrupted run left, go; --one-file-system keeps
     # the removal out of anything still mounted in them.
     find "$fresh_cache" -mindepth 1 -maxdepth 1 ! -name lock ! -name run -exec rm -rf --one-file-system {} +
-    trap 'rm -rf --one-file-system "$partial" "$partial.log"' EXIT
+    trap 'fresh_unmount_below "$partial"; rm -rf --one-file-system "$partial" "$partial.log"' EXIT
     local sources=() f
     for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
       [ -f "$f" ] && sources+=("$f")
@@ -133,8 +178,9 @@ fresh_test_in_namespace() {
     ((${#sources[@]})) || fresh_cannot "this machine has no apt sources (/etc/apt/sources.list.d/) to make the root from."
     echo "Making a Debian 12 root with the package list in $root (once for each list)..."
     log="$partial.log"
-    if ! mmdebstrap --variant=minbase --mode=root --format=directory \
-           --include="$(IFS=,; echo "${packages[*]}")" "$fresh_suite" "$partial" "${sources[@]}" >"$log" 2>&1; then
+    mmdebstrap --variant=minbase --mode=root --format=directory \
+      --include="$(IFS=,; echo "${packages[*]}")" "$fresh_suite" "$partial" "${sources[@]}" >"$log" 2>&1 &
+    if ! wait "$!"; then
       if grep -qE 'Failed to fetch|Could not resolve|Temporary failure|Unable to connect|Network is unreachable' "$log"; then
         fresh_cannot "no archive reachable from the apt sources of this machine ($(grep -m1 -E 'Failed to fetch|Could not resolve|Unable to connect|unreachable' "$log"))."
       fi
@@ -191,7 +237,8 @@ fresh_test_in_namespace() {
   done
 
   run_tests "$build" "$(nproc)" 600 chroot "$r" env -i HOME=/root TERM="${TERM:-dumb}" LANG=C.UTF-8 \
-    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin || status=$?
+    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin &
+  wait "$!" || status=$?
   if ((status)); then
     local failed
     failed="$(sed -n '/^The following tests FAILED:/,$ s/^[[:space:]]*[0-9]* - \(.*\) ([A-Za-z ]*)$/\1/p' \
