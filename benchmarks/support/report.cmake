@@ -5,7 +5,9 @@
 #   cmake -DBENCH_DIR=<build>/benchmarks [-DFILTER=<regex>] -P report.cmake
 # Fails when a program fails or a benchmark stops with an error; a figure over its goal is
 # reported, not failed: timings depend on the machine and on what else runs on it.
-file(GLOB programs LIST_DIRECTORIES false "${BENCH_DIR}/bench_*")
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/VantrelPaths.cmake)
+vantrel_glob_folder(bench_folder "${BENCH_DIR}")
+file(GLOB programs LIST_DIRECTORIES false "${bench_folder}/bench_*")
 if(NOT programs)
   message(FATAL_ERROR "No benchmark programs in ${BENCH_DIR}: build first.")
 endif()

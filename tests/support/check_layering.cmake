@@ -2,14 +2,17 @@
 # report page includes the main window or its navigation.
 set(folders platform engine queries texts persons dashas transits strengths yogas predictions kp jaimini
   varshaphala matching muhurtha)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/VantrelPaths.cmake)
+vantrel_glob_folder(root "${ROOT}")
 set(bad "")
 foreach(folder ${folders})
-  file(GLOB_RECURSE files ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cpp)
+  # Relative to ROOT, so that a "ui" folder above the checkout says nothing.
+  file(GLOB_RECURSE files RELATIVE "${ROOT}" "${root}/${folder}/*.h" "${root}/${folder}/*.cpp")
   foreach(f ${files})
     if(f MATCHES "/ui/")
       continue()
     endif()
-    file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*<(QtGui|QtWidgets|QtPrintSupport|QtCharts|QWidget|QPainter|QColor|QFont|QPixmap|QImage|QLabel|QComboBox|QMessageBox)")
+    file(STRINGS "${ROOT}/${f}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*<(QtGui|QtWidgets|QtPrintSupport|QtCharts|QWidget|QPainter|QColor|QFont|QPixmap|QImage|QLabel|QComboBox|QMessageBox)")
     if(lines)
       list(APPEND bad "${f}: ${lines}")
     endif()
@@ -21,7 +24,7 @@ endif()
 message(STATUS "calculation layers include no GUI header")
 
 # Pages ask the main window through PageHost only.
-file(GLOB_RECURSE pages ${ROOT}/pages/*.h ${ROOT}/pages/*.cpp)
+file(GLOB_RECURSE pages "${root}/pages/*.h" "${root}/pages/*.cpp")
 foreach(f ${pages})
   file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"shell/(mdiMother|TopicNavigation|ReportNavigation|ReportForms|modNavigate)\\.h\"")
   if(lines)
