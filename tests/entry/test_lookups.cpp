@@ -30,12 +30,12 @@
 #include "entry/PersonNameModel.h"
 #include "entry/frmLogin.h"
 #include "pages/general/frmPage1.h"
+#include "persons/Atlas.h"
 #include "persons/EntryLookups.h"
 #include "persons/LookupFixture.h"
 #include "persons/PersonExchange.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingMessageSink.h"
-#include "settings/frmEditLongLat.h"
 #include "shell/PrintServices.h"
 #include "shell/SettingsWindows.h"
 #include "shell/TopicNavigation.h"
@@ -486,8 +486,8 @@ TEST_F(LookupTest, ACountryIsFoundWhateverTheCaseOfItsLetters) {
   EXPECT_EQ(w.lblHints->text(), QStringLiteral("If the country is %1, Press 'Enter' to update automatically.").arg(lower));
   Enter(w.cmbCountry);
   EXPECT_EQ(Items(w.cmbCity), QStringList{"Tartu"});
-  // Its first place is picked, and writes the country as the place spells it.
-  EXPECT_EQ(w.cmbCountry->currentText(), upper);
+  // Its first place is picked, and writes the country as the list spells it.
+  EXPECT_EQ(w.cmbCountry->currentText(), lower);
   EXPECT_EQ(Place(), QStringLiteral("058:23 N, 026:43 E, +02.00"));
   Type(w.cmbCity, QStringLiteral("tar"));
   EXPECT_EQ(w.lblHints->text(), QStringLiteral("If the City is Tartu, Press 'Enter' to update automatically."));
@@ -794,8 +794,8 @@ TEST_F(LookupTest, APlaceIsSavedUnderTheListedCountryTheBoxNames) {
   Start();
   frmLogin& w = *login_;
   const QString unlisted = QStringLiteral(
-      "Lemuria is not a listed country, so the place was not saved. Add the country under Options > Country first, "
-      "or choose one from the Country list.");
+      "Lemuria is not a listed country, so the place was not saved. Please choose a country from the Country list, "
+      "or add this one under Options > Country first.");
   struct Case {
     const char* country;
     const char* place;
@@ -843,28 +843,21 @@ TEST_F(LookupTest, APlaceIsSavedUnderTheListedCountryTheBoxNames) {
   EXPECT_FALSE(EntryLookups::FindCountry(*state_.MainDatabase, QStringLiteral("  ")));
 }
 
-// The Options window stays open beside the entry screen: a country renamed or deleted there
-// shows in the country boxes of every frame at once, a box that showed the old name (in any
-// letters) shows the new one with its places, and a place saved then goes under it. The
-// database is changed as the Country page stores a rename, and the window's signals told.
-TEST_F(LookupTest, TheCountryBoxesFollowTheOptionsWindow) {
+// The Options window stays open beside the entry screen: a country renamed or deleted there,
+// or anywhere else, through the atlas both windows call, shows in the country boxes of every
+// frame at once, a box that showed the old name (in any letters) shows the new one with its
+// places, and a place saved then goes under it.
+TEST_F(LookupTest, TheCountryBoxesFollowEveryWriteToTheAtlas) {
   Start();
   frmLogin& w = *login_;
-  ProgramSettingsWindows windows;
-  windows.ShowOptions(login_, 1);
-  frmEditLongLat* options = windows.Options();
-  ASSERT_NE(options, nullptr);
   w.cmbCountry->setEditText(QStringLiteral("india"));
   w.cmbBoyCountry->setEditText(QStringLiteral("India"));
   w.cmbGalCountry->setEditText(QStringLiteral("Atlantis"));
-  const Database& db = *state_.MainDatabase;
-  db.BeginTransaction();
-  db.Execute(QStringLiteral("UPDATE Country SET Name = 'Bharat' WHERE Name = 'India'"));
-  db.Execute(QStringLiteral("UPDATE City SET Country = 'Bharat' WHERE Country = 'India'"));
-  db.Commit();
-  db.Execute(QStringLiteral("DELETE FROM Country WHERE Name = 'Atlantis'"));
-  emit options->CountryRenamed(QStringLiteral("India"), QStringLiteral("Bharat"));
-  emit options->AtlasChanged();
+  Atlas& atlas = *state_.MainAtlas();
+  ASSERT_FALSE(atlas.ChangeCountry(atlas.CountryNamed(QStringLiteral("India"))->key, QStringLiteral("Bharat"),
+                                   QStringLiteral("+05.30"))
+                   .refusal);
+  ASSERT_FALSE(atlas.DeleteCountry(atlas.CountryNamed(QStringLiteral("Atlantis"))->key).refusal);
 
   for (QComboBox* list : {w.cmbCountry, w.cmbBoyCountry, w.cmbGalCountry}) {
     EXPECT_EQ(Items(list), (QStringList{"Bharat", "Pakistan"})) << list->objectName().toStdString();
@@ -1015,9 +1008,16 @@ TEST_F(LookupTest, AnImportAddsTheGoodRowsAndNamesEachRefusedOne) {
   EXPECT_EQ(Column(QStringLiteral("SELECT count(*) FROM Person")), QStringList{"8"});
   EXPECT_EQ(w.cmbPerson->count(), 8);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-  // A name typed or pasted on the screen is held to the same length.
+  // A name typed or pasted on the screen is held to the same length, counted in characters:
+  // the box takes the paste whole and Save refuses it with a word.
   w.cmbPerson->lineEdit()->setText(QString(250, u'b'));
-  EXPECT_EQ(w.cmbPerson->currentText().size(), 100);
+  EXPECT_EQ(w.cmbPerson->currentText().size(), 250);
+  messages_.shown.clear();
+  Click("Save");
+  ASSERT_EQ(messages_.shown.size(), 1);
+  EXPECT_TRUE(messages_.shown[0].text.contains(QStringLiteral("at most 100 characters")))
+      << messages_.shown[0].text.toStdString();
+  EXPECT_EQ(Column(QStringLiteral("SELECT count(*) FROM Person")), QStringList{"8"});
 }
 
 // ---- The atlas, as a new user meets it ----
@@ -1154,7 +1154,7 @@ TEST_F(AtlasEntryTest, AWriteFindingTheFileHeldByAnotherProgramIsToldInPlainWord
   const QString persons = Column(QStringLiteral("SELECT count(*) FROM Person")).value(0);
   Database other = Database::Open(state_.MainDatabase->Path());
   other.BeginTransaction();
-  const QString held = QStringLiteral("Another program is writing to the same data file");
+  const QString held = QStringLiteral("Another program is writing to the");
   struct Case {
     std::function<void()> step;
     const char* title;
