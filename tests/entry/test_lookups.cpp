@@ -1300,4 +1300,85 @@ TEST_F(LookupTest, PictureOfTheScreenWithItsListsAndToolbar) {
   EXPECT_LE(w.height(), 480);
 }
 
+// The Country box with blanks around the name, in any letters, answers as the name does: the
+// hint, the zone, the place list and the place Save all find the same country.
+TEST_F(AtlasEntryTest, BlanksAroundACountryNameChangeNoAnswer) {
+  Start();
+  frmLogin& w = *login_;
+  Atlas& atlas = *state_.MainAtlas();
+  ASSERT_FALSE(atlas.ChangeCountry(atlas.CountryNamed(QStringLiteral("India"))->key, QStringLiteral("Bharat"),
+                                   QStringLiteral("+05.30"))
+                   .refusal);
+  const QString nagda = QStringLiteral("Vantrelpur");
+  for (const QString& typed : {QStringLiteral("Bharat "), QStringLiteral(" BHARAT ")}) {
+    SCOPED_TRACE(typed.toStdString());
+    messages_.shown.clear();
+    w.txtGMT->setText(QStringLiteral("+00.00"));
+    Type(w.cmbCountry, typed);
+    EXPECT_EQ(w.lblHints->text(), QStringLiteral("If the country is Bharat, Press 'Enter' to update automatically."));
+    EXPECT_EQ(w.txtGMT->displayText(), QStringLiteral("+05.30"));
+    Enter(w.cmbCountry);
+    EXPECT_GT(w.cmbCity->count(), 6000);
+    w.cmbCountry->setEditText(typed);
+    Type(w.cmbCity, nagda);
+    w.txtGMT->setText(QStringLiteral("+05.30"));
+    w.cmdAdHorCity->click();
+    EXPECT_TRUE(messages_.shown.isEmpty()) << messages_.shown.value(0).text.toStdString();
+  }
+  // Saved once, under the listed name, and found again in the place list.
+  EXPECT_EQ(Column(QStringLiteral("SELECT Country FROM City WHERE City = 'Vantrelpur'")), QStringList{"Bharat"});
+  EXPECT_TRUE(w.cmbCity->findText(nagda) >= 0);
+}
+
+// What the place Save refuses, it names with what to do, stores nothing and leaves the typed
+// text in its box: a name too long in characters (never cut by the box), an empty name, a
+// character that shows as nothing, a zone out of the one range.
+TEST_F(AtlasEntryTest, APlaceSaveRefusesWithWhatToDo) {
+  Start();
+  frmLogin& w = *login_;
+  Pick(w.cmbCountry, QStringLiteral("India"));
+  const qint64 cities = Column(QStringLiteral("SELECT count(*) FROM City")).value(0).toLongLong();
+  struct Case {
+    QString place;
+    const char* gmt;
+    const char* told;
+  } cases[] = {
+      {QString(101, u'a'), "+05.30", "at most 100 characters, as the entry screen and the exchange files take them; this one has 101"},
+      {QString(99, u'a') + QString::fromUcs4(U"\U0001F600") + u'b', "+05.30", "this one has 101"},
+      {QString(), "+05.30", "The place has no name. Please type its name"},
+      {QStringLiteral("Ujjain\uFE0F"), "+05.30", "U+FE0F"},
+      {QStringLiteral("Vantrelpur"), "-13.00", "-13.00"},
+  };
+  for (const Case& c : cases) {
+    messages_.shown.clear();
+    w.cmbCity->setEditText(QString());
+    w.cmbCity->lineEdit()->insert(c.place);
+    w.txtGMT->setText(QString::fromLatin1(c.gmt));
+    w.cmdAdHorCity->click();
+    ASSERT_EQ(messages_.shown.size(), 1) << c.told;
+    EXPECT_EQ(messages_.shown[0].title, QStringLiteral("Place Not Saved"));
+    EXPECT_TRUE(messages_.shown[0].text.contains(QString::fromUtf8(c.told))) << messages_.shown[0].text.toStdString();
+    EXPECT_EQ(w.cmbCity->currentText(), c.place);
+  }
+  EXPECT_EQ(Column(QStringLiteral("SELECT count(*) FROM City")).value(0).toLongLong(), cities);
+}
+
+// An atlas that can only be read: the place Save says so in plain words, naming the file.
+TEST_F(AtlasEntryTest, APlaceSaveOnAReadOnlyAtlasSaysSoInPlainWords) {
+  const QString path = state_.MainDatabase->Path();
+  state_.MainDatabase = std::make_unique<Database>(Database::OpenReadOnly(path));
+  Start();
+  frmLogin& w = *login_;
+  Pick(w.cmbCountry, QStringLiteral("India"));
+  Type(w.cmbCity, QStringLiteral("Vantrelpur"));
+  w.cmdAdHorCity->click();
+  ASSERT_EQ(messages_.shown.size(), 1);
+  const QString told = messages_.shown[0].text;
+  EXPECT_TRUE(told.contains(QStringLiteral("can only be read"))) << told.toStdString();
+  EXPECT_TRUE(told.contains(QDir::toNativeSeparators(path))) << told.toStdString();
+  for (const char* engine : {"readonly", "UPDATE", "INSERT", "City SET"}) {
+    EXPECT_FALSE(told.contains(QLatin1String(engine))) << told.toStdString();
+  }
+}
+
 }  // namespace
