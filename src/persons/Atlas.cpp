@@ -323,7 +323,8 @@ void Atlas::Open() {
     // Read as it stands: the look-ups mean its rows as the repair would have made them.
   }
   TryIndexes();
-  Reload();
+  // Read in once: the mending read the names already, unless it found nothing to mend.
+  if (!names_ || dataVersion_ != Version()) Reload();
 }
 
 std::optional<QString> Atlas::ReadOnlyNotice() const {
@@ -377,19 +378,19 @@ void Atlas::MakeUsable() {
     Reload();
     if (!needed) {
       for (const Names::PlaceEntry& p : names_->places) {
-        if (p.owner == 0 || needsTrim(p.name)) {
+        if ((p.owner == 0 && !Stored(p.spelled).isEmpty()) || needsTrim(p.name)) {
           needed = true;
           break;
         }
       }
     }
     if (!needed) {
-      QSqlQuery spelled = db_.Execute(QStringLiteral("SELECT DISTINCT Country FROM City"));
-      while (!needed && spelled.next()) {
-        const QString text = spelled.value(0).toString();
-        const qint64 owner = names_->OwnerOf(text, Folded(text));
-        const Country* country = names_->CountryOf(owner);
-        needed = country && country->name != text;
+      for (const Names::PlaceEntry& p : names_->places) {
+        const Country* country = names_->CountryOf(p.owner);
+        if (country && country->name != p.spelled) {
+          needed = true;
+          break;
+        }
       }
     }
     if (needed) {
