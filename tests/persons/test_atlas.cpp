@@ -314,6 +314,9 @@ TEST_F(ShippedAtlasTest, AnOlderAtlasIsMadeUsableAndNothingIsLost) {
   ASSERT_EQ(maltas.size(), 2);
   const qint64 places = atlas.CityCount(maltas[0]);
   EXPECT_GT(places, 0);
+  // Each twin's zone changes on its own, its name kept.
+  EXPECT_FALSE(atlas.ChangeCountry(maltas[1], QStringLiteral("Malta"), QStringLiteral("+02.00")).refusal);
+  EXPECT_EQ(atlas.CountryAt(maltas[0])->zone, QStringLiteral("+01.00"));
   EXPECT_FALSE(atlas.DeleteCountry(maltas[1]).refusal);
   EXPECT_EQ(atlas.CityCount(atlas.CountryNamed(QStringLiteral("Malta"))->key), places);
   // Each place chosen is deleted on its own.
