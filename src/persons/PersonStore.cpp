@@ -21,12 +21,6 @@ int Piece(const QString& text, int from, int count, const char* field) {
   return *value;
 }
 
-QString Dddmm(const QString& text, const char* field) {
-  const int degrees = Piece(text, 0, 3, field);
-  const int minutes = Piece(text, -2, 2, field);
-  return QStringLiteral("%1%2").arg(degrees, 3, 10, QLatin1Char('0')).arg(minutes, 2, 10, QLatin1Char('0'));
-}
-
 std::optional<qint64> FirstRowNamed(const Database& db, const QString& name) {
   const std::optional<QVariant> key =
       db.FirstValue(QStringLiteral("SELECT rowid FROM Person WHERE Name = ? ORDER BY rowid LIMIT 1"), {name});
@@ -147,52 +141,6 @@ bool DeletePerson(const Database& db, const QString& name) {
     db.Execute(QStringLiteral("DELETE FROM Person WHERE rowid = ?"), {*key});
     return true;
   });
-}
-
-EntryLookups::CityRow CityRow(const QString& place, const QString& latitude, const QString& longitude,
-                              const QString& ns, const QString& ew, const QString& country, const QString& gmt) {
-  if (place.trimmed().isEmpty()) throw ConversionError("the place has no name");
-  return {place, Dddmm(latitude, "latitude"), Dddmm(longitude, "longitude"), ns, ew, country, gmt};
-}
-
-std::optional<QString> SaveCity(const Database& db, const EntryLookups::CityRow& c) {
-  const QString place = EntryLookups::StoredName(c.City);
-  if (std::optional<QString> refusal = EntryLookups::NameRefusal(place, QStringLiteral("place"))) return refusal;
-  const QString typed = EntryLookups::StoredName(c.Country);
-  if (typed.isEmpty()) {
-    return QStringLiteral("No country is chosen, so the place was not saved. Choose the place's country from the "
-                          "Country list first.");
-  }
-  std::optional<QString> refusal;
-  db.InTransaction([&] {
-    const QList<EntryLookups::CountryRow> named = EntryLookups::CountriesNamed(db, typed);
-    if (named.isEmpty()) {
-      refusal = QStringLiteral("%1 is not a listed country, so the place was not saved. Add the country under "
-                               "Options > Country first, or choose one from the Country list.")
-                    .arg(typed);
-      return false;
-    }
-    // Of two countries of one name, the one spelled as typed; else the first stored.
-    const auto exact = std::find_if(named.begin(), named.end(),
-                                    [&typed](const EntryLookups::CountryRow& row) { return row.Name == typed; });
-    const QString country = exact != named.end() ? exact->Name : named.first().Name;
-    const EntryLookups::CityCondition in = EntryLookups::CitiesIn(db, country);
-    const std::optional<QVariant> key = db.FirstValue(
-        QStringLiteral("SELECT rowid FROM City WHERE City = ? AND %1 ORDER BY rowid LIMIT 1").arg(in.sql),
-        QVariantList{place} + in.values);
-    const QVariantList values = {place, c.Lat, c.Longy, c.NOSO, c.EaWe, country, c.GMTDIFF};
-    if (key) {
-      db.Execute(QStringLiteral("UPDATE City SET City = ?, Lat = ?, Longy = ?, NOSO = ?, EaWe = ?, Country = ?, "
-                                "GMTDIFF = ? WHERE rowid = ?"),
-                 values + QVariantList{*key});
-    } else {
-      db.Execute(QStringLiteral("INSERT INTO City (City, Lat, Longy, NOSO, EaWe, Country, GMTDIFF) "
-                                "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                 values);
-    }
-    return true;
-  });
-  return refusal;
 }
 
 }  // namespace PersonStore

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The entry screen's writes to the main database: a person saved or deleted by name, and a
-// place saved as a city. The values are read from the fields' texts by position, as the
-// look-ups show them again; a piece that is no number is refused before anything is written.
+// The entry screen's writes to the main database: a person saved or deleted by name (places
+// are the atlas's, persons/Atlas.h). The values are read from the fields' texts by position,
+// as the look-ups show them again; a piece that is no number is refused before anything is
+// written.
 #pragma once
 
 #include <QString>
@@ -46,19 +47,5 @@ void SavePerson(const Database& db, const QVariantList& row);
 // Deletes the first stored row of that name (trimmed), found and deleted in one transaction:
 // false when there is none.
 bool DeletePerson(const Database& db, const QString& name);
-
-// A place as a City row: latitude and longitude DDDMM from the fields' "ddd:mm" texts.
-// Throws ConversionError when the name is blank or a coordinate holds no number.
-EntryLookups::CityRow CityRow(const QString& place, const QString& latitude, const QString& longitude,
-                              const QString& ns, const QString& ew, const QString& country, const QString& gmt);
-// Saves the place as a city of the country its row names, or says why not in words for the
-// user: a place name that cannot be stored (EntryLookups::NameRefusal), no country, or a
-// country the Country table does not list (compared by EntryLookups::FoldedName). The city is
-// stored under the listed country's own name (the one spelled exactly so, where an older file
-// lists two of one name), its name as EntryLookups::StoredName; it is written over the first
-// City row of that name in that country (EntryLookups::CitiesIn), or added. The country is
-// looked up in the transaction that writes, so a country another program renamed or deleted
-// a moment before is not written to. Throws DatabaseError, leaving the table as it was.
-[[nodiscard]] std::optional<QString> SaveCity(const Database& db, const EntryLookups::CityRow& city);
 
 }  // namespace PersonStore

@@ -8,7 +8,9 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <optional>
+#include <tuple>
 
+#include "persons/Atlas.h"
 #include "persons/EntryLookups.h"
 #include "persons/EntryRules.h"
 #include "persons/PersonExchange.h"
@@ -25,6 +27,7 @@ namespace {
 
 using EntryLookups::CityRow;
 
+
 QStringList Names(Recordset rows) {
   QStringList names;
   for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext()) names << rows.Text(QStringLiteral("Name"));
@@ -36,6 +39,19 @@ QStringList Column(const Database& db, const QString& sql, const QVariantList& p
   QStringList values;
   while (q.next()) values << (q.value(0).isNull() ? QStringLiteral("<null>") : q.value(0).toString());
   return values;
+}
+
+// A place saved as the entry screen's Save beside the place saves it (Atlas::SavePlace,
+// Replace), from the fields' texts: the refusal's words, or nothing.
+std::optional<QString> SavePlace(const Database& db, const std::tuple<QString, QString, QString, QString, QString,
+                                                                      QString, QString>& fields) {
+  Atlas atlas(db);
+  atlas.Open();
+  const auto& [place, latitude, longitude, ns, ew, country, gmt] = fields;
+  const Atlas::Written written =
+      atlas.SavePlace({place, latitude, longitude, ns, ew, gmt, 0, country}, Atlas::PlaceWrite::Replace);
+  if (!written.refusal) return std::nullopt;
+  return written.refusal->text;
 }
 
 EntryRules::BirthEntry Entry(const QString& name) {
@@ -163,12 +179,19 @@ TEST_F(PersonStoreTest, CountryNamesDifferingInTheCaseOfAnyLetterAreOneName) {
   EXPECT_FALSE(EntryLookups::CountryNamed(db_, QStringLiteral("Estaland")));
   EXPECT_EQ(EntryLookups::CityNames(db_, upper), (QStringList{"Narva", "Tartu"}));
   EXPECT_EQ(EntryLookups::FindCity(db_, QStringLiteral("tar"), title)->City, QStringLiteral("Tartu"));
-  // Saved from the entry screen under a third spelling, a place overwrites its row.
-  EXPECT_FALSE(PersonStore::SaveCity(db_, PersonStore::CityRow(QStringLiteral("Narva"), QStringLiteral("059:23"),
-                                                                QStringLiteral("028:12"), QStringLiteral("N"),
-                                                                QStringLiteral("E"), upper, QStringLiteral("+02.00"))));
+  // A second country of the name, from an older file: each keeps the cities spelled as it.
+  db_.Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES (?, '-04.00')"), {lower});
+  EXPECT_EQ(EntryLookups::CountriesNamed(db_, title).size(), 2);
+  EXPECT_EQ(EntryLookups::CityNames(db_, upper), QStringList());
+  EXPECT_EQ(EntryLookups::CityNames(db_, lower), QStringList{"Tartu"});
+  // Saved from the entry screen under a third spelling, a place overwrites its row, which
+  // goes to the first stored of the twins, its country spelled as that one's.
+  EXPECT_FALSE(SavePlace(db_, {QStringLiteral("Narva"), QStringLiteral("059:23"), QStringLiteral("028:12"),
+                               QStringLiteral("N"), QStringLiteral("E"), upper, QStringLiteral("+02.00")}));
   EXPECT_EQ(Column(db_, QStringLiteral("SELECT Lat || ' ' || Country FROM City WHERE City = 'Narva'")),
             QStringList{QStringLiteral("05923 ") + upper});
+  EXPECT_EQ(EntryLookups::CityNames(db_, upper), QStringList{"Narva"});
+  EXPECT_EQ(EntryLookups::CityNames(db_, lower), QStringList{"Tartu"});
   // The same birth, its country spelled in other letters.
   EntryRules::BirthEntry a = Entry(QStringLiteral("Kalev"));
   EntryRules::BirthEntry b = a;
@@ -176,11 +199,6 @@ TEST_F(PersonStoreTest, CountryNamesDifferingInTheCaseOfAnyLetterAreOneName) {
   b.country = lower;
   EXPECT_TRUE(PersonStore::SameBirth(PersonStore::PersonRow(a), PersonStore::PersonRow(b)));
 
-  // A second country of the name, from an older file: each keeps the cities spelled as it.
-  db_.Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES (?, '-04.00')"), {lower});
-  EXPECT_EQ(EntryLookups::CountriesNamed(db_, title).size(), 2);
-  EXPECT_EQ(EntryLookups::CityNames(db_, upper), QStringList{"Narva"});
-  EXPECT_EQ(EntryLookups::CityNames(db_, lower), QStringList{"Tartu"});
 }
 
 // One name whichever way its letters were composed or cased; what cannot be seen in a name, or
@@ -283,14 +301,6 @@ TEST_F(PersonStoreTest, APieceThatHoldsNoNumberIsRefusedBeforeAnythingIsWritten)
     if (qstrcmp(c.field, "longitude") == 0) e.longitude = text;
     EXPECT_THROW(PersonStore::PersonRow(e), ConversionError);
   }
-  EXPECT_THROW(PersonStore::CityRow(QStringLiteral("Ujjain"), QStringLiteral("0_3:11"), QStringLiteral("075:47"),
-                                    QStringLiteral("N"), QStringLiteral("E"), QStringLiteral("India"),
-                                    QStringLiteral("+05.30")),
-               ConversionError);
-  EXPECT_THROW(PersonStore::CityRow(QStringLiteral("  "), QStringLiteral("023:11"), QStringLiteral("075:47"),
-                                    QStringLiteral("N"), QStringLiteral("E"), QStringLiteral("India"),
-                                    QStringLiteral("+05.30")),
-               ConversionError);
   // A row the table refuses leaves it as it was.
   QVariantList row = PersonStore::PersonRow(Entry(QStringLiteral("Ram")));
   row[17] = QVariant(QMetaType(QMetaType::QString));
@@ -307,14 +317,13 @@ TEST_F(PersonStoreTest, DeleteTakesTheFirstRowOfTheNameOnly) {
 }
 
 TEST_F(PersonStoreTest, ACityIsSavedOverTheRowOfItsNameInItsCountryOnly) {
-  auto city = [](const char* name, const char* lat, const char* country) {
-    return PersonStore::CityRow(QString::fromLatin1(name), QString::fromLatin1(lat), QStringLiteral("068:22"),
-                                QStringLiteral("N"), QStringLiteral("E"), QString::fromLatin1(country),
-                                QStringLiteral("+05.00"));
-  };
-  for (const CityRow& row : {city("hyderabad", "025:23", "Pakistan"), city("Larkana", "027:33", "Pakistan"),
-                             city("Ujjain", "023:11", "Atlantis")}) {
-    EXPECT_FALSE(PersonStore::SaveCity(db_, row)) << row.City.toStdString();
+  for (const auto& [name, lat, country] : {std::tuple{"hyderabad", "025:23", "Pakistan"},
+                                           std::tuple{"Larkana", "027:33", "Pakistan"},
+                                           std::tuple{"Ujjain", "023:11", "Atlantis"}}) {
+    EXPECT_FALSE(SavePlace(db_, {QString::fromLatin1(name), QString::fromLatin1(lat), QStringLiteral("068:22"),
+                                 QStringLiteral("N"), QStringLiteral("E"), QString::fromLatin1(country),
+                                 QStringLiteral("+05.00")}))
+        << name;
   }
   EXPECT_EQ(Column(db_, QStringLiteral("SELECT City || ' ' || Lat || ' ' || Longy || ' ' || Country FROM City "
                                        "ORDER BY rowid")),
@@ -329,9 +338,8 @@ TEST_F(PersonStoreTest, APlaceOfTwinCountriesGoesToTheOneSpelledAsTyped) {
   const QString title = QString::fromUtf8("\u00c9staland");
   db_.Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES (?, '+02.00'), (?, '+02.00')"), {upper, title});
   const auto save = [this](const char* place, const QString& country) {
-    return PersonStore::SaveCity(db_, PersonStore::CityRow(QString::fromLatin1(place), QStringLiteral("058:23"),
-                                                           QStringLiteral("026:43"), QStringLiteral("N"),
-                                                           QStringLiteral("E"), country, QStringLiteral("+02.00")));
+    return SavePlace(db_, {QString::fromLatin1(place), QStringLiteral("058:23"), QStringLiteral("026:43"),
+                           QStringLiteral("N"), QStringLiteral("E"), country, QStringLiteral("+02.00")});
   };
   EXPECT_FALSE(save("Tartu", title + u' '));
   EXPECT_FALSE(save("Narva", QString::fromUtf8("\u00e9staland")));

@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "engine/config/clsIni.h"
+#include "persons/Atlas.h"
 #include "platform/Database.h"
 #include "platform/IniFile.h"
 #include "platform/MemorySettingsStore.h"
@@ -284,7 +285,7 @@ TEST_F(StartupTest, UnreadableOrEmptyDataEndsWithAMessageNamingTheFile) {
 
 // An atlas that lacks an index of the shipped schema (an older or hand-edited file) has it
 // again, as shipped, once the program opened it; a file another program is writing to opens
-// as it is and gets its indexes at a later start.
+// as it is and gets its indexes at the first write after the hold ends.
 TEST_F(StartupTest, TheMainDatabaseGetsBackTheIndexesItLacks) {
   const QString recos = program_.Path(QStringLiteral("EPHE/COMMON/RECOS.Dat"));
   const auto indexes = [](const Database& db) {
@@ -313,6 +314,9 @@ TEST_F(StartupTest, TheMainDatabaseGetsBackTheIndexesItLacks) {
     EXPECT_EQ(indexes(*state_.MainDatabase).size(), 1);
     // The engine waits for other programs again, as for every other write.
     EXPECT_EQ(state_.MainDatabase->FirstValue(QStringLiteral("PRAGMA busy_timeout")), QVariant(5000));
+    // Once the hold has ended, the first write through the atlas makes them, in this run.
+    ASSERT_FALSE(state_.MainAtlas()->AddCountry(QStringLiteral("Lemuria"), QStringLiteral("+05.30")).refusal);
+    EXPECT_EQ(indexes(*state_.MainDatabase), shipped);
   }
   state_.MainDatabase.reset();
   frmSplash splash(hooks_);
