@@ -5,6 +5,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCompleter>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -57,6 +58,13 @@ QComboBox* LookupBox() {
   box->setEditable(true);
   // A typed name is a name to save, never a new list entry.
   box->setInsertPolicy(QComboBox::NoInsert);
+  // The box's own look-up of a typed name, when it loses the focus, would pick an entry by
+  // Qt's rule and write its name over what was typed, even while the name is being edited:
+  // the window looks a name up itself, and only where the page shows what it stores.
+  QObject::disconnect(box->lineEdit(), &QLineEdit::editingFinished, box, nullptr);
+  // The completer goes with the box, not with its line edit, which deletes a completer of its
+  // own when it is taken away (see Completing).
+  if (QCompleter* completer = box->completer()) completer->setParent(box);
   box->setMaxVisibleItems(20);
   box->setMinimumContentsLength(24);
   box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -66,19 +74,27 @@ QComboBox* LookupBox() {
   return box;
 }
 
-// A country box completes and finds names by the rule country names compare by. The box's own
-// look-up of a typed name, when it loses the focus or takes Return, would pick an entry by
-// Qt's rule and write its name over what was typed, even while the name is being edited:
-// frmEditLongLat::ChooseTypedCountry looks the name up instead.
+// A country box completes and finds names by the rule country names compare by;
+// frmEditLongLat::ChooseTypedCountry looks a typed name up.
 QComboBox* CountryBox() {
   QComboBox* box = LookupBox();
+  QCompleter* own = box->completer();
   new CountryNameCompleter(box);
-  QObject::disconnect(box->lineEdit(), &QLineEdit::editingFinished, box, nullptr);
+  delete own;
   return box;
 }
 
-// A country or place name box takes no more than the entry screen and the exchange files do.
-void LimitName(QComboBox* box) { box->lineEdit()->setMaxLength(EntryRules::kMaxNameLength); }
+// Whether the box completes what is typed with the rest of a listed name. Under Add or Modify
+// a name box holds the name to save, and a completion would save another: "Papua" would go in
+// as "Papua New Guinea", "Newtown" as "Newtown (New South Wales)". Its completer is taken from
+// it then, and given back when the page only shows.
+void Completing(QComboBox* box, bool on) {
+  auto* completer = box->findChild<QCompleter*>(QString(), Qt::FindDirectChildrenOnly);
+  QLineEdit* edit = box->lineEdit();
+  if (!completer || on == (edit->completer() == completer)) return;
+  edit->setCompleter(on ? completer : nullptr);
+  if (on) completer->setWidget(box);
+}
 
 QString NoLongerListed(const QString& country, const QString& unchanged) {
   return QStringLiteral("The country '%1' is no longer listed as it was: another copy of the program may have "
@@ -224,8 +240,6 @@ void frmEditLongLat::BuildCityTab(QWidget* page) {
   optWest = new QRadioButton(QStringLiteral("&West"));
   lblCountry = new QLabel(QStringLiteral("C&ountry"));
   cbocCountry = CountryBox();
-  LimitName(cmbCityList);
-  LimitName(cbocCountry);
   lblCitGMT = new QLabel(QStringLiteral("Time Zone"));
   txtCitGMT = MaskedBox(QStringLiteral("X99.99;_"), 70);
   cmdAdd = Button(QStringLiteral("&Add"));
@@ -284,7 +298,6 @@ void frmEditLongLat::BuildCityTab(QWidget* page) {
 void frmEditLongLat::BuildCountryTab(QWidget* page) {
   lblCNTRY = new QLabel(QStringLiteral("C&ountry"));
   cboCNTRY = CountryBox();
-  LimitName(cboCNTRY);
   lblGMTDiff = new QLabel(QStringLiteral("&Time Zone (Difference From GMT)"));
   txtGMTDiff = MaskedBox(QStringLiteral("X99.99;_"), 70);
   cmdCAdd = Button(QStringLiteral("&Add"));
@@ -584,9 +597,7 @@ void frmEditLongLat::ChooseTypedCountry(QComboBox* box) {
 
 std::optional<qint64> frmEditLongLat::CountryShown(const QComboBox* box) const {
   const QString text = box->currentText();
-  // A name longer than the box takes (stored before names were capped) shows cut short.
-  const int shown = box->lineEdit() ? box->lineEdit()->maxLength() : EntryRules::kMaxNameLength;
-  const auto shows = [&](int index) { return index >= 0 && box->itemText(index).left(shown) == text; };
+  const auto shows = [&](int index) { return index >= 0 && box->itemText(index) == text; };
   int index = box->currentIndex();
   if (!shows(index)) index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
   if (!shows(index)) return std::nullopt;
@@ -625,6 +636,7 @@ void frmEditLongLat::SetCityMode(EditMode mode) {
   // and Save with the rest. The name box stays open, for choosing a city and naming the one
   // to delete.
   const bool editing = mode != EditMode::None;
+  Completing(cmbCityList, !editing);
   for (QWidget* field : std::initializer_list<QWidget*>{txtLat, txtLong, optNorth, optSouth, optEast, optWest,
                                                          cbocCountry, cmdSave}) {
     field->setEnabled(editing);
@@ -872,6 +884,7 @@ bool frmEditLongLat::ConfirmDelete(const QString& title, const QString& question
 void frmEditLongLat::SetCountryMode(EditMode mode) {
   countryMode_ = mode;
   const bool editing = mode != EditMode::None;
+  Completing(cboCNTRY, !editing);
   txtGMTDiff->setEnabled(editing);
   cmdCSave->setEnabled(editing);
 }

@@ -35,90 +35,9 @@
 #include "shell/mdiMother.h"
 #include "state/AppState.h"
 #include "support/ProgramFixture.h"
+#include "settings/OptionsFixture.h"
 
 namespace {
-
-// The columns of a City row as the window writes them.
-struct CityRow {
-  QString City, Lat, Longy, NOSO, EaWe, Country, GMTDIFF;
-  friend bool operator==(const CityRow&, const CityRow&) = default;
-  friend std::ostream& operator<<(std::ostream& out, const CityRow& r) {
-    return out << QStringList({r.City, r.Lat, r.Longy, r.NOSO, r.EaWe, r.Country, r.GMTDIFF}).join(u'|').toStdString();
-  }
-};
-
-class OptionsTest : public ::testing::Test {
- protected:
-  // The atlas as shipped, copied into the test's own data folder.
-  void OpenAtlas() {
-    program_.Copy(QStringLiteral("EPHE/INIFILES/GENDAT.INI"));
-    db_ = std::make_unique<Database>(Database::Open(program_.Copy(QStringLiteral("EPHE/COMMON/RECOS.Dat"))));
-  }
-  void SetUp() override {
-    OpenAtlas();
-    // The shipped atlas makes way for four places and their countries.
-    db_->Execute(QStringLiteral("DELETE FROM City"));
-    db_->Execute(QStringLiteral("DELETE FROM Country"));
-    for (const auto& [name, gmt] : {std::pair{"India", "+05.30"}, std::pair{"Italy", "+01.00"},
-                                    std::pair{"Côte d'Ivoire", "+00.00"}, std::pair{"Chile", "-04.00"}}) {
-      db_->Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES (?, ?)"),
-                   {QString::fromUtf8(name), QString::fromLatin1(gmt)});
-    }
-    AddCity({QStringLiteral("Delhi"), QStringLiteral("02838"), QStringLiteral("07712"), QStringLiteral("N"),
-             QStringLiteral("E"), QStringLiteral("India"), QStringLiteral("+05.30")});
-    AddCity({QStringLiteral("L'Aquila"), QStringLiteral("04221"), QStringLiteral("01323"), QStringLiteral("N"),
-             QStringLiteral("E"), QStringLiteral("Italy"), QStringLiteral("+01.00")});
-    AddCity({QStringLiteral("Santiago"), QStringLiteral("3326"), QStringLiteral("07040"), QStringLiteral("S"),
-             QStringLiteral("W"), QStringLiteral("Chile"), QStringLiteral("-04.00")});
-    AddCity({QStringLiteral("Abidjan"), QStringLiteral("00519"), QStringLiteral("00401"), QStringLiteral("N"),
-             QStringLiteral("W"), QString::fromUtf8("Côte d'Ivoire"), QStringLiteral("+00.00")});
-  }
-
-  void AddCity(const CityRow& r) {
-    db_->Execute(QStringLiteral("INSERT INTO City (City, Lat, Longy, NOSO, EaWe, Country, GMTDIFF) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                 {r.City, r.Lat, r.Longy, r.NOSO, r.EaWe, r.Country, r.GMTDIFF});
-  }
-  QList<CityRow> Cities() const {
-    QList<CityRow> rows;
-    Recordset r = db_->OpenQuery(QStringLiteral("SELECT * FROM City ORDER BY rowid"));
-    for (r.MoveFirst(); !r.Eof(); r.MoveNext()) {
-      const auto t = [&](const char* c) { return r.Text(QString::fromLatin1(c)); };
-      rows.append({t("City"), t("Lat"), t("Longy"), t("NOSO"), t("EaWe"), t("Country"), t("GMTDIFF")});
-    }
-    return rows;
-  }
-  QStringList Countries() const {
-    QStringList rows;
-    Recordset r = db_->OpenQuery(QStringLiteral("SELECT Name, GMTDIF FROM Country ORDER BY rowid"));
-    for (r.MoveFirst(); !r.Eof(); r.MoveNext()) rows << r.Text(QStringLiteral("Name")) + u'|' + r.Text(QStringLiteral("GMTDIF"));
-    return rows;
-  }
-  static QStringList Items(const QComboBox* box) {
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
-    return items;
-  }
-  std::unique_ptr<frmEditLongLat> Open(int tab) {
-    auto form = std::make_unique<frmEditLongLat>(settings_, *db_, messages_);
-    form->EditTab->setCurrentIndex(tab);
-    return form;
-  }
-  static void Choose(QComboBox* box, int index) {
-    ASSERT_GE(index, 0);
-    box->setCurrentIndex(index);
-    emit box->activated(index);
-  }
-  QStringList Titles() const {
-    QStringList titles;
-    for (const auto& m : messages_.shown) titles << m.title;
-    return titles;
-  }
-
-  ProgramFixture program_;
-  std::unique_ptr<Database> db_;
-  MemorySettingsStore settings_;
-  RecordingMessageSink messages_;
-};
 
 TEST_F(OptionsTest, TheCityAndCountryPagesFillWhenChosenAndStartFromTheirFirstEntries) {
   frmEditLongLat form(settings_, *db_, messages_);
@@ -1274,23 +1193,6 @@ TEST_F(OptionsTest, TheCityPageOpensWithoutReadingEveryPlace) {
   EXPECT_LE(model->PagesRead(), 2);
 }
 
-// The whole atlas, as shipped.
-class AtlasOptionsTest : public OptionsTest {
- protected:
-  void SetUp() override { OpenAtlas(); }
-  qint64 Count(const QString& sql, const QVariantList& values = {}) const {
-    return db_->FirstValue(sql, values).value_or(QVariant()).toLongLong();
-  }
-  qint64 CitiesIn(const QString& country) const {
-    // Spelled as stored, letter for letter.
-    return Count(QStringLiteral("SELECT COUNT(*) FROM City WHERE Country = ? COLLATE BINARY"), {country});
-  }
-  static QStringList CityShown(const frmEditLongLat& form) {
-    return {form.cmbCityList->currentText(), form.txtLat->displayText(), form.txtLong->displayText(),
-            form.cbocCountry->currentText(), form.txtCitGMT->displayText()};
-  }
-};
-
 // A rename asks, naming both names and how many cities follow; Yes carries it to every city
 // of the country at once, and each of them saves afterwards under the new name.
 TEST_F(AtlasOptionsTest, ARenamedCountryTakesEveryCityWithIt) {
@@ -1545,8 +1447,8 @@ TEST_F(OlderAtlasTest, ACitySavesUnderTheCountryChosenAsItIsStored) {
 }
 
 // New and changed names are stored composed (NFC); one that holds a character that cannot be
-// seen or typed is refused, the name box given the focus back and nothing written; the name
-// boxes take the entry screen's 100 characters.
+// seen or typed is refused, the name box given the focus back and nothing written; so is one
+// longer than the entry screen's 100 characters, which the box holds whole.
 TEST_F(OptionsTest, NamesAreStoredComposedAndInvisibleCharactersAreRefused) {
   const QString hundred = QString(99, u'a').prepend(u'N');
   const QString another = QString(99, u'b').prepend(u'M');
@@ -1566,7 +1468,7 @@ TEST_F(OptionsTest, NamesAreStoredComposedAndInvisibleCharactersAreRefused) {
       {"Nul", QStringLiteral("Ta") + QChar(u'\0') + QStringLiteral("land"), "Invalid Country", "Invalid City", {}},
       {"Decomposed", QString::fromUtf8("Mo\u0301rida"), nullptr, nullptr, QString::fromUtf8("M\u00f3rida")},
       {"Longest", hundred, nullptr, nullptr, hundred},
-      {"TooLong", another + u'x', nullptr, nullptr, another},
+      {"TooLong", another + u'x', "Invalid Country", "Invalid City", {}},
   };
   auto form = Open(1);
   form->show();
@@ -1582,12 +1484,12 @@ TEST_F(OptionsTest, NamesAreStoredComposedAndInvisibleCharactersAreRefused) {
       QComboBox* box = page == 0 ? form->cmbCityList : form->cboCNTRY;
       (page == 0 ? form->cmdAdd : form->cmdCAdd)->click();
       box->setEditText(c.typed);
-      EXPECT_EQ(box->currentText(), c.typed.left(100));
+      EXPECT_EQ(box->currentText(), c.typed);
       (page == 0 ? form->txtLat : form->txtGMTDiff)->setFocus();
       (page == 0 ? form->cmdSave : form->cmdCSave)->click();
       if (const char* refusal = page == 0 ? c.cityRefusal : c.countryRefusal) {
         EXPECT_EQ(Titles(), QStringList{QString::fromLatin1(refusal)});
-        if (QString::fromLatin1(refusal).startsWith(QStringLiteral("Invalid"))) {
+        if (QString::fromLatin1(refusal).startsWith(QStringLiteral("Invalid")) && c.typed != another + u'x') {
           EXPECT_TRUE(messages_.shown.value(0).text.contains(QStringLiteral("cannot be seen or typed")));
         }
         EXPECT_TRUE(box->hasFocus());
