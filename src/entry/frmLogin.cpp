@@ -87,8 +87,11 @@ QComboBox* LookupList(const QString& name) {
   // place typed, and a Tab out of the name would load a person over the user's changes. Only
   // the drop-down and the arrow keys pick.
   QObject::disconnect(list->lineEdit(), &QLineEdit::editingFinished, list, nullptr);
-  // Names of persons, places and countries are kept up to this length, imported ones too.
-  list->lineEdit()->setMaxLength(EntryRules::kMaxNameLength);
+  // Names of persons, places and countries are kept up to EntryRules::kMaxNameLength
+  // characters as a user sees them, which may be several UTF-16 units each: the box takes a
+  // longer text whole (never cut in the middle of a character, never cut unseen) and the save
+  // refuses it with a word. Only a paste far beyond any name is cut.
+  list->lineEdit()->setMaxLength(EntryRules::kMaxNameLength * 10);
   list->setMaxVisibleItems(20);
   list->setMinimumContentsLength(18);
   list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

@@ -3,12 +3,14 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 
+#include "persons/Atlas.h"
 #include "persons/EntryLookups.h"
 #include "persons/EntryRules.h"
 #include "platform/Database.h"
@@ -66,9 +68,11 @@ class frmLogin : public QWidget, public EntryScreen {
   void PrintHoro() override;
   // Every country list of the three frames, and each place list, read again: a text shown stays
   // as it is, even one that no longer names a listed country (the place's Save then refuses it).
+  // Comes with every write to the atlas (Atlas::Changed), wherever it was made.
   void AtlasChanged() override;
-  // The country lists showing the old name (compared as country names are) show the new one, and
-  // the place lists filled for it are its places; then AtlasChanged.
+  // The country lists showing the old name (compared as country names are, Atlas::Folded) show
+  // the new one, and the place lists filled for it are filled for it under the new name; the
+  // lists are read again at the Changed that follows (Atlas::CountryRenamed).
   void CountryRenamed(const QString& from, const QString& to) override;
 
   void SetClock(Clock clock) { clock_ = std::move(clock); }
@@ -342,6 +346,10 @@ class frmLogin : public QWidget, public EntryScreen {
   const ListHandlers* HandlersOf(QObject* listOrLine) const;
   // The main database, or null when the program has none open.
   const Database* Store() const;
+  // The atlas of the main database (AppState::MainAtlas), or null when none is open; the
+  // screen follows its Changed and CountryRenamed from the first call on. A file whose atlas
+  // cannot be read is told as a read failure, and null is given.
+  Atlas* Places();
   // Runs a step that reads or writes the main database; a failure is told in a message box
   // (the title, the lead sentence and the engine's words) and leaves the screen usable.
   // False when it failed.
@@ -365,7 +373,14 @@ class frmLogin : public QWidget, public EntryScreen {
   void PlacePicked(const PersonControls& p, bool single);
   void PlaceEnter(const PersonControls& p, bool single);
   void PartnerCountryPicked(const PersonControls& p);
-  void WritePlace(const PersonControls& p, const EntryLookups::CityRow& city);
+  void WritePlace(const PersonControls& p, const Atlas::Place& place);
+  // The place of the frame's place box in the country of its country box (FindPlace), and the
+  // country a text names (CountryNamed) or, not `named`, begins (FindCountry). False when the
+  // atlas could not be read (told).
+  bool LookUpPlace(const PersonControls& p, std::optional<Atlas::Place>& found);
+  bool LookUpCountry(const QString& text, bool named, std::optional<Atlas::Country>& found);
+  // The key of the country a text names (Atlas::CountryNamed), 0 for none.
+  qint64 CountryKey(Atlas& atlas, const QString& text) const;
   // Selects AM or PM by a stored AMPM value, as the user would.
   void SelectStoredHalf(QLineEdit* time, int stored, void (frmLogin::*select)(int));
   FileDialogs& Files();
@@ -398,5 +413,7 @@ class frmLogin : public QWidget, public EntryScreen {
   PersonNameModel* galNames_ = nullptr;
   // The country each place list was last filled for.
   QHash<QComboBox*, QString> placeCountry_;
+  // The atlas whose signals the screen follows.
+  QPointer<Atlas> watched_;
   std::unique_ptr<FileDialogs> ownFiles_;
 };

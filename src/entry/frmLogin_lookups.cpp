@@ -67,6 +67,18 @@ void Fill(QComboBox* list, const QStringList& names) {
   list->clearEditText();
 }
 
+// The names of the country lists and of one country's place list (0: none), in the atlas's order.
+QStringList CountryNames(const Atlas& atlas) {
+  QStringList names;
+  for (const Atlas::Country& country : atlas.Countries()) names << country.name;
+  return names;
+}
+QStringList PlaceNames(const Atlas& atlas, qint64 country) {
+  QStringList names;
+  for (const Atlas::PlaceName& place : atlas.PlacesOf(country)) names << place.name;
+  return names;
+}
+
 const QString kReadFailure = QStringLiteral("Database Error");
 const QString kReadLead = QStringLiteral("The stored persons, places and countries could not be read.");
 
@@ -140,6 +152,25 @@ const Database* frmLogin::Store() const {
   return AppState::Current().MainDatabase.get();
 }
 
+Atlas* frmLogin::Places() {
+  if (!AppState::Exists()) return nullptr;
+  Atlas* atlas = nullptr;
+  if (!Guarded(kReadFailure, kReadLead, [&] { atlas = AppState::Current().MainAtlas(); })) return nullptr;
+  if (atlas && watched_ != atlas) {
+    // Every write is followed, wherever it was made: the Options window, this screen's own
+    // Save, another program.
+    watched_ = atlas;
+    connect(atlas, &Atlas::Changed, this, [this] { AtlasChanged(); });
+    connect(atlas, &Atlas::CountryRenamed, this, [this](const QString& from, const QString& to) { CountryRenamed(from, to); });
+  }
+  return atlas;
+}
+
+qint64 frmLogin::CountryKey(Atlas& atlas, const QString& text) const {
+  const std::optional<Atlas::Country> country = atlas.CountryNamed(text);
+  return country ? country->key : 0;
+}
+
 bool frmLogin::Guarded(const QString& title, const QString& lead, const std::function<void()>& step) {
   try {
     step();
@@ -188,34 +219,35 @@ void frmLogin::FillPersonLists() {
 
 void frmLogin::FillCountryLists() {
   for (QComboBox* list : {cmbCountry, cmbBoyCountry, cmbGalCountry}) Empty(list);
-  const Database* db = Store();
-  if (!db) return;
+  Atlas* atlas = Places();
+  if (!atlas) return;
   QStringList names;
-  if (!Guarded(kReadFailure, kReadLead, [&] { names = EntryLookups::CountryNames(*db); })) return;
+  if (!Guarded(kReadFailure, kReadLead, [&] { names = CountryNames(*atlas); })) return;
   for (QComboBox* list : {cmbCountry, cmbBoyCountry, cmbGalCountry}) Fill(list, names);
 }
 
 void frmLogin::FillCityList(const QString& country, QComboBox* list) {
   Empty(list);
   placeCountry_[list] = country;
-  const Database* db = Store();
-  if (!db) return;
+  Atlas* atlas = Places();
+  if (!atlas) return;
   QStringList names;
-  if (!Guarded(kReadFailure, kReadLead, [&] { names = EntryLookups::CityNames(*db, country); })) return;
+  if (!Guarded(kReadFailure, kReadLead, [&] { names = PlaceNames(*atlas, CountryKey(*atlas, country)); })) return;
   if (names.isEmpty()) return;
   Fill(list, names);
   SelectListEntry(list, 0);
 }
 
 void frmLogin::AtlasChanged() {
-  const Database* db = Store();
-  if (!db || !loaded_) return;
+  if (!loaded_) return;
+  Atlas* atlas = Places();
+  if (!atlas) return;
   const QList<QComboBox*> places = {cmbCity, cmbBoyPlace, cmbGalPlace};
   QStringList countries;
   QList<QStringList> cities;
   if (!Guarded(kReadFailure, kReadLead, [&] {
-        countries = EntryLookups::CountryNames(*db);
-        for (QComboBox* list : places) cities << EntryLookups::CityNames(*db, placeCountry_.value(list));
+        countries = CountryNames(*atlas);
+        for (QComboBox* list : places) cities << PlaceNames(*atlas, CountryKey(*atlas, placeCountry_.value(list)));
       })) {
     return;
   }
@@ -231,15 +263,14 @@ void frmLogin::AtlasChanged() {
 }
 
 void frmLogin::CountryRenamed(const QString& from, const QString& to) {
-  const QString folded = EntryLookups::FoldedName(from.trimmed());
-  const auto renamed = [&folded](const QString& name) { return EntryLookups::FoldedName(name.trimmed()) == folded; };
+  const QString folded = Atlas::Folded(from);
+  const auto renamed = [&folded](const QString& name) { return Atlas::Folded(name) == folded; };
   for (QComboBox* list : {cmbCountry, cmbBoyCountry, cmbGalCountry}) {
     if (renamed(list->currentText())) list->setEditText(to);
   }
   for (auto it = placeCountry_.begin(); it != placeCountry_.end(); ++it) {
     if (renamed(it.value())) it.value() = to;
   }
-  AtlasChanged();
 }
 
 void frmLogin::ShowFirstPerson() {
@@ -338,63 +369,59 @@ QString frmLogin::CountryOfPlace(const PersonControls& p) const {
   return shown.isEmpty() ? placeCountry_.value(p.place) : shown;
 }
 
-void frmLogin::WritePlace(const PersonControls& p, const EntryLookups::CityRow& city) {
-  p.latitude->setText(EntryLookups::CoordinateText(city.Lat));
-  p.longitude->setText(EntryLookups::CoordinateText(city.Longy));
-  p.ns->setText(city.NOSO);
-  p.ew->setText(city.EaWe);
+void frmLogin::WritePlace(const PersonControls& p, const Atlas::Place& place) {
+  p.latitude->setText(Atlas::CoordinateText(place.latitude));
+  p.longitude->setText(Atlas::CoordinateText(place.longitude));
+  p.ns->setText(place.ns);
+  p.ew->setText(place.ew);
+}
+
+bool frmLogin::LookUpPlace(const PersonControls& p, std::optional<Atlas::Place>& found) {
+  Atlas* atlas = Places();
+  if (!atlas) return false;
+  return Guarded(kReadFailure, kReadLead, [&] {
+    found = atlas->FindPlace(p.place->currentText(), CountryKey(*atlas, CountryOfPlace(p)));
+  });
 }
 
 void frmLogin::PlaceTyped(const PersonControls& p) {
-  const Database* db = Store();
-  if (!db) return;
-  const QString text = p.place->currentText();
-  std::optional<EntryLookups::CityRow> found;
-  if (!Guarded(kReadFailure, kReadLead, [&] { found = EntryLookups::FindCity(*db, text, CountryOfPlace(p)); })) return;
-  lblHints->setText(found ? CityHint(found->City) : NoCityHint(text));
+  std::optional<Atlas::Place> found;
+  if (!LookUpPlace(p, found)) return;
+  lblHints->setText(found ? CityHint(found->name) : NoCityHint(p.place->currentText()));
 }
 
 void frmLogin::PlacePicked(const PersonControls& p, bool single) {
-  const Database* db = Store();
-  if (!db) return;
-  const QString text = p.place->currentText();
-  std::optional<EntryLookups::CityRow> found;
-  if (!Guarded(kReadFailure, kReadLead, [&] { found = EntryLookups::FindCity(*db, text, CountryOfPlace(p)); })) return;
+  std::optional<Atlas::Place> found;
+  if (!LookUpPlace(p, found)) return;
   if (!found) {
-    lblHints->setText(NoCityHint(text));
+    lblHints->setText(NoCityHint(p.place->currentText()));
     p.latitude->setText(QStringLiteral("000:00"));
     p.longitude->setText(QStringLiteral("000:00"));
     p.ns->setText(QStringLiteral("N"));
     p.ew->setText(QStringLiteral("E"));
     return;
   }
-  lblHints->setText(CityHint(found->City));
+  lblHints->setText(CityHint(found->name));
   WritePlace(p, *found);
   if (single) {
-    SetListText(p.country, found->Country);
+    SetListText(p.country, found->countryName);
   } else {
-    p.country->setEditText(found->Country);
+    p.country->setEditText(found->countryName);
   }
   // The place's own difference: a country may span several zones.
-  p.gmt->setText(found->GMTDIFF);
+  p.gmt->setText(found->zone);
 }
 
 void frmLogin::PlaceEnter(const PersonControls& p, bool single) {
-  const Database* db = Store();
-  if (!db) return;
-  std::optional<EntryLookups::CityRow> found;
-  if (!Guarded(kReadFailure, kReadLead,
-               [&] { found = EntryLookups::FindCity(*db, p.place->currentText(), CountryOfPlace(p)); })) {
-    return;
-  }
-  if (!found) return;
-  SetListText(p.place, found->City);
+  std::optional<Atlas::Place> found;
+  if (!LookUpPlace(p, found) || !found) return;
+  SetListText(p.place, found->name);
   WritePlace(p, *found);
   if (single) {
     // The country's look-up writes the country's difference.
-    SetListText(p.country, found->Country);
+    SetListText(p.country, found->countryName);
   } else {
-    p.country->setEditText(found->Country);
+    p.country->setEditText(found->countryName);
   }
 }
 
@@ -404,43 +431,42 @@ void frmLogin::cmbCity_Enter() { PlaceEnter(Single(), true); }
 
 // ---- Countries ----
 
+bool frmLogin::LookUpCountry(const QString& text, bool named, std::optional<Atlas::Country>& found) {
+  Atlas* atlas = Places();
+  if (!atlas) return false;
+  return Guarded(kReadFailure, kReadLead,
+                 [&] { found = named ? atlas->CountryNamed(text) : atlas->FindCountry(text); });
+}
+
 void frmLogin::cmbCountry_Change() {
   const QString text = cmbCountry->currentText();
   // A box emptied to type another name names no country: the zone shown stays.
   if (text.contains(u'[') || text.trimmed().isEmpty()) return;
-  const Database* db = Store();
-  if (!db) return;
-  std::optional<EntryLookups::CountryRow> found;
-  if (!Guarded(kReadFailure, kReadLead, [&] { found = EntryLookups::FindCountry(*db, text); })) return;
+  std::optional<Atlas::Country> found;
+  if (!LookUpCountry(text, false, found)) return;
   if (!found) {
     lblHints->setText(NoCountryHint(text));
     txtGMT->setText(QStringLiteral("+00.00"));
     return;
   }
-  lblHints->setText(CountryHint(found->Name));
-  txtGMT->setText(GmtOr(found->GMTDIF, QStringLiteral("+00.00")));
+  lblHints->setText(CountryHint(found->name));
+  txtGMT->setText(GmtOr(found->zone, QStringLiteral("+00.00")));
 }
 
 void frmLogin::cmbCountry_Click() {
-  const Database* db = Store();
-  if (!db) return;
   const QString text = cmbCountry->currentText();
-  std::optional<EntryLookups::CountryRow> found;
-  if (!Guarded(kReadFailure, kReadLead, [&] { found = EntryLookups::CountryNamed(*db, text); })) return;
-  if (found) txtGMT->setText(GmtOr(found->GMTDIF, QStringLiteral("-00.00")));
+  std::optional<Atlas::Country> found;
+  if (!LookUpCountry(text, true, found)) return;
+  if (found) txtGMT->setText(GmtOr(found->zone, QStringLiteral("-00.00")));
   FillCityList(text, cmbCity);
 }
 
 void frmLogin::cmbCountry_Enter() {
-  const Database* db = Store();
-  if (!db) return;
-  std::optional<EntryLookups::CountryRow> found;
-  if (!Guarded(kReadFailure, kReadLead, [&] { found = EntryLookups::FindCountry(*db, cmbCountry->currentText()); })) {
-    return;
-  }
+  std::optional<Atlas::Country> found;
+  if (!LookUpCountry(cmbCountry->currentText(), false, found)) return;
   if (found) {
-    SetListText(cmbCountry, found->Name);
-    txtGMT->setText(GmtOr(found->GMTDIF, QStringLiteral("+00.00")));
+    SetListText(cmbCountry, found->name);
+    txtGMT->setText(GmtOr(found->zone, QStringLiteral("+00.00")));
   }
   FillCityList(cmbCountry->currentText(), cmbCity);
 }
@@ -482,9 +508,9 @@ void frmLogin::ShowPartner(const PersonControls& p) {
   p.time->setText(person.GetBirthTime());
   SelectStoredHalf(p.time, person.AMPMValue(), boy ? &frmLogin::SelectBoyAMPM : &frmLogin::SelectGalAMPM);
   SetListText(p.place, person.PLOB());
-  p.latitude->setText(EntryLookups::CoordinateText(person.LatDegValue(), person.LatMTValue()));
+  p.latitude->setText(Atlas::CoordinateText(person.LatDegValue(), person.LatMTValue()));
   p.ns->setText(person.TextNS());
-  p.longitude->setText(EntryLookups::CoordinateText(person.LongDegValue(), person.LongMTValue()));
+  p.longitude->setText(Atlas::CoordinateText(person.LongDegValue(), person.LongMTValue()));
   p.ew->setText(person.TextEW());
   p.country->setEditText(person.Country());
   p.gmt->setText(person.GMTDIFF());
@@ -515,17 +541,15 @@ void frmLogin::cmbGalPlace_Click() { PlacePicked(Gal(), false); }
 void frmLogin::cmbGalPlace_Enter() { PlaceEnter(Gal(), false); }
 
 void frmLogin::PartnerCountryPicked(const PersonControls& p) {
-  const Database* db = Store();
-  if (!db) return;
   const QString text = p.country->currentText();
-  std::optional<EntryLookups::CountryRow> found;
-  if (!Guarded(kReadFailure, kReadLead, [&] { found = EntryLookups::FindCountry(*db, text); })) return;
+  std::optional<Atlas::Country> found;
+  if (!LookUpCountry(text, false, found)) return;
   if (!found) {
     lblHints->setText(NoCountryHint(text));
     p.gmt->setText(QStringLiteral("+00.00"));
   } else {
-    lblHints->setText(CountryHint(found->Name));
-    p.gmt->setText(GmtOr(found->GMTDIF, QStringLiteral("+00.00")));
+    lblHints->setText(CountryHint(found->name));
+    p.gmt->setText(GmtOr(found->zone, QStringLiteral("+00.00")));
   }
   FillCityList(text, p.place);
 }

@@ -164,6 +164,14 @@ void frmLogin::SavePerson() {
   if (!EntryPasses({Single()})) return;
   const QString name = cmbPerson->currentText();
   const QString title = QStringLiteral("Person Not Saved");
+  // The box takes a longer paste whole, so that nothing is cut unseen; it is refused here.
+  if (const int length = Atlas::Length(name.trimmed()); length > EntryRules::kMaxNameLength) {
+    ShowFailure(title, QStringLiteral("A person's name has at most %1 characters, as the exchange files take them; "
+                                      "this one has %2. Please shorten it.")
+                           .arg(EntryRules::kMaxNameLength)
+                           .arg(length));
+    return;
+  }
   const QString lead = QStringLiteral("The person could not be saved.");
   QVariantList row;
   std::optional<QVariantList> stored;
@@ -211,19 +219,15 @@ bool frmLogin::Confirm(const QString& title, const QString& question) {
 }
 
 void frmLogin::cmdAdHorCity_Click() {
-  const Database* db = Store();
-  if (!db) return;
-  const QString title = QStringLiteral("Place Not Saved");
-  std::optional<QString> refusal;
-  if (!Guarded(title, QStringLiteral("The place could not be saved."), [&] {
-        refusal = PersonStore::SaveCity(*db, PersonStore::CityRow(cmbCity->currentText(), txtLati->displayText(),
-                                                                  txtLongi->displayText(), TextNS->text(),
-                                                                  TextEW->text(), cmbCountry->currentText(),
-                                                                  txtGMT->displayText()));
-      })) {
-    return;
-  }
-  if (refusal) ShowFailure(title, *refusal);
+  Atlas* atlas = Places();
+  if (!atlas) return;
+  // The place typed again is corrected, never doubled; the atlas judges the name, the
+  // coordinates, the zone and the country by the rules every window uses.
+  const Atlas::Written written = atlas->SavePlace(
+      {cmbCity->currentText(), txtLati->displayText(), txtLongi->displayText(), TextNS->text(), TextEW->text(),
+       txtGMT->displayText(), 0, cmbCountry->currentText()},
+      Atlas::PlaceWrite::Replace);
+  if (written.refusal) ShowFailure(written.refusal->title, written.refusal->text);
 }
 
 // ---- Exchange files ----

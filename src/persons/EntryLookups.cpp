@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 #include <algorithm>
 
+#include "persons/Atlas.h"
 #include "persons/EntryRules.h"
 #include "platform/Database.h"
 
@@ -103,48 +104,11 @@ NamePage PersonNamesAt(const Database& db, SexFilter sex, qint64 first, int limi
                    fromEnd);
 }
 
-QString FoldedName(const QString& name) {
-  // Folding can decompose a letter again (a capital with an accent folds to a small one that
-  // may have a composed form): composed once more, two spellings of one name meet.
-  return name.normalized(QString::NormalizationForm_C).toCaseFolded().normalized(QString::NormalizationForm_C);
-}
+QString FoldedName(const QString& name) { return Atlas::Folded(name); }
 
-QString StoredName(const QString& typed) { return typed.trimmed().normalized(QString::NormalizationForm_C); }
+QString StoredName(const QString& typed) { return Atlas::Stored(typed); }
 
-std::optional<QString> NameRefusal(const QString& stored, const QString& kind) {
-  for (qsizetype i = 0; i < stored.size(); ++i) {
-    char32_t code = stored.at(i).unicode();
-    const qsizetype position = i;
-    // A character beyond U+FFFF is two halves that belong together; a half alone is refused.
-    if (stored.at(i).isHighSurrogate() && i + 1 < stored.size() && stored.at(i + 1).isLowSurrogate()) {
-      code = QChar::surrogateToUcs4(stored.at(i), stored.at(i + 1));
-      ++i;
-    }
-    switch (QChar::category(code)) {
-      case QChar::Other_Control:        // tabs, line breaks, NUL
-      case QChar::Other_Format:         // zero-width spaces and joiners, direction marks
-      case QChar::Other_Surrogate:      // half of a character
-      case QChar::Separator_Line:
-      case QChar::Separator_Paragraph:
-        return QStringLiteral(
-                   "The %1 name holds a character that cannot be seen or typed as part of a name (U+%2, "
-                   "character %3): a control character such as a tab or a line break, or a zero-width or "
-                   "direction mark, most often brought in by a paste. Please type the name again without it.")
-            .arg(kind, QString::number(static_cast<uint>(code), 16).toUpper().rightJustified(4, u'0'))
-            .arg(position + 1);
-      default:
-        break;
-    }
-  }
-  if (stored.size() > EntryRules::kMaxNameLength) {
-    return QStringLiteral("A %1 name has at most %2 characters, as the entry screen and the exchange files take "
-                          "them; this one has %3. Please shorten it.")
-        .arg(kind)
-        .arg(EntryRules::kMaxNameLength)
-        .arg(stored.size());
-  }
-  return std::nullopt;
-}
+std::optional<QString> NameRefusal(const QString& stored, const QString& kind) { return Atlas::Refusal(stored, kind); }
 
 QList<CountryRow> CountriesNamed(const Database& db, const QString& name) {
   const QString folded = FoldedName(name);
@@ -245,16 +209,8 @@ std::optional<CountryRow> CountryNamed(const Database& db, const QString& name) 
   return named.first();
 }
 
-QString CoordinateText(const QString& stored) {
-  bool ok = false;
-  const QString digits = stored.trimmed();
-  const int value = digits.toInt(&ok);
-  if (!ok || value < 0 || digits.size() > 5) return QStringLiteral("000:00");
-  return CoordinateText(value / 100, value % 100);
-}
+QString CoordinateText(const QString& stored) { return Atlas::CoordinateText(stored); }
 
-QString CoordinateText(int degrees, int minutes) {
-  return QStringLiteral("%1:%2").arg(degrees, 3, 10, QLatin1Char('0')).arg(minutes, 2, 10, QLatin1Char('0'));
-}
+QString CoordinateText(int degrees, int minutes) { return Atlas::CoordinateText(degrees, minutes); }
 
 }  // namespace EntryLookups

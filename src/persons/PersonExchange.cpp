@@ -337,7 +337,7 @@ MergeResult Merge(const Database& main, const QString& file, const Progress& pro
   const auto unstored = [&file](const DatabaseError& error) {
     return DatabaseError(Text(file) + " could not be imported, since the persons could not be stored: " +
                              Cause(error, "the database of persons refused them"),
-                         error.Busy() ? DatabaseError::Cause::Busy : DatabaseError::Cause::Other);
+                         error.Kind());
   };
 
   // The file is read as its bytes stand; changes kept beside it would be left out, so such a

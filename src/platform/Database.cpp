@@ -62,6 +62,7 @@ Database Database::OpenConnection(const QString& path, bool mustExist, Access ac
     }
   }
   Database result(name, path);
+  result.readOnly_ = access != Access::ReadWrite;
   if (mustExist) {
     // SQLite opens any file lazily; reading the schema proves it is a database.
     QSqlQuery probe(result.Handle());
@@ -81,6 +82,7 @@ Database Database::InMemory() { return OpenConnection(QStringLiteral(":memory:")
 Database::Database(Database&& other) noexcept
     : connection_(std::move(other.connection_)),
       path_(std::move(other.path_)),
+      readOnly_(other.readOnly_),
       statements_(std::move(other.statements_)) {
   other.connection_.clear();
 }
@@ -90,6 +92,7 @@ Database& Database::operator=(Database&& other) noexcept {
     Close();
     connection_ = std::move(other.connection_);
     path_ = std::move(other.path_);
+    readOnly_ = other.readOnly_;
     statements_ = std::move(other.statements_);
     other.connection_.clear();
   }

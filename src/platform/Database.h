@@ -37,6 +37,10 @@ class Database {
   ~Database();
 
   const QString& Path() const { return path_; }
+  // The connection's own name, unique in the run: two opens of one file differ.
+  const QString& ConnectionName() const { return connection_; }
+  // Whether the file was opened for reading only (OpenReadOnly, OpenAsItStands).
+  bool ReadOnly() const { return readOnly_; }
 
   // Runs a statement with positional parameters ("?"); throws DatabaseError on failure.
   QSqlQuery Execute(const QString& sql, const QVariantList& params = {}) const;
@@ -78,5 +82,6 @@ class Database {
 
   QString connection_;
   QString path_;
+  bool readOnly_ = false;
   mutable std::unique_ptr<Statements> statements_;  // prepared on first use, by SQL text
 };

@@ -4,8 +4,13 @@
 QString DatabaseErrorText(const std::exception& error) {
   if (const auto* database = dynamic_cast<const DatabaseError*>(&error); database && database->Busy()) {
     return QStringLiteral(
-        "Another copy of the program is writing to the same data file. Nothing was changed here; "
-        "please try again in a moment.");
+        "Another program is writing to the same data file, perhaps another copy of this one. Nothing was "
+        "changed here; please try again in a moment.");
+  }
+  if (const auto* database = dynamic_cast<const DatabaseError*>(&error);
+      database && database->Kind() == DatabaseError::Cause::Locked) {
+    return QStringLiteral(
+        "The data file was still being read by this program itself. Nothing was changed; please try again.");
   }
   return QString::fromUtf8(error.what());
 }

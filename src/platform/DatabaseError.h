@@ -9,12 +9,16 @@
 // The database engine refused an open, a query or a change; the text is the engine's.
 class DatabaseError : public std::runtime_error {
  public:
-  enum class Cause { Other, Busy };
+  // The engine's kinds of failure a user can act on: another connection held the file
+  // (SQLITE_BUSY), a statement of this program's own connection held a table (SQLITE_LOCKED),
+  // the file or its folder could not be written (SQLITE_READONLY, SQLITE_CANTOPEN).
+  enum class Cause { Other, Busy, Locked, ReadOnly, CannotOpen };
   explicit DatabaseError(const std::string& what, Cause cause = Cause::Other)
       : std::runtime_error(what), cause_(cause) {}
   // Another connection, most often another copy of the program, held the file for writing
   // longer than the engine waits: the same step may well succeed a moment later.
   bool Busy() const { return cause_ == Cause::Busy; }
+  Cause Kind() const { return cause_; }
 
  private:
   Cause cause_;

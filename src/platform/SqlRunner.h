@@ -13,6 +13,6 @@ class QSqlError;
 // DatabaseError that carries the engine's text. Shared by the database and its cursors.
 namespace SqlRunner {
 QSqlQuery Run(const QString& connection, const QString& sql, const QVariantList& params);
-// The error of a statement that failed, marked Busy where another connection held the file.
+// The error of a statement that failed, marked with the engine's cause (DatabaseError::Cause).
 DatabaseError Failure(const QSqlError& error, const QString& sql);
 }  // namespace SqlRunner

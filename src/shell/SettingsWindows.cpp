@@ -10,7 +10,6 @@
 #include "settings/frmEditLongLat.h"
 #include "settings/frmKunEdit.h"
 #include "settings/frmWizard.h"
-#include "shell/EntryScreen.h"
 #include "shell/TopicNavigation.h"
 #include "shell/mdiMother.h"
 #include "state/AppState.h"
@@ -38,18 +37,8 @@ void ProgramSettingsWindows::ShowOptions(QWidget* owner, int tab) {
     options_->setAttribute(Qt::WA_DeleteOnClose);
     // The return to the entry screen closes it with the report's windows.
     if (state.Navigation) state.Navigation->Forms().AddWindow(QStringLiteral("frmEditLongLat"), options_);
-    // The window stays open beside the entry screen, whose lists follow each save at once. The
-    // entry screen is asked for as each save comes: it may be made after this window.
-    const auto entry = []() -> EntryScreen* {
-      if (!AppState::Exists() || !AppState::Current().Navigation) return nullptr;
-      return &AppState::Current().Navigation->Entry();
-    };
-    QObject::connect(options_, &frmEditLongLat::CountryRenamed, options_, [entry](const QString& from, const QString& to) {
-      if (EntryScreen* screen = entry()) screen->CountryRenamed(from, to);
-    });
-    QObject::connect(options_, &frmEditLongLat::AtlasChanged, options_, [entry] {
-      if (EntryScreen* screen = entry()) screen->AtlasChanged();
-    });
+    // The window stays open beside the entry screen: both follow every write to the atlas
+    // through the atlas's own signals (Atlas::Changed), so nothing is wired between them here.
   }
   if (tab >= 0 && tab < options_->EditTab->count()) options_->EditTab->setCurrentIndex(tab);
   BringForward(options_);

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "engine/config/clsIni.h"
-#include "persons/AtlasIndexes.h"
+#include "persons/Atlas.h"
 #include "platform/Database.h"
 #include "platform/DatabaseError.h"
 #include "platform/IniFile.h"
@@ -151,9 +151,10 @@ void frmSplash::DoLoad() {
   try {
     auto main = std::make_unique<Database>(Database::Open(recos));
     if (!CheckMainDatabase(*main, recos)) return;
-    MakeMissingIndexes(*main);
     state.MainDatabase = std::move(main);
+    OpenAtlas();
   } catch (const DatabaseError&) {
+    state.CloseMainDatabase();
     Fail(QStringLiteral("File '") + recos + QStringLiteral("' Could Not Be Read.\n") + kReInstall,
          QStringLiteral("Data File Error"));
     return;
@@ -224,15 +225,18 @@ bool frmSplash::CheckMainDatabase(const Database& db, const QString& path) {
   return false;
 }
 
-void frmSplash::MakeMissingIndexes(const Database& db) {
-  // Without its indexes the atlas is whole but slow: a file that cannot take them now is
-  // read as it is, and the next start tries again.
-  try {
-    const QStringList made = AtlasIndexes::MakeMissing(db);
-    if (!made.isEmpty()) qCInfo(lcStartup) << db.Path() << "lacked the indexes" << made << "and has them now";
-  } catch (const DatabaseError& error) {
-    qCWarning(lcStartup) << db.Path() << "lacks indexes that could not be made; its look-ups are slower:"
-                         << error.what();
+void frmSplash::OpenAtlas() {
+  AppState& state = AppState::Current();
+  const Atlas* atlas = state.MainAtlas();
+  if (!atlas) return;
+  // Without its indexes the atlas is whole: its look-ups need none.
+  if (const QStringList missing = atlas->MissingIndexes(); !missing.isEmpty()) {
+    qCWarning(lcStartup) << state.MainDatabase->Path() << "lacks the indexes" << missing
+                         << "for now; they are made at the first save that can";
+  }
+  if (const std::optional<QString> notice = atlas->ReadOnlyNotice()) {
+    state.Messages().Show({QStringLiteral("Atlas Can Only Be Read"), *notice, MessageSink::Icon::Information,
+                           MessageSink::Buttons::Ok});
   }
 }
 

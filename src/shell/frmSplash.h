@@ -62,9 +62,10 @@ class frmSplash : public QWidget {
   // The main database holds every table and query the program reads, and its pages pass
   // SQLite's quick check. Otherwise the box naming the file and the exit.
   bool CheckMainDatabase(const Database& db, const QString& path);
-  // The indexes of the shipped main database that the file lacks, made; one that cannot be
-  // made is noted in the log, and the start goes on.
-  static void MakeMissingIndexes(const Database& db);
+  // Opens the atlas of the main database (Atlas::Open mends an older file and makes the
+  // indexes it lacks when it can, without waiting for another program); an atlas that can only
+  // be read is told to the user once, in plain words, and the start goes on.
+  void OpenAtlas();
   // Makes the user's data folder and copies into it the shipped files the user has no copy
   // of yet (the main database, the INI files). A folder that cannot be written: the box
   // naming it and the exit.

@@ -6,6 +6,7 @@
 #include "engine/planets.h"
 #include "jaimini/JaiminiSystem.h"
 #include "kp/KPSystem.h"
+#include "persons/Atlas.h"
 #include "platform/Database.h"
 #include "shell/frmMessage.h"
 #include "strengths/shadbala.h"
@@ -111,4 +112,24 @@ void AppState::ReleaseCharts() {
   shadBalaChart_ = nullptr;
 }
 
-void AppState::CloseMainDatabase() { MainDatabase.reset(); }
+void AppState::CloseMainDatabase() {
+  atlas_.reset();
+  atlasConnection_.clear();
+  MainDatabase.reset();
+}
+
+Atlas* AppState::MainAtlas() {
+  if (!MainDatabase) {
+    atlas_.reset();
+    atlasConnection_.clear();
+    return nullptr;
+  }
+  if (!atlas_ || atlasConnection_ != MainDatabase->ConnectionName()) {
+    atlas_.reset();
+    auto atlas = std::make_unique<Atlas>(*MainDatabase);
+    atlas->Open();
+    atlas_ = std::move(atlas);
+    atlasConnection_ = MainDatabase->ConnectionName();
+  }
+  return atlas_.get();
+}

@@ -11,6 +11,7 @@
 #include "texts/PageStyle.h"
 #include "texts/SymbolCache.h"
 
+class Atlas;
 class Database;
 class SettingsStore;
 class clsGochara;
@@ -64,6 +65,11 @@ class AppState {
 
   // RECOS.Dat, opened at start-up and closed when the main window unloads.
   std::unique_ptr<Database> MainDatabase;
+  // The one owner of the atlas in MainDatabase (tables Country and City): every window looks
+  // places up, lists and writes them through it and follows its Changed. Made and opened
+  // (Atlas::Open) at its first use, made anew when MainDatabase is another file; nullptr while
+  // no main database is open. Throws DatabaseError when the atlas cannot be read.
+  Atlas* MainAtlas();
   // The chosen language's text database.
   std::unique_ptr<Database> TextDatabase;
   QString LanguageFolder;
@@ -130,6 +136,8 @@ class AppState {
   PageHost* Shell = nullptr;
 
  private:
+  std::unique_ptr<Atlas> atlas_;
+  QString atlasConnection_;
   SettingsStore& settings_;
   OncePerRunMessageSink messages_;
   std::unique_ptr<frmMessage> messageWindow_;

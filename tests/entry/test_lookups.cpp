@@ -1154,7 +1154,7 @@ TEST_F(AtlasEntryTest, AWriteFindingTheFileHeldByAnotherProgramIsToldInPlainWord
   const QString persons = Column(QStringLiteral("SELECT count(*) FROM Person")).value(0);
   Database other = Database::Open(state_.MainDatabase->Path());
   other.BeginTransaction();
-  const QString held = QStringLiteral("Another copy of the program is writing to the same data file.");
+  const QString held = QStringLiteral("Another program is writing to the same data file");
   struct Case {
     std::function<void()> step;
     const char* title;

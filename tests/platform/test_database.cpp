@@ -155,7 +155,7 @@ TEST(Database, AWriteFindingTheFileHeldElsewhereIsToldAsBusy) {
     } catch (const DatabaseError& error) {
       EXPECT_TRUE(error.Busy()) << error.what();
       const QString told = DatabaseErrorText(error);
-      EXPECT_TRUE(told.startsWith(QStringLiteral("Another copy of the program is writing"))) << told.toStdString();
+      EXPECT_TRUE(told.startsWith(QStringLiteral("Another program is writing"))) << told.toStdString();
       EXPECT_FALSE(told.contains(QStringLiteral("INSERT")) || told.contains(QStringLiteral("BEGIN")));
     }
   }

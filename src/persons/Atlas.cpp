@@ -1,0 +1,838 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "persons/Atlas.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QLocale>
+#include <QSqlQuery>
+#include <QTextBoundaryFinder>
+#include <algorithm>
+#include <vector>
+
+#include "persons/AtlasIndexes.h"
+#include "persons/EntryRules.h"
+#include "platform/Database.h"
+#include "platform/DatabaseError.h"
+
+namespace {
+
+// Unicode's Default_Ignorable_Code_Point: shown as nothing when a font lacks them, so a name
+// holding one looks like a name without it.
+bool DefaultIgnorable(char32_t c) {
+  return c == 0x00AD || c == 0x034F || c == 0x061C || (c >= 0x115F && c <= 0x1160) || (c >= 0x17B4 && c <= 0x17B5) ||
+         (c >= 0x180B && c <= 0x180F) || (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) ||
+         (c >= 0x2060 && c <= 0x206F) || c == 0x3164 || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF || c == 0xFFA0 ||
+         (c >= 0xFFF0 && c <= 0xFFF8) || (c >= 0x1BCA0 && c <= 0x1BCA3) || (c >= 0x1D173 && c <= 0x1D17A) ||
+         (c >= 0xE0000 && c <= 0xE0FFF);
+}
+
+// A character that shows as nothing in a name: the default-ignorable ones and the Braille
+// blank, which is a symbol that fonts draw empty.
+bool ShowsAsNothing(char32_t c) { return DefaultIgnorable(c) || c == 0x2800; }
+
+bool PlainAscii(const QString& text) {
+  return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; });
+}
+
+QString Hex(char32_t c) { return QString::number(static_cast<uint>(c), 16).toUpper().rightJustified(4, u'0'); }
+
+// The character (grapheme cluster) position, from 1, of the UTF-16 index.
+int CharacterAt(const QString& text, qsizetype index) {
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+  int position = 0;
+  for (qsizetype at = finder.toNextBoundary(); at >= 0 && at <= index; at = finder.toNextBoundary()) ++position;
+  return position + 1;
+}
+
+QString CountText(qint64 count, const QString& one, const QString& many) {
+  return QLocale(QLocale::English, QLocale::UnitedStates).toString(count) + u' ' + (count == 1 ? one : many);
+}
+
+}  // namespace
+
+// ---- The names held in memory ----
+
+struct Atlas::Names {
+  struct PlaceEntry {
+    qint64 key = 0;
+    QString name;
+    QString folded;
+    qint64 owner = 0;
+  };
+  std::vector<Country> countries;  // in the order stored
+  std::vector<QString> countryFolded;
+  std::vector<int> order;  // indexes into countries, in list order
+  QHash<qint64, int> countryIndex;
+  QHash<QString, std::vector<int>> countriesByFold;  // in the order stored
+  std::vector<PlaceEntry> places;                    // in the order stored
+  QHash<qint64, std::vector<int>> placesOf;          // by owner, in PlacesOf order
+
+  // The country row a City row's Country names: of twins, the one spelled so, else the first.
+  qint64 OwnerOf(const QString& spelled, const QString& folded) const {
+    const auto found = countriesByFold.constFind(folded);
+    if (found == countriesByFold.cend()) return 0;
+    for (int i : *found) {
+      if (countries[i].name == spelled) return countries[i].key;
+    }
+    return countries[found->front()].key;
+  }
+  const Country* CountryOf(qint64 key) const {
+    const auto found = countryIndex.constFind(key);
+    return found == countryIndex.cend() ? nullptr : &countries[*found];
+  }
+  // The places of the owner whose folded name is `folded`, or begins with it.
+  std::pair<std::vector<int>::const_iterator, std::vector<int>::const_iterator> Range(qint64 owner,
+                                                                                       const QString& folded) const {
+    static const std::vector<int> none;
+    const auto found = placesOf.constFind(owner);
+    const std::vector<int>& list = found == placesOf.cend() ? none : *found;
+    const auto first = std::lower_bound(list.begin(), list.end(), folded,
+                                        [this](int i, const QString& f) { return places[i].folded < f; });
+    return {first, list.end()};
+  }
+  const Country* Named(const QString& typed) const {
+    const QString folded = Folded(typed);
+    if (folded.isEmpty()) return nullptr;
+    const auto found = countriesByFold.constFind(folded);
+    if (found == countriesByFold.cend()) return nullptr;
+    const QString spelled = Stored(typed);
+    for (int i : *found) {
+      if (countries[i].name == spelled) return &countries[i];
+    }
+    return &countries[found->front()];
+  }
+};
+
+Atlas::Atlas(const Database& db, QObject* parent) : QObject(parent), db_(db) {}
+Atlas::~Atlas() = default;
+
+// ---- Names ----
+
+QString Atlas::Folded(const QString& name) {
+  // Most of the atlas is plain letters: their folded form is the lower case.
+  if (PlainAscii(name)) return name.trimmed().toLower();
+  const QString compatible = name.normalized(QString::NormalizationForm_KC);
+  QString kept;
+  kept.reserve(compatible.size());
+  for (qsizetype i = 0; i < compatible.size(); ++i) {
+    char32_t c = compatible.at(i).unicode();
+    const bool pair = compatible.at(i).isHighSurrogate() && i + 1 < compatible.size() &&
+                      compatible.at(i + 1).isLowSurrogate();
+    if (pair) c = QChar::surrogateToUcs4(compatible.at(i), compatible.at(i + 1));
+    if (!ShowsAsNothing(c)) {
+      kept += compatible.at(i);
+      if (pair) kept += compatible.at(i + 1);
+    }
+    if (pair) ++i;
+  }
+  // Folding can leave a letter in a form that composes again ("ẞ" folds to "ss", a capital
+  // with an accent to a small one that may have a composed form): composed once more, two
+  // spellings of one name meet.
+  return kept.toCaseFolded().normalized(QString::NormalizationForm_KC).trimmed();
+}
+
+QString Atlas::Stored(const QString& typed) { return typed.trimmed().normalized(QString::NormalizationForm_C); }
+
+int Atlas::Length(const QString& name) {
+  if (PlainAscii(name)) return static_cast<int>(name.size());
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, name);
+  int count = 0;
+  while (finder.toNextBoundary() > 0) ++count;
+  return count;
+}
+
+std::optional<QString> Atlas::Refusal(const QString& stored, const QString& kind) {
+  if (stored.isEmpty()) {
+    return QStringLiteral("The %1 has no name. Please type its name in the box, or choose one from the list.").arg(kind);
+  }
+  for (qsizetype i = 0; i < stored.size(); ++i) {
+    char32_t code = stored.at(i).unicode();
+    const qsizetype at = i;
+    // A character beyond U+FFFF is two halves that belong together; a half alone is refused.
+    if (stored.at(i).isHighSurrogate() && i + 1 < stored.size() && stored.at(i + 1).isLowSurrogate()) {
+      code = QChar::surrogateToUcs4(stored.at(i), stored.at(i + 1));
+      ++i;
+    }
+    const QChar::Category category = QChar::category(code);
+    const bool unseen = category == QChar::Other_Control || category == QChar::Other_Format ||
+                        category == QChar::Other_Surrogate || category == QChar::Separator_Line ||
+                        category == QChar::Separator_Paragraph || ShowsAsNothing(code);
+    if (unseen) {
+      return QStringLiteral(
+                 "The %1 name holds a character that cannot be seen or typed as part of a name (U+%2, "
+                 "character %3): a control character such as a tab or a line break, a zero-width, joining or "
+                 "direction mark, a variation selector or a blank filler, most often brought in by a paste. "
+                 "Please type the name again without it.")
+          .arg(kind, Hex(code))
+          .arg(CharacterAt(stored, at));
+    }
+    const bool mark = category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
+                      category == QChar::Mark_Enclosing;
+    if (at == 0 && mark) {
+      return QStringLiteral("The %1 name begins with a mark that belongs on a letter (U+%2), so it shows as an "
+                            "accent on nothing. Please type the letter it belongs to first, or leave the mark out.")
+          .arg(kind, Hex(code));
+    }
+  }
+  const int length = Length(stored);
+  if (length > kMaxNameLength) {
+    return QStringLiteral("A %1 name has at most %2 characters, as the entry screen and the exchange files take "
+                          "them; this one has %3. Please shorten it.")
+        .arg(kind)
+        .arg(kMaxNameLength)
+        .arg(length);
+  }
+  return std::nullopt;
+}
+
+// ---- Ranges ----
+
+bool Atlas::ZonePasses(const QString& text) { return EntryRules::GmtFieldPasses(text); }
+bool Atlas::LatitudePasses(const QString& text) { return EntryRules::LatitudePasses(text); }
+bool Atlas::LongitudePasses(const QString& text) { return EntryRules::LongitudeFieldPasses(text); }
+
+QString Atlas::CoordinateText(const QString& stored) {
+  bool ok = false;
+  const QString digits = stored.trimmed();
+  const int value = digits.toInt(&ok);
+  if (!ok || value < 0 || digits.size() > 5) return QStringLiteral("000:00");
+  return CoordinateText(value / 100, value % 100);
+}
+
+QString Atlas::CoordinateText(int degrees, int minutes) {
+  return QStringLiteral("%1:%2").arg(degrees, 3, 10, QLatin1Char('0')).arg(minutes, 2, 10, QLatin1Char('0'));
+}
+
+std::optional<QString> Atlas::StoredCoordinate(const QString& boxText) {
+  const std::optional<int> degrees = EntryRules::DigitsAt(boxText, 0, 3);
+  const std::optional<int> minutes = EntryRules::DigitsAt(boxText, 4, 2);
+  if (boxText.size() != 6 || !degrees || !minutes) return std::nullopt;
+  return QStringLiteral("%1%2").arg(*degrees, 3, 10, QLatin1Char('0')).arg(*minutes, 2, 10, QLatin1Char('0'));
+}
+
+std::optional<QString> Atlas::StoredZone(const QString& boxText) {
+  const std::optional<double> hours = EntryRules::GmtHours(boxText);
+  if (!hours || boxText.size() != 6) return std::nullopt;
+  return (*hours < 0 || boxText.at(0) == u'-' ? QStringLiteral("-") : QStringLiteral("+")) + boxText.mid(1);
+}
+
+// ---- Reading the atlas in ----
+
+void Atlas::Open() {
+  // This connection's own writes to the atlas, by whatever code, are counted where a look-up
+  // sees them (data_version counts only other connections'). Temporary, so a file that can
+  // only be read takes them too.
+  db_.Execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS AtlasWrites (n INTEGER NOT NULL)"));
+  db_.Execute(QStringLiteral("INSERT INTO temp.AtlasWrites SELECT 0 WHERE NOT EXISTS (SELECT 1 FROM temp.AtlasWrites)"));
+  for (const char* table : {"City", "Country"}) {
+    for (const char* event : {"INSERT", "UPDATE", "DELETE"}) {
+      db_.Execute(QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS Atlas%1%2 AFTER %2 ON main.%1 "
+                                 "BEGIN UPDATE temp.AtlasWrites SET n = n + 1; END")
+                      .arg(QLatin1String(table), QLatin1String(event)));
+    }
+  }
+  missingIndexes_ = AtlasIndexes::Missing(db_);
+  try {
+    MakeUsable();
+  } catch (const DatabaseError&) {
+    // Read as it stands: the look-ups mean its rows as the repair would have made them.
+  }
+  TryIndexes();
+  Reload();
+}
+
+std::optional<QString> Atlas::ReadOnlyNotice() const {
+  const QFileInfo file(db_.Path());
+  const QString folder = QDir::toNativeSeparators(file.absolutePath());
+  const QString where = QDir::toNativeSeparators(file.absoluteFilePath());
+  const QString lead = QStringLiteral("Places and countries can be looked up, but none can be saved, changed or "
+                                      "deleted in this run.");
+  if (db_.ReadOnly() || !file.isWritable()) {
+    return QStringLiteral("The atlas file %1 can only be read. %2 To save places, make the file writable (or "
+                          "ask whoever looks after this computer), then start the program again.")
+        .arg(where, lead);
+  }
+  if (!QFileInfo(file.absolutePath()).isWritable()) {
+    return QStringLiteral("The folder %1, which holds the atlas file, can only be read: the program needs to write "
+                          "beside the file while it saves. %2 To save places, make the folder writable, then start "
+                          "the program again.")
+        .arg(folder, lead);
+  }
+  return std::nullopt;
+}
+
+QStringList Atlas::MissingIndexes() const { return missingIndexes_; }
+
+void Atlas::TryIndexes() const {
+  if (missingIndexes_.isEmpty() || db_.ReadOnly()) return;
+  try {
+    AtlasIndexes::MakeMissing(db_);
+  } catch (const DatabaseError&) {
+    // Held by another program or read-only: tried again after the next write.
+  }
+  missingIndexes_ = AtlasIndexes::Missing(db_);
+}
+
+void Atlas::MakeUsable() {
+  if (db_.ReadOnly()) return;
+  // An older file, or one edited by hand, may hold names with blanks around them and City
+  // rows whose country is spelled otherwise than the list spells it. Mended at once, without
+  // waiting for another program: a file held now is read as it stands.
+  const QVariant patience = db_.FirstValue(QStringLiteral("PRAGMA busy_timeout")).value_or(QVariant(5000));
+  db_.Execute(QStringLiteral("PRAGMA busy_timeout = 0"));
+  const auto restore = [&] { db_.Execute(QStringLiteral("PRAGMA busy_timeout = %1").arg(patience.toInt())); };
+  try {
+    const auto needsTrim = [](const QString& name) { return Stored(name) != name; };
+    // A quick read first: a file that needs nothing is not locked for writing at all.
+    bool needed = false;
+    {
+      QSqlQuery countries = db_.Execute(QStringLiteral("SELECT Name FROM Country"));
+      while (!needed && countries.next()) needed = needsTrim(countries.value(0).toString());
+    }
+    Reload();
+    if (!needed) {
+      for (const Names::PlaceEntry& p : names_->places) {
+        if (p.owner == 0 || needsTrim(p.name)) {
+          needed = true;
+          break;
+        }
+      }
+    }
+    if (!needed) {
+      QSqlQuery spelled = db_.Execute(QStringLiteral("SELECT DISTINCT Country FROM City"));
+      while (!needed && spelled.next()) {
+        const QString text = spelled.value(0).toString();
+        const qint64 owner = names_->OwnerOf(text, Folded(text));
+        const Country* country = names_->CountryOf(owner);
+        needed = country && country->name != text;
+      }
+    }
+    if (needed) {
+      db_.InTransaction([&] {
+        QSqlQuery countries = db_.Execute(QStringLiteral("SELECT rowid, Name FROM Country"));
+        while (countries.next()) {
+          const QString name = countries.value(1).toString();
+          if (needsTrim(name) && !Stored(name).isEmpty()) {
+            db_.Execute(QStringLiteral("UPDATE Country SET Name = ? WHERE rowid = ?"),
+                        {Stored(name), countries.value(0)});
+          }
+        }
+        // Each City row spelled as the country row that owns it, as owned before the names
+        // were trimmed; a country listed nowhere is listed.
+        QHash<QString, QString> spelling;
+        QSqlQuery spelled = db_.Execute(QStringLiteral("SELECT DISTINCT Country FROM City WHERE Country IS NOT NULL"));
+        while (spelled.next()) {
+          const QString text = spelled.value(0).toString();
+          const Country* country = names_->CountryOf(names_->OwnerOf(text, Folded(text)));
+          if (country) {
+            if (Stored(country->name) != text) spelling.insert(text, Stored(country->name));
+          } else if (!Stored(text).isEmpty()) {
+            const std::optional<QVariant> zone = db_.FirstValue(
+                QStringLiteral("SELECT GMTDIFF FROM City WHERE Country = ? COLLATE BINARY ORDER BY rowid LIMIT 1"), {text});
+            // Another spelling of the same missing country may have listed it already.
+            Reload();
+            if (!names_->Named(text)) {
+              db_.Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES (?, ?)"),
+                          {Stored(text), zone ? zone->toString() : QStringLiteral("+00.00")});
+              Reload();
+            }
+            const Country* listed = names_->Named(text);
+            if (listed && listed->name != text) spelling.insert(text, listed->name);
+          }
+        }
+        for (auto it = spelling.cbegin(); it != spelling.cend(); ++it) {
+          db_.Execute(QStringLiteral("UPDATE City SET Country = ? WHERE Country = ? COLLATE BINARY"),
+                      {it.value(), it.key()});
+        }
+        QSqlQuery cities = db_.Execute(QStringLiteral("SELECT rowid, City FROM City"));
+        while (cities.next()) {
+          const QString name = cities.value(1).toString();
+          if (needsTrim(name) && !Stored(name).isEmpty()) {
+            db_.Execute(QStringLiteral("UPDATE City SET City = ? WHERE rowid = ?"), {Stored(name), cities.value(0)});
+          }
+        }
+        return true;
+      });
+    }
+  } catch (const DatabaseError&) {
+    restore();
+    throw;
+  }
+  restore();
+}
+
+qint64 Atlas::Version() const {
+  // Other connections' commits and this one's writes, in one number that only grows.
+  const std::optional<QVariant> version = db_.FirstValue(
+      QStringLiteral("SELECT (SELECT data_version FROM pragma_data_version()) * 4294967296 + "
+                     "COALESCE((SELECT n FROM temp.AtlasWrites), 0)"));
+  return version ? version->toLongLong() : 0;
+}
+
+void Atlas::Reload() const {
+  auto names = std::make_unique<Names>();
+  dataVersion_ = Version();
+  {
+    QSqlQuery rows = db_.Execute(QStringLiteral("SELECT rowid, Name, GMTDIF FROM Country ORDER BY rowid"));
+    while (rows.next()) {
+      const int index = static_cast<int>(names->countries.size());
+      names->countries.push_back({rows.value(0).toLongLong(), rows.value(1).toString(), rows.value(2).toString()});
+      names->countryFolded.push_back(Folded(names->countries.back().name));
+      names->countryIndex.insert(names->countries.back().key, index);
+      names->countriesByFold[names->countryFolded.back()].push_back(index);
+      names->order.push_back(index);
+    }
+  }
+  std::stable_sort(names->order.begin(), names->order.end(),
+                   [&n = *names](int a, int b) { return n.countryFolded[a] < n.countryFolded[b]; });
+  {
+    // Some 170,000 rows, of some 250 spellings of countries: each spelling is resolved once.
+    QHash<QString, qint64> owners;
+    QSqlQuery rows = db_.Execute(QStringLiteral("SELECT rowid, City, Country FROM City ORDER BY rowid"));
+    while (rows.next()) {
+      const QString country = rows.value(2).toString();
+      auto owner = owners.constFind(country);
+      if (owner == owners.cend()) owner = owners.insert(country, names->OwnerOf(country, Folded(country)));
+      Names::PlaceEntry place{rows.value(0).toLongLong(), rows.value(1).toString(), QString(), *owner};
+      place.folded = Folded(place.name);
+      names->placesOf[place.owner].push_back(static_cast<int>(names->places.size()));
+      names->places.push_back(std::move(place));
+    }
+  }
+  for (auto it = names->placesOf.begin(); it != names->placesOf.end(); ++it) {
+    std::stable_sort(it->begin(), it->end(),
+                     [&n = *names](int a, int b) { return n.places[a].folded < n.places[b].folded; });
+  }
+  names_ = std::move(names);
+}
+
+const Atlas::Names& Atlas::Current() const {
+  // Atlas's own writes read the names in again themselves; any other write is seen here.
+  if (!names_ || dataVersion_ != Version()) {
+    const bool seen = names_ != nullptr;
+    Reload();
+    // Told once the look-up that found it has been answered: a list read anew in the middle
+    // of a window's own handling of a key would pull its text from under it.
+    if (seen) QMetaObject::invokeMethod(const_cast<Atlas*>(this), &Atlas::Changed, Qt::QueuedConnection);
+  }
+  return *names_;
+}
+
+std::optional<Atlas::Place> Atlas::ReadPlace(qint64 key) const {
+  QSqlQuery row = db_.Execute(
+      QStringLiteral("SELECT City, Lat, Longy, NOSO, EaWe, GMTDIFF, Country FROM City WHERE rowid = ?"), {key});
+  if (!row.next()) return std::nullopt;
+  Place place{key,
+              row.value(0).toString(),
+              row.value(1).toString(),
+              row.value(2).toString(),
+              row.value(3).toString(),
+              row.value(4).toString(),
+              row.value(5).toString(),
+              0,
+              QString()};
+  const QString spelled = row.value(6).toString();
+  const Names& names = *names_;
+  if (const Country* country = names.CountryOf(names.OwnerOf(spelled, Folded(spelled)))) {
+    place.country = country->key;
+    place.countryName = country->name;
+  } else {
+    place.countryName = spelled;
+  }
+  return place;
+}
+
+// ---- Look-ups ----
+
+QList<Atlas::Country> Atlas::Countries() const {
+  const Names& names = Current();
+  QList<Country> list;
+  list.reserve(static_cast<qsizetype>(names.order.size()));
+  for (int i : names.order) list.append(names.countries[i]);
+  return list;
+}
+
+std::optional<Atlas::Country> Atlas::CountryAt(qint64 key) const {
+  const Country* country = Current().CountryOf(key);
+  if (!country) return std::nullopt;
+  return *country;
+}
+
+std::optional<Atlas::Country> Atlas::CountryNamed(const QString& typed) const {
+  const Country* country = Current().Named(typed);
+  if (!country) return std::nullopt;
+  return *country;
+}
+
+std::optional<Atlas::Country> Atlas::FindCountry(const QString& typed) const {
+  const Names& names = Current();
+  if (const Country* country = names.Named(typed)) return *country;
+  const QString folded = Folded(typed);
+  if (folded.isEmpty()) return std::nullopt;
+  for (int i : names.order) {
+    if (names.countryFolded[i].startsWith(folded)) return names.countries[i];
+  }
+  return std::nullopt;
+}
+
+QList<Atlas::PlaceName> Atlas::PlacesOf(qint64 country) const {
+  const Names& names = Current();
+  const auto found = names.placesOf.constFind(country);
+  const Country* owner = names.CountryOf(country);
+  if (found == names.placesOf.cend() || !owner) return {};
+  QList<PlaceName> list;
+  list.reserve(static_cast<qsizetype>(found->size()));
+  for (int i : *found) list.append({names.places[i].key, names.places[i].name, owner->name});
+  return list;
+}
+
+qint64 Atlas::CityCount(qint64 country) const {
+  const Names& names = Current();
+  const auto found = names.placesOf.constFind(country);
+  return found == names.placesOf.cend() || country == 0 ? 0 : static_cast<qint64>(found->size());
+}
+
+std::optional<Atlas::Place> Atlas::PlaceAt(qint64 key) const {
+  Current();
+  return ReadPlace(key);
+}
+
+std::optional<Atlas::Place> Atlas::PlaceNamed(const QString& typed, qint64 country) const {
+  const Names& names = Current();
+  const QString folded = Folded(typed);
+  if (folded.isEmpty() || country == 0) return std::nullopt;
+  const auto [first, end] = names.Range(country, folded);
+  if (first == end || names.places[*first].folded != folded) return std::nullopt;
+  return ReadPlace(names.places[*first].key);
+}
+
+std::optional<Atlas::Place> Atlas::FindPlace(const QString& typed, qint64 country) const {
+  const Names& names = Current();
+  const QString folded = Folded(typed);
+  if (country == 0) return std::nullopt;
+  const auto [first, end] = names.Range(country, folded);
+  if (first == end || !names.places[*first].folded.startsWith(folded)) return std::nullopt;
+  return ReadPlace(names.places[*first].key);
+}
+
+QList<Atlas::PlaceName> Atlas::PlacesNamed(const QString& typed) const {
+  const Names& names = Current();
+  const QString folded = Folded(typed);
+  QList<PlaceName> list;
+  if (folded.isEmpty()) return list;
+  for (int i : names.order) {
+    const Country& country = names.countries[i];
+    const auto [first, end] = names.Range(country.key, folded);
+    for (auto it = first; it != end && names.places[*it].folded == folded; ++it) {
+      list.append({names.places[*it].key, names.places[*it].name, country.name});
+    }
+  }
+  // Places whose country is listed nowhere (a file that could not be mended) come last.
+  const auto [first, end] = names.Range(0, folded);
+  for (auto it = first; it != end && names.places[*it].folded == folded; ++it) {
+    list.append({names.places[*it].key, names.places[*it].name, QString()});
+  }
+  return list;
+}
+
+qint64 Atlas::PlaceTotal() const { return static_cast<qint64>(Current().places.size()); }
+
+QList<Atlas::PlaceName> Atlas::PlacesFrom(qint64 position, int limit) const {
+  const Names& names = Current();
+  QList<PlaceName> list;
+  const qint64 total = static_cast<qint64>(names.places.size());
+  for (qint64 i = std::max<qint64>(position, 0); i < total && list.size() < limit; ++i) {
+    const Names::PlaceEntry& p = names.places[static_cast<size_t>(i)];
+    const Country* country = names.CountryOf(p.owner);
+    list.append({p.key, p.name, country ? country->name : QString()});
+  }
+  return list;
+}
+
+std::optional<qint64> Atlas::PositionOf(qint64 key) const {
+  const Names& names = Current();
+  const auto found = std::lower_bound(names.places.begin(), names.places.end(), key,
+                                      [](const Names::PlaceEntry& p, qint64 k) { return p.key < k; });
+  if (found == names.places.end() || found->key != key) return std::nullopt;
+  return static_cast<qint64>(found - names.places.begin());
+}
+
+// ---- Writes ----
+
+Atlas::Written Atlas::Failure(const QString& title, const std::exception& error) const {
+  const auto* database = dynamic_cast<const DatabaseError*>(&error);
+  const DatabaseError::Cause cause = database ? database->Kind() : DatabaseError::Cause::Other;
+  const QFileInfo file(db_.Path());
+  const QString path = QDir::toNativeSeparators(file.absoluteFilePath());
+  QString text;
+  switch (cause) {
+    case DatabaseError::Cause::Busy:
+      text = QStringLiteral("Another program is writing to the atlas file %1 (it may be another copy of this "
+                            "one), so nothing was saved. Please try again in a moment.")
+                 .arg(path);
+      break;
+    case DatabaseError::Cause::Locked:
+      text = QStringLiteral("The atlas was still being read by this program itself, so nothing was saved. "
+                            "Please try again.");
+      break;
+    case DatabaseError::Cause::ReadOnly:
+    case DatabaseError::Cause::CannotOpen:
+      text = ReadOnlyNotice().value_or(
+          QStringLiteral("The atlas file %1 could not be written: the drive or disc that holds it can only be "
+                         "read. Nothing was saved.")
+              .arg(path));
+      text.replace(QStringLiteral("in this run."), QStringLiteral("in this run; nothing was saved."));
+      break;
+    case DatabaseError::Cause::Other:
+      text = QStringLiteral("The atlas file %1 could not be written, so nothing was saved. The database said: %2")
+                 .arg(path, QString::fromUtf8(error.what()));
+      break;
+  }
+  return {std::nullopt, Refused{Refused::Field::None, title, text}};
+}
+
+Atlas::Written Atlas::Write(const QString& failedTitle, const std::function<Written()>& step) {
+  Written result;
+  std::optional<std::pair<QString, QString>> renamed;
+  try {
+    db_.InTransaction([&] {
+      // The write lock is held: what is read now is what is written over.
+      Current();
+      renamed_.reset();
+      result = step();
+      renamed = renamed_;
+      return !result.refusal;
+    });
+  } catch (const DatabaseError& error) {
+    return Failure(failedTitle, error);
+  }
+  if (result.refusal) return result;
+  try {
+    Reload();
+    TryIndexes();
+  } catch (const DatabaseError&) {
+    // Read again at the next look-up.
+    names_.reset();
+  }
+  if (renamed) emit CountryRenamed(renamed->first, renamed->second);
+  emit Changed();
+  return result;
+}
+
+namespace {
+
+Atlas::Written Refuse(Atlas::Refused::Field field, const QString& title, const QString& text) {
+  return {std::nullopt, Atlas::Refused{field, title, text}};
+}
+
+QString NoLongerListed(const QString& what, const QString& unchanged) {
+  return QStringLiteral("%1 is no longer listed as it was: another program may have changed or deleted it. %2 "
+                        "Please choose it again from the list.")
+      .arg(what, unchanged);
+}
+
+}  // namespace
+
+Atlas::Written Atlas::AddCountry(const QString& typed, const QString& zone) {
+  const QString title = QStringLiteral("Country Not Saved");
+  const QString name = Stored(typed);
+  if (const std::optional<QString> why = Refusal(name, QStringLiteral("country"))) {
+    return Refuse(Refused::Field::Name, title, *why);
+  }
+  const std::optional<QString> gmt = ZonePasses(zone) ? StoredZone(zone) : std::nullopt;
+  if (!gmt) return Refuse(Refused::Field::Zone, title, EntryRules::GmtWarning(zone).text);
+  return Write(title, [&]() -> Written {
+    if (const Country* listed = names_->Named(name)) {
+      return Refuse(Refused::Field::Name, title,
+                    QStringLiteral("The country '%1' is already listed as '%2'. Please choose it from the Country "
+                                   "list, or type another name.")
+                        .arg(name, listed->name));
+    }
+    const qint64 key = db_.Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES (?, ?)"), {name, *gmt})
+                           .lastInsertId()
+                           .toLongLong();
+    return {key, std::nullopt};
+  });
+}
+
+Atlas::Written Atlas::ChangeCountry(qint64 key, const QString& typed, const QString& zone) {
+  const QString title = QStringLiteral("Country Not Saved");
+  const std::optional<QString> gmt = ZonePasses(zone) ? StoredZone(zone) : std::nullopt;
+  std::optional<Country> before;
+  try {
+    before = CountryAt(key);
+  } catch (const DatabaseError& error) {
+    return Failure(title, error);
+  }
+  if (!before) {
+    return Refuse(Refused::Field::Name, title, NoLongerListed(QStringLiteral("The country chosen"), QStringLiteral("Nothing was changed.")));
+  }
+  // A name kept as stored is not judged again: an older file's names stay usable.
+  const bool kept = typed == before->name;
+  const QString name = kept ? before->name : Stored(typed);
+  if (!kept) {
+    if (const std::optional<QString> why = Refusal(name, QStringLiteral("country"))) {
+      return Refuse(Refused::Field::Name, title, *why);
+    }
+  }
+  if (!gmt) return Refuse(Refused::Field::Zone, title, EntryRules::GmtWarning(zone).text);
+  return Write(title, [&]() -> Written {
+    const Country* row = names_->CountryOf(key);
+    if (!row || row->name != before->name) {
+      return Refuse(Refused::Field::Name, title,
+                    NoLongerListed(QStringLiteral("The country '%1'").arg(before->name), QStringLiteral("Nothing was changed.")));
+    }
+    const QString folded = Folded(name);
+    for (int i : names_->countriesByFold.value(folded)) {
+      if (names_->countries[i].key != key) {
+        return Refuse(Refused::Field::Name, title,
+                      QStringLiteral("The country '%1' is already listed as '%2'. Please type another name.")
+                          .arg(name, names_->countries[i].name));
+      }
+    }
+    db_.Execute(QStringLiteral("UPDATE Country SET Name = ?, GMTDIF = ? WHERE rowid = ?"), {name, *gmt, key});
+    if (name != before->name) {
+      // Its own places, whatever their spelling of the old name, by key: a twin's places stay.
+      const auto found = names_->placesOf.constFind(key);
+      if (found != names_->placesOf.cend()) {
+        constexpr size_t kBatch = 500;
+        for (size_t from = 0; from < found->size(); from += kBatch) {
+          const size_t end = std::min(found->size(), from + kBatch);
+          QStringList marks;
+          QVariantList values{name};
+          for (size_t i = from; i < end; ++i) {
+            marks << QStringLiteral("?");
+            values << names_->places[(*found)[i]].key;
+          }
+          db_.Execute(QStringLiteral("UPDATE City SET Country = ? WHERE rowid IN (%1)").arg(marks.join(u',')), values);
+        }
+      }
+      renamed_ = std::pair{before->name, name};
+    }
+    return {key, std::nullopt};
+  });
+}
+
+Atlas::Written Atlas::DeleteCountry(qint64 key) {
+  const QString title = QStringLiteral("Country Not Deleted");
+  return Write(title, [&]() -> Written {
+    const Country* row = names_->CountryOf(key);
+    if (!row) {
+      return Refuse(Refused::Field::Name, title,
+                    NoLongerListed(QStringLiteral("The country chosen"), QStringLiteral("Nothing was deleted.")));
+    }
+    const auto found = names_->placesOf.constFind(key);
+    const qint64 cities = found == names_->placesOf.cend() ? 0 : static_cast<qint64>(found->size());
+    if (cities > 0) {
+      return Refuse(Refused::Field::Name, QStringLiteral("Country In Use"),
+                    QStringLiteral("%1 cannot be deleted: %2 in it. Nothing was changed.\nDelete those places first, "
+                                   "or rename the country with Modify.")
+                        .arg(row->name, CountText(cities, QStringLiteral("place lies"), QStringLiteral("places lie"))));
+    }
+    db_.Execute(QStringLiteral("DELETE FROM Country WHERE rowid = ?"), {key});
+    return {key, std::nullopt};
+  });
+}
+
+Atlas::Written Atlas::SavePlace(const PlaceFields& fields, PlaceWrite how, qint64 key) {
+  const QString title = QStringLiteral("Place Not Saved");
+  std::optional<Place> before;
+  if (how == PlaceWrite::Modify) {
+    try {
+      before = PlaceAt(key);
+    } catch (const DatabaseError& error) {
+      return Failure(title, error);
+    }
+    if (!before) {
+      return Refuse(Refused::Field::Name, title,
+                    NoLongerListed(QStringLiteral("The place chosen"), QStringLiteral("Nothing was changed.")));
+    }
+  }
+  const bool kept = before && fields.name == before->name;
+  const QString name = kept ? before->name : Stored(fields.name);
+  if (!kept) {
+    if (const std::optional<QString> why = Refusal(name, QStringLiteral("place"))) {
+      return Refuse(Refused::Field::Name, title, *why);
+    }
+  }
+  const std::optional<QString> lat = LatitudePasses(fields.latitude) ? StoredCoordinate(fields.latitude) : std::nullopt;
+  if (!lat) return Refuse(Refused::Field::Latitude, title, EntryRules::LatitudeWarning(fields.latitude).text);
+  const std::optional<QString> longitude =
+      LongitudePasses(fields.longitude) ? StoredCoordinate(fields.longitude) : std::nullopt;
+  if (!longitude) {
+    return Refuse(Refused::Field::Longitude, title, EntryRules::LongitudeFieldWarning(fields.longitude).text);
+  }
+  const std::optional<QString> zone = ZonePasses(fields.zone) ? StoredZone(fields.zone) : std::nullopt;
+  if (!zone) return Refuse(Refused::Field::Zone, title, EntryRules::GmtWarning(fields.zone).text);
+  const QString typedCountry = Stored(fields.countryTyped);
+  if (fields.country == 0 && typedCountry.isEmpty()) {
+    return Refuse(Refused::Field::Country, title,
+                  QStringLiteral("No country is chosen, so the place was not saved. Please choose the place's country "
+                                 "from the Country list first."));
+  }
+  const QString ns = fields.ns.trimmed().compare(QStringLiteral("S"), Qt::CaseInsensitive) == 0 ? QStringLiteral("S")
+                                                                                               : QStringLiteral("N");
+  const QString ew = fields.ew.trimmed().compare(QStringLiteral("W"), Qt::CaseInsensitive) == 0 ? QStringLiteral("W")
+                                                                                               : QStringLiteral("E");
+  return Write(title, [&]() -> Written {
+    const Country* country = fields.country != 0 ? names_->CountryOf(fields.country) : names_->Named(typedCountry);
+    if (!country) {
+      if (fields.country != 0) {
+        return Refuse(Refused::Field::Country, title,
+                      NoLongerListed(QStringLiteral("The place's country"), QStringLiteral("The place was not saved.")));
+      }
+      return Refuse(Refused::Field::Country, title,
+                    QStringLiteral("%1 is not a listed country, so the place was not saved. Please choose a country "
+                                   "from the Country list, or add this one under Options > Country first.")
+                        .arg(typedCountry));
+    }
+    if (how == PlaceWrite::Modify) {
+      if (!ReadPlace(key)) {
+        return Refuse(Refused::Field::Name, title,
+                      NoLongerListed(QStringLiteral("The place '%1'").arg(before->name), QStringLiteral("Nothing was changed.")));
+      }
+    }
+    const QString folded = Folded(name);
+    const auto [first, end] = names_->Range(country->key, folded);
+    std::optional<qint64> same;
+    for (auto it = first; it != end && names_->places[*it].folded == folded; ++it) {
+      if (how != PlaceWrite::Modify || names_->places[*it].key != key) {
+        same = names_->places[*it].key;
+        break;
+      }
+    }
+    if (same && how != PlaceWrite::Replace) {
+      return Refuse(Refused::Field::Name, QStringLiteral("Place Already Listed"),
+                    QStringLiteral("The place '%1' is already listed in %2. Please choose it from the list, or type "
+                                   "another name.")
+                        .arg(name, country->name));
+    }
+    const QVariantList values = {name, *lat, *longitude, ns, ew, country->name, *zone};
+    const std::optional<qint64> target = how == PlaceWrite::Modify ? std::optional<qint64>(key) : same;
+    if (target) {
+      db_.Execute(QStringLiteral("UPDATE City SET City = ?, Lat = ?, Longy = ?, NOSO = ?, EaWe = ?, Country = ?, "
+                                 "GMTDIFF = ? WHERE rowid = ?"),
+                  values + QVariantList{*target});
+      return {*target, std::nullopt};
+    }
+    const qint64 added = db_.Execute(QStringLiteral("INSERT INTO City (City, Lat, Longy, NOSO, EaWe, Country, GMTDIFF) "
+                                                    "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                                     values)
+                             .lastInsertId()
+                             .toLongLong();
+    return {added, std::nullopt};
+  });
+}
+
+Atlas::Written Atlas::DeletePlace(qint64 key) {
+  const QString title = QStringLiteral("Place Not Deleted");
+  return Write(title, [&]() -> Written {
+    if (!db_.FirstValue(QStringLiteral("SELECT 1 FROM City WHERE rowid = ?"), {key})) {
+      return Refuse(Refused::Field::Name, title,
+                    NoLongerListed(QStringLiteral("The place chosen"), QStringLiteral("Nothing was deleted.")));
+    }
+    db_.Execute(QStringLiteral("DELETE FROM City WHERE rowid = ?"), {key});
+    return {key, std::nullopt};
+  });
+}

@@ -1,0 +1,222 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The atlas of the main database, tables Country and City, and its one owner: every look-up of
+// a country or a place by a typed name, every list of them, and every write to them goes
+// through one Atlas, by one rule for names, so that no two windows can disagree about what a
+// name means. The program holds one Atlas over the main database (AppState); every window that
+// lists countries or places listens to its Changed and CountryRenamed, which come after each
+// committed write, whoever made it.
+//
+// Keys are the rows' rowids. A country row owns the City rows whose Country folds (Folded) to
+// its name: where an older file lists two countries of one folded name (twins), a City row
+// belongs to the twin spelled exactly as its Country, else to the first stored. So every row
+// can be chosen, renamed and deleted on its own, and the zone of a place's country is the one
+// of the row chosen.
+//
+// Look-ups are answered from the atlas's names held in memory, so they need no index of the
+// file and cost the same on a file that could not take its indexes. What another program wrote
+// is read in again before the next look-up, and so is what any other code wrote through the
+// program's own connection.
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+
+class Database;
+
+class Atlas : public QObject {
+  Q_OBJECT
+
+ public:
+  // The longest country or place name, in characters as a user sees them (grapheme clusters).
+  static constexpr int kMaxNameLength = 100;
+
+  // ---- The one rule for names ----
+  // The form in which two names are the same name, for countries and places, in every
+  // look-up, hint, zone, list and save: blanks around ignored, compatibility forms folded
+  // (NFKC: full-width letters, no-break and ideographic spaces), default-ignorable code points
+  // (variation selectors, joiners, fillers, soft hyphens, direction marks) and the Braille
+  // blank removed, case folded ("Großland" and "GROẞLAND", "Ελλας" and "ΕΛΛΑΣ" are one name).
+  static QString Folded(const QString& name);
+  // A name as it is stored: without blanks around it, composed (NFC).
+  static QString Stored(const QString& typed);
+  // How many characters a user sees in the name (grapheme clusters): "e" with a combining
+  // accent is one, a letter beyond U+FFFF is one.
+  static int Length(const QString& name);
+  // Why a name (as Stored gives it) cannot be stored, in words for the user, or nothing when it
+  // can: empty; a control, format or default-ignorable character, or a blank that shows as
+  // nothing (named by U+XXXX and its position in characters); a combining mark first; more
+  // than kMaxNameLength characters. `kind` is the word for the name ("country", "place").
+  static std::optional<QString> Refusal(const QString& stored, const QString& kind);
+
+  // ---- The one range of each value, the entry screen's (EntryRules) ----
+  // A zone "shh.mm" from -12.00 to +14.00, minutes up to 59.
+  static bool ZonePasses(const QString& text);
+  // A latitude "ddd:mm" up to 090:00, a longitude up to 179:59, minutes up to 59.
+  static bool LatitudePasses(const QString& text);
+  static bool LongitudePasses(const QString& text);
+  // A stored DDDMM latitude or longitude as the boxes show it, "028:37" (a stored 945 is
+  // "009:45"); "000:00" for a value that holds no number.
+  static QString CoordinateText(const QString& stored);
+  static QString CoordinateText(int degrees, int minutes);
+  // The five digits stored for a box's "ddd:mm", or nothing when a position is not a digit.
+  static std::optional<QString> StoredCoordinate(const QString& boxText);
+  // A zone as stored: "+05.30" for "+05.30" or " 05.30"; nothing when it is not of that form.
+  static std::optional<QString> StoredZone(const QString& boxText);
+
+  // ---- Rows ----
+  struct Country {
+    qint64 key = 0;
+    QString name;  // as stored
+    QString zone;  // GMTDIF as stored
+  };
+  // A place as a list shows it: its name and its country's listed name.
+  struct PlaceName {
+    qint64 key = 0;
+    QString name;
+    QString country;
+  };
+  struct Place {
+    qint64 key = 0;
+    QString name;
+    QString latitude;   // DDDMM as stored (CoordinateText shows it)
+    QString longitude;  // DDDMM
+    QString ns;         // "N" or "S"
+    QString ew;         // "E" or "W"
+    QString zone;       // the place's own GMTDIFF: a country may span zones
+    qint64 country = 0;  // the key of the country row that owns it; 0 for none
+    QString countryName;  // that row's name
+  };
+
+  // What a write refuses, in words for the user, and the field to put the focus on.
+  struct Refused {
+    enum class Field { None, Name, Country, Latitude, Longitude, Zone };
+    Field field = Field::None;
+    QString title;
+    QString text;
+  };
+  // What a write did: the key of the row written, or why it wrote nothing. Writes never throw
+  // for a database failure: a read-only file or folder, a file another program holds, or any
+  // other failure is a refusal in plain words, and the atlas is as it was.
+  struct Written {
+    std::optional<qint64> key;
+    std::optional<Refused> refusal;
+    explicit operator bool() const { return !refusal; }
+  };
+
+  // What the fields of a place hold, as the boxes show them. The country is the row of
+  // `country` when it is not 0 (a list entry chosen), else the one CountryNamed finds for
+  // `countryTyped`, looked up in the transaction that writes.
+  struct PlaceFields {
+    QString name;
+    QString latitude;   // "ddd:mm"
+    QString longitude;  // "ddd:mm"
+    QString ns;         // "N"/"S" (any case; blank reads as N)
+    QString ew;         // "E"/"W" (blank reads as E)
+    QString zone;       // "shh.mm"
+    qint64 country = 0;
+    QString countryTyped;
+  };
+  // How a place Save treats a place of the same name (Folded) in the same country:
+  //  Add      refuses it ("already listed"), adding a new row otherwise (Options, Add);
+  //  Modify   writes the row `key` and refuses another row of the name (Options, Modify);
+  //  Replace  writes over the row of the name that PlaceNamed finds, or adds one (the entry
+  //           screen's Save beside the place: a place typed again is corrected, never doubled).
+  enum class PlaceWrite { Add, Modify, Replace };
+
+  // Over the main database, which must outlive it. Nothing is read until Open.
+  explicit Atlas(const Database& db, QObject* parent = nullptr);
+  ~Atlas() override;
+
+  // Makes an older file's rows usable and reads the atlas in: names with blanks around them
+  // are trimmed (their cities follow), each City row's country is spelled as the listed
+  // country it folds to, a City row whose country is listed nowhere gets its country listed
+  // (zone of its first place), and the shipped schema's missing indexes are made; all of it
+  // only when the file can be written now (without waiting for another program). A file that
+  // cannot is read as it stands, its rows meant as the rules above mean them. Throws
+  // DatabaseError when the atlas cannot be read at all.
+  void Open();
+  // Words for the user, once per run, when the file or its folder can only be read: places and
+  // countries are looked up but none is saved. Nothing when the atlas can be written.
+  std::optional<QString> ReadOnlyNotice() const;
+  // The shipped indexes the file still lacks (they are made at the next write that can).
+  QStringList MissingIndexes() const;
+
+  // ---- Look-ups (throw DatabaseError when the file cannot be read) ----
+  // Every country, in the one order every list uses: by Folded name, then as stored.
+  QList<Country> Countries() const;
+  std::optional<Country> CountryAt(qint64 key) const;
+  // The country the text names (Folded): of twins, the one spelled as Stored(text), else the
+  // first stored. Nothing for a blank text.
+  std::optional<Country> CountryNamed(const QString& typed) const;
+  // CountryNamed, else the first country in list order whose Folded name begins with the
+  // text's: the hint and the zone while a name is typed. Nothing for a blank text.
+  std::optional<Country> FindCountry(const QString& typed) const;
+  // The places the country row owns, by Folded name, then as stored.
+  QList<PlaceName> PlacesOf(qint64 country) const;
+  // How many places the country row owns.
+  qint64 CityCount(qint64 country) const;
+  std::optional<Place> PlaceAt(qint64 key) const;
+  // The place of the country the text names (Folded), the first stored of that name.
+  std::optional<Place> PlaceNamed(const QString& typed, qint64 country) const;
+  // PlaceNamed, else the first of the country's places (PlacesOf order) that begins with it.
+  std::optional<Place> FindPlace(const QString& typed, qint64 country) const;
+  // The places of that name (Folded) in every country, by country (list order), then stored.
+  QList<PlaceName> PlacesNamed(const QString& typed) const;
+  // Every place, in the order stored, for a list of the whole atlas that reads it a page at a
+  // time: how many, the `limit` places from `position` on, and the position of a key.
+  qint64 PlaceTotal() const;
+  QList<PlaceName> PlacesFrom(qint64 position, int limit) const;
+  std::optional<qint64> PositionOf(qint64 key) const;
+
+  // ---- Writes: each in one transaction that checks what it relies on ----
+  // A new country. Refused: a name Refusal refuses, one another country bears (Folded), a
+  // zone out of range.
+  Written AddCountry(const QString& typed, const QString& zone);
+  // The row `key` renamed and given the zone; its own places follow the new name in the same
+  // transaction, whatever their spelling of the old one. A name typed as stored is not judged
+  // again. Emits CountryRenamed(old, new) when the name changed, then Changed.
+  Written ChangeCountry(qint64 key, const QString& typed, const QString& zone);
+  // The row `key` deleted; refused while it owns a place (a twin that owns none goes alone).
+  Written DeleteCountry(qint64 key);
+  // A place saved as `how` says (for Modify, `key` is the row chosen). The name by Refusal,
+  // coordinates and zone by the one range; the country must be listed; stored under the
+  // country row's own name, with the zone given.
+  Written SavePlace(const PlaceFields& fields, PlaceWrite how, qint64 key = 0);
+  // The place `key` deleted; refused when it is no longer stored.
+  Written DeletePlace(qint64 key);
+
+ signals:
+  // A country or a place was added, changed or deleted (here or, seen at a look-up, by
+  // another program): every list of the atlas is read anew.
+  void Changed();
+  // The country `from` is now `to` (a change of letter case too); comes before the Changed of
+  // the same write. A box that shows `from` shows `to`.
+  void CountryRenamed(const QString& from, const QString& to);
+
+ private:
+  struct Names;
+  // Reads the names in again when another connection has written since they were read.
+  const Names& Current() const;
+  void Reload() const;
+  qint64 Version() const;
+  // Runs a write: the step in one transaction, a database failure turned into a refusal, the
+  // names read again, the missing indexes tried and Changed emitted after a commit.
+  Written Write(const QString& failedTitle, const std::function<Written()>& step);
+  Written Failure(const QString& title, const std::exception& error) const;
+  void TryIndexes() const;
+  void MakeUsable();
+  std::optional<Place> ReadPlace(qint64 key) const;
+
+  const Database& db_;
+  mutable std::unique_ptr<Names> names_;
+  mutable std::optional<qint64> dataVersion_;
+  mutable QStringList missingIndexes_;
+  // The rename a write step made, told after its commit.
+  std::optional<std::pair<QString, QString>> renamed_;
+};

@@ -1,0 +1,375 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The atlas's one owner: the rule for names, the look-ups, the writes and their refusals, and
+// older files made usable, without a window.
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include "persons/Atlas.h"
+#include "persons/AtlasIndexes.h"
+#include "persons/LookupFixture.h"
+#include "platform/DatabaseError.h"
+#include "support/ProgramFixture.h"
+
+namespace {
+
+QString Repeat(const QString& piece, int times) { return piece.repeated(times); }
+
+QStringList Column(const Database& db, const QString& sql, const QVariantList& params = {}) {
+  QSqlQuery q = db.Execute(sql, params);
+  QStringList values;
+  while (q.next()) values << (q.value(0).isNull() ? QStringLiteral("<null>") : q.value(0).toString());
+  return values;
+}
+
+QStringList Names(const QList<Atlas::PlaceName>& places) {
+  QStringList names;
+  for (const Atlas::PlaceName& p : places) names << p.name;
+  return names;
+}
+
+// ---- The rule for names ----
+
+// Names that look alike are one name in every look-up; names that differ stay two.
+TEST(AtlasNames, NamesThatLookAlikeFoldToOne) {
+  struct Case {
+    const char16_t* a;
+    const char16_t* b;
+    bool same;
+  } cases[] = {
+      {u"India", u"India\uFE0F", true},          // variation selector
+      {u"India", u"In\u034Fdia", true},          // combining grapheme joiner
+      {u"India", u"India\u3164", true},          // Hangul filler
+      {u"India", u"India\u2800", true},          // Braille blank
+      {u"India", u"\uFF29\uFF4E\uFF44\uFF49\uFF41", true},  // full-width
+      {u"Sri Lanka", u"Sri\u00A0Lanka", true},   // no-break space
+      {u"Sri Lanka", u"Sri\u3000Lanka", true},   // ideographic space
+      {u"Bharat", u" BHARAT ", true},            // blanks around, letter case
+      {u"Gro\u00DFland", u"GRO\u1E9ELAND", true},
+      {u"\u0395\u03BB\u03BB\u03B1\u03C2", u"\u0395\u039B\u039B\u0391\u03A3", true},  // final sigma
+      {u"\u00C9staland", u"E\u0301staland", true},  // composed and decomposed
+      {u"India", u"Indian", false},
+      {u"Chile", u"Chili", false},
+  };
+  for (const Case& c : cases) {
+    const QString a = QString::fromUtf16(c.a);
+    const QString b = QString::fromUtf16(c.b);
+    EXPECT_EQ(Atlas::Folded(a) == Atlas::Folded(b), c.same) << a.toStdString() << " / " << b.toStdString();
+  }
+}
+
+// A name to store is judged by what a user sees: characters that show as nothing are named,
+// lengths are counted in characters, never in UTF-16 units.
+TEST(AtlasNames, StoredNamesAreJudgedAsTheUserSeesThem) {
+  const QString letters99 = Repeat(QStringLiteral("a"), 99);
+  struct Case {
+    QString name;
+    const char* told;  // a piece of the refusal, or nullptr for a name stored
+    int length;        // as counted, for a name stored
+  } cases[] = {
+      {QStringLiteral("India\uFE0F"), "U+FE0F", 0},
+      {QStringLiteral("In\u034Fdia"), "U+034F, character 3", 0},
+      {QStringLiteral("India\u3164"), "U+3164", 0},
+      {QStringLiteral("India\u2800"), "U+2800", 0},
+      {QStringLiteral("Sri\u200BLanka"), "U+200B", 0},
+      {QStringLiteral("Soft\u00ADhyphen"), "U+00AD", 0},
+      {QStringLiteral("Tab\tName"), "U+0009", 0},
+      {QStringLiteral("\uFE0F"), "U+FE0F", 0},
+      {QStringLiteral("\u0301"), "begins with a mark", 0},
+      {QString(), "has no name. Please type its name", 0},
+      {Repeat(QStringLiteral("a"), 101), "this one has 101", 0},
+      {letters99 + QString::fromUcs4(U"\U0001F600"), nullptr, 100},
+      {Repeat(QString::fromUcs4(U"\U0001D400"), 51), nullptr, 51},
+      // Nukta letters decompose when composed (NFC): longer in units, not in characters.
+      {Atlas::Stored(Repeat(QStringLiteral("\u0958"), 100)), nullptr, 100},
+      {QStringLiteral("\uFF29\uFF4E\uFF44\uFF49\uFF41"), nullptr, 5},
+      {QStringLiteral("E\u0301staland"), nullptr, 8},
+  };
+  for (const Case& c : cases) {
+    const std::optional<QString> refusal = Atlas::Refusal(c.name, QStringLiteral("place"));
+    if (c.told) {
+      ASSERT_TRUE(refusal) << c.name.toStdString();
+      EXPECT_TRUE(refusal->contains(QString::fromUtf8(c.told))) << refusal->toStdString();
+    } else {
+      EXPECT_FALSE(refusal) << c.name.toStdString() << ": " << refusal.value_or(QString()).toStdString();
+      EXPECT_EQ(Atlas::Length(c.name), c.length) << c.name.toStdString();
+    }
+  }
+  EXPECT_EQ(Atlas::Stored(QStringLiteral("  E\u0301staland ")), QStringLiteral("\u00C9staland"));
+}
+
+// One range for every page: the entry screen's.
+TEST(AtlasNames, OneRangeForZoneAndCoordinates) {
+  for (const char* zone : {"+14.00", "-12.00", "+05.30", " 05.45"}) EXPECT_TRUE(Atlas::ZonePasses(QString::fromLatin1(zone))) << zone;
+  for (const char* zone : {"+14.01", "-12.30", "-14.00", "+05.60", "+5.30"}) EXPECT_FALSE(Atlas::ZonePasses(QString::fromLatin1(zone))) << zone;
+  EXPECT_TRUE(Atlas::LatitudePasses(QStringLiteral("090:00")));
+  EXPECT_FALSE(Atlas::LatitudePasses(QStringLiteral("090:01")));
+  EXPECT_TRUE(Atlas::LongitudePasses(QStringLiteral("179:59")));
+  EXPECT_FALSE(Atlas::LongitudePasses(QStringLiteral("180:00")));
+  EXPECT_EQ(Atlas::StoredZone(QStringLiteral(" 05.45")), QStringLiteral("+05.45"));
+  EXPECT_EQ(Atlas::StoredCoordinate(QStringLiteral("028:37")), QStringLiteral("02837"));
+  EXPECT_EQ(Atlas::CoordinateText(QStringLiteral("945")), QStringLiteral("009:45"));
+}
+
+// ---- Look-ups and writes ----
+
+class AtlasTest : public ::testing::Test {
+ protected:
+  void SetUp() override { atlas_.Open(); }
+  qint64 Key(const QString& country) const { return atlas_.CountryNamed(country).value().key; }
+  Atlas::PlaceFields Fields(const QString& name, const QString& country, const QString& zone = QStringLiteral("+05.30")) const {
+    return {name, QStringLiteral("023:11"), QStringLiteral("075:47"), QStringLiteral("N"), QStringLiteral("E"), zone, 0, country};
+  }
+
+  Database db_ = LookupDatabase();
+  Atlas atlas_{db_};
+};
+
+TEST_F(AtlasTest, TheSameTextGivesTheSameAnswerEverywhere) {
+  for (const QString& typed : {QStringLiteral("India"), QStringLiteral("India "), QStringLiteral(" INDIA "),
+                               QStringLiteral("\uFF29\uFF4E\uFF44\uFF49\uFF41")}) {
+    const std::optional<Atlas::Country> named = atlas_.CountryNamed(typed);
+    ASSERT_TRUE(named) << typed.toStdString();
+    EXPECT_EQ(named->name, QStringLiteral("India"));
+    EXPECT_EQ(atlas_.FindCountry(typed)->key, named->key);
+    EXPECT_EQ(Names(atlas_.PlacesOf(named->key)), (QStringList{"Hyderabad", "Ujjain"}));
+    EXPECT_EQ(atlas_.FindPlace(QStringLiteral(" ujj"), named->key)->name, QStringLiteral("Ujjain"));
+  }
+  EXPECT_EQ(atlas_.FindCountry(QStringLiteral("pak"))->name, QStringLiteral("Pakistan"));
+  EXPECT_FALSE(atlas_.CountryNamed(QStringLiteral("pak")));
+  EXPECT_FALSE(atlas_.FindCountry(QStringLiteral("  ")));
+  QStringList countries;
+  for (const Atlas::Country& c : atlas_.Countries()) countries << c.name;
+  EXPECT_EQ(countries, (QStringList{"Atlantis", "India", "Pakistan"}));
+  const QList<Atlas::PlaceName> hyderabads = atlas_.PlacesNamed(QStringLiteral("HYDERABAD "));
+  ASSERT_EQ(hyderabads.size(), 2);
+  EXPECT_EQ(hyderabads[0].country, QStringLiteral("India"));
+  EXPECT_EQ(hyderabads[1].country, QStringLiteral("Pakistan"));
+  EXPECT_EQ(atlas_.PlaceTotal(), 3);
+  EXPECT_EQ(atlas_.PositionOf(hyderabads[1].key), 1);
+  EXPECT_EQ(atlas_.PlacesFrom(1, 5).size(), 2);
+}
+
+// The place Save of both windows: one rule for names, coordinates, zone and country; Add
+// refuses a name the country holds, Modify writes the row chosen, Replace corrects the row of
+// the name. Every refusal says what to do, and leaves the atlas as it was.
+TEST_F(AtlasTest, APlaceIsSavedByOneRule) {
+  QSignalSpy changed(&atlas_, &Atlas::Changed);
+  const Atlas::Written added = atlas_.SavePlace(Fields(QStringLiteral(" Nagda "), QStringLiteral("bharat")), Atlas::PlaceWrite::Add);
+  ASSERT_TRUE(added.refusal);
+  EXPECT_TRUE(added.refusal->text.startsWith(QStringLiteral("bharat is not a listed country")));
+  EXPECT_EQ(changed.count(), 0);
+
+  const Atlas::Written saved = atlas_.SavePlace(Fields(QStringLiteral(" Nagda "), QStringLiteral("india ")), Atlas::PlaceWrite::Add);
+  ASSERT_FALSE(saved.refusal) << saved.refusal->text.toStdString();
+  EXPECT_EQ(changed.count(), 1);
+  EXPECT_EQ(Column(db_, QStringLiteral("SELECT City || '|' || Country || '|' || GMTDIFF FROM City WHERE rowid = ?"), {*saved.key}),
+            QStringList{"Nagda|India|+05.30"});
+
+  struct Refusal {
+    Atlas::PlaceFields fields;
+    Atlas::PlaceWrite how;
+    Atlas::Refused::Field field;
+    const char* told;
+  } refusals[] = {
+      {Fields(QStringLiteral("NAGDA"), QStringLiteral("India")), Atlas::PlaceWrite::Add, Atlas::Refused::Field::Name,
+       "already listed in India"},
+      {Fields(QString(), QStringLiteral("India")), Atlas::PlaceWrite::Replace, Atlas::Refused::Field::Name,
+       "The place has no name. Please type"},
+      {Fields(QStringLiteral("Nagda"), QString()), Atlas::PlaceWrite::Replace, Atlas::Refused::Field::Country,
+       "No country is chosen"},
+      {Fields(QStringLiteral("Nagda"), QStringLiteral("India"), QStringLiteral("-14.00")), Atlas::PlaceWrite::Replace,
+       Atlas::Refused::Field::Zone, "-14.00"},
+  };
+  for (const Refusal& r : refusals) {
+    const Atlas::Written written = atlas_.SavePlace(r.fields, r.how);
+    ASSERT_TRUE(written.refusal) << r.told;
+    EXPECT_EQ(written.refusal->field, r.field) << r.told;
+    EXPECT_TRUE(written.refusal->text.contains(QString::fromUtf8(r.told))) << written.refusal->text.toStdString();
+  }
+  Atlas::PlaceFields far = Fields(QStringLiteral("Nagda"), QStringLiteral("India"));
+  far.longitude = QStringLiteral("180:00");
+  EXPECT_EQ(atlas_.SavePlace(far, Atlas::PlaceWrite::Replace).refusal->field, Atlas::Refused::Field::Longitude);
+  EXPECT_EQ(changed.count(), 1);
+
+  // Replace corrects the row of the name, Modify the row chosen.
+  Atlas::PlaceFields again = Fields(QStringLiteral("nagda"), QStringLiteral("India"), QStringLiteral("+05.00"));
+  EXPECT_EQ(atlas_.SavePlace(again, Atlas::PlaceWrite::Replace).key, saved.key);
+  EXPECT_EQ(atlas_.PlaceAt(*saved.key)->zone, QStringLiteral("+05.00"));
+  const qint64 ujjain = atlas_.PlaceNamed(QStringLiteral("Ujjain"), Key(QStringLiteral("India")))->key;
+  const Atlas::Written clash = atlas_.SavePlace(Fields(QStringLiteral("Nagda"), QStringLiteral("India")), Atlas::PlaceWrite::Modify, ujjain);
+  ASSERT_TRUE(clash.refusal);
+  Atlas::PlaceFields moved = Fields(QStringLiteral("Ujjain"), QString());
+  moved.country = Key(QStringLiteral("Pakistan"));
+  EXPECT_FALSE(atlas_.SavePlace(moved, Atlas::PlaceWrite::Modify, ujjain).refusal);
+  EXPECT_EQ(atlas_.PlaceAt(ujjain)->countryName, QStringLiteral("Pakistan"));
+  EXPECT_EQ(atlas_.CityCount(Key(QStringLiteral("India"))), 2);
+  EXPECT_FALSE(atlas_.DeletePlace(ujjain).refusal);
+  EXPECT_TRUE(atlas_.DeletePlace(ujjain).refusal);
+  EXPECT_EQ(Column(db_, QStringLiteral("SELECT count(*) FROM City")), QStringList{"3"});
+}
+
+// Countries: added, renamed with every spelling of their places, deleted only when empty;
+// each write is announced, after it is committed, to every listener.
+TEST_F(AtlasTest, ACountryIsRenamedWithItsPlaces) {
+  db_.Execute(QStringLiteral("INSERT INTO City (City, Country, GMTDIFF) VALUES ('Nagda', 'INDIA', '+05.30')"));
+  QSignalSpy changed(&atlas_, &Atlas::Changed);
+  QSignalSpy renamed(&atlas_, &Atlas::CountryRenamed);
+  const qint64 india = Key(QStringLiteral("India"));
+  EXPECT_EQ(atlas_.CityCount(india), 3);
+  EXPECT_TRUE(atlas_.AddCountry(QStringLiteral("\uFF29\uFF4E\uFF44\uFF49\uFF41"), QStringLiteral("+05.30")).refusal);
+  EXPECT_TRUE(atlas_.AddCountry(QStringLiteral("Pakistan\u200E"), QStringLiteral("+05.00")).refusal->text.contains(QStringLiteral("U+200E")));
+  const Atlas::Written bharat = atlas_.ChangeCountry(india, QStringLiteral(" Bharat "), QStringLiteral("+05.30"));
+  ASSERT_FALSE(bharat.refusal) << bharat.refusal->text.toStdString();
+  ASSERT_EQ(renamed.count(), 1);
+  EXPECT_EQ(renamed[0], (QVariantList{"India", "Bharat"}));
+  EXPECT_EQ(Column(db_, QStringLiteral("SELECT DISTINCT Country FROM City WHERE Country <> 'Pakistan'")), QStringList{"Bharat"});
+  EXPECT_TRUE(atlas_.ChangeCountry(india, QStringLiteral("pakistan"), QStringLiteral("+05.30")).refusal);
+  const Atlas::Written inUse = atlas_.DeleteCountry(india);
+  ASSERT_TRUE(inUse.refusal);
+  EXPECT_TRUE(inUse.refusal->text.contains(QStringLiteral("3 places lie in it"))) << inUse.refusal->text.toStdString();
+  EXPECT_FALSE(atlas_.DeleteCountry(Key(QStringLiteral("Atlantis"))).refusal);
+  EXPECT_EQ(changed.count(), 2);
+  EXPECT_FALSE(atlas_.CountryNamed(QStringLiteral("Atlantis")));
+}
+
+// ---- Older atlases and files that cannot be written ----
+
+// The shipped atlas, copied into a folder of its own.
+class ShippedAtlasTest : public ::testing::Test {
+ protected:
+  QString Copy() { return program_.Copy(QStringLiteral("EPHE/COMMON/RECOS.Dat")); }
+  static qint64 Count(const Database& db, const char* table) {
+    return db.FirstValue(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table)))->toLongLong();
+  }
+  ProgramFixture program_;
+};
+
+// An atlas from an earlier version, or edited by hand, built here from the shipped one: names
+// with blanks around them, cities spelling their country otherwise, twins of one name, a
+// country's cities under a name it no longer bears. At open each row becomes usable, and
+// nothing is lost.
+TEST_F(ShippedAtlasTest, AnOlderAtlasIsMadeUsableAndNothingIsLost) {
+  const QString path = Copy();
+  qint64 countries = 0;
+  qint64 cities = 0;
+  {
+    Database db = Database::Open(path);
+    db.Execute(QStringLiteral("UPDATE City SET City = City || '  ' WHERE City = 'Yaren'"));
+    db.Execute(QStringLiteral("UPDATE Country SET Name = 'Tuvalu ' WHERE Name = 'Tuvalu'"));
+    db.Execute(QStringLiteral("UPDATE City SET Country = 'Tuvalu ' WHERE Country = 'Tuvalu'"));
+    db.Execute(QStringLiteral("UPDATE Country SET Name = 'Nauru  ' WHERE Name = 'Nauru'"));
+    db.Execute(QStringLiteral("UPDATE City SET Country = 'CHILE' WHERE rowid IN (SELECT rowid FROM City WHERE Country = 'Chile' LIMIT 3)"));
+    db.Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES ('CHILE', '+05.00')"));
+    db.Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES ('Malta', '+01.00')"));
+    db.Execute(QStringLiteral("UPDATE City SET Country = 'Lemuria' WHERE rowid IN (SELECT rowid FROM City WHERE Country = 'Fiji' LIMIT 2)"));
+    db.Execute(QStringLiteral("DROP INDEX CityCountry"));
+    countries = Count(db, "Country");
+    cities = Count(db, "City");
+  }
+  Database db = Database::Open(path);
+  Atlas atlas(db);
+  atlas.Open();
+  EXPECT_EQ(Count(db, "City"), cities);
+  EXPECT_EQ(Count(db, "Country"), countries + 1) << "the country the two cities name is listed";
+  EXPECT_TRUE(atlas.MissingIndexes().isEmpty());
+  EXPECT_EQ(Column(db, QStringLiteral("SELECT count(*) FROM City WHERE City <> trim(City) OR Country <> trim(Country)")),
+            QStringList{"0"});
+  EXPECT_EQ(Column(db, QStringLiteral("SELECT count(*) FROM Country WHERE Name <> trim(Name)")), QStringList{"0"});
+  // Every City row is in the place list of a country.
+  qint64 listed = 0;
+  for (const Atlas::Country& c : atlas.Countries()) listed += atlas.CityCount(c.key);
+  EXPECT_EQ(listed, cities);
+
+  // Twins: the zone and the places of the row chosen.
+  QList<Atlas::Country> chiles;
+  for (const Atlas::Country& c : atlas.Countries()) {
+    if (Atlas::Folded(c.name) == QStringLiteral("chile")) chiles << c;
+  }
+  ASSERT_EQ(chiles.size(), 2);
+  const Atlas::Country upper = chiles[0].name == QStringLiteral("CHILE") ? chiles[0] : chiles[1];
+  EXPECT_EQ(atlas.CountryNamed(QStringLiteral("CHILE"))->zone, QStringLiteral("+05.00"));
+  EXPECT_EQ(atlas.CountryNamed(QStringLiteral("Chile"))->zone, QStringLiteral("-04.00"));
+  EXPECT_EQ(atlas.CityCount(upper.key), 3);
+  // A stray twin with no places of its own is deleted alone; the other keeps its places.
+  QList<qint64> maltas;
+  for (const Atlas::Country& c : atlas.Countries()) {
+    if (c.name == QStringLiteral("Malta")) maltas << c.key;
+  }
+  ASSERT_EQ(maltas.size(), 2);
+  const qint64 places = atlas.CityCount(maltas[0]);
+  EXPECT_GT(places, 0);
+  EXPECT_FALSE(atlas.DeleteCountry(maltas[1]).refusal);
+  EXPECT_EQ(atlas.CityCount(atlas.CountryNamed(QStringLiteral("Malta"))->key), places);
+  // Each place chosen is deleted on its own.
+  const qint64 nauru = atlas.CountryNamed(QStringLiteral("Nauru"))->key;
+  EXPECT_GT(atlas.CityCount(nauru), 0);
+  const std::optional<Atlas::Place> yaren = atlas.PlaceNamed(QStringLiteral("Yaren"), nauru);
+  ASSERT_TRUE(yaren);
+  EXPECT_FALSE(atlas.DeletePlace(yaren->key).refusal);
+  EXPECT_EQ(Count(db, "City"), cities - 1);
+}
+
+// A file that can only be read, and lacks its indexes: looked up at once, told once where it
+// is, and every write refused in plain words naming it.
+TEST_F(ShippedAtlasTest, AReadOnlyAtlasWithoutIndexesIsLookedUpAndRefusesWrites) {
+  const QString path = Copy();
+  {
+    Database db = Database::Open(path);
+    for (const QString& index : AtlasIndexes::Missing(db) + QStringList{"CityName", "CityCountry", "PersonName"}) {
+      db.Execute(QStringLiteral("DROP INDEX IF EXISTS %1").arg(index));
+    }
+  }
+  Database db = Database::OpenReadOnly(path);
+  Atlas atlas(db);
+  atlas.Open();
+  EXPECT_EQ(atlas.MissingIndexes().size(), 3);
+  const std::optional<QString> notice = atlas.ReadOnlyNotice();
+  ASSERT_TRUE(notice);
+  EXPECT_TRUE(notice->contains(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()))) << notice->toStdString();
+  const qint64 india = atlas.CountryNamed(QStringLiteral("india"))->key;
+  EXPECT_EQ(atlas.FindPlace(QStringLiteral("ujjai"), india)->name, QStringLiteral("Ujjain"));
+  const Atlas::Written refused = atlas.SavePlace(
+      {QStringLiteral("Nagda"), QStringLiteral("023:27"), QStringLiteral("075:25"), QStringLiteral("N"),
+       QStringLiteral("E"), QStringLiteral("+05.30"), india, QString()},
+      Atlas::PlaceWrite::Add);
+  ASSERT_TRUE(refused.refusal);
+  EXPECT_TRUE(refused.refusal->text.contains(QStringLiteral("can only be read"))) << refused.refusal->text.toStdString();
+  EXPECT_FALSE(refused.refusal->text.contains(QStringLiteral("INSERT")));
+}
+
+// A file another program holds at the start: the atlas opens without waiting, and the
+// indexes are made at the first write after the hold ends.
+TEST_F(ShippedAtlasTest, AHeldAtlasTakesItsIndexesWhenTheHoldEnds) {
+  const QString path = Copy();
+  Database other = Database::Open(path);
+  other.Execute(QStringLiteral("DROP INDEX CityCountry"));
+  other.BeginTransaction();
+  Database db = Database::Open(path);
+  Atlas atlas(db);
+  atlas.Open();
+  EXPECT_EQ(atlas.MissingIndexes(), QStringList{"CityCountry"});
+  const qint64 india = atlas.CountryNamed(QStringLiteral("India"))->key;
+  EXPECT_TRUE(atlas.PlaceNamed(QStringLiteral("Ujjain"), india));
+  EXPECT_FALSE(atlas.ReadOnlyNotice());
+  other.Commit();
+  EXPECT_FALSE(atlas.AddCountry(QStringLiteral("Lemuria"), QStringLiteral("+05.30")).refusal);
+  EXPECT_TRUE(atlas.MissingIndexes().isEmpty());
+}
+
+// Another program's write is seen at the next look-up and announced.
+TEST_F(ShippedAtlasTest, AnotherProgramsWriteIsSeen) {
+  const QString path = Copy();
+  Database db = Database::Open(path);
+  Atlas atlas(db);
+  atlas.Open();
+  QSignalSpy changed(&atlas, &Atlas::Changed);
+  Database other = Database::Open(path);
+  other.Execute(QStringLiteral("UPDATE Country SET Name = 'Bharat' WHERE Name = 'India'"));
+  EXPECT_TRUE(atlas.CountryNamed(QStringLiteral("Bharat")));
+  EXPECT_TRUE(changed.wait());
+}
+
+}  // namespace
