@@ -5,8 +5,8 @@
 // 100 ms, the first time in a program just started too. With 100,000 stored persons, one
 // key typed in the entry screen's name list should show the person it finds in under 50 ms,
 // and End and Home in its drop-down should reach the last and the first name in under 50 ms.
-// A place looked up in its country costs the same on an atlas that had lost its index on the
-// country, once the program opened it. The windows are drawn off screen.
+// A place looked up in its country (Atlas) costs the same on an atlas without its indexes that
+// can only be read. The windows are drawn off screen.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractItemView>
@@ -15,13 +15,14 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 #include <iterator>
 #include <memory>
 #include <optional>
 
 #include "entry/frmLogin.h"
+#include "persons/Atlas.h"
 #include "persons/AtlasIndexes.h"
-#include "persons/EntryLookups.h"
 #include "platform/Database.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingMessageSink.h"
@@ -248,11 +249,11 @@ void BM_FillNameLists(benchmark::State& state) {
 }
 BENCHMARK(BM_FillNameLists)->Unit(benchmark::kMillisecond);
 
-// The place look-up as the place box runs it at each key (EntryLookups::FindCity: the
-// country's spellings, then the first place that begins with the letters typed), on the
-// shipped atlas (arg 0) and on one whose City(Country, City) index was dropped and which the
-// program then opened as at start-up, making its missing indexes (arg 1). Warm; each round
-// another country and other first letters, so no answer is at hand from the round before.
+// The place look-up as the place box runs it at each key (Atlas::FindPlace: the country the
+// box names, then the first of its places that begins with the letters typed), on the shipped
+// atlas (arg 0) and on a copy without its indexes that can only be read, so that none can be
+// made (arg 1). Each round another country and other first letters, so no answer is at hand
+// from the round before. Goal: under 2 ms on average, 5 ms at most.
 struct PlaceQuery {
   const char* country;
   const char* typed;
@@ -262,59 +263,103 @@ constexpr PlaceQuery kPlaceQueries[] = {{"India", "Ha"},   {"United States", "Sp
                                         {"Italy", "Ro"},   {"Japan", "To"},          {"Mexico", "Gu"},
                                         {"Spain", "Ma"},   {"China", "Sh"},          {"Nigeria", "La"}};
 
-// The program's atlas, its CityCountry index dropped first when asked and the file opened
-// again as the start-up opens it.
-void OpenAtlas(Program& program, bool dropIndex, benchmark::State& state) {
-  if (!dropIndex) return;
+// The program's main database: the shipped atlas, or a copy of it stripped of its indexes and
+// opened for reading only.
+void OpenMainDatabase(Program& program, bool readOnlyWithoutIndexes) {
+  if (!readOnlyWithoutIndexes) return;
   const QString path = program.state.MainDatabase->Path();
-  program.state.MainDatabase->Execute(QStringLiteral("DROP INDEX CityCountry"));
-  program.state.MainDatabase.reset();
-  program.state.MainDatabase = std::make_unique<Database>(Database::Open(path));
-  if (AtlasIndexes::MakeMissing(*program.state.MainDatabase) != QStringList{QStringLiteral("CityCountry")}) {
-    state.SkipWithError("the index was not made again");
+  for (const QString& index : AtlasIndexes::Missing(*program.state.MainDatabase) +
+                                  QStringList{"CityName", "CityCountry", "PersonName"}) {
+    program.state.MainDatabase->Execute(QStringLiteral("DROP INDEX IF EXISTS %1").arg(index));
   }
+  program.state.MainDatabase.reset();
+  program.state.MainDatabase = std::make_unique<Database>(Database::OpenReadOnly(path));
 }
 
 // Rounds of one look-up each on the atlas of the benchmark's argument, each round the next
-// query; `right` checks each answer, untimed.
+// query; `right` checks each answer, untimed. The slowest round is reported beside the mean.
 template <typename Look, typename Right>
 void PlaceRounds(benchmark::State& state, Look look, Right right, const char* wrong) {
   Program program;
-  OpenAtlas(program, state.range(0) != 0, state);
-  const Database& db = *program.state.MainDatabase;
+  OpenMainDatabase(program, state.range(0) != 0);
+  const Atlas& atlas = *program.state.MainAtlas();
   size_t round = 0;
   bool answered = true;
+  double slowest = 0;
   for (auto _ : state) {
     const PlaceQuery& q = kPlaceQueries[round++ % std::size(kPlaceQueries)];
     const SpanTimer clock;
-    const auto answer = look(db, q);
-    RecordSpan(state, clock.Elapsed());
+    const auto answer = look(atlas, q);
+    const SpanTimes times = clock.Elapsed();
+    RecordSpan(state, times);
+    slowest = std::max(slowest, times.processor);
     answered = answered && right(answer, q);
   }
   if (!answered) state.SkipWithError(wrong);
-  state.SetLabel(state.range(0) != 0 ? "index dropped, made at open" : "shipped atlas");
+  state.counters["max_cpu_ms"] = slowest * 1000;
+  state.SetLabel(state.range(0) != 0 ? "read-only copy without indexes" : "shipped atlas");
 }
 
 void BM_PlaceLookup(benchmark::State& state) {
   PlaceRounds(
       state,
-      [](const Database& db, const PlaceQuery& q) {
-        return EntryLookups::FindCity(db, QString::fromLatin1(q.typed), QString::fromLatin1(q.country));
+      [](const Atlas& atlas, const PlaceQuery& q) {
+        const std::optional<Atlas::Country> country = atlas.CountryNamed(QString::fromLatin1(q.country));
+        return atlas.FindPlace(QString::fromLatin1(q.typed), country ? country->key : 0);
       },
-      [](const std::optional<EntryLookups::CityRow>& city, const PlaceQuery& q) {
-        return city && city->City.startsWith(QString::fromLatin1(q.typed), Qt::CaseInsensitive);
+      [](const std::optional<Atlas::Place>& place, const PlaceQuery& q) {
+        return place && place->name.startsWith(QString::fromLatin1(q.typed), Qt::CaseInsensitive);
       },
       "a place was not found");
 }
 BENCHMARK(BM_PlaceLookup)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The same two atlases: one country's places read whole, as its place list is filled.
+// The same two atlases: one country's places read whole, as its place list is filled. Goal:
+// under 5 ms for the biggest.
 void BM_PlaceList(benchmark::State& state) {
   PlaceRounds(
-      state, [](const Database& db, const PlaceQuery& q) { return EntryLookups::CityNames(db, QString::fromLatin1(q.country)); },
-      [](const QStringList& places, const PlaceQuery&) { return places.size() > 500; },
+      state,
+      [](const Atlas& atlas, const PlaceQuery& q) {
+        const std::optional<Atlas::Country> country = atlas.CountryNamed(QString::fromLatin1(q.country));
+        return atlas.PlacesOf(country ? country->key : 0);
+      },
+      [](const QList<Atlas::PlaceName>& places, const PlaceQuery&) { return places.size() > 500; },
       "a country's places were not listed");
 }
 BENCHMARK(BM_PlaceList)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The atlas read in as the start-up opens it (Atlas::Open), on the two atlases: what the
+// entry screen waits for at start, and what a write by another program costs the next
+// look-up. Warm, and cold in a program just started. Goal: well inside the 3 s the entry
+// screen may take.
+SpanTimes OpenTheAtlas(bool readOnlyWithoutIndexes) {
+  Program program;
+  OpenMainDatabase(program, readOnlyWithoutIndexes);
+  const SpanTimer clock;
+  const Atlas* atlas = program.state.MainAtlas();
+  const SpanTimes times = clock.Elapsed();
+  return atlas && atlas->PlaceTotal() > 100000 ? times : SpanTimes{-1.0, times.processor};
+}
+
+void BM_AtlasOpen(benchmark::State& state) {
+  for (auto _ : state) {
+    const SpanTimes times = OpenTheAtlas(state.range(0) != 0);
+    if (times.wall < 0) {
+      state.SkipWithError("the atlas was not read");
+      break;
+    }
+    RecordSpan(state, times);
+  }
+  state.SetLabel(state.range(0) != 0 ? "read-only copy without indexes" : "shipped atlas");
+}
+BENCHMARK(BM_AtlasOpen)->Arg(0)->Arg(1)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+const bool kColdAtlas = ColdStep::Register("AtlasOpen", [] { return OpenTheAtlas(true); });
+
+void BM_AtlasOpenCold(benchmark::State& state) {
+  ColdStep::Measure(state, "AtlasOpen");
+  state.SetLabel("read-only copy without indexes, in a program just started");
+}
+BENCHMARK(BM_AtlasOpenCold)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

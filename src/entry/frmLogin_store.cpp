@@ -160,8 +160,6 @@ void frmLogin::tbTools_ButtonClick(const QString& key) {
 void frmLogin::SavePerson() {
   const Database* db = Store();
   if (!db) return;
-  // A birth Generate would refuse is never stored: a stored person can always be cast.
-  if (!EntryPasses({Single()})) return;
   const QString name = cmbPerson->currentText();
   const QString title = QStringLiteral("Person Not Saved");
   // The box takes a longer paste whole, so that nothing is cut unseen; it is refused here.
@@ -172,6 +170,8 @@ void frmLogin::SavePerson() {
                            .arg(length));
     return;
   }
+  // A birth Generate would refuse is never stored: a stored person can always be cast.
+  if (!EntryPasses({Single()})) return;
   const QString lead = QStringLiteral("The person could not be saved.");
   QVariantList row;
   std::optional<QVariantList> stored;

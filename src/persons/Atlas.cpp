@@ -58,6 +58,7 @@ struct Atlas::Names {
     qint64 key = 0;
     QString name;
     QString folded;
+    QString spelled;  // its Country as stored, shared by the rows of one spelling
     qint64 owner = 0;
   };
   std::vector<Country> countries;  // in the order stored
@@ -76,6 +77,89 @@ struct Atlas::Names {
       if (countries[i].name == spelled) return countries[i].key;
     }
     return countries[found->front()].key;
+  }
+  void SetCountries(std::vector<Country> rows) {
+    countries = std::move(rows);
+    countryFolded.clear();
+    order.clear();
+    countryIndex.clear();
+    countriesByFold.clear();
+    for (const Country& country : countries) {
+      const int index = static_cast<int>(countryFolded.size());
+      countryFolded.push_back(Folded(country.name));
+      countryIndex.insert(country.key, index);
+      countriesByFold[countryFolded.back()].push_back(index);
+      order.push_back(index);
+    }
+    std::stable_sort(order.begin(), order.end(), [this](int a, int b) { return countryFolded[a] < countryFolded[b]; });
+  }
+  // Every place's owner found again, and the place lists sorted.
+  void ResolveOwners() {
+    QHash<QString, qint64> owners;
+    placesOf.clear();
+    for (size_t i = 0; i < places.size(); ++i) {
+      PlaceEntry& place = places[i];
+      auto owner = owners.constFind(place.spelled);
+      if (owner == owners.cend()) owner = owners.insert(place.spelled, OwnerOf(place.spelled, Folded(place.spelled)));
+      place.owner = *owner;
+      placesOf[place.owner].push_back(static_cast<int>(i));
+    }
+    for (auto it = placesOf.begin(); it != placesOf.end(); ++it) {
+      std::stable_sort(it->begin(), it->end(), [this](int a, int b) { return places[a].folded < places[b].folded; });
+    }
+  }
+  int IndexOf(qint64 key) const {
+    const auto found = std::lower_bound(places.begin(), places.end(), key,
+                                        [](const PlaceEntry& p, qint64 k) { return p.key < k; });
+    return found == places.end() || found->key != key ? -1 : static_cast<int>(found - places.begin());
+  }
+  PlaceEntry* Entry(qint64 key) {
+    const int index = IndexOf(key);
+    return index < 0 ? nullptr : &places[static_cast<size_t>(index)];
+  }
+  void Unlist(int index) {
+    std::vector<int>& list = placesOf[places[static_cast<size_t>(index)].owner];
+    list.erase(std::remove(list.begin(), list.end(), index), list.end());
+  }
+  void Remove(qint64 key) {
+    const int index = IndexOf(key);
+    if (index < 0) return;
+    Unlist(index);
+    places.erase(places.begin() + index);
+    for (auto it = placesOf.begin(); it != placesOf.end(); ++it) {
+      for (int& i : *it) {
+        if (i > index) --i;
+      }
+    }
+  }
+  // A row written: its entry changed in place, or added (a new rowid is the largest).
+  void Put(PlaceEntry place) {
+    place.owner = OwnerOf(place.spelled, Folded(place.spelled));
+    int index = IndexOf(place.key);
+    if (index >= 0) {
+      Unlist(index);
+      places[static_cast<size_t>(index)] = std::move(place);
+    } else if (places.empty() || places.back().key < place.key) {
+      index = static_cast<int>(places.size());
+      places.push_back(std::move(place));
+    } else {
+      // A rowid below the largest: the positions after it move on by one.
+      index = static_cast<int>(std::lower_bound(places.begin(), places.end(), place.key,
+                                                [](const PlaceEntry& p, qint64 k) { return p.key < k; }) -
+                               places.begin());
+      for (auto it = placesOf.begin(); it != placesOf.end(); ++it) {
+        for (int& i : *it) {
+          if (i >= index) ++i;
+        }
+      }
+      places.insert(places.begin() + index, std::move(place));
+    }
+    const PlaceEntry& entry = places[static_cast<size_t>(index)];
+    std::vector<int>& list = placesOf[entry.owner];
+    const auto at = std::upper_bound(list.begin(), list.end(), index, [this](int a, int b) {
+      return places[a].folded < places[b].folded || (places[a].folded == places[b].folded && places[a].key < places[b].key);
+    });
+    list.insert(at, index);
   }
   const Country* CountryOf(qint64 key) const {
     const auto found = countryIndex.constFind(key);
@@ -228,7 +312,7 @@ void Atlas::Open() {
   for (const char* table : {"City", "Country"}) {
     for (const char* event : {"INSERT", "UPDATE", "DELETE"}) {
       db_.Execute(QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS Atlas%1%2 AFTER %2 ON main.%1 "
-                                 "BEGIN UPDATE temp.AtlasWrites SET n = n + 1; END")
+                                 "BEGIN UPDATE AtlasWrites SET n = n + 1; END")
                       .arg(QLatin1String(table), QLatin1String(event)));
     }
   }
@@ -373,38 +457,53 @@ qint64 Atlas::Version() const {
 void Atlas::Reload() const {
   auto names = std::make_unique<Names>();
   dataVersion_ = Version();
-  {
-    QSqlQuery rows = db_.Execute(QStringLiteral("SELECT rowid, Name, GMTDIF FROM Country ORDER BY rowid"));
-    while (rows.next()) {
-      const int index = static_cast<int>(names->countries.size());
-      names->countries.push_back({rows.value(0).toLongLong(), rows.value(1).toString(), rows.value(2).toString()});
-      names->countryFolded.push_back(Folded(names->countries.back().name));
-      names->countryIndex.insert(names->countries.back().key, index);
-      names->countriesByFold[names->countryFolded.back()].push_back(index);
-      names->order.push_back(index);
-    }
+  names->SetCountries(ReadCountries());
+  // Some 170,000 rows, of some 250 spellings of countries: each spelling is kept once.
+  QHash<QString, QString> spellings;
+  QSqlQuery rows = db_.Execute(QStringLiteral("SELECT rowid, City, Country FROM City ORDER BY rowid"));
+  while (rows.next()) {
+    const QString country = rows.value(2).toString();
+    auto spelled = spellings.constFind(country);
+    if (spelled == spellings.cend()) spelled = spellings.insert(country, country);
+    Names::PlaceEntry place{rows.value(0).toLongLong(), rows.value(1).toString(), QString(), *spelled, 0};
+    place.folded = Folded(place.name);
+    names->places.push_back(std::move(place));
   }
-  std::stable_sort(names->order.begin(), names->order.end(),
-                   [&n = *names](int a, int b) { return n.countryFolded[a] < n.countryFolded[b]; });
-  {
-    // Some 170,000 rows, of some 250 spellings of countries: each spelling is resolved once.
-    QHash<QString, qint64> owners;
-    QSqlQuery rows = db_.Execute(QStringLiteral("SELECT rowid, City, Country FROM City ORDER BY rowid"));
-    while (rows.next()) {
-      const QString country = rows.value(2).toString();
-      auto owner = owners.constFind(country);
-      if (owner == owners.cend()) owner = owners.insert(country, names->OwnerOf(country, Folded(country)));
-      Names::PlaceEntry place{rows.value(0).toLongLong(), rows.value(1).toString(), QString(), *owner};
-      place.folded = Folded(place.name);
-      names->placesOf[place.owner].push_back(static_cast<int>(names->places.size()));
-      names->places.push_back(std::move(place));
-    }
-  }
-  for (auto it = names->placesOf.begin(); it != names->placesOf.end(); ++it) {
-    std::stable_sort(it->begin(), it->end(),
-                     [&n = *names](int a, int b) { return n.places[a].folded < n.places[b].folded; });
-  }
+  names->ResolveOwners();
   names_ = std::move(names);
+}
+
+std::vector<Atlas::Country> Atlas::ReadCountries() const {
+  std::vector<Country> countries;
+  QSqlQuery rows = db_.Execute(QStringLiteral("SELECT rowid, Name, GMTDIF FROM Country ORDER BY rowid"));
+  while (rows.next()) countries.push_back({rows.value(0).toLongLong(), rows.value(1).toString(), rows.value(2).toString()});
+  return countries;
+}
+
+void Atlas::Follow(const Touched& touched) const {
+  // What this connection's write changed, and nothing else, since the write held the file:
+  // the names are brought up to date without reading the atlas whole.
+  Names& names = *names_;
+  for (auto it = touched.respelled.cbegin(); it != touched.respelled.cend(); ++it) {
+    for (qint64 key : it.value()) {
+      if (Names::PlaceEntry* place = names.Entry(key)) place->spelled = it.key();
+    }
+  }
+  if (touched.countries) {
+    names.SetCountries(ReadCountries());
+    names.ResolveOwners();
+  }
+  for (qint64 key : touched.places) {
+    QSqlQuery row = db_.Execute(QStringLiteral("SELECT City, Country FROM City WHERE rowid = ?"), {key});
+    if (!row.next()) {
+      names.Remove(key);
+      continue;
+    }
+    Names::PlaceEntry place{key, row.value(0).toString(), QString(), row.value(1).toString(), 0};
+    place.folded = Folded(place.name);
+    names.Put(std::move(place));
+  }
+  dataVersion_ = Version();
 }
 
 const Atlas::Names& Atlas::Current() const {
@@ -600,6 +699,7 @@ Atlas::Written Atlas::Write(const QString& failedTitle, const std::function<Writ
       // The write lock is held: what is read now is what is written over.
       Current();
       renamed_.reset();
+      touched_ = Touched();
       result = step();
       renamed = renamed_;
       return !result.refusal;
@@ -609,7 +709,7 @@ Atlas::Written Atlas::Write(const QString& failedTitle, const std::function<Writ
   }
   if (result.refusal) return result;
   try {
-    Reload();
+    Follow(touched_);
     TryIndexes();
   } catch (const DatabaseError&) {
     // Read again at the next look-up.
@@ -652,6 +752,7 @@ Atlas::Written Atlas::AddCountry(const QString& typed, const QString& zone) {
     const qint64 key = db_.Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES (?, ?)"), {name, *gmt})
                            .lastInsertId()
                            .toLongLong();
+    touched_.countries = true;
     return {key, std::nullopt};
   });
 }
@@ -692,6 +793,7 @@ Atlas::Written Atlas::ChangeCountry(qint64 key, const QString& typed, const QStr
       }
     }
     db_.Execute(QStringLiteral("UPDATE Country SET Name = ?, GMTDIF = ? WHERE rowid = ?"), {name, *gmt, key});
+    touched_.countries = true;
     if (name != before->name) {
       // Its own places, whatever their spelling of the old name, by key: a twin's places stay.
       const auto found = names_->placesOf.constFind(key);
@@ -704,6 +806,7 @@ Atlas::Written Atlas::ChangeCountry(qint64 key, const QString& typed, const QStr
           for (size_t i = from; i < end; ++i) {
             marks << QStringLiteral("?");
             values << names_->places[(*found)[i]].key;
+            touched_.respelled[name] << names_->places[(*found)[i]].key;
           }
           db_.Execute(QStringLiteral("UPDATE City SET Country = ? WHERE rowid IN (%1)").arg(marks.join(u',')), values);
         }
@@ -731,6 +834,7 @@ Atlas::Written Atlas::DeleteCountry(qint64 key) {
                         .arg(row->name, CountText(cities, QStringLiteral("place lies"), QStringLiteral("places lie"))));
     }
     db_.Execute(QStringLiteral("DELETE FROM Country WHERE rowid = ?"), {key});
+    touched_.countries = true;
     return {key, std::nullopt};
   });
 }
@@ -814,6 +918,7 @@ Atlas::Written Atlas::SavePlace(const PlaceFields& fields, PlaceWrite how, qint6
       db_.Execute(QStringLiteral("UPDATE City SET City = ?, Lat = ?, Longy = ?, NOSO = ?, EaWe = ?, Country = ?, "
                                  "GMTDIFF = ? WHERE rowid = ?"),
                   values + QVariantList{*target});
+      touched_.places << *target;
       return {*target, std::nullopt};
     }
     const qint64 added = db_.Execute(QStringLiteral("INSERT INTO City (City, Lat, Longy, NOSO, EaWe, Country, GMTDIFF) "
@@ -821,6 +926,7 @@ Atlas::Written Atlas::SavePlace(const PlaceFields& fields, PlaceWrite how, qint6
                                      values)
                              .lastInsertId()
                              .toLongLong();
+    touched_.places << added;
     return {added, std::nullopt};
   });
 }
@@ -833,6 +939,7 @@ Atlas::Written Atlas::DeletePlace(qint64 key) {
                     NoLongerListed(QStringLiteral("The place chosen"), QStringLiteral("Nothing was deleted.")));
     }
     db_.Execute(QStringLiteral("DELETE FROM City WHERE rowid = ?"), {key});
+    touched_.places << key;
     return {key, std::nullopt};
   });
 }

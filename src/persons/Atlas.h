@@ -18,6 +18,7 @@
 // program's own connection.
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -26,6 +27,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class Database;
 
@@ -205,6 +207,15 @@ class Atlas : public QObject {
   const Names& Current() const;
   void Reload() const;
   qint64 Version() const;
+  // What a write of this connection changed: the places written or deleted, the places whose
+  // country is now spelled otherwise (by the new spelling), and whether the countries changed.
+  struct Touched {
+    QList<qint64> places;
+    QHash<QString, QList<qint64>> respelled;
+    bool countries = false;
+  };
+  void Follow(const Touched& touched) const;
+  std::vector<Country> ReadCountries() const;
   // Runs a write: the step in one transaction, a database failure turned into a refusal, the
   // names read again, the missing indexes tried and Changed emitted after a commit.
   Written Write(const QString& failedTitle, const std::function<Written()>& step);
@@ -219,4 +230,5 @@ class Atlas : public QObject {
   mutable QStringList missingIndexes_;
   // The rename a write step made, told after its commit.
   std::optional<std::pair<QString, QString>> renamed_;
+  Touched touched_;
 };

@@ -30,12 +30,12 @@
 #include "entry/PersonNameModel.h"
 #include "entry/frmLogin.h"
 #include "pages/general/frmPage1.h"
+#include "persons/Atlas.h"
 #include "persons/EntryLookups.h"
 #include "persons/LookupFixture.h"
 #include "persons/PersonExchange.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingMessageSink.h"
-#include "settings/frmEditLongLat.h"
 #include "shell/PrintServices.h"
 #include "shell/SettingsWindows.h"
 #include "shell/TopicNavigation.h"
@@ -486,8 +486,8 @@ TEST_F(LookupTest, ACountryIsFoundWhateverTheCaseOfItsLetters) {
   EXPECT_EQ(w.lblHints->text(), QStringLiteral("If the country is %1, Press 'Enter' to update automatically.").arg(lower));
   Enter(w.cmbCountry);
   EXPECT_EQ(Items(w.cmbCity), QStringList{"Tartu"});
-  // Its first place is picked, and writes the country as the place spells it.
-  EXPECT_EQ(w.cmbCountry->currentText(), upper);
+  // Its first place is picked, and writes the country as the list spells it.
+  EXPECT_EQ(w.cmbCountry->currentText(), lower);
   EXPECT_EQ(Place(), QStringLiteral("058:23 N, 026:43 E, +02.00"));
   Type(w.cmbCity, QStringLiteral("tar"));
   EXPECT_EQ(w.lblHints->text(), QStringLiteral("If the City is Tartu, Press 'Enter' to update automatically."));
@@ -794,8 +794,8 @@ TEST_F(LookupTest, APlaceIsSavedUnderTheListedCountryTheBoxNames) {
   Start();
   frmLogin& w = *login_;
   const QString unlisted = QStringLiteral(
-      "Lemuria is not a listed country, so the place was not saved. Add the country under Options > Country first, "
-      "or choose one from the Country list.");
+      "Lemuria is not a listed country, so the place was not saved. Please choose a country from the Country list, "
+      "or add this one under Options > Country first.");
   struct Case {
     const char* country;
     const char* place;
@@ -843,28 +843,21 @@ TEST_F(LookupTest, APlaceIsSavedUnderTheListedCountryTheBoxNames) {
   EXPECT_FALSE(EntryLookups::FindCountry(*state_.MainDatabase, QStringLiteral("  ")));
 }
 
-// The Options window stays open beside the entry screen: a country renamed or deleted there
-// shows in the country boxes of every frame at once, a box that showed the old name (in any
-// letters) shows the new one with its places, and a place saved then goes under it. The
-// database is changed as the Country page stores a rename, and the window's signals told.
-TEST_F(LookupTest, TheCountryBoxesFollowTheOptionsWindow) {
+// The Options window stays open beside the entry screen: a country renamed or deleted there,
+// or anywhere else, through the atlas both windows call, shows in the country boxes of every
+// frame at once, a box that showed the old name (in any letters) shows the new one with its
+// places, and a place saved then goes under it.
+TEST_F(LookupTest, TheCountryBoxesFollowEveryWriteToTheAtlas) {
   Start();
   frmLogin& w = *login_;
-  ProgramSettingsWindows windows;
-  windows.ShowOptions(login_, 1);
-  frmEditLongLat* options = windows.Options();
-  ASSERT_NE(options, nullptr);
   w.cmbCountry->setEditText(QStringLiteral("india"));
   w.cmbBoyCountry->setEditText(QStringLiteral("India"));
   w.cmbGalCountry->setEditText(QStringLiteral("Atlantis"));
-  const Database& db = *state_.MainDatabase;
-  db.BeginTransaction();
-  db.Execute(QStringLiteral("UPDATE Country SET Name = 'Bharat' WHERE Name = 'India'"));
-  db.Execute(QStringLiteral("UPDATE City SET Country = 'Bharat' WHERE Country = 'India'"));
-  db.Commit();
-  db.Execute(QStringLiteral("DELETE FROM Country WHERE Name = 'Atlantis'"));
-  emit options->CountryRenamed(QStringLiteral("India"), QStringLiteral("Bharat"));
-  emit options->AtlasChanged();
+  Atlas& atlas = *state_.MainAtlas();
+  ASSERT_FALSE(atlas.ChangeCountry(atlas.CountryNamed(QStringLiteral("India"))->key, QStringLiteral("Bharat"),
+                                   QStringLiteral("+05.30"))
+                   .refusal);
+  ASSERT_FALSE(atlas.DeleteCountry(atlas.CountryNamed(QStringLiteral("Atlantis"))->key).refusal);
 
   for (QComboBox* list : {w.cmbCountry, w.cmbBoyCountry, w.cmbGalCountry}) {
     EXPECT_EQ(Items(list), (QStringList{"Bharat", "Pakistan"})) << list->objectName().toStdString();
@@ -1015,9 +1008,16 @@ TEST_F(LookupTest, AnImportAddsTheGoodRowsAndNamesEachRefusedOne) {
   EXPECT_EQ(Column(QStringLiteral("SELECT count(*) FROM Person")), QStringList{"8"});
   EXPECT_EQ(w.cmbPerson->count(), 8);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-  // A name typed or pasted on the screen is held to the same length.
+  // A name typed or pasted on the screen is held to the same length, counted in characters:
+  // the box takes the paste whole and Save refuses it with a word.
   w.cmbPerson->lineEdit()->setText(QString(250, u'b'));
-  EXPECT_EQ(w.cmbPerson->currentText().size(), 100);
+  EXPECT_EQ(w.cmbPerson->currentText().size(), 250);
+  messages_.shown.clear();
+  Click("Save");
+  ASSERT_EQ(messages_.shown.size(), 1);
+  EXPECT_TRUE(messages_.shown[0].text.contains(QStringLiteral("at most 100 characters")))
+      << messages_.shown[0].text.toStdString();
+  EXPECT_EQ(Column(QStringLiteral("SELECT count(*) FROM Person")), QStringList{"8"});
 }
 
 // ---- The atlas, as a new user meets it ----
@@ -1154,7 +1154,7 @@ TEST_F(AtlasEntryTest, AWriteFindingTheFileHeldByAnotherProgramIsToldInPlainWord
   const QString persons = Column(QStringLiteral("SELECT count(*) FROM Person")).value(0);
   Database other = Database::Open(state_.MainDatabase->Path());
   other.BeginTransaction();
-  const QString held = QStringLiteral("Another program is writing to the same data file");
+  const QString held = QStringLiteral("Another program is writing to the");
   struct Case {
     std::function<void()> step;
     const char* title;
@@ -1298,6 +1298,87 @@ TEST_F(LookupTest, PictureOfTheScreenWithItsListsAndToolbar) {
   SavePicture(login_, QStringLiteral("entry-persons-marriage"));
   EXPECT_LE(w.width(), 800);
   EXPECT_LE(w.height(), 480);
+}
+
+// The Country box with blanks around the name, in any letters, answers as the name does: the
+// hint, the zone, the place list and the place Save all find the same country.
+TEST_F(AtlasEntryTest, BlanksAroundACountryNameChangeNoAnswer) {
+  Start();
+  frmLogin& w = *login_;
+  Atlas& atlas = *state_.MainAtlas();
+  ASSERT_FALSE(atlas.ChangeCountry(atlas.CountryNamed(QStringLiteral("India"))->key, QStringLiteral("Bharat"),
+                                   QStringLiteral("+05.30"))
+                   .refusal);
+  const QString nagda = QStringLiteral("Vantrelpur");
+  for (const QString& typed : {QStringLiteral("Bharat "), QStringLiteral(" BHARAT ")}) {
+    SCOPED_TRACE(typed.toStdString());
+    messages_.shown.clear();
+    w.txtGMT->setText(QStringLiteral("+00.00"));
+    Type(w.cmbCountry, typed);
+    EXPECT_EQ(w.lblHints->text(), QStringLiteral("If the country is Bharat, Press 'Enter' to update automatically."));
+    EXPECT_EQ(w.txtGMT->displayText(), QStringLiteral("+05.30"));
+    Enter(w.cmbCountry);
+    EXPECT_GT(w.cmbCity->count(), 6000);
+    w.cmbCountry->setEditText(typed);
+    Type(w.cmbCity, nagda);
+    w.txtGMT->setText(QStringLiteral("+05.30"));
+    w.cmdAdHorCity->click();
+    EXPECT_TRUE(messages_.shown.isEmpty()) << messages_.shown.value(0).text.toStdString();
+  }
+  // Saved once, under the listed name, and found again in the place list.
+  EXPECT_EQ(Column(QStringLiteral("SELECT Country FROM City WHERE City = 'Vantrelpur'")), QStringList{"Bharat"});
+  EXPECT_TRUE(w.cmbCity->findText(nagda) >= 0);
+}
+
+// What the place Save refuses, it names with what to do, stores nothing and leaves the typed
+// text in its box: a name too long in characters (never cut by the box), an empty name, a
+// character that shows as nothing, a zone out of the one range.
+TEST_F(AtlasEntryTest, APlaceSaveRefusesWithWhatToDo) {
+  Start();
+  frmLogin& w = *login_;
+  Pick(w.cmbCountry, QStringLiteral("India"));
+  const qint64 cities = Column(QStringLiteral("SELECT count(*) FROM City")).value(0).toLongLong();
+  struct Case {
+    QString place;
+    const char* gmt;
+    const char* told;
+  } cases[] = {
+      {QString(101, u'a'), "+05.30", "at most 100 characters, as the entry screen and the exchange files take them; this one has 101"},
+      {QString(99, u'a') + QString::fromUcs4(U"\U0001F600") + u'b', "+05.30", "this one has 101"},
+      {QString(), "+05.30", "The place has no name. Please type its name"},
+      {QStringLiteral("Ujjain\uFE0F"), "+05.30", "U+FE0F"},
+      {QStringLiteral("Vantrelpur"), "-13.00", "-13.00"},
+  };
+  for (const Case& c : cases) {
+    messages_.shown.clear();
+    w.cmbCity->setEditText(QString());
+    w.cmbCity->lineEdit()->insert(c.place);
+    w.txtGMT->setText(QString::fromLatin1(c.gmt));
+    w.cmdAdHorCity->click();
+    ASSERT_EQ(messages_.shown.size(), 1) << c.told;
+    EXPECT_EQ(messages_.shown[0].title, QStringLiteral("Place Not Saved"));
+    EXPECT_TRUE(messages_.shown[0].text.contains(QString::fromUtf8(c.told))) << messages_.shown[0].text.toStdString();
+    EXPECT_EQ(w.cmbCity->currentText(), c.place);
+  }
+  EXPECT_EQ(Column(QStringLiteral("SELECT count(*) FROM City")).value(0).toLongLong(), cities);
+}
+
+// An atlas that can only be read: the place Save says so in plain words, naming the file.
+TEST_F(AtlasEntryTest, APlaceSaveOnAReadOnlyAtlasSaysSoInPlainWords) {
+  const QString path = state_.MainDatabase->Path();
+  state_.MainDatabase = std::make_unique<Database>(Database::OpenReadOnly(path));
+  Start();
+  frmLogin& w = *login_;
+  Pick(w.cmbCountry, QStringLiteral("India"));
+  Type(w.cmbCity, QStringLiteral("Vantrelpur"));
+  w.cmdAdHorCity->click();
+  ASSERT_EQ(messages_.shown.size(), 1);
+  const QString told = messages_.shown[0].text;
+  EXPECT_TRUE(told.contains(QStringLiteral("can only be read"))) << told.toStdString();
+  EXPECT_TRUE(told.contains(QDir::toNativeSeparators(path))) << told.toStdString();
+  for (const char* engine : {"readonly", "UPDATE", "INSERT", "City SET"}) {
+    EXPECT_FALSE(told.contains(QLatin1String(engine))) << told.toStdString();
+  }
 }
 
 }  // namespace

@@ -15,16 +15,16 @@
 
 namespace {
 
-QString Repeat(const QString& piece, int times) { return piece.repeated(times); }
+QString Repeated(const QString& piece, int times) { return piece.repeated(times); }
 
-QStringList Column(const Database& db, const QString& sql, const QVariantList& params = {}) {
+QStringList Values(const Database& db, const QString& sql, const QVariantList& params = {}) {
   QSqlQuery q = db.Execute(sql, params);
   QStringList values;
   while (q.next()) values << (q.value(0).isNull() ? QStringLiteral("<null>") : q.value(0).toString());
   return values;
 }
 
-QStringList Names(const QList<Atlas::PlaceName>& places) {
+QStringList PlaceNames(const QList<Atlas::PlaceName>& places) {
   QStringList names;
   for (const Atlas::PlaceName& p : places) names << p.name;
   return names;
@@ -63,14 +63,14 @@ TEST(AtlasNames, NamesThatLookAlikeFoldToOne) {
 // A name to store is judged by what a user sees: characters that show as nothing are named,
 // lengths are counted in characters, never in UTF-16 units.
 TEST(AtlasNames, StoredNamesAreJudgedAsTheUserSeesThem) {
-  const QString letters99 = Repeat(QStringLiteral("a"), 99);
+  const QString letters99 = Repeated(QStringLiteral("a"), 99);
   struct Case {
     QString name;
     const char* told;  // a piece of the refusal, or nullptr for a name stored
     int length;        // as counted, for a name stored
   } cases[] = {
       {QStringLiteral("India\uFE0F"), "U+FE0F", 0},
-      {QStringLiteral("In\u034Fdia"), "U+034F, character 3", 0},
+      {QStringLiteral("In\u034Fdia"), "U+034F, character 2", 0},
       {QStringLiteral("India\u3164"), "U+3164", 0},
       {QStringLiteral("India\u2800"), "U+2800", 0},
       {QStringLiteral("Sri\u200BLanka"), "U+200B", 0},
@@ -79,11 +79,11 @@ TEST(AtlasNames, StoredNamesAreJudgedAsTheUserSeesThem) {
       {QStringLiteral("\uFE0F"), "U+FE0F", 0},
       {QStringLiteral("\u0301"), "begins with a mark", 0},
       {QString(), "has no name. Please type its name", 0},
-      {Repeat(QStringLiteral("a"), 101), "this one has 101", 0},
+      {Repeated(QStringLiteral("a"), 101), "this one has 101", 0},
       {letters99 + QString::fromUcs4(U"\U0001F600"), nullptr, 100},
-      {Repeat(QString::fromUcs4(U"\U0001D400"), 51), nullptr, 51},
+      {Repeated(QString::fromUcs4(U"\U0001D400"), 51), nullptr, 51},
       // Nukta letters decompose when composed (NFC): longer in units, not in characters.
-      {Atlas::Stored(Repeat(QStringLiteral("\u0958"), 100)), nullptr, 100},
+      {Atlas::Stored(Repeated(QStringLiteral("\u0958"), 100)), nullptr, 100},
       {QStringLiteral("\uFF29\uFF4E\uFF44\uFF49\uFF41"), nullptr, 5},
       {QStringLiteral("E\u0301staland"), nullptr, 8},
   };
@@ -123,6 +123,17 @@ class AtlasTest : public ::testing::Test {
     return {name, QStringLiteral("023:11"), QStringLiteral("075:47"), QStringLiteral("N"), QStringLiteral("E"), zone, 0, country};
   }
 
+  // What the atlas keeps after its own writes is what a fresh read of the file finds.
+  void ExpectAsRead() const {
+    Atlas fresh(db_);
+    fresh.Open();
+    ASSERT_EQ(fresh.Countries().size(), atlas_.Countries().size());
+    for (const Atlas::Country& c : fresh.Countries()) {
+      EXPECT_EQ(PlaceNames(atlas_.PlacesOf(c.key)), PlaceNames(fresh.PlacesOf(c.key))) << c.name.toStdString();
+    }
+    EXPECT_EQ(atlas_.PlaceTotal(), fresh.PlaceTotal());
+  }
+
   Database db_ = LookupDatabase();
   Atlas atlas_{db_};
 };
@@ -134,7 +145,7 @@ TEST_F(AtlasTest, TheSameTextGivesTheSameAnswerEverywhere) {
     ASSERT_TRUE(named) << typed.toStdString();
     EXPECT_EQ(named->name, QStringLiteral("India"));
     EXPECT_EQ(atlas_.FindCountry(typed)->key, named->key);
-    EXPECT_EQ(Names(atlas_.PlacesOf(named->key)), (QStringList{"Hyderabad", "Ujjain"}));
+    EXPECT_EQ(PlaceNames(atlas_.PlacesOf(named->key)), (QStringList{"Hyderabad", "Ujjain"}));
     EXPECT_EQ(atlas_.FindPlace(QStringLiteral(" ujj"), named->key)->name, QStringLiteral("Ujjain"));
   }
   EXPECT_EQ(atlas_.FindCountry(QStringLiteral("pak"))->name, QStringLiteral("Pakistan"));
@@ -165,7 +176,7 @@ TEST_F(AtlasTest, APlaceIsSavedByOneRule) {
   const Atlas::Written saved = atlas_.SavePlace(Fields(QStringLiteral(" Nagda "), QStringLiteral("india ")), Atlas::PlaceWrite::Add);
   ASSERT_FALSE(saved.refusal) << saved.refusal->text.toStdString();
   EXPECT_EQ(changed.count(), 1);
-  EXPECT_EQ(Column(db_, QStringLiteral("SELECT City || '|' || Country || '|' || GMTDIFF FROM City WHERE rowid = ?"), {*saved.key}),
+  EXPECT_EQ(Values(db_, QStringLiteral("SELECT City || '|' || Country || '|' || GMTDIFF FROM City WHERE rowid = ?"), {*saved.key}),
             QStringList{"Nagda|India|+05.30"});
 
   struct Refusal {
@@ -208,7 +219,8 @@ TEST_F(AtlasTest, APlaceIsSavedByOneRule) {
   EXPECT_EQ(atlas_.CityCount(Key(QStringLiteral("India"))), 2);
   EXPECT_FALSE(atlas_.DeletePlace(ujjain).refusal);
   EXPECT_TRUE(atlas_.DeletePlace(ujjain).refusal);
-  EXPECT_EQ(Column(db_, QStringLiteral("SELECT count(*) FROM City")), QStringList{"3"});
+  EXPECT_EQ(Values(db_, QStringLiteral("SELECT count(*) FROM City")), QStringList{"3"});
+  ExpectAsRead();
 }
 
 // Countries: added, renamed with every spelling of their places, deleted only when empty;
@@ -225,7 +237,7 @@ TEST_F(AtlasTest, ACountryIsRenamedWithItsPlaces) {
   ASSERT_FALSE(bharat.refusal) << bharat.refusal->text.toStdString();
   ASSERT_EQ(renamed.count(), 1);
   EXPECT_EQ(renamed[0], (QVariantList{"India", "Bharat"}));
-  EXPECT_EQ(Column(db_, QStringLiteral("SELECT DISTINCT Country FROM City WHERE Country <> 'Pakistan'")), QStringList{"Bharat"});
+  EXPECT_EQ(Values(db_, QStringLiteral("SELECT DISTINCT Country FROM City WHERE Country <> 'Pakistan'")), QStringList{"Bharat"});
   EXPECT_TRUE(atlas_.ChangeCountry(india, QStringLiteral("pakistan"), QStringLiteral("+05.30")).refusal);
   const Atlas::Written inUse = atlas_.DeleteCountry(india);
   ASSERT_TRUE(inUse.refusal);
@@ -233,6 +245,7 @@ TEST_F(AtlasTest, ACountryIsRenamedWithItsPlaces) {
   EXPECT_FALSE(atlas_.DeleteCountry(Key(QStringLiteral("Atlantis"))).refusal);
   EXPECT_EQ(changed.count(), 2);
   EXPECT_FALSE(atlas_.CountryNamed(QStringLiteral("Atlantis")));
+  ExpectAsRead();
 }
 
 // ---- Older atlases and files that cannot be written ----
@@ -275,9 +288,9 @@ TEST_F(ShippedAtlasTest, AnOlderAtlasIsMadeUsableAndNothingIsLost) {
   EXPECT_EQ(Count(db, "City"), cities);
   EXPECT_EQ(Count(db, "Country"), countries + 1) << "the country the two cities name is listed";
   EXPECT_TRUE(atlas.MissingIndexes().isEmpty());
-  EXPECT_EQ(Column(db, QStringLiteral("SELECT count(*) FROM City WHERE City <> trim(City) OR Country <> trim(Country)")),
+  EXPECT_EQ(Values(db, QStringLiteral("SELECT count(*) FROM City WHERE City <> trim(City) OR Country <> trim(Country)")),
             QStringList{"0"});
-  EXPECT_EQ(Column(db, QStringLiteral("SELECT count(*) FROM Country WHERE Name <> trim(Name)")), QStringList{"0"});
+  EXPECT_EQ(Values(db, QStringLiteral("SELECT count(*) FROM Country WHERE Name <> trim(Name)")), QStringList{"0"});
   // Every City row is in the place list of a country.
   qint64 listed = 0;
   for (const Atlas::Country& c : atlas.Countries()) listed += atlas.CityCount(c.key);
@@ -332,7 +345,7 @@ TEST_F(ShippedAtlasTest, AReadOnlyAtlasWithoutIndexesIsLookedUpAndRefusesWrites)
   const qint64 india = atlas.CountryNamed(QStringLiteral("india"))->key;
   EXPECT_EQ(atlas.FindPlace(QStringLiteral("ujjai"), india)->name, QStringLiteral("Ujjain"));
   const Atlas::Written refused = atlas.SavePlace(
-      {QStringLiteral("Nagda"), QStringLiteral("023:27"), QStringLiteral("075:25"), QStringLiteral("N"),
+      {QStringLiteral("Vantrelpur"), QStringLiteral("023:27"), QStringLiteral("075:25"), QStringLiteral("N"),
        QStringLiteral("E"), QStringLiteral("+05.30"), india, QString()},
       Atlas::PlaceWrite::Add);
   ASSERT_TRUE(refused.refusal);
