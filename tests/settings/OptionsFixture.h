@@ -10,6 +10,7 @@
 #include <memory>
 #include <ostream>
 
+#include "persons/Atlas.h"
 #include "platform/Database.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingMessageSink.h"
@@ -42,6 +43,7 @@ class OptionsTest : public ::testing::Test {
       db_->Execute(QStringLiteral("VACUUM INTO ?"), {kept});
       return;
     }
+    atlas_.reset();
     db_.reset();
     for (const char* end : {"", "-wal", "-shm", "-journal"}) QFile::remove(path + QString::fromLatin1(end));
     ASSERT_TRUE(QFile::copy(kept, path));
@@ -93,7 +95,7 @@ class OptionsTest : public ::testing::Test {
     return items;
   }
   std::unique_ptr<frmEditLongLat> Open(int tab) {
-    auto form = std::make_unique<frmEditLongLat>(settings_, *db_, messages_);
+    auto form = std::make_unique<frmEditLongLat>(settings_, TheAtlas(), messages_);
     form->EditTab->setCurrentIndex(tab);
     return form;
   }
@@ -108,8 +110,19 @@ class OptionsTest : public ::testing::Test {
     return titles;
   }
 
+  // The atlas over the file, made and opened (Atlas::Open) at its first use, as the program
+  // opens it: rows a test writes before then are taken as an older file's are.
+  Atlas& TheAtlas() {
+    if (!atlas_) {
+      atlas_ = std::make_unique<Atlas>(*db_);
+      atlas_->Open();
+    }
+    return *atlas_;
+  }
+
   ProgramFixture program_;
   std::unique_ptr<Database> db_;
+  std::unique_ptr<Atlas> atlas_;
   MemorySettingsStore settings_;
   RecordingMessageSink messages_;
 };

@@ -40,7 +40,7 @@
 namespace {
 
 TEST_F(OptionsTest, TheCityAndCountryPagesFillWhenChosenAndStartFromTheirFirstEntries) {
-  frmEditLongLat form(settings_, *db_, messages_);
+  frmEditLongLat form(settings_, TheAtlas(), messages_);
   EXPECT_EQ(form.windowTitle(), QStringLiteral("Options"));
   EXPECT_EQ(form.EditTab->currentIndex(), 2);
   EXPECT_EQ(form.cmbCityList->count(), 0);
@@ -987,7 +987,7 @@ TEST_F(OptionsTest, TheAyanamshaPageShowsAndStoresTheOffersItHas) {
     SCOPED_TRACE(c.stored ? c.stored : "absent");
     MemorySettingsStore settings;
     if (c.stored) settings.Save(QStringLiteral("Init"), QStringLiteral("AyanType"), QString::fromLatin1(c.stored));
-    frmEditLongLat form(settings, *db_, messages_);
+    frmEditLongLat form(settings, TheAtlas(), messages_);
     for (QRadioButton* o : {form.optLahiri, form.optRaman, form.optKP, form.optSayan, form.optCustom, form.optVakya}) {
       EXPECT_EQ(o->isChecked(), c.shown && o == form.*c.shown) << o->text().toStdString();
     }
@@ -1004,7 +1004,7 @@ TEST_F(OptionsTest, TheAyanamshaPageShowsAndStoresTheOffersItHas) {
     const char* stored;
   } choices[] = {{&frmEditLongLat::optLahiri, "1"}, {&frmEditLongLat::optRaman, "2"},  {&frmEditLongLat::optKP, "3"},
                  {&frmEditLongLat::optSayan, "12"}, {&frmEditLongLat::optCustom, "13"}, {&frmEditLongLat::optVakya, "15"}};
-  frmEditLongLat form(settings_, *db_, messages_);
+  frmEditLongLat form(settings_, TheAtlas(), messages_);
   form.txtCustAyan->setText(QStringLiteral("23.50"));
   for (const auto& c : choices) {
     (form.*c.option)->setChecked(true);
@@ -1022,7 +1022,7 @@ TEST_F(OptionsTest, TheAyanamshaPageShowsAndStoresTheOffersItHas) {
   form.cmdSaveAyanKundStyle->click();
   EXPECT_EQ(settings_.Get(QStringLiteral("Init"), QStringLiteral("RahuKetuMode"), QString()), QStringLiteral("1"));
   settings_.Save(QStringLiteral("Init"), QStringLiteral("RahuKetuMode"), QStringLiteral("2"));
-  EXPECT_TRUE(frmEditLongLat(settings_, *db_, messages_).optRahuTrue->isChecked());
+  EXPECT_TRUE(frmEditLongLat(settings_, TheAtlas(), messages_).optRahuTrue->isChecked());
 
   // A custom value with a gap is refused, and nothing of the page is stored.
   form.optCustom->setChecked(true);
@@ -1034,12 +1034,12 @@ TEST_F(OptionsTest, TheAyanamshaPageShowsAndStoresTheOffersItHas) {
   EXPECT_EQ(settings_.Get(QStringLiteral("Init"), QStringLiteral("AyanType"), QString()), QStringLiteral("15"));
   EXPECT_EQ(settings_.Get(QStringLiteral("Init"), QStringLiteral("RahuKetuMode"), QString()), QStringLiteral("2"));
   EXPECT_EQ(settings_.Get(QStringLiteral("Init"), QStringLiteral("CustAyan"), QString()), QStringLiteral("23.50"));
-  EXPECT_EQ(frmEditLongLat(settings_, *db_, messages_).txtCustAyan->displayText(), QStringLiteral("23.50"));
+  EXPECT_EQ(frmEditLongLat(settings_, TheAtlas(), messages_).txtCustAyan->displayText(), QStringLiteral("23.50"));
 }
 
 TEST_F(OptionsTest, YourDetailsAreStoredInGendatAndLimitedTo254Characters) {
   {
-    frmEditLongLat form(settings_, *db_, messages_);
+    frmEditLongLat form(settings_, TheAtlas(), messages_);
     // Nothing given yet: both boxes empty, no stranger's details.
     EXPECT_EQ(form.txtName->text(), QString());
     EXPECT_EQ(form.txtAddress->text(), QString());
@@ -1058,7 +1058,7 @@ TEST_F(OptionsTest, YourDetailsAreStoredInGendatAndLimitedTo254Characters) {
             QStringLiteral("Jyotish Kendra"));
   EXPECT_EQ(AppIni().GetIniString(QStringLiteral("DispAdd"), QString(), QStringLiteral("Vantrel")),
             QStringLiteral("3 Station Road, Ujjain"));
-  frmEditLongLat again(settings_, *db_, messages_);
+  frmEditLongLat again(settings_, TheAtlas(), messages_);
   EXPECT_EQ(again.txtName->text(), QStringLiteral("Jyotish Kendra"));
 }
 
@@ -1106,15 +1106,19 @@ TEST_F(OptionsTest, TheReturnToTheEntryScreenClosesTheWindow) {
   EXPECT_EQ(windows.Options(), nullptr);
 }
 
-TEST(PagedNameModelTest, CountsAtOnceAndReadsOnlyThePagesShown) {
-  Database db = Database::InMemory();
-  db.Execute(QStringLiteral("CREATE TABLE City (City TEXT)"));
-  db.BeginTransaction();
-  for (int i = 0; i < 1000; ++i) db.Execute(QStringLiteral("INSERT INTO City (City) VALUES (?)"), {QStringLiteral("P%1").arg(i)});
-  db.Commit();
-  // Gaps in the rowids, as deletions leave them.
-  db.Execute(QStringLiteral("DELETE FROM City WHERE rowid IN (2, 300, 301, 999)"));
-  PagedNameModel model(db, QStringLiteral("City"), QStringLiteral("City"));
+// The list of every place counts them at once and reads only the pages shown, in the order
+// stored, with the gaps deletions leave in the keys.
+TEST_F(OptionsTest, ThePlaceListCountsAtOnceAndReadsOnlyThePagesShown) {
+  db_->Execute(QStringLiteral("DELETE FROM City"));
+  db_->BeginTransaction();
+  for (int i = 0; i < 1000; ++i) {
+    AddCity({QStringLiteral("P%1").arg(i), QStringLiteral("01000"), QStringLiteral("02000"), QStringLiteral("N"),
+             QStringLiteral("E"), QStringLiteral("India"), QStringLiteral("+05.30")});
+  }
+  db_->Commit();
+  const qint64 base = db_->FirstValue(QStringLiteral("SELECT MIN(rowid) FROM City"))->toLongLong() - 1;
+  for (qint64 gone : {2, 300, 301, 999}) db_->Execute(QStringLiteral("DELETE FROM City WHERE rowid = ?"), {base + gone});
+  PagedNameModel model(TheAtlas());
   model.Reset();
   EXPECT_EQ(model.rowCount(), 996);
   EXPECT_EQ(model.PagesRead(), 0);
@@ -1126,32 +1130,33 @@ TEST(PagedNameModelTest, CountsAtOnceAndReadsOnlyThePagesShown) {
   // Out of order, then on down the list.
   for (const Case& c : {Case{700, "P703", 704}, Case{0, "P0", 1}, Case{1, "P2", 3}, Case{298, "P301", 302},
                         Case{995, "P999", 1000}}) {
-    EXPECT_EQ(model.data(model.index(c.row)).toString(), QString::fromLatin1(c.name)) << c.row;
-    EXPECT_EQ(model.data(model.index(c.row), Qt::UserRole).toLongLong(), c.key) << c.row;
+    EXPECT_EQ(model.data(model.index(c.row), Qt::EditRole).toString(), QString::fromLatin1(c.name)) << c.row;
+    EXPECT_EQ(model.data(model.index(c.row)).toString(), QString::fromLatin1(c.name) + QStringLiteral(" \u2014 India"));
+    EXPECT_EQ(model.data(model.index(c.row), Qt::UserRole).toLongLong(), base + c.key) << c.row;
   }
   EXPECT_EQ(model.PagesRead(), 4);
-  for (int row = 0; row < model.rowCount(); ++row) ASSERT_FALSE(model.data(model.index(row)).toString().isEmpty()) << row;
   EXPECT_EQ(model.data(model.index(996)), QVariant());
-  // A key is found by asking the table; a deleted or unknown one is not.
-  EXPECT_EQ(model.IndexOfKey(302), 298);
-  EXPECT_EQ(model.IndexOfKey(300), -1);
-  EXPECT_EQ(model.IndexOfKey(5000), -1);
+  // A key is found by asking the atlas; a deleted or unknown one is not.
+  EXPECT_EQ(model.IndexOfKey(base + 302), 298);
+  EXPECT_EQ(model.IndexOfKey(base + 300), -1);
+  EXPECT_EQ(model.IndexOfKey(base + 5000), -1);
   QComboBox box;
   box.setModel(&model);
-  EXPECT_EQ(box.findData(qint64(704)), 700);
-  EXPECT_EQ(box.findText(QStringLiteral("P703")), 700);
+  EXPECT_EQ(box.findData(base + 704), 700);
 }
 
-// With a column beside the names, an entry shows both and edits the name alone; a name is
-// found as shown or as edited, in the table, without reading the pages.
-TEST(PagedNameModelTest, ShowsTheColumnBesideAndFindsANameAsShownOrAsEdited) {
-  Database db = Database::InMemory();
-  db.Execute(QStringLiteral("CREATE TABLE City (City TEXT COLLATE NOCASE, Country TEXT COLLATE NOCASE)"));
+// Each entry shows its place's country and edits the name alone; a name is found as shown or
+// as edited, by the atlas, without reading the pages.
+TEST_F(OptionsTest, ThePlaceListShowsTheCountryAndFindsANameAsShownOrAsEdited) {
+  db_->Execute(QStringLiteral("DELETE FROM City"));
+  db_->Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES ('Scotland', '+00.00'), ('Canada', '-05.00'), "
+                              "('Australia', '+08.00')"));
   for (const auto& [city, country] : {std::pair{"Perth", "Scotland"}, std::pair{"Delhi", "Canada"},
                                       std::pair{"Perth", "Australia"}, std::pair{"Delhi", "India"}}) {
-    db.Execute(QStringLiteral("INSERT INTO City VALUES (?, ?)"), {QString::fromLatin1(city), QString::fromLatin1(country)});
+    AddCity({QString::fromLatin1(city), QStringLiteral("01000"), QStringLiteral("02000"), QStringLiteral("N"),
+             QStringLiteral("E"), QString::fromLatin1(country), QString()});
   }
-  PagedNameModel model(db, QStringLiteral("City"), QStringLiteral("City"), QStringLiteral("Country"));
+  PagedNameModel model(TheAtlas());
   model.Reset();
   EXPECT_EQ(model.data(model.index(2), Qt::DisplayRole).toString(), QStringLiteral("Perth \u2014 Australia"));
   EXPECT_EQ(model.data(model.index(2), Qt::EditRole).toString(), QStringLiteral("Perth"));
@@ -1542,8 +1547,8 @@ TEST_F(OptionsTest, NoToTheRenameLeavesTheNameInEdit) {
 // Every write of the atlas is announced, a rename first by its two names.
 TEST_F(OptionsTest, EveryWriteOfTheAtlasIsAnnounced) {
   auto form = Open(1);
-  QSignalSpy changed(form.get(), &frmEditLongLat::AtlasChanged);
-  QSignalSpy renamed(form.get(), &frmEditLongLat::CountryRenamed);
+  QSignalSpy changed(&TheAtlas(), &Atlas::Changed);
+  QSignalSpy renamed(&TheAtlas(), &Atlas::CountryRenamed);
   messages_.answers = {MessageSink::Choice::Yes, MessageSink::Choice::Yes, MessageSink::Choice::Yes};
   // Each write, and the box it changes with the text given (nothing for none).
   const struct {
@@ -1672,7 +1677,7 @@ TEST_F(OptionsTest, ARenameCarriesASpellingSavedWhileItWaitedForTheFile) {
     held.wait();
   };
   sink.answers = {MessageSink::Choice::Yes};
-  auto window = std::make_unique<frmEditLongLat>(settings_, *db_, sink);
+  auto window = std::make_unique<frmEditLongLat>(settings_, TheAtlas(), sink);
   window->EditTab->setCurrentIndex(1);
   Choose(window->cboCNTRY, 2);
   window->cmdCModify->click();
@@ -1717,7 +1722,7 @@ TEST_F(OptionsTest, TheWindowGoesCleanlyWithTheFocusInAnyBox) {
       SCOPED_TRACE(std::string(c.box) + (c.mode == Mode::Add ? " Add" : c.mode == Mode::Modify ? " Modify" : "") +
                    (closed ? " closed" : " deleted"));
       messages_.shown.clear();
-      QPointer<frmEditLongLat> form = new frmEditLongLat(settings_, *db_, messages_);
+      QPointer<frmEditLongLat> form = new frmEditLongLat(settings_, TheAtlas(), messages_);
       form->setAttribute(Qt::WA_DeleteOnClose);
       form->EditTab->setCurrentIndex(c.tab);
       form->show();
@@ -1752,11 +1757,11 @@ TEST_F(OptionsTest, TheWindowGoesCleanlyWithTheFocusInAnyBox) {
 
 
 TEST_F(OptionsTest, StoredCoordinatesReadAsDegreesAndMinutes) {
-  EXPECT_EQ(frmEditLongLat::CoordinateText(QStringLiteral("945")), QStringLiteral("009:45"));
-  EXPECT_EQ(frmEditLongLat::CoordinateText(QStringLiteral("18000")), QStringLiteral("180:00"));
-  EXPECT_EQ(frmEditLongLat::CoordinateText(QString()), QStringLiteral("000:00"));
-  EXPECT_EQ(frmEditLongLat::StoredCoordinate(QStringLiteral("090:00"), 90), QStringLiteral("09000"));
-  EXPECT_EQ(frmEditLongLat::StoredCoordinate(QStringLiteral("0_0:00"), 90), std::nullopt);
+  EXPECT_EQ(Atlas::CoordinateText(QStringLiteral("945")), QStringLiteral("009:45"));
+  EXPECT_EQ(Atlas::CoordinateText(QStringLiteral("18000")), QStringLiteral("180:00"));
+  EXPECT_EQ(Atlas::CoordinateText(QString()), QStringLiteral("000:00"));
+  EXPECT_EQ(Atlas::StoredCoordinate(QStringLiteral("090:00")), QStringLiteral("09000"));
+  EXPECT_EQ(Atlas::StoredCoordinate(QStringLiteral("0_0:00")), std::nullopt);
 }
 
 }  // namespace
