@@ -784,9 +784,10 @@ Atlas::Written Atlas::ChangeCountry(qint64 key, const QString& typed, const QStr
       return Refuse(Refused::Field::Name, title,
                     NoLongerListed(QStringLiteral("The country '%1'").arg(before->name), QStringLiteral("Nothing was changed.")));
     }
+    // A twin of an older file that keeps its name keeps it beside the other twin.
     const QString folded = Folded(name);
     for (int i : names_->countriesByFold.value(folded)) {
-      if (names_->countries[i].key != key) {
+      if (!kept && names_->countries[i].key != key) {
         return Refuse(Refused::Field::Name, title,
                       QStringLiteral("The country '%1' is already listed as '%2'. Please type another name.")
                           .arg(name, names_->countries[i].name));
