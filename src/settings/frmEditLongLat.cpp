@@ -728,29 +728,44 @@ void frmEditLongLat::Refuse(QWidget* field, const QString& title, const QString&
   if (field && field->isEnabled()) field->setFocus();
 }
 
-void frmEditLongLat::Refuse(const Atlas::Refused& refusal, bool cityPage) {
+void frmEditLongLat::Refuse(const Atlas::Refused& refusal, bool cityPage, bool listedElsewhere) {
   using Field = Atlas::Refused::Field;
   QWidget* field = nullptr;
+  // A Save's refusal is titled by the field it names; a Delete's keeps the atlas's title.
+  QString title = refusal.title;
   switch (refusal.field) {
     case Field::Name:
       field = cityPage ? static_cast<QWidget*>(cmbCityList) : cboCNTRY;
+      if (refusal.title == QStringLiteral("Place Already Listed")) {
+        title = QStringLiteral("City Already Listed");
+      } else if (listedElsewhere) {
+        title = QStringLiteral("Country Already Listed");
+      } else if (refusal.title.endsWith(QStringLiteral("Not Saved"))) {
+        title = cityPage ? QStringLiteral("Invalid City") : QStringLiteral("Invalid Country");
+      }
       break;
     case Field::Country:
       field = cbocCountry;
+      title = QStringLiteral("Country Not Found");
       break;
     case Field::Latitude:
       field = txtLat;
+      title = QStringLiteral("Invalid Latitude");
       break;
     case Field::Longitude:
       field = txtLong;
+      title = QStringLiteral("Invalid Longitude");
       break;
     case Field::Zone:
       field = cityPage ? nullptr : txtGMTDiff;
+      title = QStringLiteral("Invalid GMT");
       break;
     case Field::None:
+      // The file could not be written: no field is at fault.
+      title = QStringLiteral("Database Error");
       break;
   }
-  Refuse(field, refusal.title, refusal.text);
+  Refuse(field, title, refusal.text);
 }
 
 void frmEditLongLat::RefuseUnlisted(QComboBox* list, const QString& kind, const QString& name, const QString& where) {
@@ -891,7 +906,12 @@ void frmEditLongLat::cmdCSave_Click() {
   const bool adding = countryMode_ == EditMode::Add;
   const qint64 self = adding ? 0 : chosenCountry_.value_or(0);
   Atlas::Written written;
+  bool listedElsewhere = false;
   try {
+    // Another country bears the name, when the name itself can be stored.
+    const std::optional<Atlas::Country> bearer =
+        Atlas::Refusal(Atlas::Stored(typed), QStringLiteral("country")) ? std::nullopt : atlas_.CountryNamed(typed);
+    listedElsewhere = bearer && bearer->key != self;
     if (!adding) {
       // A rename asks first, counting the places that follow, when the atlas would take it:
       // what it would refuse is told without a question.
@@ -913,7 +933,7 @@ void frmEditLongLat::cmdCSave_Click() {
     return;
   }
   if (!written) {
-    Refuse(*written.refusal, false);
+    Refuse(*written.refusal, false, listedElsewhere);
     return;
   }
   SetCountryMode(EditMode::None);

@@ -176,8 +176,10 @@ class frmEditLongLat : public QDialog {
   std::optional<qint64> CountryMeant(const QComboBox* box) const;
   // "1 city lies", "6,939 cities lie": a count and the words that go with it.
   static QString CityCount(qint64 count, const QString& one, const QString& many);
-  // Shows what the atlas refused, with the focus on the field it names on that page.
-  void Refuse(const Atlas::Refused& refusal, bool cityPage);
+  // Shows what the atlas refused, in its words, with the focus on the field it names on that
+  // page; a Save's refusal is titled by that field ("Invalid Latitude", "Country Already
+  // Listed" where another country bears the name).
+  void Refuse(const Atlas::Refused& refusal, bool cityPage, bool listedElsewhere = false);
   // Shows the chosen city as stored, its name in the box too.
   void ShowChosenCity();
   // A name typed on the City page while it only shows: a name one city bears shows that city;

@@ -50,8 +50,9 @@ TEST_F(OptionsTest, TheCityAndCountryPagesFillWhenChosenAndStartFromTheirFirstEn
   EXPECT_TRUE(form.ListsLoaded());
   EXPECT_EQ(Items(form.cmbCityList), QStringList({QStringLiteral("Delhi"), QStringLiteral("L'Aquila"),
                                                   QStringLiteral("Santiago"), QStringLiteral("Abidjan")}));
-  const QStringList countries = {QStringLiteral("India"), QStringLiteral("Italy"), QString::fromUtf8("Côte d'Ivoire"),
-                                 QStringLiteral("Chile")};
+  // Countries in the atlas's one order, by name.
+  const QStringList countries = {QStringLiteral("Chile"), QString::fromUtf8("Côte d'Ivoire"), QStringLiteral("India"),
+                                 QStringLiteral("Italy")};
   EXPECT_EQ(Items(form.cboCNTRY), countries);
   EXPECT_EQ(Items(form.cbocCountry), countries);
   EXPECT_EQ(form.cmbCityList->currentText(), QStringLiteral("Delhi"));
@@ -61,8 +62,8 @@ TEST_F(OptionsTest, TheCityAndCountryPagesFillWhenChosenAndStartFromTheirFirstEn
   EXPECT_TRUE(form.optEast->isChecked());
   EXPECT_EQ(form.cbocCountry->currentText(), QStringLiteral("India"));
   EXPECT_EQ(form.txtCitGMT->displayText(), QStringLiteral("+05.30"));
-  EXPECT_EQ(form.cboCNTRY->currentText(), QStringLiteral("India"));
-  EXPECT_EQ(form.txtGMTDiff->displayText(), QStringLiteral("+05.30"));
+  EXPECT_EQ(form.cboCNTRY->currentText(), QStringLiteral("Chile"));
+  EXPECT_EQ(form.txtGMTDiff->displayText(), QStringLiteral("-04.00"));
   EXPECT_FALSE(form.txtLat->isEnabled());
   EXPECT_FALSE(form.txtCitGMT->isEnabled());
   EXPECT_FALSE(form.cmdSave->isEnabled());
@@ -75,8 +76,8 @@ TEST_F(OptionsTest, TheCityAndCountryPagesFillWhenChosenAndStartFromTheirFirstEn
   EXPECT_TRUE(form.optSouth->isChecked());
   EXPECT_TRUE(form.optWest->isChecked());
   EXPECT_EQ(form.txtCitGMT->displayText(), QStringLiteral("-04.00"));
-  form.cboCNTRY->setCurrentIndex(1);
-  emit form.cboCNTRY->activated(1);
+  form.cboCNTRY->setCurrentIndex(form.cboCNTRY->findText(QStringLiteral("Italy")));
+  emit form.cboCNTRY->activated(form.cboCNTRY->currentIndex());
   EXPECT_EQ(form.txtGMTDiff->displayText(), QStringLiteral("+01.00"));
 
   // Moving between the two pages starts both lists over.
@@ -84,7 +85,7 @@ TEST_F(OptionsTest, TheCityAndCountryPagesFillWhenChosenAndStartFromTheirFirstEn
   EXPECT_EQ(form.cmbCityList->currentIndex(), 0);
   EXPECT_EQ(form.cboCNTRY->currentIndex(), 0);
   EXPECT_TRUE(form.optNorth->isChecked());
-  EXPECT_EQ(form.txtGMTDiff->displayText(), QStringLiteral("+05.30"));
+  EXPECT_EQ(form.txtGMTDiff->displayText(), QStringLiteral("-04.00"));
 }
 
 TEST_F(OptionsTest, AddingACityStoresItsSevenColumnsAndListsIt) {
@@ -120,13 +121,13 @@ TEST_F(OptionsTest, AddingACityStoresItsSevenColumnsAndListsIt) {
   form->cmdAdd->click();
   form->cmbCityList->setEditText(QStringLiteral("Testpur"));
   form->txtLat->setText(QStringLiteral("090:00"));
-  form->txtLong->setText(QStringLiteral("180:00"));
+  form->txtLong->setText(QStringLiteral("179:59"));
   form->optSouth->setChecked(true);
   form->optWest->setChecked(true);
   form->cbocCountry->setEditText(QString::fromUtf8("Côte d'Ivoire"));
   form->cmdSave->click();
   EXPECT_TRUE(messages_.shown.isEmpty());
-  EXPECT_EQ(Cities().last(), (CityRow{QStringLiteral("Testpur"), QStringLiteral("09000"), QStringLiteral("18000"),
+  EXPECT_EQ(Cities().last(), (CityRow{QStringLiteral("Testpur"), QStringLiteral("09000"), QStringLiteral("17959"),
                                       QStringLiteral("S"), QStringLiteral("W"), QString::fromUtf8("Côte d'Ivoire"),
                                       QStringLiteral("+00.00")}));
 }
@@ -143,7 +144,8 @@ TEST_F(OptionsTest, ASaveThatFailsAFieldIsRefusedAndKeepsWhatWasTyped) {
       {"Testpur", "090:01", "077:12", "India", "Invalid Latitude"},
       {"Testpur", "045:60", "077:12", "India", "Invalid Latitude"},
       {"Testpur", "02", "077:12", "India", "Invalid Latitude"},
-      {"Testpur", "023:45", "180:01", "India", "Invalid Longitude"},
+      // The entry screen's range: 180:00 is refused there, so it is here.
+      {"Testpur", "023:45", "180:00", "India", "Invalid Longitude"},
       {"Testpur", "023:45", "190:00", "India", "Invalid Longitude"},
       {"Testpur", "023:45", "077:12", "Atlantis", "Country Not Found"},
       {"Testpur", "023:45", "077:12", "", "Country Not Found"},
@@ -182,7 +184,9 @@ TEST_F(OptionsTest, TheCountryRefusalNamesTheList) {
   form->cbocCountry->setEditText(QStringLiteral("Atlantis"));
   form->cmdSave->click();
   ASSERT_EQ(messages_.shown.size(), 1);
-  EXPECT_EQ(messages_.shown[0].text, QStringLiteral("Invalid Country, Please Select a Country From The List."));
+  EXPECT_EQ(messages_.shown[0].text, QStringLiteral("Atlantis is not a listed country, so the place was not saved. Please "
+                                                    "choose a country from the Country list, or add this one under "
+                                                    "Options > Country first."));
   EXPECT_EQ(messages_.shown[0].title, QStringLiteral("Country Not Found"));
 }
 
@@ -324,8 +328,8 @@ TEST_F(OptionsTest, CountriesAreAddedAndChanged) {
   EXPECT_EQ(form->CountryMode(), frmEditLongLat::EditMode::None);
 
   // Modify changes the row chosen, even when its name is typed over; its city goes with it.
-  form->cboCNTRY->setCurrentIndex(2);
-  emit form->cboCNTRY->activated(2);
+  form->cboCNTRY->setCurrentIndex(form->cboCNTRY->findText(QString::fromUtf8("C\u00f4te d'Ivoire")));
+  emit form->cboCNTRY->activated(form->cboCNTRY->currentIndex());
   form->cmdCModify->click();
   form->cboCNTRY->setEditText(QStringLiteral("Ivory Coast"));
   form->txtGMTDiff->setText(QStringLiteral("-00.30"));
@@ -385,10 +389,10 @@ TEST_F(OptionsTest, ACountryCitiesLieInIsNotDeleted) {
     const char* text;
   } refused[] = {
       {"Italy",
-       "Italy cannot be deleted: 2 cities lie in it. Nothing was changed.\nDelete those cities first, or rename the "
+       "Italy cannot be deleted: 2 places lie in it. Nothing was changed.\nDelete those places first, or rename the "
        "country with Modify."},
       {"chile",
-       "chile cannot be deleted: 1 city lies in it. Nothing was changed.\nDelete those cities first, or rename the "
+       "Chile cannot be deleted: 1 place lies in it. Nothing was changed.\nDelete those places first, or rename the "
        "country with Modify."},
   };
   for (const auto& c : refused) {
@@ -437,7 +441,7 @@ TEST_F(OptionsTest, ARenameTheDatabaseRefusesChangesNeitherTheCountryNorItsCitie
   auto form = Open(1);
   const QList<CityRow> cities = Cities();
   const QStringList countries = Countries();
-  Choose(form->cboCNTRY, 1);
+  Choose(form->cboCNTRY, form->cboCNTRY->findText(QStringLiteral("Italy")));
   form->cmdCModify->click();
   form->cboCNTRY->setEditText(QStringLiteral("Italia"));
   messages_.answers = {MessageSink::Choice::Yes};
@@ -469,8 +473,8 @@ TEST_F(OptionsTest, ARenameOntoAListedOrEmptyNameIsRefused) {
     SCOPED_TRACE(c.name);
     messages_.shown.clear();
     messages_.answers = {MessageSink::Choice::Yes};
-    form->cboCNTRY->setCurrentIndex(0);
-    emit form->cboCNTRY->activated(0);
+    form->cboCNTRY->setCurrentIndex(form->cboCNTRY->findText(QStringLiteral("India")));
+    emit form->cboCNTRY->activated(form->cboCNTRY->currentIndex());
     form->cmdCModify->click();
     form->cboCNTRY->setEditText(QString::fromLatin1(c.name));
     form->cmdCSave->click();
@@ -497,10 +501,10 @@ TEST_F(OptionsTest, TypingWhileAPageOnlyShowsChangesNothingStored) {
   form->cboCNTRY->setFocus();
   QTest::mouseClick(form->txtGMTDiff, Qt::LeftButton);
   QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0900"));
-  ASSERT_EQ(form->cboCNTRY->currentText(), QStringLiteral("India0900"));
+  ASSERT_EQ(form->cboCNTRY->currentText(), QStringLiteral("Chile0900"));
   form->cmdCModify->click();
-  EXPECT_EQ(form->cboCNTRY->currentText(), QStringLiteral("India"));
-  EXPECT_EQ(form->txtGMTDiff->displayText(), QStringLiteral("+05.30"));
+  EXPECT_EQ(form->cboCNTRY->currentText(), QStringLiteral("Chile"));
+  EXPECT_EQ(form->txtGMTDiff->displayText(), QStringLiteral("-04.00"));
   form->cmdCSave->click();
 
   // A city's name typed over, then Modify and Save.
@@ -602,8 +606,8 @@ TEST_F(OptionsTest, AShownCityOrCountryTakesNoKeyOrClickAndModifySaveStoresWhatW
 
   // The Country page: its difference from GMT is locked until Modify.
   form->EditTab->setCurrentIndex(1);
-  form->cboCNTRY->setCurrentIndex(3);
-  emit form->cboCNTRY->activated(3);
+  form->cboCNTRY->setCurrentIndex(form->cboCNTRY->findText(QStringLiteral("Chile")));
+  emit form->cboCNTRY->activated(form->cboCNTRY->currentIndex());
   const QStringList countries = Countries();
   const QString gmt = form->txtGMTDiff->displayText();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);
@@ -681,7 +685,7 @@ TEST_P(CountryEditTest, TheRowBegunWithIsTheOneSavedHoweverTheEditEnds) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   const QStringList countries = Countries();
   const QList<CityRow> cities = Cities();
-  Choose(form->cboCNTRY, 1);
+  Choose(form->cboCNTRY, form->cboCNTRY->findText(QStringLiteral("Italy")));
   (name.adding ? form->cmdCAdd : form->cmdCModify)->click();
   const frmEditLongLat::EditMode mode = form->CountryMode();
   QString gmt = form->txtGMTDiff->displayText();
@@ -725,10 +729,8 @@ TEST_P(CountryEditTest, TheRowBegunWithIsTheOneSavedHoweverTheEditEnds) {
 
   if (!name.stored) {
     EXPECT_EQ(Titles(), QStringList{QStringLiteral("Country Already Listed")});
-    EXPECT_EQ(messages_.shown.value(0).text,
-              QStringLiteral("The country '%1' is already listed. Please choose it from the Country list, or type "
-                             "another name.")
-                  .arg(typed));
+    EXPECT_TRUE(messages_.shown.value(0).text.startsWith(QStringLiteral("The country '%1' is already listed as ").arg(typed)))
+        << messages_.shown.value(0).text.toStdString();
     EXPECT_EQ(Countries(), countries);
     EXPECT_EQ(form->CountryMode(), mode);
     EXPECT_EQ(form->cboCNTRY->currentText(), typed);
@@ -796,17 +798,17 @@ TEST_F(OptionsTest, AnEntryPickedUnderModifyIsANameToSave) {
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   const QStringList countries = Countries();
-  Choose(form->cboCNTRY, 1);
+  Choose(form->cboCNTRY, form->cboCNTRY->findText(QStringLiteral("Italy")));
   form->cmdCModify->click();
   form->txtGMTDiff->setText(QStringLiteral("+02.00"));
   form->cboCNTRY->setFocus();
-  QTest::keyClick(form->cboCNTRY, Qt::Key_Down);
-  EXPECT_EQ(form->cboCNTRY->currentText(), QString::fromUtf8("C\u00f4te d'Ivoire"));
+  QTest::keyClick(form->cboCNTRY, Qt::Key_Up);
+  EXPECT_EQ(form->cboCNTRY->currentText(), QStringLiteral("India"));
   EXPECT_EQ(form->txtGMTDiff->displayText(), QStringLiteral("+02.00"));
   form->cmdCSave->click();
   EXPECT_EQ(Titles(), QStringList{QStringLiteral("Country Already Listed")});
   EXPECT_EQ(Countries(), countries);
-  QTest::keyClick(form->cboCNTRY, Qt::Key_Up);
+  QTest::keyClick(form->cboCNTRY, Qt::Key_Down);
   EXPECT_EQ(form->cboCNTRY->currentText(), QStringLiteral("Italy"));
   form->cmdCSave->click();
   EXPECT_EQ(Titles().size(), 1);
@@ -835,7 +837,7 @@ TEST_F(OptionsTest, CountryNamesDifferingInTheCaseOfAnyLetterAreOneName) {
   for (QPushButton* command : {form->cmdCAdd, form->cmdCModify}) {
     SCOPED_TRACE(command->text().toStdString());
     messages_.shown.clear();
-    Choose(form->cboCNTRY, 3);
+    Choose(form->cboCNTRY, form->cboCNTRY->findText(QStringLiteral("Chile")));
     command->click();
     form->cboCNTRY->setEditText(upper);
     form->txtGMTDiff->setText(QStringLiteral("-04.00"));
@@ -848,7 +850,7 @@ TEST_F(OptionsTest, CountryNamesDifferingInTheCaseOfAnyLetterAreOneName) {
   // letters complete to it as stored.
   form->EditTab->setCurrentIndex(0);
   form->EditTab->setCurrentIndex(1);
-  ASSERT_EQ(form->cboCNTRY->currentText(), QStringLiteral("India"));
+  ASSERT_EQ(form->cboCNTRY->currentText(), QStringLiteral("Chile"));
   form->cboCNTRY->setFocus();
   form->cboCNTRY->lineEdit()->selectAll();
   QTest::keyClicks(form->cboCNTRY, upper.left(3));
@@ -895,7 +897,7 @@ TEST_F(OptionsTest, TwoCountriesOfOneNameFromAnOlderFileStayApart) {
              QStringLiteral("E"), country, QString()});
   }
   auto form = Open(1);
-  Choose(form->cboCNTRY, 5);
+  Choose(form->cboCNTRY, form->cboCNTRY->findText(lower, Qt::MatchExactly | Qt::MatchCaseSensitive));
   ASSERT_EQ(form->cboCNTRY->currentText(), lower);
   form->cmdCModify->click();
   form->txtGMTDiff->setText(QStringLiteral("-03.00"));
@@ -1273,7 +1275,7 @@ TEST_F(AtlasOptionsTest, ACountryCitiesLieInSaysHowManyAndStays) {
   ASSERT_EQ(messages_.shown.size(), 1);
   EXPECT_EQ(messages_.shown[0].title, QStringLiteral("Country In Use"));
   EXPECT_TRUE(messages_.shown[0].text.startsWith(
-      QStringLiteral("India cannot be deleted: %1 cities lie in it.").arg(QLocale(QLocale::English).toString(cities))))
+      QStringLiteral("India cannot be deleted: %1 places lie in it.").arg(QLocale(QLocale::English).toString(cities))))
       << messages_.shown[0].text.toStdString();
   EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM Country WHERE Name = 'India'")), 1);
   EXPECT_EQ(CitiesIn(QStringLiteral("India")), cities);
@@ -1379,11 +1381,12 @@ TEST_F(OlderAtlasTest, DeleteActsOnTheCountryChosen) {
     const char* chosen;
     const char* refusal;  // nothing: asked, and deleted
   } cases[] = {
-      {"\u00c9STALAND", "\u00c9STALAND cannot be deleted: 1 city lies in it."},
-      {"CHILE", "CHILE cannot be deleted: 2 cities lie in it."},
-      {"Chile", "Chile cannot be deleted: 1 city lies in it."},
+      {"\u00c9STALAND", "\u00c9STALAND cannot be deleted: 1 place lies in it."},
+      {"CHILE", "CHILE cannot be deleted: 2 places lie in it."},
+      {"Chile", "Chile cannot be deleted: 1 place lies in it."},
       {"\u00c9staland", nullptr},
-      {"Nauru  ", nullptr},
+      // Stored with blanks after it, trimmed as the atlas opened the file.
+      {"Nauru", nullptr},
   };
   auto form = Open(1);
   QStringList countries = Countries();
@@ -1422,12 +1425,13 @@ TEST_F(OlderAtlasTest, ACitySavesUnderTheCountryChosenAsItIsStored) {
   form->cmdAdd->click();
   form->cmbCityList->setEditText(QStringLiteral("Yaren"));
   form->txtLat->setText(QStringLiteral("000:32"));
-  ChooseNamed(form->cbocCountry, QStringLiteral("Nauru  "));
+  // Stored with blanks after it, trimmed as the atlas opened the file.
+  ChooseNamed(form->cbocCountry, QStringLiteral("Nauru"));
   EXPECT_EQ(form->txtCitGMT->displayText(), QStringLiteral("+12.00"));
   form->cmdSave->click();
   EXPECT_TRUE(messages_.shown.isEmpty()) << Titles().join(u',').toStdString();
   ASSERT_EQ(Cities().size(), 8);
-  EXPECT_EQ(Cities()[7].Country + u'|' + Cities()[7].GMTDIFF, QStringLiteral("Nauru  |+12.00"));
+  EXPECT_EQ(Cities()[7].Country + u'|' + Cities()[7].GMTDIFF, QStringLiteral("Nauru|+12.00"));
 
   // Narva, under the second of the twins, modified: it stays there.
   form->cmbCityList->setCurrentIndex(4);
@@ -1443,8 +1447,8 @@ TEST_F(OlderAtlasTest, ACitySavesUnderTheCountryChosenAsItIsStored) {
   // A country deleted by another program after it was chosen takes no city.
   form->cmdAdd->click();
   form->cmbCityList->setEditText(QStringLiteral("Anibare"));
-  ChooseNamed(form->cbocCountry, QStringLiteral("Nauru  "));
-  db_->Execute(QStringLiteral("DELETE FROM Country WHERE Name = 'Nauru  '"));
+  ChooseNamed(form->cbocCountry, QStringLiteral("Nauru"));
+  db_->Execute(QStringLiteral("DELETE FROM Country WHERE Name = 'Nauru'"));
   form->cmdSave->click();
   EXPECT_EQ(Titles(), QStringList{QStringLiteral("Country Not Found")});
   EXPECT_EQ(Cities().size(), 8);
@@ -1518,7 +1522,7 @@ TEST_F(OptionsTest, NamesAreStoredComposedAndInvisibleCharactersAreRefused) {
   db_->Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES ('Tuvalu  ', '+12.00')"));
   form = Open(1);
   messages_.shown.clear();
-  Choose(form->cboCNTRY, form->cboCNTRY->count() - 1);
+  Choose(form->cboCNTRY, form->cboCNTRY->findText(QStringLiteral("Tuvalu  ")));
   form->cmdCModify->click();
   form->txtGMTDiff->setText(QStringLiteral("+11.00"));
   form->cmdCSave->click();
@@ -1532,7 +1536,7 @@ TEST_F(OptionsTest, NoToTheRenameLeavesTheNameInEdit) {
   form->show();
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-  Choose(form->cboCNTRY, 1);
+  Choose(form->cboCNTRY, form->cboCNTRY->findText(QStringLiteral("Italy")));
   form->cmdCModify->click();
   form->cboCNTRY->setEditText(QStringLiteral("Italia"));
   messages_.answers = {MessageSink::Choice::No};
@@ -1600,7 +1604,7 @@ TEST_F(OptionsTest, AWriteFindingTheAtlasHeldElsewhereSaysSo) {
       },
       [&] {
         form->EditTab->setCurrentIndex(1);
-        Choose(form->cboCNTRY, 1);
+        Choose(form->cboCNTRY, form->cboCNTRY->findText(QStringLiteral("Italy")));
         form->cmdCModify->click();
         form->cboCNTRY->setEditText(QStringLiteral("Italia"));
         form->cmdCSave->click();
@@ -1613,7 +1617,7 @@ TEST_F(OptionsTest, AWriteFindingTheAtlasHeldElsewhereSaysSo) {
       },
       [&] {
         form->EditTab->setCurrentIndex(1);
-        Choose(form->cboCNTRY, 4);
+        Choose(form->cboCNTRY, form->cboCNTRY->findText(QStringLiteral("Tuvalu")));
         form->cmdCDel->click();
       },
   };
@@ -1634,7 +1638,7 @@ TEST_F(OptionsTest, AWriteFindingTheAtlasHeldElsewhereSaysSo) {
   EXPECT_EQ(Countries(), countries);
   // Once the other lets go, the rename goes through, and its cities with it.
   messages_.answers = {MessageSink::Choice::Yes};
-  Choose(form->cboCNTRY, 1);
+  Choose(form->cboCNTRY, form->cboCNTRY->findText(QStringLiteral("Italy")));
   form->cmdCModify->click();
   form->cboCNTRY->setEditText(QStringLiteral("Italia"));
   form->cmdCSave->click();
@@ -1679,7 +1683,7 @@ TEST_F(OptionsTest, ARenameCarriesASpellingSavedWhileItWaitedForTheFile) {
   sink.answers = {MessageSink::Choice::Yes};
   auto window = std::make_unique<frmEditLongLat>(settings_, TheAtlas(), sink);
   window->EditTab->setCurrentIndex(1);
-  Choose(window->cboCNTRY, 2);
+  Choose(window->cboCNTRY, window->cboCNTRY->findText(QString::fromUtf8("C\u00f4te d'Ivoire")));
   window->cmdCModify->click();
   window->cboCNTRY->setEditText(QStringLiteral("Ivory Coast"));
   window->cmdCSave->click();
