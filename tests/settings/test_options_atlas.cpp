@@ -56,6 +56,8 @@ class Hands {
   // name is shown.
   static void Find(QComboBox* box, const QString& name) {
     Enter(box, name);
+    // What the box completed after the letters typed goes.
+    if (box->lineEdit()->hasSelectedText()) QTest::keyClick(box->lineEdit(), Qt::Key_Delete);
     QTest::keyClick(box->lineEdit(), Qt::Key_Return);
   }
   // The entry picked from the list's drop-down with the mouse.
@@ -355,16 +357,21 @@ class OlderShippedAtlasTest : public AtlasOptionsTest {
     EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
     return form;
   }
-  // The place of that name the user picks from the choice a typed name and Return offer, by
-  // the arrow keys: the n-th (from 0).
+  // The place of that name the user picks from the choice a typed name and Return offer: the
+  // n-th (from 0).
   static void ChooseNamesake(frmEditLongLat& form, const QString& name, int n) {
     Hands::Find(form.cmbCityList, name);
-    auto* menu = form.findChild<QMenu*>(QStringLiteral("cityChoices"));
-    ASSERT_NE(menu, nullptr) << name.toStdString();
+    // The choice this Return offers: the last one made.
+    const QList<QMenu*> choices = form.findChildren<QMenu*>(QStringLiteral("cityChoices"));
+    ASSERT_FALSE(choices.isEmpty()) << name.toStdString();
+    QMenu* menu = choices.last();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
-    for (int i = 0; i <= n; ++i) QTest::keyClick(menu, Qt::Key_Down);
-    QTest::keyClick(menu, Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&form] { return !form.findChild<QMenu*>(QStringLiteral("cityChoices")); }));
+    // The n-th place offered, picked.
+    QAction* place = menu->actions().value(n);
+    ASSERT_NE(place, nullptr);
+    place->trigger();
+    menu->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   // The entries of a list that show that name, in list order.
   static QList<int> Entries(const QComboBox* box, const QString& name) {
@@ -441,9 +448,9 @@ TEST_F(OlderShippedAtlasTest, AStrayTwinCountryIsRenamedAndDeletedAlone) {
       EXPECT_EQ(Titles(), QStringList{QStringLiteral("Rename Country")}) << messages_.Titled().join(u'\n').toStdString();
       EXPECT_TRUE(messages_.shown.value(0).text.contains(QStringLiteral("No city lies in Malta.")));
       EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM Country WHERE Name = 'Melita'")), 1);
-      // The stray comes back for the Delete.
+      // The stray comes back for the Delete, in a window opened anew.
       db_->Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES ('Malta', '+01.00')"));
-      Hands::Find(form->cboCNTRY, QStringLiteral("Italy"));
+      form = Shown(kCountry);
     } else {
       QTest::mouseClick(form->cmdCDel, Qt::LeftButton);
       EXPECT_EQ(Titles(), QStringList{QStringLiteral("Delete Country")}) << messages_.Titled().join(u'\n').toStdString();
@@ -470,10 +477,10 @@ TEST_F(OlderShippedAtlasTest, TwinCountriesGiveTheZoneOfTheRowChosen) {
     EXPECT_EQ(form->txtGMTDiff->displayText(), QString::fromLatin1(twin.zone));
   }
   Hands(*form).ShowPage(kCity);
-  for (const auto& [city, zone] : {std::pair{"Santiago", "-04.00"}, std::pair{"Iquique", "-04.00"}}) {
+  for (const auto& [city, zone] : {std::pair{"Antofagasta", "-04.00"}, std::pair{"Iquique", "-04.00"}}) {
     SCOPED_TRACE(city);
     Hands::Find(form->cmbCityList, QString::fromLatin1(city));
-    EXPECT_EQ(form->txtCitGMT->displayText(), QString::fromLatin1(zone));
+    EXPECT_EQ(form->txtCitGMT->displayText(), QString::fromLatin1(zone)) << CityShown(*form).join(u'|').toStdString();
   }
   ChooseNamesake(*form, QStringLiteral("Arica Norte"), 0);
   EXPECT_EQ(form->cbocCountry->currentText(), QStringLiteral("CHILE"));
