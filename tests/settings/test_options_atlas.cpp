@@ -4,6 +4,8 @@
 // of an older file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
