@@ -68,7 +68,7 @@ void BM_OptionsCityList(benchmark::State& state) {
   Program program;
   int listed = 0;
   for (auto _ : state) {
-    frmEditLongLat options(program.settings, *program.state.MainDatabase, program.messages);
+    frmEditLongLat options(program.settings, *program.state.MainAtlas(), program.messages);
     options.EditTab->setCurrentIndex(0);
     listed = options.cmbCityList->count();
   }
@@ -80,7 +80,7 @@ BENCHMARK(BM_OptionsCityList)->Unit(benchmark::kMillisecond);
 // Warm: the City page's drop-down opened again and again on one dialog.
 void BM_OptionsCityDropDown(benchmark::State& state) {
   Program program;
-  frmEditLongLat options(program.settings, *program.state.MainDatabase, program.messages);
+  frmEditLongLat options(program.settings, *program.state.MainAtlas(), program.messages);
   options.show();
   options.EditTab->setCurrentIndex(0);
   for (auto _ : state) {

@@ -3,30 +3,29 @@
 
 #include "shell/PagedListModel.h"
 
-class Database;
+class Atlas;
 
-// The names of one column of a table, in rowid order, so that a list of the whole atlas opens
-// without reading every place. A second column, when given, is shown beside each name, so
-// that places of one name in several countries are told apart ("Delhi — Canada").
+// Every place of the atlas, in the order stored, each shown with its country ("Delhi — India")
+// and edited as its name alone, so that a list of the whole atlas opens at once and places of
+// one name in several countries are told apart. The atlas answers; the list keeps the pages it
+// has shown until the next Reset.
 class PagedNameModel : public PagedListModel {
   Q_OBJECT
 
  public:
-  // `table`, `column` and `beside` are names of the program's own schema, never typed text;
-  // an empty `beside` shows the names alone.
-  PagedNameModel(const Database& db, QString table, QString column, QString beside = QString(),
-                 QObject* parent = nullptr);
+  // The atlas must outlive the model.
+  explicit PagedNameModel(const Atlas& atlas, QObject* parent = nullptr);
 
-  // Counts the rows afresh and forgets every page read; the list stands empty when the count
+  // Counts the places afresh and forgets every page read; the list stands empty when the count
   // fails, and DatabaseError is thrown.
   void Reset();
-  // The entry of a row, reading no page: -1 when no row has that rowid.
+  // The entry of a place, reading no page: -1 when no place has that key.
   int IndexOfKey(qint64 key) const;
 
   // A search for one key (Qt::UserRole, exact), and one for the first entry of a name, ask
-  // the table; any other searches the pages. A name is sought as an entry shows it
-  // (Qt::DisplayRole: "Delhi — India" where a column is shown beside it) or edits it
-  // (Qt::EditRole: "Delhi").
+  // the atlas; any other searches the pages. A name is sought as an entry shows it
+  // (Qt::DisplayRole: "Delhi — India") or edits it (Qt::EditRole: "Delhi"), letter for letter
+  // (Qt::MatchExactly) or by the atlas's rule for names.
   QModelIndexList match(const QModelIndex& start, int role, const QVariant& value, int hits = 1,
                         Qt::MatchFlags flags = Qt::MatchFlags(Qt::MatchStartsWith | Qt::MatchWrap)) const override;
 
@@ -34,11 +33,8 @@ class PagedNameModel : public PagedListModel {
   Page ReadPage(int number, const Page* before, const Page* after) const override;
 
  private:
-  // The first row, by rowid, whose name (and text beside it, when given) is the one sought.
-  std::optional<qint64> FirstKeyOf(const QString& name, const std::optional<QString>& beside, bool caseSensitive) const;
+  // The first place, in the order stored, of that name (and of that country, when given).
+  std::optional<qint64> FirstKeyOf(const QString& name, const std::optional<QString>& country, bool exact) const;
 
-  const Database& db_;
-  QString table_;
-  QString column_;
-  QString beside_;
+  const Atlas& atlas_;
 };

@@ -5,6 +5,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCompleter>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -18,21 +19,14 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "engine/config/StringTable.h"
 #include "engine/config/UserSettings.h"
 #include "engine/config/YourDetails.h"
-#include "persons/EntryLookups.h"
-#include "persons/EntryRules.h"
-#include "platform/Database.h"
 #include "platform/DatabaseError.h"
 #include "platform/MessageSink.h"
-#include "platform/Numeric.h"
-#include "platform/Recordset.h"
 #include "platform/SettingsStore.h"
 #include "settings/CountryNameCompleter.h"
 #include "settings/CustomAyanamsha.h"
@@ -57,6 +51,13 @@ QComboBox* LookupBox() {
   box->setEditable(true);
   // A typed name is a name to save, never a new list entry.
   box->setInsertPolicy(QComboBox::NoInsert);
+  // The box's own look-up of a typed name, when it loses the focus, would pick an entry by
+  // Qt's rule and write its name over what was typed, even while the name is being edited:
+  // the window looks a name up itself, and only where the page shows what it stores.
+  QObject::disconnect(box->lineEdit(), &QLineEdit::editingFinished, box, nullptr);
+  // The completer goes with the box, not with its line edit, which deletes a completer of its
+  // own when it is taken away (see Completing).
+  if (QCompleter* completer = box->completer()) completer->setParent(box);
   box->setMaxVisibleItems(20);
   box->setMinimumContentsLength(24);
   box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -66,24 +67,26 @@ QComboBox* LookupBox() {
   return box;
 }
 
-// A country box completes and finds names by the rule country names compare by. The box's own
-// look-up of a typed name, when it loses the focus or takes Return, would pick an entry by
-// Qt's rule and write its name over what was typed, even while the name is being edited:
-// frmEditLongLat::ChooseTypedCountry looks the name up instead.
+// A country box completes and finds names by the rule country names compare by;
+// frmEditLongLat::ChooseTypedCountry looks a typed name up.
 QComboBox* CountryBox() {
   QComboBox* box = LookupBox();
+  QCompleter* own = box->completer();
   new CountryNameCompleter(box);
-  QObject::disconnect(box->lineEdit(), &QLineEdit::editingFinished, box, nullptr);
+  delete own;
   return box;
 }
 
-// A country or place name box takes no more than the entry screen and the exchange files do.
-void LimitName(QComboBox* box) { box->lineEdit()->setMaxLength(EntryRules::kMaxNameLength); }
-
-QString NoLongerListed(const QString& country, const QString& unchanged) {
-  return QStringLiteral("The country '%1' is no longer listed as it was: another copy of the program may have "
-                        "renamed or deleted it. %2 Please choose the country again from the Country list.")
-      .arg(country, unchanged);
+// Whether the box completes what is typed with the rest of a listed name. Under Add or Modify
+// a name box holds the name to save, and a completion would save another: "Papua" would go in
+// as "Papua New Guinea", "Newtown" as "Newtown (New South Wales)". Its completer is taken from
+// it then, and given back when the page only shows.
+void Completing(QComboBox* box, bool on) {
+  auto* completer = box->findChild<QCompleter*>(QString(), Qt::FindDirectChildrenOnly);
+  QLineEdit* edit = box->lineEdit();
+  if (!completer || on == (edit->completer() == completer)) return;
+  edit->setCompleter(on ? completer : nullptr);
+  if (on) completer->setWidget(box);
 }
 
 QLineEdit* MaskedBox(const QString& mask, int width) {
@@ -146,9 +149,8 @@ QPixmap Picture(bool globe, qreal scale) {
 
 }  // namespace
 
-frmEditLongLat::frmEditLongLat(SettingsStore& settings, const Database& mainDatabase, MessageSink& messages,
-                               QWidget* parent)
-    : QDialog(parent), settings_(settings), db_(mainDatabase), messages_(messages) {
+frmEditLongLat::frmEditLongLat(SettingsStore& settings, Atlas& atlas, MessageSink& messages, QWidget* parent)
+    : QDialog(parent), settings_(settings), atlas_(atlas), messages_(messages) {
   setWindowTitle(QStringLiteral("Options"));
 
   EditTab = new QTabWidget;
@@ -198,6 +200,8 @@ frmEditLongLat::frmEditLongLat(SettingsStore& settings, const Database& mainData
   connect(cmdSaveAyanKundStyle, &QPushButton::clicked, this, &frmEditLongLat::cmdSaveAyanKundStyle_Click);
   connect(cmdSaveYourDet, &QPushButton::clicked, this, &frmEditLongLat::cmdSaveYourDet_Click);
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+  // A write made anywhere, this window's own too, comes back as Changed once committed.
+  connect(&atlas_, &Atlas::Changed, this, &frmEditLongLat::AtlasChanged);
 }
 
 frmEditLongLat::~frmEditLongLat() {
@@ -211,8 +215,7 @@ void frmEditLongLat::BuildCityTab(QWidget* page) {
   lblCity = new QLabel(QStringLiteral("Ci&ty"));
   cmbCityList = LookupBox();
   // Some 3,900 names stand in more than one country: each entry shows its country.
-  cityNames_ = new PagedNameModel(db_, QStringLiteral("City"), QStringLiteral("City"), QStringLiteral("Country"),
-                                  cmbCityList);
+  cityNames_ = new PagedNameModel(atlas_, cmbCityList);
   cmbCityList->setModel(cityNames_);
   lblLat = new QLabel(QStringLiteral("&Latitude"));
   txtLat = MaskedBox(QStringLiteral("999:99;_"), 70);
@@ -224,8 +227,6 @@ void frmEditLongLat::BuildCityTab(QWidget* page) {
   optWest = new QRadioButton(QStringLiteral("&West"));
   lblCountry = new QLabel(QStringLiteral("C&ountry"));
   cbocCountry = CountryBox();
-  LimitName(cmbCityList);
-  LimitName(cbocCountry);
   lblCitGMT = new QLabel(QStringLiteral("Time Zone"));
   txtCitGMT = MaskedBox(QStringLiteral("X99.99;_"), 70);
   cmdAdd = Button(QStringLiteral("&Add"));
@@ -284,7 +285,6 @@ void frmEditLongLat::BuildCityTab(QWidget* page) {
 void frmEditLongLat::BuildCountryTab(QWidget* page) {
   lblCNTRY = new QLabel(QStringLiteral("C&ountry"));
   cboCNTRY = CountryBox();
-  LimitName(cboCNTRY);
   lblGMTDiff = new QLabel(QStringLiteral("&Time Zone (Difference From GMT)"));
   txtGMTDiff = MaskedBox(QStringLiteral("X99.99;_"), 70);
   cmdCAdd = Button(QStringLiteral("&Add"));
@@ -454,12 +454,9 @@ void frmEditLongLat::FillCountryLists() {
   cboCNTRY->clear();
   cbocCountry->clear();
   try {
-    Recordset rows = db_.OpenQuery(QStringLiteral("SELECT rowid, Name FROM Country ORDER BY rowid"));
-    for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext()) {
-      const QString name = rows.Text(QStringLiteral("Name"));
-      const QVariant key = rows.Field(QStringLiteral("rowid"));
-      CountryNameCompleter::AddCountry(cboCNTRY, name, key);
-      CountryNameCompleter::AddCountry(cbocCountry, name, key);
+    for (const Atlas::Country& country : atlas_.Countries()) {
+      CountryNameCompleter::AddCountry(cboCNTRY, country.name, country.key);
+      CountryNameCompleter::AddCountry(cbocCountry, country.name, country.key);
     }
   } catch (const DatabaseError& error) {
     ReportWriteFailure(QStringLiteral("The countries could not be read."), error);
@@ -479,6 +476,33 @@ void frmEditLongLat::FillCityList() {
     ReportWriteFailure(QStringLiteral("The cities could not be read."), error);
   }
   cmbCityList->setCurrentIndex(-1);
+}
+
+void frmEditLongLat::AtlasChanged() {
+  if (!listsLoaded_) return;
+  // Each box keeps its text: a name being typed, or the one shown.
+  const QString city = cmbCityList->currentText();
+  const QString country = cboCNTRY->currentText();
+  const QString cityCountry = cbocCountry->currentText();
+  FillCountryLists();
+  FillCityList();
+  {
+    const QSignalBlocker block(cmbCityList);
+    const int index = chosenCity_ ? cityNames_->IndexOfKey(*chosenCity_) : -1;
+    cmbCityList->setCurrentIndex(index);
+    // The place chosen is gone: nothing is chosen until the user chooses again.
+    if (index < 0) chosenCity_.reset();
+    cmbCityList->setEditText(city);
+  }
+  {
+    const QSignalBlocker block(cboCNTRY);
+    const int index = chosenCountry_ ? cboCNTRY->findData(*chosenCountry_) : -1;
+    cboCNTRY->setCurrentIndex(index);
+    if (index < 0) chosenCountry_.reset();
+    cboCNTRY->setEditText(country);
+  }
+  const QSignalBlocker block(cbocCountry);
+  cbocCountry->setEditText(cityCountry);
 }
 
 void frmEditLongLat::SelectCity(int index) {
@@ -517,7 +541,14 @@ void frmEditLongLat::EditTab_Click() {
 void frmEditLongLat::cmbCityList_Click() {
   const std::optional<qint64> key = KeyOf(cmbCityList, cmbCityList->currentIndex());
   chosenCity_ = key;
-  if (!key) {
+  std::optional<Atlas::Place> place;
+  try {
+    if (key) place = atlas_.PlaceAt(*key);
+  } catch (const DatabaseError& error) {
+    ReportWriteFailure(QStringLiteral("The city could not be read."), error);
+    return;
+  }
+  if (!place) {
     // No city to show (an empty table): the boxes stand empty.
     txtLat->clear();
     txtLong->clear();
@@ -525,30 +556,26 @@ void frmEditLongLat::cmbCityList_Click() {
     txtCitGMT->clear();
     return;
   }
-  try {
-    Recordset row = db_.OpenQuery(
-        QStringLiteral("SELECT Lat, Longy, NOSO, EaWe, Country FROM City WHERE rowid = ?"), {*key});
-    if (row.Eof()) return;
-    txtLat->setText(CoordinateText(row.Text(QStringLiteral("Lat"))));
-    txtLong->setText(CoordinateText(row.Text(QStringLiteral("Longy"))));
-    cbocCountry->setEditText(row.Text(QStringLiteral("Country")));
-    (row.Text(QStringLiteral("NOSO")).trimmed().compare(QStringLiteral("N"), Qt::CaseInsensitive) == 0 ? optNorth
-                                                                                                        : optSouth)
-        ->setChecked(true);
-    (row.Text(QStringLiteral("EaWe")).trimmed().compare(QStringLiteral("E"), Qt::CaseInsensitive) == 0 ? optEast
-                                                                                                        : optWest)
-        ->setChecked(true);
-  } catch (const DatabaseError& error) {
-    ReportWriteFailure(QStringLiteral("The city could not be read."), error);
+  txtLat->setText(Atlas::CoordinateText(place->latitude));
+  txtLong->setText(Atlas::CoordinateText(place->longitude));
+  (place->ns == QStringLiteral("S") ? optSouth : optNorth)->setChecked(true);
+  (place->ew == QStringLiteral("W") ? optWest : optEast)->setChecked(true);
+  // The country row that owns the place, chosen in the box: of two rows of one name, its own
+  // gives the zone.
+  const int country = place->country ? cbocCountry->findData(place->country) : -1;
+  if (country >= 0) {
+    cbocCountry->setCurrentIndex(country);
+    cbocCountry->setEditText(place->countryName);
+  } else {
+    cbocCountry->setEditText(place->countryName);
   }
 }
 
 void frmEditLongLat::cbocCountry_Change() {
   try {
     const std::optional<qint64> key = CountryMeant(cbocCountry);
-    const std::optional<QVariant> gmt =
-        key ? db_.FirstValue(QStringLiteral("SELECT GMTDIF FROM Country WHERE rowid = ?"), {*key}) : std::nullopt;
-    if (gmt) txtCitGMT->setText(gmt->toString());
+    const std::optional<Atlas::Country> country = key ? atlas_.CountryAt(*key) : std::nullopt;
+    if (country) txtCitGMT->setText(country->zone);
   } catch (const DatabaseError&) {
     // A look-up runs at every keystroke; the Save reports what is wrong.
   }
@@ -584,9 +611,7 @@ void frmEditLongLat::ChooseTypedCountry(QComboBox* box) {
 
 std::optional<qint64> frmEditLongLat::CountryShown(const QComboBox* box) const {
   const QString text = box->currentText();
-  // A name longer than the box takes (stored before names were capped) shows cut short.
-  const int shown = box->lineEdit() ? box->lineEdit()->maxLength() : EntryRules::kMaxNameLength;
-  const auto shows = [&](int index) { return index >= 0 && box->itemText(index).left(shown) == text; };
+  const auto shows = [&](int index) { return index >= 0 && box->itemText(index) == text; };
   int index = box->currentIndex();
   if (!shows(index)) index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
   if (!shows(index)) return std::nullopt;
@@ -595,9 +620,9 @@ std::optional<qint64> frmEditLongLat::CountryShown(const QComboBox* box) const {
 
 std::optional<qint64> frmEditLongLat::CountryMeant(const QComboBox* box) const {
   if (const std::optional<qint64> key = CountryShown(box)) return key;
-  const std::optional<EntryLookups::CountryRow> named = EntryLookups::CountryNamed(db_, box->currentText().trimmed());
+  const std::optional<Atlas::Country> named = atlas_.CountryNamed(box->currentText());
   if (!named) return std::nullopt;
-  return named->Key;
+  return named->key;
 }
 
 void frmEditLongLat::ShowCountry() {
@@ -608,9 +633,8 @@ void frmEditLongLat::ShowCountry() {
     return;
   }
   try {
-    const std::optional<QVariant> gmt =
-        db_.FirstValue(QStringLiteral("SELECT GMTDIF FROM Country WHERE rowid = ?"), {*key});
-    txtGMTDiff->setText(gmt ? gmt->toString() : QString());
+    const std::optional<Atlas::Country> country = atlas_.CountryAt(*key);
+    txtGMTDiff->setText(country ? country->zone : QString());
   } catch (const DatabaseError& error) {
     ReportWriteFailure(QStringLiteral("The country could not be read."), error);
   }
@@ -625,6 +649,7 @@ void frmEditLongLat::SetCityMode(EditMode mode) {
   // and Save with the rest. The name box stays open, for choosing a city and naming the one
   // to delete.
   const bool editing = mode != EditMode::None;
+  Completing(cmbCityList, !editing);
   for (QWidget* field : std::initializer_list<QWidget*>{txtLat, txtLong, optNorth, optSouth, optEast, optWest,
                                                          cbocCountry, cmdSave}) {
     field->setEnabled(editing);
@@ -673,10 +698,8 @@ void frmEditLongLat::ChooseTypedCity(bool offerChoice) {
   };
   QList<Place> places;
   try {
-    QSqlQuery rows = db_.Execute(
-        QStringLiteral("SELECT rowid, City, Country FROM City WHERE City = ? ORDER BY Country, rowid LIMIT 100"), {typed});
-    while (rows.next()) {
-      places.append({rows.value(0).toLongLong(), PagedListModel::ShownName(rows.value(1).toString(), rows.value(2).toString())});
+    for (const Atlas::PlaceName& place : atlas_.PlacesNamed(typed)) {
+      places.append({place.key, PagedListModel::ShownName(place.name, place.country)});
     }
   } catch (const DatabaseError& error) {
     ReportWriteFailure(QStringLiteral("The cities could not be read."), error);
@@ -705,6 +728,46 @@ void frmEditLongLat::Refuse(QWidget* field, const QString& title, const QString&
   if (field && field->isEnabled()) field->setFocus();
 }
 
+void frmEditLongLat::Refuse(const Atlas::Refused& refusal, bool cityPage, bool listedElsewhere) {
+  using Field = Atlas::Refused::Field;
+  QWidget* field = nullptr;
+  // A Save's refusal is titled by the field it names; a Delete's keeps the atlas's title.
+  QString title = refusal.title;
+  switch (refusal.field) {
+    case Field::Name:
+      field = cityPage ? static_cast<QWidget*>(cmbCityList) : cboCNTRY;
+      if (refusal.title == QStringLiteral("Place Already Listed")) {
+        title = QStringLiteral("City Already Listed");
+      } else if (listedElsewhere) {
+        title = QStringLiteral("Country Already Listed");
+      } else if (refusal.title.endsWith(QStringLiteral("Not Saved"))) {
+        title = cityPage ? QStringLiteral("Invalid City") : QStringLiteral("Invalid Country");
+      }
+      break;
+    case Field::Country:
+      field = cbocCountry;
+      title = QStringLiteral("Country Not Found");
+      break;
+    case Field::Latitude:
+      field = txtLat;
+      title = QStringLiteral("Invalid Latitude");
+      break;
+    case Field::Longitude:
+      field = txtLong;
+      title = QStringLiteral("Invalid Longitude");
+      break;
+    case Field::Zone:
+      field = cityPage ? nullptr : txtGMTDiff;
+      title = QStringLiteral("Invalid GMT");
+      break;
+    case Field::None:
+      // The file could not be written: no field is at fault.
+      title = QStringLiteral("Database Error");
+      break;
+  }
+  Refuse(field, title, refusal.text);
+}
+
 void frmEditLongLat::RefuseUnlisted(QComboBox* list, const QString& kind, const QString& name, const QString& where) {
   const QString lower = kind.toLower();
   const QString choose = QStringLiteral("Please choose the %1 to delete from the %2 list.").arg(lower, kind);
@@ -725,139 +788,76 @@ void frmEditLongLat::ReportWriteFailure(const QString& what, const std::exceptio
 void frmEditLongLat::cmdSave_Click() {
   if (cityMode_ == EditMode::None) return;
   const QString typed = cmbCityList->currentText();
-  if (typed.trimmed().isEmpty()) {
-    Refuse(cmbCityList, QStringLiteral("Invalid City"), QStringLiteral("Please type the city's name in the City box."));
+  Atlas::PlaceFields fields;
+  fields.name = typed;
+  fields.latitude = txtLat->displayText();
+  fields.longitude = txtLong->displayText();
+  fields.ns = optNorth->isChecked() ? QStringLiteral("N") : QStringLiteral("S");
+  fields.ew = optEast->isChecked() ? QStringLiteral("E") : QStringLiteral("W");
+  // The city takes the zone of its country, as the box beside shows it.
+  fields.zone = txtCitGMT->displayText();
+  // A country entry shown stands for its row, whatever its spelling; a name typed is looked up
+  // by the atlas with the write.
+  fields.country = CountryShown(cbocCountry).value_or(0);
+  fields.countryTyped = cbocCountry->currentText();
+  const bool adding = cityMode_ == EditMode::Add;
+  Atlas::Written written;
+  {
+    BusyPointer busy;
+    written = atlas_.SavePlace(fields, adding ? Atlas::PlaceWrite::Add : Atlas::PlaceWrite::Modify,
+                               adding ? 0 : chosenCity_.value_or(0));
+  }
+  if (!written) {
+    Refuse(*written.refusal, true);
     return;
   }
-  const std::optional<QString> lat = StoredCoordinate(txtLat->displayText(), 90);
-  if (!lat) {
-    Refuse(txtLat, QStringLiteral("Invalid Latitude"), StringTable::Text(7));
-    return;
-  }
-  const std::optional<QString> longitude = StoredCoordinate(txtLong->displayText(), 180);
-  if (!longitude) {
-    Refuse(txtLong, QStringLiteral("Invalid Longitude"),
-           StringTable::Text(8) + QStringLiteral(".\nA longitude runs from 000:00 to 180:00, with minutes up to 59."));
-    return;
-  }
-  const qint64 self = cityMode_ == EditMode::Modify ? chosenCity_.value_or(-1) : -1;
-  try {
-    // A name kept as stored is not judged again; a new or changed one is stored trimmed and
-    // composed.
-    const std::optional<QVariant> stored =
-        self < 0 ? std::nullopt : db_.FirstValue(QStringLiteral("SELECT City FROM City WHERE rowid = ?"), {self});
-    const bool kept = stored && stored->toString() == typed;
-    const QString name = kept ? typed : EntryLookups::StoredName(typed);
-    if (const std::optional<QString> why = kept ? std::nullopt : EntryLookups::NameRefusal(name, QStringLiteral("city"))) {
-      Refuse(cmbCityList, QStringLiteral("Invalid City"), *why);
-      return;
-    }
-    const std::optional<qint64> countryKey = CountryMeant(cbocCountry);
-    if (!countryKey) {
-      Refuse(cbocCountry, QStringLiteral("Country Not Found"),
-             QStringLiteral("Invalid Country, Please Select a Country From The List."));
-      return;
-    }
-    struct {
-      QWidget* field = nullptr;
-      QString title, text;
-    } refusal;
-    qint64 saved = self;
-    const bool written = db_.InTransaction([&] {
-      // The city goes under the country's name as stored, checked with the write.
-      QString countryName;
-      QString gmt;
-      {
-        Recordset country =
-            db_.OpenQuery(QStringLiteral("SELECT Name, GMTDIF FROM Country WHERE rowid = ?"), {*countryKey});
-        if (country.Eof()) {
-          refusal = {cbocCountry, QStringLiteral("Country Not Found"),
-                     NoLongerListed(cbocCountry->currentText().trimmed(), QStringLiteral("The city was not saved."))};
-          return false;
-        }
-        countryName = country.Text(QStringLiteral("Name"));
-        gmt = country.Text(QStringLiteral("GMTDIF"));
-      }
-      const EntryLookups::CityCondition in = EntryLookups::CitiesIn(db_, countryName);
-      const std::optional<QVariant> twin = db_.FirstValue(
-          QStringLiteral("SELECT rowid FROM City WHERE City = ? AND %1 AND rowid <> ? LIMIT 1").arg(in.sql),
-          QVariantList{name} + in.values + QVariantList{self});
-      if (twin) {
-        refusal = {cmbCityList, QStringLiteral("City Already Listed"),
-                   QStringLiteral("The city '") + name + QStringLiteral("' is already listed in ") + countryName +
-                       QStringLiteral(". Please choose it from the City list, or type another name.")};
-        return false;
-      }
-      const QVariantList values = {name,
-                                   *lat,
-                                   *longitude,
-                                   optNorth->isChecked() ? QStringLiteral("N") : QStringLiteral("S"),
-                                   optEast->isChecked() ? QStringLiteral("E") : QStringLiteral("W"),
-                                   countryName,
-                                   gmt};
-      if (cityMode_ == EditMode::Add) {
-        saved = db_.Execute(QStringLiteral("INSERT INTO City (City, Lat, Longy, NOSO, EaWe, Country, GMTDIFF) "
-                                           "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                            values)
-                    .lastInsertId()
-                    .toLongLong();
-      } else {
-        db_.Execute(QStringLiteral("UPDATE City SET City = ?, Lat = ?, Longy = ?, NOSO = ?, EaWe = ?, Country = ?, "
-                                   "GMTDIFF = ? WHERE rowid = ?"),
-                    values + QVariantList{self});
-      }
-      return true;
-    });
-    if (!written) {
-      Refuse(refusal.field, refusal.title, refusal.text);
-      return;
-    }
-    SetCityMode(EditMode::None);
-    FillCityList();
-    SelectCity(cmbCityList->findData(saved));
-    emit AtlasChanged();
-  } catch (const DatabaseError& error) {
-    ReportWriteFailure(QStringLiteral("The city could not be saved."), error);
-    // The list shows what the table holds; what was typed stays in the boxes.
-    FillCityList();
-    cmbCityList->setEditText(typed);
-  }
+  SetCityMode(EditMode::None);
+  // The lists were read anew as the atlas told its change.
+  SelectCity(cityNames_->IndexOfKey(*written.key));
 }
 
 void frmEditLongLat::cmdDelete_Click() {
   const QString city = cmbCityList->currentText().trimmed();
   const QString country = cbocCountry->currentText().trimmed();
+  // The entry chosen is the row Delete acts on, of two of one name too; a name typed over it
+  // is the place of that name in the country shown.
+  std::optional<qint64> key;
+  const int current = cmbCityList->currentIndex();
+  if (chosenCity_ && current >= 0 && cmbCityList->itemText(current) == cmbCityList->currentText()) key = chosenCity_;
   try {
-    std::optional<QVariant> row;
-    {
+    if (!key && !city.isEmpty()) {
       BusyPointer busy;
-      const EntryLookups::CityCondition in = EntryLookups::CitiesIn(db_, country);
-      row = db_.FirstValue(
-          QStringLiteral("SELECT rowid FROM City WHERE City = ? AND %1 ORDER BY rowid LIMIT 1").arg(in.sql),
-          QVariantList{city} + in.values);
+      const std::optional<qint64> in = CountryMeant(cbocCountry);
+      const std::optional<Atlas::Place> place = in ? atlas_.PlaceNamed(city, *in) : std::nullopt;
+      if (place) key = place->key;
     }
-    if (!row) {
-      RefuseUnlisted(cmbCityList, QStringLiteral("City"), city,
-                     country.isEmpty() ? QString() : QStringLiteral(" in ") + country);
-      return;
-    }
-    if (!ConfirmDelete(QStringLiteral("Delete City"),
-                       QStringLiteral("Delete %1, %2 from the list of cities?\nPersons already saved keep their "
-                                      "coordinates.")
-                           .arg(city, country))) {
-      return;
-    }
-    BusyPointer busy;
-    const int index = std::max(cmbCityList->currentIndex(), 0);
-    db_.Execute(QStringLiteral("DELETE FROM City WHERE rowid = ?"), {*row});
-    SetCityMode(EditMode::None);
-    FillCityList();
-    SelectCity(index);
-    emit AtlasChanged();
   } catch (const DatabaseError& error) {
-    ReportWriteFailure(QStringLiteral("The city could not be deleted."), error);
-    FillCityList();
+    ReportWriteFailure(QStringLiteral("The cities could not be read."), error);
+    return;
   }
+  if (!key) {
+    RefuseUnlisted(cmbCityList, QStringLiteral("City"), city,
+                   country.isEmpty() ? QString() : QStringLiteral(" in ") + country);
+    return;
+  }
+  if (!ConfirmDelete(QStringLiteral("Delete City"),
+                     QStringLiteral("Delete %1, %2 from the list of cities?\nPersons already saved keep their "
+                                    "coordinates.")
+                         .arg(city, country))) {
+    return;
+  }
+  const int index = std::max(cmbCityList->currentIndex(), 0);
+  Atlas::Written written;
+  {
+    BusyPointer busy;
+    written = atlas_.DeletePlace(*key);
+  }
+  if (!written) {
+    Refuse(*written.refusal, true);
+    return;
+  }
+  SetCityMode(EditMode::None);
+  SelectCity(index);
 }
 
 // One click must not take a place out of the atlas: the question names it, and No, the answer
@@ -872,6 +872,7 @@ bool frmEditLongLat::ConfirmDelete(const QString& title, const QString& question
 void frmEditLongLat::SetCountryMode(EditMode mode) {
   countryMode_ = mode;
   const bool editing = mode != EditMode::None;
+  Completing(cboCNTRY, !editing);
   txtGMTDiff->setEnabled(editing);
   cmdCSave->setEnabled(editing);
 }
@@ -901,126 +902,64 @@ void frmEditLongLat::cmdCModify_Click() {
 void frmEditLongLat::cmdCSave_Click() {
   if (countryMode_ == EditMode::None) return;
   const QString typed = cboCNTRY->currentText();
-  if (typed.trimmed().isEmpty()) {
-    Refuse(cboCNTRY, QStringLiteral("Invalid Country"), QStringLiteral("Please type the country's name in the Country box."));
-    return;
-  }
-  const QString gmt = txtGMTDiff->displayText();
-  if (!ValidGmt(gmt)) {
-    Refuse(txtGMTDiff, QStringLiteral("Invalid GMT"),
-           StringTable::Text(9) + QStringLiteral(".\nType a sign, the hours and the minutes, such as +05.30 or -03.00."));
-    return;
-  }
+  const QString zone = txtGMTDiff->displayText();
   const bool adding = countryMode_ == EditMode::Add;
-  const qint64 self = adding ? -1 : chosenCountry_.value_or(-1);
+  const qint64 self = adding ? 0 : chosenCountry_.value_or(0);
+  Atlas::Written written;
+  bool listedElsewhere = false;
   try {
-    QString old;
+    // Another country bears the name, when the name itself can be stored.
+    const std::optional<Atlas::Country> bearer =
+        Atlas::Refusal(Atlas::Stored(typed), QStringLiteral("country")) ? std::nullopt : atlas_.CountryNamed(typed);
+    listedElsewhere = bearer && bearer->key != self;
     if (!adding) {
-      const std::optional<QVariant> stored = db_.FirstValue(QStringLiteral("SELECT Name FROM Country WHERE rowid = ?"), {self});
-      if (!stored) {
-        Refuse(cboCNTRY, QStringLiteral("Country Not Found"),
-               QStringLiteral("The country chosen is no longer listed. Please choose it again from the Country list."));
+      // A rename asks first, counting the places that follow, when the atlas would take it:
+      // what it would refuse is told without a question.
+      const std::optional<Atlas::Country> old = atlas_.CountryAt(self);
+      const QString name = old && typed == old->name ? old->name : Atlas::Stored(typed);
+      const std::optional<Atlas::Country> other = atlas_.CountryNamed(name);
+      const bool takes = old && !Atlas::Refusal(name, QStringLiteral("country")) && Atlas::ZonePasses(zone) &&
+                         (!other || other->key == self || Atlas::Folded(other->name) != Atlas::Folded(name));
+      if (takes && name != old->name && !ConfirmRename(*old, name)) {
+        // The name is still being edited.
+        cboCNTRY->setFocus();
         return;
       }
-      old = stored->toString();
     }
-    // A name kept as stored is not judged again: a file written before names compared as they
-    // do now may hold two of one name, or a name spelled as no name is stored now.
-    const bool kept = !adding && typed == old;
-    const QString name = kept ? old : EntryLookups::StoredName(typed);
-    if (const std::optional<QString> why = kept ? std::nullopt : EntryLookups::NameRefusal(name, QStringLiteral("country"))) {
-      Refuse(cboCNTRY, QStringLiteral("Invalid Country"), *why);
-      return;
-    }
-    // A change of letter case alone is a rename too, stored as typed.
-    const bool renamed = !adding && old != name;
-    // A name another country bears, in any letter case, is refused.
-    const auto anotherBears = [&] {
-      const QList<EntryLookups::CountryRow> named = EntryLookups::CountriesNamed(db_, name);
-      return std::any_of(named.begin(), named.end(),
-                         [self](const EntryLookups::CountryRow& country) { return country.Key != self; });
-    };
-    const QString listed =
-        QStringLiteral("The country '") + name +
-        QStringLiteral("' is already listed. Please choose it from the Country list, or type another name.");
-    if ((adding || renamed) && anotherBears()) {
-      Refuse(cboCNTRY, QStringLiteral("Country Already Listed"), listed);
-      return;
-    }
-    if (renamed && !ConfirmRename(old, name)) {
-      // The name is still being edited.
-      cboCNTRY->setFocus();
-      return;
-    }
-    // What was judged above is judged again with the write: another copy of the program may
-    // have written since.
-    QString refusalTitle;
-    QString refusal;
-    qint64 saved = self;
-    const bool written = db_.InTransaction([&] {
-      if (!adding) {
-        const std::optional<QVariant> stored =
-            db_.FirstValue(QStringLiteral("SELECT Name FROM Country WHERE rowid = ?"), {self});
-        if (!stored || stored->toString() != old) {
-          refusalTitle = QStringLiteral("Country Not Found");
-          refusal = NoLongerListed(old, QStringLiteral("Nothing was changed."));
-          return false;
-        }
-      }
-      if ((adding || renamed) && anotherBears()) {
-        refusalTitle = QStringLiteral("Country Already Listed");
-        refusal = listed;
-        return false;
-      }
-      if (adding) {
-        saved = db_.Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES (?, ?)"), {name, gmt})
-                    .lastInsertId()
-                    .toLongLong();
-        return true;
-      }
-      // The cities name their country: a rename that left them behind would leave each with
-      // a country the list no longer holds, so that none of them could be saved again. They
-      // are told by the name they bear while it is still the country's, read under the write
-      // lock so that a spelling saved by another program a moment ago goes too.
-      const EntryLookups::CityCondition cities = EntryLookups::CitiesIn(db_, old);
-      db_.Execute(QStringLiteral("UPDATE Country SET Name = ?, GMTDIF = ? WHERE rowid = ?"), {name, gmt, self});
-      if (renamed) {
-        db_.Execute(QStringLiteral("UPDATE City SET Country = ? WHERE %1").arg(cities.sql),
-                    QVariantList{name} + cities.values);
-      }
-      return true;
-    });
-    if (!written) {
-      Refuse(cboCNTRY, refusalTitle, refusal);
-      return;
-    }
-    SetCountryMode(EditMode::None);
-    FillCountryLists();
-    SelectCountry(cboCNTRY->findData(saved));
-    if (renamed) {
-      // The city list shows each city's country.
-      FillCityList();
-      SelectCity(chosenCity_ ? cityNames_->IndexOfKey(*chosenCity_) : 0);
-    }
-    cbocCountry_Change();
-    if (renamed) emit CountryRenamed(old, name);
-    emit AtlasChanged();
+    BusyPointer busy;
+    written = adding ? atlas_.AddCountry(typed, zone) : atlas_.ChangeCountry(self, typed, zone);
   } catch (const DatabaseError& error) {
     ReportWriteFailure(QStringLiteral("The country could not be saved."), error);
-    FillCountryLists();
-    cboCNTRY->setEditText(typed);
+    return;
   }
+  if (!written) {
+    Refuse(*written.refusal, false, listedElsewhere);
+    return;
+  }
+  SetCountryMode(EditMode::None);
+  // The lists were read anew as the atlas told its change; the city shown keeps its place.
+  SelectCountry(cboCNTRY->findData(*written.key));
+  if (chosenCity_) {
+    const QSignalBlocker block(cmbCityList);
+    cmbCityList->setCurrentIndex(cityNames_->IndexOfKey(*chosenCity_));
+  }
+  cbocCountry_Change();
 }
 
 void frmEditLongLat::cmdCDel_Click() {
   const QString country = cboCNTRY->currentText().trimmed();
+  // The entry chosen is the row Delete acts on, however it is spelled; a name typed is the
+  // row it names, when only one bears it.
+  std::optional<qint64> key = CountryShown(cboCNTRY);
+  std::optional<Atlas::Country> row;
   try {
-    // The entry chosen is the row Delete acts on, however it is spelled; a name typed is the
-    // row it names, when only one bears it.
-    std::optional<qint64> key = CountryShown(cboCNTRY);
     if (!key && !country.isEmpty()) {
       BusyPointer busy;
-      const QList<EntryLookups::CountryRow> named = EntryLookups::CountriesNamed(db_, country);
+      const QString folded = Atlas::Folded(country);
+      QList<Atlas::Country> named;
+      for (const Atlas::Country& listed : atlas_.Countries()) {
+        if (Atlas::Folded(listed.name) == folded) named << listed;
+      }
       if (named.size() > 1) {
         Refuse(cboCNTRY, QStringLiteral("Choose the Country"),
                QStringLiteral("%1 countries are listed as '%2', so nothing was deleted. Please choose the one to "
@@ -1029,65 +968,40 @@ void frmEditLongLat::cmdCDel_Click() {
                    .arg(country));
         return;
       }
-      if (!named.isEmpty()) key = named.first().Key;
+      if (!named.isEmpty()) key = named.first().key;
     }
-    if (!key) {
-      RefuseUnlisted(cboCNTRY, QStringLiteral("Country"), country, QString());
-      return;
-    }
-    // Why the row cannot go, or nothing: it is gone, or a city lies in it (the count is the
-    // row's own cities, EntryLookups::CitiesIn of its stored name).
-    const auto refusal = [&]() -> std::optional<std::pair<QString, QString>> {
-      const std::optional<QVariant> stored = db_.FirstValue(QStringLiteral("SELECT Name FROM Country WHERE rowid = ?"), {*key});
-      if (!stored) return std::pair{QStringLiteral("Country Not Found"), NoLongerListed(country, QStringLiteral("Nothing was deleted."))};
-      const qint64 cities = CitiesOf(stored->toString());
-      if (cities == 0) return std::nullopt;
-      // A city must name a listed country to be saved again: the country stays while any
-      // city lies in it.
-      return std::pair{QStringLiteral("Country In Use"),
-                       QStringLiteral("%1 cannot be deleted: %2 in it. Nothing was changed.\nDelete those cities first, "
-                                      "or rename the country with Modify.")
-                           .arg(country, CityCount(cities, QStringLiteral("city lies"), QStringLiteral("cities lie")))};
-    };
-    std::optional<std::pair<QString, QString>> refused;
-    {
-      BusyPointer busy;
-      refused = refusal();
-    }
-    if (!refused) {
-      if (!ConfirmDelete(QStringLiteral("Delete Country"),
-                         QStringLiteral("Delete %1 from the list of countries?\nNo city lies in it.").arg(country))) {
-        return;
-      }
-      // Counted again with the delete: another program may have saved a city there since.
-      BusyPointer busy;
-      db_.InTransaction([&] {
-        refused = refusal();
-        if (refused) return false;
-        db_.Execute(QStringLiteral("DELETE FROM Country WHERE rowid = ?"), {*key});
-        return true;
-      });
-    }
-    if (refused) {
-      Refuse(cboCNTRY, refused->first, refused->second);
-      return;
-    }
-    const int index = std::max(cboCNTRY->currentIndex(), 0);
-    SetCountryMode(EditMode::None);
-    FillCountryLists();
-    SelectCountry(index);
-    emit AtlasChanged();
+    if (key) row = atlas_.CountryAt(*key);
   } catch (const DatabaseError& error) {
-    ReportWriteFailure(QStringLiteral("The country could not be deleted."), error);
-    FillCountryLists();
+    ReportWriteFailure(QStringLiteral("The countries could not be read."), error);
+    return;
   }
-}
-
-qint64 frmEditLongLat::CitiesOf(const QString& country) const {
-  const EntryLookups::CityCondition in = EntryLookups::CitiesIn(db_, country);
-  const std::optional<QVariant> count =
-      db_.FirstValue(QStringLiteral("SELECT COUNT(*) FROM City WHERE %1").arg(in.sql), in.values);
-  return count ? count->toLongLong() : 0;
+  if (!row) {
+    RefuseUnlisted(cboCNTRY, QStringLiteral("Country"), country, QString());
+    return;
+  }
+  // A country any place lies in stays: the atlas says so, and nothing is asked.
+  bool empty = false;
+  try {
+    empty = atlas_.CityCount(row->key) == 0;
+  } catch (const DatabaseError&) {
+    empty = false;
+  }
+  if (empty && !ConfirmDelete(QStringLiteral("Delete Country"),
+                              QStringLiteral("Delete %1 from the list of countries?\nNo city lies in it.").arg(row->name))) {
+    return;
+  }
+  const int index = std::max(cboCNTRY->currentIndex(), 0);
+  Atlas::Written written;
+  {
+    BusyPointer busy;
+    written = atlas_.DeleteCountry(row->key);
+  }
+  if (!written) {
+    Refuse(*written.refusal, false);
+    return;
+  }
+  SetCountryMode(EditMode::None);
+  SelectCountry(index);
 }
 
 QString frmEditLongLat::CityCount(qint64 count, const QString& one, const QString& many) {
@@ -1095,14 +1009,14 @@ QString frmEditLongLat::CityCount(qint64 count, const QString& one, const QStrin
   return QLocale(QLocale::English, QLocale::UnitedStates).toString(count) + u' ' + (count == 1 ? one : many);
 }
 
-bool frmEditLongLat::ConfirmRename(const QString& old, const QString& name) {
-  const qint64 cities = CitiesOf(old);
+bool frmEditLongLat::ConfirmRename(const Atlas::Country& old, const QString& name) {
+  const qint64 cities = atlas_.CityCount(old.key);
   const QString follow =
-      cities == 0 ? QStringLiteral("No city lies in %1.").arg(old)
+      cities == 0 ? QStringLiteral("No city lies in %1.").arg(old.name)
                   : QStringLiteral("Its %1 with it and will be listed under %2.")
                         .arg(CityCount(cities, QStringLiteral("city goes"), QStringLiteral("cities go")), name);
   return messages_.Show({QStringLiteral("Rename Country"),
-                         QStringLiteral("Rename the country %1 to %2?\n").arg(old, name) + follow +
+                         QStringLiteral("Rename the country %1 to %2?\n").arg(old.name, name) + follow +
                              QStringLiteral("\nPersons already saved keep the country they were saved with."),
                          MessageSink::Icon::Question, MessageSink::Buttons::YesNo}) == MessageSink::Choice::Yes;
 }
@@ -1123,34 +1037,3 @@ void frmEditLongLat::cmdSaveAyanKundStyle_Click() {
 }
 
 void frmEditLongLat::cmdSaveYourDet_Click() { YourDetails::Save(txtName->text(), txtAddress->text()); }
-
-// ---- Text forms ----
-
-QString frmEditLongLat::CoordinateText(const QString& stored) {
-  const double value = Numeric::LeadingNumber(stored.trimmed());
-  const long long whole = std::llround(std::fabs(value));
-  return QStringLiteral("%1:%2").arg(whole / 100, 3, 10, QLatin1Char('0')).arg(whole % 100, 2, 10, QLatin1Char('0'));
-}
-
-std::optional<QString> frmEditLongLat::StoredCoordinate(const QString& boxText, int limitDegrees) {
-  if (boxText.size() != 6 || boxText[3] != u':') return std::nullopt;
-  const QString degrees = boxText.left(3);
-  const QString minutes = boxText.right(2);
-  for (QChar c : degrees + minutes) {
-    if (!c.isDigit() || c.unicode() > '9') return std::nullopt;
-  }
-  const int d = degrees.toInt();
-  const int m = minutes.toInt();
-  if (m > 59 || d > limitDegrees || (d == limitDegrees && m > 0)) return std::nullopt;
-  return degrees + minutes;
-}
-
-bool frmEditLongLat::ValidGmt(const QString& boxText) {
-  if (boxText.size() != 6 || (boxText[0] != u'+' && boxText[0] != u'-') || boxText[3] != u'.') return false;
-  for (int i : {1, 2, 4, 5}) {
-    if (boxText[i] < u'0' || boxText[i] > u'9') return false;
-  }
-  const int hours = boxText.mid(1, 2).toInt();
-  const int minutes = boxText.mid(4, 2).toInt();
-  return minutes <= 59 && (hours < 14 || (hours == 14 && minutes == 0));
-}

@@ -5,7 +5,8 @@
 #include <exception>
 #include <optional>
 
-class Database;
+#include "persons/Atlas.h"
+
 class PagedNameModel;
 class MessageSink;
 class QButtonGroup;
@@ -37,34 +38,28 @@ class SettingsStore;
 // bear one name. The Country page under Add or Modify keeps the row it began with however
 // the edit ends: a name typed or picked is only Save's to judge. A country box that shows a
 // list entry's name stands for that entry's row, so Delete and the City page's Save act on
-// the row chosen, whatever its stored spelling; a name typed is looked up. New and changed
-// names are stored trimmed and composed (EntryLookups::StoredName) and judged by
-// EntryLookups::NameRefusal; a name kept as stored is not judged again. Each write runs in one
-// transaction that first checks what it relies on is still stored, since another copy of the
-// program may write to the same atlas.
+// the row chosen, whatever its stored spelling; a name typed is looked up. Under Add or Modify
+// a name box completes nothing: what is saved is what was typed.
+//
+// The atlas (Atlas) owns the two tables: the window reads and writes them only through it, by
+// the key of the row chosen, and shows what the atlas refuses, in its words, with the focus on
+// the field it names and the text typed left in place. The lists follow the atlas's Changed,
+// so a place or country saved anywhere (the entry screen, another copy of the program) is
+// listed here at once.
 class frmEditLongLat : public QDialog {
   Q_OBJECT
 
  public:
   enum class EditMode { None, Modify, Add };
 
-  // The store, database and sink must outlive the window. It opens on tab 2; the city and
+  // The store, atlas and sink must outlive the window. It opens on tab 2; the city and
   // country lists fill when tab 0 or 1 is first chosen.
-  frmEditLongLat(SettingsStore& settings, const Database& mainDatabase, MessageSink& messages,
-                 QWidget* parent = nullptr);
+  frmEditLongLat(SettingsStore& settings, Atlas& atlas, MessageSink& messages, QWidget* parent = nullptr);
   ~frmEditLongLat() override;
 
   EditMode CityMode() const { return cityMode_; }
   EditMode CountryMode() const { return countryMode_; }
   bool ListsLoaded() const { return listsLoaded_; }
-
-  // A stored coordinate (degrees x 100 + minutes, "02345") as the boxes show it: "023:45".
-  static QString CoordinateText(const QString& stored);
-  // The five digits to store for a box's text "DDD:MM", or nothing when a position is
-  // unfilled, the minutes pass 59 or the value passes the limit in degrees.
-  static std::optional<QString> StoredCoordinate(const QString& boxText, int limitDegrees);
-  // Whether a difference from GMT reads as a sign, hours up to 14, ".", and minutes.
-  static bool ValidGmt(const QString& boxText);
 
   QTabWidget* EditTab;
 
@@ -142,15 +137,6 @@ class frmEditLongLat : public QDialog {
   void cmdSaveAyanKundStyle_Click();
   void cmdSaveYourDet_Click();
 
- signals:
-  // A country or a city was added, changed or deleted: a window that lists the atlas lists it
-  // anew.
-  void AtlasChanged();
-  // A country was renamed (a change of letter case too): a box that shows the old name shows
-  // the new one.
-  // Comes before the AtlasChanged of the same write.
-  void CountryRenamed(const QString& from, const QString& to);
-
  private:
   void BuildCityTab(QWidget* page);
   void BuildCountryTab(QWidget* page);
@@ -159,6 +145,9 @@ class frmEditLongLat : public QDialog {
   void LoadSettings();
   void FillCountryLists();
   void FillCityList();
+  // The atlas changed, here or elsewhere: both lists are read anew, each page keeping the
+  // place or country it shows and what is typed in its boxes.
+  void AtlasChanged();
   void SelectCity(int index);
   void SelectCountry(int index);
   // Shows the entry chosen in cboCNTRY and makes its row the one Modify changes.
@@ -178,17 +167,19 @@ class frmEditLongLat : public QDialog {
   bool ConfirmDelete(const QString& title, const QString& question);
   // Asks before a country is renamed, naming both names and how many cities follow; true
   // only for Yes.
-  bool ConfirmRename(const QString& old, const QString& name);
+  bool ConfirmRename(const Atlas::Country& old, const QString& name);
   // The row of the entry whose name the country box shows letter for letter: the current
   // entry, else the first of that spelling; nothing for a name typed otherwise.
   std::optional<qint64> CountryShown(const QComboBox* box) const;
-  // The row a country box stands for: the entry shown, else the first country of the typed
-  // name (EntryLookups::CountryNamed).
+  // The row a country box stands for: the entry shown, else the country of the typed name
+  // (Atlas::CountryNamed).
   std::optional<qint64> CountryMeant(const QComboBox* box) const;
-  // How many cities lie in the country (EntryLookups::CitiesIn).
-  qint64 CitiesOf(const QString& country) const;
   // "1 city lies", "6,939 cities lie": a count and the words that go with it.
   static QString CityCount(qint64 count, const QString& one, const QString& many);
+  // Shows what the atlas refused, in its words, with the focus on the field it names on that
+  // page; a Save's refusal is titled by that field ("Invalid Latitude", "Country Already
+  // Listed" where another country bears the name).
+  void Refuse(const Atlas::Refused& refusal, bool cityPage, bool listedElsewhere = false);
   // Shows the chosen city as stored, its name in the box too.
   void ShowChosenCity();
   // A name typed on the City page while it only shows: a name one city bears shows that city;
@@ -199,7 +190,7 @@ class frmEditLongLat : public QDialog {
   std::optional<qint64> KeyOf(const QComboBox* list, int index) const;
 
   SettingsStore& settings_;
-  const Database& db_;
+  Atlas& atlas_;
   MessageSink& messages_;
   QButtonGroup* ayanamsha_;
   QButtonGroup* nodes_;

@@ -5,6 +5,9 @@
 #include <QMdiSubWindow>
 #include <QTabWidget>
 
+#include "persons/Atlas.h"
+#include "platform/DatabaseError.h"
+#include "platform/MessageSink.h"
 #include "settings/frmCalcOptions.h"
 #include "settings/frmColorEnv.h"
 #include "settings/frmEditLongLat.h"
@@ -33,7 +36,18 @@ void ProgramSettingsWindows::ShowOptions(QWidget* owner, int tab) {
   // The city and country pages need the main database, open from the start-up on.
   if (!state.MainDatabase) return;
   if (!options_) {
-    options_ = new frmEditLongLat(state.Settings(), *state.MainDatabase, state.Messages(), owner);
+    // The city and country pages read and write the atlas through its one owner.
+    Atlas* atlas = nullptr;
+    try {
+      atlas = state.MainAtlas();
+    } catch (const DatabaseError& error) {
+      state.Messages().Show({QStringLiteral("Options"),
+                             QStringLiteral("The places and countries could not be read.\n") + DatabaseErrorText(error),
+                             MessageSink::Icon::Exclamation, MessageSink::Buttons::Ok});
+      return;
+    }
+    if (!atlas) return;
+    options_ = new frmEditLongLat(state.Settings(), *atlas, state.Messages(), owner);
     options_->setAttribute(Qt::WA_DeleteOnClose);
     // The return to the entry screen closes it with the report's windows.
     if (state.Navigation) state.Navigation->Forms().AddWindow(QStringLiteral("frmEditLongLat"), options_);

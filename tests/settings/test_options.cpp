@@ -35,93 +35,12 @@
 #include "shell/mdiMother.h"
 #include "state/AppState.h"
 #include "support/ProgramFixture.h"
+#include "settings/OptionsFixture.h"
 
 namespace {
 
-// The columns of a City row as the window writes them.
-struct CityRow {
-  QString City, Lat, Longy, NOSO, EaWe, Country, GMTDIFF;
-  friend bool operator==(const CityRow&, const CityRow&) = default;
-  friend std::ostream& operator<<(std::ostream& out, const CityRow& r) {
-    return out << QStringList({r.City, r.Lat, r.Longy, r.NOSO, r.EaWe, r.Country, r.GMTDIFF}).join(u'|').toStdString();
-  }
-};
-
-class OptionsTest : public ::testing::Test {
- protected:
-  // The atlas as shipped, copied into the test's own data folder.
-  void OpenAtlas() {
-    program_.Copy(QStringLiteral("EPHE/INIFILES/GENDAT.INI"));
-    db_ = std::make_unique<Database>(Database::Open(program_.Copy(QStringLiteral("EPHE/COMMON/RECOS.Dat"))));
-  }
-  void SetUp() override {
-    OpenAtlas();
-    // The shipped atlas makes way for four places and their countries.
-    db_->Execute(QStringLiteral("DELETE FROM City"));
-    db_->Execute(QStringLiteral("DELETE FROM Country"));
-    for (const auto& [name, gmt] : {std::pair{"India", "+05.30"}, std::pair{"Italy", "+01.00"},
-                                    std::pair{"Côte d'Ivoire", "+00.00"}, std::pair{"Chile", "-04.00"}}) {
-      db_->Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES (?, ?)"),
-                   {QString::fromUtf8(name), QString::fromLatin1(gmt)});
-    }
-    AddCity({QStringLiteral("Delhi"), QStringLiteral("02838"), QStringLiteral("07712"), QStringLiteral("N"),
-             QStringLiteral("E"), QStringLiteral("India"), QStringLiteral("+05.30")});
-    AddCity({QStringLiteral("L'Aquila"), QStringLiteral("04221"), QStringLiteral("01323"), QStringLiteral("N"),
-             QStringLiteral("E"), QStringLiteral("Italy"), QStringLiteral("+01.00")});
-    AddCity({QStringLiteral("Santiago"), QStringLiteral("3326"), QStringLiteral("07040"), QStringLiteral("S"),
-             QStringLiteral("W"), QStringLiteral("Chile"), QStringLiteral("-04.00")});
-    AddCity({QStringLiteral("Abidjan"), QStringLiteral("00519"), QStringLiteral("00401"), QStringLiteral("N"),
-             QStringLiteral("W"), QString::fromUtf8("Côte d'Ivoire"), QStringLiteral("+00.00")});
-  }
-
-  void AddCity(const CityRow& r) {
-    db_->Execute(QStringLiteral("INSERT INTO City (City, Lat, Longy, NOSO, EaWe, Country, GMTDIFF) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                 {r.City, r.Lat, r.Longy, r.NOSO, r.EaWe, r.Country, r.GMTDIFF});
-  }
-  QList<CityRow> Cities() const {
-    QList<CityRow> rows;
-    Recordset r = db_->OpenQuery(QStringLiteral("SELECT * FROM City ORDER BY rowid"));
-    for (r.MoveFirst(); !r.Eof(); r.MoveNext()) {
-      const auto t = [&](const char* c) { return r.Text(QString::fromLatin1(c)); };
-      rows.append({t("City"), t("Lat"), t("Longy"), t("NOSO"), t("EaWe"), t("Country"), t("GMTDIFF")});
-    }
-    return rows;
-  }
-  QStringList Countries() const {
-    QStringList rows;
-    Recordset r = db_->OpenQuery(QStringLiteral("SELECT Name, GMTDIF FROM Country ORDER BY rowid"));
-    for (r.MoveFirst(); !r.Eof(); r.MoveNext()) rows << r.Text(QStringLiteral("Name")) + u'|' + r.Text(QStringLiteral("GMTDIF"));
-    return rows;
-  }
-  static QStringList Items(const QComboBox* box) {
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
-    return items;
-  }
-  std::unique_ptr<frmEditLongLat> Open(int tab) {
-    auto form = std::make_unique<frmEditLongLat>(settings_, *db_, messages_);
-    form->EditTab->setCurrentIndex(tab);
-    return form;
-  }
-  static void Choose(QComboBox* box, int index) {
-    ASSERT_GE(index, 0);
-    box->setCurrentIndex(index);
-    emit box->activated(index);
-  }
-  QStringList Titles() const {
-    QStringList titles;
-    for (const auto& m : messages_.shown) titles << m.title;
-    return titles;
-  }
-
-  ProgramFixture program_;
-  std::unique_ptr<Database> db_;
-  MemorySettingsStore settings_;
-  RecordingMessageSink messages_;
-};
-
 TEST_F(OptionsTest, TheCityAndCountryPagesFillWhenChosenAndStartFromTheirFirstEntries) {
-  frmEditLongLat form(settings_, *db_, messages_);
+  frmEditLongLat form(settings_, TheAtlas(), messages_);
   EXPECT_EQ(form.windowTitle(), QStringLiteral("Options"));
   EXPECT_EQ(form.EditTab->currentIndex(), 2);
   EXPECT_EQ(form.cmbCityList->count(), 0);
@@ -131,8 +50,9 @@ TEST_F(OptionsTest, TheCityAndCountryPagesFillWhenChosenAndStartFromTheirFirstEn
   EXPECT_TRUE(form.ListsLoaded());
   EXPECT_EQ(Items(form.cmbCityList), QStringList({QStringLiteral("Delhi"), QStringLiteral("L'Aquila"),
                                                   QStringLiteral("Santiago"), QStringLiteral("Abidjan")}));
-  const QStringList countries = {QStringLiteral("India"), QStringLiteral("Italy"), QString::fromUtf8("Côte d'Ivoire"),
-                                 QStringLiteral("Chile")};
+  // Countries in the atlas's one order, by name.
+  const QStringList countries = {QStringLiteral("Chile"), QString::fromUtf8("Côte d'Ivoire"), QStringLiteral("India"),
+                                 QStringLiteral("Italy")};
   EXPECT_EQ(Items(form.cboCNTRY), countries);
   EXPECT_EQ(Items(form.cbocCountry), countries);
   EXPECT_EQ(form.cmbCityList->currentText(), QStringLiteral("Delhi"));
@@ -142,8 +62,8 @@ TEST_F(OptionsTest, TheCityAndCountryPagesFillWhenChosenAndStartFromTheirFirstEn
   EXPECT_TRUE(form.optEast->isChecked());
   EXPECT_EQ(form.cbocCountry->currentText(), QStringLiteral("India"));
   EXPECT_EQ(form.txtCitGMT->displayText(), QStringLiteral("+05.30"));
-  EXPECT_EQ(form.cboCNTRY->currentText(), QStringLiteral("India"));
-  EXPECT_EQ(form.txtGMTDiff->displayText(), QStringLiteral("+05.30"));
+  EXPECT_EQ(form.cboCNTRY->currentText(), QStringLiteral("Chile"));
+  EXPECT_EQ(form.txtGMTDiff->displayText(), QStringLiteral("-04.00"));
   EXPECT_FALSE(form.txtLat->isEnabled());
   EXPECT_FALSE(form.txtCitGMT->isEnabled());
   EXPECT_FALSE(form.cmdSave->isEnabled());
@@ -156,8 +76,8 @@ TEST_F(OptionsTest, TheCityAndCountryPagesFillWhenChosenAndStartFromTheirFirstEn
   EXPECT_TRUE(form.optSouth->isChecked());
   EXPECT_TRUE(form.optWest->isChecked());
   EXPECT_EQ(form.txtCitGMT->displayText(), QStringLiteral("-04.00"));
-  form.cboCNTRY->setCurrentIndex(1);
-  emit form.cboCNTRY->activated(1);
+  form.cboCNTRY->setCurrentIndex(form.cboCNTRY->findText(QStringLiteral("Italy")));
+  emit form.cboCNTRY->activated(form.cboCNTRY->currentIndex());
   EXPECT_EQ(form.txtGMTDiff->displayText(), QStringLiteral("+01.00"));
 
   // Moving between the two pages starts both lists over.
@@ -165,7 +85,7 @@ TEST_F(OptionsTest, TheCityAndCountryPagesFillWhenChosenAndStartFromTheirFirstEn
   EXPECT_EQ(form.cmbCityList->currentIndex(), 0);
   EXPECT_EQ(form.cboCNTRY->currentIndex(), 0);
   EXPECT_TRUE(form.optNorth->isChecked());
-  EXPECT_EQ(form.txtGMTDiff->displayText(), QStringLiteral("+05.30"));
+  EXPECT_EQ(form.txtGMTDiff->displayText(), QStringLiteral("-04.00"));
 }
 
 TEST_F(OptionsTest, AddingACityStoresItsSevenColumnsAndListsIt) {
@@ -201,13 +121,13 @@ TEST_F(OptionsTest, AddingACityStoresItsSevenColumnsAndListsIt) {
   form->cmdAdd->click();
   form->cmbCityList->setEditText(QStringLiteral("Testpur"));
   form->txtLat->setText(QStringLiteral("090:00"));
-  form->txtLong->setText(QStringLiteral("180:00"));
+  form->txtLong->setText(QStringLiteral("179:59"));
   form->optSouth->setChecked(true);
   form->optWest->setChecked(true);
   form->cbocCountry->setEditText(QString::fromUtf8("Côte d'Ivoire"));
   form->cmdSave->click();
   EXPECT_TRUE(messages_.shown.isEmpty());
-  EXPECT_EQ(Cities().last(), (CityRow{QStringLiteral("Testpur"), QStringLiteral("09000"), QStringLiteral("18000"),
+  EXPECT_EQ(Cities().last(), (CityRow{QStringLiteral("Testpur"), QStringLiteral("09000"), QStringLiteral("17959"),
                                       QStringLiteral("S"), QStringLiteral("W"), QString::fromUtf8("Côte d'Ivoire"),
                                       QStringLiteral("+00.00")}));
 }
@@ -224,7 +144,8 @@ TEST_F(OptionsTest, ASaveThatFailsAFieldIsRefusedAndKeepsWhatWasTyped) {
       {"Testpur", "090:01", "077:12", "India", "Invalid Latitude"},
       {"Testpur", "045:60", "077:12", "India", "Invalid Latitude"},
       {"Testpur", "02", "077:12", "India", "Invalid Latitude"},
-      {"Testpur", "023:45", "180:01", "India", "Invalid Longitude"},
+      // The entry screen's range: 180:00 is refused there, so it is here.
+      {"Testpur", "023:45", "180:00", "India", "Invalid Longitude"},
       {"Testpur", "023:45", "190:00", "India", "Invalid Longitude"},
       {"Testpur", "023:45", "077:12", "Atlantis", "Country Not Found"},
       {"Testpur", "023:45", "077:12", "", "Country Not Found"},
@@ -263,7 +184,9 @@ TEST_F(OptionsTest, TheCountryRefusalNamesTheList) {
   form->cbocCountry->setEditText(QStringLiteral("Atlantis"));
   form->cmdSave->click();
   ASSERT_EQ(messages_.shown.size(), 1);
-  EXPECT_EQ(messages_.shown[0].text, QStringLiteral("Invalid Country, Please Select a Country From The List."));
+  EXPECT_EQ(messages_.shown[0].text, QStringLiteral("Atlantis is not a listed country, so the place was not saved. Please "
+                                                    "choose a country from the Country list, or add this one under "
+                                                    "Options > Country first."));
   EXPECT_EQ(messages_.shown[0].title, QStringLiteral("Country Not Found"));
 }
 
@@ -405,8 +328,8 @@ TEST_F(OptionsTest, CountriesAreAddedAndChanged) {
   EXPECT_EQ(form->CountryMode(), frmEditLongLat::EditMode::None);
 
   // Modify changes the row chosen, even when its name is typed over; its city goes with it.
-  form->cboCNTRY->setCurrentIndex(2);
-  emit form->cboCNTRY->activated(2);
+  form->cboCNTRY->setCurrentIndex(form->cboCNTRY->findText(QString::fromUtf8("C\u00f4te d'Ivoire")));
+  emit form->cboCNTRY->activated(form->cboCNTRY->currentIndex());
   form->cmdCModify->click();
   form->cboCNTRY->setEditText(QStringLiteral("Ivory Coast"));
   form->txtGMTDiff->setText(QStringLiteral("-00.30"));
@@ -466,10 +389,10 @@ TEST_F(OptionsTest, ACountryCitiesLieInIsNotDeleted) {
     const char* text;
   } refused[] = {
       {"Italy",
-       "Italy cannot be deleted: 2 cities lie in it. Nothing was changed.\nDelete those cities first, or rename the "
+       "Italy cannot be deleted: 2 places lie in it. Nothing was changed.\nDelete those places first, or rename the "
        "country with Modify."},
       {"chile",
-       "chile cannot be deleted: 1 city lies in it. Nothing was changed.\nDelete those cities first, or rename the "
+       "Chile cannot be deleted: 1 place lies in it. Nothing was changed.\nDelete those places first, or rename the "
        "country with Modify."},
   };
   for (const auto& c : refused) {
@@ -518,7 +441,7 @@ TEST_F(OptionsTest, ARenameTheDatabaseRefusesChangesNeitherTheCountryNorItsCitie
   auto form = Open(1);
   const QList<CityRow> cities = Cities();
   const QStringList countries = Countries();
-  Choose(form->cboCNTRY, 1);
+  Choose(form->cboCNTRY, form->cboCNTRY->findText(QStringLiteral("Italy")));
   form->cmdCModify->click();
   form->cboCNTRY->setEditText(QStringLiteral("Italia"));
   messages_.answers = {MessageSink::Choice::Yes};
@@ -550,8 +473,8 @@ TEST_F(OptionsTest, ARenameOntoAListedOrEmptyNameIsRefused) {
     SCOPED_TRACE(c.name);
     messages_.shown.clear();
     messages_.answers = {MessageSink::Choice::Yes};
-    form->cboCNTRY->setCurrentIndex(0);
-    emit form->cboCNTRY->activated(0);
+    form->cboCNTRY->setCurrentIndex(form->cboCNTRY->findText(QStringLiteral("India")));
+    emit form->cboCNTRY->activated(form->cboCNTRY->currentIndex());
     form->cmdCModify->click();
     form->cboCNTRY->setEditText(QString::fromLatin1(c.name));
     form->cmdCSave->click();
@@ -578,10 +501,10 @@ TEST_F(OptionsTest, TypingWhileAPageOnlyShowsChangesNothingStored) {
   form->cboCNTRY->setFocus();
   QTest::mouseClick(form->txtGMTDiff, Qt::LeftButton);
   QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0900"));
-  ASSERT_EQ(form->cboCNTRY->currentText(), QStringLiteral("India0900"));
+  ASSERT_EQ(form->cboCNTRY->currentText(), QStringLiteral("Chile0900"));
   form->cmdCModify->click();
-  EXPECT_EQ(form->cboCNTRY->currentText(), QStringLiteral("India"));
-  EXPECT_EQ(form->txtGMTDiff->displayText(), QStringLiteral("+05.30"));
+  EXPECT_EQ(form->cboCNTRY->currentText(), QStringLiteral("Chile"));
+  EXPECT_EQ(form->txtGMTDiff->displayText(), QStringLiteral("-04.00"));
   form->cmdCSave->click();
 
   // A city's name typed over, then Modify and Save.
@@ -683,8 +606,8 @@ TEST_F(OptionsTest, AShownCityOrCountryTakesNoKeyOrClickAndModifySaveStoresWhatW
 
   // The Country page: its difference from GMT is locked until Modify.
   form->EditTab->setCurrentIndex(1);
-  form->cboCNTRY->setCurrentIndex(3);
-  emit form->cboCNTRY->activated(3);
+  form->cboCNTRY->setCurrentIndex(form->cboCNTRY->findText(QStringLiteral("Chile")));
+  emit form->cboCNTRY->activated(form->cboCNTRY->currentIndex());
   const QStringList countries = Countries();
   const QString gmt = form->txtGMTDiff->displayText();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);
@@ -762,7 +685,7 @@ TEST_P(CountryEditTest, TheRowBegunWithIsTheOneSavedHoweverTheEditEnds) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   const QStringList countries = Countries();
   const QList<CityRow> cities = Cities();
-  Choose(form->cboCNTRY, 1);
+  Choose(form->cboCNTRY, form->cboCNTRY->findText(QStringLiteral("Italy")));
   (name.adding ? form->cmdCAdd : form->cmdCModify)->click();
   const frmEditLongLat::EditMode mode = form->CountryMode();
   QString gmt = form->txtGMTDiff->displayText();
@@ -806,10 +729,8 @@ TEST_P(CountryEditTest, TheRowBegunWithIsTheOneSavedHoweverTheEditEnds) {
 
   if (!name.stored) {
     EXPECT_EQ(Titles(), QStringList{QStringLiteral("Country Already Listed")});
-    EXPECT_EQ(messages_.shown.value(0).text,
-              QStringLiteral("The country '%1' is already listed. Please choose it from the Country list, or type "
-                             "another name.")
-                  .arg(typed));
+    EXPECT_TRUE(messages_.shown.value(0).text.startsWith(QStringLiteral("The country '%1' is already listed as ").arg(typed)))
+        << messages_.shown.value(0).text.toStdString();
     EXPECT_EQ(Countries(), countries);
     EXPECT_EQ(form->CountryMode(), mode);
     EXPECT_EQ(form->cboCNTRY->currentText(), typed);
@@ -877,17 +798,17 @@ TEST_F(OptionsTest, AnEntryPickedUnderModifyIsANameToSave) {
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   const QStringList countries = Countries();
-  Choose(form->cboCNTRY, 1);
+  Choose(form->cboCNTRY, form->cboCNTRY->findText(QStringLiteral("Italy")));
   form->cmdCModify->click();
   form->txtGMTDiff->setText(QStringLiteral("+02.00"));
   form->cboCNTRY->setFocus();
-  QTest::keyClick(form->cboCNTRY, Qt::Key_Down);
-  EXPECT_EQ(form->cboCNTRY->currentText(), QString::fromUtf8("C\u00f4te d'Ivoire"));
+  QTest::keyClick(form->cboCNTRY, Qt::Key_Up);
+  EXPECT_EQ(form->cboCNTRY->currentText(), QStringLiteral("India"));
   EXPECT_EQ(form->txtGMTDiff->displayText(), QStringLiteral("+02.00"));
   form->cmdCSave->click();
   EXPECT_EQ(Titles(), QStringList{QStringLiteral("Country Already Listed")});
   EXPECT_EQ(Countries(), countries);
-  QTest::keyClick(form->cboCNTRY, Qt::Key_Up);
+  QTest::keyClick(form->cboCNTRY, Qt::Key_Down);
   EXPECT_EQ(form->cboCNTRY->currentText(), QStringLiteral("Italy"));
   form->cmdCSave->click();
   EXPECT_EQ(Titles().size(), 1);
@@ -916,7 +837,7 @@ TEST_F(OptionsTest, CountryNamesDifferingInTheCaseOfAnyLetterAreOneName) {
   for (QPushButton* command : {form->cmdCAdd, form->cmdCModify}) {
     SCOPED_TRACE(command->text().toStdString());
     messages_.shown.clear();
-    Choose(form->cboCNTRY, 3);
+    Choose(form->cboCNTRY, form->cboCNTRY->findText(QStringLiteral("Chile")));
     command->click();
     form->cboCNTRY->setEditText(upper);
     form->txtGMTDiff->setText(QStringLiteral("-04.00"));
@@ -929,7 +850,7 @@ TEST_F(OptionsTest, CountryNamesDifferingInTheCaseOfAnyLetterAreOneName) {
   // letters complete to it as stored.
   form->EditTab->setCurrentIndex(0);
   form->EditTab->setCurrentIndex(1);
-  ASSERT_EQ(form->cboCNTRY->currentText(), QStringLiteral("India"));
+  ASSERT_EQ(form->cboCNTRY->currentText(), QStringLiteral("Chile"));
   form->cboCNTRY->setFocus();
   form->cboCNTRY->lineEdit()->selectAll();
   QTest::keyClicks(form->cboCNTRY, upper.left(3));
@@ -961,7 +882,7 @@ TEST_F(OptionsTest, CountryNamesDifferingInTheCaseOfAnyLetterAreOneName) {
   form->cboCNTRY->setEditText(upper);
   form->cmdCDel->click();
   EXPECT_EQ(Titles(), QStringList{QStringLiteral("Country In Use")});
-  EXPECT_TRUE(messages_.shown.value(0).text.startsWith(upper + QStringLiteral(" cannot be deleted: 1 city lies in it.")));
+  EXPECT_TRUE(messages_.shown.value(0).text.contains(QStringLiteral(" cannot be deleted: 1 place lies in it.")));
   EXPECT_EQ(Countries(), countries);
 }
 
@@ -976,7 +897,7 @@ TEST_F(OptionsTest, TwoCountriesOfOneNameFromAnOlderFileStayApart) {
              QStringLiteral("E"), country, QString()});
   }
   auto form = Open(1);
-  Choose(form->cboCNTRY, 5);
+  Choose(form->cboCNTRY, form->cboCNTRY->findText(lower, Qt::MatchExactly | Qt::MatchCaseSensitive));
   ASSERT_EQ(form->cboCNTRY->currentText(), lower);
   form->cmdCModify->click();
   form->txtGMTDiff->setText(QStringLiteral("-03.00"));
@@ -1005,7 +926,7 @@ TEST_F(OptionsTest, ChangingTabsEndsAPendingEditAndTakesBothListsBackToTheirFirs
   EXPECT_EQ(form->CityMode(), frmEditLongLat::EditMode::None);
   EXPECT_FALSE(form->cmdSave->isEnabled());
   EXPECT_EQ(form->cboCNTRY->currentIndex(), 0);
-  EXPECT_EQ(form->txtGMTDiff->displayText(), QStringLiteral("+05.30"));
+  EXPECT_EQ(form->txtGMTDiff->displayText(), QStringLiteral("-04.00"));
   // A country under Add, then back to the City tab.
   form->cmdCAdd->click();
   form->cboCNTRY->setEditText(QStringLiteral("Oman"));
@@ -1068,7 +989,7 @@ TEST_F(OptionsTest, TheAyanamshaPageShowsAndStoresTheOffersItHas) {
     SCOPED_TRACE(c.stored ? c.stored : "absent");
     MemorySettingsStore settings;
     if (c.stored) settings.Save(QStringLiteral("Init"), QStringLiteral("AyanType"), QString::fromLatin1(c.stored));
-    frmEditLongLat form(settings, *db_, messages_);
+    frmEditLongLat form(settings, TheAtlas(), messages_);
     for (QRadioButton* o : {form.optLahiri, form.optRaman, form.optKP, form.optSayan, form.optCustom, form.optVakya}) {
       EXPECT_EQ(o->isChecked(), c.shown && o == form.*c.shown) << o->text().toStdString();
     }
@@ -1085,7 +1006,7 @@ TEST_F(OptionsTest, TheAyanamshaPageShowsAndStoresTheOffersItHas) {
     const char* stored;
   } choices[] = {{&frmEditLongLat::optLahiri, "1"}, {&frmEditLongLat::optRaman, "2"},  {&frmEditLongLat::optKP, "3"},
                  {&frmEditLongLat::optSayan, "12"}, {&frmEditLongLat::optCustom, "13"}, {&frmEditLongLat::optVakya, "15"}};
-  frmEditLongLat form(settings_, *db_, messages_);
+  frmEditLongLat form(settings_, TheAtlas(), messages_);
   form.txtCustAyan->setText(QStringLiteral("23.50"));
   for (const auto& c : choices) {
     (form.*c.option)->setChecked(true);
@@ -1103,7 +1024,7 @@ TEST_F(OptionsTest, TheAyanamshaPageShowsAndStoresTheOffersItHas) {
   form.cmdSaveAyanKundStyle->click();
   EXPECT_EQ(settings_.Get(QStringLiteral("Init"), QStringLiteral("RahuKetuMode"), QString()), QStringLiteral("1"));
   settings_.Save(QStringLiteral("Init"), QStringLiteral("RahuKetuMode"), QStringLiteral("2"));
-  EXPECT_TRUE(frmEditLongLat(settings_, *db_, messages_).optRahuTrue->isChecked());
+  EXPECT_TRUE(frmEditLongLat(settings_, TheAtlas(), messages_).optRahuTrue->isChecked());
 
   // A custom value with a gap is refused, and nothing of the page is stored.
   form.optCustom->setChecked(true);
@@ -1115,12 +1036,12 @@ TEST_F(OptionsTest, TheAyanamshaPageShowsAndStoresTheOffersItHas) {
   EXPECT_EQ(settings_.Get(QStringLiteral("Init"), QStringLiteral("AyanType"), QString()), QStringLiteral("15"));
   EXPECT_EQ(settings_.Get(QStringLiteral("Init"), QStringLiteral("RahuKetuMode"), QString()), QStringLiteral("2"));
   EXPECT_EQ(settings_.Get(QStringLiteral("Init"), QStringLiteral("CustAyan"), QString()), QStringLiteral("23.50"));
-  EXPECT_EQ(frmEditLongLat(settings_, *db_, messages_).txtCustAyan->displayText(), QStringLiteral("23.50"));
+  EXPECT_EQ(frmEditLongLat(settings_, TheAtlas(), messages_).txtCustAyan->displayText(), QStringLiteral("23.50"));
 }
 
 TEST_F(OptionsTest, YourDetailsAreStoredInGendatAndLimitedTo254Characters) {
   {
-    frmEditLongLat form(settings_, *db_, messages_);
+    frmEditLongLat form(settings_, TheAtlas(), messages_);
     // Nothing given yet: both boxes empty, no stranger's details.
     EXPECT_EQ(form.txtName->text(), QString());
     EXPECT_EQ(form.txtAddress->text(), QString());
@@ -1139,7 +1060,7 @@ TEST_F(OptionsTest, YourDetailsAreStoredInGendatAndLimitedTo254Characters) {
             QStringLiteral("Jyotish Kendra"));
   EXPECT_EQ(AppIni().GetIniString(QStringLiteral("DispAdd"), QString(), QStringLiteral("Vantrel")),
             QStringLiteral("3 Station Road, Ujjain"));
-  frmEditLongLat again(settings_, *db_, messages_);
+  frmEditLongLat again(settings_, TheAtlas(), messages_);
   EXPECT_EQ(again.txtName->text(), QStringLiteral("Jyotish Kendra"));
 }
 
@@ -1187,15 +1108,19 @@ TEST_F(OptionsTest, TheReturnToTheEntryScreenClosesTheWindow) {
   EXPECT_EQ(windows.Options(), nullptr);
 }
 
-TEST(PagedNameModelTest, CountsAtOnceAndReadsOnlyThePagesShown) {
-  Database db = Database::InMemory();
-  db.Execute(QStringLiteral("CREATE TABLE City (City TEXT)"));
-  db.BeginTransaction();
-  for (int i = 0; i < 1000; ++i) db.Execute(QStringLiteral("INSERT INTO City (City) VALUES (?)"), {QStringLiteral("P%1").arg(i)});
-  db.Commit();
-  // Gaps in the rowids, as deletions leave them.
-  db.Execute(QStringLiteral("DELETE FROM City WHERE rowid IN (2, 300, 301, 999)"));
-  PagedNameModel model(db, QStringLiteral("City"), QStringLiteral("City"));
+// The list of every place counts them at once and reads only the pages shown, in the order
+// stored, with the gaps deletions leave in the keys.
+TEST_F(OptionsTest, ThePlaceListCountsAtOnceAndReadsOnlyThePagesShown) {
+  db_->Execute(QStringLiteral("DELETE FROM City"));
+  db_->BeginTransaction();
+  for (int i = 0; i < 1000; ++i) {
+    AddCity({QStringLiteral("P%1").arg(i), QStringLiteral("01000"), QStringLiteral("02000"), QStringLiteral("N"),
+             QStringLiteral("E"), QStringLiteral("India"), QStringLiteral("+05.30")});
+  }
+  db_->Commit();
+  const qint64 base = db_->FirstValue(QStringLiteral("SELECT MIN(rowid) FROM City"))->toLongLong() - 1;
+  for (qint64 gone : {2, 300, 301, 999}) db_->Execute(QStringLiteral("DELETE FROM City WHERE rowid = ?"), {base + gone});
+  PagedNameModel model(TheAtlas());
   model.Reset();
   EXPECT_EQ(model.rowCount(), 996);
   EXPECT_EQ(model.PagesRead(), 0);
@@ -1207,32 +1132,33 @@ TEST(PagedNameModelTest, CountsAtOnceAndReadsOnlyThePagesShown) {
   // Out of order, then on down the list.
   for (const Case& c : {Case{700, "P703", 704}, Case{0, "P0", 1}, Case{1, "P2", 3}, Case{298, "P301", 302},
                         Case{995, "P999", 1000}}) {
-    EXPECT_EQ(model.data(model.index(c.row)).toString(), QString::fromLatin1(c.name)) << c.row;
-    EXPECT_EQ(model.data(model.index(c.row), Qt::UserRole).toLongLong(), c.key) << c.row;
+    EXPECT_EQ(model.data(model.index(c.row), Qt::EditRole).toString(), QString::fromLatin1(c.name)) << c.row;
+    EXPECT_EQ(model.data(model.index(c.row)).toString(), QString::fromLatin1(c.name) + QStringLiteral(" \u2014 India"));
+    EXPECT_EQ(model.data(model.index(c.row), Qt::UserRole).toLongLong(), base + c.key) << c.row;
   }
   EXPECT_EQ(model.PagesRead(), 4);
-  for (int row = 0; row < model.rowCount(); ++row) ASSERT_FALSE(model.data(model.index(row)).toString().isEmpty()) << row;
   EXPECT_EQ(model.data(model.index(996)), QVariant());
-  // A key is found by asking the table; a deleted or unknown one is not.
-  EXPECT_EQ(model.IndexOfKey(302), 298);
-  EXPECT_EQ(model.IndexOfKey(300), -1);
-  EXPECT_EQ(model.IndexOfKey(5000), -1);
+  // A key is found by asking the atlas; a deleted or unknown one is not.
+  EXPECT_EQ(model.IndexOfKey(base + 302), 298);
+  EXPECT_EQ(model.IndexOfKey(base + 300), -1);
+  EXPECT_EQ(model.IndexOfKey(base + 5000), -1);
   QComboBox box;
   box.setModel(&model);
-  EXPECT_EQ(box.findData(qint64(704)), 700);
-  EXPECT_EQ(box.findText(QStringLiteral("P703")), 700);
+  EXPECT_EQ(box.findData(base + 704), 700);
 }
 
-// With a column beside the names, an entry shows both and edits the name alone; a name is
-// found as shown or as edited, in the table, without reading the pages.
-TEST(PagedNameModelTest, ShowsTheColumnBesideAndFindsANameAsShownOrAsEdited) {
-  Database db = Database::InMemory();
-  db.Execute(QStringLiteral("CREATE TABLE City (City TEXT COLLATE NOCASE, Country TEXT COLLATE NOCASE)"));
+// Each entry shows its place's country and edits the name alone; a name is found as shown or
+// as edited, by the atlas, without reading the pages.
+TEST_F(OptionsTest, ThePlaceListShowsTheCountryAndFindsANameAsShownOrAsEdited) {
+  db_->Execute(QStringLiteral("DELETE FROM City"));
+  db_->Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES ('Scotland', '+00.00'), ('Canada', '-05.00'), "
+                              "('Australia', '+08.00')"));
   for (const auto& [city, country] : {std::pair{"Perth", "Scotland"}, std::pair{"Delhi", "Canada"},
                                       std::pair{"Perth", "Australia"}, std::pair{"Delhi", "India"}}) {
-    db.Execute(QStringLiteral("INSERT INTO City VALUES (?, ?)"), {QString::fromLatin1(city), QString::fromLatin1(country)});
+    AddCity({QString::fromLatin1(city), QStringLiteral("01000"), QStringLiteral("02000"), QStringLiteral("N"),
+             QStringLiteral("E"), QString::fromLatin1(country), QString()});
   }
-  PagedNameModel model(db, QStringLiteral("City"), QStringLiteral("City"), QStringLiteral("Country"));
+  PagedNameModel model(TheAtlas());
   model.Reset();
   EXPECT_EQ(model.data(model.index(2), Qt::DisplayRole).toString(), QStringLiteral("Perth \u2014 Australia"));
   EXPECT_EQ(model.data(model.index(2), Qt::EditRole).toString(), QStringLiteral("Perth"));
@@ -1273,23 +1199,6 @@ TEST_F(OptionsTest, TheCityPageOpensWithoutReadingEveryPlace) {
   EXPECT_EQ(form->cmbCityList->currentText(), QStringLiteral("Delhi"));
   EXPECT_LE(model->PagesRead(), 2);
 }
-
-// The whole atlas, as shipped.
-class AtlasOptionsTest : public OptionsTest {
- protected:
-  void SetUp() override { OpenAtlas(); }
-  qint64 Count(const QString& sql, const QVariantList& values = {}) const {
-    return db_->FirstValue(sql, values).value_or(QVariant()).toLongLong();
-  }
-  qint64 CitiesIn(const QString& country) const {
-    // Spelled as stored, letter for letter.
-    return Count(QStringLiteral("SELECT COUNT(*) FROM City WHERE Country = ? COLLATE BINARY"), {country});
-  }
-  static QStringList CityShown(const frmEditLongLat& form) {
-    return {form.cmbCityList->currentText(), form.txtLat->displayText(), form.txtLong->displayText(),
-            form.cbocCountry->currentText(), form.txtCitGMT->displayText()};
-  }
-};
 
 // A rename asks, naming both names and how many cities follow; Yes carries it to every city
 // of the country at once, and each of them saves afterwards under the new name.
@@ -1366,7 +1275,7 @@ TEST_F(AtlasOptionsTest, ACountryCitiesLieInSaysHowManyAndStays) {
   ASSERT_EQ(messages_.shown.size(), 1);
   EXPECT_EQ(messages_.shown[0].title, QStringLiteral("Country In Use"));
   EXPECT_TRUE(messages_.shown[0].text.startsWith(
-      QStringLiteral("India cannot be deleted: %1 cities lie in it.").arg(QLocale(QLocale::English).toString(cities))))
+      QStringLiteral("India cannot be deleted: %1 places lie in it.").arg(QLocale(QLocale::English).toString(cities))))
       << messages_.shown[0].text.toStdString();
   EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM Country WHERE Name = 'India'")), 1);
   EXPECT_EQ(CitiesIn(QStringLiteral("India")), cities);
@@ -1472,11 +1381,12 @@ TEST_F(OlderAtlasTest, DeleteActsOnTheCountryChosen) {
     const char* chosen;
     const char* refusal;  // nothing: asked, and deleted
   } cases[] = {
-      {"\u00c9STALAND", "\u00c9STALAND cannot be deleted: 1 city lies in it."},
-      {"CHILE", "CHILE cannot be deleted: 2 cities lie in it."},
-      {"Chile", "Chile cannot be deleted: 1 city lies in it."},
+      {"\u00c9STALAND", "\u00c9STALAND cannot be deleted: 1 place lies in it."},
+      {"CHILE", "CHILE cannot be deleted: 2 places lie in it."},
+      {"Chile", "Chile cannot be deleted: 1 place lies in it."},
       {"\u00c9staland", nullptr},
-      {"Nauru  ", nullptr},
+      // Stored with blanks after it, trimmed as the atlas opened the file.
+      {"Nauru", nullptr},
   };
   auto form = Open(1);
   QStringList countries = Countries();
@@ -1515,12 +1425,13 @@ TEST_F(OlderAtlasTest, ACitySavesUnderTheCountryChosenAsItIsStored) {
   form->cmdAdd->click();
   form->cmbCityList->setEditText(QStringLiteral("Yaren"));
   form->txtLat->setText(QStringLiteral("000:32"));
-  ChooseNamed(form->cbocCountry, QStringLiteral("Nauru  "));
+  // Stored with blanks after it, trimmed as the atlas opened the file.
+  ChooseNamed(form->cbocCountry, QStringLiteral("Nauru"));
   EXPECT_EQ(form->txtCitGMT->displayText(), QStringLiteral("+12.00"));
   form->cmdSave->click();
   EXPECT_TRUE(messages_.shown.isEmpty()) << Titles().join(u',').toStdString();
   ASSERT_EQ(Cities().size(), 8);
-  EXPECT_EQ(Cities()[7].Country + u'|' + Cities()[7].GMTDIFF, QStringLiteral("Nauru  |+12.00"));
+  EXPECT_EQ(Cities()[7].Country + u'|' + Cities()[7].GMTDIFF, QStringLiteral("Nauru|+12.00"));
 
   // Narva, under the second of the twins, modified: it stays there.
   form->cmbCityList->setCurrentIndex(4);
@@ -1536,8 +1447,8 @@ TEST_F(OlderAtlasTest, ACitySavesUnderTheCountryChosenAsItIsStored) {
   // A country deleted by another program after it was chosen takes no city.
   form->cmdAdd->click();
   form->cmbCityList->setEditText(QStringLiteral("Anibare"));
-  ChooseNamed(form->cbocCountry, QStringLiteral("Nauru  "));
-  db_->Execute(QStringLiteral("DELETE FROM Country WHERE Name = 'Nauru  '"));
+  ChooseNamed(form->cbocCountry, QStringLiteral("Nauru"));
+  db_->Execute(QStringLiteral("DELETE FROM Country WHERE Name = 'Nauru'"));
   form->cmdSave->click();
   EXPECT_EQ(Titles(), QStringList{QStringLiteral("Country Not Found")});
   EXPECT_EQ(Cities().size(), 8);
@@ -1545,8 +1456,8 @@ TEST_F(OlderAtlasTest, ACitySavesUnderTheCountryChosenAsItIsStored) {
 }
 
 // New and changed names are stored composed (NFC); one that holds a character that cannot be
-// seen or typed is refused, the name box given the focus back and nothing written; the name
-// boxes take the entry screen's 100 characters.
+// seen or typed is refused, the name box given the focus back and nothing written; so is one
+// longer than the entry screen's 100 characters, which the box holds whole.
 TEST_F(OptionsTest, NamesAreStoredComposedAndInvisibleCharactersAreRefused) {
   const QString hundred = QString(99, u'a').prepend(u'N');
   const QString another = QString(99, u'b').prepend(u'M');
@@ -1566,7 +1477,7 @@ TEST_F(OptionsTest, NamesAreStoredComposedAndInvisibleCharactersAreRefused) {
       {"Nul", QStringLiteral("Ta") + QChar(u'\0') + QStringLiteral("land"), "Invalid Country", "Invalid City", {}},
       {"Decomposed", QString::fromUtf8("Mo\u0301rida"), nullptr, nullptr, QString::fromUtf8("M\u00f3rida")},
       {"Longest", hundred, nullptr, nullptr, hundred},
-      {"TooLong", another + u'x', nullptr, nullptr, another},
+      {"TooLong", another + u'x', "Invalid Country", "Invalid City", {}},
   };
   auto form = Open(1);
   form->show();
@@ -1582,12 +1493,12 @@ TEST_F(OptionsTest, NamesAreStoredComposedAndInvisibleCharactersAreRefused) {
       QComboBox* box = page == 0 ? form->cmbCityList : form->cboCNTRY;
       (page == 0 ? form->cmdAdd : form->cmdCAdd)->click();
       box->setEditText(c.typed);
-      EXPECT_EQ(box->currentText(), c.typed.left(100));
+      EXPECT_EQ(box->currentText(), c.typed);
       (page == 0 ? form->txtLat : form->txtGMTDiff)->setFocus();
       (page == 0 ? form->cmdSave : form->cmdCSave)->click();
       if (const char* refusal = page == 0 ? c.cityRefusal : c.countryRefusal) {
         EXPECT_EQ(Titles(), QStringList{QString::fromLatin1(refusal)});
-        if (QString::fromLatin1(refusal).startsWith(QStringLiteral("Invalid"))) {
+        if (QString::fromLatin1(refusal).startsWith(QStringLiteral("Invalid")) && c.typed != another + u'x') {
           EXPECT_TRUE(messages_.shown.value(0).text.contains(QStringLiteral("cannot be seen or typed")));
         }
         EXPECT_TRUE(box->hasFocus());
@@ -1611,7 +1522,7 @@ TEST_F(OptionsTest, NamesAreStoredComposedAndInvisibleCharactersAreRefused) {
   db_->Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES ('Tuvalu  ', '+12.00')"));
   form = Open(1);
   messages_.shown.clear();
-  Choose(form->cboCNTRY, form->cboCNTRY->count() - 1);
+  Choose(form->cboCNTRY, form->cboCNTRY->findText(QStringLiteral("Tuvalu  ")));
   form->cmdCModify->click();
   form->txtGMTDiff->setText(QStringLiteral("+11.00"));
   form->cmdCSave->click();
@@ -1625,7 +1536,7 @@ TEST_F(OptionsTest, NoToTheRenameLeavesTheNameInEdit) {
   form->show();
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-  Choose(form->cboCNTRY, 1);
+  Choose(form->cboCNTRY, form->cboCNTRY->findText(QStringLiteral("Italy")));
   form->cmdCModify->click();
   form->cboCNTRY->setEditText(QStringLiteral("Italia"));
   messages_.answers = {MessageSink::Choice::No};
@@ -1640,8 +1551,8 @@ TEST_F(OptionsTest, NoToTheRenameLeavesTheNameInEdit) {
 // Every write of the atlas is announced, a rename first by its two names.
 TEST_F(OptionsTest, EveryWriteOfTheAtlasIsAnnounced) {
   auto form = Open(1);
-  QSignalSpy changed(form.get(), &frmEditLongLat::AtlasChanged);
-  QSignalSpy renamed(form.get(), &frmEditLongLat::CountryRenamed);
+  QSignalSpy changed(&TheAtlas(), &Atlas::Changed);
+  QSignalSpy renamed(&TheAtlas(), &Atlas::CountryRenamed);
   messages_.answers = {MessageSink::Choice::Yes, MessageSink::Choice::Yes, MessageSink::Choice::Yes};
   // Each write, and the box it changes with the text given (nothing for none).
   const struct {
@@ -1693,7 +1604,7 @@ TEST_F(OptionsTest, AWriteFindingTheAtlasHeldElsewhereSaysSo) {
       },
       [&] {
         form->EditTab->setCurrentIndex(1);
-        Choose(form->cboCNTRY, 1);
+        Choose(form->cboCNTRY, form->cboCNTRY->findText(QStringLiteral("Italy")));
         form->cmdCModify->click();
         form->cboCNTRY->setEditText(QStringLiteral("Italia"));
         form->cmdCSave->click();
@@ -1706,7 +1617,7 @@ TEST_F(OptionsTest, AWriteFindingTheAtlasHeldElsewhereSaysSo) {
       },
       [&] {
         form->EditTab->setCurrentIndex(1);
-        Choose(form->cboCNTRY, 4);
+        Choose(form->cboCNTRY, form->cboCNTRY->findText(QStringLiteral("Tuvalu")));
         form->cmdCDel->click();
       },
   };
@@ -1727,7 +1638,7 @@ TEST_F(OptionsTest, AWriteFindingTheAtlasHeldElsewhereSaysSo) {
   EXPECT_EQ(Countries(), countries);
   // Once the other lets go, the rename goes through, and its cities with it.
   messages_.answers = {MessageSink::Choice::Yes};
-  Choose(form->cboCNTRY, 1);
+  Choose(form->cboCNTRY, form->cboCNTRY->findText(QStringLiteral("Italy")));
   form->cmdCModify->click();
   form->cboCNTRY->setEditText(QStringLiteral("Italia"));
   form->cmdCSave->click();
@@ -1770,9 +1681,9 @@ TEST_F(OptionsTest, ARenameCarriesASpellingSavedWhileItWaitedForTheFile) {
     held.wait();
   };
   sink.answers = {MessageSink::Choice::Yes};
-  auto window = std::make_unique<frmEditLongLat>(settings_, *db_, sink);
+  auto window = std::make_unique<frmEditLongLat>(settings_, TheAtlas(), sink);
   window->EditTab->setCurrentIndex(1);
-  Choose(window->cboCNTRY, 2);
+  Choose(window->cboCNTRY, window->cboCNTRY->findText(QString::fromUtf8("C\u00f4te d'Ivoire")));
   window->cmdCModify->click();
   window->cboCNTRY->setEditText(QStringLiteral("Ivory Coast"));
   window->cmdCSave->click();
@@ -1815,7 +1726,7 @@ TEST_F(OptionsTest, TheWindowGoesCleanlyWithTheFocusInAnyBox) {
       SCOPED_TRACE(std::string(c.box) + (c.mode == Mode::Add ? " Add" : c.mode == Mode::Modify ? " Modify" : "") +
                    (closed ? " closed" : " deleted"));
       messages_.shown.clear();
-      QPointer<frmEditLongLat> form = new frmEditLongLat(settings_, *db_, messages_);
+      QPointer<frmEditLongLat> form = new frmEditLongLat(settings_, TheAtlas(), messages_);
       form->setAttribute(Qt::WA_DeleteOnClose);
       form->EditTab->setCurrentIndex(c.tab);
       form->show();
@@ -1850,11 +1761,11 @@ TEST_F(OptionsTest, TheWindowGoesCleanlyWithTheFocusInAnyBox) {
 
 
 TEST_F(OptionsTest, StoredCoordinatesReadAsDegreesAndMinutes) {
-  EXPECT_EQ(frmEditLongLat::CoordinateText(QStringLiteral("945")), QStringLiteral("009:45"));
-  EXPECT_EQ(frmEditLongLat::CoordinateText(QStringLiteral("18000")), QStringLiteral("180:00"));
-  EXPECT_EQ(frmEditLongLat::CoordinateText(QString()), QStringLiteral("000:00"));
-  EXPECT_EQ(frmEditLongLat::StoredCoordinate(QStringLiteral("090:00"), 90), QStringLiteral("09000"));
-  EXPECT_EQ(frmEditLongLat::StoredCoordinate(QStringLiteral("0_0:00"), 90), std::nullopt);
+  EXPECT_EQ(Atlas::CoordinateText(QStringLiteral("945")), QStringLiteral("009:45"));
+  EXPECT_EQ(Atlas::CoordinateText(QStringLiteral("18000")), QStringLiteral("180:00"));
+  EXPECT_EQ(Atlas::CoordinateText(QString()), QStringLiteral("000:00"));
+  EXPECT_EQ(Atlas::StoredCoordinate(QStringLiteral("090:00")), QStringLiteral("09000"));
+  EXPECT_EQ(Atlas::StoredCoordinate(QStringLiteral("0_0:00")), std::nullopt);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include "engine/config/UserSettings.h"
 #include "engine/config/clsIni.h"
+#include "persons/Atlas.h"
 #include "platform/Database.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingMessageSink.h"
@@ -238,6 +239,7 @@ QList<QRadioButton*> Question(QWidget* frame, QRadioButton* member) {
 
 TEST_F(WizardTest, TheWizardAndTheOptionsWindowOfferTheSameChoicesAndMarkTheSameDefaults) {
   Database db = Database::Open(program_.Copy(QStringLiteral("EPHE/COMMON/RECOS.Dat")));
+  Atlas atlas(db);
   using WizardQuestion = std::pair<QWidget*, QRadioButton*> (*)(frmWizard&);
   using OptionsQuestion = std::pair<QWidget*, QRadioButton*> (*)(frmEditLongLat&);
   // Caption -> the value Finish stores, each from a fresh wizard.
@@ -260,10 +262,10 @@ TEST_F(WizardTest, TheWizardAndTheOptionsWindowOfferTheSameChoicesAndMarkTheSame
     return values;
   };
   // Caption -> the value "&OK" stores.
-  const auto optionsValues = [this, &db](OptionsQuestion question, const char* key) {
+  const auto optionsValues = [this, &atlas](OptionsQuestion question, const char* key) {
     QMap<QString, QString> values;
     MemorySettingsStore store;
-    frmEditLongLat form(store, db, messages_);
+    frmEditLongLat form(store, atlas, messages_);
     form.txtCustAyan->setText(QStringLiteral("23.50"));
     const auto [frame, member] = question(form);
     for (QRadioButton* option : Question(frame, member)) {

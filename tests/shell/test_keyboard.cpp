@@ -164,7 +164,7 @@ TEST(MnemonicTest, NoTwoControlsOfAWindowNorItemsOfAMenuShareALetter) {
   SettingsStore& settings = program.settings;
   auto check = [&clashes](QWidget& window) { clashes << WindowClashes(&window, window.windowTitle()); };
   {
-    frmEditLongLat options(settings, *state.MainDatabase, state.Messages());
+    frmEditLongLat options(settings, *state.MainAtlas(), state.Messages());
     for (int tab = 0; tab < options.EditTab->count(); ++tab) {
       options.EditTab->setCurrentIndex(tab);
       clashes << WindowClashes(&options, QStringLiteral("Options, ") + options.EditTab->tabText(tab));
@@ -318,7 +318,7 @@ TEST_F(AltKeyTest, OnTheEntryScreenAnAltKeyNoControlTakesTypesNothing) {
 
 TEST_F(AltKeyTest, InTheOptionsWindowAnAltKeyNoControlTakesTypesNothing) {
   ProgramWindow program;
-  frmEditLongLat options(program.settings, *program.state.MainDatabase, program.messages);
+  frmEditLongLat options(program.settings, *program.state.MainAtlas(), program.messages);
   options.EditTab->setCurrentIndex(0);
   options.show();
   options.activateWindow();
@@ -348,7 +348,7 @@ TEST(QuestionFocusTest, AfterTheCityDeleteQuestionTheFocusIsBackOnDelete) {
   main.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
   login.cmbPerson->setEditText(QStringLiteral("Ravi Kumar"));
-  frmEditLongLat options(program.settings, *program.state.MainDatabase, sink, &main);
+  frmEditLongLat options(program.settings, *program.state.MainAtlas(), sink, &main);
   options.setWindowFlag(Qt::Window);
   options.EditTab->setCurrentIndex(0);
   options.show();

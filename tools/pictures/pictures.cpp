@@ -373,7 +373,7 @@ void DrawSettingsWindows(Program& program, Album& pictures) {
     SaveWindow(pictures, splash);
   }
   {
-    frmEditLongLat options(settings, *state.MainDatabase, state.Messages());
+    frmEditLongLat options(settings, *state.MainAtlas(), state.Messages());
     for (int tab = 0; tab < options.EditTab->count(); ++tab) {
       options.EditTab->setCurrentIndex(tab);
       begin(options.windowTitle() + QStringLiteral(", ") + Caption(options.EditTab->tabText(tab)).remove(QStringLiteral("...")));

@@ -1,0 +1,559 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Options window's City and Country pages driven as a user drives them, by keys, clicks and
+// pastes: names as typed, names that are one name, names that cannot be stored, and the atlas
+// of an older file.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include "settings/OptionsFixture.h"
+#include "shell/SettingsWindows.h"
+#include "support/ProgramWindow.h"
+#include "shell/VantrelApplication.h"
+
+namespace {
+
+enum Page { kCity = 0, kCountry = 1 };
+
+// The user's hands on the window. Each waits for nothing but what it does.
+class Hands {
+ public:
+  explicit Hands(frmEditLongLat& form) : form_(form) {}
+
+  // A click on the page's tab.
+  void ShowPage(int page) {
+    QTabBar* tabs = form_.EditTab->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
+  }
+  // Clicks into the box and puts the text over all it holds: typed key by key, or, where it
+  // holds what no key types (a tab, a format character, half of a character beyond U+FFFF),
+  // pasted.
+  static void Enter(QComboBox* box, const QString& text) {
+    QLineEdit* edit = box->lineEdit();
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    const bool typable = std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint() && !c.isSurrogate(); });
+    if (typable) {
+      // A key of the keyboard's layout for each letter.
+      for (QChar c : text) QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+      return;
+    }
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+  }
+  // A name typed into the list box of a page that only shows, and Return: the entry of that
+  // name is shown.
+  static void Find(QComboBox* box, const QString& name) {
+    Enter(box, name);
+    // What the box completed after the letters typed goes.
+    if (box->lineEdit()->hasSelectedText()) QTest::keyClick(box->lineEdit(), Qt::Key_Delete);
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+  }
+  // The entry picked from the list's drop-down with the mouse.
+  static void Pick(QComboBox* box, int index) {
+    ASSERT_GE(index, 0);
+    box->showPopup();
+    QAbstractItemView* view = box->view();
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->isVisible(); }));
+    const QModelIndex item = view->model()->index(index, box->modelColumn());
+    view->scrollTo(item);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
+    ASSERT_TRUE(QTest::qWaitFor([view] { return !view->isVisible(); }));
+  }
+  // Alt and the button's letter, with the focus where it stands; the button, shown pressed for
+  // a moment, has done its work once the page asks, refuses or ends its mode.
+  void Press(QPushButton* button, const RecordingMessageSink& messages) {
+    const qsizetype told = messages.shown.size();
+    const QString letter = button->text().section(u'&', 1).left(1);
+    QTest::keyClick(QApplication::focusWidget(), letter.at(0).toLatin1(), Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+      return messages.shown.size() > told ||
+             (form_.CityMode() == frmEditLongLat::EditMode::None && form_.CountryMode() == frmEditLongLat::EditMode::None);
+    }));
+  }
+
+ private:
+  frmEditLongLat& form_;
+};
+
+// ---- Under Add or Modify the name saved is the name typed ----
+
+struct TypedOver {
+  const char* kind;
+  Page page;
+  bool adding;
+  const char* typed;
+  const char* listed;  // the listed name it begins, which the box must not put in its place
+};
+
+enum class Ending { AltV, TabThenAltV, ReturnThenAltV };
+
+struct TypedEdit {
+  TypedOver name;
+  Ending end;
+  friend void PrintTo(const TypedEdit& edit, std::ostream* out) { *out << edit.name.kind; }
+};
+
+class TypedOverTest : public AtlasOptionsTest, public ::testing::WithParamInterface<TypedEdit> {
+ protected:
+  void SetUp() override {
+    AtlasOptionsTest::SetUp();
+    qApp->installEventFilter(&guard_);
+  }
+  void TearDown() override { qApp->removeEventFilter(&guard_); }
+  AltKeyGuard guard_;  // as the program runs
+};
+
+// However the edit ends, the box keeps the letters typed: the city goes in as "Newtown", not as
+// the Australian "Newtown (New South Wales)" the box's list begins with those letters, and a
+// country as "Papua", not as "Papua New Guinea".
+TEST_P(TypedOverTest, TheNameSavedIsTheNameTyped) {
+  const TypedOver& c = GetParam().name;
+  const QString typed = QString::fromUtf8(c.typed);
+  const QString listed = QString::fromUtf8(c.listed);
+  auto form = Open(c.page);
+  form->show();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  Hands hands(*form);
+  const bool city = c.page == kCity;
+  QComboBox* box = city ? form->cmbCityList : form->cboCNTRY;
+  const QString table = city ? QStringLiteral("City") : QStringLiteral("Country");
+  const QString column = city ? QStringLiteral("City") : QStringLiteral("Name");
+  const auto named = [&](const QString& name) {
+    return Count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ? COLLATE BINARY").arg(table, column), {name});
+  };
+  const qint64 listedBefore = named(listed);
+  const qint64 typedBefore = named(typed);
+  const qint64 rows = Count(QStringLiteral("SELECT COUNT(*) FROM ") + table);
+  // Modify changes the entry shown first: Nauru, or its capital Yaren.
+  if (!c.adding) Hands::Find(box, city ? QStringLiteral("Yaren") : QStringLiteral("Nauru"));
+  const QString country = form->cbocCountry->currentText();
+  QPushButton* begin = city ? (c.adding ? form->cmdAdd : form->cmdChange) : (c.adding ? form->cmdCAdd : form->cmdCModify);
+  QPushButton* save = city ? form->cmdSave : form->cmdCSave;
+  QTest::mouseClick(begin, Qt::LeftButton);
+
+  Hands::Enter(box, typed);
+  EXPECT_EQ(box->currentText(), typed);
+  switch (GetParam().end) {
+    case Ending::AltV:
+      break;
+    case Ending::TabThenAltV:
+      QTest::keyClick(box->lineEdit(), Qt::Key_Tab);
+      EXPECT_EQ(box->currentText(), typed);
+      break;
+    case Ending::ReturnThenAltV:
+      QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+      EXPECT_EQ(box->currentText(), typed);
+      break;
+  }
+  // A rename asks first; Yes.
+  messages_.answers = {MessageSink::Choice::Yes};
+  hands.Press(save, messages_);
+
+  EXPECT_EQ(Titles(), c.adding || city ? QStringList() : QStringList{QStringLiteral("Rename Country")})
+      << messages_.Titled().join(u'\n').toStdString();
+  EXPECT_EQ(named(typed), typedBefore + 1);
+  EXPECT_EQ(named(listed), listedBefore);
+  EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM ") + table), rows + (c.adding ? 1 : 0));
+  EXPECT_EQ(box->currentText(), typed);
+  if (city) {
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM City WHERE City = ? COLLATE BINARY AND Country = ?"),
+                    {typed, country}),
+              1);
+  }
+}
+
+const TypedOver kTypedOver[] = {
+    {"CityAddNewtown", kCity, true, "Newtown", "Newtown (New South Wales)"},
+    {"CityModifyNewtown", kCity, false, "Newtown", "Newtown (New South Wales)"},
+    {"CityAddDelh", kCity, true, "Delh", "Delhi"},
+    {"CountryAddPapua", kCountry, true, "Papua", "Papua New Guinea"},
+    {"CountryModifyPapua", kCountry, false, "Papua", "Papua New Guinea"},
+    {"CountryAddInd", kCountry, true, "Ind", "India"},
+    {"CountryModifyInd", kCountry, false, "Ind", "India"},
+};
+
+std::vector<TypedEdit> EveryTypedEdit() {
+  std::vector<TypedEdit> edits;
+  for (Ending end : {Ending::AltV, Ending::TabThenAltV, Ending::ReturnThenAltV}) {
+    for (const TypedOver& name : kTypedOver) edits.push_back({name, end});
+  }
+  return edits;
+}
+
+std::string TypedEditName(const ::testing::TestParamInfo<TypedEdit>& info) {
+  static const char* const ends[] = {"AltV", "TabThenAltV", "ReturnThenAltV"};
+  return std::string(info.param.name.kind) + '_' + ends[static_cast<int>(info.param.end)];
+}
+
+INSTANTIATE_TEST_SUITE_P(EachPageModeAndEnd, TypedOverTest, ::testing::ValuesIn(EveryTypedEdit()), TypedEditName);
+
+// ---- One rule for names, on both pages, under Add and Modify ----
+
+// San Marino, Großland and Ελλας are listed as countries, and each as a place of San Marino,
+// beside Serravalle, the place Modify renames; Italy is the country Modify renames.
+class NameRuleTest : public OptionsTest {
+ protected:
+  void SetUp() override {
+    OptionsTest::SetUp();
+    qApp->installEventFilter(&guard_);
+    for (const char* name : {"San Marino", "Gro\u00dfland", "\u0395\u03bb\u03bb\u03b1\u03c2"}) {
+      db_->Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES (?, '+01.00')"), {QString::fromUtf8(name)});
+    }
+    for (const char* name : {"Serravalle", "San Marino", "Gro\u00dfland", "\u0395\u03bb\u03bb\u03b1\u03c2"}) {
+      AddCity({QString::fromUtf8(name), QStringLiteral("04356"), QStringLiteral("01227"), QStringLiteral("N"),
+               QStringLiteral("E"), QStringLiteral("San Marino"), QStringLiteral("+01.00")});
+    }
+  }
+  void TearDown() override { qApp->removeEventFilter(&guard_); }
+  AltKeyGuard guard_;  // as the program runs
+};
+
+enum class Outcome { Stored, Listed, Refused };
+
+struct NameCase {
+  const char* kind;
+  QString typed;
+  Outcome outcome;
+  QString told;    // Refused: what the message names
+  QString stored;  // Stored: the name as stored
+};
+
+// Every name is tried on both pages, as a new place or country and as a rename: one that
+// another bears, by the rule names compare by, is refused as listed; one that cannot be stored
+// is refused naming what is wrong; either way nothing is stored, the text stays in its box as
+// typed, with the focus. The rest are stored whole, composed.
+TEST_F(NameRuleTest, EachNameIsJudgedAlikeOnBothPagesUnderAddAndModify) {
+  const QString latin99 = QString(98, u'a').prepend(u'N');
+  const QString grinning = QString::fromUtf8("\U0001F600");
+  const QString gothic51 = QString::fromUtf8("\U00010330").repeated(51);
+  const QString qa100 = QString::fromUtf8("\u0958").repeated(100);
+  const QString latin101 = QString(100, u'b').prepend(u'M');
+  const NameCase cases[] = {
+      {"FullWidth", QString::fromUtf8("\uff33\uff41\uff4e \uff2d\uff41\uff52\uff49\uff4e\uff4f"), Outcome::Listed, {}, {}},
+      {"NoBreakSpace", QString::fromUtf8("San\u00a0Marino"), Outcome::Listed, {}, {}},
+      {"IdeographicSpace", QString::fromUtf8("San\u3000Marino"), Outcome::Listed, {}, {}},
+      {"BlanksAround", QStringLiteral("  san marino "), Outcome::Listed, {}, {}},
+      {"CapitalSharpS", QString::fromUtf8("GRO\u1e9eLAND"), Outcome::Listed, {}, {}},
+      {"GreekCapitals", QString::fromUtf8("\u0395\u039b\u039b\u0391\u03a3"), Outcome::Listed, {}, {}},
+      {"VariationSelector", QString::fromUtf8("San Marino\ufe0f"), Outcome::Refused, QStringLiteral("U+FE0F"), {}},
+      {"GraphemeJoiner", QString::fromUtf8("San\u034f Marino"), Outcome::Refused, QStringLiteral("U+034F"), {}},
+      {"HangulFiller", QString::fromUtf8("San Marino\u3164"), Outcome::Refused, QStringLiteral("U+3164"), {}},
+      {"ZeroWidthSpace", QString::fromUtf8("San\u200bMarino"), Outcome::Refused, QStringLiteral("U+200B"), {}},
+      {"DirectionMark", QString::fromUtf8("San Marino\u200f"), Outcome::Refused, QStringLiteral("U+200F"), {}},
+      {"SoftHyphen", QString::fromUtf8("San Ma\u00adrino"), Outcome::Refused, QStringLiteral("U+00AD"), {}},
+      {"Tab", QStringLiteral("San\tMarino"), Outcome::Refused, QStringLiteral("U+0009"), {}},
+      {"OnlyVariationSelectors", QString::fromUtf8("\ufe0f\ufe0f"), Outcome::Refused, QStringLiteral("U+FE0F"), {}},
+      {"CombiningMarkFirst", QString::fromUtf8("\u0301Marino"), Outcome::Refused, QStringLiteral("U+0301"), {}},
+      {"Empty", QString(), Outcome::Refused, QStringLiteral("name"), {}},
+      {"Blanks", QStringLiteral("   "), Outcome::Refused, QStringLiteral("name"), {}},
+      {"HundredAndOneLetters", latin101, Outcome::Refused, QStringLiteral("101"), {}},
+      {"NinetyNineLettersAndAnEmoji", latin99 + grinning, Outcome::Stored, {}, latin99 + grinning},
+      {"FiftyOneLettersBeyondFFFF", gothic51, Outcome::Stored, {}, gothic51},
+      {"HundredNuktaLetters", qa100, Outcome::Stored, {}, qa100.normalized(QString::NormalizationForm_C)},
+      {"Decomposed", QString::fromUtf8("Mo\u0301rida"), Outcome::Stored, {}, QString::fromUtf8("M\u00f3rida")},
+  };
+  for (Page page : {kCity, kCountry}) {
+    for (bool adding : {true, false}) {
+      for (const NameCase& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + (page == kCity ? " city " : " country ") + (adding ? "Add" : "Modify"));
+        Restore();
+        auto form = Open(page);
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        Hands hands(*form);
+        const bool city = page == kCity;
+        QComboBox* box = city ? form->cmbCityList : form->cboCNTRY;
+        Hands::Find(box, city ? QStringLiteral("Serravalle") : QStringLiteral("Italy"));
+        ASSERT_EQ(box->currentText(), city ? QStringLiteral("Serravalle") : QStringLiteral("Italy"));
+        const QList<CityRow> cities = Cities();
+        const QStringList countries = Countries();
+        QTest::mouseClick(city ? (adding ? form->cmdAdd : form->cmdChange) : (adding ? form->cmdCAdd : form->cmdCModify),
+                          Qt::LeftButton);
+        const frmEditLongLat::EditMode mode = city ? form->CityMode() : form->CountryMode();
+        Hands::Enter(box, c.typed);
+        ASSERT_EQ(box->currentText(), c.typed);
+        messages_.shown.clear();
+        messages_.answers = {MessageSink::Choice::Yes};
+        hands.Press(city ? form->cmdSave : form->cmdCSave, messages_);
+        const QString kind = city ? QStringLiteral("City") : QStringLiteral("Country");
+        if (c.outcome != Outcome::Stored) {
+          EXPECT_EQ(Titles(), QStringList{(c.outcome == Outcome::Listed ? QStringLiteral("%1 Already Listed")
+                                                                         : QStringLiteral("Invalid %1"))
+                                              .arg(kind)})
+              << messages_.Titled().join(u'\n').toStdString();
+          EXPECT_TRUE(messages_.shown.value(0).text.contains(c.told)) << messages_.Titled().join(u'\n').toStdString();
+          EXPECT_EQ(Cities(), cities);
+          EXPECT_EQ(Countries(), countries);
+          EXPECT_EQ(box->currentText(), c.typed);
+          EXPECT_TRUE(box->hasFocus());
+          EXPECT_EQ(city ? form->CityMode() : form->CountryMode(), mode);
+          continue;
+        }
+        // A country renamed asks first.
+        EXPECT_EQ(Titles(), adding || city ? QStringList() : QStringList{QStringLiteral("Rename Country")})
+            << messages_.Titled().join(u'\n').toStdString();
+        if (city) {
+          const QList<CityRow> now = Cities();
+          ASSERT_EQ(now.size(), cities.size() + (adding ? 1 : 0));
+          EXPECT_EQ(adding ? now.last().City : now[4].City, c.stored);
+          EXPECT_EQ(adding ? now.last().Country : now[4].Country, QStringLiteral("San Marino"));
+        } else {
+          const QStringList now = Countries();
+          ASSERT_EQ(now.size(), countries.size() + (adding ? 1 : 0));
+          EXPECT_EQ(adding ? now.last() : now[1], c.stored + (adding ? QStringLiteral("|+00.00") : QStringLiteral("|+01.00")));
+        }
+      }
+    }
+  }
+}
+
+// ---- The atlas of an older file ----
+
+// The shipped atlas as an older version, or a hand, left it: "Tuvalu " with a blank after it,
+// its cities spelled so too; "Nauru  " listed with blanks while its cities name "Nauru", and a
+// second "Yaren  " there; a second "CHILE" (+05.00) beside "Chile" (-04.00), with two
+// "Arica Norte"; a stray second "Malta" with no city of its own.
+class OlderShippedAtlasTest : public AtlasOptionsTest {
+ protected:
+  void SetUp() override {
+    AtlasOptionsTest::SetUp();
+    const QStringList older = {
+        QStringLiteral("UPDATE Country SET Name = 'Tuvalu ' WHERE Name = 'Tuvalu'"),
+        QStringLiteral("UPDATE City SET Country = 'Tuvalu ' WHERE Country = 'Tuvalu'"),
+        QStringLiteral("UPDATE Country SET Name = 'Nauru  ' WHERE Name = 'Nauru'"),
+        QStringLiteral("INSERT INTO City (City, Lat, NOSO, EaWe, Country, Longy, GMTDIFF) "
+                       "VALUES ('Yaren  ', '00032', 'S', 'E', 'Nauru', '16655', '+12.00')"),
+        QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES ('CHILE', '+05.00'), ('Malta', '+01.00')"),
+        QStringLiteral("INSERT INTO City (City, Lat, NOSO, EaWe, Country, Longy, GMTDIFF) "
+                       "VALUES ('Arica Norte', '01828', 'S', 'W', 'CHILE', '07019', '+05.00'), "
+                       "('Arica Norte', '01827', 'S', 'W', 'CHILE', '07020', '+05.00')"),
+    };
+    for (const QString& sql : older) db_->Execute(sql);
+    cities_ = Count(QStringLiteral("SELECT COUNT(*) FROM City"));
+    countries_ = Count(QStringLiteral("SELECT COUNT(*) FROM Country"));
+    qApp->installEventFilter(&guard_);
+  }
+  void TearDown() override { qApp->removeEventFilter(&guard_); }
+
+  // The window open on a page, shown and active.
+  std::unique_ptr<frmEditLongLat> Shown(int page) {
+    auto form = Open(page);
+    form->show();
+    form->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    return form;
+  }
+  // The place of that name the user picks from the choice a typed name and Return offer: the
+  // n-th (from 0).
+  static void ChooseNamesake(frmEditLongLat& form, const QString& name, int n) {
+    Hands::Find(form.cmbCityList, name);
+    // The choice this Return offers: the last one made.
+    const QList<QMenu*> choices = form.findChildren<QMenu*>(QStringLiteral("cityChoices"));
+    ASSERT_FALSE(choices.isEmpty()) << name.toStdString();
+    QMenu* menu = choices.last();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    // The n-th place offered, picked.
+    QAction* place = menu->actions().value(n);
+    ASSERT_NE(place, nullptr);
+    place->trigger();
+    menu->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  // The entries of a list that show that name, in list order.
+  static QList<int> Entries(const QComboBox* box, const QString& name) {
+    QList<int> found;
+    for (int i = 0; i < box->count(); ++i) {
+      if (box->itemText(i) == name) found << i;
+    }
+    return found;
+  }
+
+  qint64 cities_ = 0;
+  qint64 countries_ = 0;
+  AltKeyGuard guard_;  // as the program runs
+};
+
+// The window opens such a file with nothing lost, and every row of it can be chosen and
+// deleted on its own: the Yaren chosen, and not its twin; the Arica Norte chosen; a city of
+// "Tuvalu ".
+TEST_F(OlderShippedAtlasTest, CityDeleteTakesTheRowChosen) {
+  auto form = Shown(kCity);
+  EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM City")), cities_);
+  EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM Country")), countries_);
+  const struct {
+    const char* name;
+    int namesake;  // -1: the name stands once
+    const char* latitude;
+    const char* country;
+  } cases[] = {
+      {"Yaren", 1, "000:32", "Nauru"},
+      {"Arica Norte", 1, "018:27", "CHILE"},
+      {"Funafuti", -1, "008:31", "Tuvalu"},
+  };
+  qint64 left = cities_;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString name = QString::fromUtf8(c.name);
+    const qint64 named = Count(QStringLiteral("SELECT COUNT(*) FROM City WHERE trim(City) = ?"), {name});
+    if (c.namesake < 0) {
+      Hands::Find(form->cmbCityList, name);
+    } else {
+      ChooseNamesake(*form, name, c.namesake);
+    }
+    ASSERT_EQ(form->cmbCityList->currentText(), name);
+    ASSERT_EQ(form->txtLat->displayText(), QString::fromLatin1(c.latitude));
+    EXPECT_EQ(form->cbocCountry->currentText(), QString::fromUtf8(c.country));
+    messages_.shown.clear();
+    messages_.answers = {MessageSink::Choice::Yes};
+    QTest::mouseClick(form->cmdDelete, Qt::LeftButton);
+    EXPECT_EQ(Titles(), QStringList{QStringLiteral("Delete City")}) << messages_.Titled().join(u'\n').toStdString();
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM City")), --left);
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM City WHERE trim(City) = ?"), {name}), named - 1);
+    const QString stored = QString::fromLatin1(c.latitude).remove(u':');
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM City WHERE trim(City) = ? AND Lat = ?"), {name, stored}), 0);
+  }
+}
+
+// A stray second Malta, with no city of its own, listed after the first: it is renamed alone,
+// and deleted alone, and the first keeps its name and its cities.
+TEST_F(OlderShippedAtlasTest, AStrayTwinCountryIsRenamedAndDeletedAlone) {
+  auto form = Shown(kCountry);
+  const qint64 maltese = CitiesIn(QStringLiteral("Malta"));
+  ASSERT_GT(maltese, 0);
+  for (bool renaming : {true, false}) {
+    SCOPED_TRACE(renaming ? "Modify" : "Delete");
+    const QList<int> twins = Entries(form->cboCNTRY, QStringLiteral("Malta"));
+    ASSERT_EQ(twins.size(), 2);
+    Hands::Pick(form->cboCNTRY, twins[1]);
+    messages_.shown.clear();
+    messages_.answers = {MessageSink::Choice::Yes};
+    if (renaming) {
+      QTest::mouseClick(form->cmdCModify, Qt::LeftButton);
+      Hands::Enter(form->cboCNTRY, QStringLiteral("Melita"));
+      QTest::mouseClick(form->cmdCSave, Qt::LeftButton);
+      EXPECT_EQ(Titles(), QStringList{QStringLiteral("Rename Country")}) << messages_.Titled().join(u'\n').toStdString();
+      EXPECT_TRUE(messages_.shown.value(0).text.contains(QStringLiteral("No city lies in Malta.")));
+      EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM Country WHERE Name = 'Melita'")), 1);
+      // The stray comes back for the Delete, in a window opened anew.
+      db_->Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES ('Malta', '+01.00')"));
+      form = Shown(kCountry);
+    } else {
+      QTest::mouseClick(form->cmdCDel, Qt::LeftButton);
+      EXPECT_EQ(Titles(), QStringList{QStringLiteral("Delete Country")}) << messages_.Titled().join(u'\n').toStdString();
+    }
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM Country WHERE Name = 'Malta'")), renaming ? 2 : 1);
+    EXPECT_EQ(CitiesIn(QStringLiteral("Malta")), maltese);
+  }
+}
+
+// Where two rows share a country's name, the one chosen gives the zone: its own on the
+// Country page, and on the City page for its cities and for a city saved under it.
+TEST_F(OlderShippedAtlasTest, TwinCountriesGiveTheZoneOfTheRowChosen) {
+  auto form = Shown(kCountry);
+  const struct {
+    const char* name;
+    const char* zone;
+  } twins[] = {{"CHILE", "+05.00"}, {"Chile", "-04.00"}};
+  for (const auto& twin : twins) {
+    SCOPED_TRACE(twin.name);
+    const QString name = QString::fromLatin1(twin.name);
+    const QList<int> entries = Entries(form->cboCNTRY, name);
+    ASSERT_EQ(entries.size(), 1);
+    Hands::Pick(form->cboCNTRY, entries[0]);
+    EXPECT_EQ(form->txtGMTDiff->displayText(), QString::fromLatin1(twin.zone));
+  }
+  Hands(*form).ShowPage(kCity);
+  for (const auto& [city, zone] : {std::pair{"Antofagasta", "-04.00"}, std::pair{"Iquique", "-04.00"}}) {
+    SCOPED_TRACE(city);
+    Hands::Find(form->cmbCityList, QString::fromLatin1(city));
+    EXPECT_EQ(form->txtCitGMT->displayText(), QString::fromLatin1(zone)) << CityShown(*form).join(u'|').toStdString();
+  }
+  ChooseNamesake(*form, QStringLiteral("Arica Norte"), 0);
+  EXPECT_EQ(form->cbocCountry->currentText(), QStringLiteral("CHILE"));
+  EXPECT_EQ(form->txtCitGMT->displayText(), QStringLiteral("+05.00"));
+  for (const auto& twin : twins) {
+    SCOPED_TRACE(twin.name);
+    const QString name = QString::fromLatin1(twin.name);
+    QTest::mouseClick(form->cmdAdd, Qt::LeftButton);
+    Hands::Enter(form->cmbCityList, QStringLiteral("Nueva ") + name);
+    const QList<int> entries = Entries(form->cbocCountry, name);
+    ASSERT_EQ(entries.size(), 1);
+    Hands::Pick(form->cbocCountry, entries[0]);
+    EXPECT_EQ(form->txtCitGMT->displayText(), QString::fromLatin1(twin.zone));
+    messages_.shown.clear();
+    QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+    EXPECT_TRUE(messages_.shown.isEmpty()) << messages_.Titled().join(u'\n').toStdString();
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM City WHERE City = ? AND Country = ? COLLATE BINARY AND GMTDIFF = ?"),
+                    {QStringLiteral("Nueva ") + name, name, QString::fromLatin1(twin.zone)}),
+              1);
+  }
+}
+
+// ---- Options open beside the entry screen ----
+
+// A place the entry screen saves while Options is open is one the City page finds, typed and
+// Return, and a place the City page adds is in the entry screen's place list at once: each
+// window's lists follow the other's writes.
+TEST(OptionsBesideTheEntryScreen, EachWindowListsThePlacesTheOtherSaves) {
+  ProgramWindow program;
+  AltKeyGuard guard;  // as the program runs
+  qApp->installEventFilter(&guard);
+  ProgramSettingsWindows windows;
+  windows.ShowOptions(program.main.get(), kCity);
+  QPointer<frmEditLongLat> options = windows.Options();
+  ASSERT_TRUE(options);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(options.data()));
+  frmLogin& entry = *program.login;
+  const qint64 listed = options->cmbCityList->count();
+
+  // The entry screen: a new place of India, its coordinates, and the place's Save.
+  program.main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(program.main.get()));
+  Hands::Find(entry.cmbCountry, QStringLiteral("India"));
+  Hands::Enter(entry.cmbCity, QStringLiteral("Stalepur"));
+  for (const auto& [box, digits] : {std::pair{entry.txtLati, "02345"}, std::pair{entry.txtLongi, "07712"}}) {
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_Home);
+    QTest::keyClicks(box, QString::fromLatin1(digits));
+  }
+  QTest::mouseClick(entry.cmdAdHorCity, Qt::LeftButton);
+  EXPECT_TRUE(program.messages.shown.isEmpty()) << program.messages.Titled().join(u'\n').toStdString();
+
+  // Options finds it.
+  options->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(options.data()));
+  EXPECT_EQ(options->cmbCityList->count(), listed + 1);
+  Hands::Find(options->cmbCityList, QStringLiteral("Stalepur"));
+  EXPECT_EQ(options->cmbCityList->currentText(), QStringLiteral("Stalepur"));
+  EXPECT_EQ(options->txtLat->displayText(), QStringLiteral("023:45"));
+  EXPECT_EQ(options->txtLong->displayText(), QStringLiteral("077:12"));
+  EXPECT_EQ(options->cbocCountry->currentText(), QStringLiteral("India"));
+  EXPECT_EQ(options->txtCitGMT->displayText(), QStringLiteral("+05.30"));
+
+  // A place Options adds in India is in the entry screen's list of India's places.
+  QTest::mouseClick(options->cmdAdd, Qt::LeftButton);
+  Hands::Enter(options->cmbCityList, QStringLiteral("Stalepur East"));
+  QTest::mouseClick(options->cmdSave, Qt::LeftButton);
+  EXPECT_TRUE(program.messages.shown.isEmpty()) << program.messages.Titled().join(u'\n').toStdString();
+  EXPECT_GE(entry.cmbCity->findText(QStringLiteral("Stalepur East"), Qt::MatchExactly), 0);
+  options->close();
+  qApp->removeEventFilter(&guard);
+}
+
+}  // namespace
