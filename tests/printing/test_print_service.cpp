@@ -57,6 +57,14 @@ struct LimitWhileHeld : LimitAfterTurns {
       : LimitAfterTurns(kTurns, [&service] { return service.Holding() > 0; }) {}
 };
 
+// The small window that says a request waits, while it shows.
+QProgressDialog* WaitingWindow() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (auto* waiting = qobject_cast<QProgressDialog*>(window); waiting && waiting->isVisible()) return waiting;
+  }
+  return nullptr;
+}
+
 // The first topic of the report on screen, its page the active one, as the user chooses it.
 void ShowTheFirstTopic(ProgramWindow& program) {
   program.main->show();
@@ -207,6 +215,14 @@ TEST(SilentPrintService, TwentyTriesHoldAtMostOneChildAndNoThread) {
   ASSERT_TRUE(service.Listening());
   const Patience patience(milliseconds(200), milliseconds(200));
   SystemPrinters& printers = SystemPrinters::Shared();
+  // A try that lasts until its waiting window shows, as any may on a busy machine: what the
+  // first window shown starts for good (the platform's own threads) is running before the
+  // threads are counted.
+  {
+    const LimitAfterTurns limit(1, [] { return WaitingWindow() != nullptr; });
+    EXPECT_FALSE(printers.AskAndWait(nullptr).has_value());
+    EXPECT_TRUE(QTest::qWaitFor([&printers] { return !printers.Busy(); }, 120000));
+  }
   const int threads = Threads();
   int mostChildren = 0;
   for (int attempt = 0; attempt < 20; ++attempt) {
@@ -248,12 +264,6 @@ TEST(SilentPrintService, AfterAMomentAWindowWithCancelShows) {
   const Patience patience(milliseconds(20000), milliseconds(20000));
   // Only the Cancel ends the wait.
   const LimitAfterTurns never;
-  const auto waitingWindow = []() -> QProgressDialog* {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-      if (auto* waiting = qobject_cast<QProgressDialog*>(window); waiting && waiting->isVisible()) return waiting;
-    }
-    return nullptr;
-  };
   // Looked for every few milliseconds: when the window first shows, its Cancel is clicked.
   QElapsedTimer clock;
   qint64 shownAfter = -1;
@@ -261,7 +271,7 @@ TEST(SilentPrintService, AfterAMomentAWindowWithCancelShows) {
   QTimer watch;
   watch.setInterval(5);
   QObject::connect(&watch, &QTimer::timeout, [&] {
-    QProgressDialog* waiting = waitingWindow();
+    QProgressDialog* waiting = WaitingWindow();
     if (!waiting || shownAfter >= 0) return;
     shownAfter = clock.elapsed();
     text = waiting->labelText();
@@ -279,7 +289,7 @@ TEST(SilentPrintService, AfterAMomentAWindowWithCancelShows) {
   EXPECT_GE(shownAfter, SystemPrinters::kQuietWait.count());
   EXPECT_EQ(text, QStringLiteral("Asking the print service for its printers..."));
   EXPECT_TRUE(why.isEmpty());
-  EXPECT_EQ(waitingWindow(), nullptr);
+  EXPECT_EQ(WaitingWindow(), nullptr);
   EXPECT_TRUE(QTest::qWaitFor([] { return ChildProcesses() == 0; }, 10000)) << ChildProcesses();
 }
 
@@ -297,9 +307,7 @@ TEST(SilentPrintService, QuittingWhileARequestIsStuckEndsAtOnceAndCleanly) {
     // The user quits once the waiting window shows.
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [] {
-      for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (qobject_cast<QProgressDialog*>(window) && window->isVisible()) QCoreApplication::exit(0);
-      }
+      if (WaitingWindow()) QCoreApplication::exit(0);
     });
     watch.start(10);
     program.main->mnuPrintSetup_Click();
