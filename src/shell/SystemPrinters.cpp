@@ -60,6 +60,11 @@ std::chrono::milliseconds& ListPatience() {
   return patience;
 }
 
+std::function<bool()>& LimitPassed() {
+  static std::function<bool()> passed;
+  return passed;
+}
+
 std::chrono::milliseconds& SendingPatience() {
   static std::chrono::milliseconds patience = SystemPrinters::kSendingPatience;
   return patience;
@@ -104,8 +109,10 @@ QString LookAtTheQueue() {
 // One request of the user: its limit, and the small window that says it waits.
 class SystemPrinters::Wait {
  public:
-  Wait(QWidget* owner, QString text, std::chrono::milliseconds patience)
+  // `ofRequest`: the limit of a user's request, which the tests may pass themselves.
+  Wait(QWidget* owner, QString text, std::chrono::milliseconds patience, bool ofRequest = true)
       : owner_(owner), text_(std::move(text)), deadline_(patience) {
+    if (ofRequest) passed_ = LimitPassed();
     since_.start();
   }
 
@@ -120,7 +127,7 @@ class SystemPrinters::Wait {
     QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
       const bool announce = !window_ && since_.elapsed() >= kQuietWait.count();
       if (window_ && window_->wasCanceled()) cancelled_ = true;
-      if (done() || deadline_.hasExpired() || announce || cancelled_) {
+      if (done() || Late() || announce || cancelled_) {
         ours_ = true;
         loop.quit();
       }
@@ -133,7 +140,7 @@ class SystemPrinters::Wait {
     } forget{loop_};
     for (;;) {
       if (done()) return End::Done;
-      if (deadline_.hasExpired()) return End::Late;
+      if (Late()) return End::Late;
       if (cancelled_) return End::Cancelled;
       if (!window_ && since_.elapsed() >= kQuietWait.count()) Announce();
       ours_ = false;
@@ -146,6 +153,8 @@ class SystemPrinters::Wait {
   }
 
  private:
+  bool Late() const { return passed_ ? passed_() : deadline_.hasExpired(); }
+
   void Announce() {
     window_ = std::make_unique<QProgressDialog>(text_, QStringLiteral("Cancel"), 0, 0, owner_);
     window_->setObjectName(QStringLiteral("PrintServiceWait"));
@@ -164,6 +173,7 @@ class SystemPrinters::Wait {
   QPointer<QWidget> owner_;
   QString text_;
   QDeadlineTimer deadline_;
+  std::function<bool()> passed_;
   QElapsedTimer since_;
   std::unique_ptr<QProgressDialog> window_;
   QEventLoop* loop_ = nullptr;
@@ -225,6 +235,8 @@ SystemPrinters::~SystemPrinters() {
 }
 
 void SystemPrinters::SetSource(Source source) { Installed() = std::move(source); }
+
+void SystemPrinters::SetLimitPassed(std::function<bool()> passed) { LimitPassed() = std::move(passed); }
 
 void SystemPrinters::SetPatience(std::chrono::milliseconds list, std::chrono::milliseconds sending) {
   ListPatience() = list.count() > 0 ? list : kPatience;
@@ -320,7 +332,7 @@ std::optional<SystemPrinters::Output> SystemPrinters::Run(Wait& wait, const QStr
   }
   // Given up: killed, and let go once it has ended, which it mostly has a moment later.
   GiveUp();
-  Wait ending(nullptr, QString(), kEndingPatience);
+  Wait ending(nullptr, QString(), kEndingPatience, false);
   ending.Until([this] { return !child_; });
   return std::nullopt;
 }

@@ -95,6 +95,10 @@ class SystemPrinters : public QObject {
   static void SetPatience(std::chrono::milliseconds list, std::chrono::milliseconds sending = {});
   // Stands another list in for the print service's (tests); an empty source gives it back.
   static void SetSource(Source source);
+  // Decides when a request's limit has passed, in place of the clock (tests, so that a limit
+  // passes at a known point of the exchange however busy the machine); an empty function gives
+  // back the clock. The limit's length still names it in what the user is told.
+  static void SetLimitPassed(std::function<bool()> passed);
 
   // What lpstat -d -e writes: the default's name (empty for none) and the printers' names.
   static QStringList ParseDestinations(const QString& lpstat, QString* defaultName);

@@ -167,6 +167,7 @@ TEST(Database, AWriteFindingTheFileHeldElsewhereIsToldAsBusy) {
   EXPECT_EQ(a.OpenQuery(QStringLiteral("SELECT * FROM T")).RecordCount(), 2);
   try {
     b.Execute(QStringLiteral("SELECT nonsense FROM"));
+    ADD_FAILURE() << "a statement that is no SQL ran";
   } catch (const DatabaseError& error) {
     EXPECT_FALSE(error.Busy());
     EXPECT_EQ(DatabaseErrorText(error), QString::fromUtf8(error.what()));

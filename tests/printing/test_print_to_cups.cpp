@@ -3,7 +3,9 @@
 // that come out are the pages Export PDF writes on that paper, titled and turned as chosen; a
 // printer removed between two prints gives the notice and the fallback; and a print service
 // that answers the printer list and then stalls, or answers slowly, never holds the window's
-// thread for more than half a second at a time.
+// thread: the service answers only once the window has turned while it waited, and a limit
+// passes once the window has turned through it, so a window that waited on the service never
+// gets its print made, and a machine that stalls the whole process only makes it slower.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -30,10 +32,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The window's thread waits on no print service: its pauses are its own work (the page laid
-// out) and the machine's. The goal is half a second; a machine as busy as twelve of these tests
-// at once with their schedulers has been seen to hold the thread up to 0.6 s.
-constexpr qint64 kMostPause = 1000;
+// How often the window's event loop turns while the service waits before the service answers,
+// or the limit passes: a tenth of a second on an idle machine.
+constexpr int kTurns = 10;
 
 // The report on screen for the first sample birth, its person named in the job's title.
 class CupsPrint : public ::testing::Test {
@@ -173,8 +174,8 @@ TEST_F(CupsPrint, APrinterRemovedBetweenTwoPrintsGivesTheNoticeAndTheFallback) {
 }
 
 // A service that answers the printer list and then holds every later request (the papers, or
-// the job): Print This Topic and Print come back at their limits with the message, no pause of
-// the window's thread is longer than half a second, and nothing reaches the scheduler.
+// the job): Print This Topic and Print come back at their limits with the message, the window
+// turning while the held client waits, and nothing reaches the scheduler.
 TEST_F(CupsPrint, AServiceThatStallsAfterTheListNeverHoldsTheWindow) {
   const struct Case {
     // Connections answered: the printer list alone, or the list and the papers.
@@ -192,36 +193,27 @@ TEST_F(CupsPrint, AServiceThatStallsAfterTheListNeverHoldsTheWindow) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answered);
     for (const bool wholeReport : {false, true}) {
-      // The answered clients have to be done, and the held one started, before the limits
-      // pass; where the machine was too busy for that, the print is made again with the limits
-      // doubled.
-      for (int scale = 1;; scale *= 2) {
-        SCOPED_TRACE(scale);
-        SystemPrinters::SetPatience(4000ms * scale, 2000ms * scale);
-        const PrintServiceStandIn proxy(PrintServiceStandIn::AnswerThenHold(cups_.Socket(), c.answered));
-        ASSERT_TRUE(proxy.Listening());
-        program_->messages.shown.clear();
-        WindowThreadTicks ticks;
-        if (wholeReport) {
-          EXPECT_FALSE(program_->PrintWholeReport(FrontPageOnly));
-        } else {
-          PrintTopic(1);
-          EXPECT_TRUE(program_->main->sbMain->currentMessage().isEmpty());
-        }
-        // The program has given up on the held client by now: it came, or it never will.
-        if (proxy.Held() == 0 && scale < 16) {
-          std::cout << "the held client had not come within the limits times " << scale << "; printing again\n";
-          continue;
-        }
-        std::cout << (wholeReport ? "Print" : "Print This Topic") << " against a service answering " << c.answered
-                  << " connection(s) then stalling: longest pause of the window's thread " << ticks.LongestPause()
-                  << " ms in " << ticks.Elapsed() << " ms\n";
-        EXPECT_LT(ticks.LongestPause(), kMostPause);
-        EXPECT_LT(ticks.Elapsed(), (4000 + 2000 + 5000) * scale);
-        EXPECT_EQ(program_->messages.Titled(), QStringList{QStringLiteral("Print: ") + c.said(2 * scale)});
-        EXPECT_EQ(proxy.Held(), 1);
-        break;
+      SCOPED_TRACE(wholeReport);
+      SystemPrinters::SetPatience(4000ms, 2000ms);
+      PrintServiceStandIn::Behaviour behaviour = PrintServiceStandIn::AnsweringAsTheWindowTurns(cups_.Socket(), kTurns);
+      behaviour.passed = c.answered;
+      const PrintServiceStandIn proxy(behaviour);
+      ASSERT_TRUE(proxy.Listening());
+      // The limit passes once the held client has waited through the window's turns.
+      const LimitAfterTurns limit(kTurns, [&proxy] { return proxy.Holding() > 0; });
+      program_->messages.shown.clear();
+      if (wholeReport) {
+        EXPECT_FALSE(program_->PrintWholeReport(FrontPageOnly));
+      } else {
+        PrintTopic(1);
+        EXPECT_TRUE(program_->main->sbMain->currentMessage().isEmpty());
       }
+      // A window that waited on a client would have had no answer to go on with, and never come
+      // to the held one.
+      EXPECT_EQ(proxy.Released(), c.answered);
+      EXPECT_EQ(proxy.Held(), 1);
+      EXPECT_GE(limit.Turns(), kTurns);
+      EXPECT_EQ(program_->messages.Titled(), QStringList{QStringLiteral("Print: ") + c.said(2)});
     }
   }
   QString jobs;
@@ -236,49 +228,38 @@ TEST_F(CupsPrint, AServiceThatStallsAfterTheListNeverHoldsTheWindow) {
 TEST_F(CupsPrint, AJobTakenButNeverConfirmedIsToldAsMayStillPrint) {
   // The list's and the job's first requests are each well under this; the page's PDF is not.
   constexpr qsizetype kDocument = 8192;
-  // The job's limit has to pass after lp handed the document over, or lp is stopped before it
-  // did and no job comes. Where the machine was too busy for lp to do so within the limit, the
-  // print is made again with twice the limit.
-  for (int seconds = 2;; seconds *= 2) {
-    SCOPED_TRACE(seconds);
-    SystemPrinters::SetPatience(60s, std::chrono::seconds(seconds));
-    const PrintServiceStandIn proxy(PrintServiceStandIn::WithholdAfter(cups_.Socket(), kDocument));
-    ASSERT_TRUE(proxy.Listening());
-    program_->messages.shown.clear();
-    WindowThreadTicks ticks;
-    PrintTopic(1);
-    ASSERT_TRUE(proxy.WaitUntilIdle(30s));
-    if (proxy.Held() == 0 && seconds < 64) {
-      std::cout << "lp had not handed the document over within " << seconds << " s; printing again\n";
-      continue;
-    }
-    // A pause of the job's whole limit would be a window that waited the client out.
-    EXPECT_LT(ticks.LongestPause(), seconds * 1000);
-    EXPECT_EQ(proxy.Held(), 1);
-    EXPECT_TRUE(program_->main->sbMain->currentMessage().isEmpty());
-    EXPECT_EQ(program_->messages.Titled(),
-              QStringList{QStringLiteral("Print: The print service has not confirmed the job for the printer 'PDF-A4' "
-                                         "within %1 seconds, so the program stopped waiting for it. The pages may "
-                                         "still print: please look at the printer's queue before printing again, so "
-                                         "that they do not come out twice.")
-                              .arg(seconds)});
-    break;
-  }
+  SystemPrinters::SetPatience(60s, 2s);
+  const PrintServiceStandIn proxy(PrintServiceStandIn::WithholdAfter(cups_.Socket(), kDocument));
+  ASSERT_TRUE(proxy.Listening());
+  // The job's limit passes once the scheduler has taken the whole document, and lp has waited
+  // for its confirmation through the window's turns; stopped before, lp would leave no job.
+  const LimitAfterTurns limit(kTurns, [&proxy] { return proxy.ConfirmationsWithheld() > 0; });
+  program_->messages.shown.clear();
+  PrintTopic(1);
+  EXPECT_EQ(proxy.ConfirmationsWithheld(), 1);
+  EXPECT_GE(limit.Turns(), kTurns) << "the window did not turn while lp waited";
+  EXPECT_TRUE(program_->main->sbMain->currentMessage().isEmpty());
+  EXPECT_EQ(program_->messages.Titled(),
+            QStringList{QStringLiteral("Print: The print service has not confirmed the job for the printer 'PDF-A4' "
+                                       "within 2 seconds, so the program stopped waiting for it. The pages may "
+                                       "still print: please look at the printer's queue before printing again, so "
+                                       "that they do not come out twice.")});
   ASSERT_NE(program_->main->mdiArea->activeSubWindow(), nullptr);
   const QString topic = program_->main->mdiArea->activeSubWindow()->widget()->windowTitle();
   EXPECT_TRUE(cups_.WaitForJob(clsPDFExporter::TitleOf(topic), 120s).has_value()) << topic.toStdString();
   EXPECT_EQ(cups_.CompletedJobs().size(), 1u);
 }
 
-// A slow service (0.7 s to each answer): the print goes, and the window keeps turning.
+// A slow service, each answer held until the window has turned three times the limits' count
+// while it waited: the print goes, which it could not had the window waited on the service.
 TEST_F(CupsPrint, ASlowServiceTakesThePrintWithTheWindowTurning) {
-  const PrintServiceStandIn proxy(PrintServiceStandIn::Slow(cups_.Socket(), 700ms));
+  const PrintServiceStandIn proxy(PrintServiceStandIn::AnsweringAsTheWindowTurns(cups_.Socket(), 3 * kTurns));
   ASSERT_TRUE(proxy.Listening());
-  WindowThreadTicks ticks;
+  // No limit passes before the print is done, however busy the machine.
+  const LimitAfterTurns limit;
   PrintTopic(1);
-  std::cout << "Print This Topic against a slow service: longest pause of the window's thread "
-            << ticks.LongestPause() << " ms in " << ticks.Elapsed() << " ms\n";
-  EXPECT_LT(ticks.LongestPause(), kMostPause);
+  EXPECT_GT(proxy.Connections(), 0);
+  EXPECT_EQ(proxy.Released(), proxy.Connections());
   EXPECT_TRUE(program_->messages.shown.isEmpty()) << program_->messages.Titled().join(u'\n').toStdString();
   const QString said = program_->main->sbMain->currentMessage();
   EXPECT_TRUE(said.contains(QStringLiteral("' went to the printer 'PDF-A4': 1 page."))) << said.toStdString();

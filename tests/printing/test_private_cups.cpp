@@ -9,6 +9,7 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "support/PdfSheets.h"
 #include "support/PrintServiceStandIn.h"
@@ -126,11 +127,8 @@ TEST(PrivateCups, AJobItsFiltersFailEndsTheWaitWithTheSchedulersReason) {
   const ClientRun sent =
       Client(QStringLiteral("lp"), {QStringLiteral("-d"), PrivateCups::kA4, QStringLiteral("-t"), title, broken.fileName()});
   ASSERT_EQ(sent.status, 0) << sent.output.toStdString();
-  QElapsedTimer clock;
-  clock.start();
+  // The wait ends on the failed job; its bound only tells a hang from an end.
   EXPECT_FALSE(cups.WaitForJob(title, 120s).has_value());
-  // Only a bound, to tell a wait that ended with the job from one that ran out.
-  EXPECT_LT(clock.elapsed(), 60000);
   const QString failure = cups.Failure();
   EXPECT_TRUE(failure.contains(QStringLiteral("[Job 1] Job stopped")) || failure.contains(QStringLiteral("[Job 1] Job aborted")))
       << failure.toStdString();
@@ -148,9 +146,15 @@ TEST(PrivateCups, AStandInThatAnswersTheListThenStallsHoldsTheJob) {
 
   EXPECT_TRUE(Client(QStringLiteral("lpstat"), {QStringLiteral("-e")}).output.contains(PrivateCups::kLetter));
   EXPECT_TRUE(Client(QStringLiteral("lpstat"), {QStringLiteral("-d")}).output.contains(PrivateCups::kA4));
-  const ClientRun job = Client(QStringLiteral("lp"), {QStringLiteral("-d"), PrivateCups::kA4, pdf}, 1500);
-  EXPECT_FALSE(job.ended) << job.output.toStdString();
+  // lp waits on the held connection, however long it took to come there.
+  QProcess lp;
+  lp.setProcessChannelMode(QProcess::MergedChannels);
+  lp.start(QStringLiteral("lp"), {QStringLiteral("-d"), PrivateCups::kA4, pdf});
+  EXPECT_TRUE(QTest::qWaitFor([&proxy, &lp] { return proxy.Held() == 1 || lp.state() == QProcess::NotRunning; }, 120000));
   EXPECT_EQ(proxy.Held(), 1);
+  EXPECT_EQ(lp.state(), QProcess::Running) << lp.readAll().toStdString();
+  lp.kill();
+  lp.waitForFinished(120000);
   QString jobs;
   EXPECT_EQ(cups.Client(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o")}, &jobs), 0);
   EXPECT_TRUE(jobs.isEmpty()) << "a held job reached the scheduler: " << jobs.toStdString();
@@ -164,8 +168,6 @@ TEST(PrivateCups, ASlowStandInAnswersEachCommandAfterItsDelay) {
     const ClientRun run = Client(QStringLiteral("lpstat"), {QString::fromLatin1(option)});
     EXPECT_TRUE(run.output.contains(PrivateCups::kA4)) << option;
     EXPECT_GE(run.milliseconds, 700) << option;
-    // Only a bound: the answer itself takes milliseconds.
-    EXPECT_LT(run.milliseconds, 10000) << option;
   }
 }
 

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QLocale>
@@ -1654,9 +1658,20 @@ TEST_F(OptionsTest, ARenameCarriesASpellingSavedWhileItWaitedForTheFile) {
   std::promise<void> holding;
   std::future<void> held = holding.get_future();
   std::unique_ptr<QThread> other;
+  // Whether the window's thread sleeps between the database's tries for the write lock, as
+  // /proc tells it to another thread: blocked in a sleep is the busy wait, for nothing else
+  // this thread does after the answer sleeps.
+  const long windowThread = syscall(SYS_gettid);
+  const auto waitsForTheFile = [windowThread] {
+    QFile call(QStringLiteral("/proc/self/task/%1/syscall").arg(windowThread));
+    if (!call.open(QIODevice::ReadOnly)) return false;
+    const long number = call.readAll().split(' ').value(0).toLong();
+    return number == SYS_clock_nanosleep || number == SYS_nanosleep;
+  };
+  bool committedWhileItWaited = false;
   // The other program takes the file and saves a city under "CÔTE D'IVOIRE", a spelling the
   // column's own comparison does not take for the country's, while the question is open, and
-  // lets go a moment after the answer: the rename waits for it.
+  // lets go once the rename waits for the file after the answer.
   struct AnsweringSink : RecordingMessageSink {
     std::function<void()> onQuestion;
     Choice Show(const Message& message) override {
@@ -1672,9 +1687,11 @@ TEST_F(OptionsTest, ARenameCarriesASpellingSavedWhileItWaitedForTheFile) {
                                 "VALUES ('Bouak\u00e9', '00741', '00501', 'N', 'W', ?, '+00.00')"),
                  {QString::fromUtf8("C\u00d4TE D'IVOIRE")});
       holding.set_value();
-      // However long it holds the file, the rename waits; the pause gives a rename that read
-      // the spellings before it waited the time to go wrong.
-      QThread::msleep(300);
+      // A rename that read the spellings before it waited misses this one. The bound only
+      // tells a rename that never waits from one that does.
+      const QDeadlineTimer hang(std::chrono::minutes(2));
+      while (!waitsForTheFile() && !hang.hasExpired()) QThread::yieldCurrentThread();
+      committedWhileItWaited = !hang.hasExpired();
       db.Commit();
     }));
     other->start();
@@ -1689,6 +1706,7 @@ TEST_F(OptionsTest, ARenameCarriesASpellingSavedWhileItWaitedForTheFile) {
   window->cmdCSave->click();
   ASSERT_TRUE(other);
   other->wait();
+  EXPECT_TRUE(committedWhileItWaited) << "the rename never waited for the file";
   EXPECT_EQ(sink.Titled().size(), 1) << sink.Titled().join(u'\n').toStdString();
   EXPECT_EQ(Countries()[2], QStringLiteral("Ivory Coast|+00.00"));
   EXPECT_EQ(db_->FirstValue(QStringLiteral("SELECT COUNT(*) FROM City WHERE Country = 'Ivory Coast'")), QVariant(2));

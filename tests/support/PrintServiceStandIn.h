@@ -8,6 +8,13 @@
 // document and then never confirms it. Alone it may also answer every request with bytes that
 // are no answer, or with the start of one cut off.
 //
+// Whether the window's thread waits on the service is told by events, not by the clock, so
+// that a machine that stalls the whole process tells nothing: the stand-in counts the turns of
+// the window's event loop (a timer on the thread that made it) while a caller waits on it, and
+// may withhold every answer until the window has turned so often meanwhile. A window that waits
+// on its client then never gets the answer. A caller that waits through two minutes in which
+// the window never turns is hung up on, and the test fails: a hang told from an end.
+//
 // Each CUPS client command opens one connection and sends all its requests on it. Counted
 // through this stand-in against cupsd 2.4 (Debian 12):
 //   lpstat -e               1 connection, 2 requests (CUPS-Get-Default, CUPS-Get-Printers)
@@ -29,8 +36,8 @@
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -39,11 +46,16 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <limits>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "shell/SystemPrinters.h"
 #include "support/ScopedVariable.h"
 
 // The processes this one has started that have not been reaped yet, read from /proc: the
@@ -67,30 +79,42 @@ inline int Threads() {
   return static_cast<int>(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
 }
 
-// A timer on the window's thread, ticking every 10 ms while it lives: how often it fired, and
-// the longest pause between its ticks, the time since the last one counted in.
+// A timer on the window's thread, ticking every 10 ms while it lives: how often the window's
+// event loop turned, counted only while `counted` holds where that is given.
 class WindowThreadTicks {
  public:
-  WindowThreadTicks() {
-    clock_.start();
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      const qint64 now = clock_.elapsed();
-      longest_ = std::max(longest_, now - last_);
-      last_ = now;
-      ++count_;
+  explicit WindowThreadTicks(std::function<bool()> counted = {}) {
+    QObject::connect(&timer_, &QTimer::timeout, [this, counted = std::move(counted)] {
+      if (!counted || counted()) ++count_;
     });
     timer_.start(10);
   }
   int Count() const { return count_; }
-  qint64 LongestPause() const { return std::max(longest_, clock_.elapsed() - last_); }
-  qint64 Elapsed() const { return clock_.elapsed(); }
 
  private:
   QTimer timer_;
-  QElapsedTimer clock_;
-  qint64 last_ = 0;
-  qint64 longest_ = 0;
   int count_ = 0;
+};
+
+// For its life, the print service's limits pass once the window's event loop has turned
+// `turns` times while `waiting` held, so that a limit passes at a known point of the exchange
+// and only after the window turned through it; with no `turns`, never. Two minutes only tell a
+// hang from an end.
+class LimitAfterTurns {
+ public:
+  explicit LimitAfterTurns(int turns = 0, std::function<bool()> waiting = {}) : ticks_(std::move(waiting)) {
+    SystemPrinters::SetLimitPassed([this, turns, hang = QDeadlineTimer(std::chrono::minutes(2))] {
+      return (turns > 0 && ticks_.Count() >= turns) || hang.hasExpired();
+    });
+  }
+  ~LimitAfterTurns() { SystemPrinters::SetLimitPassed({}); }
+  LimitAfterTurns(const LimitAfterTurns&) = delete;
+  LimitAfterTurns& operator=(const LimitAfterTurns&) = delete;
+  // The turns counted so far.
+  int Turns() const { return ticks_.Count(); }
+
+ private:
+  WindowThreadTicks ticks_;
 };
 
 // Whether the process `pid` still runs (a zombie no longer does).
@@ -142,6 +166,9 @@ class PrintServiceStandIn {
     // Without an upstream: what each connection's first request is answered with, before the
     // connection is closed; empty: nothing, and the connection held.
     QByteArray reply;
+    // How often the window's event loop has to turn while a passed connection waits before its
+    // answers go out: a service as slow as the window lets it be.
+    int turnsBeforeAnswer = 0;
   };
   // Takes every connection and never answers.
   static Behaviour Silent() { return {}; }
@@ -161,6 +188,13 @@ class PrintServiceStandIn {
   static Behaviour Slow(const QByteArray& upstream, std::chrono::milliseconds delay) {
     Behaviour behaviour = Pass(upstream);
     behaviour.delay = delay;
+    return behaviour;
+  }
+  // Passes every connection, but holds each one's answers until the window's event loop has
+  // turned `turns` times while it waited.
+  static Behaviour AnsweringAsTheWindowTurns(const QByteArray& upstream, int turns) {
+    Behaviour behaviour = Pass(upstream);
+    behaviour.turnsBeforeAnswer = turns;
     return behaviour;
   }
   // Passes every connection, but answers nothing more on one after its caller sent `bytes`: a
@@ -200,6 +234,8 @@ class PrintServiceStandIn {
     listening_ = listener_ >= 0 && bind(listener_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 &&
                  listen(listener_, 64) == 0;
     cupsServer_.emplace("CUPS_SERVER", path_);
+    QObject::connect(&turns_, &QTimer::timeout, [this] { Turned(); });
+    turns_.start(10);
     thread_ = std::thread([this] { Serve(); });
   }
   ~PrintServiceStandIn() {
@@ -208,6 +244,8 @@ class PrintServiceStandIn {
     // The callers still waiting get their connection closed, so they end.
     for (const Link& link : links_) Close(link);
     if (listener_ >= 0) close(listener_);
+    if (hungUp_) ADD_FAILURE() << "a caller waited on the print service through two minutes in which the window's "
+                                  "event loop never turned: the window's thread waited on the service";
   }
   PrintServiceStandIn(const PrintServiceStandIn&) = delete;
   PrintServiceStandIn& operator=(const PrintServiceStandIn&) = delete;
@@ -217,18 +255,21 @@ class PrintServiceStandIn {
   int Connections() const { return connections_.load(); }
   // The connections taken and never to be answered.
   int Held() const { return held_.load(); }
-  // Waits, up to `bound`, until every caller has hung up and none waits to be taken: what a
-  // caller sent before it ended has been read by then.
-  bool WaitUntilIdle(std::chrono::milliseconds bound) const {
-    const auto until = std::chrono::steady_clock::now() + bound;
-    // A round that began before the call may have looked before the last caller came.
-    const int from = rounds_.load();
-    while (!(rounds_.load() > from + 1 && idle_.load())) {
-      if (std::chrono::steady_clock::now() > until) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  // The connections held whose callers still wait on them.
+  int Holding() const {
+    const std::lock_guard<std::mutex> lock(heldMutex_);
+    int waiting = 0;
+    for (const int client : heldClients_) {
+      pollfd hungUp{client, POLLRDHUP, 0};
+      if (poll(&hungUp, 1, 0) == 0) ++waiting;
     }
-    return true;
+    return waiting;
   }
+  // The connections whose answers went out once the window had turned often enough meanwhile.
+  int Released() const { return released_.load(); }
+  // The connections whose caller sent its document and whose answer to it, the service's
+  // confirmation, is withheld.
+  int ConfirmationsWithheld() const { return confirmationsWithheld_.load(); }
   // Its own socket, what CUPS_SERVER names while it lives.
   const QByteArray& Socket() const { return path_; }
 
@@ -243,8 +284,12 @@ class PrintServiceStandIn {
     // All the caller sent, and whether its answers are withheld from now on.
     qsizetype sent = 0;
     bool withheld = false;
+    bool confirmed = false;
     // Answered with the canned reply at its first request.
     bool canned = false;
+    // Of the passed connections, which this is (from 1): its answers wait for the window's
+    // turns while later than released_.
+    int passedNumber = 0;
     bool upstreamEnded = false;
     bool ended = false;
   };
@@ -276,7 +321,10 @@ class PrintServiceStandIn {
         if (link.upstream < 0) continue;
         relayed.push_back(&link);
         short client = link.toUpstream.size() < kBuffer ? POLLIN : 0;
-        if (!link.toClient.isEmpty() && now >= link.answerFrom && !link.withheld) client |= POLLOUT;
+        if (!link.toClient.isEmpty() && now >= link.answerFrom && !link.withheld &&
+            link.passedNumber <= released_.load()) {
+          client |= POLLOUT;
+        }
         short upstream = link.toClient.size() < kBuffer && !link.upstreamEnded ? POLLIN : 0;
         if (!link.toUpstream.isEmpty()) upstream |= POLLOUT;
         waits.push_back({link.client, client, 0});
@@ -291,6 +339,12 @@ class PrintServiceStandIn {
           relayed[i]->withheld = true;
           ++held_;
         }
+        // The caller sends one request at a time: an answer come while its document was
+        // withheld is the answer to the document.
+        if (relayed[i]->withheld && !relayed[i]->confirmed && !relayed[i]->toClient.isEmpty()) {
+          relayed[i]->confirmed = true;
+          ++confirmationsWithheld_;
+        }
       }
       for (size_t i = 0; i < canned.size(); ++i) {
         if (waits[1 + 2 * relayed.size() + i].revents) Answer(*canned[i]);
@@ -300,9 +354,39 @@ class PrintServiceStandIn {
         return link.ended;
       });
       if (waits[0].revents & POLLIN) Take();
-      idle_ = links_.empty() && !(waits[0].revents & POLLIN);
-      ++rounds_;
+      GuardAgainstAHang();
     }
+  }
+
+  // On the window's thread: a turn of its event loop, counted while a passed connection waits
+  // for its answers or a held one's caller still waits, and the answers let go at the count.
+  void Turned() {
+    const int passed = passed_.load();
+    if (passed > released_.load()) {
+      if (++turnsWaited_ >= behaviour_.turnsBeforeAnswer) {
+        released_ = passed;
+        turnsWaited_ = 0;
+      }
+    }
+    ++windowTurns_;
+  }
+
+  // A caller that waits while the window has not turned for two minutes would wait for ever
+  // where the window's thread waits on it: it is hung up on, so that the test ends and fails.
+  void GuardAgainstAHang() {
+    constexpr auto kHang = std::chrono::minutes(2);
+    const auto now = std::chrono::steady_clock::now();
+    const int turns = windowTurns_.load();
+    const bool waiting = passed_.load() > released_.load() || Holding() > 0;
+    if (turns != turnsSeen_ || !waiting) {
+      turnsSeen_ = turns;
+      stillSince_ = now;
+      return;
+    }
+    if (now - stillSince_ < kHang) return;
+    hungUp_ = true;
+    for (Link& link : links_) shutdown(link.client, SHUT_RDWR);
+    stillSince_ = now;
   }
 
   void Take() {
@@ -322,11 +406,14 @@ class PrintServiceStandIn {
       fcntl(link.client, F_SETFL, fcntl(link.client, F_GETFL) | O_NONBLOCK);
       fcntl(link.upstream, F_SETFL, fcntl(link.upstream, F_GETFL) | O_NONBLOCK);
       link.answerFrom = std::chrono::steady_clock::now() + behaviour_.delay;
+      if (behaviour_.turnsBeforeAnswer > 0) link.passedNumber = ++passed_;
     } else if (behaviour_.upstream.isEmpty() && !behaviour_.reply.isEmpty()) {
       link.canned = true;
     } else {
       // Held open, never read and never answered.
       ++held_;
+      const std::lock_guard<std::mutex> lock(heldMutex_);
+      heldClients_.push_back(client);
     }
     links_.push_back(link);
   }
@@ -382,8 +469,20 @@ class PrintServiceStandIn {
   std::atomic<bool> stop_{false};
   std::atomic<int> connections_{0};
   std::atomic<int> held_{0};
-  std::atomic<int> rounds_{0};
-  std::atomic<bool> idle_{true};
+  std::atomic<int> confirmationsWithheld_{0};
   std::vector<Link> links_;
+  // The callers of the held connections, open until the stand-in ends.
+  mutable std::mutex heldMutex_;
+  std::vector<int> heldClients_;
+  // The window's turns: the timer that counts them, how many while answers waited, and all.
+  QTimer turns_;
+  int turnsWaited_ = 0;
+  std::atomic<int> windowTurns_{0};
+  std::atomic<int> passed_{0};
+  std::atomic<int> released_{0};
+  // The stand-in's own watch for a window that never turns.
+  int turnsSeen_ = 0;
+  std::chrono::steady_clock::time_point stillSince_ = std::chrono::steady_clock::now();
+  std::atomic<bool> hungUp_{false};
   std::thread thread_;
 };
