@@ -12,28 +12,6 @@ namespace EntryLookups {
 
 namespace {
 
-QStringList FirstColumn(QSqlQuery query) {
-  QStringList names;
-  while (query.next()) names << query.value(0).toString();
-  return names;
-}
-
-CityRow CityOf(const Recordset& r) {
-  auto t = [&r](const char* column) { return r.Text(QString::fromLatin1(column)); };
-  return {t("City"), t("Lat"), t("Longy"), t("NOSO"), t("EaWe"), t("Country"), t("GMTDIFF")};
-}
-
-// Every country, in the order given (an ORDER BY list of the program's own).
-QList<CountryRow> Countries(const Database& db, const QString& order) {
-  // Some 250 rows: read whole, they are compared here, where every letter folds.
-  QSqlQuery rows = db.Execute(QStringLiteral("SELECT Name, GMTDIF, rowid FROM Country ORDER BY ") + order);
-  QList<CountryRow> countries;
-  while (rows.next()) {
-    countries.append({rows.value(0).toString(), rows.value(1).toString(), rows.value(2).toLongLong()});
-  }
-  return countries;
-}
-
 // The condition that keeps the rows of one list.
 QString SexCondition(SexFilter sex) {
   return sex == SexFilter::Boys    ? QStringLiteral("Sex = 1")
@@ -104,52 +82,6 @@ NamePage PersonNamesAt(const Database& db, SexFilter sex, qint64 first, int limi
                    fromEnd);
 }
 
-QString FoldedName(const QString& name) { return Atlas::Folded(name); }
-
-QString StoredName(const QString& typed) { return Atlas::Stored(typed); }
-
-std::optional<QString> NameRefusal(const QString& stored, const QString& kind) { return Atlas::Refusal(stored, kind); }
-
-QList<CountryRow> CountriesNamed(const Database& db, const QString& name) {
-  const QString folded = FoldedName(name);
-  QList<CountryRow> named;
-  for (const CountryRow& country : Countries(db, QStringLiteral("rowid"))) {
-    if (FoldedName(country.Name) == folded) named.append(country);
-  }
-  return named;
-}
-
-CityCondition CitiesIn(const Database& db, const QString& country) {
-  if (CountriesNamed(db, country).size() > 1) return {QStringLiteral("Country = ? COLLATE BINARY"), {country}};
-  // The column takes spellings that differ in A to Z alone for one (NOCASE). One spelling of
-  // each such group is read, a step along the index on Country per group rather than row by
-  // row, and stands in the condition for its group.
-  QSqlQuery rows = db.Execute(QStringLiteral(
-      "WITH RECURSIVE Spelling(Name) AS (SELECT MIN(Country) FROM City UNION ALL "
-      "SELECT (SELECT MIN(Country) FROM City WHERE Country > Spelling.Name) FROM Spelling WHERE Spelling.Name IS NOT NULL) "
-      "SELECT Name FROM Spelling WHERE Name IS NOT NULL"));
-  const QString folded = FoldedName(country);
-  QStringList marks;
-  QVariantList spellings;
-  while (rows.next()) {
-    const QString spelling = rows.value(0).toString();
-    if (FoldedName(spelling) != folded) continue;
-    marks << QStringLiteral("?");
-    spellings << spelling;
-  }
-  if (spellings.isEmpty()) return {QStringLiteral("0"), {}};
-  return {QStringLiteral("Country IN (%1)").arg(marks.join(QStringLiteral(", "))), spellings};
-}
-
-QStringList CountryNames(const Database& db) {
-  return FirstColumn(db.Execute(QStringLiteral("SELECT Name FROM Country ORDER BY Name, rowid")));
-}
-
-QStringList CityNames(const Database& db, const QString& country) {
-  const CityCondition in = CitiesIn(db, country);
-  return FirstColumn(db.Execute(QStringLiteral("SELECT City FROM City WHERE %1 ORDER BY City, rowid").arg(in.sql), in.values));
-}
-
 std::optional<QString> FirstPersonName(const Database& db) {
   const std::optional<QVariant> name =
       db.FirstValue(QStringLiteral("SELECT Name FROM Person ORDER BY Name, rowid LIMIT 1"));
@@ -179,38 +111,5 @@ Recordset PersonsBeginningWith(const Database& db, const QString& typed, int lim
   params << BeginsWith(text) << text << limit << limit;
   return db.OpenQuery(sql, params);
 }
-
-std::optional<CityRow> FindCity(const Database& db, const QString& text, const QString& country) {
-  const CityCondition in = CitiesIn(db, country);
-  const Recordset r = db.OpenQuery(QStringLiteral("SELECT * FROM City WHERE %1 AND City LIKE ? ESCAPE '\\' "
-                                                  "ORDER BY City = ? DESC, City, rowid LIMIT 1")
-                                       .arg(in.sql),
-                                   in.values + QVariantList{BeginsWith(text), text});
-  if (r.Eof()) return std::nullopt;
-  return CityOf(r);
-}
-
-std::optional<CountryRow> FindCountry(const Database& db, const QString& text) {
-  // Every name begins with nothing: an empty box would find the first country and its zone.
-  if (text.trimmed().isEmpty()) return std::nullopt;
-  const QString folded = FoldedName(text);
-  std::optional<CountryRow> begins;
-  for (const CountryRow& country : Countries(db, QStringLiteral("Name, rowid"))) {
-    const QString name = FoldedName(country.Name);
-    if (name == folded) return country;
-    if (!begins && name.startsWith(folded)) begins = country;
-  }
-  return begins;
-}
-
-std::optional<CountryRow> CountryNamed(const Database& db, const QString& name) {
-  const QList<CountryRow> named = CountriesNamed(db, name);
-  if (named.isEmpty()) return std::nullopt;
-  return named.first();
-}
-
-QString CoordinateText(const QString& stored) { return Atlas::CoordinateText(stored); }
-
-QString CoordinateText(int degrees, int minutes) { return Atlas::CoordinateText(degrees, minutes); }
 
 }  // namespace EntryLookups

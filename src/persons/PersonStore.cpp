@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 #include <algorithm>
 
+#include "persons/Atlas.h"
 #include "persons/EntryRules.h"
 #include "platform/Database.h"
 #include "platform/Numeric.h"
@@ -105,7 +106,7 @@ bool SameBirth(const QVariantList& a, const QVariantList& b) {
     if (!sameText(column)) return false;
   }
   const auto country = [&at](const QVariantList& row) {
-    return EntryLookups::FoldedName(at(row, "Country").toString().trimmed());
+    return Atlas::Folded(at(row, "Country").toString().trimmed());
   };
   if (country(a) != country(b)) return false;
   if (hours(a, "GMTDIFF", false) != hours(b, "GMTDIFF", false)) return false;

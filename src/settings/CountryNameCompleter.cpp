@@ -3,7 +3,7 @@
 
 #include <QComboBox>
 
-#include "persons/EntryLookups.h"
+#include "persons/Atlas.h"
 
 CountryNameCompleter::CountryNameCompleter(QComboBox* box) : QCompleter(box->model(), box) {
   setCompletionMode(QCompleter::InlineCompletion);
@@ -17,12 +17,12 @@ CountryNameCompleter::CountryNameCompleter(QComboBox* box) : QCompleter(box->mod
 
 void CountryNameCompleter::AddCountry(QComboBox* box, const QString& name, const QVariant& key) {
   box->addItem(name, key);
-  box->setItemData(box->count() - 1, EntryLookups::FoldedName(name), FoldedRole);
+  box->setItemData(box->count() - 1, Atlas::Folded(name), FoldedRole);
 }
 
 // Folding keeps each letter's place (Qt folds letter for letter), so the rest of the entry's
 // name that the box adds lines up with what was typed.
-QStringList CountryNameCompleter::splitPath(const QString& path) const { return {EntryLookups::FoldedName(path)}; }
+QStringList CountryNameCompleter::splitPath(const QString& path) const { return {Atlas::Folded(path)}; }
 
 QString CountryNameCompleter::pathFromIndex(const QModelIndex& index) const {
   return index.data(Qt::EditRole).toString();

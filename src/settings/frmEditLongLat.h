@@ -34,7 +34,7 @@ class SettingsStore;
 // their first entries. Modify starts from the place as stored, so nothing typed while a page
 // only showed it is saved unseen. A country's cities name it: a rename carries to all of them
 // at once, after a question that counts them, and a country any city lies in is not deleted.
-// Country names are one name when EntryLookups::FoldedName makes them one; no two countries
+// Country names are one name when Atlas::Folded makes them one; no two countries
 // bear one name. The Country page under Add or Modify keeps the row it began with however
 // the edit ends: a name typed or picked is only Save's to judge. A country box that shows a
 // list entry's name stands for that entry's row, so Delete and the City page's Save act on
@@ -153,7 +153,7 @@ class frmEditLongLat : public QDialog {
   // Shows the entry chosen in cboCNTRY and makes its row the one Modify changes.
   void ShowCountry();
   // A name typed in a country box, when the box loses the focus or takes Return: the entry of
-  // that name (EntryLookups::CountryNamed) is chosen, as if picked from the list. Not on the
+  // that name (Atlas::CountryNamed) is chosen, as if picked from the list. Not on the
   // Country page under Add or Modify, where the box holds the name to save.
   void ChooseTypedCountry(QComboBox* box);
   void SetCityMode(EditMode mode);

@@ -812,7 +812,7 @@ TEST_F(LookupTest, APlaceIsSavedUnderTheListedCountryTheBoxNames) {
                         Case{"India", "Del\u200bhi", nullptr, QStringLiteral("U+200B")}}) {
     SCOPED_TRACE(c.country);
     messages_.shown.clear();
-    const QString place = EntryLookups::StoredName(QString::fromUtf8(c.place));
+    const QString place = Atlas::Stored(QString::fromUtf8(c.place));
     w.cmbCountry->setEditText(QString::fromUtf8(c.country));
     w.cmbCity->setEditText(QString::fromUtf8(c.place));
     w.txtLati->setText(QStringLiteral("041:54"));
@@ -839,8 +839,8 @@ TEST_F(LookupTest, APlaceIsSavedUnderTheListedCountryTheBoxNames) {
   Enter(w.cmbCountry);
   EXPECT_EQ(w.cmbCountry->currentText(), QString());
   EXPECT_EQ(w.txtGMT->displayText(), QStringLiteral("+05.30"));
-  EXPECT_FALSE(EntryLookups::FindCountry(*state_.MainDatabase, QString()));
-  EXPECT_FALSE(EntryLookups::FindCountry(*state_.MainDatabase, QStringLiteral("  ")));
+  EXPECT_FALSE(state_.MainAtlas()->FindCountry(QString()));
+  EXPECT_FALSE(state_.MainAtlas()->FindCountry(QStringLiteral("  ")));
 }
 
 // The Options window stays open beside the entry screen: a country renamed or deleted there,

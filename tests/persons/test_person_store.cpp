@@ -25,7 +25,12 @@
 
 namespace {
 
-using EntryLookups::CityRow;
+// The names of a country's places, in the atlas's order.
+QStringList PlaceNames(const Atlas& atlas, qint64 country) {
+  QStringList names;
+  for (const Atlas::PlaceName& place : atlas.PlacesOf(country)) names << place.name;
+  return names;
+}
 
 
 QStringList Names(Recordset rows) {
@@ -117,12 +122,14 @@ TEST_F(PersonStoreTest, TypedTextIsMatchedAsItStandsNeverAsAPattern) {
   EXPECT_EQ(Names(EntryLookups::PersonsBeginningWith(db_, odd)), QStringList{odd});
   EXPECT_EQ(Names(EntryLookups::PersonsBeginningWith(db_, QStringLiteral("50\\"))), QStringList{QStringLiteral("50\\ x")});
   EXPECT_EQ(Names(EntryLookups::PersonsBeginningWith(db_, QStringLiteral("O'Brien"))), QStringList{QStringLiteral("O'Brien")});
-  EXPECT_EQ(EntryLookups::FindCountry(db_, ivory)->Name, ivory);
-  EXPECT_EQ(EntryLookups::FindCountry(db_, QStringLiteral("Cote"))->Name, QStringLiteral("Cote d'Ivoire"));
-  EXPECT_EQ(EntryLookups::CountryNamed(db_, ivory)->Name, ivory);
-  EXPECT_EQ(EntryLookups::FindCity(db_, odd, ivory)->City, odd);
-  EXPECT_FALSE(EntryLookups::FindCity(db_, odd, QStringLiteral("Cote d'Ivoire")));
-  EXPECT_EQ(EntryLookups::CityNames(db_, ivory), (QStringList{odd, QStringLiteral("500 [x]zy")}));
+  Atlas atlas(db_);
+  atlas.Open();
+  const qint64 ivoryKey = atlas.CountryNamed(ivory)->key;
+  EXPECT_EQ(atlas.FindCountry(ivory)->name, ivory);
+  EXPECT_EQ(atlas.FindCountry(QStringLiteral("Cote"))->name, QStringLiteral("Cote d'Ivoire"));
+  EXPECT_EQ(atlas.FindPlace(odd, ivoryKey)->name, odd);
+  EXPECT_FALSE(atlas.FindPlace(odd, atlas.CountryNamed(QStringLiteral("Cote d'Ivoire"))->key));
+  EXPECT_EQ(PlaceNames(atlas, ivoryKey), (QStringList{odd, QStringLiteral("500 [x]zy")}));
   // A stored name with an apostrophe is found by the record too.
   clsPerson person;
   EXPECT_EQ(person.FindPerson(QStringLiteral("O'Brien"), db_), 1);
@@ -135,16 +142,24 @@ TEST_F(PersonStoreTest, PlacesAreSearchedInTheirCountryExactNameFirst) {
   // Stored after the shorter name, but the two differ: a prefix takes the first by name.
   db_.Execute(QStringLiteral("INSERT INTO City (City, Lat, NOSO, EaWe, Country, Longy, GMTDIFF) VALUES "
                              "('Hubli', '01521', 'N', 'E', 'India', '07508', '+05.30')"));
-  EXPECT_EQ(*EntryLookups::FindCity(db_, QStringLiteral("Hyderabad"), QStringLiteral("India")),
-            (CityRow{"Hyderabad", "01723", "07827", "N", "E", "India", "+05.30"}));
-  EXPECT_EQ(EntryLookups::FindCity(db_, QStringLiteral("hyd"), QStringLiteral("pakistan"))->Lat, QStringLiteral("02524"));
-  EXPECT_EQ(EntryLookups::FindCity(db_, QStringLiteral("H"), QStringLiteral("India"))->City, QStringLiteral("Hubli"));
-  EXPECT_FALSE(EntryLookups::FindCity(db_, QStringLiteral("Ujjain"), QStringLiteral("Pakistan")));
-  EXPECT_EQ(EntryLookups::CityNames(db_, QStringLiteral("India")),
-            (QStringList{"Hubli", "Hyderabad", "Hyderabad Cantonment", "Ujjain"}));
-  EXPECT_TRUE(EntryLookups::CityNames(db_, QStringLiteral("Atlantis")).isEmpty());
-  EXPECT_EQ(EntryLookups::CountryNames(db_), (QStringList{"Atlantis", "India", "Pakistan"}));
-  EXPECT_EQ(EntryLookups::FindCountry(db_, QStringLiteral("Atl"))->GMTDIF, QString());
+  Atlas atlas(db_);
+  atlas.Open();
+  const qint64 india = atlas.CountryNamed(QStringLiteral("India"))->key;
+  const qint64 pakistan = atlas.CountryNamed(QStringLiteral("pakistan"))->key;
+  const std::optional<Atlas::Place> hyderabad = atlas.FindPlace(QStringLiteral("Hyderabad"), india);
+  ASSERT_TRUE(hyderabad);
+  EXPECT_EQ((QStringList{hyderabad->name, hyderabad->latitude, hyderabad->longitude, hyderabad->ns, hyderabad->ew,
+                         hyderabad->countryName, hyderabad->zone}),
+            (QStringList{"Hyderabad", "01723", "07827", "N", "E", "India", "+05.30"}));
+  EXPECT_EQ(atlas.FindPlace(QStringLiteral("hyd"), pakistan)->latitude, QStringLiteral("02524"));
+  EXPECT_EQ(atlas.FindPlace(QStringLiteral("H"), india)->name, QStringLiteral("Hubli"));
+  EXPECT_FALSE(atlas.FindPlace(QStringLiteral("Ujjain"), pakistan));
+  EXPECT_EQ(PlaceNames(atlas, india), (QStringList{"Hubli", "Hyderabad", "Hyderabad Cantonment", "Ujjain"}));
+  EXPECT_TRUE(PlaceNames(atlas, atlas.CountryNamed(QStringLiteral("Atlantis"))->key).isEmpty());
+  QStringList countries;
+  for (const Atlas::Country& country : atlas.Countries()) countries << country.name;
+  EXPECT_EQ(countries, (QStringList{"Atlantis", "India", "Pakistan"}));
+  EXPECT_EQ(atlas.FindCountry(QStringLiteral("Atl"))->zone, QString());
   using EntryLookups::SexFilter;
   EXPECT_EQ(EntryLookups::PersonNamesAfter(db_, SexFilter::Boys, QString(), 0, 10).names,
             (QStringList{"O'Brien", "Ram", "Rama"}));
@@ -172,33 +187,30 @@ TEST_F(PersonStoreTest, CountryNamesDifferingInTheCaseOfAnyLetterAreOneName) {
                              "('Tartu', '05823', 'N', 'E', ?, '02643', '+02.00'), "
                              "('Narva', '05922', 'N', 'E', ?, '02811', '+02.00')"),
               {lower, title});
-  EXPECT_EQ(EntryLookups::FoldedName(upper), lower);
-  EXPECT_EQ(EntryLookups::FindCountry(db_, lower)->Name, upper);
-  EXPECT_EQ(EntryLookups::FindCountry(db_, QString::fromUtf8("\u00e9ST"))->GMTDIF, QStringLiteral("+02.00"));
-  EXPECT_EQ(EntryLookups::CountryNamed(db_, title)->Name, upper);
-  EXPECT_FALSE(EntryLookups::CountryNamed(db_, QStringLiteral("Estaland")));
-  EXPECT_EQ(EntryLookups::CityNames(db_, upper), (QStringList{"Narva", "Tartu"}));
-  EXPECT_EQ(EntryLookups::FindCity(db_, QStringLiteral("tar"), title)->City, QStringLiteral("Tartu"));
-  // A second country of the name, from an older file: each keeps the cities spelled as it.
-  db_.Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES (?, '-04.00')"), {lower});
-  EXPECT_EQ(EntryLookups::CountriesNamed(db_, title).size(), 2);
-  EXPECT_EQ(EntryLookups::CityNames(db_, upper), QStringList());
-  EXPECT_EQ(EntryLookups::CityNames(db_, lower), QStringList{"Tartu"});
-  // Saved from the entry screen under a third spelling, a place overwrites its row, which
-  // goes to the first stored of the twins, its country spelled as that one's.
+  EXPECT_EQ(Atlas::Folded(upper), lower);
+  {
+    Atlas atlas(db_);
+    atlas.Open();
+    EXPECT_EQ(atlas.FindCountry(lower)->name, upper);
+    EXPECT_EQ(atlas.FindCountry(QString::fromUtf8("\u00e9ST"))->zone, QStringLiteral("+02.00"));
+    EXPECT_EQ(atlas.CountryNamed(title)->name, upper);
+    EXPECT_FALSE(atlas.CountryNamed(QStringLiteral("Estaland")));
+    const qint64 estaland = atlas.CountryNamed(upper)->key;
+    EXPECT_EQ(PlaceNames(atlas, estaland), (QStringList{"Narva", "Tartu"}));
+    EXPECT_EQ(atlas.FindPlace(QStringLiteral("tar"), estaland)->name, QStringLiteral("Tartu"));
+  }
+  // Saved from the entry screen under a third spelling, a place overwrites its row, its
+  // country spelled as the listed one.
   EXPECT_FALSE(SavePlace(db_, {QStringLiteral("Narva"), QStringLiteral("059:23"), QStringLiteral("028:12"),
-                               QStringLiteral("N"), QStringLiteral("E"), upper, QStringLiteral("+02.00")}));
+                               QStringLiteral("N"), QStringLiteral("E"), lower, QStringLiteral("+02.00")}));
   EXPECT_EQ(Column(db_, QStringLiteral("SELECT Lat || ' ' || Country FROM City WHERE City = 'Narva'")),
             QStringList{QStringLiteral("05923 ") + upper});
-  EXPECT_EQ(EntryLookups::CityNames(db_, upper), QStringList{"Narva"});
-  EXPECT_EQ(EntryLookups::CityNames(db_, lower), QStringList{"Tartu"});
   // The same birth, its country spelled in other letters.
   EntryRules::BirthEntry a = Entry(QStringLiteral("Kalev"));
   EntryRules::BirthEntry b = a;
   a.country = upper;
   b.country = lower;
   EXPECT_TRUE(PersonStore::SameBirth(PersonStore::PersonRow(a), PersonStore::PersonRow(b)));
-
 }
 
 // One name whichever way its letters were composed or cased; what cannot be seen in a name, or
@@ -207,10 +219,10 @@ TEST(CountryNameRule, NamesMeetComposedAndFoldedAndUnseenCharactersAreRefused) {
   const QString composed = QString::fromUtf8("C\u00f4te d'Ivoire");
   const QString decomposed = QString::fromUtf8("Co\u0302te d'Ivoire");
   EXPECT_NE(composed, decomposed);
-  EXPECT_EQ(EntryLookups::FoldedName(decomposed), EntryLookups::FoldedName(composed));
-  EXPECT_EQ(EntryLookups::FoldedName(QString::fromUtf8("C\u00d4TE D'IVOIRE")), EntryLookups::FoldedName(decomposed));
-  EXPECT_EQ(EntryLookups::FoldedName(QString::fromUtf8("\u1e9e")), EntryLookups::FoldedName(QString::fromUtf8("\u00df")));
-  EXPECT_EQ(EntryLookups::StoredName(QStringLiteral("  ") + decomposed + QStringLiteral(" ")), composed);
+  EXPECT_EQ(Atlas::Folded(decomposed), Atlas::Folded(composed));
+  EXPECT_EQ(Atlas::Folded(QString::fromUtf8("C\u00d4TE D'IVOIRE")), Atlas::Folded(decomposed));
+  EXPECT_EQ(Atlas::Folded(QString::fromUtf8("\u1e9e")), Atlas::Folded(QString::fromUtf8("\u00df")));
+  EXPECT_EQ(Atlas::Stored(QStringLiteral("  ") + decomposed + QStringLiteral(" ")), composed);
 
   struct Case {
     const char* name;
@@ -221,7 +233,7 @@ TEST(CountryNameRule, NamesMeetComposedAndFoldedAndUnseenCharactersAreRefused) {
                         Case{"Ind\u00ada", "U+00AD"}, Case{"\U0001d173x", "U+1D173"},
                         Case{"C\u00f4te d'Ivoire", nullptr}, Case{"\u0130stanbul", nullptr},
                         Case{"\U0001d400 Isle", nullptr}}) {
-    const std::optional<QString> refusal = EntryLookups::NameRefusal(QString::fromUtf8(c.name), QStringLiteral("country"));
+    const std::optional<QString> refusal = Atlas::Refusal(QString::fromUtf8(c.name), QStringLiteral("country"));
     if (c.named) {
       ASSERT_TRUE(refusal) << c.name;
       EXPECT_TRUE(refusal->contains(QString::fromUtf8(c.named))) << refusal->toStdString();
@@ -231,10 +243,10 @@ TEST(CountryNameRule, NamesMeetComposedAndFoldedAndUnseenCharactersAreRefused) {
     }
   }
   // A NUL in the middle of a name is refused too.
-  EXPECT_TRUE(EntryLookups::NameRefusal(QStringLiteral("In") + QChar(0) + QStringLiteral("dia"), QStringLiteral("place")));
-  EXPECT_FALSE(EntryLookups::NameRefusal(QString(EntryRules::kMaxNameLength, u'a'), QStringLiteral("place")));
+  EXPECT_TRUE(Atlas::Refusal(QStringLiteral("In") + QChar(0) + QStringLiteral("dia"), QStringLiteral("place")));
+  EXPECT_FALSE(Atlas::Refusal(QString(EntryRules::kMaxNameLength, u'a'), QStringLiteral("place")));
   const std::optional<QString> tooLong =
-      EntryLookups::NameRefusal(QString(EntryRules::kMaxNameLength + 1, u'a'), QStringLiteral("place"));
+      Atlas::Refusal(QString(EntryRules::kMaxNameLength + 1, u'a'), QStringLiteral("place"));
   ASSERT_TRUE(tooLong);
   EXPECT_TRUE(tooLong->contains(QStringLiteral("at most 100 characters"))) << tooLong->toStdString();
 }
@@ -246,9 +258,9 @@ TEST_F(PersonStoreTest, StoredCoordinatesReadAsThreeDigitDegreesAndTwoDigitMinut
   };
   for (const Case& c : {Case{"02837", "028:37"}, Case{"945", "009:45"}, Case{"17146", "171:46"}, Case{"0", "000:00"},
                         Case{"", "000:00"}, Case{"12a45", "000:00"}, Case{"-2837", "000:00"}}) {
-    EXPECT_EQ(EntryLookups::CoordinateText(QString::fromLatin1(c.stored)), QString::fromLatin1(c.shown)) << c.stored;
+    EXPECT_EQ(Atlas::CoordinateText(QString::fromLatin1(c.stored)), QString::fromLatin1(c.shown)) << c.stored;
   }
-  EXPECT_EQ(EntryLookups::CoordinateText(28, 8), QStringLiteral("028:08"));
+  EXPECT_EQ(Atlas::CoordinateText(28, 8), QStringLiteral("028:08"));
 }
 
 // ---- The person store ----
