@@ -29,6 +29,7 @@
 #include "engine/Functions.h"
 #include "engine/config/clsIni.h"
 #include "engine/planets.h"
+#include "persons/EntryRules.h"
 #include "entry/FileDialogs.h"
 #include "entry/PersonNameModel.h"
 #include "platform/DatabaseError.h"

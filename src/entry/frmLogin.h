@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "persons/Atlas.h"
+#include "persons/NameRule.h"
 #include "persons/EntryLookups.h"
 #include "persons/EntryRules.h"
 #include "platform/Database.h"
@@ -70,7 +71,7 @@ class frmLogin : public QWidget, public EntryScreen {
   // as it is, even one that no longer names a listed country (the place's Save then refuses it).
   // Comes with every write to the atlas (Atlas::Changed), wherever it was made.
   void AtlasChanged() override;
-  // The country lists showing the old name (compared as country names are, Atlas::Folded) show
+  // The country lists showing the old name (compared as country names are, NameRule::Folded) show
   // the new one, and the place lists filled for it are filled for it under the new name; the
   // lists are read again at the Changed that follows (Atlas::CountryRenamed).
   void CountryRenamed(const QString& from, const QString& to) override;

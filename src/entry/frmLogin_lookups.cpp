@@ -13,6 +13,8 @@
 #include "entry/PersonNameModel.h"
 #include "entry/frmLogin.h"
 #include "persons/EntryLookups.h"
+#include "persons/EntryRules.h"
+#include "persons/NameRule.h"
 #include "platform/DatabaseError.h"
 #include "platform/MessageSink.h"
 #include "state/AppState.h"
@@ -263,8 +265,8 @@ void frmLogin::AtlasChanged() {
 }
 
 void frmLogin::CountryRenamed(const QString& from, const QString& to) {
-  const QString folded = Atlas::Folded(from);
-  const auto renamed = [&folded](const QString& name) { return Atlas::Folded(name) == folded; };
+  const QString folded = NameRule::Folded(from);
+  const auto renamed = [&folded](const QString& name) { return NameRule::Folded(name) == folded; };
   for (QComboBox* list : {cmbCountry, cmbBoyCountry, cmbGalCountry}) {
     if (renamed(list->currentText())) list->setEditText(to);
   }
@@ -370,8 +372,8 @@ QString frmLogin::CountryOfPlace(const PersonControls& p) const {
 }
 
 void frmLogin::WritePlace(const PersonControls& p, const Atlas::Place& place) {
-  p.latitude->setText(Atlas::CoordinateText(place.latitude));
-  p.longitude->setText(Atlas::CoordinateText(place.longitude));
+  p.latitude->setText(EntryRules::CoordinateText(place.latitude));
+  p.longitude->setText(EntryRules::CoordinateText(place.longitude));
   p.ns->setText(place.ns);
   p.ew->setText(place.ew);
 }
@@ -508,9 +510,9 @@ void frmLogin::ShowPartner(const PersonControls& p) {
   p.time->setText(person.GetBirthTime());
   SelectStoredHalf(p.time, person.AMPMValue(), boy ? &frmLogin::SelectBoyAMPM : &frmLogin::SelectGalAMPM);
   SetListText(p.place, person.PLOB());
-  p.latitude->setText(Atlas::CoordinateText(person.LatDegValue(), person.LatMTValue()));
+  p.latitude->setText(EntryRules::CoordinateText(person.LatDegValue(), person.LatMTValue()));
   p.ns->setText(person.TextNS());
-  p.longitude->setText(Atlas::CoordinateText(person.LongDegValue(), person.LongMTValue()));
+  p.longitude->setText(EntryRules::CoordinateText(person.LongDegValue(), person.LongMTValue()));
   p.ew->setText(person.TextEW());
   p.country->setEditText(person.Country());
   p.gmt->setText(person.GMTDIFF());

@@ -19,6 +19,8 @@
 #include "entry/FileDialogs.h"
 #include "entry/frmLogin.h"
 #include "persons/PersonExchange.h"
+#include "persons/EntryRules.h"
+#include "persons/NameRule.h"
 #include "persons/PersonStore.h"
 #include "platform/DatabaseError.h"
 #include "platform/MessageSink.h"
@@ -163,7 +165,7 @@ void frmLogin::SavePerson() {
   const QString name = cmbPerson->currentText();
   const QString title = QStringLiteral("Person Not Saved");
   // The box takes a longer paste whole, so that nothing is cut unseen; it is refused here.
-  if (const int length = Atlas::Length(name.trimmed()); length > EntryRules::kMaxNameLength) {
+  if (const int length = NameRule::Length(name.trimmed()); length > EntryRules::kMaxNameLength) {
     ShowFailure(title, QStringLiteral("A person's name has at most %1 characters, as the exchange files take them; "
                                       "this one has %2. Please shorten it.")
                            .arg(EntryRules::kMaxNameLength)

@@ -12,38 +12,11 @@
 
 #include "persons/AtlasIndexes.h"
 #include "persons/EntryRules.h"
+#include "persons/NameRule.h"
 #include "platform/Database.h"
 #include "platform/DatabaseError.h"
 
 namespace {
-
-// Unicode's Default_Ignorable_Code_Point: shown as nothing when a font lacks them, so a name
-// holding one looks like a name without it.
-bool DefaultIgnorable(char32_t c) {
-  return c == 0x00AD || c == 0x034F || c == 0x061C || (c >= 0x115F && c <= 0x1160) || (c >= 0x17B4 && c <= 0x17B5) ||
-         (c >= 0x180B && c <= 0x180F) || (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) ||
-         (c >= 0x2060 && c <= 0x206F) || c == 0x3164 || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF || c == 0xFFA0 ||
-         (c >= 0xFFF0 && c <= 0xFFF8) || (c >= 0x1BCA0 && c <= 0x1BCA3) || (c >= 0x1D173 && c <= 0x1D17A) ||
-         (c >= 0xE0000 && c <= 0xE0FFF);
-}
-
-// A character that shows as nothing in a name: the default-ignorable ones and the Braille
-// blank, which is a symbol that fonts draw empty.
-bool ShowsAsNothing(char32_t c) { return DefaultIgnorable(c) || c == 0x2800; }
-
-bool PlainAscii(const QString& text) {
-  return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; });
-}
-
-QString Hex(char32_t c) { return QString::number(static_cast<uint>(c), 16).toUpper().rightJustified(4, u'0'); }
-
-// The character (grapheme cluster) position, from 1, of the UTF-16 index.
-int CharacterAt(const QString& text, qsizetype index) {
-  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-  int position = 0;
-  for (qsizetype at = finder.toNextBoundary(); at >= 0 && at <= index; at = finder.toNextBoundary()) ++position;
-  return position + 1;
-}
 
 QString CountText(qint64 count, const QString& one, const QString& many) {
   return QLocale(QLocale::English, QLocale::UnitedStates).toString(count) + u' ' + (count == 1 ? one : many);
@@ -86,7 +59,7 @@ struct Atlas::Names {
     countriesByFold.clear();
     for (const Country& country : countries) {
       const int index = static_cast<int>(countryFolded.size());
-      countryFolded.push_back(Folded(country.name));
+      countryFolded.push_back(NameRule::Folded(country.name));
       countryIndex.insert(country.key, index);
       countriesByFold[countryFolded.back()].push_back(index);
       order.push_back(index);
@@ -100,7 +73,7 @@ struct Atlas::Names {
     for (size_t i = 0; i < places.size(); ++i) {
       PlaceEntry& place = places[i];
       auto owner = owners.constFind(place.spelled);
-      if (owner == owners.cend()) owner = owners.insert(place.spelled, OwnerOf(place.spelled, Folded(place.spelled)));
+      if (owner == owners.cend()) owner = owners.insert(place.spelled, OwnerOf(place.spelled, NameRule::Folded(place.spelled)));
       place.owner = *owner;
       placesOf[place.owner].push_back(static_cast<int>(i));
     }
@@ -134,7 +107,7 @@ struct Atlas::Names {
   }
   // A row written: its entry changed in place, or added (a new rowid is the largest).
   void Put(PlaceEntry place) {
-    place.owner = OwnerOf(place.spelled, Folded(place.spelled));
+    place.owner = OwnerOf(place.spelled, NameRule::Folded(place.spelled));
     int index = IndexOf(place.key);
     if (index >= 0) {
       Unlist(index);
@@ -176,11 +149,11 @@ struct Atlas::Names {
     return {first, list.end()};
   }
   const Country* Named(const QString& typed) const {
-    const QString folded = Folded(typed);
+    const QString folded = NameRule::Folded(typed);
     if (folded.isEmpty()) return nullptr;
     const auto found = countriesByFold.constFind(folded);
     if (found == countriesByFold.cend()) return nullptr;
-    const QString spelled = Stored(typed);
+    const QString spelled = NameRule::Stored(typed);
     for (int i : *found) {
       if (countries[i].name == spelled) return &countries[i];
     }
@@ -190,116 +163,6 @@ struct Atlas::Names {
 
 Atlas::Atlas(const Database& db, QObject* parent) : QObject(parent), db_(db) {}
 Atlas::~Atlas() = default;
-
-// ---- Names ----
-
-QString Atlas::Folded(const QString& name) {
-  // Most of the atlas is plain letters: their folded form is the lower case.
-  if (PlainAscii(name)) return name.trimmed().toLower();
-  const QString compatible = name.normalized(QString::NormalizationForm_KC);
-  QString kept;
-  kept.reserve(compatible.size());
-  for (qsizetype i = 0; i < compatible.size(); ++i) {
-    char32_t c = compatible.at(i).unicode();
-    const bool pair = compatible.at(i).isHighSurrogate() && i + 1 < compatible.size() &&
-                      compatible.at(i + 1).isLowSurrogate();
-    if (pair) c = QChar::surrogateToUcs4(compatible.at(i), compatible.at(i + 1));
-    if (!ShowsAsNothing(c)) {
-      kept += compatible.at(i);
-      if (pair) kept += compatible.at(i + 1);
-    }
-    if (pair) ++i;
-  }
-  // Folding can leave a letter in a form that composes again ("ẞ" folds to "ss", a capital
-  // with an accent to a small one that may have a composed form): composed once more, two
-  // spellings of one name meet.
-  return kept.toCaseFolded().normalized(QString::NormalizationForm_KC).trimmed();
-}
-
-QString Atlas::Stored(const QString& typed) { return typed.trimmed().normalized(QString::NormalizationForm_C); }
-
-int Atlas::Length(const QString& name) {
-  if (PlainAscii(name)) return static_cast<int>(name.size());
-  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, name);
-  int count = 0;
-  while (finder.toNextBoundary() > 0) ++count;
-  return count;
-}
-
-std::optional<QString> Atlas::Refusal(const QString& stored, const QString& kind) {
-  if (stored.isEmpty()) {
-    return QStringLiteral("The %1 has no name. Please type its name in the box, or choose one from the list.").arg(kind);
-  }
-  for (qsizetype i = 0; i < stored.size(); ++i) {
-    char32_t code = stored.at(i).unicode();
-    const qsizetype at = i;
-    // A character beyond U+FFFF is two halves that belong together; a half alone is refused.
-    if (stored.at(i).isHighSurrogate() && i + 1 < stored.size() && stored.at(i + 1).isLowSurrogate()) {
-      code = QChar::surrogateToUcs4(stored.at(i), stored.at(i + 1));
-      ++i;
-    }
-    const QChar::Category category = QChar::category(code);
-    const bool unseen = category == QChar::Other_Control || category == QChar::Other_Format ||
-                        category == QChar::Other_Surrogate || category == QChar::Separator_Line ||
-                        category == QChar::Separator_Paragraph || ShowsAsNothing(code);
-    if (unseen) {
-      return QStringLiteral(
-                 "The %1 name holds a character that cannot be seen or typed as part of a name (U+%2, "
-                 "character %3): a control character such as a tab or a line break, a zero-width, joining or "
-                 "direction mark, a variation selector or a blank filler, most often brought in by a paste. "
-                 "Please type the name again without it.")
-          .arg(kind, Hex(code))
-          .arg(CharacterAt(stored, at));
-    }
-    const bool mark = category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
-                      category == QChar::Mark_Enclosing;
-    if (at == 0 && mark) {
-      return QStringLiteral("The %1 name begins with a mark that belongs on a letter (U+%2), so it shows as an "
-                            "accent on nothing. Please type the letter it belongs to first, or leave the mark out.")
-          .arg(kind, Hex(code));
-    }
-  }
-  const int length = Length(stored);
-  if (length > kMaxNameLength) {
-    return QStringLiteral("A %1 name has at most %2 characters, as the entry screen and the exchange files take "
-                          "them; this one has %3. Please shorten it.")
-        .arg(kind)
-        .arg(kMaxNameLength)
-        .arg(length);
-  }
-  return std::nullopt;
-}
-
-// ---- Ranges ----
-
-bool Atlas::ZonePasses(const QString& text) { return EntryRules::GmtFieldPasses(text); }
-bool Atlas::LatitudePasses(const QString& text) { return EntryRules::LatitudePasses(text); }
-bool Atlas::LongitudePasses(const QString& text) { return EntryRules::LongitudeFieldPasses(text); }
-
-QString Atlas::CoordinateText(const QString& stored) {
-  bool ok = false;
-  const QString digits = stored.trimmed();
-  const int value = digits.toInt(&ok);
-  if (!ok || value < 0 || digits.size() > 5) return QStringLiteral("000:00");
-  return CoordinateText(value / 100, value % 100);
-}
-
-QString Atlas::CoordinateText(int degrees, int minutes) {
-  return QStringLiteral("%1:%2").arg(degrees, 3, 10, QLatin1Char('0')).arg(minutes, 2, 10, QLatin1Char('0'));
-}
-
-std::optional<QString> Atlas::StoredCoordinate(const QString& boxText) {
-  const std::optional<int> degrees = EntryRules::DigitsAt(boxText, 0, 3);
-  const std::optional<int> minutes = EntryRules::DigitsAt(boxText, 4, 2);
-  if (boxText.size() != 6 || !degrees || !minutes) return std::nullopt;
-  return QStringLiteral("%1%2").arg(*degrees, 3, 10, QLatin1Char('0')).arg(*minutes, 2, 10, QLatin1Char('0'));
-}
-
-std::optional<QString> Atlas::StoredZone(const QString& boxText) {
-  const std::optional<double> hours = EntryRules::GmtHours(boxText);
-  if (!hours || boxText.size() != 6) return std::nullopt;
-  return (*hours < 0 || boxText.at(0) == u'-' ? QStringLiteral("-") : QStringLiteral("+")) + boxText.mid(1);
-}
 
 // ---- Reading the atlas in ----
 
@@ -368,7 +231,7 @@ void Atlas::MakeUsable() {
   db_.Execute(QStringLiteral("PRAGMA busy_timeout = 0"));
   const auto restore = [&] { db_.Execute(QStringLiteral("PRAGMA busy_timeout = %1").arg(patience.toInt())); };
   try {
-    const auto needsTrim = [](const QString& name) { return Stored(name) != name; };
+    const auto needsTrim = [](const QString& name) { return NameRule::Stored(name) != name; };
     // A quick read first: a file that needs nothing is not locked for writing at all.
     bool needed = false;
     {
@@ -378,7 +241,7 @@ void Atlas::MakeUsable() {
     Reload();
     if (!needed) {
       for (const Names::PlaceEntry& p : names_->places) {
-        if ((p.owner == 0 && !Stored(p.spelled).isEmpty()) || needsTrim(p.name)) {
+        if ((p.owner == 0 && !NameRule::Stored(p.spelled).isEmpty()) || needsTrim(p.name)) {
           needed = true;
           break;
         }
@@ -398,9 +261,9 @@ void Atlas::MakeUsable() {
         QSqlQuery countries = db_.Execute(QStringLiteral("SELECT rowid, Name FROM Country"));
         while (countries.next()) {
           const QString name = countries.value(1).toString();
-          if (needsTrim(name) && !Stored(name).isEmpty()) {
+          if (needsTrim(name) && !NameRule::Stored(name).isEmpty()) {
             db_.Execute(QStringLiteral("UPDATE Country SET Name = ? WHERE rowid = ?"),
-                        {Stored(name), countries.value(0)});
+                        {NameRule::Stored(name), countries.value(0)});
           }
         }
         // Each City row spelled as the country row that owns it, as owned before the names
@@ -409,17 +272,17 @@ void Atlas::MakeUsable() {
         QSqlQuery spelled = db_.Execute(QStringLiteral("SELECT DISTINCT Country FROM City WHERE Country IS NOT NULL"));
         while (spelled.next()) {
           const QString text = spelled.value(0).toString();
-          const Country* country = names_->CountryOf(names_->OwnerOf(text, Folded(text)));
+          const Country* country = names_->CountryOf(names_->OwnerOf(text, NameRule::Folded(text)));
           if (country) {
-            if (Stored(country->name) != text) spelling.insert(text, Stored(country->name));
-          } else if (!Stored(text).isEmpty()) {
+            if (NameRule::Stored(country->name) != text) spelling.insert(text, NameRule::Stored(country->name));
+          } else if (!NameRule::Stored(text).isEmpty()) {
             const std::optional<QVariant> zone = db_.FirstValue(
                 QStringLiteral("SELECT GMTDIFF FROM City WHERE Country = ? COLLATE BINARY ORDER BY rowid LIMIT 1"), {text});
             // Another spelling of the same missing country may have listed it already.
             Reload();
             if (!names_->Named(text)) {
               db_.Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES (?, ?)"),
-                          {Stored(text), zone ? zone->toString() : QStringLiteral("+00.00")});
+                          {NameRule::Stored(text), zone ? zone->toString() : QStringLiteral("+00.00")});
               Reload();
             }
             const Country* listed = names_->Named(text);
@@ -433,8 +296,8 @@ void Atlas::MakeUsable() {
         QSqlQuery cities = db_.Execute(QStringLiteral("SELECT rowid, City FROM City"));
         while (cities.next()) {
           const QString name = cities.value(1).toString();
-          if (needsTrim(name) && !Stored(name).isEmpty()) {
-            db_.Execute(QStringLiteral("UPDATE City SET City = ? WHERE rowid = ?"), {Stored(name), cities.value(0)});
+          if (needsTrim(name) && !NameRule::Stored(name).isEmpty()) {
+            db_.Execute(QStringLiteral("UPDATE City SET City = ? WHERE rowid = ?"), {NameRule::Stored(name), cities.value(0)});
           }
         }
         return true;
@@ -467,7 +330,7 @@ void Atlas::Reload() const {
     auto spelled = spellings.constFind(country);
     if (spelled == spellings.cend()) spelled = spellings.insert(country, country);
     Names::PlaceEntry place{rows.value(0).toLongLong(), rows.value(1).toString(), QString(), *spelled, 0};
-    place.folded = Folded(place.name);
+    place.folded = NameRule::Folded(place.name);
     names->places.push_back(std::move(place));
   }
   names->ResolveOwners();
@@ -501,7 +364,7 @@ void Atlas::Follow(const Touched& touched) const {
       continue;
     }
     Names::PlaceEntry place{key, row.value(0).toString(), QString(), row.value(1).toString(), 0};
-    place.folded = Folded(place.name);
+    place.folded = NameRule::Folded(place.name);
     names.Put(std::move(place));
   }
   dataVersion_ = Version();
@@ -534,7 +397,7 @@ std::optional<Atlas::Place> Atlas::ReadPlace(qint64 key) const {
               QString()};
   const QString spelled = row.value(6).toString();
   const Names& names = *names_;
-  if (const Country* country = names.CountryOf(names.OwnerOf(spelled, Folded(spelled)))) {
+  if (const Country* country = names.CountryOf(names.OwnerOf(spelled, NameRule::Folded(spelled)))) {
     place.country = country->key;
     place.countryName = country->name;
   } else {
@@ -568,7 +431,7 @@ std::optional<Atlas::Country> Atlas::CountryNamed(const QString& typed) const {
 std::optional<Atlas::Country> Atlas::FindCountry(const QString& typed) const {
   const Names& names = Current();
   if (const Country* country = names.Named(typed)) return *country;
-  const QString folded = Folded(typed);
+  const QString folded = NameRule::Folded(typed);
   if (folded.isEmpty()) return std::nullopt;
   for (int i : names.order) {
     if (names.countryFolded[i].startsWith(folded)) return names.countries[i];
@@ -600,7 +463,7 @@ std::optional<Atlas::Place> Atlas::PlaceAt(qint64 key) const {
 
 std::optional<Atlas::Place> Atlas::PlaceNamed(const QString& typed, qint64 country) const {
   const Names& names = Current();
-  const QString folded = Folded(typed);
+  const QString folded = NameRule::Folded(typed);
   if (folded.isEmpty() || country == 0) return std::nullopt;
   const auto [first, end] = names.Range(country, folded);
   if (first == end || names.places[*first].folded != folded) return std::nullopt;
@@ -609,7 +472,7 @@ std::optional<Atlas::Place> Atlas::PlaceNamed(const QString& typed, qint64 count
 
 std::optional<Atlas::Place> Atlas::FindPlace(const QString& typed, qint64 country) const {
   const Names& names = Current();
-  const QString folded = Folded(typed);
+  const QString folded = NameRule::Folded(typed);
   if (country == 0) return std::nullopt;
   const auto [first, end] = names.Range(country, folded);
   if (first == end || !names.places[*first].folded.startsWith(folded)) return std::nullopt;
@@ -618,7 +481,7 @@ std::optional<Atlas::Place> Atlas::FindPlace(const QString& typed, qint64 countr
 
 QList<Atlas::PlaceName> Atlas::PlacesNamed(const QString& typed) const {
   const Names& names = Current();
-  const QString folded = Folded(typed);
+  const QString folded = NameRule::Folded(typed);
   QList<PlaceName> list;
   if (folded.isEmpty()) return list;
   for (int i : names.order) {
@@ -737,11 +600,11 @@ QString NoLongerListed(const QString& what, const QString& unchanged) {
 
 Atlas::Written Atlas::AddCountry(const QString& typed, const QString& zone) {
   const QString title = QStringLiteral("Country Not Saved");
-  const QString name = Stored(typed);
-  if (const std::optional<QString> why = Refusal(name, QStringLiteral("country"))) {
+  const QString name = NameRule::Stored(typed);
+  if (const std::optional<QString> why = NameRule::Refusal(name, QStringLiteral("country"))) {
     return Refuse(Refused::Field::Name, title, *why);
   }
-  const std::optional<QString> gmt = ZonePasses(zone) ? StoredZone(zone) : std::nullopt;
+  const std::optional<QString> gmt = EntryRules::GmtFieldPasses(zone) ? EntryRules::StoredZone(zone) : std::nullopt;
   if (!gmt) return Refuse(Refused::Field::Zone, title, EntryRules::GmtWarning(zone).text);
   return Write(title, [&]() -> Written {
     if (const Country* listed = names_->Named(name)) {
@@ -760,7 +623,7 @@ Atlas::Written Atlas::AddCountry(const QString& typed, const QString& zone) {
 
 Atlas::Written Atlas::ChangeCountry(qint64 key, const QString& typed, const QString& zone) {
   const QString title = QStringLiteral("Country Not Saved");
-  const std::optional<QString> gmt = ZonePasses(zone) ? StoredZone(zone) : std::nullopt;
+  const std::optional<QString> gmt = EntryRules::GmtFieldPasses(zone) ? EntryRules::StoredZone(zone) : std::nullopt;
   std::optional<Country> before;
   try {
     before = CountryAt(key);
@@ -772,9 +635,9 @@ Atlas::Written Atlas::ChangeCountry(qint64 key, const QString& typed, const QStr
   }
   // A name kept as stored is not judged again: an older file's names stay usable.
   const bool kept = typed == before->name;
-  const QString name = kept ? before->name : Stored(typed);
+  const QString name = kept ? before->name : NameRule::Stored(typed);
   if (!kept) {
-    if (const std::optional<QString> why = Refusal(name, QStringLiteral("country"))) {
+    if (const std::optional<QString> why = NameRule::Refusal(name, QStringLiteral("country"))) {
       return Refuse(Refused::Field::Name, title, *why);
     }
   }
@@ -786,7 +649,7 @@ Atlas::Written Atlas::ChangeCountry(qint64 key, const QString& typed, const QStr
                     NoLongerListed(QStringLiteral("The country '%1'").arg(before->name), QStringLiteral("Nothing was changed.")));
     }
     // A twin of an older file that keeps its name keeps it beside the other twin.
-    const QString folded = Folded(name);
+    const QString folded = NameRule::Folded(name);
     for (int i : names_->countriesByFold.value(folded)) {
       if (!kept && names_->countries[i].key != key) {
         return Refuse(Refused::Field::Name, title,
@@ -856,22 +719,22 @@ Atlas::Written Atlas::SavePlace(const PlaceFields& fields, PlaceWrite how, qint6
     }
   }
   const bool kept = before && fields.name == before->name;
-  const QString name = kept ? before->name : Stored(fields.name);
+  const QString name = kept ? before->name : NameRule::Stored(fields.name);
   if (!kept) {
-    if (const std::optional<QString> why = Refusal(name, QStringLiteral("place"))) {
+    if (const std::optional<QString> why = NameRule::Refusal(name, QStringLiteral("place"))) {
       return Refuse(Refused::Field::Name, title, *why);
     }
   }
-  const std::optional<QString> lat = LatitudePasses(fields.latitude) ? StoredCoordinate(fields.latitude) : std::nullopt;
+  const std::optional<QString> lat = EntryRules::LatitudePasses(fields.latitude) ? EntryRules::StoredCoordinate(fields.latitude) : std::nullopt;
   if (!lat) return Refuse(Refused::Field::Latitude, title, EntryRules::LatitudeWarning(fields.latitude).text);
   const std::optional<QString> longitude =
-      LongitudePasses(fields.longitude) ? StoredCoordinate(fields.longitude) : std::nullopt;
+      EntryRules::LongitudeFieldPasses(fields.longitude) ? EntryRules::StoredCoordinate(fields.longitude) : std::nullopt;
   if (!longitude) {
     return Refuse(Refused::Field::Longitude, title, EntryRules::LongitudeFieldWarning(fields.longitude).text);
   }
-  const std::optional<QString> zone = ZonePasses(fields.zone) ? StoredZone(fields.zone) : std::nullopt;
+  const std::optional<QString> zone = EntryRules::GmtFieldPasses(fields.zone) ? EntryRules::StoredZone(fields.zone) : std::nullopt;
   if (!zone) return Refuse(Refused::Field::Zone, title, EntryRules::GmtWarning(fields.zone).text);
-  const QString typedCountry = Stored(fields.countryTyped);
+  const QString typedCountry = NameRule::Stored(fields.countryTyped);
   if (fields.country == 0 && typedCountry.isEmpty()) {
     return Refuse(Refused::Field::Country, title,
                   QStringLiteral("No country is chosen, so the place was not saved. Please choose the place's country "
@@ -899,7 +762,7 @@ Atlas::Written Atlas::SavePlace(const PlaceFields& fields, PlaceWrite how, qint6
                       NoLongerListed(QStringLiteral("The place '%1'").arg(before->name), QStringLiteral("Nothing was changed.")));
       }
     }
-    const QString folded = Folded(name);
+    const QString folded = NameRule::Folded(name);
     const auto [first, end] = names_->Range(country->key, folded);
     std::optional<qint64> same;
     for (auto it = first; it != end && names_->places[*it].folded == folded; ++it) {

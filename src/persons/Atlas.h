@@ -35,42 +35,6 @@ class Atlas : public QObject {
   Q_OBJECT
 
  public:
-  // The longest country or place name, in characters as a user sees them (grapheme clusters).
-  static constexpr int kMaxNameLength = 100;
-
-  // ---- The one rule for names ----
-  // The form in which two names are the same name, for countries and places, in every
-  // look-up, hint, zone, list and save: blanks around ignored, compatibility forms folded
-  // (NFKC: full-width letters, no-break and ideographic spaces), default-ignorable code points
-  // (variation selectors, joiners, fillers, soft hyphens, direction marks) and the Braille
-  // blank removed, case folded ("Großland" and "GROẞLAND", "Ελλας" and "ΕΛΛΑΣ" are one name).
-  static QString Folded(const QString& name);
-  // A name as it is stored: without blanks around it, composed (NFC).
-  static QString Stored(const QString& typed);
-  // How many characters a user sees in the name (grapheme clusters): "e" with a combining
-  // accent is one, a letter beyond U+FFFF is one.
-  static int Length(const QString& name);
-  // Why a name (as Stored gives it) cannot be stored, in words for the user, or nothing when it
-  // can: empty; a control, format or default-ignorable character, or a blank that shows as
-  // nothing (named by U+XXXX and its position in characters); a combining mark first; more
-  // than kMaxNameLength characters. `kind` is the word for the name ("country", "place").
-  static std::optional<QString> Refusal(const QString& stored, const QString& kind);
-
-  // ---- The one range of each value, the entry screen's (EntryRules) ----
-  // A zone "shh.mm" from -12.00 to +14.00, minutes up to 59.
-  static bool ZonePasses(const QString& text);
-  // A latitude "ddd:mm" up to 090:00, a longitude up to 179:59, minutes up to 59.
-  static bool LatitudePasses(const QString& text);
-  static bool LongitudePasses(const QString& text);
-  // A stored DDDMM latitude or longitude as the boxes show it, "028:37" (a stored 945 is
-  // "009:45"); "000:00" for a value that holds no number.
-  static QString CoordinateText(const QString& stored);
-  static QString CoordinateText(int degrees, int minutes);
-  // The five digits stored for a box's "ddd:mm", or nothing when a position is not a digit.
-  static std::optional<QString> StoredCoordinate(const QString& boxText);
-  // A zone as stored: "+05.30" for "+05.30" or " 05.30"; nothing when it is not of that form.
-  static std::optional<QString> StoredZone(const QString& boxText);
-
   // ---- Rows ----
   struct Country {
     qint64 key = 0;
@@ -98,9 +62,23 @@ class Atlas : public QObject {
   // What a write refuses, in words for the user, and the field to put the focus on.
   struct Refused {
     enum class Field { None, Name, Country, Latitude, Longitude, Zone };
+    // Why nothing was written: a window titles and words its message by this, never by
+    // matching the text.
+    enum class Reason {
+      Invalid,     // a name or value the rules refuse (the field says which)
+      Listed,      // the name is already listed (the text names the listed spelling)
+      NotListed,   // the country named is listed nowhere
+      InUse,       // a country that still owns places
+      Gone,        // the row chosen is no longer stored
+      ReadOnly,    // the file or its folder can only be read
+      Busy,        // another program is writing to the file
+      DiskFull,    // the disk holding the file is full
+      Failed,      // any other failure of the database
+    };
     Field field = Field::None;
     QString title;
     QString text;
+    Reason reason = Reason::Invalid;
   };
   // What a write did: the key of the row written, or why it wrote nothing. Writes never throw
   // for a database failure: a read-only file or folder, a file another program holds, or any

@@ -345,4 +345,31 @@ void CopyToPerson(const BirthEntry& entry, clsPerson& person) {
   person.setTimeCorrInde(entry.timeCorrectionIndex);
 }
 
+// ---- Coordinates and zones as stored in the atlas ----
+
+QString CoordinateText(const QString& stored) {
+  bool ok = false;
+  const QString digits = stored.trimmed();
+  const int value = digits.toInt(&ok);
+  if (!ok || value < 0 || digits.size() > 5) return QStringLiteral("000:00");
+  return CoordinateText(value / 100, value % 100);
+}
+
+QString CoordinateText(int degrees, int minutes) {
+  return QStringLiteral("%1:%2").arg(degrees, 3, 10, QLatin1Char('0')).arg(minutes, 2, 10, QLatin1Char('0'));
+}
+
+std::optional<QString> StoredCoordinate(const QString& boxText) {
+  const std::optional<int> degrees = DigitsAt(boxText, 0, 3);
+  const std::optional<int> minutes = DigitsAt(boxText, 4, 2);
+  if (boxText.size() != 6 || !degrees || !minutes) return std::nullopt;
+  return QStringLiteral("%1%2").arg(*degrees, 3, 10, QLatin1Char('0')).arg(*minutes, 2, 10, QLatin1Char('0'));
+}
+
+std::optional<QString> StoredZone(const QString& boxText) {
+  const std::optional<double> hours = GmtHours(boxText);
+  if (!hours || boxText.size() != 6) return std::nullopt;
+  return (*hours < 0 || boxText.at(0) == u'-' ? QStringLiteral("-") : QStringLiteral("+")) + boxText.mid(1);
+}
+
 }  // namespace EntryRules

@@ -63,6 +63,16 @@ bool LatitudePasses(const QString& text);
 // Degrees up to 179, minutes up to 59.
 bool LongitudeFieldPasses(const QString& text);
 
+// ---- Coordinates and zones as the atlas stores them ----
+// A stored DDDMM latitude or longitude as the boxes show it, "028:37" (a stored 945 is
+// "009:45"); "000:00" for a value that holds no number.
+QString CoordinateText(const QString& stored);
+QString CoordinateText(int degrees, int minutes);
+// The five digits stored for a box's "ddd:mm", or nothing when a position is not a digit.
+std::optional<QString> StoredCoordinate(const QString& boxText);
+// A zone as stored: "+05.30" for "+05.30" or " 05.30"; nothing when it is not of that form.
+std::optional<QString> StoredZone(const QString& boxText);
+
 // ---- The whole-entry check of Generate ----
 // The years a chart can be cast for: the program's tables start with 1900, and the
 // ephemeris data files end with kLastYear.

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "persons/Atlas.h"
+#include "persons/NameRule.h"
 #include "persons/EntryRules.h"
 #include "platform/Database.h"
 #include "platform/Numeric.h"
@@ -106,7 +107,7 @@ bool SameBirth(const QVariantList& a, const QVariantList& b) {
     if (!sameText(column)) return false;
   }
   const auto country = [&at](const QVariantList& row) {
-    return Atlas::Folded(at(row, "Country").toString().trimmed());
+    return NameRule::Folded(at(row, "Country").toString().trimmed());
   };
   if (country(a) != country(b)) return false;
   if (hours(a, "GMTDIFF", false) != hours(b, "GMTDIFF", false)) return false;

@@ -11,6 +11,8 @@
 #include <optional>
 
 #include "persons/EntryLookups.h"
+#include "persons/EntryRules.h"
+#include "persons/NameRule.h"
 
 class Database;
 namespace EntryRules {
@@ -36,7 +38,7 @@ QVariantList PersonRow(const EntryRules::BirthEntry& entry);
 // PersonColumns; nothing when the name is not stored.
 std::optional<QVariantList> StoredPerson(const Database& db, const QString& name);
 // Whether two Person rows hold the same birth: date, time, time correction and place
-// (place names compared without regard to case, country names by Atlas::Folded,
+// (place names compared without regard to case, country names by NameRule::Folded,
 // coordinates, hemispheres, GMT difference). Name, sex and the half of the day shown are no part of it.
 bool SameBirth(const QVariantList& a, const QVariantList& b);
 

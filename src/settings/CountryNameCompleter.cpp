@@ -4,6 +4,7 @@
 #include <QComboBox>
 
 #include "persons/Atlas.h"
+#include "persons/NameRule.h"
 
 CountryNameCompleter::CountryNameCompleter(QComboBox* box) : QCompleter(box->model(), box) {
   setCompletionMode(QCompleter::InlineCompletion);
@@ -17,12 +18,12 @@ CountryNameCompleter::CountryNameCompleter(QComboBox* box) : QCompleter(box->mod
 
 void CountryNameCompleter::AddCountry(QComboBox* box, const QString& name, const QVariant& key) {
   box->addItem(name, key);
-  box->setItemData(box->count() - 1, Atlas::Folded(name), FoldedRole);
+  box->setItemData(box->count() - 1, NameRule::Folded(name), FoldedRole);
 }
 
 // Folding keeps each letter's place (Qt folds letter for letter), so the rest of the entry's
 // name that the box adds lines up with what was typed.
-QStringList CountryNameCompleter::splitPath(const QString& path) const { return {Atlas::Folded(path)}; }
+QStringList CountryNameCompleter::splitPath(const QString& path) const { return {NameRule::Folded(path)}; }
 
 QString CountryNameCompleter::pathFromIndex(const QModelIndex& index) const {
   return index.data(Qt::EditRole).toString();

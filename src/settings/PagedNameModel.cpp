@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "persons/Atlas.h"
+#include "persons/NameRule.h"
 #include "platform/DatabaseError.h"
 
 PagedNameModel::PagedNameModel(const Atlas& atlas, QObject* parent) : PagedListModel(parent), atlas_(atlas) {}
@@ -36,7 +37,7 @@ std::optional<qint64> PagedNameModel::FirstKeyOf(const QString& name, const std:
   std::optional<qint64> first;
   for (const Atlas::PlaceName& place : atlas_.PlacesNamed(name)) {
     if (exact && place.name != name) continue;
-    if (country && (exact ? place.country != *country : Atlas::Folded(place.country) != Atlas::Folded(*country))) continue;
+    if (country && (exact ? place.country != *country : NameRule::Folded(place.country) != NameRule::Folded(*country))) continue;
     if (!first || place.key < *first) first = place.key;
   }
   return first;

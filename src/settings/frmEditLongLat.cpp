@@ -26,6 +26,8 @@
 #include "engine/config/UserSettings.h"
 #include "engine/config/YourDetails.h"
 #include "platform/DatabaseError.h"
+#include "persons/EntryRules.h"
+#include "persons/NameRule.h"
 #include "platform/MessageSink.h"
 #include "platform/SettingsStore.h"
 #include "settings/CountryNameCompleter.h"
@@ -556,8 +558,8 @@ void frmEditLongLat::cmbCityList_Click() {
     txtCitGMT->clear();
     return;
   }
-  txtLat->setText(Atlas::CoordinateText(place->latitude));
-  txtLong->setText(Atlas::CoordinateText(place->longitude));
+  txtLat->setText(EntryRules::CoordinateText(place->latitude));
+  txtLong->setText(EntryRules::CoordinateText(place->longitude));
   (place->ns == QStringLiteral("S") ? optSouth : optNorth)->setChecked(true);
   (place->ew == QStringLiteral("W") ? optWest : optEast)->setChecked(true);
   // The country row that owns the place, chosen in the box: of two rows of one name, its own
@@ -910,16 +912,16 @@ void frmEditLongLat::cmdCSave_Click() {
   try {
     // Another country bears the name, when the name itself can be stored.
     const std::optional<Atlas::Country> bearer =
-        Atlas::Refusal(Atlas::Stored(typed), QStringLiteral("country")) ? std::nullopt : atlas_.CountryNamed(typed);
+        NameRule::Refusal(NameRule::Stored(typed), QStringLiteral("country")) ? std::nullopt : atlas_.CountryNamed(typed);
     listedElsewhere = bearer && bearer->key != self;
     if (!adding) {
       // A rename asks first, counting the places that follow, when the atlas would take it:
       // what it would refuse is told without a question.
       const std::optional<Atlas::Country> old = atlas_.CountryAt(self);
-      const QString name = old && typed == old->name ? old->name : Atlas::Stored(typed);
+      const QString name = old && typed == old->name ? old->name : NameRule::Stored(typed);
       const std::optional<Atlas::Country> other = atlas_.CountryNamed(name);
-      const bool takes = old && !Atlas::Refusal(name, QStringLiteral("country")) && Atlas::ZonePasses(zone) &&
-                         (!other || other->key == self || Atlas::Folded(other->name) != Atlas::Folded(name));
+      const bool takes = old && !NameRule::Refusal(name, QStringLiteral("country")) && EntryRules::GmtFieldPasses(zone) &&
+                         (!other || other->key == self || NameRule::Folded(other->name) != NameRule::Folded(name));
       if (takes && name != old->name && !ConfirmRename(*old, name)) {
         // The name is still being edited.
         cboCNTRY->setFocus();
@@ -955,10 +957,10 @@ void frmEditLongLat::cmdCDel_Click() {
   try {
     if (!key && !country.isEmpty()) {
       BusyPointer busy;
-      const QString folded = Atlas::Folded(country);
+      const QString folded = NameRule::Folded(country);
       QList<Atlas::Country> named;
       for (const Atlas::Country& listed : atlas_.Countries()) {
-        if (Atlas::Folded(listed.name) == folded) named << listed;
+        if (NameRule::Folded(listed.name) == folded) named << listed;
       }
       if (named.size() > 1) {
         Refuse(cboCNTRY, QStringLiteral("Choose the Country"),

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "persons/Atlas.h"
+#include "persons/NameRule.h"
 
 class PagedNameModel;
 class MessageSink;
@@ -34,7 +35,7 @@ class SettingsStore;
 // their first entries. Modify starts from the place as stored, so nothing typed while a page
 // only showed it is saved unseen. A country's cities name it: a rename carries to all of them
 // at once, after a question that counts them, and a country any city lies in is not deleted.
-// Country names are one name when Atlas::Folded makes them one; no two countries
+// Country names are one name when NameRule::Folded makes them one; no two countries
 // bear one name. The Country page under Add or Modify keeps the row it began with however
 // the edit ends: a name typed or picked is only Save's to judge. A country box that shows a
 // list entry's name stands for that entry's row, so Delete and the City page's Save act on

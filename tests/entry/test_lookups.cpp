@@ -31,6 +31,7 @@
 #include "entry/frmLogin.h"
 #include "pages/general/frmPage1.h"
 #include "persons/Atlas.h"
+#include "persons/NameRule.h"
 #include "persons/EntryLookups.h"
 #include "persons/LookupFixture.h"
 #include "persons/PersonExchange.h"
@@ -812,7 +813,7 @@ TEST_F(LookupTest, APlaceIsSavedUnderTheListedCountryTheBoxNames) {
                         Case{"India", "Del\u200bhi", nullptr, QStringLiteral("U+200B")}}) {
     SCOPED_TRACE(c.country);
     messages_.shown.clear();
-    const QString place = Atlas::Stored(QString::fromUtf8(c.place));
+    const QString place = NameRule::Stored(QString::fromUtf8(c.place));
     w.cmbCountry->setEditText(QString::fromUtf8(c.country));
     w.cmbCity->setEditText(QString::fromUtf8(c.place));
     w.txtLati->setText(QStringLiteral("041:54"));
@@ -1343,7 +1344,7 @@ TEST_F(AtlasEntryTest, APlaceSaveRefusesWithWhatToDo) {
     const char* gmt;
     const char* told;
   } cases[] = {
-      {QString(101, u'a'), "+05.30", "at most 100 characters, as the entry screen and the exchange files take them; this one has 101"},
+      {QString(101, u'a'), "+05.30", "at most 100 characters; this one has 101"},
       {QString(99, u'a') + QString::fromUcs4(U"\U0001F600") + u'b', "+05.30", "this one has 101"},
       {QString(), "+05.30", "The place has no name. Please type its name"},
       {QStringLiteral("Ujjain\uFE0F"), "+05.30", "U+FE0F"},

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 
 #include "persons/Atlas.h"
+#include "persons/EntryRules.h"
+#include "persons/NameRule.h"
 #include "persons/AtlasIndexes.h"
 #include "persons/LookupFixture.h"
 #include "platform/DatabaseError.h"
@@ -56,7 +58,7 @@ TEST(AtlasNames, NamesThatLookAlikeFoldToOne) {
   for (const Case& c : cases) {
     const QString a = QString::fromUtf16(c.a);
     const QString b = QString::fromUtf16(c.b);
-    EXPECT_EQ(Atlas::Folded(a) == Atlas::Folded(b), c.same) << a.toStdString() << " / " << b.toStdString();
+    EXPECT_EQ(NameRule::Folded(a) == NameRule::Folded(b), c.same) << a.toStdString() << " / " << b.toStdString();
   }
 }
 
@@ -83,34 +85,34 @@ TEST(AtlasNames, StoredNamesAreJudgedAsTheUserSeesThem) {
       {letters99 + QString::fromUcs4(U"\U0001F600"), nullptr, 100},
       {Repeated(QString::fromUcs4(U"\U0001D400"), 51), nullptr, 51},
       // Nukta letters decompose when composed (NFC): longer in units, not in characters.
-      {Atlas::Stored(Repeated(QStringLiteral("\u0958"), 100)), nullptr, 100},
+      {NameRule::Stored(Repeated(QStringLiteral("\u0958"), 100)), nullptr, 100},
       {QStringLiteral("\uFF29\uFF4E\uFF44\uFF49\uFF41"), nullptr, 5},
       {QStringLiteral("E\u0301staland"), nullptr, 8},
   };
   for (const Case& c : cases) {
-    const std::optional<QString> refusal = Atlas::Refusal(c.name, QStringLiteral("place"));
+    const std::optional<QString> refusal = NameRule::Refusal(c.name, QStringLiteral("place"));
     if (c.told) {
       ASSERT_TRUE(refusal) << c.name.toStdString();
       EXPECT_TRUE(refusal->contains(QString::fromUtf8(c.told))) << refusal->toStdString();
     } else {
       EXPECT_FALSE(refusal) << c.name.toStdString() << ": " << refusal.value_or(QString()).toStdString();
-      EXPECT_EQ(Atlas::Length(c.name), c.length) << c.name.toStdString();
+      EXPECT_EQ(NameRule::Length(c.name), c.length) << c.name.toStdString();
     }
   }
-  EXPECT_EQ(Atlas::Stored(QStringLiteral("  E\u0301staland ")), QStringLiteral("\u00C9staland"));
+  EXPECT_EQ(NameRule::Stored(QStringLiteral("  E\u0301staland ")), QStringLiteral("\u00C9staland"));
 }
 
 // One range for every page: the entry screen's.
 TEST(AtlasNames, OneRangeForZoneAndCoordinates) {
-  for (const char* zone : {"+14.00", "-12.00", "+05.30", " 05.45"}) EXPECT_TRUE(Atlas::ZonePasses(QString::fromLatin1(zone))) << zone;
-  for (const char* zone : {"+14.01", "-12.30", "-14.00", "+05.60", "+5.30"}) EXPECT_FALSE(Atlas::ZonePasses(QString::fromLatin1(zone))) << zone;
-  EXPECT_TRUE(Atlas::LatitudePasses(QStringLiteral("090:00")));
-  EXPECT_FALSE(Atlas::LatitudePasses(QStringLiteral("090:01")));
-  EXPECT_TRUE(Atlas::LongitudePasses(QStringLiteral("179:59")));
-  EXPECT_FALSE(Atlas::LongitudePasses(QStringLiteral("180:00")));
-  EXPECT_EQ(Atlas::StoredZone(QStringLiteral(" 05.45")), QStringLiteral("+05.45"));
-  EXPECT_EQ(Atlas::StoredCoordinate(QStringLiteral("028:37")), QStringLiteral("02837"));
-  EXPECT_EQ(Atlas::CoordinateText(QStringLiteral("945")), QStringLiteral("009:45"));
+  for (const char* zone : {"+14.00", "-12.00", "+05.30", " 05.45"}) EXPECT_TRUE(EntryRules::GmtFieldPasses(QString::fromLatin1(zone))) << zone;
+  for (const char* zone : {"+14.01", "-12.30", "-14.00", "+05.60", "+5.30"}) EXPECT_FALSE(EntryRules::GmtFieldPasses(QString::fromLatin1(zone))) << zone;
+  EXPECT_TRUE(EntryRules::LatitudePasses(QStringLiteral("090:00")));
+  EXPECT_FALSE(EntryRules::LatitudePasses(QStringLiteral("090:01")));
+  EXPECT_TRUE(EntryRules::LongitudeFieldPasses(QStringLiteral("179:59")));
+  EXPECT_FALSE(EntryRules::LongitudeFieldPasses(QStringLiteral("180:00")));
+  EXPECT_EQ(EntryRules::StoredZone(QStringLiteral(" 05.45")), QStringLiteral("+05.45"));
+  EXPECT_EQ(EntryRules::StoredCoordinate(QStringLiteral("028:37")), QStringLiteral("02837"));
+  EXPECT_EQ(EntryRules::CoordinateText(QStringLiteral("945")), QStringLiteral("009:45"));
 }
 
 // ---- Look-ups and writes ----
@@ -299,7 +301,7 @@ TEST_F(ShippedAtlasTest, AnOlderAtlasIsMadeUsableAndNothingIsLost) {
   // Twins: the zone and the places of the row chosen.
   QList<Atlas::Country> chiles;
   for (const Atlas::Country& c : atlas.Countries()) {
-    if (Atlas::Folded(c.name) == QStringLiteral("chile")) chiles << c;
+    if (NameRule::Folded(c.name) == QStringLiteral("chile")) chiles << c;
   }
   ASSERT_EQ(chiles.size(), 2);
   const Atlas::Country upper = chiles[0].name == QStringLiteral("CHILE") ? chiles[0] : chiles[1];

@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "persons/Atlas.h"
+#include "persons/NameRule.h"
 #include "persons/EntryLookups.h"
 #include "persons/EntryRules.h"
 #include "persons/PersonExchange.h"
@@ -187,7 +188,7 @@ TEST_F(PersonStoreTest, CountryNamesDifferingInTheCaseOfAnyLetterAreOneName) {
                              "('Tartu', '05823', 'N', 'E', ?, '02643', '+02.00'), "
                              "('Narva', '05922', 'N', 'E', ?, '02811', '+02.00')"),
               {lower, title});
-  EXPECT_EQ(Atlas::Folded(upper), lower);
+  EXPECT_EQ(NameRule::Folded(upper), lower);
   {
     Atlas atlas(db_);
     atlas.Open();
@@ -219,10 +220,10 @@ TEST(CountryNameRule, NamesMeetComposedAndFoldedAndUnseenCharactersAreRefused) {
   const QString composed = QString::fromUtf8("C\u00f4te d'Ivoire");
   const QString decomposed = QString::fromUtf8("Co\u0302te d'Ivoire");
   EXPECT_NE(composed, decomposed);
-  EXPECT_EQ(Atlas::Folded(decomposed), Atlas::Folded(composed));
-  EXPECT_EQ(Atlas::Folded(QString::fromUtf8("C\u00d4TE D'IVOIRE")), Atlas::Folded(decomposed));
-  EXPECT_EQ(Atlas::Folded(QString::fromUtf8("\u1e9e")), Atlas::Folded(QString::fromUtf8("\u00df")));
-  EXPECT_EQ(Atlas::Stored(QStringLiteral("  ") + decomposed + QStringLiteral(" ")), composed);
+  EXPECT_EQ(NameRule::Folded(decomposed), NameRule::Folded(composed));
+  EXPECT_EQ(NameRule::Folded(QString::fromUtf8("C\u00d4TE D'IVOIRE")), NameRule::Folded(decomposed));
+  EXPECT_EQ(NameRule::Folded(QString::fromUtf8("\u1e9e")), NameRule::Folded(QString::fromUtf8("\u00df")));
+  EXPECT_EQ(NameRule::Stored(QStringLiteral("  ") + decomposed + QStringLiteral(" ")), composed);
 
   struct Case {
     const char* name;
@@ -233,7 +234,7 @@ TEST(CountryNameRule, NamesMeetComposedAndFoldedAndUnseenCharactersAreRefused) {
                         Case{"Ind\u00ada", "U+00AD"}, Case{"\U0001d173x", "U+1D173"},
                         Case{"C\u00f4te d'Ivoire", nullptr}, Case{"\u0130stanbul", nullptr},
                         Case{"\U0001d400 Isle", nullptr}}) {
-    const std::optional<QString> refusal = Atlas::Refusal(QString::fromUtf8(c.name), QStringLiteral("country"));
+    const std::optional<QString> refusal = NameRule::Refusal(QString::fromUtf8(c.name), QStringLiteral("country"));
     if (c.named) {
       ASSERT_TRUE(refusal) << c.name;
       EXPECT_TRUE(refusal->contains(QString::fromUtf8(c.named))) << refusal->toStdString();
@@ -243,10 +244,10 @@ TEST(CountryNameRule, NamesMeetComposedAndFoldedAndUnseenCharactersAreRefused) {
     }
   }
   // A NUL in the middle of a name is refused too.
-  EXPECT_TRUE(Atlas::Refusal(QStringLiteral("In") + QChar(0) + QStringLiteral("dia"), QStringLiteral("place")));
-  EXPECT_FALSE(Atlas::Refusal(QString(EntryRules::kMaxNameLength, u'a'), QStringLiteral("place")));
+  EXPECT_TRUE(NameRule::Refusal(QStringLiteral("In") + QChar(0) + QStringLiteral("dia"), QStringLiteral("place")));
+  EXPECT_FALSE(NameRule::Refusal(QString(EntryRules::kMaxNameLength, u'a'), QStringLiteral("place")));
   const std::optional<QString> tooLong =
-      Atlas::Refusal(QString(EntryRules::kMaxNameLength + 1, u'a'), QStringLiteral("place"));
+      NameRule::Refusal(QString(EntryRules::kMaxNameLength + 1, u'a'), QStringLiteral("place"));
   ASSERT_TRUE(tooLong);
   EXPECT_TRUE(tooLong->contains(QStringLiteral("at most 100 characters"))) << tooLong->toStdString();
 }
@@ -258,9 +259,9 @@ TEST_F(PersonStoreTest, StoredCoordinatesReadAsThreeDigitDegreesAndTwoDigitMinut
   };
   for (const Case& c : {Case{"02837", "028:37"}, Case{"945", "009:45"}, Case{"17146", "171:46"}, Case{"0", "000:00"},
                         Case{"", "000:00"}, Case{"12a45", "000:00"}, Case{"-2837", "000:00"}}) {
-    EXPECT_EQ(Atlas::CoordinateText(QString::fromLatin1(c.stored)), QString::fromLatin1(c.shown)) << c.stored;
+    EXPECT_EQ(EntryRules::CoordinateText(QString::fromLatin1(c.stored)), QString::fromLatin1(c.shown)) << c.stored;
   }
-  EXPECT_EQ(Atlas::CoordinateText(28, 8), QStringLiteral("028:08"));
+  EXPECT_EQ(EntryRules::CoordinateText(28, 8), QStringLiteral("028:08"));
 }
 
 // ---- The person store ----

@@ -24,6 +24,7 @@
 #include <future>
 
 #include "engine/config/clsIni.h"
+#include "persons/EntryRules.h"
 #include "platform/Database.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingMessageSink.h"
@@ -1779,11 +1780,11 @@ TEST_F(OptionsTest, TheWindowGoesCleanlyWithTheFocusInAnyBox) {
 
 
 TEST_F(OptionsTest, StoredCoordinatesReadAsDegreesAndMinutes) {
-  EXPECT_EQ(Atlas::CoordinateText(QStringLiteral("945")), QStringLiteral("009:45"));
-  EXPECT_EQ(Atlas::CoordinateText(QStringLiteral("18000")), QStringLiteral("180:00"));
-  EXPECT_EQ(Atlas::CoordinateText(QString()), QStringLiteral("000:00"));
-  EXPECT_EQ(Atlas::StoredCoordinate(QStringLiteral("090:00")), QStringLiteral("09000"));
-  EXPECT_EQ(Atlas::StoredCoordinate(QStringLiteral("0_0:00")), std::nullopt);
+  EXPECT_EQ(EntryRules::CoordinateText(QStringLiteral("945")), QStringLiteral("009:45"));
+  EXPECT_EQ(EntryRules::CoordinateText(QStringLiteral("18000")), QStringLiteral("180:00"));
+  EXPECT_EQ(EntryRules::CoordinateText(QString()), QStringLiteral("000:00"));
+  EXPECT_EQ(EntryRules::StoredCoordinate(QStringLiteral("090:00")), QStringLiteral("09000"));
+  EXPECT_EQ(EntryRules::StoredCoordinate(QStringLiteral("0_0:00")), std::nullopt);
 }
 
 }  // namespace

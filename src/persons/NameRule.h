@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The one rule for names people type: countries, places and persons. Two names are one name
+// when their Folded forms are equal; a name is kept as Stored gives it; its length is counted
+// by Length, in characters as a user sees them, the same for every box and every file.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace NameRule {
+
+// The longest name, in characters as a user sees them (grapheme clusters).
+inline constexpr int kMaxLength = 100;
+// The most marks one character may carry (Unicode's stream-safe limit).
+inline constexpr int kMaxMarks = 30;
+
+// The form in which two names are the same name, in every look-up, hint, zone, list and save:
+// blanks around ignored, compatibility forms folded (NFKC: full-width letters, no-break and
+// ideographic spaces), default-ignorable code points (variation selectors, joiners, fillers,
+// soft hyphens, direction marks) and the Braille blank removed, case folded ("Großland" and
+// "GROẞLAND", "Ελλας" and "ΕΛΛΑΣ" are one name).
+QString Folded(const QString& name);
+// A name as it is stored: without blanks around it, composed (NFC).
+QString Stored(const QString& typed);
+// How many characters a user sees in the name (grapheme clusters): "e" with a combining
+// accent is one, a letter beyond U+FFFF is one.
+int Length(const QString& name);
+// Why a name (as Stored gives it) cannot be stored, in words for the user, or nothing when it
+// can: empty; a control, format or default-ignorable character, or a blank that shows as
+// nothing (named by U+XXXX and its position in characters); a combining mark first; more
+// than kMaxLength characters. `kind` is the word for the name ("country", "place").
+std::optional<QString> Refusal(const QString& stored, const QString& kind);
+// The one length check of every name the program stores or writes to a file (countries,
+// places, persons, exchange files): more than kMaxLength characters, or a character with
+// more than kMaxMarks marks, in words for the user; nothing when the name's length passes.
+std::optional<QString> TooLong(const QString& name, const QString& kind);
+
+}  // namespace NameRule
