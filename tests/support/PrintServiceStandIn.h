@@ -55,7 +55,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/SystemPrinters.h"
+#include "printing/SystemPrinters.h"
 #include "support/ScopedVariable.h"
 
 // The processes this one has started that have not been reaped yet, read from /proc: the
