@@ -363,3 +363,78 @@ void BM_AtlasOpenCold(benchmark::State& state) {
 BENCHMARK(BM_AtlasOpenCold)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// A look-up at the next key after another program's write (timed alone; the write is not):
+// a person saved (arg 0), which leaves the atlas as it was and should cost one look at the
+// atlas log, under 5 ms; a place added (arg 1), which is read in alone, within 0.2 s of
+// processor time. The slowest round is reported beside the mean.
+void BM_LookupAfterAnotherProgramsWrite(benchmark::State& state) {
+  Program program;
+  const Atlas& atlas = *program.state.MainAtlas();
+  Database other = Database::Open(program.state.MainDatabase->Path());
+  const bool place = state.range(0) != 0;
+  quint32 seed = 11;
+  int round = 0;
+  bool answered = true;
+  double slowest = 0;
+  for (auto _ : state) {
+    if (place) {
+      other.FirstValue(QStringLiteral("INSERT INTO City (City, Lat, Longy, NOSO, EaWe, Country, GMTDIFF) "
+                                      "VALUES (?, '02311', '07547', 'N', 'E', 'India', '+05.30')"),
+                       {QStringLiteral("Vantrelpur %1").arg(round)});
+    } else {
+      other.FirstValue(QStringLiteral("INSERT INTO Person (AMPM, Country, Day, Hour, LatDeg, LatMT, LongDeg, LongMT, "
+                                      "Minutes, Month, Name, City, seconds, Sex, TextEW, TextNS, Year, GMTDIFF) "
+                                      "VALUES (1, 'India', 12, 6, 23, 11, 75, 47, 30, 1, ?, 'Ujjain', 0, 1, 'E', 'N', "
+                                      "1975, '+05.30')"),
+                       {MadeUpName(seed)});
+    }
+    const PlaceQuery& q = kPlaceQueries[static_cast<size_t>(round) % std::size(kPlaceQueries)];
+    const SpanTimer clock;
+    const std::optional<Atlas::Country> country = atlas.CountryNamed(QString::fromLatin1(q.country));
+    const std::optional<Atlas::Place> found = atlas.FindPlace(QString::fromLatin1(q.typed), country ? country->key : 0);
+    const SpanTimes times = clock.Elapsed();
+    RecordSpan(state, times);
+    slowest = std::max(slowest, times.processor);
+    answered = answered && found.has_value();
+    ++round;
+  }
+  if (!answered) state.SkipWithError("a place was not found");
+  if (place && !atlas.PlaceNamed(QStringLiteral("Vantrelpur 0"), atlas.CountryNamed(QStringLiteral("India"))->key)) {
+    state.SkipWithError("the other program's place was not read in");
+  }
+  state.counters["max_cpu_ms"] = slowest * 1000;
+  state.SetLabel(place ? "after a place added: goal within 200 ms of processor time"
+                       : "after a person saved: goal under 5 ms");
+}
+BENCHMARK(BM_LookupAfterAnotherProgramsWrite)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The atlas opened in a program just started, on a copy of the shipped atlas whose places
+// name 40 countries listed nowhere (one of them at several places each): the mending at open
+// lists them in one pass. Goal: under 1 s more than the shipped atlas.
+const bool kColdUnlisted = ColdStep::Register("AtlasOpenUnlisted", [] {
+  Program program;
+  const Database& db = *program.state.MainDatabase;
+  db.BeginTransaction();
+  for (int i = 0; i < 40; ++i) {
+    db.Execute(QStringLiteral("UPDATE City SET Country = ? WHERE rowid IN (SELECT rowid FROM City WHERE Country = "
+                              "'India' LIMIT 3 OFFSET ?)"),
+               {QStringLiteral("Lemuria %1").arg(i), i * 3});
+  }
+  db.Commit();
+  const SpanTimer clock;
+  const Atlas* atlas = program.state.MainAtlas();
+  const SpanTimes times = clock.Elapsed();
+  const bool listed = atlas && atlas->CountryNamed(QStringLiteral("Lemuria 39")).has_value();
+  return listed ? times : SpanTimes{-1.0, times.processor};
+});
+
+void BM_AtlasOpenUnlistedCold(benchmark::State& state) {
+  ColdStep::Measure(state, "AtlasOpenUnlisted");
+  state.SetLabel("40 unlisted spellings, in a program just started");
+}
+BENCHMARK(BM_AtlasOpenUnlistedCold)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -18,7 +18,7 @@ packages=(
   qt6-base-dev libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev libgl-dev
   libegl-dev libglx-dev libopengl-dev libglu1-mesa-dev libvulkan-dev libxkbcommon-dev
   libswe-dev swe-basic-data swetest
-  libzip-dev xdg-utils fonts-liberation2 xvfb xauth
+  libzip-dev libicu-dev xdg-utils fonts-liberation2 xvfb xauth
   libgtest-dev libgmock-dev libbenchmark-dev poppler-utils
   hunspell hunspell-en-us clang locales
   # The printing tests start a print scheduler of their own with PDF queues.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "persons/AtlasIndexes.h"
+#include "persons/AtlasNames.h"
 #include "persons/EntryRules.h"
 #include "persons/NameRule.h"
 #include "platform/Database.h"
@@ -24,152 +25,52 @@ QString CountText(qint64 count, const QString& one, const QString& many) {
 
 }  // namespace
 
-// ---- The names held in memory ----
-
-struct Atlas::Names {
-  struct PlaceEntry {
-    qint64 key = 0;
-    QString name;
-    QString folded;
-    QString spelled;  // its Country as stored, shared by the rows of one spelling
-    qint64 owner = 0;
-  };
-  std::vector<Country> countries;  // in the order stored
-  std::vector<QString> countryFolded;
-  std::vector<int> order;  // indexes into countries, in list order
-  QHash<qint64, int> countryIndex;
-  QHash<QString, std::vector<int>> countriesByFold;  // in the order stored
-  std::vector<PlaceEntry> places;                    // in the order stored
-  QHash<qint64, std::vector<int>> placesOf;          // by owner, in PlacesOf order
-
-  // The country row a City row's Country names: of twins, the one spelled so, else the first.
-  qint64 OwnerOf(const QString& spelled, const QString& folded) const {
-    const auto found = countriesByFold.constFind(folded);
-    if (found == countriesByFold.cend()) return 0;
-    for (int i : *found) {
-      if (countries[i].name == spelled) return countries[i].key;
-    }
-    return countries[found->front()].key;
-  }
-  void SetCountries(std::vector<Country> rows) {
-    countries = std::move(rows);
-    countryFolded.clear();
-    order.clear();
-    countryIndex.clear();
-    countriesByFold.clear();
-    for (const Country& country : countries) {
-      const int index = static_cast<int>(countryFolded.size());
-      countryFolded.push_back(NameRule::Folded(country.name));
-      countryIndex.insert(country.key, index);
-      countriesByFold[countryFolded.back()].push_back(index);
-      order.push_back(index);
-    }
-    std::stable_sort(order.begin(), order.end(), [this](int a, int b) { return countryFolded[a] < countryFolded[b]; });
-  }
-  // Every place's owner found again, and the place lists sorted.
-  void ResolveOwners() {
-    QHash<QString, qint64> owners;
-    placesOf.clear();
-    for (size_t i = 0; i < places.size(); ++i) {
-      PlaceEntry& place = places[i];
-      auto owner = owners.constFind(place.spelled);
-      if (owner == owners.cend()) owner = owners.insert(place.spelled, OwnerOf(place.spelled, NameRule::Folded(place.spelled)));
-      place.owner = *owner;
-      placesOf[place.owner].push_back(static_cast<int>(i));
-    }
-    for (auto it = placesOf.begin(); it != placesOf.end(); ++it) {
-      std::stable_sort(it->begin(), it->end(), [this](int a, int b) { return places[a].folded < places[b].folded; });
-    }
-  }
-  int IndexOf(qint64 key) const {
-    const auto found = std::lower_bound(places.begin(), places.end(), key,
-                                        [](const PlaceEntry& p, qint64 k) { return p.key < k; });
-    return found == places.end() || found->key != key ? -1 : static_cast<int>(found - places.begin());
-  }
-  PlaceEntry* Entry(qint64 key) {
-    const int index = IndexOf(key);
-    return index < 0 ? nullptr : &places[static_cast<size_t>(index)];
-  }
-  void Unlist(int index) {
-    std::vector<int>& list = placesOf[places[static_cast<size_t>(index)].owner];
-    list.erase(std::remove(list.begin(), list.end(), index), list.end());
-  }
-  void Remove(qint64 key) {
-    const int index = IndexOf(key);
-    if (index < 0) return;
-    Unlist(index);
-    places.erase(places.begin() + index);
-    for (auto it = placesOf.begin(); it != placesOf.end(); ++it) {
-      for (int& i : *it) {
-        if (i > index) --i;
-      }
-    }
-  }
-  // A row written: its entry changed in place, or added (a new rowid is the largest).
-  void Put(PlaceEntry place) {
-    place.owner = OwnerOf(place.spelled, NameRule::Folded(place.spelled));
-    int index = IndexOf(place.key);
-    if (index >= 0) {
-      Unlist(index);
-      places[static_cast<size_t>(index)] = std::move(place);
-    } else if (places.empty() || places.back().key < place.key) {
-      index = static_cast<int>(places.size());
-      places.push_back(std::move(place));
-    } else {
-      // A rowid below the largest: the positions after it move on by one.
-      index = static_cast<int>(std::lower_bound(places.begin(), places.end(), place.key,
-                                                [](const PlaceEntry& p, qint64 k) { return p.key < k; }) -
-                               places.begin());
-      for (auto it = placesOf.begin(); it != placesOf.end(); ++it) {
-        for (int& i : *it) {
-          if (i >= index) ++i;
-        }
-      }
-      places.insert(places.begin() + index, std::move(place));
-    }
-    const PlaceEntry& entry = places[static_cast<size_t>(index)];
-    std::vector<int>& list = placesOf[entry.owner];
-    const auto at = std::upper_bound(list.begin(), list.end(), index, [this](int a, int b) {
-      return places[a].folded < places[b].folded || (places[a].folded == places[b].folded && places[a].key < places[b].key);
-    });
-    list.insert(at, index);
-  }
-  const Country* CountryOf(qint64 key) const {
-    const auto found = countryIndex.constFind(key);
-    return found == countryIndex.cend() ? nullptr : &countries[*found];
-  }
-  // The places of the owner whose folded name is `folded`, or begins with it.
-  std::pair<std::vector<int>::const_iterator, std::vector<int>::const_iterator> Range(qint64 owner,
-                                                                                       const QString& folded) const {
-    static const std::vector<int> none;
-    const auto found = placesOf.constFind(owner);
-    const std::vector<int>& list = found == placesOf.cend() ? none : *found;
-    const auto first = std::lower_bound(list.begin(), list.end(), folded,
-                                        [this](int i, const QString& f) { return places[i].folded < f; });
-    return {first, list.end()};
-  }
-  const Country* Named(const QString& typed) const {
-    const QString folded = NameRule::Folded(typed);
-    if (folded.isEmpty()) return nullptr;
-    const auto found = countriesByFold.constFind(folded);
-    if (found == countriesByFold.cend()) return nullptr;
-    const QString spelled = NameRule::Stored(typed);
-    for (int i : *found) {
-      if (countries[i].name == spelled) return &countries[i];
-    }
-    return &countries[found->front()];
-  }
-};
-
 Atlas::Atlas(const Database& db, QObject* parent) : QObject(parent), db_(db) {}
 Atlas::~Atlas() = default;
 
 // ---- Reading the atlas in ----
 
+namespace {
+
+// The atlas log: each row of City (place 1) or Country (place 0) that a write inserted,
+// changed or deleted, by whatever program, numbered in the order written. Kept in the file so
+// that every program that holds the atlas in memory reads again only what changed.
+const char* const kLogTriggers[][2] = {
+    {"AtlasLogCityInsert", "AFTER INSERT ON City BEGIN INSERT INTO AtlasLog (place, row) VALUES (1, new.rowid); END"},
+    {"AtlasLogCityUpdate",
+     "AFTER UPDATE ON City BEGIN INSERT INTO AtlasLog (place, row) VALUES (1, new.rowid); "
+     "INSERT INTO AtlasLog (place, row) SELECT 1, old.rowid WHERE old.rowid <> new.rowid; END"},
+    {"AtlasLogCityDelete", "AFTER DELETE ON City BEGIN INSERT INTO AtlasLog (place, row) VALUES (1, old.rowid); END"},
+    {"AtlasLogCountryInsert",
+     "AFTER INSERT ON Country BEGIN INSERT INTO AtlasLog (place, row) VALUES (0, new.rowid); END"},
+    {"AtlasLogCountryUpdate",
+     "AFTER UPDATE ON Country BEGIN INSERT INTO AtlasLog (place, row) VALUES (0, new.rowid); END"},
+    {"AtlasLogCountryDelete",
+     "AFTER DELETE ON Country BEGIN INSERT INTO AtlasLog (place, row) VALUES (0, old.rowid); END"},
+};
+// How many entries the log keeps: a program that has fallen further behind reads the atlas whole.
+constexpr qint64 kLogKept = 20000;
+// More places changed than this are read whole: quicker than one by one.
+constexpr qsizetype kFollowedAtMost = 4000;
+
+QList<std::pair<QString, QString>> Renames(const std::vector<Atlas::Country>& before,
+                                           const std::vector<Atlas::Country>& after) {
+  QHash<qint64, QString> old;
+  for (const Atlas::Country& c : before) old.insert(c.key, c.name);
+  QList<std::pair<QString, QString>> renamed;
+  for (const Atlas::Country& c : after) {
+    const auto found = old.constFind(c.key);
+    if (found != old.cend() && *found != c.name) renamed.append({*found, c.name});
+  }
+  return renamed;
+}
+
+}  // namespace
+
 void Atlas::Open() {
   // This connection's own writes to the atlas, by whatever code, are counted where a look-up
   // sees them (data_version counts only other connections'). Temporary, so a file that can
-  // only be read takes them too.
+  // only be read, or could not take the log yet, takes them too.
   db_.Execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS AtlasWrites (n INTEGER NOT NULL)"));
   db_.Execute(QStringLiteral("INSERT INTO temp.AtlasWrites SELECT 0 WHERE NOT EXISTS (SELECT 1 FROM temp.AtlasWrites)"));
   for (const char* table : {"City", "Country"}) {
@@ -179,6 +80,19 @@ void Atlas::Open() {
                       .arg(QLatin1String(table), QLatin1String(event)));
     }
   }
+  logged_ = HasLog();
+  if (!logged_ && !db_.ReadOnly()) {
+    try {
+      const NoWaitForFile noWait(db_);
+      db_.InTransaction([&] {
+        MakeLog();
+        return true;
+      });
+      logged_ = true;
+    } catch (const DatabaseError&) {
+      // Held or read-only: tried again before the next write.
+    }
+  }
   missingIndexes_ = AtlasIndexes::Missing(db_);
   try {
     MakeUsable();
@@ -186,8 +100,40 @@ void Atlas::Open() {
     // Read as it stands: the look-ups mean its rows as the repair would have made them.
   }
   TryIndexes();
-  // Read in once: the mending read the names already, unless it found nothing to mend.
-  if (!names_ || dataVersion_ != Version()) Reload();
+  // Read in once: the mending read the names already, and follows what it wrote.
+  if (names_) {
+    Sync();
+  } else {
+    Reload();
+  }
+}
+
+bool Atlas::HasLog() const {
+  QStringList names{QStringLiteral("AtlasLog")};
+  for (const auto& trigger : kLogTriggers) names << QLatin1String(trigger[0]);
+  QStringList marks;
+  QVariantList values;
+  for (const QString& name : names) {
+    marks << QStringLiteral("?");
+    values << name;
+  }
+  const std::optional<QVariant> found = db_.FirstValue(
+      QStringLiteral("SELECT count(*) FROM main.sqlite_master WHERE name IN (%1)").arg(marks.join(u',')), values);
+  return found && found->toInt() == names.size();
+}
+
+void Atlas::MakeLog() const {
+  db_.Execute(QStringLiteral("CREATE TABLE IF NOT EXISTS main.AtlasLog (n INTEGER PRIMARY KEY AUTOINCREMENT, "
+                             "place INTEGER NOT NULL, row INTEGER NOT NULL)"));
+  for (const auto& trigger : kLogTriggers) {
+    db_.Execute(QStringLiteral("CREATE TRIGGER IF NOT EXISTS main.%1 %2")
+                    .arg(QLatin1String(trigger[0]), QLatin1String(trigger[1])));
+  }
+}
+
+void Atlas::Prune() const {
+  db_.FirstValue(QStringLiteral("DELETE FROM main.AtlasLog WHERE n <= (SELECT max(n) FROM main.AtlasLog) - ?"),
+                 {kLogKept});
 }
 
 std::optional<QString> Atlas::ReadOnlyNotice() const {
@@ -222,95 +168,7 @@ void Atlas::TryIndexes() const {
   missingIndexes_ = AtlasIndexes::Missing(db_);
 }
 
-void Atlas::MakeUsable() {
-  if (db_.ReadOnly()) return;
-  // An older file, or one edited by hand, may hold names with blanks around them and City
-  // rows whose country is spelled otherwise than the list spells it. Mended at once, without
-  // waiting for another program: a file held now is read as it stands.
-  const QVariant patience = db_.FirstValue(QStringLiteral("PRAGMA busy_timeout")).value_or(QVariant(5000));
-  db_.Execute(QStringLiteral("PRAGMA busy_timeout = 0"));
-  const auto restore = [&] { db_.Execute(QStringLiteral("PRAGMA busy_timeout = %1").arg(patience.toInt())); };
-  try {
-    const auto needsTrim = [](const QString& name) { return NameRule::Stored(name) != name; };
-    // A quick read first: a file that needs nothing is not locked for writing at all.
-    bool needed = false;
-    {
-      QSqlQuery countries = db_.Execute(QStringLiteral("SELECT Name FROM Country"));
-      while (!needed && countries.next()) needed = needsTrim(countries.value(0).toString());
-    }
-    Reload();
-    if (!needed) {
-      for (const Names::PlaceEntry& p : names_->places) {
-        if ((p.owner == 0 && !NameRule::Stored(p.spelled).isEmpty()) || needsTrim(p.name)) {
-          needed = true;
-          break;
-        }
-      }
-    }
-    if (!needed) {
-      for (const Names::PlaceEntry& p : names_->places) {
-        const Country* country = names_->CountryOf(p.owner);
-        if (country && country->name != p.spelled) {
-          needed = true;
-          break;
-        }
-      }
-    }
-    if (needed) {
-      db_.InTransaction([&] {
-        QSqlQuery countries = db_.Execute(QStringLiteral("SELECT rowid, Name FROM Country"));
-        while (countries.next()) {
-          const QString name = countries.value(1).toString();
-          if (needsTrim(name) && !NameRule::Stored(name).isEmpty()) {
-            db_.Execute(QStringLiteral("UPDATE Country SET Name = ? WHERE rowid = ?"),
-                        {NameRule::Stored(name), countries.value(0)});
-          }
-        }
-        // Each City row spelled as the country row that owns it, as owned before the names
-        // were trimmed; a country listed nowhere is listed.
-        QHash<QString, QString> spelling;
-        QSqlQuery spelled = db_.Execute(QStringLiteral("SELECT DISTINCT Country FROM City WHERE Country IS NOT NULL"));
-        while (spelled.next()) {
-          const QString text = spelled.value(0).toString();
-          const Country* country = names_->CountryOf(names_->OwnerOf(text, NameRule::Folded(text)));
-          if (country) {
-            if (NameRule::Stored(country->name) != text) spelling.insert(text, NameRule::Stored(country->name));
-          } else if (!NameRule::Stored(text).isEmpty()) {
-            const std::optional<QVariant> zone = db_.FirstValue(
-                QStringLiteral("SELECT GMTDIFF FROM City WHERE Country = ? COLLATE BINARY ORDER BY rowid LIMIT 1"), {text});
-            // Another spelling of the same missing country may have listed it already.
-            Reload();
-            if (!names_->Named(text)) {
-              db_.Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES (?, ?)"),
-                          {NameRule::Stored(text), zone ? zone->toString() : QStringLiteral("+00.00")});
-              Reload();
-            }
-            const Country* listed = names_->Named(text);
-            if (listed && listed->name != text) spelling.insert(text, listed->name);
-          }
-        }
-        for (auto it = spelling.cbegin(); it != spelling.cend(); ++it) {
-          db_.Execute(QStringLiteral("UPDATE City SET Country = ? WHERE Country = ? COLLATE BINARY"),
-                      {it.value(), it.key()});
-        }
-        QSqlQuery cities = db_.Execute(QStringLiteral("SELECT rowid, City FROM City"));
-        while (cities.next()) {
-          const QString name = cities.value(1).toString();
-          if (needsTrim(name) && !NameRule::Stored(name).isEmpty()) {
-            db_.Execute(QStringLiteral("UPDATE City SET City = ? WHERE rowid = ?"), {NameRule::Stored(name), cities.value(0)});
-          }
-        }
-        return true;
-      });
-    }
-  } catch (const DatabaseError&) {
-    restore();
-    throw;
-  }
-  restore();
-}
-
-qint64 Atlas::Version() const {
+qint64 Atlas::Counters() const {
   // Other connections' commits and this one's writes, in one number that only grows.
   const std::optional<QVariant> version = db_.FirstValue(
       QStringLiteral("SELECT (SELECT data_version FROM pragma_data_version()) * 4294967296 + "
@@ -318,9 +176,16 @@ qint64 Atlas::Version() const {
   return version ? version->toLongLong() : 0;
 }
 
-void Atlas::Reload() const {
+qint64 Atlas::Logged() const {
+  if (!logged_) return 0;
+  return db_.FirstValue(QStringLiteral("SELECT COALESCE(max(n), 0) FROM main.AtlasLog")).value_or(QVariant(0)).toLongLong();
+}
+
+Atlas::News Atlas::Reload() const {
+  // The version first: what is read after it is at least as new, and a write after it is read
+  // again at the next look-up.
+  const Version version{Counters(), Logged()};
   auto names = std::make_unique<Names>();
-  dataVersion_ = Version();
   names->SetCountries(ReadCountries());
   // Some 170,000 rows, of some 250 spellings of countries: each spelling is kept once.
   QHash<QString, QString> spellings;
@@ -334,7 +199,88 @@ void Atlas::Reload() const {
     names->places.push_back(std::move(place));
   }
   names->ResolveOwners();
+  News news{true, names_ ? Renames(names_->countries, names->countries) : QList<std::pair<QString, QString>>()};
   names_ = std::move(names);
+  version_ = version;
+  return news;
+}
+
+Atlas::News Atlas::Sync() const {
+  if (!names_ || !version_) return Reload();
+  const qint64 counters = Counters();
+  if (counters == version_->counters) return {};
+  if (!logged_) {
+    // Another program may have given the file its log since: read whole once more, then follow it.
+    logged_ = HasLog();
+    return Reload();
+  }
+  try {
+    const qint64 logged = Logged();
+    if (logged == version_->logged) {
+      // A write to another table, or one that changed nothing of the atlas.
+      version_->counters = counters;
+      return {};
+    }
+    return Follow(counters, logged);
+  } catch (const DatabaseError&) {
+    // The log was taken out of the file: read whole.
+    logged_ = HasLog();
+    return Reload();
+  }
+}
+
+Atlas::News Atlas::Follow(qint64 counters, qint64 logged) const {
+  const qint64 since = version_->logged;
+  const qint64 first = db_.FirstValue(QStringLiteral("SELECT min(n) FROM main.AtlasLog")).value_or(QVariant(0)).toLongLong();
+  if (since < 0 || logged < since || first > since + 1) return Reload();
+  QList<qint64> places;
+  bool countries = false;
+  {
+    QSqlQuery rows = db_.Execute(
+        QStringLiteral("SELECT DISTINCT place, row FROM main.AtlasLog WHERE n > ? AND n <= ? ORDER BY row"), {since, logged});
+    while (rows.next()) {
+      if (rows.value(0).toInt() == 0) {
+        countries = true;
+      } else {
+        places << rows.value(1).toLongLong();
+      }
+      if (places.size() > kFollowedAtMost) return Reload();
+    }
+  }
+  Names& names = *names_;
+  News news{true, {}};
+  if (countries) {
+    std::vector<Country> before = names.countries;
+    names.SetCountries(ReadCountries());
+    news.renamed = Renames(before, names.countries);
+  }
+  QHash<qint64, std::pair<QString, QString>> found;
+  constexpr qsizetype kBatch = 500;
+  for (qsizetype from = 0; from < places.size(); from += kBatch) {
+    const QList<qint64> batch = places.mid(from, kBatch);
+    QStringList marks;
+    QVariantList values;
+    for (qint64 key : batch) {
+      marks << QStringLiteral("?");
+      values << key;
+    }
+    QSqlQuery rows = db_.Execute(
+        QStringLiteral("SELECT rowid, City, Country FROM City WHERE rowid IN (%1)").arg(marks.join(u',')), values);
+    while (rows.next()) found.insert(rows.value(0).toLongLong(), {rows.value(1).toString(), rows.value(2).toString()});
+  }
+  for (qint64 key : places) {
+    const auto row = found.constFind(key);
+    if (row == found.cend()) {
+      names.Remove(key);
+      continue;
+    }
+    Names::PlaceEntry place{key, row->first, NameRule::Folded(row->first), row->second, 0};
+    names.Put(std::move(place));
+  }
+  // A country added, renamed or deleted may own other rows than before.
+  if (countries) names.ResolveOwners();
+  version_ = Version{counters, logged};
+  return news;
 }
 
 std::vector<Atlas::Country> Atlas::ReadCountries() const {
@@ -344,42 +290,21 @@ std::vector<Atlas::Country> Atlas::ReadCountries() const {
   return countries;
 }
 
-void Atlas::Follow(const Touched& touched) const {
-  // What this connection's write changed, and nothing else, since the write held the file:
-  // the names are brought up to date without reading the atlas whole.
-  Names& names = *names_;
-  for (auto it = touched.respelled.cbegin(); it != touched.respelled.cend(); ++it) {
-    for (qint64 key : it.value()) {
-      if (Names::PlaceEntry* place = names.Entry(key)) place->spelled = it.key();
-    }
-  }
-  if (touched.countries) {
-    names.SetCountries(ReadCountries());
-    names.ResolveOwners();
-  }
-  for (qint64 key : touched.places) {
-    QSqlQuery row = db_.Execute(QStringLiteral("SELECT City, Country FROM City WHERE rowid = ?"), {key});
-    if (!row.next()) {
-      names.Remove(key);
-      continue;
-    }
-    Names::PlaceEntry place{key, row.value(0).toString(), QString(), row.value(1).toString(), 0};
-    place.folded = NameRule::Folded(place.name);
-    names.Put(std::move(place));
-  }
-  dataVersion_ = Version();
-}
-
 const Atlas::Names& Atlas::Current() const {
-  // Atlas's own writes read the names in again themselves; any other write is seen here.
-  if (!names_ || dataVersion_ != Version()) {
-    const bool seen = names_ != nullptr;
-    Reload();
-    // Told once the look-up that found it has been answered: a list read anew in the middle
-    // of a window's own handling of a key would pull its text from under it.
-    if (seen) QMetaObject::invokeMethod(const_cast<Atlas*>(this), &Atlas::Changed, Qt::QueuedConnection);
+  const bool seen = names_ != nullptr;
+  const News news = Sync();
+  // Told once the look-up that found it has been answered: a list read anew in the middle of
+  // a window's own handling of a key would pull its text from under it.
+  if (seen && news.changed) {
+    auto* self = const_cast<Atlas*>(this);
+    QMetaObject::invokeMethod(self, [self, news] { self->Tell(news); }, Qt::QueuedConnection);
   }
   return *names_;
+}
+
+void Atlas::Tell(const News& news) {
+  for (const auto& [from, to] : news.renamed) emit CountryRenamed(from, to);
+  emit Changed();
 }
 
 std::optional<Atlas::Place> Atlas::ReadPlace(qint64 key) const {
@@ -529,71 +454,112 @@ Atlas::Written Atlas::Failure(const QString& title, const std::exception& error)
   const QFileInfo file(db_.Path());
   const QString path = QDir::toNativeSeparators(file.absoluteFilePath());
   QString text;
+  Refused::Reason reason = Refused::Reason::Failed;
   switch (cause) {
     case DatabaseError::Cause::Busy:
-      text = QStringLiteral("Another program is writing to the atlas file %1 (it may be another copy of this "
-                            "one), so nothing was saved. Please try again in a moment.")
-                 .arg(path);
-      break;
     case DatabaseError::Cause::Locked:
-      text = QStringLiteral("The atlas was still being read by this program itself, so nothing was saved. "
-                            "Please try again.");
+      reason = Refused::Reason::Busy;
+      text = cause == DatabaseError::Cause::Busy
+                 ? QStringLiteral("Another program is writing to the atlas file %1 (it may be another copy of this "
+                                  "one), so nothing was saved. Please try again in a moment.")
+                       .arg(path)
+                 : QStringLiteral("The atlas was still being read by this program itself, so nothing was saved. "
+                                  "Please try again.");
       break;
     case DatabaseError::Cause::ReadOnly:
     case DatabaseError::Cause::CannotOpen:
+      reason = Refused::Reason::ReadOnly;
       text = ReadOnlyNotice().value_or(
           QStringLiteral("The atlas file %1 could not be written: the drive or disc that holds it can only be "
                          "read. Nothing was saved.")
               .arg(path));
       text.replace(QStringLiteral("in this run."), QStringLiteral("in this run; nothing was saved."));
       break;
+    case DatabaseError::Cause::DiskFull:
+      reason = Refused::Reason::DiskFull;
+      text = QStringLiteral("The disk that holds the atlas file %1 is full, so nothing was saved. Please make room "
+                            "on it (delete or move files you do not need), then save again.")
+                 .arg(path);
+      break;
     case DatabaseError::Cause::Other:
+      // The engine's words, never its statement.
       text = QStringLiteral("The atlas file %1 could not be written, so nothing was saved. The database said: %2")
                  .arg(path, QString::fromUtf8(error.what()));
       break;
   }
-  return {std::nullopt, Refused{Refused::Field::None, title, text}};
+  return {std::nullopt, Refused{Refused::Field::None, title, text, reason}};
 }
 
 Atlas::Written Atlas::Write(const QString& failedTitle, const std::function<Written()>& step) {
+  if (!logged_ && !db_.ReadOnly()) {
+    try {
+      db_.InTransaction([&] {
+        MakeLog();
+        return true;
+      });
+      logged_ = true;
+    } catch (const DatabaseError&) {
+      // The write below meets the same failure and says why.
+    }
+  }
   Written result;
-  std::optional<std::pair<QString, QString>> renamed;
+  News others;
+  News own;
+  bool committed = false;
   try {
-    db_.InTransaction([&] {
-      // The write lock is held: what is read now is what is written over.
-      Current();
-      renamed_.reset();
-      touched_ = Touched();
+    committed = db_.InTransaction([&] {
+      // The write lock is held: what is read now is what is written over, and the version
+      // memory answers to is taken here, where no other program can commit.
+      others = Sync();
       result = step();
-      renamed = renamed_;
-      return !result.refusal;
+      if (result.refusal) return false;
+      own = Sync();
+      if (logged_) Prune();
+      return true;
     });
   } catch (const DatabaseError& error) {
+    // Memory may hold what the commit did not: read again at the next look-up.
+    names_.reset();
+    version_.reset();
+    if (others.changed) QMetaObject::invokeMethod(this, &Atlas::Changed, Qt::QueuedConnection);
     return Failure(failedTitle, error);
   }
-  if (result.refusal) return result;
+  if (committed && afterCommit_) afterCommit_();
+  if (!committed) {
+    if (others.changed) QMetaObject::invokeMethod(this, [this, others] { Tell(others); }, Qt::QueuedConnection);
+    return result;
+  }
   try {
-    Follow(touched_);
     TryIndexes();
   } catch (const DatabaseError&) {
-    // Read again at the next look-up.
-    names_.reset();
+    // Tried again after the next write.
   }
-  if (renamed) emit CountryRenamed(renamed->first, renamed->second);
-  emit Changed();
+  own.renamed = others.renamed + own.renamed;
+  Tell(own);
   return result;
 }
 
 namespace {
 
-Atlas::Written Refuse(Atlas::Refused::Field field, const QString& title, const QString& text) {
-  return {std::nullopt, Atlas::Refused{field, title, text}};
+Atlas::Written Refuse(Atlas::Refused::Field field, const QString& title, const QString& text,
+                      Atlas::Refused::Reason reason = Atlas::Refused::Reason::Invalid) {
+  return {std::nullopt, Atlas::Refused{field, title, text, reason}};
 }
 
-QString NoLongerListed(const QString& what, const QString& unchanged) {
-  return QStringLiteral("%1 is no longer listed as it was: another program may have changed or deleted it. %2 "
-                        "Please choose it again from the list.")
-      .arg(what, unchanged);
+Atlas::Written Gone(const QString& title, const QString& what, const QString& unchanged,
+                    Atlas::Refused::Field field = Atlas::Refused::Field::Name) {
+  return Refuse(field, title,
+                QStringLiteral("%1 is no longer listed as it was: another program may have changed or deleted it. %2 "
+                               "Please choose it again from the list.")
+                    .arg(what, unchanged),
+                Atlas::Refused::Reason::Gone);
+}
+
+// A listed name as a refusal names it: beside the typed one when it looks otherwise; once
+// when the two differ only in character codes a reader cannot see.
+QString ListedAs(const QString& typed, const QString& listed) {
+  return NameRule::LookAlike(typed, listed) ? QStringLiteral("'%1' is already listed").arg(listed)
+                                            : QStringLiteral("'%1' is already listed as '%2'").arg(typed, listed);
 }
 
 }  // namespace
@@ -609,14 +575,13 @@ Atlas::Written Atlas::AddCountry(const QString& typed, const QString& zone) {
   return Write(title, [&]() -> Written {
     if (const Country* listed = names_->Named(name)) {
       return Refuse(Refused::Field::Name, title,
-                    QStringLiteral("The country '%1' is already listed as '%2'. Please choose it from the Country "
-                                   "list, or type another name.")
-                        .arg(name, listed->name));
+                    QStringLiteral("The country %1. Please choose it from the Country list, or type another name.")
+                        .arg(ListedAs(name, listed->name)),
+                    Refused::Reason::Listed);
     }
     const qint64 key = db_.Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES (?, ?)"), {name, *gmt})
                            .lastInsertId()
                            .toLongLong();
-    touched_.countries = true;
     return {key, std::nullopt};
   });
 }
@@ -630,9 +595,7 @@ Atlas::Written Atlas::ChangeCountry(qint64 key, const QString& typed, const QStr
   } catch (const DatabaseError& error) {
     return Failure(title, error);
   }
-  if (!before) {
-    return Refuse(Refused::Field::Name, title, NoLongerListed(QStringLiteral("The country chosen"), QStringLiteral("Nothing was changed.")));
-  }
+  if (!before) return Gone(title, QStringLiteral("The country chosen"), QStringLiteral("Nothing was changed."));
   // A name kept as stored is not judged again: an older file's names stay usable.
   const bool kept = typed == before->name;
   const QString name = kept ? before->name : NameRule::Stored(typed);
@@ -645,20 +608,18 @@ Atlas::Written Atlas::ChangeCountry(qint64 key, const QString& typed, const QStr
   return Write(title, [&]() -> Written {
     const Country* row = names_->CountryOf(key);
     if (!row || row->name != before->name) {
-      return Refuse(Refused::Field::Name, title,
-                    NoLongerListed(QStringLiteral("The country '%1'").arg(before->name), QStringLiteral("Nothing was changed.")));
+      return Gone(title, QStringLiteral("The country '%1'").arg(before->name), QStringLiteral("Nothing was changed."));
     }
     // A twin of an older file that keeps its name keeps it beside the other twin.
     const QString folded = NameRule::Folded(name);
     for (int i : names_->countriesByFold.value(folded)) {
       if (!kept && names_->countries[i].key != key) {
         return Refuse(Refused::Field::Name, title,
-                      QStringLiteral("The country '%1' is already listed as '%2'. Please type another name.")
-                          .arg(name, names_->countries[i].name));
+                      QStringLiteral("The country %1. Please type another name.").arg(ListedAs(name, names_->countries[i].name)),
+                      Refused::Reason::Listed);
       }
     }
     db_.Execute(QStringLiteral("UPDATE Country SET Name = ?, GMTDIF = ? WHERE rowid = ?"), {name, *gmt, key});
-    touched_.countries = true;
     if (name != before->name) {
       // Its own places, whatever their spelling of the old name, by key: a twin's places stay.
       const auto found = names_->placesOf.constFind(key);
@@ -671,12 +632,10 @@ Atlas::Written Atlas::ChangeCountry(qint64 key, const QString& typed, const QStr
           for (size_t i = from; i < end; ++i) {
             marks << QStringLiteral("?");
             values << names_->places[(*found)[i]].key;
-            touched_.respelled[name] << names_->places[(*found)[i]].key;
           }
           db_.Execute(QStringLiteral("UPDATE City SET Country = ? WHERE rowid IN (%1)").arg(marks.join(u',')), values);
         }
       }
-      renamed_ = std::pair{before->name, name};
     }
     return {key, std::nullopt};
   });
@@ -686,20 +645,17 @@ Atlas::Written Atlas::DeleteCountry(qint64 key) {
   const QString title = QStringLiteral("Country Not Deleted");
   return Write(title, [&]() -> Written {
     const Country* row = names_->CountryOf(key);
-    if (!row) {
-      return Refuse(Refused::Field::Name, title,
-                    NoLongerListed(QStringLiteral("The country chosen"), QStringLiteral("Nothing was deleted.")));
-    }
+    if (!row) return Gone(title, QStringLiteral("The country chosen"), QStringLiteral("Nothing was deleted."));
     const auto found = names_->placesOf.constFind(key);
     const qint64 cities = found == names_->placesOf.cend() ? 0 : static_cast<qint64>(found->size());
     if (cities > 0) {
       return Refuse(Refused::Field::Name, QStringLiteral("Country In Use"),
                     QStringLiteral("%1 cannot be deleted: %2 in it. Nothing was changed.\nDelete those places first, "
                                    "or rename the country with Modify.")
-                        .arg(row->name, CountText(cities, QStringLiteral("place lies"), QStringLiteral("places lie"))));
+                        .arg(row->name, CountText(cities, QStringLiteral("place lies"), QStringLiteral("places lie"))),
+                    Refused::Reason::InUse);
     }
     db_.Execute(QStringLiteral("DELETE FROM Country WHERE rowid = ?"), {key});
-    touched_.countries = true;
     return {key, std::nullopt};
   });
 }
@@ -713,10 +669,7 @@ Atlas::Written Atlas::SavePlace(const PlaceFields& fields, PlaceWrite how, qint6
     } catch (const DatabaseError& error) {
       return Failure(title, error);
     }
-    if (!before) {
-      return Refuse(Refused::Field::Name, title,
-                    NoLongerListed(QStringLiteral("The place chosen"), QStringLiteral("Nothing was changed.")));
-    }
+    if (!before) return Gone(title, QStringLiteral("The place chosen"), QStringLiteral("Nothing was changed."));
   }
   const bool kept = before && fields.name == before->name;
   const QString name = kept ? before->name : NameRule::Stored(fields.name);
@@ -748,50 +701,58 @@ Atlas::Written Atlas::SavePlace(const PlaceFields& fields, PlaceWrite how, qint6
     const Country* country = fields.country != 0 ? names_->CountryOf(fields.country) : names_->Named(typedCountry);
     if (!country) {
       if (fields.country != 0) {
-        return Refuse(Refused::Field::Country, title,
-                      NoLongerListed(QStringLiteral("The place's country"), QStringLiteral("The place was not saved.")));
+        return Gone(title, QStringLiteral("The place's country"), QStringLiteral("The place was not saved."),
+                    Refused::Field::Country);
       }
       return Refuse(Refused::Field::Country, title,
                     QStringLiteral("%1 is not a listed country, so the place was not saved. Please choose a country "
                                    "from the Country list, or add this one under Options > Country first.")
-                        .arg(typedCountry));
+                        .arg(typedCountry),
+                    Refused::Reason::NotListed);
     }
-    if (how == PlaceWrite::Modify) {
-      if (!ReadPlace(key)) {
-        return Refuse(Refused::Field::Name, title,
-                      NoLongerListed(QStringLiteral("The place '%1'").arg(before->name), QStringLiteral("Nothing was changed.")));
-      }
+    if (how == PlaceWrite::Modify && !ReadPlace(key)) {
+      return Gone(title, QStringLiteral("The place '%1'").arg(before->name), QStringLiteral("Nothing was changed."));
     }
+    // The listed place of the name: for Replace the row shown when it is one, else the first.
     const QString folded = NameRule::Folded(name);
     const auto [first, end] = names_->Range(country->key, folded);
-    std::optional<qint64> same;
+    const Names::PlaceEntry* same = nullptr;
     for (auto it = first; it != end && names_->places[*it].folded == folded; ++it) {
-      if (how != PlaceWrite::Modify || names_->places[*it].key != key) {
-        same = names_->places[*it].key;
+      const Names::PlaceEntry& place = names_->places[*it];
+      if (how == PlaceWrite::Modify && place.key == key) continue;
+      if (how == PlaceWrite::Replace && place.key == key) {
+        same = &place;
         break;
       }
+      if (!same) same = &place;
     }
     if (same && how != PlaceWrite::Replace) {
       return Refuse(Refused::Field::Name, QStringLiteral("Place Already Listed"),
-                    QStringLiteral("The place '%1' is already listed in %2. Please choose it from the list, or type "
-                                   "another name.")
-                        .arg(name, country->name));
+                    QStringLiteral("The place %1 in %2. Please choose it from the list, or type another name.")
+                        .arg(ListedAs(name, same->name), country->name),
+                    Refused::Reason::Listed);
     }
-    const QVariantList values = {name, *lat, *longitude, ns, ew, country->name, *zone};
-    const std::optional<qint64> target = how == PlaceWrite::Modify ? std::optional<qint64>(key) : same;
-    if (target) {
+    const QVariantList values = {*lat, *longitude, ns, ew, country->name, *zone};
+    if (same) {
+      // A listed place typed again: its coordinates, hemispheres, zone and country are
+      // corrected; its spelling stays as stored (Options' Modify alone respells a row).
+      const qint64 target = same->key;
+      db_.Execute(QStringLiteral("UPDATE City SET Lat = ?, Longy = ?, NOSO = ?, EaWe = ?, Country = ?, GMTDIFF = ? "
+                                 "WHERE rowid = ?"),
+                  values + QVariantList{target});
+      return {target, std::nullopt};
+    }
+    if (how == PlaceWrite::Modify) {
       db_.Execute(QStringLiteral("UPDATE City SET City = ?, Lat = ?, Longy = ?, NOSO = ?, EaWe = ?, Country = ?, "
                                  "GMTDIFF = ? WHERE rowid = ?"),
-                  values + QVariantList{*target});
-      touched_.places << *target;
-      return {*target, std::nullopt};
+                  QVariantList{name} + values + QVariantList{key});
+      return {key, std::nullopt};
     }
     const qint64 added = db_.Execute(QStringLiteral("INSERT INTO City (City, Lat, Longy, NOSO, EaWe, Country, GMTDIFF) "
                                                     "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                                     values)
+                                     QVariantList{name} + values)
                              .lastInsertId()
                              .toLongLong();
-    touched_.places << added;
     return {added, std::nullopt};
   });
 }
@@ -800,11 +761,9 @@ Atlas::Written Atlas::DeletePlace(qint64 key) {
   const QString title = QStringLiteral("Place Not Deleted");
   return Write(title, [&]() -> Written {
     if (!db_.FirstValue(QStringLiteral("SELECT 1 FROM City WHERE rowid = ?"), {key})) {
-      return Refuse(Refused::Field::Name, title,
-                    NoLongerListed(QStringLiteral("The place chosen"), QStringLiteral("Nothing was deleted.")));
+      return Gone(title, QStringLiteral("The place chosen"), QStringLiteral("Nothing was deleted."));
     }
     db_.Execute(QStringLiteral("DELETE FROM City WHERE rowid = ?"), {key});
-    touched_.places << key;
     return {key, std::nullopt};
   });
 }

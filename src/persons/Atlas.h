@@ -14,8 +14,11 @@
 //
 // Look-ups are answered from the atlas's names held in memory, so they need no index of the
 // file and cost the same on a file that could not take its indexes. What another program wrote
-// is read in again before the next look-up, and so is what any other code wrote through the
-// program's own connection.
+// is read in before the next look-up, and so is what any other code wrote through the
+// program's own connection: triggers in the file log the rows of City and Country each write
+// changes (AtlasLog), so only those rows are read again, and a write to any other table costs
+// one look at the log's last entry. Memory answers to a version of the file taken inside each
+// write transaction, where no other program can commit.
 #pragma once
 
 #include <QHash>
@@ -114,17 +117,19 @@ class Atlas : public QObject {
   ~Atlas() override;
 
   // Makes an older file's rows usable and reads the atlas in: names with blanks around them
-  // are trimmed (their cities follow), each City row's country is spelled as the listed
-  // country it folds to, a City row whose country is listed nowhere gets its country listed
-  // (zone of its first place), and the shipped schema's missing indexes are made; all of it
-  // only when the file can be written now (without waiting for another program). A file that
-  // cannot is read as it stands, its rows meant as the rules above mean them. Throws
-  // DatabaseError when the atlas cannot be read at all.
+  // are trimmed (a country whose trimmed name another row bears keeps its name, so that its
+  // places stay its own), each City row's country is spelled as the country row that owns it,
+  // a City row whose country is listed nowhere gets its country listed (zone of its first
+  // place), the shipped schema's missing indexes are made, and the file gets the atlas log by
+  // which this program and another one follow each other's writes; all of it only when the
+  // file can be written now (without waiting for another program), and nothing is written
+  // when nothing needs it. A file that cannot is read as it stands, its rows meant as the rules
+  // above mean them. Throws DatabaseError when the atlas cannot be read at all.
   void Open();
   // Words for the user, once per run, when the file or its folder can only be read: places and
   // countries are looked up but none is saved. Nothing when the atlas can be written.
   std::optional<QString> ReadOnlyNotice() const;
-  // The shipped indexes the file still lacks (they are made at the next write that can).
+  // The shipped indexes the file still lacks (they are tried again after each write).
   QStringList MissingIndexes() const;
 
   // ---- Look-ups (throw DatabaseError when the file cannot be read) ----
@@ -179,34 +184,53 @@ class Atlas : public QObject {
   // the same write. A box that shows `from` shows `to`.
   void CountryRenamed(const QString& from, const QString& to);
 
+ public:
+  // A test's seam: called in each write right after its commit, before the write tells anyone,
+  // so that a test can write as another program would in that moment.
+  void AfterCommit(std::function<void()> hook) { afterCommit_ = std::move(hook); }
+
  private:
   struct Names;
-  // Reads the names in again when another connection has written since they were read.
-  const Names& Current() const;
-  void Reload() const;
-  qint64 Version() const;
-  // What a write of this connection changed: the places written or deleted, the places whose
-  // country is now spelled otherwise (by the new spelling), and whether the countries changed.
-  struct Touched {
-    QList<qint64> places;
-    QHash<QString, QList<qint64>> respelled;
-    bool countries = false;
+  // The state of the file memory answers to: other connections' commits and this
+  // connection's own writes to the atlas (one number), and the last entry of the file's atlas
+  // log (0 for a file without one).
+  struct Version {
+    qint64 counters = -1;
+    qint64 logged = -1;
   };
-  void Follow(const Touched& touched) const;
+  // What bringing memory up to the file found.
+  struct News {
+    bool changed = false;
+    QList<std::pair<QString, QString>> renamed;  // country rows renamed, old and new name
+  };
+  // The names, brought up to the file first; what another program wrote is announced once the
+  // look-up has been answered.
+  const Names& Current() const;
+  News Sync() const;
+  News Reload() const;
+  News Follow(qint64 counters, qint64 logged) const;
+  qint64 Counters() const;
+  qint64 Logged() const;
+  bool HasLog() const;
+  void MakeLog() const;
+  void Prune() const;
+  void Tell(const News& news);
   std::vector<Country> ReadCountries() const;
-  // Runs a write: the step in one transaction, a database failure turned into a refusal, the
-  // names read again, the missing indexes tried and Changed emitted after a commit.
+  // Runs a write: the step in one transaction that reads another program's writes first and
+  // follows its own before the commit; a database failure turned into a refusal; the missing
+  // indexes tried and CountryRenamed and Changed emitted after a commit.
   Written Write(const QString& failedTitle, const std::function<Written()>& step);
   Written Failure(const QString& title, const std::exception& error) const;
   void TryIndexes() const;
-  void MakeUsable();
+  // Mends an older file at open (AtlasMending.cpp): how many rows it changed.
+  int MakeUsable();
   std::optional<Place> ReadPlace(qint64 key) const;
 
   const Database& db_;
   mutable std::unique_ptr<Names> names_;
-  mutable std::optional<qint64> dataVersion_;
+  mutable std::optional<Version> version_;
+  // Whether the file holds the atlas log and its triggers.
+  mutable bool logged_ = false;
   mutable QStringList missingIndexes_;
-  // The rename a write step made, told after its commit.
-  std::optional<std::pair<QString, QString>> renamed_;
-  Touched touched_;
+  std::function<void()> afterCommit_;
 };

@@ -51,23 +51,14 @@ QStringList Missing(const Database& db) {
   return missing;
 }
 
-QStringList MakeMissing(const Database& db) {
+void MakeMissing(const Database& db) {
   const QStringList missing = Missing(db);
-  if (missing.isEmpty()) return missing;
-  // The start-up does not wait for another program writing to the file: the indexes can be
-  // made at the next start as well as now.
-  const QVariant patience = db.FirstValue(QStringLiteral("PRAGMA busy_timeout")).value_or(QVariant(0));
-  db.Execute(QStringLiteral("PRAGMA busy_timeout = 0"));
-  try {
-    for (const Index& index : Shipped()) {
-      if (missing.contains(index.name)) db.Execute(index.definition);
-    }
-  } catch (const DatabaseError&) {
-    db.Execute(QStringLiteral("PRAGMA busy_timeout = %1").arg(patience.toInt()));
-    throw;
+  if (missing.isEmpty()) return;
+  // Not waited for: the atlas tries again after its next write.
+  const NoWaitForFile noWait(db);
+  for (const Index& index : Shipped()) {
+    if (missing.contains(index.name)) db.Execute(index.definition);
   }
-  db.Execute(QStringLiteral("PRAGMA busy_timeout = %1").arg(patience.toInt()));
-  return missing;
 }
 
 }  // namespace AtlasIndexes

@@ -12,10 +12,9 @@ namespace AtlasIndexes {
 
 // The names of the shipped schema's indexes the file lacks.
 QStringList Missing(const Database& db);
-// Makes each index of the shipped schema the file lacks, with the schema's own definition,
-// and returns their names. Throws DatabaseError when the file cannot be written: it may only
-// be read, or another program is writing to it (that is not waited for). An index made before
-// the failure stays.
-QStringList MakeMissing(const Database& db);
+// Makes each index of the shipped schema the file lacks, with the schema's own definition.
+// Throws DatabaseError when the file cannot be written: it may only be read, or another
+// program is writing to it (that is not waited for). An index made before the failure stays.
+void MakeMissing(const Database& db);
 
 }  // namespace AtlasIndexes

@@ -1,24 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "persons/NameRule.h"
 
+#include <unicode/uchar.h>
+#include <unicode/unorm2.h>
+#include <unicode/uscript.h>
+
 #include <QTextBoundaryFinder>
 #include <algorithm>
 
 namespace {
 
-// Unicode's Default_Ignorable_Code_Point: shown as nothing when a font lacks them, so a name
-// holding one looks like a name without it.
-bool DefaultIgnorable(char32_t c) {
-  return c == 0x00AD || c == 0x034F || c == 0x061C || (c >= 0x115F && c <= 0x1160) || (c >= 0x17B4 && c <= 0x17B5) ||
-         (c >= 0x180B && c <= 0x180F) || (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) ||
-         (c >= 0x2060 && c <= 0x206F) || c == 0x3164 || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF || c == 0xFFA0 ||
-         (c >= 0xFFF0 && c <= 0xFFF8) || (c >= 0x1BCA0 && c <= 0x1BCA3) || (c >= 0x1D173 && c <= 0x1D17A) ||
-         (c >= 0xE0000 && c <= 0xE0FFF);
+// A character that shows as nothing in a name: Unicode's default-ignorable code points (shown
+// as nothing when a font lacks them, so a name holding one looks like a name without it) and
+// the Braille blank, a symbol that fonts draw empty.
+bool ShowsAsNothing(char32_t c) {
+  return c == 0x2800 || u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
 }
 
-// A character that shows as nothing in a name: the default-ignorable ones and the Braille
-// blank, which is a symbol that fonts draw empty.
-bool ShowsAsNothing(char32_t c) { return DefaultIgnorable(c) || c == 0x2800; }
+constexpr char16_t kZwnj = 0x200C;
+constexpr char16_t kZwj = 0x200D;
+constexpr char16_t kTatweel = 0x0640;
 
 bool PlainAscii(const QString& text) {
   return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; });
@@ -34,34 +35,157 @@ int CharacterAt(const QString& text, qsizetype index) {
   return position + 1;
 }
 
+bool Blank(QChar c) { return c.category() == QChar::Separator_Space; }
+
+// Inner runs of blanks as one blank, and none around.
+QString OneBlank(const QString& text) {
+  QString kept;
+  kept.reserve(text.size());
+  bool blank = false;
+  for (QChar c : text) {
+    if (Blank(c)) {
+      blank = true;
+      continue;
+    }
+    if (blank && !kept.isEmpty()) kept += u' ';
+    blank = false;
+    kept += c;
+  }
+  return kept;
+}
+
+// A name's inner runs of blanks as one plain blank; a single blank stays as typed.
+QString OneBlankInside(const QString& name) {
+  QString kept;
+  kept.reserve(name.size());
+  for (qsizetype i = 0; i < name.size(); ++i) {
+    if (Blank(name.at(i)) && i + 1 < name.size() && Blank(name.at(i + 1))) {
+      // A run of blanks: one plain blank in its place.
+      while (i + 1 < name.size() && Blank(name.at(i + 1))) ++i;
+      kept += u' ';
+      continue;
+    }
+    kept += name.at(i);
+  }
+  return kept;
+}
+
+// The code point before UTF-16 index `at`, or 0.
+char32_t Before(const QString& text, qsizetype at) {
+  if (at <= 0) return 0;
+  if (text.at(at - 1).isLowSurrogate() && at >= 2 && text.at(at - 2).isHighSurrogate()) {
+    return QChar::surrogateToUcs4(text.at(at - 2), text.at(at - 1));
+  }
+  return text.at(at - 1).unicode();
+}
+
+char32_t After(const QString& text, qsizetype at) {
+  if (at + 1 >= text.size()) return 0;
+  if (text.at(at + 1).isHighSurrogate() && at + 2 < text.size() && text.at(at + 2).isLowSurrogate()) {
+    return QChar::surrogateToUcs4(text.at(at + 1), text.at(at + 2));
+  }
+  return text.at(at + 1).unicode();
+}
+
+bool ArabicJoining(char32_t c) {
+  if (c == 0) return false;
+  UErrorCode status = U_ZERO_ERROR;
+  const UScriptCode script = uscript_getScript(static_cast<UChar32>(c), &status);
+  const int joining = u_getIntPropertyValue(static_cast<UChar32>(c), UCHAR_JOINING_TYPE);
+  return U_SUCCESS(status) && script == USCRIPT_ARABIC && joining != U_JT_NON_JOINING && joining != U_JT_TRANSPARENT;
+}
+
+// A zero-width joiner or non-joiner where a script needs it to be written right (UAX #31's
+// contexts): after a virama, as Indic spellings need it; a non-joiner also between two
+// joining letters of Arabic script, as Persian spellings need it.
+bool JoinerInPlace(const QString& text, qsizetype at) {
+  const char16_t c = text.at(at).unicode();
+  if (c != kZwnj && c != kZwj) return false;
+  const char32_t before = Before(text, at);
+  if (before != 0 && u_getCombiningClass(static_cast<UChar32>(before)) == 9) return true;
+  return c == kZwnj && ArabicJoining(before) && ArabicJoining(After(text, at));
+}
+
+const UNormalizer2* CaseFold() {
+  static const UNormalizer2* normalizer = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    const UNormalizer2* found = unorm2_getNFKCCasefoldInstance(&status);
+    return U_SUCCESS(status) ? found : nullptr;
+  }();
+  return normalizer;
+}
+
+// Unicode's NFKC_Casefold: compatibility forms, full case folding, default-ignorable code
+// points removed.
+QString NfkcCasefold(const QString& text) {
+  const UNormalizer2* normalizer = CaseFold();
+  if (!normalizer) return text.normalized(QString::NormalizationForm_KC).toCaseFolded();
+  const auto* source = reinterpret_cast<const UChar*>(text.utf16());
+  const auto length = static_cast<int32_t>(text.size());
+  QString folded(text.size() + 8, Qt::Uninitialized);
+  UErrorCode status = U_ZERO_ERROR;
+  int32_t written = unorm2_normalize(normalizer, source, length, reinterpret_cast<UChar*>(folded.data()),
+                                     static_cast<int32_t>(folded.size()), &status);
+  if (status == U_BUFFER_OVERFLOW_ERROR) {
+    folded.resize(written);
+    status = U_ZERO_ERROR;
+    written = unorm2_normalize(normalizer, source, length, reinterpret_cast<UChar*>(folded.data()),
+                               static_cast<int32_t>(folded.size()), &status);
+  }
+  if (U_FAILURE(status)) return text.normalized(QString::NormalizationForm_KC).toCaseFolded();
+  folded.resize(written);
+  return folded;
+}
+
 }  // namespace
 
 namespace NameRule {
 
 QString Folded(const QString& name) {
   // Most of the atlas is plain letters: their folded form is the lower case.
-  if (PlainAscii(name)) return name.trimmed().toLower();
-  const QString compatible = name.normalized(QString::NormalizationForm_KC);
-  QString kept;
-  kept.reserve(compatible.size());
-  for (qsizetype i = 0; i < compatible.size(); ++i) {
-    char32_t c = compatible.at(i).unicode();
-    const bool pair = compatible.at(i).isHighSurrogate() && i + 1 < compatible.size() &&
-                      compatible.at(i + 1).isLowSurrogate();
-    if (pair) c = QChar::surrogateToUcs4(compatible.at(i), compatible.at(i + 1));
-    if (!ShowsAsNothing(c)) {
-      kept += compatible.at(i);
-      if (pair) kept += compatible.at(i + 1);
-    }
-    if (pair) ++i;
+  if (PlainAscii(name)) {
+    const QString lower = name.trimmed().toLower();
+    return lower.contains(QLatin1String("  ")) ? lower.simplified() : lower;
   }
-  // Folding can leave a letter in a form that composes again ("ẞ" folds to "ss", a capital
-  // with an accent to a small one that may have a composed form): composed once more, two
-  // spellings of one name meet.
-  return kept.toCaseFolded().normalized(QString::NormalizationForm_KC).trimmed();
+  // The Braille blank and the tatweel, which only stretches a joined letter, go first.
+  QString kept = name;
+  kept.removeIf([](QChar c) { return c.unicode() == 0x2800 || c.unicode() == kTatweel; });
+  return OneBlank(NfkcCasefold(kept));
 }
 
-QString Stored(const QString& typed) { return typed.trimmed().normalized(QString::NormalizationForm_C); }
+QString Stored(const QString& typed) {
+  return OneBlankInside(typed.trimmed().normalized(QString::NormalizationForm_C));
+}
+
+bool LookAlike(const QString& a, const QString& b) {
+  const auto seen = [](const QString& name) {
+    QString kept;
+    const QList<uint> codes = name.normalized(QString::NormalizationForm_C).toUcs4();
+    for (uint c : codes) {
+      if (!ShowsAsNothing(c)) kept.append(QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1));
+    }
+    return kept;
+  };
+  return a == b || seen(a) == seen(b);
+}
+
+std::optional<qsizetype> Covered(const QString& listed, const QString& typed) {
+  const QString target = Folded(typed);
+  if (target.isEmpty()) return typed.trimmed().isEmpty() ? std::optional<qsizetype>(0) : std::nullopt;
+  // The longest start of the listed name, cut between characters, that is the typed text by
+  // the rule: a blank typed after a word covers the blank of the name too.
+  std::optional<qsizetype> covered;
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, listed);
+  for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary()) {
+    const QString folded = Folded(listed.left(at));
+    if (folded == target) {
+      covered = at;
+    } else if (!target.startsWith(folded) && folded.size() >= target.size()) {
+      break;
+    }
+  }
+  return covered;
+}
 
 int Length(const QString& name) {
   if (PlainAscii(name)) return static_cast<int>(name.size());
@@ -83,6 +207,7 @@ std::optional<QString> Refusal(const QString& stored, const QString& kind) {
       code = QChar::surrogateToUcs4(stored.at(i), stored.at(i + 1));
       ++i;
     }
+    if (JoinerInPlace(stored, at)) continue;
     const QChar::Category category = QChar::category(code);
     const bool unseen = category == QChar::Other_Control || category == QChar::Other_Format ||
                         category == QChar::Other_Surrogate || category == QChar::Separator_Line ||

@@ -15,20 +15,31 @@ inline constexpr int kMaxLength = 100;
 inline constexpr int kMaxMarks = 30;
 
 // The form in which two names are the same name, in every look-up, hint, zone, list and save:
-// blanks around ignored, compatibility forms folded (NFKC: full-width letters, no-break and
-// ideographic spaces), default-ignorable code points (variation selectors, joiners, fillers,
-// soft hyphens, direction marks) and the Braille blank removed, case folded ("Großland" and
-// "GROẞLAND", "Ελλας" and "ΕΛΛΑΣ" are one name).
+// Unicode's NFKC_Casefold (compatibility forms folded: full-width letters, ligatures, no-break
+// and ideographic spaces; default-ignorable code points removed: variation selectors,
+// joiners, fillers, soft hyphens, direction marks; full case folding: "Großland" and
+// "GROSSLAND", "Ελλας" and "ΕΛΛΑΣ" are one name), the Braille blank and the tatweel removed,
+// blanks around ignored and inner runs of blanks as one ("New  Delhi" is "New Delhi").
 QString Folded(const QString& name);
-// A name as it is stored: without blanks around it, composed (NFC).
+// A name as it is stored: without blanks around it, an inner run of blanks as one blank,
+// composed (NFC).
 QString Stored(const QString& typed);
+// Whether two names look the same to a reader: equal once composed (NFC) and rid of what
+// shows as nothing ("Đà Nẵng" composed and decomposed); a refusal then names one of them.
+bool LookAlike(const QString& a, const QString& b);
+// How much of the listed name the typed text stands for by the rule: the UTF-16 length of the
+// longest start of `listed`, cut between characters, whose Folded form is the typed text's;
+// nothing when no start of it is ("s" typed covers no start of "ß..."). A completion shows
+// the typed text followed by the rest of the listed name from there.
+std::optional<qsizetype> Covered(const QString& listed, const QString& typed);
 // How many characters a user sees in the name (grapheme clusters): "e" with a combining
 // accent is one, a letter beyond U+FFFF is one.
 int Length(const QString& name);
 // Why a name (as Stored gives it) cannot be stored, in words for the user, or nothing when it
 // can: empty; a control, format or default-ignorable character, or a blank that shows as
-// nothing (named by U+XXXX and its position in characters); a combining mark first; more
-// than kMaxLength characters. `kind` is the word for the name ("country", "place").
+// nothing (named by U+XXXX and its position in characters), except a zero-width joiner or
+// non-joiner where its script needs it (after a virama; a non-joiner between joining letters
+// of Arabic script); a combining mark first; more than kMaxLength characters. `kind` is the word for the name ("country", "place").
 std::optional<QString> Refusal(const QString& stored, const QString& kind);
 // The one length check of every name the program stores or writes to a file (countries,
 // places, persons, exchange files): more than kMaxLength characters, or a character with

@@ -219,3 +219,16 @@ bool Database::InTransaction(const std::function<bool()>& step) const {
     throw;
   }
 }
+
+NoWaitForFile::NoWaitForFile(const Database& db)
+    : db_(db), patience_(db.FirstValue(QStringLiteral("PRAGMA busy_timeout")).value_or(QVariant(0)).toInt()) {
+  db_.Execute(QStringLiteral("PRAGMA busy_timeout = 0"));
+}
+
+NoWaitForFile::~NoWaitForFile() {
+  try {
+    db_.Execute(QStringLiteral("PRAGMA busy_timeout = %1").arg(patience_));
+  } catch (const DatabaseError&) {
+    // Only a closed connection refuses the pragma, and it waits for nothing any more.
+  }
+}

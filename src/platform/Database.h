@@ -85,3 +85,19 @@ class Database {
   bool readOnly_ = false;
   mutable std::unique_ptr<Statements> statements_;  // prepared on first use, by SQL text
 };
+
+// While it lives, the connection does not wait for another program that holds the file: a
+// statement that meets a held file fails at once (DatabaseError, Busy). The connection's own
+// wait comes back when it goes, after an exception too. For steps that can as well be done
+// later (mending and indexes at open), where waiting would keep the user waiting.
+class NoWaitForFile {
+ public:
+  explicit NoWaitForFile(const Database& db);
+  ~NoWaitForFile();
+  NoWaitForFile(const NoWaitForFile&) = delete;
+  NoWaitForFile& operator=(const NoWaitForFile&) = delete;
+
+ private:
+  const Database& db_;
+  int patience_;
+};

@@ -12,5 +12,11 @@ QString DatabaseErrorText(const std::exception& error) {
     return QStringLiteral(
         "The data file was still being read by this program itself. Nothing was changed; please try again.");
   }
+  if (const auto* database = dynamic_cast<const DatabaseError*>(&error);
+      database && database->Kind() == DatabaseError::Cause::DiskFull) {
+    return QStringLiteral(
+        "The disk that holds the data file is full, so nothing was changed. Please make room on it (delete or "
+        "move files you do not need), then try again.");
+  }
   return QString::fromUtf8(error.what());
 }

@@ -5,25 +5,31 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
-// The database engine refused an open, a query or a change; the text is the engine's.
+// The database engine refused an open, a query or a change; the text is the engine's, the
+// statement that failed is kept apart (for a log), so that no SQL reaches a user's eyes.
 class DatabaseError : public std::runtime_error {
  public:
   // The engine's kinds of failure a user can act on: another connection held the file
   // (SQLITE_BUSY), a statement of this program's own connection held a table (SQLITE_LOCKED),
-  // the file or its folder could not be written (SQLITE_READONLY, SQLITE_CANTOPEN).
-  enum class Cause { Other, Busy, Locked, ReadOnly, CannotOpen };
-  explicit DatabaseError(const std::string& what, Cause cause = Cause::Other)
-      : std::runtime_error(what), cause_(cause) {}
+  // the file or its folder could not be written (SQLITE_READONLY, SQLITE_CANTOPEN), the disk
+  // is full (SQLITE_FULL).
+  enum class Cause { Other, Busy, Locked, ReadOnly, CannotOpen, DiskFull };
+  explicit DatabaseError(const std::string& what, Cause cause = Cause::Other, std::string statement = {})
+      : std::runtime_error(what), cause_(cause), statement_(std::move(statement)) {}
   // Another connection, most often another copy of the program, held the file for writing
   // longer than the engine waits: the same step may well succeed a moment later.
   bool Busy() const { return cause_ == Cause::Busy; }
   Cause Kind() const { return cause_; }
+  // The statement that failed, for a log; empty when none ran.
+  const std::string& Statement() const { return statement_; }
 
  private:
   Cause cause_;
+  std::string statement_;
 };
 
-// What a window says of a failed step: for a file another program holds, that and what to do,
-// in plain words; for anything else, the engine's own text.
+// What a window says of a failed step: for a file another program holds or a full disk, that
+// and what to do, in plain words; for anything else, the engine's own text (never the SQL).
 QString DatabaseErrorText(const std::exception& error);

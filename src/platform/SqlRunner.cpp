@@ -10,15 +10,16 @@ namespace SqlRunner {
 
 DatabaseError Failure(const QSqlError& error, const QString& sql) {
   // The engine's primary codes, extended codes included: 5 SQLITE_BUSY, 6 SQLITE_LOCKED,
-  // 8 SQLITE_READONLY, 14 SQLITE_CANTOPEN.
+  // 8 SQLITE_READONLY, 13 SQLITE_FULL, 14 SQLITE_CANTOPEN.
   bool ok = false;
   const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
   DatabaseError::Cause cause = DatabaseError::Cause::Other;
   if (ok && code == 5) cause = DatabaseError::Cause::Busy;
   if (ok && code == 6) cause = DatabaseError::Cause::Locked;
   if (ok && code == 8) cause = DatabaseError::Cause::ReadOnly;
+  if (ok && code == 13) cause = DatabaseError::Cause::DiskFull;
   if (ok && code == 14) cause = DatabaseError::Cause::CannotOpen;
-  return DatabaseError(error.text().toStdString() + " in: " + sql.toStdString(), cause);
+  return DatabaseError(error.text().toStdString(), cause, sql.toStdString());
 }
 
 QSqlQuery Run(const QString& connection, const QString& sql, const QVariantList& params) {

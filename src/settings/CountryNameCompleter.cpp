@@ -21,10 +21,17 @@ void CountryNameCompleter::AddCountry(QComboBox* box, const QString& name, const
   box->setItemData(box->count() - 1, NameRule::Folded(name), FoldedRole);
 }
 
-// Folding keeps each letter's place (Qt folds letter for letter), so the rest of the entry's
-// name that the box adds lines up with what was typed.
 QStringList CountryNameCompleter::splitPath(const QString& path) const { return {NameRule::Folded(path)}; }
 
+// The line edit keeps what was typed and adds what the completion holds past its length. A
+// typed text and the start of the name it stands for may differ in length ("\uFB01" for
+// "Fi", a blank before the name), so the completion is the typed text itself followed by the
+// rest of the name past the part it covers; the typed text alone when it covers no start of
+// the name cut between characters.
 QString CountryNameCompleter::pathFromIndex(const QModelIndex& index) const {
-  return index.data(Qt::EditRole).toString();
+  const QString listed = index.data(Qt::EditRole).toString();
+  const QString typed = completionPrefix();
+  if (typed.isEmpty()) return listed;
+  const std::optional<qsizetype> covered = NameRule::Covered(listed, typed);
+  return covered ? typed + listed.mid(*covered) : typed;
 }

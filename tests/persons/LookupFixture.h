@@ -15,8 +15,9 @@
 //   persons "Rama" (stored first), "Ram", "Sita" twice (India, then Pakistan), "O'Brien";
 //   places Hyderabad of India and of Pakistan, Ujjain; countries India, Pakistan and
 //   Atlantis (no GMT difference, no places).
-inline Database LookupDatabase() {
-  Database db = Database::InMemory();
+// In memory, or in the file `path` when given, which other connections can open too.
+inline Database LookupDatabase(const QString& path = QString()) {
+  Database db = path.isEmpty() ? Database::InMemory() : Database::Create(path);
   // The main database's schema is built from these two sources, in this order.
   for (const char* source : {"/common/person.sql", "/common/recos.sql"}) {
     QFile schema(QStringLiteral(VANTREL_DATA_DIR) + QLatin1String(source));

@@ -41,6 +41,17 @@ TEST(AtlasNames, NamesThatLookAlikeFoldToOne) {
       {u"Gro\u00DFland", u"GRO\u1E9ELAND", true},
       {u"\u0395\u03BB\u03BB\u03B1\u03C2", u"\u0395\u039B\u039B\u0391\u03A3", true},  // final sigma
       {u"\u00C9staland", u"E\u0301staland", true},  // composed and decomposed
+      {u"GROSSLAND", u"Gro\u00DFland", true},          // full case folding
+      {u"New  Delhi", u"New Delhi", true},             // an inner run of blanks
+      {u"New\u00A0\u3000Delhi", u"new delhi", true},
+      {u"\u0645\u0640\u062D\u0645\u062F", u"\u0645\u062D\u0645\u062F", true},  // tatweel
+      {u"\u0915\u094D\u200D\u0937", u"\u0915\u094D\u0937", true},  // a joiner after a virama
+      {u"\uFB01ji", u"Fiji", true},                    // ligature
+      {u"\u24BEndia", u"India", true},                 // circled
+      {u"C\u00F4te d'Ivoire", u"Co\u0302te d'Ivoire", true},
+      {u"C\u00D4TE D'IVOIRE", u"Co\u0302te d'Ivoire", true},
+      {u"\u1E9E", u"\u00DF", true},
+      {u"NewDelhi", u"New Delhi", false},
       {u"India", u"Indian", false},
       {u"Chile", u"Chili", false},
   };
@@ -67,6 +78,14 @@ TEST(AtlasNames, StoredNamesAreJudgedAsTheUserSeesThem) {
       {QStringLiteral("Sri\u200BLanka"), "U+200B", 0},
       {QStringLiteral("Soft\u00ADhyphen"), "U+00AD", 0},
       {QStringLiteral("Tab\tName"), "U+0009", 0},
+      {QStringLiteral("In\ndia"), "U+000A", 0},
+      {QStringLiteral("\u200FIndia"), "U+200F, character 1", 0},
+      {QStringLiteral("India\u200B"), "U+200B, character 6", 0},
+      {QStringLiteral("Bharat\u2028"), "U+2028", 0},
+      {QString::fromUcs4(U"\U0001D173x"), "U+1D173", 0},
+      {QStringLiteral("In") + QChar(0) + QStringLiteral("dia"), "U+0000", 0},
+      {QStringLiteral("\u0130stanbul"), nullptr, 8},
+      {QString::fromUcs4(U"\U0001D400 Isle"), nullptr, 6},
       {QStringLiteral("\uFE0F"), "U+FE0F", 0},
       {QStringLiteral("\u0301"), "begins with a mark", 0},
       {QString(), "has no name. Please type its name", 0},
@@ -77,6 +96,15 @@ TEST(AtlasNames, StoredNamesAreJudgedAsTheUserSeesThem) {
       {NameRule::Stored(Repeated(QStringLiteral("\u0958"), 100)), nullptr, 100},
       {QStringLiteral("\uFF29\uFF4E\uFF44\uFF49\uFF41"), nullptr, 5},
       {QStringLiteral("E\u0301staland"), nullptr, 8},
+      // Joiners where a script needs them: after a virama (Devanagari), a non-joiner between
+      // joining letters of Arabic script (Persian); anywhere else they are refused.
+      // (How many characters a conjunct is depends on the Unicode version: not counted here.)
+      {QStringLiteral("\u0915\u094D\u200D\u0937"), nullptr, 0},
+      {QStringLiteral("\u0915\u094D\u200C\u0937"), nullptr, 0},
+      {QStringLiteral("\u0645\u06CC\u200C\u0634\u0648\u062F"), nullptr, 5},
+      {QStringLiteral("India\u200D"), "U+200D", 0},
+      {QStringLiteral("In\u200Cdia"), "U+200C", 0},
+      {QStringLiteral("\u0645\u0640\u062D\u0645\u062F"), nullptr, 5},
   };
   for (const Case& c : cases) {
     const std::optional<QString> refusal = NameRule::Refusal(c.name, QStringLiteral("place"));
@@ -85,10 +113,41 @@ TEST(AtlasNames, StoredNamesAreJudgedAsTheUserSeesThem) {
       EXPECT_TRUE(refusal->contains(QString::fromUtf8(c.told))) << refusal->toStdString();
     } else {
       EXPECT_FALSE(refusal) << c.name.toStdString() << ": " << refusal.value_or(QString()).toStdString();
-      EXPECT_EQ(NameRule::Length(c.name), c.length) << c.name.toStdString();
+      if (c.length > 0) {
+        EXPECT_EQ(NameRule::Length(c.name), c.length) << c.name.toStdString();
+      }
     }
   }
   EXPECT_EQ(NameRule::Stored(QStringLiteral("  E\u0301staland ")), QStringLiteral("\u00C9staland"));
+  EXPECT_EQ(NameRule::Stored(QStringLiteral(" New \u00A0 Delhi ")), QStringLiteral("New Delhi"));
+  EXPECT_EQ(NameRule::Stored(QStringLiteral("Sri\u00A0Lanka")), QStringLiteral("Sri\u00A0Lanka"));
+}
+
+// How much of a listed name a typed text stands for: a completion is the typed text followed
+// by the rest, never a text the user did not type.
+TEST(AtlasNames, TheTypedTextCoversTheStartOfAListedName) {
+  struct Case {
+    const char16_t* listed;
+    const char16_t* typed;
+    int covered;  // -1: no start of the name
+  } cases[] = {
+      {u"India", u"In", 2},
+      {u"India", u" In", 2},
+      {u"India", u"\uFF29\uFF4E", 2},  // full-width
+      {u"Fiji", u"\uFB01", 2},          // a ligature of two letters
+      {u"New Delhi", u"New ", 4},        // the blank typed covers the name's
+      {u"New Delhi", u"new  d", 5},
+      {u"Gro\u00DFland", u"GROSS", 4},
+      {u"Gro\u00DFland", u"GROS", -1},  // half a letter
+      {u"\u00C9staland", u"E\u0301s", 2},
+      {u"India", u"Ib", -1},
+  };
+  for (const Case& c : cases) {
+    const QString listed = QString::fromUtf16(c.listed);
+    const QString typed = QString::fromUtf16(c.typed);
+    const std::optional<qsizetype> covered = NameRule::Covered(listed, typed);
+    EXPECT_EQ(covered.value_or(-1), c.covered) << listed.toStdString() << " / " << typed.toStdString();
+  }
 }
 
 // One range for every page: the entry screen's.
@@ -177,7 +236,7 @@ TEST_F(AtlasTest, APlaceIsSavedByOneRule) {
     const char* told;
   } refusals[] = {
       {Fields(QStringLiteral("NAGDA"), QStringLiteral("India")), Atlas::PlaceWrite::Add, Atlas::Refused::Field::Name,
-       "already listed in India"},
+       "is already listed as 'Nagda' in India"},
       {Fields(QString(), QStringLiteral("India")), Atlas::PlaceWrite::Replace, Atlas::Refused::Field::Name,
        "The place has no name. Please type"},
       {Fields(QStringLiteral("Nagda"), QString()), Atlas::PlaceWrite::Replace, Atlas::Refused::Field::Country,
@@ -377,6 +436,165 @@ TEST_F(ShippedAtlasTest, AnotherProgramsWriteIsSeen) {
   other.Execute(QStringLiteral("UPDATE Country SET Name = 'Bharat' WHERE Name = 'India'"));
   EXPECT_TRUE(atlas.CountryNamed(QStringLiteral("Bharat")));
   EXPECT_TRUE(changed.wait());
+}
+
+}  // namespace
+
+namespace {
+
+Atlas::PlaceFields PlaceAt(const QString& name, qint64 country, const QString& latitude = QStringLiteral("019:00")) {
+  return {name, latitude, QStringLiteral("074:00"), QStringLiteral("N"), QStringLiteral("E"), QStringLiteral("+05.30"),
+          country, QString()};
+}
+
+// A refusal says which listed spelling it met, once when the two look the same, and why in
+// its reason; a full disk says the disk is full and shows no SQL.
+TEST_F(AtlasTest, ARefusalNamesTheListedSpellingAndItsReason) {
+  const qint64 india = Key(QStringLiteral("India"));
+  ASSERT_FALSE(atlas_.SavePlace(PlaceAt(QStringLiteral("Pune"), india), Atlas::PlaceWrite::Add).refusal);
+  db_.Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES (?, '+07.00')"),
+              {QStringLiteral("\u0110a\u0300 Na\u0306\u0303ng")});
+  struct Case {
+    Atlas::Written written;
+    Atlas::Refused::Reason reason;
+    QString told;
+  } cases[] = {
+      {atlas_.SavePlace(PlaceAt(QStringLiteral("\uFF30\uFF55\uFF4E\uFF45"), india), Atlas::PlaceWrite::Add),
+       Atlas::Refused::Reason::Listed, QStringLiteral("'\uFF30\uFF55\uFF4E\uFF45' is already listed as 'Pune' in India")},
+      {atlas_.AddCountry(QStringLiteral("INDIA"), QStringLiteral("+05.30")), Atlas::Refused::Reason::Listed,
+       QStringLiteral("'INDIA' is already listed as 'India'")},
+      {atlas_.AddCountry(QStringLiteral("\u0110\u00E0 N\u1EB5ng"), QStringLiteral("+07.00")),
+       Atlas::Refused::Reason::Listed, QStringLiteral("The country '\u0110a\u0300 Na\u0306\u0303ng' is already listed.")},
+      {atlas_.SavePlace(PlaceAt(QStringLiteral("Nagda"), 0), Atlas::PlaceWrite::Add), Atlas::Refused::Reason::Invalid,
+       QStringLiteral("No country is chosen")},
+      {atlas_.SavePlace(PlaceAt(QStringLiteral("Nagda"), 9999), Atlas::PlaceWrite::Add), Atlas::Refused::Reason::Gone,
+       QStringLiteral("no longer listed")},
+      {atlas_.DeleteCountry(india), Atlas::Refused::Reason::InUse, QStringLiteral("cannot be deleted")},
+      {atlas_.DeletePlace(9999), Atlas::Refused::Reason::Gone, QStringLiteral("no longer listed")},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(c.written.refusal) << c.told.toStdString();
+    EXPECT_EQ(c.written.refusal->reason, c.reason) << c.told.toStdString();
+    EXPECT_TRUE(c.written.refusal->text.contains(c.told)) << c.written.refusal->text.toStdString();
+  }
+  Atlas::PlaceFields other = PlaceAt(QStringLiteral("Bharuch"), 0);
+  other.countryTyped = QStringLiteral("Bharat");
+  EXPECT_EQ(atlas_.SavePlace(other, Atlas::PlaceWrite::Add).refusal->reason, Atlas::Refused::Reason::NotListed);
+
+  // The disk full: the file may grow no more.
+  const qint64 pages = db_.FirstValue(QStringLiteral("PRAGMA page_count"))->toLongLong();
+  db_.Execute(QStringLiteral("PRAGMA max_page_count = %1").arg(pages));
+  bool full = false;
+  for (int i = 0; i < 200 && !full; ++i) {
+    const Atlas::Written written =
+        atlas_.SavePlace(PlaceAt(QStringLiteral("Place %1 ").arg(i) + QStringLiteral("x").repeated(90), india), Atlas::PlaceWrite::Add);
+    if (!written.refusal) continue;
+    full = true;
+    EXPECT_EQ(written.refusal->reason, Atlas::Refused::Reason::DiskFull);
+    EXPECT_TRUE(written.refusal->text.contains(QStringLiteral("is full"))) << written.refusal->text.toStdString();
+    for (const char* sql : {"INSERT", "UPDATE", "SELECT", "?"}) EXPECT_FALSE(written.refusal->text.contains(QLatin1String(sql))) << sql;
+  }
+  EXPECT_TRUE(full);
+  ExpectAsRead();
+}
+
+// The entry screen's Save of a listed place, typed in any spelling, corrects the row it shows
+// and keeps its stored spelling; of an older file's two rows of one name, the row shown alone
+// is written.
+TEST_F(AtlasTest, APlaceSavedAgainKeepsItsSpellingAndItsRow) {
+  const qint64 india = Key(QStringLiteral("India"));
+  const qint64 pune = *atlas_.SavePlace(PlaceAt(QStringLiteral("Pune"), india, QStringLiteral("018:31")), Atlas::PlaceWrite::Add).key;
+  for (const QString& typed : {QStringLiteral("pune"), QStringLiteral("PUNE"), QStringLiteral("\uFF30\uFF55\uFF4E\uFF45")}) {
+    const Atlas::Written saved = atlas_.SavePlace(PlaceAt(typed, india), Atlas::PlaceWrite::Replace, 0);
+    ASSERT_FALSE(saved.refusal) << saved.refusal->text.toStdString();
+    EXPECT_EQ(saved.key, pune);
+    EXPECT_EQ(atlas_.PlaceAt(pune)->name, QStringLiteral("Pune"));
+    EXPECT_EQ(atlas_.PlaceAt(pune)->latitude, QStringLiteral("01900"));
+  }
+  // An older file with "Pune" and "PUNE": the key shown is the row written, no row respelled.
+  const qint64 upper = db_.Execute(QStringLiteral("INSERT INTO City (City, Lat, Longy, NOSO, EaWe, Country, GMTDIFF) "
+                                                  "VALUES ('PUNE', '01831', '07351', 'N', 'E', 'India', '+05.30')"))
+                           .lastInsertId()
+                           .toLongLong();
+  const Atlas::Written saved = atlas_.SavePlace(PlaceAt(QStringLiteral("PUNE"), india, QStringLiteral("020:00")), Atlas::PlaceWrite::Replace, upper);
+  EXPECT_EQ(saved.key, upper);
+  EXPECT_EQ(Values(db_, QStringLiteral("SELECT City || ' ' || Lat FROM City WHERE City = 'pune' ORDER BY rowid")),
+            (QStringList{"Pune 01900", "PUNE 02000"}));
+  // A typed name no row bears is added, spelled as typed (one blank inside).
+  const Atlas::Written added = atlas_.SavePlace(PlaceAt(QStringLiteral("Navi  Mumbai"), india), Atlas::PlaceWrite::Replace, upper);
+  EXPECT_NE(added.key, upper);
+  EXPECT_EQ(atlas_.PlaceAt(*added.key)->name, QStringLiteral("Navi Mumbai"));
+  ExpectAsRead();
+}
+
+// Another program's write is read in where it lands, even right after this program's own
+// commit; a rename by it is told as this program's own is.
+TEST_F(ShippedAtlasTest, MemoryFollowsTheFileWhoeverWrites) {
+  const QString path = Copy();
+  Database db = Database::Open(path);
+  Atlas atlas(db);
+  atlas.Open();
+  Database other = Database::Open(path);
+  const qint64 india = atlas.CountryNamed(QStringLiteral("India"))->key;
+  atlas.AfterCommit([&] {
+    other.Execute(QStringLiteral("INSERT INTO City (City, Lat, Longy, NOSO, EaWe, Country, GMTDIFF) "
+                                 "VALUES ('Vantrelpur', '02311', '07547', 'N', 'E', 'Bharat', '+05.30')"));
+  });
+  ASSERT_FALSE(atlas.ChangeCountry(india, QStringLiteral("Bharat"), QStringLiteral("+05.30")).refusal);
+  atlas.AfterCommit({});
+  EXPECT_TRUE(atlas.PlaceNamed(QStringLiteral("Vantrelpur"), india));
+
+  // What was told of the place is delivered before listening starts.
+  QCoreApplication::processEvents();
+  QSignalSpy renamed(&atlas, &Atlas::CountryRenamed);
+  QSignalSpy changed(&atlas, &Atlas::Changed);
+  // A person saved by the other program: the atlas is as it was, and nothing is told.
+  other.Execute(QStringLiteral("INSERT INTO Person (AMPM, Country, Day, Hour, LatDeg, LatMT, LongDeg, LongMT, Minutes, "
+                               "Month, Name, City, seconds, Sex, TextEW, TextNS, Year, GMTDIFF) VALUES (1, 'Bharat', "
+                               "12, 6, 23, 11, 75, 47, 30, 1, 'Asha', 'Ujjain', 0, 2, 'E', 'N', 1975, '+05.30')"));
+  EXPECT_TRUE(atlas.CountryNamed(QStringLiteral("Bharat")));
+  other.Execute(QStringLiteral("UPDATE Country SET Name = 'India' WHERE Name = 'Bharat'"));
+  other.Execute(QStringLiteral("UPDATE City SET Country = 'India' WHERE Country = 'Bharat'"));
+  EXPECT_EQ(atlas.CountryAt(india)->name, QStringLiteral("India"));
+  EXPECT_TRUE(changed.wait());
+  ASSERT_EQ(renamed.count(), 1);
+  EXPECT_EQ(renamed[0], (QVariantList{"Bharat", "India"}));
+  EXPECT_EQ(changed.count(), 1);
+  Atlas fresh(db);
+  fresh.Open();
+  EXPECT_EQ(PlaceNames(atlas.PlacesOf(india)), PlaceNames(fresh.PlacesOf(india)));
+  EXPECT_EQ(atlas.PlaceTotal(), fresh.PlaceTotal());
+}
+
+// The mending keeps each City with its row, is done in one pass however many spellings need
+// it, and writes nothing at the next open.
+TEST_F(ShippedAtlasTest, MendingKeepsEachPlaceWithItsRowAndWritesOnlyOnce) {
+  const QString path = Copy();
+  qint64 padded = 0;
+  {
+    Database db = Database::Open(path);
+    padded = db.Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES (' India ', '+06.00')")).lastInsertId().toLongLong();
+    db.Execute(QStringLiteral("INSERT INTO City (City, Country, GMTDIFF) VALUES ('Twinpur', ' India ', '+06.00')"));
+    db.Execute(QStringLiteral("UPDATE City SET Country = 'INDIA' WHERE City = 'Ujjain' AND Country = 'India'"));
+    for (int i = 0; i < 40; ++i) {
+      db.Execute(QStringLiteral("INSERT INTO City (City, Country, GMTDIFF) VALUES ('Lost %1', ?, '+01.00')").arg(i),
+                 {QStringLiteral("Lemuria %1").arg(i % 20) + (i < 20 ? QString() : QStringLiteral(" "))});
+    }
+  }
+  Database db = Database::Open(path);
+  {
+    Atlas atlas(db);
+    atlas.Open();
+    EXPECT_EQ(atlas.CountryAt(padded)->name, QStringLiteral(" India "));
+    EXPECT_EQ(PlaceNames(atlas.PlacesOf(padded)), QStringList{"Twinpur"});
+    EXPECT_EQ(Values(db, QStringLiteral("SELECT DISTINCT Country FROM City WHERE City = 'Ujjain'")), QStringList{"India"});
+    EXPECT_EQ(Values(db, QStringLiteral("SELECT count(*) FROM Country WHERE Name LIKE 'Lemuria %'")), QStringList{"20"});
+    EXPECT_EQ(atlas.CityCount(atlas.CountryNamed(QStringLiteral("lemuria 3"))->key), 2);
+  }
+  const QVariant logged = db.FirstValue(QStringLiteral("SELECT max(n) FROM AtlasLog")).value();
+  Atlas again(db);
+  again.Open();
+  EXPECT_EQ(db.FirstValue(QStringLiteral("SELECT max(n) FROM AtlasLog")).value(), logged) << "nothing to mend, nothing written";
 }
 
 }  // namespace

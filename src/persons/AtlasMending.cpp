@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// An older atlas, or one edited by hand, made usable at open: names with blanks around them,
+// City rows that spell their country otherwise than its row, and countries listed nowhere.
+// Everything is decided from the names read into memory, in one pass, before the file is
+// locked; a file that needs nothing is not written at all.
+#include <QHash>
+#include <QLoggingCategory>
+#include <QSet>
+#include <QSqlQuery>
+
+#include "persons/Atlas.h"
+#include "persons/AtlasNames.h"
+#include "persons/NameRule.h"
+#include "platform/Database.h"
+#include "platform/DatabaseError.h"
+
+Q_LOGGING_CATEGORY(lcAtlas, "vantrel.atlas")
+
+namespace {
+
+// What mending makes of a stored name: no blanks around it, composed. Its inner blanks stay
+// as the file has them: a stored spelling changes only as far as it must.
+QString Mended(const QString& name) { return name.trimmed().normalized(QString::NormalizationForm_C); }
+
+}  // namespace
+
+int Atlas::MakeUsable() {
+  if (db_.ReadOnly()) return 0;
+  Reload();
+  const Names& names = *names_;
+
+  // Countries trimmed, unless another row bears the trimmed name already: two rows of one
+  // spelling could not tell their places apart, so the padded one keeps its name and places.
+  QHash<qint64, QString> countryNames;
+  QSet<QString> spelled;
+  for (const Country& country : names.countries) spelled.insert(country.name);
+  for (const Country& country : names.countries) {
+    const QString mended = Mended(country.name);
+    if (mended == country.name || mended.isEmpty() || spelled.contains(mended)) continue;
+    countryNames.insert(country.key, mended);
+    spelled.insert(mended);
+  }
+  const auto nameOf = [&](const Country& country) { return countryNames.value(country.key, country.name); };
+
+  // Each spelling of a City row's country: spelled as the row that owns it now, or, when none
+  // does, as the country listed for it, one per name (its first place's spelling and zone).
+  struct Unlisted {
+    QString name;
+    qint64 firstPlace = 0;
+  };
+  QHash<QString, Unlisted> unlisted;  // by Folded name, in the order first met
+  QList<QString> unlistedOrder;
+  QHash<QString, QString> respelled;  // the City spelling, and the one it gets
+  QSet<QString> decided;
+  QList<std::pair<qint64, QString>> placeNames;
+  for (const Names::PlaceEntry& place : names.places) {
+    const QString mendedName = Mended(place.name);
+    if (mendedName != place.name && !mendedName.isEmpty()) placeNames.append({place.key, mendedName});
+    if (decided.contains(place.spelled)) continue;
+    decided.insert(place.spelled);
+    if (const Country* owner = names.CountryOf(place.owner)) {
+      if (nameOf(*owner) != place.spelled) respelled.insert(place.spelled, nameOf(*owner));
+      continue;
+    }
+    const QString mended = Mended(place.spelled);
+    if (mended.isEmpty()) continue;
+    const QString folded = NameRule::Folded(mended);
+    auto group = unlisted.find(folded);
+    if (group == unlisted.end()) {
+      group = unlisted.insert(folded, {mended, place.key});
+      unlistedOrder.append(folded);
+    }
+    if (group->name != place.spelled) respelled.insert(place.spelled, group->name);
+  }
+  if (countryNames.isEmpty() && unlisted.isEmpty() && respelled.isEmpty() && placeNames.isEmpty()) return 0;
+
+  // Without waiting for another program: a file held now is read as it stands.
+  const NoWaitForFile noWait(db_);
+  db_.InTransaction([&] {
+    // Read again under the lock: another program may have written since.
+    if (Counters() != version_->counters) throw DatabaseError("the atlas changed while it was mended", DatabaseError::Cause::Busy);
+    for (auto it = countryNames.cbegin(); it != countryNames.cend(); ++it) {
+      db_.Execute(QStringLiteral("UPDATE Country SET Name = ? WHERE rowid = ?"), {it.value(), it.key()});
+    }
+    for (const QString& folded : unlistedOrder) {
+      const Unlisted& country = unlisted[folded];
+      const std::optional<QVariant> zone =
+          db_.FirstValue(QStringLiteral("SELECT GMTDIFF FROM City WHERE rowid = ?"), {country.firstPlace});
+      const QString gmt = zone && !zone->toString().isEmpty() ? zone->toString() : QStringLiteral("+00.00");
+      db_.Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES (?, ?)"), {country.name, gmt});
+    }
+    // By the index (which compares without case), then letter for letter.
+    for (auto it = respelled.cbegin(); it != respelled.cend(); ++it) {
+      db_.Execute(QStringLiteral("UPDATE City SET Country = ? WHERE Country = ? AND Country = ? COLLATE BINARY"),
+                  {it.value(), it.key(), it.key()});
+    }
+    for (const auto& [key, name] : placeNames) {
+      db_.Execute(QStringLiteral("UPDATE City SET City = ? WHERE rowid = ?"), {name, key});
+    }
+    return true;
+  });
+  const int mended = static_cast<int>(countryNames.size() + unlisted.size() + respelled.size() + placeNames.size());
+  qCInfo(lcAtlas).noquote() << QStringLiteral(
+                                   "The atlas %1 was mended at open: %2 country names trimmed, %3 countries listed "
+                                   "for places under none, %4 spellings of a place's country made the listed one's, "
+                                   "%5 place names trimmed.")
+                                   .arg(db_.Path())
+                                   .arg(countryNames.size())
+                                   .arg(unlisted.size())
+                                   .arg(respelled.size())
+                                   .arg(placeNames.size());
+  return mended;
+}

@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The atlas's names as the program holds them in memory: the countries, and every place's
+// name and the country row that owns it, kept in the orders the look-ups answer in. Shared by
+// the atlas's own units (look-ups and writes, mending at open); no other code sees it.
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "persons/Atlas.h"
+#include "persons/NameRule.h"
+
+struct Atlas::Names {
+  struct PlaceEntry {
+    qint64 key = 0;
+    QString name;
+    QString folded;
+    QString spelled;  // its Country as stored, shared by the rows of one spelling
+    qint64 owner = 0;
+  };
+  std::vector<Country> countries;  // in the order stored
+  std::vector<QString> countryFolded;
+  std::vector<int> order;  // indexes into countries, in list order
+  QHash<qint64, int> countryIndex;
+  QHash<QString, std::vector<int>> countriesByFold;  // in the order stored
+  std::vector<PlaceEntry> places;                    // in the order stored
+  QHash<qint64, std::vector<int>> placesOf;          // by owner, in PlacesOf order
+
+  // The country row a City row's Country names: of twins, the one spelled so, else the first.
+  qint64 OwnerOf(const QString& spelled, const QString& folded) const {
+    const auto found = countriesByFold.constFind(folded);
+    if (found == countriesByFold.cend()) return 0;
+    for (int i : *found) {
+      if (countries[i].name == spelled) return countries[i].key;
+    }
+    return countries[found->front()].key;
+  }
+  void SetCountries(std::vector<Country> rows) {
+    countries = std::move(rows);
+    countryFolded.clear();
+    order.clear();
+    countryIndex.clear();
+    countriesByFold.clear();
+    for (const Country& country : countries) {
+      const int index = static_cast<int>(countryFolded.size());
+      countryFolded.push_back(NameRule::Folded(country.name));
+      countryIndex.insert(country.key, index);
+      countriesByFold[countryFolded.back()].push_back(index);
+      order.push_back(index);
+    }
+    std::stable_sort(order.begin(), order.end(), [this](int a, int b) { return countryFolded[a] < countryFolded[b]; });
+  }
+  // Every place's owner found again, and the place lists sorted.
+  void ResolveOwners() {
+    QHash<QString, qint64> owners;
+    placesOf.clear();
+    for (size_t i = 0; i < places.size(); ++i) {
+      PlaceEntry& place = places[i];
+      auto owner = owners.constFind(place.spelled);
+      if (owner == owners.cend()) owner = owners.insert(place.spelled, OwnerOf(place.spelled, NameRule::Folded(place.spelled)));
+      place.owner = *owner;
+      placesOf[place.owner].push_back(static_cast<int>(i));
+    }
+    for (auto it = placesOf.begin(); it != placesOf.end(); ++it) {
+      std::stable_sort(it->begin(), it->end(), [this](int a, int b) { return places[a].folded < places[b].folded; });
+    }
+  }
+  int IndexOf(qint64 key) const {
+    const auto found = std::lower_bound(places.begin(), places.end(), key,
+                                        [](const PlaceEntry& p, qint64 k) { return p.key < k; });
+    return found == places.end() || found->key != key ? -1 : static_cast<int>(found - places.begin());
+  }
+  PlaceEntry* Entry(qint64 key) {
+    const int index = IndexOf(key);
+    return index < 0 ? nullptr : &places[static_cast<size_t>(index)];
+  }
+  void Unlist(int index) {
+    std::vector<int>& list = placesOf[places[static_cast<size_t>(index)].owner];
+    list.erase(std::remove(list.begin(), list.end(), index), list.end());
+  }
+  void Remove(qint64 key) {
+    const int index = IndexOf(key);
+    if (index < 0) return;
+    Unlist(index);
+    places.erase(places.begin() + index);
+    for (auto it = placesOf.begin(); it != placesOf.end(); ++it) {
+      for (int& i : *it) {
+        if (i > index) --i;
+      }
+    }
+  }
+  // A row written: its entry changed in place, or added (a new rowid is the largest).
+  void Put(PlaceEntry place) {
+    place.owner = OwnerOf(place.spelled, NameRule::Folded(place.spelled));
+    int index = IndexOf(place.key);
+    if (index >= 0) {
+      Unlist(index);
+      places[static_cast<size_t>(index)] = std::move(place);
+    } else if (places.empty() || places.back().key < place.key) {
+      index = static_cast<int>(places.size());
+      places.push_back(std::move(place));
+    } else {
+      // A rowid below the largest: the positions after it move on by one.
+      index = static_cast<int>(std::lower_bound(places.begin(), places.end(), place.key,
+                                                [](const PlaceEntry& p, qint64 k) { return p.key < k; }) -
+                               places.begin());
+      for (auto it = placesOf.begin(); it != placesOf.end(); ++it) {
+        for (int& i : *it) {
+          if (i >= index) ++i;
+        }
+      }
+      places.insert(places.begin() + index, std::move(place));
+    }
+    const PlaceEntry& entry = places[static_cast<size_t>(index)];
+    std::vector<int>& list = placesOf[entry.owner];
+    const auto at = std::upper_bound(list.begin(), list.end(), index, [this](int a, int b) {
+      return places[a].folded < places[b].folded || (places[a].folded == places[b].folded && places[a].key < places[b].key);
+    });
+    list.insert(at, index);
+  }
+  const Country* CountryOf(qint64 key) const {
+    const auto found = countryIndex.constFind(key);
+    return found == countryIndex.cend() ? nullptr : &countries[*found];
+  }
+  // The places of the owner whose folded name is `folded`, or begins with it.
+  std::pair<std::vector<int>::const_iterator, std::vector<int>::const_iterator> Range(qint64 owner,
+                                                                                       const QString& folded) const {
+    static const std::vector<int> none;
+    const auto found = placesOf.constFind(owner);
+    const std::vector<int>& list = found == placesOf.cend() ? none : *found;
+    const auto first = std::lower_bound(list.begin(), list.end(), folded,
+                                        [this](int i, const QString& f) { return places[i].folded < f; });
+    return {first, list.end()};
+  }
+  const Country* Named(const QString& typed) const {
+    const QString folded = NameRule::Folded(typed);
+    if (folded.isEmpty()) return nullptr;
+    const auto found = countriesByFold.constFind(folded);
+    if (found == countriesByFold.cend()) return nullptr;
+    const QString spelled = NameRule::Stored(typed);
+    for (int i : *found) {
+      if (countries[i].name == spelled) return &countries[i];
+    }
+    return &countries[found->front()];
+  }
+};
