@@ -547,6 +547,8 @@ Atlas::Written Atlas::Failure(const QString& title, const std::exception& error)
               .arg(path));
       text.replace(QStringLiteral("in this run."), QStringLiteral("in this run; nothing was saved."));
       break;
+    case DatabaseError::Cause::Damaged:
+    case DatabaseError::Cause::Full:
     case DatabaseError::Cause::Other:
       text = QStringLiteral("The atlas file %1 could not be written, so nothing was saved. The database said: %2")
                  .arg(path, QString::fromUtf8(error.what()));

@@ -11,8 +11,10 @@ class DatabaseError : public std::runtime_error {
  public:
   // The engine's kinds of failure a user can act on: another connection held the file
   // (SQLITE_BUSY), a statement of this program's own connection held a table (SQLITE_LOCKED),
-  // the file or its folder could not be written (SQLITE_READONLY, SQLITE_CANTOPEN).
-  enum class Cause { Other, Busy, Locked, ReadOnly, CannotOpen };
+  // the file or its folder could not be written (SQLITE_READONLY, SQLITE_CANTOPEN), the file is
+  // no database or its pages are damaged (SQLITE_NOTADB, SQLITE_CORRUPT), the disk is full
+  // (SQLITE_FULL).
+  enum class Cause { Other, Busy, Locked, ReadOnly, CannotOpen, Damaged, Full };
   explicit DatabaseError(const std::string& what, Cause cause = Cause::Other)
       : std::runtime_error(what), cause_(cause) {}
   // Another connection, most often another copy of the program, held the file for writing
