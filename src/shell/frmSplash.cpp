@@ -60,13 +60,6 @@ qint64 BytesOf(const QString& path) {
   return bytes;
 }
 
-// True when the two names lead to one file (a test, or a portable install, may use one folder
-// for the program and the user's data).
-bool SameFile(const QString& a, const QString& b) {
-  const QString canonical = QFileInfo(a).canonicalFilePath();
-  return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
-}
-
 // Renames a damaged file aside, with the logs SQLite keeps beside it (a journal left beside
 // the name would otherwise be rolled into the fresh copy made under that name), under a name
 // no file has: "RECOS.Dat.damaged-20261214-094512", "-2" added when taken. The new name, or
@@ -224,40 +217,49 @@ bool frmSplash::Waiting() const { return waiting_; }
 void frmSplash::OpenMainDatabase() {
   AppState& state = AppState::Current();
   const QString recos = ProgramFolder::FindFile(UserDataFolder::PathOf(UserDataFolder::MainDatabaseParts()));
+  std::optional<QString> damage;
   try {
     // Not waited for here: a file held by another program is told at once, and waited for
     // between events.
     auto main = std::make_unique<Database>(Database::OpenWithoutWaiting(recos));
-    if (const std::optional<QString> damage = MainDatabaseDamage(*main)) {
-      qCWarning(lcStartup) << recos << "is damaged:" << *damage;
-      main.reset();
-      MainDatabaseDamaged(recos, *damage);
-      return;
+    damage = MainDatabaseDamage(*main);
+    if (!damage) {
+      state.MainDatabase = std::move(main);
+      OpenAtlas();
     }
-    state.MainDatabase = std::move(main);
-    OpenAtlas();
   } catch (const DatabaseError& error) {
     state.CloseMainDatabase();
     qCWarning(lcStartup) << recos << "could not be opened:" << error.what();
     const DatabaseError::Cause kind = error.Kind();
     if (kind == DatabaseError::Cause::Busy || kind == DatabaseError::Cause::Locked) {
       WaitForHold(recos);
-    } else if (kind == DatabaseError::Cause::Damaged) {
-      // A database file begins with the engine's mark; one that does is damaged inside.
-      QFile file(recos);
-      const bool marked = file.open(QIODevice::ReadOnly) && file.read(16) == QByteArray("SQLite format 3", 16);
-      MainDatabaseDamaged(recos, marked ? kUnreadableParts : QStringLiteral("it is no database file"));
-    } else {
-      FailOnMainDatabase(recos, error);
+      return;
     }
+    EndWait();
+    if (kind != DatabaseError::Cause::Damaged) {
+      FailOnMainDatabase(recos, error);
+      return;
+    }
+    // A database file begins with the engine's mark; one that does is damaged inside.
+    QFile file(recos);
+    const bool marked = file.open(QIODevice::ReadOnly) && file.read(16) == QByteArray("SQLite format 3", 16);
+    damage = marked ? kUnreadableParts : QStringLiteral("it is no database file");
+  }
+  EndWait();
+  if (damage) {
+    qCWarning(lcStartup) << recos << "is damaged:" << *damage;
+    MainDatabaseDamaged(recos, *damage);
     return;
   }
-  if (waiting_) {
-    waiting_ = false;
-    cmdQuit->hide();
-    qCInfo(lcStartup) << recos << "is free again";
-  }
   GoOn();
+}
+
+void frmSplash::EndWait() {
+  if (!waiting_) return;
+  waiting_ = false;
+  cmdQuit->hide();
+  qCInfo(lcStartup) << "the main database is free again";
+  SetStatus(QStringLiteral("Checking Files..."));
 }
 
 void frmSplash::WaitForHold(const QString& path) {
@@ -308,7 +310,7 @@ void frmSplash::MainDatabaseDamaged(const QString& path, const QString& what) {
   const QString holds = QStringLiteral("It holds your persons, your own places and your settings");
   const QString shipped = ProgramFolder::FindFile(ProgramFolder::PathOf(UserDataFolder::MainDatabaseParts()));
   // Without a shipped copy apart from it there is nothing sound to start with.
-  if (SameFile(shipped, path)) {
+  if (UserDataFolder::SameFile(shipped, path)) {
     Fail(named + holds + QStringLiteral(", so it was left as it is. Please put back a copy of it from a backup, then "
                                         "start the program again."),
          title);

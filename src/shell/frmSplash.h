@@ -136,6 +136,8 @@ class frmSplash : public QWidget {
   // The start after the main database opened.
   void GoOn();
   void WaitForHold(const QString& path);
+  // The wait, if any, is over: the Quit button goes, the status says the files are checked.
+  void EndWait();
   void Quit();
   // A damaged main database: named, kept whole, set aside when the user says so.
   void MainDatabaseDamaged(const QString& path, const QString& what);
