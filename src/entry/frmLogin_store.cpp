@@ -164,12 +164,11 @@ void frmLogin::SavePerson() {
   if (!db) return;
   const QString name = cmbPerson->currentText();
   const QString title = QStringLiteral("Person Not Saved");
-  // The box takes a longer paste whole, so that nothing is cut unseen; it is refused here.
-  if (const int length = NameRule::Length(name.trimmed()); length > EntryRules::kMaxNameLength) {
-    ShowFailure(title, QStringLiteral("A person's name has at most %1 characters, as the exchange files take them; "
-                                      "this one has %2. Please shorten it.")
-                           .arg(EntryRules::kMaxNameLength)
-                           .arg(length));
+  // The boxes take a longer paste whole, so that nothing is cut unseen; the store refuses it
+  // here, by the length every path that stores or writes a person holds it to.
+  if (const std::optional<QString> why =
+          PersonStore::Refusal(name, Single().place->currentText(), Single().country->currentText())) {
+    ShowFailure(title, *why);
     return;
   }
   // A birth Generate would refuse is never stored: a stored person can always be cast.

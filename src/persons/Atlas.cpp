@@ -481,6 +481,7 @@ Atlas::Written Atlas::Failure(const QString& title, const std::exception& error)
                             "on it (delete or move files you do not need), then save again.")
                  .arg(path);
       break;
+    case DatabaseError::Cause::Damaged:
     case DatabaseError::Cause::Other:
       // The engine's words, never its statement.
       text = QStringLiteral("The atlas file %1 could not be written, so nothing was saved. The database said: %2")

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "persons/NameRule.h"
+
 class clsPerson;
 
 namespace EntryRules {
@@ -47,8 +49,8 @@ std::optional<double> GmtHours(const QString& text);
 // "+00.30" 0.5), and within a day: hours up to 23, minutes up to 59. Nothing otherwise.
 std::optional<double> TimeCorrectionHours(const QString& text);
 
-// The longest name of a person the program keeps.
-inline constexpr int kMaxNameLength = 100;
+// The longest name of a person the program keeps, in characters (NameRule::TooLong counts them).
+inline constexpr int kMaxNameLength = NameRule::kMaxLength;
 
 // ---- Checks of one field as the user leaves it ----
 // Any real date (the year bound belongs to the whole-entry check).

@@ -235,6 +235,12 @@ std::optional<QString> Refusal(const QString& stored, const QString& kind) {
 std::optional<QString> TooLong(const QString& name, const QString& kind) {
   // Unicode's stream-safe limit: a character of more than 30 marks in a row is no letter a
   // person writes, and one such character could carry thousands of code units.
+  const auto tooManyMarks = [&kind] {
+    return QStringLiteral("A %1 name holds a character with more than %2 marks on one letter; no name is "
+                          "written so. Please type the name again.")
+        .arg(kind)
+        .arg(kMaxMarks);
+  };
   int marks = 0;
   for (qsizetype i = 0; i < name.size(); ++i) {
     char32_t code = name.at(i).unicode();
@@ -243,14 +249,25 @@ std::optional<QString> TooLong(const QString& name, const QString& kind) {
       ++i;
     }
     marks = QChar::combiningClass(code) != 0 ? marks + 1 : 0;
-    if (marks > kMaxMarks) {
-      return QStringLiteral("A %1 name holds a character with more than %2 marks on one letter; no name is "
-                            "written so. Please type the name again.")
-          .arg(kind)
-          .arg(kMaxMarks);
+    if (marks > kMaxMarks) return tooManyMarks();
+  }
+  int length = 0;
+  if (PlainAscii(name)) {
+    length = static_cast<int>(name.size());
+  } else {
+    // Marks of class 0 (most vowel signs of Indic scripts) join their letter too: counted as
+    // the code points of the character after its first.
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, name);
+    qsizetype from = 0;
+    for (qsizetype to = finder.toNextBoundary(); to > 0; from = to, to = finder.toNextBoundary()) {
+      ++length;
+      qsizetype points = to - from;
+      for (qsizetype i = from + 1; i < to; ++i) {
+        if (name.at(i).isLowSurrogate() && name.at(i - 1).isHighSurrogate()) --points;
+      }
+      if (points - 1 > kMaxMarks) return tooManyMarks();
     }
   }
-  const int length = Length(name);
   if (length > kMaxLength) {
     return QStringLiteral("A %1 name has at most %2 characters; this one has %3. Please shorten it.")
         .arg(kind)

@@ -13,6 +13,9 @@ namespace NameRule {
 inline constexpr int kMaxLength = 100;
 // The most marks one character may carry (Unicode's stream-safe limit).
 inline constexpr int kMaxMarks = 30;
+// The most code points a name TooLong passes can hold: kMaxLength characters of a letter and
+// kMaxMarks marks each. A reader of a file may cut a text one past it: what it cut is too long.
+inline constexpr int kMaxCodePoints = kMaxLength * (kMaxMarks + 1);
 
 // The form in which two names are the same name, in every look-up, hint, zone, list and save:
 // Unicode's NFKC_Casefold (compatibility forms folded: full-width letters, ligatures, no-break
@@ -43,7 +46,10 @@ int Length(const QString& name);
 std::optional<QString> Refusal(const QString& stored, const QString& kind);
 // The one length check of every name the program stores or writes to a file (countries,
 // places, persons, exchange files): more than kMaxLength characters, or a character with
-// more than kMaxMarks marks, in words for the user; nothing when the name's length passes.
+// more than kMaxMarks marks (a run of marks of a combining class, or any code points a
+// character holds after its first: the vowel signs of Indic scripts are of class 0), in words
+// for the user; nothing when the name's length passes. A name it passes holds at most
+// kMaxCodePoints code points.
 std::optional<QString> TooLong(const QString& name, const QString& kind);
 
 }  // namespace NameRule

@@ -15,6 +15,7 @@
 
 #include "engine/person.h"
 #include "persons/EntryRules.h"
+#include "persons/NameRule.h"
 #include "persons/PersonStore.h"
 #include "platform/Database.h"
 #include "platform/DatabaseError.h"
@@ -39,9 +40,11 @@ std::string Text(const QString& s) { return QDir::toNativeSeparators(s).toStdStr
 
 // Rows read at a time by an import.
 constexpr int kPageRows = 2048;
-// A text column is read no further than this: one character past the longest a field takes,
-// so a longer one is still seen to be too long.
-constexpr int kReadChars = EntryRules::kMaxNameLength + 1;
+// A name column is read no further than this (SQLite counts code points): one past the most a
+// name of the one length rule holds, so a longer one is still seen to be too long. The other
+// text columns are read no further than any of their forms takes.
+constexpr int kReadNameChars = NameRule::kMaxCodePoints + 1;
+constexpr int kReadTextChars = 40;
 
 // The scratch copy an export writes beside its target, and the journal SQLite keeps beside
 // that: "Ram.ZVP.vantrel-a1B2c3" and "Ram.ZVP.vantrel-a1B2c3-journal".
@@ -59,14 +62,20 @@ std::optional<std::string> OutOfRange(const clsPerson& p, const Recordset& row) 
     return std::string("column ") + column + ": " + why.toStdString();
   };
   if (p.Name().isEmpty()) return say("Name", QStringLiteral("no name"));
-  if (p.Name().size() > EntryRules::kMaxNameLength) {
-    return say("Name", QStringLiteral("a name longer than %1 characters").arg(EntryRules::kMaxNameLength));
-  }
-  if (p.PLOB().size() > EntryRules::kMaxNameLength) {
-    return say("City", QStringLiteral("a place name longer than %1 characters").arg(EntryRules::kMaxNameLength));
-  }
-  if (p.Country().size() > EntryRules::kMaxNameLength) {
-    return say("Country", QStringLiteral("a country name longer than %1 characters").arg(EntryRules::kMaxNameLength));
+  // The one length of every name the program keeps, as a Save holds a person to it
+  // (PersonStore::Refusal): every person stored comes back whole.
+  const auto tooLong = [&say](const char* column, const QString& text, const QString& kind,
+                              const QString& named) -> std::optional<std::string> {
+    if (!NameRule::TooLong(text, kind)) return std::nullopt;
+    if (NameRule::Length(text) > NameRule::kMaxLength) {
+      return say(column, QStringLiteral("%1 longer than %2 characters").arg(named).arg(NameRule::kMaxLength));
+    }
+    return say(column, QStringLiteral("%1 with more than %2 marks on one character").arg(named).arg(NameRule::kMaxMarks));
+  };
+  if (auto why = tooLong("Name", p.Name(), QStringLiteral("person"), QStringLiteral("a name"))) return why;
+  if (auto why = tooLong("City", p.PLOB(), QStringLiteral("place"), QStringLiteral("a place name"))) return why;
+  if (auto why = tooLong("Country", p.Country(), QStringLiteral("country"), QStringLiteral("a country name"))) {
+    return why;
   }
   if (outside(p.SexValue(), 1, 2)) return say("Sex", QStringLiteral("%1 is neither 1 nor 2").arg(p.SexValue()));
   if (outside(p.YearValue(), EntryRules::kFirstYear, EntryRules::kLastYear)) {
@@ -244,12 +253,20 @@ bool WriteThrough(const QString& templatePath, const QString& target, const std:
 }
 
 // Adds one person to an exchange file being written, telling a refusal by the person's number.
+// A person the import would refuse is not written: the file would not bring it back whole.
 void AddRow(const Database& file, const QString& insert, const QVariantList& row, qint64 number) {
+  const auto person = [&] {
+    return "person " + std::to_string(number) + " (" + row.value(0).toString().left(40).toStdString() + ")";
+  };
+  if (const std::optional<QString> why = PersonStore::Refusal(row)) {
+    throw DatabaseError(person() + " could not be written: " + why->toStdString() +
+                        " (on the entry screen, then save the person again)");
+  }
   try {
     file.FirstValue(insert, row);
   } catch (const DatabaseError& error) {
-    throw DatabaseError("person " + std::to_string(number) + " (" + row.value(0).toString().left(40).toStdString() +
-                        ") could not be written: " + Cause(error, "a value is missing or does not suit its column"));
+    throw DatabaseError(person() + " could not be written: " +
+                        Cause(error, "a value is missing or does not suit its column"));
   }
 }
 
@@ -419,7 +436,10 @@ MergeResult Merge(const Database& main, const QString& file, const Progress& pro
         }
         selected << QStringLiteral("NULL AS ") + c;
       } else if (kTexts.contains(c)) {
-        selected << QStringLiteral("CASE WHEN length(%1) > %2 THEN substr(%1, 1, %2) ELSE %1 END AS %1").arg(c).arg(kReadChars);
+        const bool name = c == QLatin1String("Name") || c == QLatin1String("Country") || c == QLatin1String("City");
+        selected << QStringLiteral("CASE WHEN length(%1) > %2 THEN substr(%1, 1, %2) ELSE %1 END AS %1")
+                        .arg(c)
+                        .arg(name ? kReadNameChars : kReadTextChars);
       } else {
         selected << QStringLiteral("CASE WHEN typeof(%1) IN ('text', 'blob') AND length(%1) > 40 THEN substr(%1, 1, 40) "
                                    "ELSE %1 END AS %1")

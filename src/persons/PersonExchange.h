@@ -30,8 +30,9 @@ using Progress = std::function<bool(qint64 done, qint64 total)>;
 // Writes a copy of the template holding the rows (PersonStore::PersonColumns each) at target.
 // The copy is made beside the target under another name and renamed over it only when it is
 // complete, so a failure leaves a file already there as it was. Throws DatabaseError saying
-// in plain words what failed. Copies an earlier export to the same target left behind when it
-// was killed go first (RemoveLeftovers).
+// in plain words what failed; a person PersonStore::Refusal refuses (a name, place or country
+// too long to be read back whole) is refused so, naming the person and saying why. Copies an
+// earlier export to the same target left behind when it was killed go first (RemoveLeftovers).
 void WriteFile(const QString& templatePath, const QString& target, const QList<QVariantList>& rows);
 // Writes every stored person to target as WriteFile does, a page at a time, so memory stays
 // the same whatever their number. A table of more than kMaxRows persons is refused before
@@ -78,8 +79,8 @@ inline constexpr int kProgressFromRows = 5000;
 // table's pages must pass SQLite's quick check before the first row is read, and the keys
 // must rise from row to row; a file that breaks any of these adds no row, and no file makes
 // the import read more rows than it counted. A row is refused, naming its number and column, unless it reads as
-// a person with every field in its range: a name of 1 to 100 characters, a place and a country
-// of at most 100, a real date from 01/01/1900 to 31/12/2399 (as the entry screen takes it),
+// a person with every field in its range: a name, a place and a country no longer than a Save
+// takes them (NameRule::TooLong: at most 100 characters, a name not empty), a real date from 01/01/1900 to 31/12/2399 (as the entry screen takes it),
 // hours to 24, minutes and seconds to 59, latitude to 90:00, longitude to 180:59, N/S, E/W, a
 // GMT difference and time correction of the entry screen's form. The other rows are added;
 // the values stored are the ones read: numbers as whole numbers, the name trimmed. A file that

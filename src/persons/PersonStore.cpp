@@ -114,8 +114,31 @@ bool SameBirth(const QVariantList& a, const QVariantList& b) {
   return hours(a, "TCorrVal", true) == hours(b, "TCorrVal", true);
 }
 
+std::optional<QString> Refusal(const QString& name, const QString& place, const QString& country) {
+  const QString stored = name.trimmed();
+  if (NameRule::TooLong(stored, QStringLiteral("person"))) {
+    const int length = NameRule::Length(stored);
+    if (length > NameRule::kMaxLength) {
+      return QStringLiteral("A person's name has at most %1 characters, as the exchange files take them; this one "
+                            "has %2. Please shorten it.")
+          .arg(NameRule::kMaxLength)
+          .arg(length);
+    }
+    return NameRule::TooLong(stored, QStringLiteral("person"));
+  }
+  if (std::optional<QString> why = NameRule::TooLong(place, QStringLiteral("place"))) return why;
+  return NameRule::TooLong(country, QStringLiteral("country"));
+}
+
+std::optional<QString> Refusal(const QVariantList& row) {
+  const QStringList& columns = PersonColumns();
+  const auto text = [&](const char* column) { return row.value(columns.indexOf(QLatin1String(column))).toString(); };
+  return Refusal(text("Name"), text("City"), text("Country"));
+}
+
 void SavePerson(const Database& db, const QVariantList& given) {
   const QStringList& columns = PersonColumns();
+  if (const std::optional<QString> why = Refusal(given)) throw Refused(*why);
   QVariantList row = given;
   row[0] = given.value(0).toString().trimmed();
   db.InTransaction([&] {

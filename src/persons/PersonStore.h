@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariantList>
 #include <optional>
+#include <stdexcept>
 
 #include "persons/EntryLookups.h"
 #include "persons/EntryRules.h"
@@ -42,9 +43,23 @@ std::optional<QVariantList> StoredPerson(const Database& db, const QString& name
 // coordinates, hemispheres, GMT difference). Name, sex and the half of the day shown are no part of it.
 bool SameBirth(const QVariantList& a, const QVariantList& b);
 
+// Why a person cannot be stored, nor written to an exchange file, in words for the user; nothing
+// when it can. The name (without blanks around it), the place and the country are each held to
+// the one length of every name the program keeps (NameRule::TooLong), so that every person
+// stored is read back whole from the exchange file it is written to.
+std::optional<QString> Refusal(const QString& name, const QString& place, const QString& country);
+// The same for a row in the order of PersonColumns.
+std::optional<QString> Refusal(const QVariantList& row);
+// A person Refusal refuses; its text is Refusal's words.
+class Refused : public std::runtime_error {
+ public:
+  explicit Refused(const QString& why) : std::runtime_error(why.toStdString()) {}
+};
+
 // Writes the row over the first stored row of its name (the order stored), or adds it when
 // the name is not stored; names are trimmed first. The row is found and written in one
-// transaction. Throws DatabaseError; a refused row leaves the table as it was.
+// transaction. Throws Refused, before anything is written, for a row Refusal refuses, and
+// DatabaseError; a refused row leaves the table as it was.
 void SavePerson(const Database& db, const QVariantList& row);
 // Deletes the first stored row of that name (trimmed), found and deleted in one transaction:
 // false when there is none.

@@ -34,7 +34,10 @@ struct Database::Statements {
 Database::Database(QString connection, QString path)
     : connection_(std::move(connection)), path_(std::move(path)) {}
 
-Database Database::OpenConnection(const QString& path, bool mustExist, Access access) {
+// How long a statement waits for another connection's lock before it fails as busy.
+constexpr int kBusyTimeoutMs = 5000;
+
+Database Database::OpenConnection(const QString& path, bool mustExist, Access access, bool wait) {
   if (mustExist && !QFileInfo(path).isFile()) {
     throw DatabaseError("data file not found: " + path.toStdString());
   }
@@ -42,7 +45,7 @@ Database Database::OpenConnection(const QString& path, bool mustExist, Access ac
   {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     // Another window or program may hold the file: wait for its lock instead of failing.
-    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000");
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(wait ? kBusyTimeoutMs : 0);
     if (access == Access::AsItStands) {
       // SQLite's "immutable" file name parameter; the path travels percent-encoded in the name.
       QUrl name = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
@@ -67,13 +70,19 @@ Database Database::OpenConnection(const QString& path, bool mustExist, Access ac
     // SQLite opens any file lazily; reading the schema proves it is a database.
     QSqlQuery probe(result.Handle());
     if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-      throw DatabaseError("not a data file: " + path.toStdString());
+      // Held by another program, damaged or no database at all: the engine's cause tells.
+      throw DatabaseError("not a data file: " + path.toStdString(),
+                          SqlRunner::Failure(probe.lastError(), QString()).Kind());
     }
   }
+  if (!wait) result.Execute(QStringLiteral("PRAGMA busy_timeout = %1").arg(kBusyTimeoutMs));
   return result;
 }
 
 Database Database::Open(const QString& path) { return OpenConnection(path, true); }
+Database Database::OpenWithoutWaiting(const QString& path) {
+  return OpenConnection(path, true, Access::ReadWrite, false);
+}
 Database Database::OpenReadOnly(const QString& path) { return OpenConnection(path, true, Access::ReadOnly); }
 Database Database::OpenAsItStands(const QString& path) { return OpenConnection(path, true, Access::AsItStands); }
 Database Database::Create(const QString& path) { return OpenConnection(path, false); }

@@ -17,6 +17,10 @@ class Database {
   // Opens an existing file for shared reading and writing; throws DatabaseError when the
   // file is missing or is not a database.
   static Database Open(const QString& path);
+  // Opens as Open does, without waiting for another program: a file another program holds
+  // throws DatabaseError of kind Busy at once, where Open would wait for the hold to end. The
+  // connection then waits as every other does.
+  static Database OpenWithoutWaiting(const QString& path);
   // Opens an existing file for reading only; throws as Open does. Nothing it runs can change
   // the file.
   static Database OpenReadOnly(const QString& path);
@@ -74,7 +78,8 @@ class Database {
  private:
   Database(QString connection, QString path);
   enum class Access { ReadWrite, ReadOnly, AsItStands };
-  static Database OpenConnection(const QString& path, bool mustExist, Access access = Access::ReadWrite);
+  static Database OpenConnection(const QString& path, bool mustExist, Access access = Access::ReadWrite,
+                                 bool wait = true);
   QSqlDatabase Handle() const;
   void Close();
 

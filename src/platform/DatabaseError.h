@@ -13,9 +13,10 @@ class DatabaseError : public std::runtime_error {
  public:
   // The engine's kinds of failure a user can act on: another connection held the file
   // (SQLITE_BUSY), a statement of this program's own connection held a table (SQLITE_LOCKED),
-  // the file or its folder could not be written (SQLITE_READONLY, SQLITE_CANTOPEN), the disk
-  // is full (SQLITE_FULL).
-  enum class Cause { Other, Busy, Locked, ReadOnly, CannotOpen, DiskFull };
+  // the file or its folder could not be written (SQLITE_READONLY, SQLITE_CANTOPEN), the file is
+  // no database or its pages are damaged (SQLITE_NOTADB, SQLITE_CORRUPT), the disk is full
+  // (SQLITE_FULL).
+  enum class Cause { Other, Busy, Locked, ReadOnly, CannotOpen, Damaged, DiskFull };
   explicit DatabaseError(const std::string& what, Cause cause = Cause::Other, std::string statement = {})
       : std::runtime_error(what), cause_(cause), statement_(std::move(statement)) {}
   // Another connection, most often another copy of the program, held the file for writing

@@ -10,7 +10,7 @@ namespace SqlRunner {
 
 DatabaseError Failure(const QSqlError& error, const QString& sql) {
   // The engine's primary codes, extended codes included: 5 SQLITE_BUSY, 6 SQLITE_LOCKED,
-  // 8 SQLITE_READONLY, 13 SQLITE_FULL, 14 SQLITE_CANTOPEN.
+  // 8 SQLITE_READONLY, 11 SQLITE_CORRUPT, 13 SQLITE_FULL, 14 SQLITE_CANTOPEN, 26 SQLITE_NOTADB.
   bool ok = false;
   const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
   DatabaseError::Cause cause = DatabaseError::Cause::Other;
@@ -19,6 +19,7 @@ DatabaseError Failure(const QSqlError& error, const QString& sql) {
   if (ok && code == 8) cause = DatabaseError::Cause::ReadOnly;
   if (ok && code == 13) cause = DatabaseError::Cause::DiskFull;
   if (ok && code == 14) cause = DatabaseError::Cause::CannotOpen;
+  if (ok && (code == 11 || code == 26)) cause = DatabaseError::Cause::Damaged;
   return DatabaseError(error.text().toStdString(), cause, sql.toStdString());
 }
 

@@ -18,12 +18,6 @@ QString g_folder;
 // would otherwise hand down files that cannot be saved to.
 constexpr QFile::Permissions kUserFile = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
 
-// True when the two names lead to one file (a test may use one folder for both).
-bool SameFile(const QString& a, const QString& b) {
-  const QString canonical = QFileInfo(a).canonicalFilePath();
-  return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
-}
-
 bool CopyFile(const QString& from, const QString& to) {
   if (!QDir().mkpath(QFileInfo(to).absolutePath())) return false;
   QFile source(from);
@@ -47,6 +41,11 @@ bool CopyFile(const QString& from, const QString& to) {
 }
 
 }  // namespace
+
+bool SameFile(const QString& a, const QString& b) {
+  const QString canonical = QFileInfo(a).canonicalFilePath();
+  return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
+}
 
 void Set(const QString& folder) { g_folder = folder.isEmpty() ? QString() : QDir::cleanPath(folder); }
 

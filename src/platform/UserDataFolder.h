@@ -32,6 +32,9 @@ bool CopyMissingIniFiles();
 // Whether a file of the INI folder is a page set of the print dialog: its name starts with the
 // number of its report mode, which no shipped file's name does.
 bool IsPageSetFile(const QString& name);
+// True when the two names lead to one existing file: a test, or a portable install, may use
+// one folder for the program and the user's data.
+bool SameFile(const QString& a, const QString& b);
 // Puts the shipped file at `parts` in place of the user's copy, written whole before it
 // replaces the old one. False when it could not be written.
 bool Replace(const QStringList& parts);

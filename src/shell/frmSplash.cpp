@@ -3,11 +3,17 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
+#include <QStorageInfo>
+#include <QTemporaryFile>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "engine/config/clsIni.h"
@@ -32,10 +38,51 @@ Q_LOGGING_CATEGORY(lcStartup, "vantrel.startup", QtWarningMsg)
 namespace {
 
 const QString kReInstall = QStringLiteral("Please Re-Install.");
+const QString kUnreadableParts = QStringLiteral("parts of it cannot be read, as when it was cut short or written over");
 
 bool TryFolderWrite(const QString& folder) {
   QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("vantrel-probe-XXXXXX")));
   return probe.open();
+}
+
+qint64 FreeBytes(const QString& folder) { return QStorageInfo(folder).bytesAvailable(); }
+
+QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
+
+QString Megabytes(qint64 bytes) { return QString::number(static_cast<double>(bytes) / (1024.0 * 1024.0), 'f', 1); }
+
+// The bytes of a file, or of every file below a folder.
+qint64 BytesOf(const QString& path) {
+  if (QFileInfo(path).isFile()) return QFileInfo(path).size();
+  qint64 bytes = 0;
+  QDirIterator it(path, QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) bytes += it.nextFileInfo().size();
+  return bytes;
+}
+
+// Renames a damaged file aside, with the logs SQLite keeps beside it (a journal left beside
+// the name would otherwise be rolled into the fresh copy made under that name), under a name
+// no file has: "RECOS.Dat.damaged-20261214-094512", "-2" added when taken. The new name, or
+// nothing when it could not be renamed.
+std::optional<QString> SetAside(const QString& path) {
+  const QString stem = path + QStringLiteral(".damaged-") +
+                       QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+  const QStringList logs = {QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
+  QString aside = stem;
+  const auto taken = [&logs](const QString& name) {
+    if (QFileInfo::exists(name)) return true;
+    for (const QString& log : logs) {
+      if (QFileInfo::exists(name + log)) return true;
+    }
+    return false;
+  };
+  for (int n = 2; taken(aside); ++n) aside = stem + u'-' + QString::number(n);
+  // QFile::rename never replaces a file already there.
+  if (!QFile::rename(path, aside)) return std::nullopt;
+  for (const QString& log : logs) {
+    if (QFileInfo::exists(path + log)) QFile::rename(path + log, aside + log);
+  }
+  return aside;
 }
 
 }  // namespace
@@ -43,6 +90,7 @@ bool TryFolderWrite(const QString& folder) {
 frmSplash::frmSplash(Hooks hooks, QWidget* parent) : QWidget(parent, Qt::SplashScreen), hooks_(std::move(hooks)) {
   if (!hooks_.regionalNumber) hooks_.regionalNumber = Numeric::NumberToText;
   if (!hooks_.folderWritable) hooks_.folderWritable = TryFolderWrite;
+  if (!hooks_.bytesFree) hooks_.bytesFree = FreeBytes;
   setWindowTitle(MessageSink::ApplicationTitle());
 
   auto* band = new QWidget(this);
@@ -83,12 +131,27 @@ frmSplash::frmSplash(Hooks hooks, QWidget* parent) : QWidget(parent, Qt::SplashS
 
   lblStatus = new QLabel(QStringLiteral("Starting Up.... Please Wait."), this);
   lblStatus->setContentsMargins(16, 8, 16, 10);
+  // A wait for another program names the file, whose path may be long.
+  lblStatus->setWordWrap(true);
+  cmdQuit = new QPushButton(QStringLiteral("&Quit"), this);
+  cmdQuit->setObjectName(QStringLiteral("cmdQuit"));
+  cmdQuit->hide();
+  connect(cmdQuit, &QPushButton::clicked, this, &frmSplash::Quit);
+  holdTimer_ = new QTimer(this);
+  holdTimer_->setObjectName(QStringLiteral("holdTimer"));
+  holdTimer_->setSingleShot(true);
+  holdTimer_->setInterval(kHoldRetryMs);
+  connect(holdTimer_, &QTimer::timeout, this, &frmSplash::OpenMainDatabase);
 
+  auto* statusRow = new QHBoxLayout;
+  statusRow->setContentsMargins(0, 0, 12, 0);
+  statusRow->addWidget(lblStatus, 1);
+  statusRow->addWidget(cmdQuit, 0, Qt::AlignVCenter);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(band, 1);
-  layout->addWidget(lblStatus);
+  layout->addLayout(statusRow);
   setFixedSize(460, 230);
 
   const QRect screen = Common::PrimaryScreen().geometry;
@@ -141,24 +204,94 @@ void frmSplash::RunWizard() {
 }
 
 void frmSplash::DoLoad() {
-  AppState& state = AppState::Current();
   SetStatus(QStringLiteral("Checking Files..."));
   // The shipped database must be there, as every data file of the install; the program
   // then reads and writes the user's own copy of it.
   if (!CheckDataFile(ProgramFolder::PathOf(UserDataFolder::MainDatabaseParts()))) return;
   if (!PrepareUserData()) return;
+  OpenMainDatabase();
+}
+
+bool frmSplash::Waiting() const { return waiting_; }
+
+void frmSplash::OpenMainDatabase() {
+  AppState& state = AppState::Current();
   const QString recos = ProgramFolder::FindFile(UserDataFolder::PathOf(UserDataFolder::MainDatabaseParts()));
+  std::optional<QString> damage;
   try {
-    auto main = std::make_unique<Database>(Database::Open(recos));
-    if (!CheckMainDatabase(*main, recos)) return;
-    state.MainDatabase = std::move(main);
-    OpenAtlas();
-  } catch (const DatabaseError&) {
+    // Not waited for here: a file held by another program is told at once, and waited for
+    // between events.
+    auto main = std::make_unique<Database>(Database::OpenWithoutWaiting(recos));
+    damage = MainDatabaseDamage(*main);
+    if (!damage) {
+      state.MainDatabase = std::move(main);
+      OpenAtlas();
+    }
+  } catch (const DatabaseError& error) {
     state.CloseMainDatabase();
-    Fail(QStringLiteral("File '") + recos + QStringLiteral("' Could Not Be Read.\n") + kReInstall,
-         QStringLiteral("Data File Error"));
+    qCWarning(lcStartup) << recos << "could not be opened:" << error.what();
+    const DatabaseError::Cause kind = error.Kind();
+    if (kind == DatabaseError::Cause::Busy || kind == DatabaseError::Cause::Locked) {
+      WaitForHold(recos);
+      return;
+    }
+    EndWait();
+    if (kind != DatabaseError::Cause::Damaged) {
+      FailOnMainDatabase(recos, error);
+      return;
+    }
+    // A database file begins with the engine's mark; one that does is damaged inside.
+    QFile file(recos);
+    const bool marked = file.open(QIODevice::ReadOnly) && file.read(16) == QByteArray("SQLite format 3", 16);
+    damage = marked ? kUnreadableParts : QStringLiteral("it is no database file");
+  }
+  EndWait();
+  if (damage) {
+    qCWarning(lcStartup) << recos << "is damaged:" << *damage;
+    MainDatabaseDamaged(recos, *damage);
     return;
   }
+  GoOn();
+}
+
+void frmSplash::EndWait() {
+  if (!waiting_) return;
+  waiting_ = false;
+  cmdQuit->hide();
+  qCInfo(lcStartup) << "the main database is free again";
+  SetStatus(QStringLiteral("Checking Files..."));
+}
+
+void frmSplash::WaitForHold(const QString& path) {
+  if (!waiting_) {
+    waiting_ = true;
+    SetStatus(QStringLiteral("Waiting for another program to finish with %1 (it may be another copy of %2). The "
+                             "start goes on as soon as the file is free.")
+                  .arg(Native(path), MessageSink::ApplicationTitle()));
+    cmdQuit->show();
+    cmdQuit->setFocus();
+  }
+  holdTimer_->start();
+}
+
+void frmSplash::Quit() {
+  holdTimer_->stop();
+  waiting_ = false;
+  cmdQuit->hide();
+  failed_ = true;
+  qCInfo(lcStartup) << "the start was quit while it waited for the main database";
+  if (hooks_.exit) hooks_.exit(1);
+}
+
+void frmSplash::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && waiting_) {
+    Quit();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void frmSplash::GoOn() {
   if (!CheckDataFiles()) return;
   SetStatus(QStringLiteral("Checking Display..."));
   CheckDisplay();
@@ -169,6 +302,96 @@ void frmSplash::DoLoad() {
   SetStatus(QStringLiteral("Loading Application..."));
   if (hooks_.openApplication) hooks_.openApplication();
   close();
+}
+
+void frmSplash::MainDatabaseDamaged(const QString& path, const QString& what) {
+  const QString title = QStringLiteral("Data File Damaged");
+  const QString named = QStringLiteral("The file '%1' is damaged: %2.\n\n").arg(Native(path), what);
+  const QString holds = QStringLiteral("It holds your persons, your own places and your settings");
+  const QString shipped = ProgramFolder::FindFile(ProgramFolder::PathOf(UserDataFolder::MainDatabaseParts()));
+  // Without a shipped copy apart from it there is nothing sound to start with.
+  if (UserDataFolder::SameFile(shipped, path)) {
+    Fail(named + holds + QStringLiteral(", so it was left as it is. Please put back a copy of it from a backup, then "
+                                        "start the program again."),
+         title);
+    return;
+  }
+  std::optional<QString> shippedDamage;
+  try {
+    shippedDamage = MainDatabaseDamage(Database::OpenReadOnly(shipped));
+  } catch (const DatabaseError&) {
+    shippedDamage = QStringLiteral("it cannot be read");
+  }
+  if (shippedDamage) {
+    qCWarning(lcStartup) << shipped << "is damaged too:" << *shippedDamage;
+    Fail(named + holds + QStringLiteral(", so it was left as it is. The copy shipped with the program, '%1', from "
+                                        "which it could start afresh, is damaged too: %2. Please put back a copy of "
+                                        "your file from a backup, or install the program again to start afresh.")
+                             .arg(Native(shipped), *shippedDamage),
+         title);
+    return;
+  }
+  const MessageSink::Choice choice = AppState::Current().Messages().Show(
+      {title,
+       named + holds +
+           QStringLiteral(". The program can set it aside, kept whole under a new name beside it, and start with the "
+                          "atlas shipped with the program, without your persons; a repaired copy can be put back "
+                          "later.\n\nSet the damaged file aside and start with the shipped atlas? No ends the program "
+                          "and leaves the file as it is."),
+       MessageSink::Icon::Exclamation, MessageSink::Buttons::YesNo});
+  if (choice != MessageSink::Choice::Yes) {
+    failed_ = true;
+    if (hooks_.exit) hooks_.exit(1);
+    return;
+  }
+  const std::optional<QString> aside = SetAside(path);
+  if (!aside) {
+    const QString folder = QFileInfo(path).absolutePath();
+    Fail(QStringLiteral("The damaged file '%1' could not be set aside: %2. It was left as it is.")
+             .arg(Native(path), WhyNotWritable(folder, 0).value_or(QStringLiteral("it could not be renamed"))),
+         title);
+    return;
+  }
+  qCWarning(lcStartup) << path << "was set aside as" << *aside;
+  AppState::Current().Messages().Show(
+      {QStringLiteral("Damaged File Set Aside"),
+       QStringLiteral("The damaged file was kept whole as '%1'. The program starts with the atlas shipped with it.")
+           .arg(Native(*aside)),
+       MessageSink::Icon::Information, MessageSink::Buttons::Ok});
+  if (!UserDataFolder::CopyWhenMissing(UserDataFolder::MainDatabaseParts())) {
+    FailOnCopy(path, BytesOf(shipped));
+    return;
+  }
+  OpenMainDatabase();
+}
+
+void frmSplash::FailOnMainDatabase(const QString& path, const DatabaseError& error) {
+  const QString where = Native(path);
+  switch (error.Kind()) {
+    case DatabaseError::Cause::ReadOnly:
+    case DatabaseError::Cause::CannotOpen:
+      Fail(QStringLiteral("The file '%1' could not be opened: this program may not read it or its folder. It holds "
+                          "your persons, so it was left as it is. Please make the file and its folder yours to read "
+                          "and write, then start the program again.")
+               .arg(where),
+           QStringLiteral("Data File Error"));
+      return;
+    case DatabaseError::Cause::DiskFull:
+      Fail(QStringLiteral("The disk that holds '%1' is full, and the file needs room on it to open. Please make room "
+                          "on that disk, then start the program again.")
+               .arg(where),
+           QStringLiteral("Disk Full"));
+      return;
+    case DatabaseError::Cause::Busy:
+    case DatabaseError::Cause::Locked:
+    case DatabaseError::Cause::Damaged:
+    case DatabaseError::Cause::Other:
+      break;
+  }
+  Fail(QStringLiteral("The file '%1' could not be read: the disk or the system refused it. It holds your persons, so "
+                      "it was left as it is. Please check the disk, then start the program again.")
+           .arg(where),
+       QStringLiteral("Data File Error"));
 }
 
 bool frmSplash::CheckRegional() {
@@ -206,23 +429,25 @@ bool frmSplash::CheckDataFiles() {
   return true;
 }
 
-bool frmSplash::CheckMainDatabase(const Database& db, const QString& path) {
-  // A copy of another data file, or an empty file, opens as a database too; what the
-  // program reads must be there, or every later read fails on its own.
-  for (const QString& table : MainDatabaseTables()) {
-    if (db.HasTable(table)) continue;
-    qCWarning(lcStartup) << path << "lacks" << table;
-    Fail(QStringLiteral("File '") + path + QStringLiteral("' Could Not Be Read.\n") + kReInstall,
-         QStringLiteral("Data File Error"));
-    return false;
+std::optional<QString> frmSplash::MainDatabaseDamage(const Database& db) {
+  try {
+    // An empty file opens as a database too, and so does a copy of another data file; what
+    // the program reads must be there, or every later read fails on its own.
+    if (db.FirstValue(QStringLiteral("SELECT count(*) FROM sqlite_master")).value_or(0).toInt() == 0) {
+      return QStringLiteral("it holds no tables at all: it is empty, or was cut short");
+    }
+    for (const QString& table : MainDatabaseTables()) {
+      if (!db.HasTable(table)) return QStringLiteral("it lacks %1, which the program reads").arg(table);
+    }
+    // Damage inside the file would otherwise surface at some later read.
+    const std::optional<QVariant> check = db.FirstValue(QStringLiteral("PRAGMA quick_check(1)"));
+    if (check && check->toString() == QLatin1String("ok")) return std::nullopt;
+    qCWarning(lcStartup) << db.Path() << "fails the quick check:" << (check ? check->toString() : QString());
+  } catch (const DatabaseError& error) {
+    if (error.Kind() != DatabaseError::Cause::Damaged) throw;
+    qCWarning(lcStartup) << db.Path() << "cannot be read:" << error.what();
   }
-  // Damage inside the file would otherwise surface at some later read.
-  const std::optional<QVariant> check = db.FirstValue(QStringLiteral("PRAGMA quick_check(1)"));
-  if (check && check->toString() == QLatin1String("ok")) return true;
-  qCWarning(lcStartup) << path << "fails the quick check:" << (check ? check->toString() : QString());
-  Fail(QStringLiteral("File '") + path + QStringLiteral("' Is Damaged and Could Not Be Read.\n") + kReInstall,
-       QStringLiteral("Data File Error"));
-  return false;
+  return kUnreadableParts;
 }
 
 void frmSplash::OpenAtlas() {
@@ -244,12 +469,18 @@ bool frmSplash::PrepareUserData() {
   // The program folder is only read: the persons, the settings files and the language list
   // the start-up rewrites are the user's own copies.
   const QString folder = UserDataFolder::Get();
-  const bool ready = QDir().mkpath(UserDataFolder::PathOf(UserDataFolder::IniFolderParts())) &&
-                     hooks_.folderWritable(folder) &&
-                     UserDataFolder::CopyWhenMissing(UserDataFolder::MainDatabaseParts()) &&
-                     UserDataFolder::CopyMissingIniFiles();
-  if (!ready) {
-    FailOnUserFolder();
+  if (!QDir().mkpath(UserDataFolder::PathOf(UserDataFolder::IniFolderParts())) || !hooks_.folderWritable(folder)) {
+    FailOnFolder(folder);
+    return false;
+  }
+  if (!UserDataFolder::CopyWhenMissing(UserDataFolder::MainDatabaseParts())) {
+    FailOnCopy(UserDataFolder::PathOf(UserDataFolder::MainDatabaseParts()),
+               BytesOf(ProgramFolder::FindFile(ProgramFolder::PathOf(UserDataFolder::MainDatabaseParts()))));
+    return false;
+  }
+  if (!UserDataFolder::CopyMissingIniFiles()) {
+    FailOnCopy(UserDataFolder::PathOf(UserDataFolder::IniFolderParts()),
+               BytesOf(ProgramFolder::FindFile(ProgramFolder::PathOf(UserDataFolder::IniFolderParts()))));
     return false;
   }
   ReportOversizedSettings();
@@ -277,10 +508,38 @@ void frmSplash::ReportOversizedSettings() {
   }
 }
 
-void frmSplash::FailOnUserFolder() {
-  Fail(QStringLiteral("Folder '") + QDir::toNativeSeparators(UserDataFolder::Get()) +
-           QStringLiteral("' Cannot Be Written.\n") +
+void frmSplash::FailOnFolder(const QString& folder) {
+  Fail(QStringLiteral("Folder '") + Native(folder) + QStringLiteral("' Cannot Be Written.\n") +
            QStringLiteral("Your persons and settings are kept there. Please make it a folder you may write to."),
+       QStringLiteral("Data File Error"));
+}
+
+std::optional<QString> frmSplash::WhyNotWritable(const QString& folder, qint64 bytes) const {
+  if (!hooks_.folderWritable(folder)) return QStringLiteral("the folder '%1' can only be read").arg(Native(folder));
+  const qint64 free = hooks_.bytesFree(folder);
+  if (free >= 0 && free <= bytes) {
+    return QStringLiteral("the disk that holds the folder '%1' is full: %2 MB are needed there, and %3 MB are free")
+        .arg(Native(folder), Megabytes(bytes), Megabytes(free));
+  }
+  return std::nullopt;
+}
+
+void frmSplash::FailOnCopy(const QString& target, qint64 bytes) {
+  const QString folder = QFileInfo(target).isDir() ? target : QFileInfo(target).absolutePath();
+  if (!hooks_.folderWritable(folder)) {
+    FailOnFolder(folder);
+    return;
+  }
+  if (const std::optional<QString> why = WhyNotWritable(folder, bytes)) {
+    Fail(QStringLiteral("The copy of the shipped '%1' could not be made: %2.\nPlease make room on that disk, then "
+                        "start the program again.")
+             .arg(QFileInfo(target).fileName(), *why),
+         QStringLiteral("Disk Full"));
+    return;
+  }
+  Fail(QStringLiteral("The copy of the shipped '%1' could not be written in the folder '%2'.\nPlease check that "
+                      "disk, then start the program again.")
+           .arg(QFileInfo(target).fileName(), Native(folder)),
        QStringLiteral("Data File Error"));
 }
 
@@ -299,6 +558,8 @@ bool frmSplash::CheckTextDatabases() {
   }
   for (const QString& folder : folders) {
     const QString path = FullDataPath(folder + u'/' + folder + QStringLiteral(".Dat"));
+    // A list of an earlier run may still mark a language removed since; the user was told.
+    if (languagesStale_ && !QFileInfo(ProgramFolder::FindFile(path)).isFile()) continue;
     bool readable = false;
     try {
       readable = Database::Open(ProgramFolder::FindFile(path)).HasTable(QStringLiteral("CNVT"));
@@ -334,11 +595,13 @@ void frmSplash::RunFontCheck() {
 bool frmSplash::MarkLanguages() {
   // The marks are written into the user's copy, made afresh from the shipped list at each
   // start: it holds nothing of the user's, and a new release may list more languages.
-  if (!UserDataFolder::Replace(UserDataFolder::LanguageListParts())) {
-    FailOnUserFolder();
+  const bool fresh = UserDataFolder::Replace(UserDataFolder::LanguageListParts());
+  const QString path = ProgramFolder::FindFile(UserDataFolder::PathOf(UserDataFolder::LanguageListParts()));
+  const QString shipped = ProgramFolder::FindFile(ProgramFolder::PathOf(UserDataFolder::LanguageListParts()));
+  if (!fresh && !QFileInfo(path).isFile()) {
+    FailOnCopy(path, BytesOf(shipped));
     return false;
   }
-  const QString path = ProgramFolder::FindFile(UserDataFolder::PathOf(UserDataFolder::LanguageListParts()));
   try {
     languages_ = std::make_unique<Database>(Database::Open(path));
     Recordset rows = languages_->OpenTable(QStringLiteral("LANGUAGE"));
@@ -347,12 +610,45 @@ bool frmSplash::MarkLanguages() {
            QStringLiteral("Data File Error"));
       return false;
     }
+    QList<int> marks;
+    bool outOfDate = false;
     for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext()) {
       const QString folder = rows.Text(QStringLiteral("Directory")).trimmed();
       const bool installed = !folder.isEmpty() && DataFileExists(folder + u'/' + folder + QStringLiteral(".Dat"));
-      rows.Edit();
-      rows.SetField(QStringLiteral("Include"), installed ? 1 : 0);
-      rows.Update();
+      marks << (installed ? 1 : 0);
+      outOfDate = outOfDate || rows.Field(QStringLiteral("Include")).toInt() != marks.last();
+    }
+    // The last run's copy, where no fresh one could be made, is written only when its marks
+    // are out of date: in a folder that can only be read it is still read.
+    if (!fresh && !outOfDate) {
+      qCWarning(lcStartup) << path << "could not be made afresh; its marks are up to date";
+      return true;
+    }
+    try {
+      int row = 0;
+      for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext()) {
+        rows.Edit();
+        rows.SetField(QStringLiteral("Include"), marks[row++]);
+        rows.Update();
+      }
+    } catch (const DatabaseError& error) {
+      if (fresh) throw;
+      qCWarning(lcStartup) << path << "could not be brought up to date:" << error.what();
+      const QString folder = QFileInfo(path).absolutePath();
+      QString why = WhyNotWritable(folder, BytesOf(shipped)).value_or(QString());
+      if (why.isEmpty()) {
+        why = error.Kind() == DatabaseError::Cause::DiskFull
+                  ? QStringLiteral("the disk that holds it is full")
+                  : QStringLiteral("it could not be written");
+      }
+      languagesStale_ = true;
+      AppState::Current().Messages().Show(
+          {QStringLiteral("Language List Not Brought Up To Date"),
+           QStringLiteral("The list of installed languages, '%1', could not be brought up to date: %2. Until it can "
+                          "be written, the entry screen offers the languages of an earlier run; a language installed "
+                          "or removed since is not yet shown as such.")
+               .arg(Native(path), why),
+           MessageSink::Icon::Exclamation, MessageSink::Buttons::Ok});
     }
   } catch (const DatabaseError&) {
     Fail(QStringLiteral("File '") + path + QStringLiteral("' Could Not Be Read.\n") + kReInstall,

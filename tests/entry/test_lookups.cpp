@@ -993,7 +993,7 @@ TEST_F(LookupTest, AnImportAddsTheGoodRowsAndNamesEachRefusedOne) {
   rows[1][0] = QString(250, u'a');
   rows[3][4] = 1;
   files_.answer = dir.filePath(QStringLiteral("mixed.ZVQ"));
-  PersonExchange::WriteFile(PersonExchange::TemplatePath(), files_.answer, rows);
+  HostileExchangeFiles::WriteRows(PersonExchange::TemplatePath(), files_.answer, rows);
   Click("GetDB");
   ASSERT_EQ(messages_.shown.size(), 1);
   EXPECT_EQ(messages_.shown[0].title, QStringLiteral("Persons Not Imported"));

@@ -424,14 +424,16 @@ TEST_F(ExchangeTest, ARowOutOfRangeIsRefusedNamingItsRowAndColumnAndTheRestAreIm
                         {"Name", QString(101, u'x')},
                         {"Name", QString(2000000, u'x')},
                         {"City", QString(101, u'x')},
-                        {"Country", QString(101, u'x')}};
+                        {"City", QStringLiteral("a") + QString(31, QChar(0x0301))},
+                        {"Country", QString(101, u'x')},
+                        {"Country", QString::fromUtf8("\u0915") + QString(20000, QChar(0x0941))}};
   int stored = 5;
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.column) + " " + c.value.toString().left(20).toStdString());
     QList<QVariantList> rows = PersonExchange::AllPersons(db_).mid(0, 3);
     rows[1][columns.indexOf(QString::fromLatin1(c.column))] = c.value;
     const QString file = File("hostile.ZVQ");
-    PersonExchange::WriteFile(PersonExchange::TemplatePath(), file, rows);
+    HostileExchangeFiles::WriteRows(PersonExchange::TemplatePath(), file, rows);
     const PersonExchange::MergeResult result = PersonExchange::Merge(db_, file);
     EXPECT_EQ(result.added, 2);
     EXPECT_EQ(result.refusedCount, 1);
@@ -454,6 +456,116 @@ TEST_F(ExchangeTest, ARowOutOfRangeIsRefusedNamingItsRowAndColumnAndTheRestAreIm
   const QString edges = File("edges.ZVQ");
   PersonExchange::WriteFile(PersonExchange::TemplatePath(), edges, rows);
   EXPECT_EQ(PersonExchange::Merge(db_, edges).added, 2);
+}
+
+// One length for every name a person carries, counted in characters as a user sees them and
+// held alike by the Save, the export and the import: every person a Save stores comes back
+// whole from the exchange file it is written to; one character or one mark more is refused by
+// each of them, in words.
+TEST_F(ExchangeTest, EveryPersonSavedComesBackWholeFromItsExchangeFile) {
+  const QString ki = QString::fromUtf8("\u0915\u093f");          // Devanagari KA with the vowel sign I
+  const QString woman = QString::fromUtf8("\U0001F469\U0001F3FD");  // an emoji with a skin tone
+  const QString gothic = QString::fromUtf8("\U00010330");          // a letter beyond U+FFFF
+  const QString ka = QString::fromUtf8("\u0915");
+  const auto marks = [](int n) { return QString(n, QChar(0x0301)); };   // of a combining class
+  const auto vowels = [](int n) { return QString(n, QChar(0x0941)); };  // of class 0
+  const struct {
+    const char* what;
+    QString text;
+  } kept[] = {
+      {"100 Devanagari characters", ki.repeated(100)},
+      {"100 emoji", woman.repeated(100)},
+      {"100 letters beyond U+FFFF", gothic.repeated(100)},
+      {"a letter with 30 marks", QStringLiteral("a") + marks(30) + QString(99, u'b')},
+      {"a letter with 30 vowel signs", ka + vowels(30) + ki.repeated(99)},
+  };
+  const struct {
+    const char* what;
+    QString text;
+    const char* saved;     // the Save's words for a place
+    const char* imported;  // the import's words for a place
+  } refused[] = {
+      {"101 Devanagari characters", ki.repeated(101), "A place name has at most 100 characters; this one has 101.",
+       "a place name longer than 100 characters"},
+      {"101 emoji", woman.repeated(101), "A place name has at most 100 characters; this one has 101.",
+       "a place name longer than 100 characters"},
+      {"a letter with 31 marks", QStringLiteral("a") + marks(31), "A place name holds a character with more than 30 marks",
+       "a place name with more than 30 marks on one character"},
+      {"a letter with 31 vowel signs", ka + vowels(31), "A place name holds a character with more than 30 marks",
+       "a place name with more than 30 marks on one character"},
+      {"a letter with 20,000 vowel signs", ka + vowels(20000), "A place name holds a character with more than 30 marks",
+       "a place name with more than 30 marks on one character"},
+  };
+  const QStringList& columns = PersonStore::PersonColumns();
+  const int name = columns.indexOf(QStringLiteral("Name"));
+  const int place = columns.indexOf(QStringLiteral("City"));
+  const int country = columns.indexOf(QStringLiteral("Country"));
+  const auto person = [](int number) { return PersonStore::PersonRow(Entry(QStringLiteral("Person %1").arg(number))); };
+  const QString names = QStringLiteral("SELECT Name || '|' || City || '|' || Country FROM Person ORDER BY rowid");
+
+  db_.Execute(QStringLiteral("DELETE FROM Person"));
+  int number = 0;
+  for (const auto& k : kept) {
+    for (const int field : {name, place, country}) {
+      SCOPED_TRACE(std::string(k.what) + " as " + columns[field].toStdString());
+      QVariantList row = person(++number);
+      row[field] = k.text;
+      EXPECT_FALSE(PersonStore::Refusal(row)) << PersonStore::Refusal(row)->toStdString();
+      PersonStore::SavePerson(db_, row);
+    }
+  }
+  const QString all = File("all.ZVQ");
+  ASSERT_TRUE(PersonExchange::WritePersons(db_, PersonExchange::TemplatePath(), all));
+  Database other = LookupDatabase();
+  other.Execute(QStringLiteral("DELETE FROM Person"));
+  const PersonExchange::MergeResult result = PersonExchange::Merge(other, all);
+  EXPECT_EQ(result.refused, QStringList());
+  EXPECT_EQ(result.added, number);
+  EXPECT_EQ(Column(other, names), Column(db_, names));
+
+  for (const auto& r : refused) {
+    for (const int field : {name, place, country}) {
+      SCOPED_TRACE(std::string(r.what) + " as " + columns[field].toStdString());
+      const QString kind = field == name ? QStringLiteral("name") : field == place ? QStringLiteral("place name")
+                                                                                     : QStringLiteral("country name");
+      const auto worded = [&](const char* words) {
+        QString text = QString::fromLatin1(words);
+        if (field == name) {
+          text.replace(QStringLiteral("A place name has at most 100 characters;"),
+                       QStringLiteral("A person's name has at most 100 characters, as the exchange files take them;"));
+          text.replace(QStringLiteral("A place name"), QStringLiteral("A person name"));
+        }
+        if (field == country) text.replace(QStringLiteral("place"), QStringLiteral("country"));
+        return text.replace(QStringLiteral("a place name"), QStringLiteral("a ") + kind);
+      };
+      QVariantList row = person(1);
+      row[field] = r.text;
+      // The Save refuses it with words before anything is written.
+      try {
+        PersonStore::SavePerson(db_, row);
+        ADD_FAILURE() << "saved";
+      } catch (const PersonStore::Refused& refusal) {
+        EXPECT_TRUE(QString::fromStdString(refusal.what()).startsWith(worded(r.saved))) << refusal.what();
+      }
+      // An export writes no file the import would not read back whole.
+      const QString written = File("refused.ZVP");
+      QFile::remove(written);
+      try {
+        PersonExchange::WriteFile(PersonExchange::TemplatePath(), written, {row});
+        ADD_FAILURE() << "exported";
+      } catch (const DatabaseError& error) {
+        EXPECT_TRUE(QString::fromStdString(error.what()).contains(worded(r.saved))) << error.what();
+      }
+      EXPECT_FALSE(QFileInfo::exists(written));
+      // The import refuses the row, naming its number and column, and adds the others.
+      HostileExchangeFiles::WriteRows(PersonExchange::TemplatePath(), written, {person(2), row});
+      const PersonExchange::MergeResult merged = PersonExchange::Merge(other, written);
+      EXPECT_EQ(merged.added, 1);
+      EXPECT_EQ(merged.refused, QStringList(QStringLiteral("row 2: column %1: %2")
+                                                .arg(columns[field], worded(r.imported))));
+    }
+  }
+  EXPECT_EQ(Column(db_, names), Column(other, names).mid(0, number));
 }
 
 TEST_F(ExchangeTest, AFileOfTooManyRowsIsRefusedBeforeAnyIsRead) {

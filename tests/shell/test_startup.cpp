@@ -9,9 +9,12 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <chrono>
 #include <clocale>
 #include <cstdio>
@@ -36,7 +39,9 @@
 #include "shell/frmMessage.h"
 #include "shell/frmSplash.h"
 #include "state/AppState.h"
+#include "support/FileSizeLimit.h"
 #include "support/ProgramFixture.h"
+#include "support/ReadOnlyFolder.h"
 
 namespace {
 
@@ -228,30 +233,11 @@ TEST_F(StartupTest, UnreadableOrEmptyDataEndsWithAMessageNamingTheFile) {
     const char* file;
     const char* ending;
   };
-  const QString recos = QStringLiteral("EPHE/COMMON/RECOS.Dat");
   const QString langs = QStringLiteral("EPHE/COMMON/LANGS.Dat");
   const QString english = QStringLiteral("EPHE/ENGLISH/ENGLISH.Dat");
   const char* unreadable = "' Could Not Be Read.\nPlease Re-Install.";
+  // Files of the installation, which a new install gives back whole.
   const Case cases[] = {
-      {"main database not a database", [&] { Touch(recos, "this is no database"); }, "COMMON/RECOS.Dat", unreadable},
-      {"main database empty", [&] { Touch(recos, QByteArray()); }, "COMMON/RECOS.Dat", unreadable},
-      {"main database a copy of the language list",
-       [&] {
-         QFile::remove(program_.Path(recos));
-         QFile::copy(program_.Path(langs), program_.Path(recos));
-       },
-       "COMMON/RECOS.Dat", unreadable},
-      {"main database without the persons in name order",
-       [&] { Database::Open(program_.Path(recos)).Execute(QStringLiteral("DROP VIEW qryPersonName")); },
-       "COMMON/RECOS.Dat", unreadable},
-      {"main database damaged inside",
-       [&] {
-         QFile file(program_.Path(recos));
-         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-         file.seek(file.size() / 2);
-         file.write(QByteArray(65536, '\xde'));
-       },
-       "COMMON/RECOS.Dat", "' Is Damaged and Could Not Be Read.\nPlease Re-Install."},
       {"language list not a database", [&] { Touch(langs, "this is no database"); }, "COMMON/LANGS.Dat", unreadable},
       {"no LANGUAGE table",
        [&] {
@@ -267,7 +253,6 @@ TEST_F(StartupTest, UnreadableOrEmptyDataEndsWithAMessageNamingTheFile) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    program_.Copy(recos);
     program_.Copy(langs);
     program_.Copy(english);
     messages_.shown.clear();
@@ -281,6 +266,142 @@ TEST_F(StartupTest, UnreadableOrEmptyDataEndsWithAMessageNamingTheFile) {
     EXPECT_EQ(exits_, QList<int>({1}));
     EXPECT_EQ(opened_, 0);
   }
+}
+
+// The main database holds the user's persons: one that is damaged in any way is named as
+// damaged, with what to do, and left byte for byte as it was; a new install would give back
+// none of it. Here no shipped copy stands apart from it to start afresh with.
+TEST_F(StartupTest, ADamagedMainDatabaseIsNamedAsDamagedAndLeftAsItIs) {
+  const QString recos = QStringLiteral("EPHE/COMMON/RECOS.Dat");
+  const auto cut = [this, recos](qint64 keep) {
+    QFile file(program_.Path(recos));
+    ASSERT_TRUE(file.resize(keep));
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> spoil;
+    const char* what;
+  };
+  const Case cases[] = {
+      {"empty", [&] { Touch(recos, QByteArray()); }, "it holds no tables at all"},
+      {"no database", [&] { Touch(recos, "this is no database"); }, "it is no database file."},
+      {"cut to its first page", [&] { cut(4096); }, "parts of it cannot be read"},
+      {"cut in half", [&] { cut(QFileInfo(program_.Path(recos)).size() / 2); }, "parts of it cannot be read"},
+      {"a copy of the language list",
+       [&] {
+         QFile::remove(program_.Path(recos));
+         QFile::copy(program_.Path(QStringLiteral("EPHE/COMMON/LANGS.Dat")), program_.Path(recos));
+       },
+       "it lacks Person"},
+      {"without the persons in name order",
+       [&] { Database::Open(program_.Path(recos)).Execute(QStringLiteral("DROP VIEW qryPersonName")); },
+       "it lacks qryPersonName"},
+      {"damaged inside",
+       [&] {
+         QFile file(program_.Path(recos));
+         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+         file.seek(file.size() / 2);
+         file.write(QByteArray(65536, '\xde'));
+       },
+       "parts of it cannot be read"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    program_.Copy(recos);
+    messages_.shown.clear();
+    exits_.clear();
+    c.spoil();
+    QFile file(program_.Path(recos));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    frmSplash splash(hooks_);
+    splash.DoLoad();
+    ASSERT_EQ(messages_.shown.size(), 1);
+    EXPECT_EQ(messages_.shown[0].title, QStringLiteral("Data File Damaged"));
+    EXPECT_TRUE(LastText().startsWith(QStringLiteral("The file '") +
+                                      QDir::toNativeSeparators(Ephe(QStringLiteral("COMMON/RECOS.Dat"))) +
+                                      QStringLiteral("' is damaged: ") + QString::fromLatin1(c.what)))
+        << LastText().toStdString();
+    EXPECT_TRUE(LastText().contains(QStringLiteral("put back a copy of it from a backup"))) << LastText().toStdString();
+    EXPECT_FALSE(LastText().contains(QStringLiteral("nstall"))) << LastText().toStdString();
+    EXPECT_EQ(exits_, QList<int>({1}));
+    EXPECT_EQ(opened_, 0);
+    EXPECT_EQ(state_.MainDatabase, nullptr);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll() == before) << "the damaged file was changed";
+    EXPECT_EQ(QDir(program_.Path(QStringLiteral("EPHE/COMMON"))).entryList({QStringLiteral("RECOS.Dat*")}, QDir::Files),
+              QStringList{QStringLiteral("RECOS.Dat")});
+  }
+}
+
+// Another program (here another connection) holds the main database with an exclusive lock
+// as the start opens it: the start-up window says so, naming the file, and waits with a Quit
+// button while the window's thread goes on answering; once the hold ends the start goes on.
+TEST_F(StartupTest, AMainDatabaseHeldByAnotherProgramIsWaitedForThenOpened) {
+  const QString recos = program_.Path(QStringLiteral("EPHE/COMMON/RECOS.Dat"));
+  Database other = Database::Open(recos);
+  other.Execute(QStringLiteral("BEGIN EXCLUSIVE"));
+  frmSplash splash(hooks_);
+  splash.show();
+  auto* retries = splash.findChild<QTimer*>(QStringLiteral("holdTimer"));
+  ASSERT_NE(retries, nullptr);
+  QSignalSpy tries(retries, &QTimer::timeout);
+  splash.DoLoad();
+  ASSERT_TRUE(splash.Waiting());
+  EXPECT_TRUE(splash.cmdQuit->isVisible());
+  EXPECT_EQ(splash.lblStatus->text(),
+            QStringLiteral("Waiting for another program to finish with %1 (it may be another copy of Vantrel). The "
+                           "start goes on as soon as the file is free.")
+                .arg(QDir::toNativeSeparators(recos)));
+  EXPECT_EQ(state_.MainDatabase, nullptr);
+  SavePicture(&splash, QStringLiteral("frmSplash-waiting"));
+  // Tried again and again between events, and still waiting while the hold lasts.
+  while (tries.count() < 3) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  EXPECT_TRUE(splash.Waiting());
+  EXPECT_EQ(opened_, 0);
+
+  other.Rollback();
+  while (opened_ == 0 && exits_.isEmpty()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  EXPECT_EQ(opened_, 1);
+  EXPECT_TRUE(exits_.isEmpty());
+  EXPECT_FALSE(splash.Waiting());
+  EXPECT_FALSE(splash.cmdQuit->isVisibleTo(&splash));
+  EXPECT_TRUE(messages_.shown.isEmpty()) << LastText().toStdString();
+  ASSERT_NE(state_.MainDatabase, nullptr);
+  EXPECT_EQ(state_.MainDatabase->FirstValue(QStringLiteral("PRAGMA busy_timeout")), QVariant(5000));
+}
+
+TEST_F(StartupTest, QuitOrEscapeWhileTheMainDatabaseIsHeldEndsTheStartAndLeavesTheFile) {
+  const QString recos = program_.Path(QStringLiteral("EPHE/COMMON/RECOS.Dat"));
+  for (const bool escape : {false, true}) {
+    SCOPED_TRACE(escape ? "Esc" : "Quit");
+    exits_.clear();
+    const QDateTime written = QFileInfo(recos).lastModified();
+    {
+      Database other = Database::Open(recos);
+      other.Execute(QStringLiteral("BEGIN EXCLUSIVE"));
+      frmSplash splash(hooks_);
+      splash.show();
+      splash.DoLoad();
+      ASSERT_TRUE(splash.Waiting());
+      if (escape) {
+        QTest::keyClick(splash.cmdQuit, Qt::Key_Escape);
+      } else {
+        splash.cmdQuit->click();
+      }
+      EXPECT_EQ(exits_, QList<int>({1}));
+      EXPECT_FALSE(splash.Waiting());
+      EXPECT_TRUE(splash.Failed());
+      other.Rollback();
+      // Nothing is tried again once the user quit.
+      QCoreApplication::processEvents();
+      EXPECT_EQ(opened_, 0);
+      EXPECT_EQ(state_.MainDatabase, nullptr);
+    }
+    EXPECT_EQ(QFileInfo(recos).lastModified(), written);
+  }
+  EXPECT_TRUE(messages_.shown.isEmpty()) << LastText().toStdString();
 }
 
 // An atlas that lacks an index of the shipped schema (an older or hand-edited file) has it
@@ -470,29 +591,174 @@ TEST_F(UserDataTest, TheWizardOfTheFirstStartWritesIntoTheUsersCopies) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-TEST_F(UserDataTest, ADamagedUserCopyIsNamedAndTheShippedCopyIsNotTouched) {
+// The user's copy damaged, the shipped one sound: the user is asked. No ends the start and
+// leaves the file as it was; Yes sets it aside whole under a new name beside it, says where,
+// and the start goes on with a fresh copy of the shipped one. Each file set aside keeps a name
+// of its own. With the shipped copy damaged too there is nothing to start afresh with.
+TEST_F(UserDataTest, ADamagedUserCopyIsSetAsideWholeOnlyAtTheUsersWord) {
   {
     frmSplash first(hooks_);
     first.Load();
   }
   ASSERT_EQ(opened_, 1);
-  state_.MainDatabase.reset();
-  state_.StartupDone = false;
   const QString own = Own(QStringLiteral("EPHE/COMMON/RECOS.Dat"));
-  {
-    QFile file(own);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  const QDir common(QFileInfo(own).path());
+  const auto bytes = [](const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  };
+  const auto damage = [&bytes](const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadWrite));
     file.seek(file.size() / 2);
     file.write(QByteArray(65536, '\xde'));
-  }
-  frmSplash splash(hooks_);
-  splash.Load();
+    file.close();
+    return bytes(path);
+  };
+  const auto start = [this] {
+    state_.MainDatabase.reset();
+    state_.StartupDone = false;
+    messages_.shown.clear();
+    exits_.clear();
+    frmSplash splash(hooks_);
+    splash.Load();
+  };
+  const qint64 shippedPersons =
+      Persons(Database::OpenReadOnly(program_.Path(QStringLiteral("EPHE/COMMON/RECOS.Dat"))));
+  const QString named = QStringLiteral("The file '") + QDir::toNativeSeparators(own) +
+                        QStringLiteral("' is damaged: parts of it cannot be read");
+
+  QByteArray damaged = damage(own);
+  start();
   ASSERT_EQ(messages_.shown.size(), 1);
-  EXPECT_EQ(messages_.shown[0].title, QStringLiteral("Data File Error"));
-  EXPECT_EQ(LastText(), QStringLiteral("File '") + own + QStringLiteral("' Is Damaged and Could Not Be Read.\nPlease Re-Install."));
+  EXPECT_EQ(messages_.shown[0].title, QStringLiteral("Data File Damaged"));
+  EXPECT_EQ(messages_.shown[0].buttons, MessageSink::Buttons::YesNo);
+  EXPECT_TRUE(LastText().startsWith(named)) << LastText().toStdString();
+  EXPECT_TRUE(LastText().contains(QStringLiteral("Set the damaged file aside and start with the shipped atlas?")));
+  EXPECT_FALSE(LastText().contains(QStringLiteral("nstall"))) << LastText().toStdString();
   EXPECT_EQ(exits_, QList<int>({1}));
   EXPECT_EQ(opened_, 1);
-  // TearDown compares the program folder with what was shipped.
+  EXPECT_TRUE(bytes(own) == damaged) << "the damaged file was changed";
+  EXPECT_EQ(common.entryList({QStringLiteral("RECOS.Dat*")}, QDir::Files), QStringList{QStringLiteral("RECOS.Dat")});
+
+  QStringList kept;
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    if (round == 2) damaged = damage(own);
+    messages_.answers = {MessageSink::Choice::Yes};
+    start();
+    ASSERT_EQ(opened_, 1 + round) << LastText().toStdString();
+    EXPECT_TRUE(exits_.isEmpty());
+    ASSERT_EQ(messages_.shown.size(), 2);
+    EXPECT_EQ(messages_.shown[1].title, QStringLiteral("Damaged File Set Aside"));
+    const QStringList aside = common.entryList({QStringLiteral("RECOS.Dat.damaged-*")}, QDir::Files);
+    ASSERT_EQ(aside.size(), round) << aside.join(u' ').toStdString();
+    QString added;
+    for (const QString& name : aside) {
+      if (!kept.contains(name)) added = name;
+    }
+    kept << added;
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^RECOS\\.Dat\\.damaged-\\d{8}-\\d{6}(-\\d+)?$")).match(added).hasMatch())
+        << added.toStdString();
+    EXPECT_EQ(messages_.shown[1].text,
+              QStringLiteral("The damaged file was kept whole as '%1'. The program starts with the atlas shipped with it.")
+                  .arg(QDir::toNativeSeparators(common.filePath(added))));
+    EXPECT_TRUE(bytes(common.filePath(added)) == damaged) << "the file set aside is not the damaged file whole";
+    ASSERT_NE(state_.MainDatabase, nullptr);
+    EXPECT_EQ(state_.MainDatabase->Path(), own);
+    EXPECT_EQ(Persons(*state_.MainDatabase), shippedPersons);
+  }
+
+  // The shipped copy damaged as well: nothing sound to start afresh with, nothing is renamed.
+  state_.MainDatabase.reset();
+  damaged = damage(own);
+  damage(program_.Path(QStringLiteral("EPHE/COMMON/RECOS.Dat")));
+  shipped_ = Snapshot(ProgramFolder::Get());
+  messages_.answers = {MessageSink::Choice::Yes};
+  start();
+  ASSERT_EQ(messages_.shown.size(), 1);
+  EXPECT_EQ(messages_.shown[0].title, QStringLiteral("Data File Damaged"));
+  EXPECT_TRUE(LastText().startsWith(named)) << LastText().toStdString();
+  EXPECT_TRUE(LastText().contains(QStringLiteral("The copy shipped with the program, '") +
+                                  QDir::toNativeSeparators(program_.Path(QStringLiteral("EPHE/COMMON/RECOS.Dat"))) +
+                                  QStringLiteral("', from which it could start afresh, is damaged too")))
+      << LastText().toStdString();
+  EXPECT_EQ(exits_, QList<int>({1}));
+  EXPECT_TRUE(bytes(own) == damaged) << "the damaged file was changed";
+  EXPECT_EQ(common.entryList({QStringLiteral("RECOS.Dat.damaged-*")}, QDir::Files).size(), 2);
+}
+
+// A user's data folder whose EPHE/COMMON can only be read: the program runs, looks places
+// up, and names that folder (not the data folder above it); the language list of the last
+// run serves, told only when its marks are out of date.
+TEST_F(UserDataTest, AFolderOfTheUsersThatCanOnlyBeReadLetsTheProgramRun) {
+  {
+    frmSplash first(hooks_);
+    first.Load();
+  }
+  ASSERT_EQ(opened_, 1);
+  const QString common = Own(QStringLiteral("EPHE/COMMON"));
+  const QString langs = Own(QStringLiteral("EPHE/COMMON/LANGS.Dat"));
+  for (const bool outOfDate : {false, true}) {
+    SCOPED_TRACE(outOfDate ? "marks out of date" : "marks up to date");
+    if (outOfDate) Database::Open(langs).Execute(QStringLiteral("UPDATE LANGUAGE SET Include = 0"));
+    state_.MainDatabase.reset();
+    state_.StartupDone = false;
+    messages_.shown.clear();
+    const int before = opened_;
+    {
+      ReadOnlyFolder readOnly(common);
+      if (!readOnly.Held()) GTEST_SKIP() << "no folder can be made read-only here (the right to mark one immutable?)";
+      frmSplash splash(hooks_);
+      splash.Load();
+      EXPECT_TRUE(QTemporaryFile(common + QStringLiteral("/probe-XXXXXX")).open() == false);
+    }
+    ASSERT_EQ(opened_, before + 1) << LastText().toStdString();
+    EXPECT_TRUE(exits_.isEmpty());
+    QStringList titles;
+    for (const auto& message : messages_.shown) {
+      titles << message.title;
+      EXPECT_FALSE(message.text.contains(QStringLiteral("Cannot Be Written"))) << message.text.toStdString();
+    }
+    EXPECT_EQ(titles, outOfDate ? QStringList({QStringLiteral("Atlas Can Only Be Read"),
+                                               QStringLiteral("Language List Not Brought Up To Date")})
+                                : QStringList({QStringLiteral("Atlas Can Only Be Read")}));
+    ASSERT_FALSE(messages_.shown.isEmpty());
+    EXPECT_TRUE(messages_.shown[0].text.contains(QStringLiteral("The folder ") + QDir::toNativeSeparators(common) +
+                                                 QStringLiteral(",")))
+        << messages_.shown[0].text.toStdString();
+    if (outOfDate) {
+      EXPECT_EQ(messages_.shown[1].text,
+                QStringLiteral("The list of installed languages, '%1', could not be brought up to date: the folder "
+                               "'%2' can only be read. Until it can be written, the entry screen offers the "
+                               "languages of an earlier run; a language installed or removed since is not yet shown "
+                               "as such.")
+                    .arg(QDir::toNativeSeparators(langs), QDir::toNativeSeparators(common)));
+    }
+    ASSERT_NE(state_.MainDatabase, nullptr);
+    EXPECT_FALSE(state_.MainAtlas()->Countries().isEmpty());
+  }
+}
+
+// A disk too full for the first copy of the main database: told as full, naming the folder.
+TEST_F(UserDataTest, AFullDiskAtTheFirstStartIsToldAsFull) {
+  hooks_.bytesFree = [](const QString&) -> qint64 { return 10 * 1024; };
+  {
+    const FileSizeLimit full(64 * 1024);
+    frmSplash splash(hooks_);
+    splash.Load();
+  }
+  ASSERT_EQ(messages_.shown.size(), 1);
+  EXPECT_EQ(messages_.shown[0].title, QStringLiteral("Disk Full"));
+  EXPECT_TRUE(LastText().startsWith(QStringLiteral("The copy of the shipped 'RECOS.Dat' could not be made: the disk that "
+                                                   "holds the folder '") +
+                                    QDir::toNativeSeparators(Own(QStringLiteral("EPHE/COMMON"))) +
+                                    QStringLiteral("' is full: ")))
+      << LastText().toStdString();
+  EXPECT_TRUE(LastText().contains(QStringLiteral("MB are needed there, and 0.0 MB are free"))) << LastText().toStdString();
+  EXPECT_EQ(exits_, QList<int>({1}));
+  EXPECT_EQ(opened_, 0);
+  EXPECT_FALSE(QFileInfo::exists(Own(QStringLiteral("EPHE/COMMON/RECOS.Dat"))));
 }
 
 TEST_F(UserDataTest, ASettingsFileOverOneMegabyteIsNamedLeftAsItIsAndTheShippedOneServes) {

@@ -4,8 +4,11 @@
 #pragma once
 
 #include <QFile>
+#include <QList>
 #include <QString>
+#include <QVariantList>
 
+#include "persons/PersonStore.h"
 #include "platform/Database.h"
 
 namespace HostileExchangeFiles {
@@ -14,6 +17,23 @@ namespace HostileExchangeFiles {
 inline QString PersonColumns() {
   return QStringLiteral("Name, Sex, Day, Month, Year, Hour, Minutes, seconds, AMPM, Country, LatDeg, LatMT, TextNS, "
                         "LongDeg, LongMT, TextEW, City, GMTDIFF");
+}
+
+// Writes the rows (in the order of PersonStore::PersonColumns) as they are into a copy of the
+// template at path: for a file no export writes, such as one holding a name too long.
+inline void WriteRows(const QString& templatePath, const QString& path, const QList<QVariantList>& rows) {
+  QFile::remove(path);
+  QFile::copy(templatePath, path);
+  QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+  const Database file = Database::Open(path);
+  const QStringList& columns = PersonStore::PersonColumns();
+  QStringList marks;
+  for (qsizetype i = 0; i < columns.size(); ++i) marks << QStringLiteral("?");
+  for (const QVariantList& row : rows) {
+    file.Execute(QStringLiteral("INSERT INTO Person (%1) VALUES (%2)")
+                     .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                 row);
+  }
 }
 
 // Adds that many valid persons to the table of those columns (or more), written by the
