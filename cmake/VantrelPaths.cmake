@@ -18,11 +18,13 @@ endfunction()
 # with full paths; the build looks again when a file is added or removed.
 function(vantrel_glob out)
   vantrel_glob_folder(folder "${CMAKE_CURRENT_SOURCE_DIR}")
-  set(patterns "")
+  set(found "")
   foreach(pattern IN LISTS ARGN)
-    list(APPEND patterns "${folder}/${pattern}")
+    file(GLOB matched CONFIGURE_DEPENDS "${folder}/${pattern}")
+    list(APPEND found ${matched})
   endforeach()
-  file(GLOB found CONFIGURE_DEPENDS ${patterns})
+  # In one order whatever the order of the patterns, as a single glob gives them.
+  list(SORT found)
   set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 

@@ -2,7 +2,7 @@
 # Installs what is missing, builds, and then starts the program ("run"), runs every test
 # ("test"), runs every benchmark ("bench") or draws every window into pictures ("pictures");
 # "fresh-test" runs the tests of the build again in a Debian 12 root holding only the
-# package list, to prove that the list brings all they need;
+# package list, to prove that the list brings all they need (scripts/fresh-test.sh);
 # "sanitize" builds with clang++ and the address and undefined-behaviour sanitizers in a
 # folder of its own and runs every test there. "packages" prints the Debian packages it
 # installs, one a line ("packages sanitize": with the sanitizer build's). Meant for a Debian 12
@@ -56,199 +56,24 @@ build_all() {
   cmake --build "$build" --parallel "$(nproc)"
 }
 
-# Builds everything and fails on any compiler warning. Warnings are not made errors, so the
-# program still builds for "run" under a newer compiler that warns of something new; here the
-# build's output is read instead. Ninja prints each compile's output right below its own
-# line, so the objects that warned are known and removed: the next run compiles them again
-# and sees the warnings again.
 # Runs every test in the build folder $1 with ctest, $2 jobs at once, limit $3 seconds a test,
 # then names the tests that did not run with their reasons and repeats ctest's summary line
-# below them; ends with ctest's own exit status. The words after $3, if any, start ctest
-# instead of the shell: fresh-test runs it in its Debian root that way.
+# below them; ends with ctest's own exit status.
 run_tests() {
   local build="$1" jobs="$2" limit="$3" output="$1/Testing/ctest-output.log" status=0 report
-  shift 3
   mkdir -p "$build/Testing"
-  "$@" env QT_QPA_PLATFORM=offscreen bash -c 'cd "$1" && exec ctest --output-on-failure --parallel "$2" --timeout "$3"' \
+  env QT_QPA_PLATFORM=offscreen bash -c 'cd "$1" && exec ctest --output-on-failure --parallel "$2" --timeout "$3"' \
     ctest "$build" "$jobs" "$limit" 2>&1 | tee "$output" || status=$?
   report="$(bash "$here/scripts/skip-report.sh" "$output" "$build/Testing/Temporary/LastTest.log" || true)"
   if [ -n "$report" ]; then printf '%s\n' "$report"; fi
   return "$status"
 }
 
-# fresh-test: the tests of the build, run in a Debian 12 root that holds only the package list
-# and what it depends on (mmdebstrap's minbase), made from this machine's apt sources. A test
-# that passes here but fails there needs something the list does not bring. The root is kept
-# in $fresh_cache, one for each package list (named by its hash), and made again only when
-# the list changes.
-fresh_cache="${VANTREL_FRESH_CACHE:-/var/cache/vantrel-fresh-test}"
-fresh_suite=bookworm
-
-# Says in one line why fresh-test cannot run, and exits.
-fresh_cannot() {
-  echo "fresh-test cannot run: $*" >&2
-  exit 2
-}
-
-fresh_test() {
-  [ "$(id -u)" -eq 0 ] || fresh_cannot "it needs root (it makes a Debian root and mounts folders in it)."
-  [ -f "$build/CTestTestfile.cmake" ] || fresh_cannot "no build in $build; run the test command first."
-  local key
-  key="$fresh_suite-$(printf '%s\n' "${packages[@]}" "$fresh_suite minbase" | sha256sum | cut -c1-16)"
-  if [ ! -d "$fresh_cache/$key" ] && ! command -v mmdebstrap >/dev/null; then
-    echo "Installing: mmdebstrap"
-    { apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends mmdebstrap; } \
-      >/dev/null 2>&1 || fresh_cannot "no mmdebstrap, and apt-get could not install it (no archive reachable?)."
-  fi
-  # Everything from here on runs in namespaces of its own, under a shell that is their first
-  # process: its mounts go when the namespace does, and its processes (a print scheduler a
-  # test started, an apt that was downloading) are killed with that first process, however
-  # the run ends. unshare itself holds off Ctrl+C and SIGTERM, and a command started in the
-  # background ignores Ctrl+C, so this shell passes either on as SIGTERM; and were it killed
-  # outright, unshare's end kills the first process and so the namespace.
-  unshare --mount --pid --fork --kill-child --propagation private -- \
-    bash "$here/scripts/vantrel.sh" fresh-test-in-namespace "$key" &
-  unshared=$!
-  local status stopped=""
-  trap 'fresh_pass_on; stopped=130' INT
-  trap 'fresh_pass_on; stopped=143' TERM
-  trap 'fresh_pass_on; stopped=129' HUP
-  while :; do
-    status=0
-    wait "$unshared" || status=$?
-    kill -0 "$unshared" 2>/dev/null || break
-  done
-  exit "${stopped:-$status}"
-}
-
-# Sends SIGTERM to the first process of fresh-test's namespaces, or ends unshare where that
-# has not started yet.
-fresh_pass_on() {
-  local first
-  first="$(cat "/proc/$unshared/task/$unshared/children" 2>/dev/null || true)"
-  if [ -n "$first" ]; then
-    kill -TERM $first 2>/dev/null || true
-  else
-    kill -KILL "$unshared" 2>/dev/null || true
-  fi
-}
-
-# Ends every other process of the namespace at once and exits with $1, which takes the
-# namespace's mounts along. Only the namespace's first process may call it.
-fresh_stop() {
-  trap - INT TERM HUP
-  if [ "$$" -eq 1 ]; then kill -KILL -1 2>/dev/null || true; fi
-  exit "$1"
-}
-
-# Detaches whatever is mounted below the folder $1 (mmdebstrap mounts /proc and /dev in the
-# root it makes), so that removing the folder cannot reach into them.
-fresh_unmount_below() {
-  local target
-  while IFS= read -r target; do
-    target="$(printf '%b' "$target")"
-    case "$target" in "$1"/*) umount -l "$target" 2>/dev/null || true ;; esac
-  done < <(awk '{print $5}' /proc/self/mountinfo)
-}
-
-fresh_test_in_namespace() {
-  local key="$1" root partial run r status=0 log
-  # The first process of a namespace gets only the signals it has a handler for. It waits for
-  # its work in the background, since a trap runs only once the foreground command ends, and
-  # ctest can wait long after a Ctrl+C for the output of a test's stray background process.
-  trap 'fresh_stop 130' INT
-  trap 'fresh_stop 143' TERM
-  trap 'fresh_stop 129' HUP
-  mount --make-rprivate /
-  mkdir -p "$fresh_cache"
-  root="$fresh_cache/$key"
-  partial="$root.partial"
-  # One run makes the root while the others wait; they share it once made.
-  exec 9>"$fresh_cache/lock"
-  flock 9
-  if [ ! -d "$root" ]; then
-    # Roots of older lists, and what an interrupted run left, go; --one-file-system keeps
-    # the removal out of anything still mounted in them.
-    find "$fresh_cache" -mindepth 1 -maxdepth 1 ! -name lock ! -name run -exec rm -rf --one-file-system {} +
-    trap 'fresh_unmount_below "$partial"; rm -rf --one-file-system "$partial" "$partial.log"' EXIT
-    local sources=() f
-    for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
-      [ -f "$f" ] && sources+=("$f")
-    done
-    ((${#sources[@]})) || fresh_cannot "this machine has no apt sources (/etc/apt/sources.list.d/) to make the root from."
-    echo "Making a Debian 12 root with the package list in $root (once for each list)..."
-    log="$partial.log"
-    mmdebstrap --variant=minbase --mode=root --format=directory \
-      --include="$(IFS=,; echo "${packages[*]}")" "$fresh_suite" "$partial" "${sources[@]}" >"$log" 2>&1 &
-    if ! wait "$!"; then
-      if grep -qE 'Failed to fetch|Could not resolve|Temporary failure|Unable to connect|Network is unreachable' "$log"; then
-        fresh_cannot "no archive reachable from the apt sources of this machine ($(grep -m1 -E 'Failed to fetch|Could not resolve|Unable to connect|unreachable' "$log"))."
-      fi
-      fresh_cannot "mmdebstrap could not make the root: $(grep -E '^E:|error' "$log" | tail -n 1)"
-    fi
-    mv "$partial" "$root"
-    rm -f "$log"
-    trap - EXIT
-  fi
-  flock -s 9
-
-  # The root is seen through an overlay whose changes are kept in memory, so a run leaves it
-  # as it was; "run" is only where that overlay stands, in this namespace alone.
-  run="$fresh_cache/run"
-  mkdir -p "$run"
-  mount -t tmpfs -o mode=0755 vantrel-fresh-test "$run"
-  mkdir "$run/changes" "$run/work" "$run/root"
-  mount -t overlay overlay -o "lowerdir=$root,upperdir=$run/changes,workdir=$run/work" "$run/root"
-  r="$run/root"
-  mount -t proc proc "$r/proc"
-  # A /dev of the usual devices only, a terminal pool of its own and shared memory.
-  mount -t tmpfs -o mode=0755,nosuid dev "$r/dev"
-  for f in null zero full random urandom tty; do
-    touch "$r/dev/$f"
-    mount --bind "/dev/$f" "$r/dev/$f"
-  done
-  mkdir "$r/dev/pts" "$r/dev/shm"
-  mount -t devpts -o newinstance,ptmxmode=0666,mode=0620 devpts "$r/dev/pts"
-  ln -s pts/ptmx "$r/dev/ptmx"
-  mount -t tmpfs -o mode=1777,nosuid,nodev shm "$r/dev/shm"
-  ln -s /proc/self/fd "$r/dev/fd"
-  ln -s /proc/self/fd/0 "$r/dev/stdin"
-  ln -s /proc/self/fd/1 "$r/dev/stdout"
-  ln -s /proc/self/fd/2 "$r/dev/stderr"
-  mount -t tmpfs -o mode=1777 tmp "$r/tmp"
-  mount -t tmpfs -o mode=0755 run "$r/run"
-  # The checkout and the build at the paths the build knows them by.
-  mkdir -p "$r$here"
-  mount --rbind "$here" "$r$here"
-  case "$build/" in
-    "$here"/*) ;;
-    *) mkdir -p "$r$build"; mount --rbind "$build" "$r$build" ;;
-  esac
-  # The tests start cmake, ctest and the build tool by the paths the build was made with;
-  # where these are not Debian's (pip's cmake, one under /usr/local), Debian's of the same
-  # name stands there, as it would in a build made on that machine.
-  local entry path
-  for entry in CMAKE_COMMAND CMAKE_CTEST_COMMAND CMAKE_MAKE_PROGRAM; do
-    path="$(sed -n "s/^$entry:[A-Z]*=//p" "$build/CMakeCache.txt" | head -n 1)"
-    if [[ "$path" == /* ]] && [ ! -e "$r$path" ] && [ ! -L "$r$path" ]; then
-      mkdir -p "$r$(dirname -- "$path")"
-      ln -s "/usr/bin/${path##*/}" "$r$path"
-    fi
-  done
-
-  run_tests "$build" "$(nproc)" 600 chroot "$r" env -i HOME=/root TERM="${TERM:-dumb}" LANG=C.UTF-8 \
-    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin &
-  wait "$!" || status=$?
-  if ((status)); then
-    local failed
-    failed="$(sed -n '/^The following tests FAILED:/,$ s/^[[:space:]]*[0-9]* - \(.*\) ([A-Za-z ]*)$/\1/p' \
-                "$build/Testing/ctest-output.log" | paste -sd, - | sed 's/,/, /g')"
-    echo "fresh-test failed: ${failed:-the run} in a Debian 12 root with only the package list and what it" \
-         "depends on; a test that passes on this machine but not there needs something the list does not bring."
-  fi
-  return "$status"
-}
-
+# Builds everything and fails on any compiler warning. Warnings are not made errors, so the
+# program still builds for "run" under a newer compiler that warns of something new; here the
+# build's output is read instead. Ninja prints each compile's output right below its own
+# line, so the objects that warned are known and removed: the next run compiles them again
+# and sees the warnings again.
 build_all_without_warnings() {
   configure
   local log="$build/build-output.log"
@@ -335,11 +160,7 @@ MSG
     run_tests "$build" "$(nproc)" 600
     ;;
   fresh-test)
-    fresh_test
-    ;;
-  fresh-test-in-namespace)
-    # fresh-test's own second half, in the namespaces it made.
-    fresh_test_in_namespace "$2"
+    VANTREL_BUILD_DIR="$build" exec bash "$here/scripts/fresh-test.sh"
     ;;
   sanitize)
     install_missing sanitize

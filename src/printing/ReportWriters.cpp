@@ -23,7 +23,7 @@ void ReportWriters::PrintForm(ReportPage& form) {
   AppState& state = AppState::Current();
   if (state.PrintAborted == -1) return;
   if (paper_ && paper_->TryPrintForm(form)) return;
-  state.MessageWindow().ShowMessage(12, 126, owner_, false);
+  frmMessage::OfRun().ShowMessage(12, 126, owner_, false);
   state.PrintAborted = -1;
 }
 

@@ -59,6 +59,6 @@ bool clsPrintMaker::PrintForm(const ReportPage& Formy) {
 }
 
 void clsPrintMaker::Failed() {
-  if (reportFailures_) AppState::Current().MessageWindow().ShowMessage(12, 126, owner_, false);
+  if (reportFailures_) frmMessage::OfRun().ShowMessage(12, 126, owner_, false);
   AppState::Current().PrintAborted = -1;
 }

@@ -357,7 +357,7 @@ void frmPrint::cmdPrint_Click() {
     if (exporter) exporter->Abandon();
     printSuccess_ = false;
     quietActivation_ = true;
-    state.MessageWindow().ShowMessage(12, 126, parentWidget(), false);
+    frmMessage::OfRun().ShowMessage(12, 126, parentWidget(), false);
     KeepTicksAtNextActivation();
     return;
   }

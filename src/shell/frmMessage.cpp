@@ -7,6 +7,7 @@
 
 #include "engine/config/StringTable.h"
 #include "engine/config/clsIni.h"
+#include "state/AppState.h"
 
 frmMessage::frmMessage(QWidget* parent) : QMessageBox(parent) {
   setWindowTitle(QStringLiteral("Message"));
@@ -18,6 +19,13 @@ frmMessage::frmMessage(QWidget* parent) : QMessageBox(parent) {
   // Esc and the title bar's close button end the showing the same way as the button.
   setEscapeButton(cmdOK);
   setDefaultButton(cmdOK);
+}
+
+frmMessage& frmMessage::OfRun() {
+  std::unique_ptr<QObject>& kept = AppState::Current().MessageWindow;
+  if (!kept) kept = std::make_unique<frmMessage>();
+  // Nothing but this function fills the slot.
+  return static_cast<frmMessage&>(*kept);
 }
 
 void frmMessage::ShowMessage(int MessageNo, int TitleNo, QWidget* Parent, bool ShowCheck) {

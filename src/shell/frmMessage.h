@@ -17,6 +17,10 @@ class frmMessage : public QMessageBox {
  public:
   explicit frmMessage(QWidget* parent = nullptr);
 
+  // The window of the whole run (it remembers its "Dont Show" box between uses), kept by the
+  // current process-wide state and made at its first use.
+  static frmMessage& OfRun();
+
   // Shows string-table text MessageNo under the caption string-table text TitleNo, modal over
   // Parent, and returns when the user has closed the window.
   void ShowMessage(int MessageNo, int TitleNo, QWidget* Parent, bool ShowCheck);

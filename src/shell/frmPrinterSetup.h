@@ -5,7 +5,7 @@
 #include <QList>
 #include <QPageLayout>
 
-#include "shell/SystemPrinters.h"
+#include "printing/SystemPrinters.h"
 
 class QComboBox;
 class QLabel;

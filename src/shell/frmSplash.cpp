@@ -321,7 +321,7 @@ void frmSplash::CheckDisplay() {
       AppIni().GetIniString(QStringLiteral("13"), QStringLiteral("True"), QStringLiteral("SHOWERROR")).trimmed();
   const bool warn = setting.compare(QStringLiteral("False"), Qt::CaseInsensitive) != 0 && setting != u'0';
   if (Common::GetScreenSize(1) < 800 && warn) {
-    AppState::Current().MessageWindow().ShowMessage(13, 14, this, true);
+    frmMessage::OfRun().ShowMessage(13, 14, this, true);
   }
 }
 

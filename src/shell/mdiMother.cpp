@@ -44,8 +44,8 @@
 #include "shell/TopicTable.h"
 #include "shell/frmAbout.h"
 #include "shell/frmPrinterSetup.h"
+#include "shell/frmTest.h"
 #include "state/AppState.h"
-#include "texts/ui/frmTest.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include "kp/KPSystem.h"
 #include "persons/Atlas.h"
 #include "platform/Database.h"
-#include "shell/frmMessage.h"
 #include "strengths/shadbala.h"
 #include "varshaphala/AnnualChart.h"
 #include "varshaphala/Varsha.h"
@@ -23,6 +22,7 @@ AppState::AppState(SettingsStore& settings, MessageSink& messages)
 }
 
 AppState::~AppState() {
+  MessageWindow.reset();
   // Calculators and charts hold handles to the databases: they go first.
   CurrentJaimini.reset();
   CurrentKP.reset();
@@ -59,11 +59,6 @@ AppState& AppState::Current() {
 }
 
 bool AppState::Exists() { return g_current != nullptr; }
-
-frmMessage& AppState::MessageWindow() {
-  if (!messageWindow_) messageWindow_ = std::make_unique<frmMessage>();
-  return *messageWindow_;
-}
 
 PageStyle& AppState::Style() {
   if (!style_) {

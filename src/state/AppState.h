@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <array>
 #include <memory>
@@ -26,7 +27,6 @@ class clsVarsha;
 class clsYoga;
 class PageHost;
 class TopicNavigation;
-class frmMessage;
 
 // The program's process-wide state: the open databases, the charts of the report on screen,
 // the report mode and the start-up flags. main() owns the one instance; windows reach it
@@ -50,8 +50,9 @@ class AppState {
   MessageSink& Messages() { return messages_; }
   // A report is cast: the messages of each kind may be shown once again.
   void NewReportRun() { messages_.NewRun(); }
-  // The message window of the whole run (it remembers its "Dont Show" box between uses).
-  frmMessage& MessageWindow();
+  // The message window of the whole run, made and reached through frmMessage::OfRun only: the
+  // state keeps it without knowing windows, and it goes before anything else the state holds.
+  std::unique_ptr<QObject> MessageWindow;
 
   // The page fonts, page colours and chart colours in force. Read from GENDAT.INI and the
   // settings at first use; the entry screen loads them afresh, the two designers change them.
@@ -140,7 +141,6 @@ class AppState {
   QString atlasConnection_;
   SettingsStore& settings_;
   OncePerRunMessageSink messages_;
-  std::unique_ptr<frmMessage> messageWindow_;
   std::shared_ptr<clsShadBala> shadBala_;
   const clsPlanets* shadBalaChart_ = nullptr;
   std::optional<PageStyle> style_;

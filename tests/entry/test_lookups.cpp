@@ -46,6 +46,7 @@
 #include "support/HostileExchangeFiles.h"
 #include "support/MainWindow.h"
 #include "support/ProgramFixture.h"
+#include "support/SqlColumn.h"
 
 namespace {
 
@@ -105,12 +106,7 @@ class EntryFixture : public ::testing::Test {
     for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
     return items;
   }
-  QStringList Column(const QString& sql) const {
-    QSqlQuery q = state_.MainDatabase->Execute(sql);
-    QStringList values;
-    while (q.next()) values << (q.value(0).isNull() ? QStringLiteral("<null>") : q.value(0).toString());
-    return values;
-  }
+  QStringList Column(const QString& sql) const { return ::Column(*state_.MainDatabase, sql); }
   void Click(const char* key) {
     for (QAction* action : login_->tbTools->actions()) {
       if (action->objectName() == QLatin1String(key)) {

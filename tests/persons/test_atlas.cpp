@@ -13,24 +13,13 @@
 #include "persons/AtlasIndexes.h"
 #include "persons/LookupFixture.h"
 #include "platform/DatabaseError.h"
+#include "support/PlaceNames.h"
 #include "support/ProgramFixture.h"
+#include "support/SqlColumn.h"
 
 namespace {
 
 QString Repeated(const QString& piece, int times) { return piece.repeated(times); }
-
-QStringList Values(const Database& db, const QString& sql, const QVariantList& params = {}) {
-  QSqlQuery q = db.Execute(sql, params);
-  QStringList values;
-  while (q.next()) values << (q.value(0).isNull() ? QStringLiteral("<null>") : q.value(0).toString());
-  return values;
-}
-
-QStringList PlaceNames(const QList<Atlas::PlaceName>& places) {
-  QStringList names;
-  for (const Atlas::PlaceName& p : places) names << p.name;
-  return names;
-}
 
 // ---- The rule for names ----
 
@@ -190,7 +179,7 @@ class AtlasTest : public ::testing::Test {
     fresh.Open();
     ASSERT_EQ(fresh.Countries().size(), atlas_.Countries().size());
     for (const Atlas::Country& c : fresh.Countries()) {
-      EXPECT_EQ(PlaceNames(atlas_.PlacesOf(c.key)), PlaceNames(fresh.PlacesOf(c.key))) << c.name.toStdString();
+      EXPECT_EQ(PlaceNames(atlas_, c.key), PlaceNames(fresh, c.key)) << c.name.toStdString();
     }
     EXPECT_EQ(atlas_.PlaceTotal(), fresh.PlaceTotal());
   }
@@ -206,7 +195,7 @@ TEST_F(AtlasTest, TheSameTextGivesTheSameAnswerEverywhere) {
     ASSERT_TRUE(named) << typed.toStdString();
     EXPECT_EQ(named->name, QStringLiteral("India"));
     EXPECT_EQ(atlas_.FindCountry(typed)->key, named->key);
-    EXPECT_EQ(PlaceNames(atlas_.PlacesOf(named->key)), (QStringList{"Hyderabad", "Ujjain"}));
+    EXPECT_EQ(PlaceNames(atlas_, named->key), (QStringList{"Hyderabad", "Ujjain"}));
     EXPECT_EQ(atlas_.FindPlace(QStringLiteral(" ujj"), named->key)->name, QStringLiteral("Ujjain"));
   }
   EXPECT_EQ(atlas_.FindCountry(QStringLiteral("pak"))->name, QStringLiteral("Pakistan"));
@@ -237,7 +226,7 @@ TEST_F(AtlasTest, APlaceIsSavedByOneRule) {
   const Atlas::Written saved = atlas_.SavePlace(Fields(QStringLiteral(" Nagda "), QStringLiteral("india ")), Atlas::PlaceWrite::Add);
   ASSERT_FALSE(saved.refusal) << saved.refusal->text.toStdString();
   EXPECT_EQ(changed.count(), 1);
-  EXPECT_EQ(Values(db_, QStringLiteral("SELECT City || '|' || Country || '|' || GMTDIFF FROM City WHERE rowid = ?"), {*saved.key}),
+  EXPECT_EQ(Column(db_, QStringLiteral("SELECT City || '|' || Country || '|' || GMTDIFF FROM City WHERE rowid = ?"), {*saved.key}),
             QStringList{"Nagda|India|+05.30"});
 
   struct Refusal {
@@ -280,7 +269,7 @@ TEST_F(AtlasTest, APlaceIsSavedByOneRule) {
   EXPECT_EQ(atlas_.CityCount(Key(QStringLiteral("India"))), 2);
   EXPECT_FALSE(atlas_.DeletePlace(ujjain).refusal);
   EXPECT_TRUE(atlas_.DeletePlace(ujjain).refusal);
-  EXPECT_EQ(Values(db_, QStringLiteral("SELECT count(*) FROM City")), QStringList{"3"});
+  EXPECT_EQ(Column(db_, QStringLiteral("SELECT count(*) FROM City")), QStringList{"3"});
   ExpectAsRead();
 }
 
@@ -298,7 +287,7 @@ TEST_F(AtlasTest, ACountryIsRenamedWithItsPlaces) {
   ASSERT_FALSE(bharat.refusal) << bharat.refusal->text.toStdString();
   ASSERT_EQ(renamed.count(), 1);
   EXPECT_EQ(renamed[0], (QVariantList{"India", "Bharat"}));
-  EXPECT_EQ(Values(db_, QStringLiteral("SELECT DISTINCT Country FROM City WHERE Country <> 'Pakistan'")), QStringList{"Bharat"});
+  EXPECT_EQ(Column(db_, QStringLiteral("SELECT DISTINCT Country FROM City WHERE Country <> 'Pakistan'")), QStringList{"Bharat"});
   EXPECT_TRUE(atlas_.ChangeCountry(india, QStringLiteral("pakistan"), QStringLiteral("+05.30")).refusal);
   const Atlas::Written inUse = atlas_.DeleteCountry(india);
   ASSERT_TRUE(inUse.refusal);
@@ -349,9 +338,9 @@ TEST_F(ShippedAtlasTest, AnOlderAtlasIsMadeUsableAndNothingIsLost) {
   EXPECT_EQ(Count(db, "City"), cities);
   EXPECT_EQ(Count(db, "Country"), countries + 1) << "the country the two cities name is listed";
   EXPECT_TRUE(atlas.MissingIndexes().isEmpty());
-  EXPECT_EQ(Values(db, QStringLiteral("SELECT count(*) FROM City WHERE City <> trim(City) OR Country <> trim(Country)")),
+  EXPECT_EQ(Column(db, QStringLiteral("SELECT count(*) FROM City WHERE City <> trim(City) OR Country <> trim(Country)")),
             QStringList{"0"});
-  EXPECT_EQ(Values(db, QStringLiteral("SELECT count(*) FROM Country WHERE Name <> trim(Name)")), QStringList{"0"});
+  EXPECT_EQ(Column(db, QStringLiteral("SELECT count(*) FROM Country WHERE Name <> trim(Name)")), QStringList{"0"});
   // Every City row is in the place list of a country.
   qint64 listed = 0;
   for (const Atlas::Country& c : atlas.Countries()) listed += atlas.CityCount(c.key);

@@ -22,29 +22,17 @@
 #include "platform/Numeric.h"
 #include "support/FileSizeLimit.h"
 #include "support/HostileExchangeFiles.h"
+#include "support/PlaceNames.h"
 #include "support/ProgramFixture.h"
+#include "support/SqlColumn.h"
 
 namespace {
-
-// The names of a country's places, in the atlas's order.
-QStringList PlaceNames(const Atlas& atlas, qint64 country) {
-  QStringList names;
-  for (const Atlas::PlaceName& place : atlas.PlacesOf(country)) names << place.name;
-  return names;
-}
 
 
 QStringList Names(Recordset rows) {
   QStringList names;
   for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext()) names << rows.Text(QStringLiteral("Name"));
   return names;
-}
-
-QStringList Column(const Database& db, const QString& sql, const QVariantList& params = {}) {
-  QSqlQuery q = db.Execute(sql, params);
-  QStringList values;
-  while (q.next()) values << (q.value(0).isNull() ? QStringLiteral("<null>") : q.value(0).toString());
-  return values;
 }
 
 // A place saved as the entry screen's Save beside the place saves it (Atlas::SavePlace,

@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
-#include "shell/SystemPrinters.h"
+#include "printing/SystemPrinters.h"
 #include "shell/WindowTestSupport.h"
 #include "support/FileSizeLimit.h"
 #include "support/ProgramWindow.h"

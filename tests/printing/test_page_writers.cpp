@@ -208,7 +208,7 @@ TEST_F(PrinterWriter, AFailureIsReportedOnceAndStopsTheRun) {
       EXPECT_FALSE(maker.PrintForm(page_)) << c.what;
       EXPECT_EQ(guard.titles, QStringList({QStringLiteral("Error Printing!")})) << c.what;
     }
-    EXPECT_EQ(state_.MessageWindow().MessageNo(), 12) << c.what;
+    EXPECT_EQ(frmMessage::OfRun().MessageNo(), 12) << c.what;
     EXPECT_EQ(state_.PrintAborted, -1) << c.what;
     // Later pages of the run draw nothing, open nothing and say nothing.
     failing.calls.clear();

@@ -667,7 +667,7 @@ TEST_F(PrintDialog, APdfRunSucceedsOnlyWithItsFileWritten) {
     throwing.cmdPrint->click();
     EXPECT_EQ(guard.titles, QStringList{QStringLiteral("Error Printing!")});
   }
-  EXPECT_EQ(state_.MessageWindow().MessageNo(), 12);
+  EXPECT_EQ(frmMessage::OfRun().MessageNo(), 12);
   EXPECT_FALSE(throwing.PrintSuccess());
   EXPECT_TRUE(toolbar_);
   EXPECT_EQ(files(), QStringList{QStringLiteral("report.pdf")});

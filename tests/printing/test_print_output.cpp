@@ -20,9 +20,9 @@
 #include "printing/PrintingFixture.h"
 #include "printing/ProgramPrintServices.h"
 #include "printing/ReportWriters.h"
+#include "printing/SystemPrinters.h"
 #include "printing/clsPDFExporter.h"
 #include "shell/ReportPaper.h"
-#include "shell/SystemPrinters.h"
 #include "shell/WindowTestSupport.h"
 #include "support/PdfSheets.h"
 

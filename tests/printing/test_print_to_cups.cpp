@@ -20,9 +20,9 @@
 #include <QTreeWidget>
 
 #include "pages/common/ReportPage.h"
+#include "printing/SystemPrinters.h"
 #include "printing/clsPDFExporter.h"
 #include "shell/ReportPaper.h"
-#include "shell/SystemPrinters.h"
 #include "support/PdfSheets.h"
 #include "support/PrintServiceStandIn.h"
 #include "support/PrivateCups.h"

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The print services the printing tests stand up for themselves, proved with the CUPS clients
 // alone: a cupsd of the test's own with CUPS-PDF queues on A4 and Letter, and the stand-in in
-// front of it that passes, stalls after the printer list, or answers late.
+// front of it that passes or stalls after the printer list.
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
@@ -23,7 +22,6 @@ struct ClientRun {
   bool ended = false;
   int status = -1;
   QString output;
-  qint64 milliseconds = 0;
 };
 
 // Runs a CUPS client against whatever CUPS_SERVER names now, and kills it at `limit`.
@@ -31,11 +29,8 @@ ClientRun Client(const QString& program, const QStringList& arguments, int limit
   ClientRun run;
   QProcess process;
   process.setProcessChannelMode(QProcess::MergedChannels);
-  QElapsedTimer clock;
-  clock.start();
   process.start(program, arguments);
   run.ended = process.waitForFinished(limit);
-  run.milliseconds = clock.elapsed();
   if (!run.ended) {
     process.kill();
     process.waitForFinished(2000);
@@ -158,17 +153,6 @@ TEST(PrivateCups, AStandInThatAnswersTheListThenStallsHoldsTheJob) {
   QString jobs;
   EXPECT_EQ(cups.Client(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o")}, &jobs), 0);
   EXPECT_TRUE(jobs.isEmpty()) << "a held job reached the scheduler: " << jobs.toStdString();
-}
-
-TEST(PrivateCups, ASlowStandInAnswersEachCommandAfterItsDelay) {
-  PrivateCups cups;
-  if (!cups.Running()) GTEST_SKIP() << cups.Why().toStdString();
-  const PrintServiceStandIn proxy(PrintServiceStandIn::Slow(cups.Socket(), 700ms));
-  for (const char* option : {"-e", "-d"}) {
-    const ClientRun run = Client(QStringLiteral("lpstat"), {QString::fromLatin1(option)});
-    EXPECT_TRUE(run.output.contains(PrivateCups::kA4)) << option;
-    EXPECT_GE(run.milliseconds, 700) << option;
-  }
 }
 
 }  // namespace

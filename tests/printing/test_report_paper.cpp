@@ -15,8 +15,8 @@
 #include <cmath>
 #include <optional>
 
+#include "printing/SystemPrinters.h"
 #include "shell/ReportPaper.h"
-#include "shell/SystemPrinters.h"
 #include "shell/WindowTestSupport.h"
 #include "shell/frmPrinterSetup.h"
 #include "support/PdfSheets.h"

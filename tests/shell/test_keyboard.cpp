@@ -33,15 +33,15 @@
 #include "settings/frmWizard.h"
 #include "shell/QtMessageSink.h"
 #include "shell/VantrelApplication.h"
+#include "shell/WindowTestSupport.h"
 #include "shell/frmAbout.h"
 #include "shell/frmFontsError.h"
 #include "shell/frmMessage.h"
 #include "shell/frmPrinterSetup.h"
 #include "shell/frmSplash.h"
 #include "shell/frmStatus.h"
-#include "shell/WindowTestSupport.h"
+#include "shell/frmTest.h"
 #include "support/ProgramWindow.h"
-#include "texts/ui/frmTest.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The paper of the report's print runs and exports: the user's choice, else the default
-// printer's, else the country's; where a print goes when the printer or paper chosen is gone.
+// printer's, else the country's. Where a print goes when the printer or paper chosen is gone
+// is the print service client's, tested with it (tests/printing).
 #include <gtest/gtest.h>
 
 #include <QLocale>
@@ -10,7 +11,6 @@
 
 #include "platform/MemorySettingsStore.h"
 #include "shell/ReportPaper.h"
-#include "shell/SystemPrinters.h"
 
 namespace {
 
@@ -82,55 +82,6 @@ TEST(PaperChoice, APaperIsKeptAsItsSizeAndComesBackByItsName) {
   EXPECT_FALSE(ReportPaper::FirstTelling(settings, QStringLiteral("gone")));
   EXPECT_TRUE(ReportPaper::FirstTelling(settings, QString()));
   EXPECT_TRUE(ReportPaper::FirstTelling(settings, QStringLiteral("gone")));
-}
-
-// A print goes to the kept printer, else the default, on the chosen paper where that printer
-// has it (as the printer names it, so that the job asks for a paper it knows), else on its own;
-// anything not as chosen is said.
-TEST(PaperChoice, APrintGoesToTheKeptPrinterElseTheDefaultOnAPaperItHas) {
-  const QPageSize a4(QPageSize::A4);
-  const QPageSize letter(QPageSize::Letter);
-  const QPageSize legal(QPageSize::Legal);
-  // The printers' own entries, by their drivers' names.
-  const QPageSize officeLetter(QSizeF(8.5, 11), QPageSize::Inch, QStringLiteral("Letter (Office)"));
-  const QPageSize studioLetter(QSizeF(8.5, 11), QPageSize::Inch, QStringLiteral("Letter (Studio)"));
-  const PrinterOffer office{QStringLiteral("Office"), true, a4, {a4, officeLetter}};
-  const PrinterOffer studio{QStringLiteral("Studio"), false, studioLetter, {studioLetter, legal}};
-  const PrinterOffer annex{QStringLiteral("Annex"), true, a4, {a4}};
-  const QString setup = QStringLiteral(" Another printer or paper can be chosen under Printer Setup, in the File menu.");
-  const struct {
-    const char* what;
-    QString kept;
-    QPageSize wanted;
-    QList<PrinterOffer> printers;
-    QString printer;
-    QString paper;
-    QString notice;
-  } cases[] = {
-      {"as chosen", "Studio", letter, {office, studio}, "Studio", "Letter (Studio)", {}},
-      {"nothing chosen", {}, {}, {studio, office}, "Office", "A4", {}},
-      {"paper chosen without a printer", {}, letter, {office}, "Office", "Letter (Office)", {}},
-      {"gone, the default has the paper", "Studio", letter, {office}, "Office", "Letter (Office)",
-       "The printer 'Studio' chosen under Printer Setup is no longer on this computer, so the pages go to the "
-       "printer 'Office', on US Letter."},
-      {"gone, the default lacks the paper", "Studio", letter, {annex}, "Annex", "A4",
-       "The printer 'Studio' chosen under Printer Setup is no longer on this computer, so the pages go to the "
-       "printer 'Annex', on its own paper, A4, as it has no US Letter paper."},
-      {"gone, no paper chosen", "Studio", {}, {annex}, "Annex", "A4",
-       "The printer 'Studio' chosen under Printer Setup is no longer on this computer, so the pages go to the "
-       "printer 'Annex', on A4."},
-      {"the printer lacks the paper", "Office", legal, {office, studio}, "Office", "A4",
-       "The pages go to the printer 'Office' on its own paper, A4, as it has no US Legal paper."},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    const auto target = SystemPrinters::Aim(c.kept, c.wanted, c.printers);
-    ASSERT_TRUE(target.has_value());
-    EXPECT_EQ(target->printer.name, c.printer);
-    EXPECT_EQ(target->paper.name(), c.paper);
-    EXPECT_EQ(target->notice, c.notice.isEmpty() ? QString() : c.notice + setup);
-  }
-  EXPECT_FALSE(SystemPrinters::Aim(QStringLiteral("Studio"), letter, {}).has_value());
 }
 
 }  // namespace

@@ -683,14 +683,14 @@ TEST_F(StartupTest, SmallScreenWarnsUnlessTheUserSaidNo) {
     ScreenOverride screen(799, 600);
     frmSplash splash(hooks_);
     WhenModal([&](QWidget* modal) {
-      EXPECT_EQ(modal, &state_.MessageWindow());
+      EXPECT_EQ(modal, &frmMessage::OfRun());
       EXPECT_EQ(modal->windowTitle(), QStringLiteral("Low Resolution"));
-      EXPECT_EQ(state_.MessageWindow().text(),
+      EXPECT_EQ(frmMessage::OfRun().text(),
                 QStringLiteral("Your Screen resolution is low. For best display select a resolution of 800x600 pixels "
                                "or higher."));
-      EXPECT_TRUE(state_.MessageWindow().chkDontShow->isVisible());
-      state_.MessageWindow().chkDontShow->setChecked(true);
-      state_.MessageWindow().cmdOK->click();
+      EXPECT_TRUE(frmMessage::OfRun().chkDontShow->isVisible());
+      frmMessage::OfRun().chkDontShow->setChecked(true);
+      frmMessage::OfRun().cmdOK->click();
     });
     splash.CheckDisplay();
     EXPECT_EQ(showError(), QStringLiteral("False"));

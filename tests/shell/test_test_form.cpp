@@ -11,8 +11,8 @@
 
 #include "platform/Database.h"
 #include "shell/ReturnToEntry.h"
+#include "shell/frmTest.h"
 #include "support/ProgramWindow.h"
-#include "texts/ui/frmTest.h"
 #include "varshaphala/TajikYogas.h"
 
 namespace {

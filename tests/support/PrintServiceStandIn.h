@@ -4,8 +4,8 @@
 // answers: a hung CUPS, or a network print server gone away behind a live connection. In
 // front of a real scheduler (PrivateCups) it passes everything on, or answers the first
 // connections and then holds every later one (a server that drops off after the printer
-// list, a CUPS busy with a large spool), answers each connection late, or takes a job's
-// document and then never confirms it. Alone it may also answer every request with bytes that
+// list, a CUPS busy with a large spool), answers each connection once the window has turned
+// (below), or takes a job's document and then never confirms it. Alone it may also answer every request with bytes that
 // are no answer, or with the start of one cut off.
 //
 // Whether the window's thread waits on the service is told by events, not by the clock, so
@@ -55,7 +55,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/SystemPrinters.h"
+#include "printing/SystemPrinters.h"
 #include "support/ScopedVariable.h"
 
 // The processes this one has started that have not been reaped yet, read from /proc: the
@@ -158,8 +158,6 @@ class PrintServiceStandIn {
     QByteArray upstream;
     // How many connections are passed on; every later one is taken and never answered.
     int passed = std::numeric_limits<int>::max();
-    // How long after it was taken each passed connection gets its first answer.
-    std::chrono::milliseconds delay{0};
     // Once a caller has sent this many bytes on a passed connection (its document), nothing more
     // is answered on it.
     qsizetype withholdAfter = std::numeric_limits<qsizetype>::max();
@@ -182,12 +180,6 @@ class PrintServiceStandIn {
   static Behaviour AnswerThenHold(const QByteArray& upstream, int connections) {
     Behaviour behaviour = Pass(upstream);
     behaviour.passed = connections;
-    return behaviour;
-  }
-  // Passes every connection, but holds each one's answers until `delay` after it was taken.
-  static Behaviour Slow(const QByteArray& upstream, std::chrono::milliseconds delay) {
-    Behaviour behaviour = Pass(upstream);
-    behaviour.delay = delay;
     return behaviour;
   }
   // Passes every connection, but holds each one's answers until the window's event loop has
@@ -278,7 +270,6 @@ class PrintServiceStandIn {
   struct Link {
     int client = -1;
     int upstream = -1;
-    std::chrono::steady_clock::time_point answerFrom;
     QByteArray toClient;
     QByteArray toUpstream;
     // All the caller sent, and whether its answers are withheld from now on.
@@ -308,7 +299,6 @@ class PrintServiceStandIn {
 
   void Serve() {
     while (!stop_ && listening_) {
-      const auto now = std::chrono::steady_clock::now();
       std::vector<pollfd> waits{{listener_, POLLIN, 0}};
       std::vector<Link*> relayed;
       std::vector<Link*> canned;
@@ -321,8 +311,7 @@ class PrintServiceStandIn {
         if (link.upstream < 0) continue;
         relayed.push_back(&link);
         short client = link.toUpstream.size() < kBuffer ? POLLIN : 0;
-        if (!link.toClient.isEmpty() && now >= link.answerFrom && !link.withheld &&
-            link.passedNumber <= released_.load()) {
+        if (!link.toClient.isEmpty() && !link.withheld && link.passedNumber <= released_.load()) {
           client |= POLLOUT;
         }
         short upstream = link.toClient.size() < kBuffer && !link.upstreamEnded ? POLLIN : 0;
@@ -331,7 +320,7 @@ class PrintServiceStandIn {
         waits.push_back({link.upstream, upstream, 0});
       }
       waits.insert(waits.end(), asking.begin(), asking.end());
-      // A short wait, so that a stop and the end of a delay are seen soon.
+      // A short wait, so that a stop and the window's turns are seen soon.
       if (poll(waits.data(), waits.size(), 10) < 0) continue;
       for (size_t i = 0; i < relayed.size(); ++i) {
         Pump(*relayed[i], waits[1 + 2 * i], waits[2 + 2 * i]);
@@ -405,7 +394,6 @@ class PrintServiceStandIn {
       }
       fcntl(link.client, F_SETFL, fcntl(link.client, F_GETFL) | O_NONBLOCK);
       fcntl(link.upstream, F_SETFL, fcntl(link.upstream, F_GETFL) | O_NONBLOCK);
-      link.answerFrom = std::chrono::steady_clock::now() + behaviour_.delay;
       if (behaviour_.turnsBeforeAnswer > 0) link.passedNumber = ++passed_;
     } else if (behaviour_.upstream.isEmpty() && !behaviour_.reply.isEmpty()) {
       link.canned = true;

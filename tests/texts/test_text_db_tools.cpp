@@ -14,6 +14,7 @@
 #include "platform/DatabaseError.h"
 #include "platform/ProgramFolder.h"
 #include "texts/NakshatraResultKeys.h"
+#include "support/SqlColumn.h"
 #include "texts/TextDbTools.h"
 
 namespace {
@@ -51,11 +52,7 @@ QByteArray Digest(const QString& file) {
 
 // The Val column, a Null shown as "<null>".
 QStringList Vals(const QString& file, const QString& table) {
-  const Database db = Database::OpenReadOnly(file);
-  QSqlQuery query = db.Execute(QStringLiteral("SELECT Val FROM \"%1\" ORDER BY rowid").arg(table));
-  QStringList vals;
-  while (query.next()) vals << (query.value(0).isNull() ? QStringLiteral("<null>") : query.value(0).toString());
-  return vals;
+  return Column(Database::OpenReadOnly(file), QStringLiteral("SELECT Val FROM \"%1\" ORDER BY rowid").arg(table));
 }
 
 TEST(TextDbTools, RowTransformsMendOnlyWhatTheyMeanToAndLeaveNullAlone) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "texts/ui/frmTest.h"
+#include "shell/frmTest.h"
 
 #include <QFileDialog>
 #include <QInputDialog>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/SystemPrinters.h"
+#include "printing/SystemPrinters.h"
 
 #include <signal.h>
 #include <sys/prctl.h>

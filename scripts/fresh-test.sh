@@ -1,0 +1,322 @@
+#!/usr/bin/env bash
+# Runs the built tests of the build folder again in a Debian 12 root that holds only the
+# package list of vantrel.sh and what it depends on (mmdebstrap's minbase, made from this
+# machine's apt sources). A test that passes on this machine but fails there needs something
+# the list does not bring. "vantrel.sh fresh-test" starts it; as root, after the test command.
+#
+# The root is kept in the cache folder (VANTREL_FRESH_CACHE, else
+# /var/cache/vantrel-fresh-test), one for each package list, named by the list's hash, and
+# made again only when the list changes. Nothing else may live in that folder: fresh-test
+# removes the roots of other lists and what an interrupted run left, by their names, and
+# refuses a folder that holds anything it did not make. Runs share a made root; one that
+# has to make it takes the folder for itself meanwhile.
+#
+# The checkout is seen read-only, the build writable; ctest's logs go to the build's
+# fresh-test/ folder, not to the test command's Testing/.
+set -euo pipefail
+shopt -s nullglob dotglob
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${VANTREL_BUILD_DIR:-$here/build}"
+cache="${VANTREL_FRESH_CACHE:-/var/cache/vantrel-fresh-test}"
+suite=bookworm
+logs="$build/fresh-test"
+
+# Says in one line why fresh-test cannot run, and exits.
+cannot() {
+  echo "fresh-test cannot run: $*" >&2
+  exit 2
+}
+
+mapfile -t packages < <(bash "$here/scripts/vantrel.sh" packages)
+((${#packages[@]})) || cannot "\"vantrel.sh packages\" printed no package list."
+key="$suite-$(printf '%s\n' "${packages[@]}" "$suite minbase" | sha256sum | cut -c1-16)"
+
+# What fresh-test makes in the cache folder: its locks, the folder its overlay stands on, the
+# roots and what a run that made one left (a partial root, mmdebstrap's log).
+own_entry() {
+  local name="${1##*/}"
+  case "$name" in
+    lock | make-lock) [ -f "$1" ] && [ ! -s "$1" ] ;;
+    run) [ -d "$1" ] && [ -z "$(ls -A "$1")" ] ;;
+    *) [[ "$name" =~ ^$suite-[0-9a-f]{16}(\.partial|\.partial\.log)?$ ]] ;;
+  esac
+}
+
+# Fails unless the build folder holds a test program for every test ctest lists there.
+check_build() {
+  local listing names unbuilt program
+  listing="$(cd "$build" && ctest -N 2>/dev/null)" || cannot "ctest cannot list the tests of $build; run the test command first."
+  names="$(sed -n 's/^ *Test *#[0-9]*: //p' <<<"$listing")"
+  [ -n "$names" ] || cannot "ctest lists no test in $build; run the test command first."
+  # A test program not built stands in the listing as a test named for it.
+  unbuilt="$(grep -c '_NOT_BUILT$' <<<"$names" || true)"
+  if ((unbuilt)); then
+    cannot "$unbuilt of the test programs of $build are not built, $(grep -m1 '_NOT_BUILT$' <<<"$names" | sed 's/_NOT_BUILT$//') among them; run the test command first."
+  fi
+  # The first word of each test's command: a test program, or a tool like cmake.
+  while IFS= read -r program; do
+    [ -e "$program" ] || cannot "$program is missing, though ctest lists a test of it; run the test command first."
+  done < <(cd "$build" && ctest -N --show-only=json-v1 2>/dev/null |
+             awk '/"command" :[ \t]*$/ {at = 1; next} at == 1 && /\[/ {at = 2; next}
+                  at == 2 {sub(/^[ \t]*"/, ""); sub(/",?[ \t]*$/, ""); gsub(/\\"/, "\""); gsub(/\\\\/, "\\"); print; at = 0}' |
+             sort -u)
+}
+
+check_cache() {
+  [ -e "$cache" ] && [ ! -d "$cache" ] && cannot "$cache, the cache folder, is not a folder."
+  mkdir -p "$cache" || cannot "cannot make the cache folder $cache."
+  local entry
+  for entry in "$cache"/*; do
+    own_entry "$entry" ||
+      cannot "the cache folder $cache holds $entry, which fresh-test did not make; VANTREL_FRESH_CACHE must name a folder for fresh-test alone."
+  done
+}
+
+# The first half, in the process the user started: checks, then everything else in
+# namespaces of its own, under a shell that is their first process. Their mounts go when the
+# namespaces do, and their processes (a print scheduler a test started, an apt that was
+# downloading) are killed with that first process, however the run ends: unshare kills it
+# when it ends itself, and unshare is killed when this shell ends, even by SIGKILL.
+outside() {
+  [ "$(id -u)" -eq 0 ] || cannot "it needs root (it makes a Debian root and mounts folders in it)."
+  [ -f "$build/CTestTestfile.cmake" ] || cannot "no build in $build; run the test command first."
+  # unshare holds off Ctrl+C and SIGTERM, and a command started in the background ignores
+  # Ctrl+C, so this shell passes either on as SIGTERM.
+  setpriv --pdeathsig KILL -- unshare --mount --pid --fork --kill-child --propagation private -- \
+    bash "$here/scripts/fresh-test.sh" --in-namespace &
+  unshared=$!
+  local status stopped=""
+  trap 'pass_on; stopped=130' INT
+  trap 'pass_on; stopped=143' TERM
+  trap 'pass_on; stopped=129' HUP
+  while :; do
+    status=0
+    wait "$unshared" || status=$?
+    kill -0 "$unshared" 2>/dev/null || break
+  done
+  exit "${stopped:-$status}"
+}
+
+# Sends SIGTERM to the first process of the namespaces, or ends unshare where that has not
+# started yet.
+pass_on() {
+  local first
+  first="$(cat "/proc/$unshared/task/$unshared/children" 2>/dev/null || true)"
+  if [ -n "$first" ]; then
+    kill -TERM $first 2>/dev/null || true
+  else
+    # bash would say that unshare was killed; the exit status says enough.
+    exec 2>/dev/null
+    kill -KILL "$unshared" || true
+  fi
+}
+
+# Ends every other process of the namespace at once and exits with $1, which takes the
+# namespace's mounts along. bash's notes on the jobs that die are not for the user.
+stop() {
+  trap - INT TERM HUP
+  exec 2>/dev/null
+  kill -KILL -1 || true
+  exit "$1"
+}
+
+# Takes the lock that flock's arguments after $1 name. Where it is not free, says why it waits
+# ($1) and waits in the background, so that a signal's trap runs at once.
+waiting() {
+  local why="$1"
+  shift
+  flock -n "$@" && return
+  echo "$why"
+  flock "$@" &
+  wait "$!"
+}
+
+# Detaches whatever is mounted below the folder $1 (mmdebstrap mounts /proc and /dev in the
+# root it makes), so that removing the folder cannot reach into them.
+unmount_below() {
+  local target
+  while IFS= read -r target; do
+    target="$(printf '%b' "$target")"
+    case "$target" in "$1"/*) umount -l "$target" 2>/dev/null || true ;; esac
+  done < <(awk '{print $5}' /proc/self/mountinfo)
+}
+
+# Makes each mount at or below the folder $1 read-only (a bind mount's read-only flag does
+# not pass to the mounts below it).
+read_only_below() {
+  local target
+  while IFS= read -r target; do
+    target="$(printf '%b' "$target")"
+    case "$target" in "$1" | "$1"/*) mount -o remount,bind,ro "$target" ;; esac
+  done < <(awk '{print $5}' /proc/self/mountinfo)
+}
+
+# Makes the root of this package list, unless another run made it meanwhile. Called with the
+# shared lock on fd 9; returns with it.
+make_root() {
+  local root="$cache/$key" partial="$cache/$key.partial" entry
+  flock -u 9
+  exec 8>"$cache/make-lock"
+  waiting "Waiting for another fresh-test that is making the root in $cache..." -x 8
+  waiting "Waiting for another fresh-test that is making the root in $cache..." -s 9
+  if [ -d "$root" ]; then
+    flock -u 8
+    return
+  fi
+  flock -u 9
+  waiting "Waiting for the other fresh-tests of $cache to end, to make the root of this package list there..." -x 9
+  check_cache
+  # Roots of older lists, and what an interrupted run left, go; --one-file-system keeps the
+  # removal out of anything still mounted in them.
+  for entry in "$cache"/*; do
+    case "${entry##*/}" in lock | make-lock | run) continue ;; esac
+    if own_entry "$entry"; then
+      unmount_below "$entry"
+      rm -rf --one-file-system "$entry"
+    fi
+  done
+  local sources=() f log="$partial.log" status=0
+  for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
+    [ -f "$f" ] && sources+=("$f")
+  done
+  ((${#sources[@]})) || cannot "this machine has no apt sources (/etc/apt/sources.list.d/) to make the root from."
+  echo "Making a Debian 12 root with the package list in $root (once for each list)..."
+  trap 'unmount_below "$partial"; rm -rf --one-file-system "$partial" "$log"' EXIT
+  mmdebstrap --variant=minbase --mode=root --format=directory \
+    --include="$(IFS=,; echo "${packages[*]}")" "$suite" "$partial" "${sources[@]}" >"$log" 2>&1 &
+  wait "$!" || status=$?
+  if ((status)); then
+    trap 'unmount_below "$partial"; rm -rf --one-file-system "$partial"' EXIT
+    local cause
+    cause="$(grep -m1 -E 'Failed to fetch|Could not resolve|Temporary failure|Unable to connect|Network is unreachable' "$log" || true)"
+    [ -z "$cause" ] || cannot "no archive reachable from the apt sources of this machine: $cause (mmdebstrap's log: $log)."
+    cause="$(grep -E '^E:|error' "$log" | tail -n 1 || true)"
+    cannot "mmdebstrap could not make the root: ${cause:-it ended with status $status}; its log: $log."
+  fi
+  mv "$partial" "$root"
+  rm -f "$log"
+  trap - EXIT
+  # Back to sharing the root: Linux turns the lock into a shared one without letting go.
+  flock -s 9
+  flock -u 8
+}
+
+# The second half, as the first process of its namespaces.
+inside() {
+  local root="$cache/$key" run r status=0 f
+  # The first process of a namespace gets only the signals it has a handler for. It waits for
+  # its work in the background, since a trap runs only once the foreground command ends, and
+  # ctest can wait long after a Ctrl+C for the output of a test's stray background process.
+  trap 'stop 130' INT
+  trap 'stop 143' TERM
+  trap 'stop 129' HUP
+  mount --make-rprivate /
+  # A run of the same build at the same time writes its logs beside, into fresh-test-2/ ...
+  local n=1
+  while :; do
+    mkdir -p "$logs"
+    exec 7>"$logs/lock"
+    flock -n 7 && break
+    n=$((n + 1))
+    logs="$build/fresh-test-$n"
+  done
+  # Even listing the tests writes CTest's log into the build's Testing/: from here on, in this
+  # namespace, that is fresh-test's own folder.
+  mkdir -p "$build/Testing"
+  mount --bind "$logs" "$build/Testing"
+  check_build
+  check_cache
+  if [ ! -d "$root" ] && ! command -v mmdebstrap >/dev/null; then
+    echo "Installing: mmdebstrap"
+    { apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends mmdebstrap; } \
+      >/dev/null 2>&1 || cannot "no mmdebstrap, and apt-get could not install it (no archive reachable?)."
+  fi
+  exec 9>"$cache/lock"
+  waiting "Waiting for another fresh-test that is making the root in $cache..." -s 9
+  [ -d "$root" ] || make_root
+
+  # The root is seen through an overlay whose changes are kept in memory, so a run leaves it
+  # as it was; "run" is only where that overlay stands, in this namespace alone.
+  run="$cache/run"
+  mkdir -p "$run"
+  mount -t tmpfs -o mode=0755 vantrel-fresh-test "$run"
+  mkdir "$run/changes" "$run/work" "$run/root"
+  mount -t overlay overlay -o "lowerdir=$root,upperdir=$run/changes,workdir=$run/work" "$run/root"
+  r="$run/root"
+  mount -t proc proc "$r/proc"
+  # A /dev of the usual devices only, a terminal pool of its own and shared memory.
+  mount -t tmpfs -o mode=0755,nosuid dev "$r/dev"
+  for f in null zero full random urandom tty; do
+    touch "$r/dev/$f"
+    mount --bind "/dev/$f" "$r/dev/$f"
+  done
+  mkdir "$r/dev/pts" "$r/dev/shm"
+  mount -t devpts -o newinstance,ptmxmode=0666,mode=0620 devpts "$r/dev/pts"
+  ln -s pts/ptmx "$r/dev/ptmx"
+  mount -t tmpfs -o mode=1777,nosuid,nodev shm "$r/dev/shm"
+  ln -s /proc/self/fd "$r/dev/fd"
+  ln -s /proc/self/fd/0 "$r/dev/stdin"
+  ln -s /proc/self/fd/1 "$r/dev/stdout"
+  ln -s /proc/self/fd/2 "$r/dev/stderr"
+  mount -t tmpfs -o mode=1777 tmp "$r/tmp"
+  mount -t tmpfs -o mode=0755 run "$r/run"
+  # The checkout read-only and the build writable, at the paths the build knows them by;
+  # ctest writes its logs into Testing/ of the build, here fresh-test's own folder.
+  mkdir -p "$r$here"
+  mount --rbind "$here" "$r$here"
+  read_only_below "$r$here"
+  mkdir -p "$r$build"
+  mount --rbind "$build" "$r$build"
+  mount --bind "$logs" "$r$build/Testing"
+  # The tests start cmake, ctest and the build tool by the paths the build was made with;
+  # where these are not Debian's (pip's cmake, one under /usr/local), Debian's of the same
+  # name stands there, as it would in a build made on that machine.
+  local entry path
+  for entry in CMAKE_COMMAND CMAKE_CTEST_COMMAND CMAKE_MAKE_PROGRAM; do
+    path="$(sed -n "s/^$entry:[A-Z]*=//p" "$build/CMakeCache.txt" 2>/dev/null | head -n 1)"
+    if [[ "$path" == /* ]] && [ ! -e "$r$path" ] && [ ! -L "$r$path" ]; then
+      mkdir -p "$r$(dirname -- "$path")"
+      ln -s "/usr/bin/${path##*/}" "$r$path"
+    fi
+  done
+
+  run_tests &
+  wait "$!" || status=$?
+  local report
+  report="$(bash "$here/scripts/skip-report.sh" "$logs/ctest-output.log" "$logs/Temporary/LastTest.log" || true)"
+  if [ -n "$report" ]; then printf '%s\n' "$report"; fi
+  if ((status)); then
+    local failed written
+    failed="$(sed -n '/^The following tests FAILED:/,$ s/^[[:space:]]*[0-9]* - \(.*\) ([A-Za-z ]*)$/\1/p' \
+                "$logs/ctest-output.log" | paste -sd, - | sed 's/,/, /g')"
+    # ctest prints a failed test's output below its line: a test whose output tells of the
+    # read-only checkout wrote into the source tree.
+    written="$(awk '/Test +#[0-9]+: / {name = $0; sub(/.*Test +#[0-9]+: /, "", name); sub(/ .*/, "", name)}
+                    /Read-only file system/ && name != "" {print name; name = ""}' "$logs/ctest-output.log" |
+               sort -u | paste -sd, - | sed 's/,/, /g')"
+    if [ -n "$written" ]; then
+      echo "fresh-test failed: $written wrote into the checkout ($here), which fresh-test shows read-only" \
+           "(\"Read-only file system\"); a test writes only into the build or its temporary folders."
+    else
+      echo "fresh-test failed: ${failed:-the run} in a Debian 12 root with only the package list and what it" \
+           "depends on; a test that passes on this machine but not there needs something the list does not bring."
+    fi
+  fi
+  return "$status"
+}
+
+# ctest in the root, with an environment cleared as on a fresh machine; what it prints is
+# kept in fresh-test's log folder too, for the report of skipped tests and of failures.
+run_tests() {
+  chroot "$r" env -i HOME=/root TERM="${TERM:-dumb}" LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen \
+    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+    bash -c 'cd "$1" && exec ctest --output-on-failure --parallel "$2" --timeout 600' \
+    ctest "$build" "$(nproc)" 2>&1 | tee "$logs/ctest-output.log"
+}
+
+if [ "${1:-}" = --in-namespace ]; then
+  inside
+else
+  outside
+fi

@@ -1,0 +1,648 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Options window over the atlas's places: the paged list of every place, a renamed country
+// and the cities it takes, an older file's names, names stored composed, and another program
+// writing to the same file.
+#include <gtest/gtest.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+#include <QThread>
+#include <functional>
+#include <future>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "persons/Atlas.h"
+#include "persons/EntryRules.h"
+#include "platform/Database.h"
+#include "platform/RecordingMessageSink.h"
+#include "settings/OptionsFixture.h"
+#include "settings/PagedNameModel.h"
+#include "settings/frmEditLongLat.h"
+#include "shell/WindowTestSupport.h"
+
+namespace {
+
+// The list of every place counts them at once and reads only the pages shown, in the order
+// stored, with the gaps deletions leave in the keys.
+TEST_F(OptionsTest, ThePlaceListCountsAtOnceAndReadsOnlyThePagesShown) {
+  db_->Execute(QStringLiteral("DELETE FROM City"));
+  db_->BeginTransaction();
+  for (int i = 0; i < 1000; ++i) {
+    AddCity({QStringLiteral("P%1").arg(i), QStringLiteral("01000"), QStringLiteral("02000"), QStringLiteral("N"),
+             QStringLiteral("E"), QStringLiteral("India"), QStringLiteral("+05.30")});
+  }
+  db_->Commit();
+  const qint64 base = db_->FirstValue(QStringLiteral("SELECT MIN(rowid) FROM City"))->toLongLong() - 1;
+  for (qint64 gone : {2, 300, 301, 999}) db_->Execute(QStringLiteral("DELETE FROM City WHERE rowid = ?"), {base + gone});
+  PagedNameModel model(TheAtlas());
+  model.Reset();
+  EXPECT_EQ(model.rowCount(), 996);
+  EXPECT_EQ(model.PagesRead(), 0);
+  struct Case {
+    int row;
+    const char* name;
+    qint64 key;
+  };
+  // Out of order, then on down the list.
+  for (const Case& c : {Case{700, "P703", 704}, Case{0, "P0", 1}, Case{1, "P2", 3}, Case{298, "P301", 302},
+                        Case{995, "P999", 1000}}) {
+    EXPECT_EQ(model.data(model.index(c.row), Qt::EditRole).toString(), QString::fromLatin1(c.name)) << c.row;
+    EXPECT_EQ(model.data(model.index(c.row)).toString(), QString::fromLatin1(c.name) + QStringLiteral(" \u2014 India"));
+    EXPECT_EQ(model.data(model.index(c.row), Qt::UserRole).toLongLong(), base + c.key) << c.row;
+  }
+  EXPECT_EQ(model.PagesRead(), 4);
+  EXPECT_EQ(model.data(model.index(996)), QVariant());
+  // A key is found by asking the atlas; a deleted or unknown one is not.
+  EXPECT_EQ(model.IndexOfKey(base + 302), 298);
+  EXPECT_EQ(model.IndexOfKey(base + 300), -1);
+  EXPECT_EQ(model.IndexOfKey(base + 5000), -1);
+  QComboBox box;
+  box.setModel(&model);
+  EXPECT_EQ(box.findData(base + 704), 700);
+}
+
+// Each entry shows its place's country and edits the name alone; a name is found as shown or
+// as edited, by the atlas, without reading the pages.
+TEST_F(OptionsTest, ThePlaceListShowsTheCountryAndFindsANameAsShownOrAsEdited) {
+  db_->Execute(QStringLiteral("DELETE FROM City"));
+  db_->Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES ('Scotland', '+00.00'), ('Canada', '-05.00'), "
+                              "('Australia', '+08.00')"));
+  for (const auto& [city, country] : {std::pair{"Perth", "Scotland"}, std::pair{"Delhi", "Canada"},
+                                      std::pair{"Perth", "Australia"}, std::pair{"Delhi", "India"}}) {
+    AddCity({QString::fromLatin1(city), QStringLiteral("01000"), QStringLiteral("02000"), QStringLiteral("N"),
+             QStringLiteral("E"), QString::fromLatin1(country), QString()});
+  }
+  PagedNameModel model(TheAtlas());
+  model.Reset();
+  EXPECT_EQ(model.data(model.index(2), Qt::DisplayRole).toString(), QStringLiteral("Perth \u2014 Australia"));
+  EXPECT_EQ(model.data(model.index(2), Qt::EditRole).toString(), QStringLiteral("Perth"));
+  const struct {
+    int role;
+    const char* text;
+    Qt::MatchFlags flags;
+    int row;  // -1: none
+  } cases[] = {
+      {Qt::DisplayRole, "Delhi \u2014 India", Qt::MatchExactly, 3},
+      {Qt::DisplayRole, "delhi \u2014 india", Qt::MatchFixedString, 3},
+      {Qt::DisplayRole, "delhi \u2014 india", Qt::MatchExactly, -1},
+      // A bare name is no entry as shown: it does not stand for the first of its places.
+      {Qt::DisplayRole, "Delhi", Qt::MatchFixedString, -1},
+      {Qt::DisplayRole, "Delhi \u2014 Chile", Qt::MatchFixedString, -1},
+      {Qt::EditRole, "perth", Qt::MatchFixedString, 0},
+      {Qt::EditRole, "Delhi", Qt::MatchExactly, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const QModelIndexList found = model.match(model.index(0), c.role, QString::fromUtf8(c.text), 1, c.flags);
+    EXPECT_EQ(found.isEmpty() ? -1 : found.first().row(), c.row);
+  }
+  EXPECT_EQ(model.PagesRead(), 1);
+}
+
+TEST_F(OptionsTest, TheCityPageOpensWithoutReadingEveryPlace) {
+  db_->BeginTransaction();
+  for (int i = 0; i < 3000; ++i) AddCity({QStringLiteral("Place %1").arg(i), QStringLiteral("01000"), QStringLiteral("02000"),
+                                           QStringLiteral("N"), QStringLiteral("E"), QStringLiteral("India"), QStringLiteral("+05.30")});
+  db_->Commit();
+  auto form = Open(0);
+  form->show();
+  QCoreApplication::processEvents();
+  auto* model = qobject_cast<PagedNameModel*>(form->cmbCityList->model());
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(form->cmbCityList->count(), 3004);
+  EXPECT_EQ(form->cmbCityList->currentText(), QStringLiteral("Delhi"));
+  EXPECT_LE(model->PagesRead(), 2);
+}
+
+// A rename asks, naming both names and how many cities follow; Yes carries it to every city
+// of the country at once, and each of them saves afterwards under the new name.
+TEST_F(AtlasOptionsTest, ARenamedCountryTakesEveryCityWithIt) {
+  const struct {
+    const char* old;
+    const char* renamed;
+    const char* city;  // one of its cities, saved again afterwards
+  } cases[] = {{"India", "Bharat", "Delhi"},
+               {"Cote d'Ivoire", "C\u00f4te d'Ivoire", "Abidjan"},
+               {"Chile", "CHILE", "Santiago"}};
+  auto form = Open(1);
+  const qint64 orphans = Count(QStringLiteral("SELECT COUNT(*) FROM City WHERE Country NOT IN (SELECT Name FROM Country)"));
+  for (const auto& c : cases) {
+    const QString old = QString::fromUtf8(c.old);
+    const QString renamed = QString::fromUtf8(c.renamed);
+    SCOPED_TRACE(c.renamed);
+    const qint64 cities = CitiesIn(old);
+    ASSERT_GT(cities, 1);
+    const qint64 countries = Count(QStringLiteral("SELECT COUNT(*) FROM Country"));
+    form->EditTab->setCurrentIndex(1);
+    Choose(form->cboCNTRY, form->cboCNTRY->findText(old));
+    form->cmdCModify->click();
+    form->cboCNTRY->setEditText(renamed);
+
+    // No, the default, changes nothing and leaves the rename to be saved or dropped.
+    messages_.shown.clear();
+    form->cmdCSave->click();
+    ASSERT_EQ(messages_.shown.size(), 1);
+    const MessageSink::Message question = messages_.shown[0];
+    EXPECT_EQ(question.title, QStringLiteral("Rename Country"));
+    EXPECT_EQ(question.text, QStringLiteral("Rename the country %1 to %2?\nIts %3 cities go with it and will be listed "
+                                            "under %2.\nPersons already saved keep the country they were saved with.")
+                                 .arg(old, renamed, QLocale(QLocale::English).toString(cities)));
+    EXPECT_EQ(question.icon, MessageSink::Icon::Question);
+    EXPECT_EQ(MessageSink::DefaultChoice(question.buttons), MessageSink::Choice::No);
+    EXPECT_EQ(CitiesIn(old), cities);
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM Country WHERE Name = ? COLLATE BINARY"), {old}), 1);
+    EXPECT_EQ(form->CountryMode(), frmEditLongLat::EditMode::Modify);
+
+    messages_.answers = {MessageSink::Choice::Yes};
+    form->cmdCSave->click();
+    EXPECT_EQ(messages_.shown.size(), 2);
+    EXPECT_EQ(CitiesIn(renamed), cities);
+    EXPECT_EQ(CitiesIn(old), 0);
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM Country WHERE Name = ? COLLATE BINARY"), {renamed}), 1);
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM Country")), countries);
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM City WHERE Country NOT IN (SELECT Name FROM Country)")), orphans);
+    EXPECT_EQ(form->cboCNTRY->currentText(), renamed);
+
+    // One of its cities, Modify and Save: stored under the new name, with no refusal.
+    form->EditTab->setCurrentIndex(0);
+    Choose(form->cmbCityList,
+           form->cmbCityList->findText(PagedListModel::ShownName(QString::fromUtf8(c.city), renamed)));
+    EXPECT_EQ(form->cbocCountry->currentText(), renamed);
+    messages_.shown.clear();
+    form->cmdChange->click();
+    form->txtLat->setText(QStringLiteral("011:11"));
+    form->cmdSave->click();
+    EXPECT_TRUE(messages_.shown.isEmpty()) << messages_.shown.value(0).text.toStdString();
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM City WHERE City = ? AND Country = ? COLLATE BINARY AND "
+                                   "Lat = '01111'"),
+                    {QString::fromUtf8(c.city), renamed}),
+              1);
+  }
+}
+
+TEST_F(AtlasOptionsTest, ACountryCitiesLieInSaysHowManyAndStays) {
+  auto form = Open(1);
+  const qint64 cities = CitiesIn(QStringLiteral("India"));
+  form->cboCNTRY->setEditText(QStringLiteral("India"));
+  messages_.answers = {MessageSink::Choice::Yes};
+  form->cmdCDel->click();
+  ASSERT_EQ(messages_.shown.size(), 1);
+  EXPECT_EQ(messages_.shown[0].title, QStringLiteral("Country In Use"));
+  EXPECT_TRUE(messages_.shown[0].text.startsWith(
+      QStringLiteral("India cannot be deleted: %1 places lie in it.").arg(QLocale(QLocale::English).toString(cities))))
+      << messages_.shown[0].text.toStdString();
+  EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM Country WHERE Name = 'India'")), 1);
+  EXPECT_EQ(CitiesIn(QStringLiteral("India")), cities);
+}
+
+// Same-named cities of two countries: each entry shows its country, and the one chosen, from
+// the list or from the choice a typed name offers, is the one shown and modified.
+TEST_F(AtlasOptionsTest, TheCityListTellsSameNamedCitiesApartAndShowsTheOneChosen) {
+  auto form = Open(0);
+  form->show();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  const int canada = form->cmbCityList->findText(QStringLiteral("Delhi \u2014 Canada"));
+  const int india = form->cmbCityList->findText(QStringLiteral("delhi \u2014 india"), Qt::MatchFixedString);
+  ASSERT_GE(canada, 0);
+  ASSERT_GT(india, canada);
+  EXPECT_EQ(form->cmbCityList->itemData(india, Qt::DisplayRole).toString(), QStringLiteral("Delhi \u2014 India"));
+  EXPECT_EQ(form->cmbCityList->itemText(india), QStringLiteral("Delhi"));
+  EXPECT_EQ(form->cmbCityList->itemData(0, Qt::DisplayRole).toString(),
+            QStringLiteral("'Alaqahdari Atghar \u2014 Afghanistan"));
+  const QStringList delhiIndia = {QStringLiteral("Delhi"), QStringLiteral("028:39"), QStringLiteral("077:14"),
+                                  QStringLiteral("India"), QStringLiteral("+05.30")};
+
+  // Chosen from the list.
+  Choose(form->cmbCityList, india);
+  EXPECT_EQ(CityShown(*form), delhiIndia);
+
+  // Typed: a name one city bears shows it; Delhi offers both, takes neither unasked, and the
+  // one picked is shown.
+  const QStringList both = {QStringLiteral("Delhi \u2014 Canada"), QStringLiteral("Delhi \u2014 India")};
+  const struct {
+    const char* typed;
+    int from;  // the entry shown before
+    QStringList choices;
+  } cases[] = {{"Abidjan", 0, {}}, {"Delhi", 0, both}, {"delhi", 0, both}, {"Delhi", canada, both}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Choose(form->cmbCityList, c.from);
+    const QStringList before = CityShown(*form);
+    form->cmbCityList->setFocus();
+    form->cmbCityList->lineEdit()->selectAll();
+    QTest::keyClicks(form->cmbCityList, QString::fromLatin1(c.typed));
+    QTest::keyClick(form->cmbCityList, Qt::Key_Return);
+    auto* menu = form->findChild<QMenu*>(QStringLiteral("cityChoices"));
+    if (c.choices.isEmpty()) {
+      EXPECT_EQ(menu, nullptr);
+      EXPECT_EQ(CityShown(*form)[0], QStringLiteral("Abidjan"));
+      EXPECT_EQ(CityShown(*form)[3], QStringLiteral("Cote d'Ivoire"));
+      continue;
+    }
+    ASSERT_NE(menu, nullptr);
+    QStringList offered;
+    for (QAction* a : menu->actions()) offered << a->text();
+    EXPECT_EQ(offered, c.choices);
+    EXPECT_EQ(CityShown(*form).mid(1), before.mid(1));
+    if (std::string_view(c.typed) == "Delhi") SavePicture(menu, QStringLiteral("options-city-same-names"));
+    menu->actions().at(1)->trigger();
+    menu->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(CityShown(*form), delhiIndia);
+  }
+
+  // Modify and Save change the Delhi shown, and not the other.
+  form->cmdChange->click();
+  form->txtLat->setText(QStringLiteral("028:40"));
+  form->cmdSave->click();
+  EXPECT_TRUE(messages_.shown.isEmpty());
+  EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM City WHERE City = 'Delhi' AND Country = 'India' AND Lat = '02840'")), 1);
+  EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM City WHERE City = 'Delhi' AND Country = 'Canada' AND Lat = '04251'")), 1);
+  SavePicture(form.get(), QStringLiteral("options-city-delhi-india"));
+}
+
+// ---- The atlas of an older file, names, and another program on the same file ----
+
+// A file written before names compared as they do now: two countries of one name, each
+// spelled its own way ("Éstaland" first, as the older program stored it, and "ÉSTALAND" with a
+// city), a second "CHILE" with cities of its own, and "Nauru  " stored with blanks after it.
+class OlderAtlasTest : public OptionsTest {
+ protected:
+  void SetUp() override {
+    OptionsTest::SetUp();
+    db_->Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES (?, '-04.00'), (?, '+02.00'), "
+                                "('CHILE', '-05.00'), ('Nauru  ', '+12.00')"),
+                 {lower_, upper_});
+    AddCity({QStringLiteral("Narva"), QStringLiteral("05923"), QStringLiteral("02812"), QStringLiteral("N"),
+             QStringLiteral("E"), upper_, QStringLiteral("+02.00")});
+    for (const char* city : {"Arica", "Iquique"}) {
+      AddCity({QString::fromLatin1(city), QStringLiteral("01829"), QStringLiteral("07019"), QStringLiteral("S"),
+               QStringLiteral("W"), QStringLiteral("CHILE"), QStringLiteral("-05.00")});
+    }
+  }
+  static void ChooseNamed(QComboBox* box, const QString& name) {
+    Choose(box, box->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive));
+  }
+
+  const QString lower_ = QString::fromUtf8("\u00c9staland");
+  const QString upper_ = QString::fromUtf8("\u00c9STALAND");
+};
+
+// Delete acts on the country chosen, whatever its spelling, and counts that row's own cities.
+TEST_F(OlderAtlasTest, DeleteActsOnTheCountryChosen) {
+  const struct {
+    const char* chosen;
+    const char* refusal;  // nothing: asked, and deleted
+  } cases[] = {
+      {"\u00c9STALAND", "\u00c9STALAND cannot be deleted: 1 place lies in it."},
+      {"CHILE", "CHILE cannot be deleted: 2 places lie in it."},
+      {"Chile", "Chile cannot be deleted: 1 place lies in it."},
+      {"\u00c9staland", nullptr},
+      // Stored with blanks after it, trimmed as the atlas opened the file.
+      {"Nauru", nullptr},
+  };
+  auto form = Open(1);
+  QStringList countries = Countries();
+  const QList<CityRow> cities = Cities();
+  for (const auto& c : cases) {
+    const QString chosen = QString::fromUtf8(c.chosen);
+    SCOPED_TRACE(c.chosen);
+    messages_.shown.clear();
+    messages_.answers = {MessageSink::Choice::Yes};
+    ChooseNamed(form->cboCNTRY, chosen);
+    form->cmdCDel->click();
+    if (c.refusal) {
+      EXPECT_EQ(Titles(), QStringList{QStringLiteral("Country In Use")});
+      EXPECT_TRUE(messages_.shown.value(0).text.startsWith(QString::fromUtf8(c.refusal))) << Titles().join(u',').toStdString();
+    } else {
+      EXPECT_EQ(Titles(), QStringList{QStringLiteral("Delete Country")});
+      EXPECT_EQ(messages_.shown.value(0).text,
+                QStringLiteral("Delete %1 from the list of countries?\nNo city lies in it.").arg(chosen.trimmed()));
+      countries.removeIf([&](const QString& row) { return row.startsWith(chosen + u'|'); });
+    }
+    EXPECT_EQ(Countries(), countries);
+    EXPECT_EQ(Cities(), cities);
+  }
+  // A name typed that two countries bear names neither.
+  messages_.shown.clear();
+  messages_.answers = {MessageSink::Choice::Yes};
+  form->cboCNTRY->setEditText(QStringLiteral("chile"));
+  form->cmdCDel->click();
+  EXPECT_EQ(Titles(), QStringList{QStringLiteral("Choose the Country")});
+  EXPECT_EQ(Countries(), countries);
+}
+
+// The City page's Save stores the city under the country row chosen, as that row spells it.
+TEST_F(OlderAtlasTest, ACitySavesUnderTheCountryChosenAsItIsStored) {
+  auto form = Open(0);
+  form->cmdAdd->click();
+  form->cmbCityList->setEditText(QStringLiteral("Yaren"));
+  form->txtLat->setText(QStringLiteral("000:32"));
+  // Stored with blanks after it, trimmed as the atlas opened the file.
+  ChooseNamed(form->cbocCountry, QStringLiteral("Nauru"));
+  EXPECT_EQ(form->txtCitGMT->displayText(), QStringLiteral("+12.00"));
+  form->cmdSave->click();
+  EXPECT_TRUE(messages_.shown.isEmpty()) << Titles().join(u',').toStdString();
+  ASSERT_EQ(Cities().size(), 8);
+  EXPECT_EQ(Cities()[7].Country + u'|' + Cities()[7].GMTDIFF, QStringLiteral("Nauru|+12.00"));
+
+  // Narva, under the second of the twins, modified: it stays there.
+  form->cmbCityList->setCurrentIndex(4);
+  emit form->cmbCityList->activated(4);
+  form->cmdChange->click();
+  ASSERT_EQ(form->cbocCountry->currentText(), upper_);
+  form->txtLat->setText(QStringLiteral("059:24"));
+  form->cmdSave->click();
+  EXPECT_TRUE(messages_.shown.isEmpty()) << Titles().join(u',').toStdString();
+  EXPECT_EQ(Cities()[4].Lat + u'|' + Cities()[4].Country + u'|' + Cities()[4].GMTDIFF,
+            QStringLiteral("05924|") + upper_ + QStringLiteral("|+02.00"));
+
+  // A country deleted by another program after it was chosen takes no city.
+  form->cmdAdd->click();
+  form->cmbCityList->setEditText(QStringLiteral("Anibare"));
+  ChooseNamed(form->cbocCountry, QStringLiteral("Nauru"));
+  db_->Execute(QStringLiteral("DELETE FROM Country WHERE Name = 'Nauru'"));
+  form->cmdSave->click();
+  EXPECT_EQ(Titles(), QStringList{QStringLiteral("Country Not Found")});
+  EXPECT_EQ(Cities().size(), 8);
+  EXPECT_EQ(form->CityMode(), frmEditLongLat::EditMode::Add);
+}
+
+// New and changed names are stored composed (NFC); one that holds a character that cannot be
+// seen or typed is refused, the name box given the focus back and nothing written; so is one
+// longer than the entry screen's 100 characters, which the box holds whole.
+TEST_F(OptionsTest, NamesAreStoredComposedAndInvisibleCharactersAreRefused) {
+  const QString hundred = QString(99, u'a').prepend(u'N');
+  const QString another = QString(99, u'b').prepend(u'M');
+  const struct {
+    const char* kind;
+    QString typed;
+    const char* countryRefusal;  // the title of the refusal on each page, or nothing when stored
+    const char* cityRefusal;
+    QString stored;
+  } cases[] = {
+      {"NfdOfAListedName", QString::fromUtf8("Co\u0302te d'Ivoire"), "Country Already Listed", nullptr,
+       QString::fromUtf8("C\u00f4te d'Ivoire")},
+      {"ZeroWidthSpace", QString::fromUtf8("India\u200b"), "Invalid Country", "Invalid City", {}},
+      {"RightToLeftMark", QString::fromUtf8("India\u200f"), "Invalid Country", "Invalid City", {}},
+      {"Tab", QStringLiteral("Ta\tland"), "Invalid Country", "Invalid City", {}},
+      {"LineBreak", QStringLiteral("Ta\nland"), "Invalid Country", "Invalid City", {}},
+      {"Nul", QStringLiteral("Ta") + QChar(u'\0') + QStringLiteral("land"), "Invalid Country", "Invalid City", {}},
+      {"Decomposed", QString::fromUtf8("Mo\u0301rida"), nullptr, nullptr, QString::fromUtf8("M\u00f3rida")},
+      {"Longest", hundred, nullptr, nullptr, hundred},
+      {"TooLong", another + u'x', "Invalid Country", "Invalid City", {}},
+  };
+  auto form = Open(1);
+  form->show();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  for (int page : {1, 0}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.kind) + (page == 0 ? " city" : " country"));
+      messages_.shown.clear();
+      const QList<CityRow> cities = Cities();
+      const QStringList countries = Countries();
+      form->EditTab->setCurrentIndex(page);
+      QComboBox* box = page == 0 ? form->cmbCityList : form->cboCNTRY;
+      (page == 0 ? form->cmdAdd : form->cmdCAdd)->click();
+      box->setEditText(c.typed);
+      EXPECT_EQ(box->currentText(), c.typed);
+      (page == 0 ? form->txtLat : form->txtGMTDiff)->setFocus();
+      (page == 0 ? form->cmdSave : form->cmdCSave)->click();
+      if (const char* refusal = page == 0 ? c.cityRefusal : c.countryRefusal) {
+        EXPECT_EQ(Titles(), QStringList{QString::fromLatin1(refusal)});
+        if (QString::fromLatin1(refusal).startsWith(QStringLiteral("Invalid")) && c.typed != another + u'x') {
+          EXPECT_TRUE(messages_.shown.value(0).text.contains(QStringLiteral("cannot be seen or typed")));
+        }
+        EXPECT_TRUE(box->hasFocus());
+        EXPECT_EQ(Cities(), cities);
+        EXPECT_EQ(Countries(), countries);
+        EXPECT_EQ(page == 0 ? form->CityMode() : form->CountryMode(), frmEditLongLat::EditMode::Add);
+        continue;
+      }
+      EXPECT_TRUE(messages_.shown.isEmpty()) << Titles().join(u',').toStdString();
+      if (page == 0) {
+        ASSERT_EQ(Cities().size(), cities.size() + 1);
+        EXPECT_EQ(Cities().last().City, c.stored);
+      } else {
+        ASSERT_EQ(Countries().size(), countries.size() + 1);
+        EXPECT_EQ(Countries().last(), c.stored + QStringLiteral("|+00.00"));
+      }
+    }
+  }
+  // A name stored before, with blanks after it, is kept as it stands by a Modify of its
+  // difference from GMT: no rename is asked.
+  db_->Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES ('Tuvalu  ', '+12.00')"));
+  form = Open(1);
+  messages_.shown.clear();
+  Choose(form->cboCNTRY, form->cboCNTRY->findText(QStringLiteral("Tuvalu  ")));
+  form->cmdCModify->click();
+  form->txtGMTDiff->setText(QStringLiteral("+11.00"));
+  form->cmdCSave->click();
+  EXPECT_TRUE(messages_.shown.isEmpty()) << Titles().join(u',').toStdString();
+  EXPECT_EQ(Countries().last(), QStringLiteral("Tuvalu  |+11.00"));
+}
+
+// No to the rename's question leaves the name being edited, with the focus in its box.
+TEST_F(OptionsTest, NoToTheRenameLeavesTheNameInEdit) {
+  auto form = Open(1);
+  form->show();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  Choose(form->cboCNTRY, form->cboCNTRY->findText(QStringLiteral("Italy")));
+  form->cmdCModify->click();
+  form->cboCNTRY->setEditText(QStringLiteral("Italia"));
+  messages_.answers = {MessageSink::Choice::No};
+  QTest::mouseClick(form->cmdCSave, Qt::LeftButton);
+  EXPECT_EQ(Titles(), QStringList{QStringLiteral("Rename Country")});
+  EXPECT_TRUE(form->cboCNTRY->hasFocus());
+  EXPECT_EQ(form->cboCNTRY->currentText(), QStringLiteral("Italia"));
+  EXPECT_EQ(form->CountryMode(), frmEditLongLat::EditMode::Modify);
+  EXPECT_EQ(Countries()[1], QStringLiteral("Italy|+01.00"));
+}
+
+// Every write of the atlas is announced, a rename first by its two names.
+TEST_F(OptionsTest, EveryWriteOfTheAtlasIsAnnounced) {
+  auto form = Open(1);
+  QSignalSpy changed(&TheAtlas(), &Atlas::Changed);
+  QSignalSpy renamed(&TheAtlas(), &Atlas::CountryRenamed);
+  messages_.answers = {MessageSink::Choice::Yes, MessageSink::Choice::Yes, MessageSink::Choice::Yes};
+  // Each write, and the box it changes with the text given (nothing for none).
+  const struct {
+    QPushButton* first;
+    QWidget* box;
+    const char* text;
+    QPushButton* command;
+  } writes[] = {
+      {form->cmdCAdd, form->cboCNTRY, "Oman", form->cmdCSave},
+      {form->cmdCModify, form->cboCNTRY, "OMAN", form->cmdCSave},
+      {form->cmdCModify, form->txtGMTDiff, "+04.00", form->cmdCSave},
+      {nullptr, nullptr, nullptr, form->cmdCDel},
+      {form->cmdAdd, form->cmbCityList, "Pune", form->cmdSave},
+      {form->cmdChange, form->txtLat, "018:31", form->cmdSave},
+      {nullptr, nullptr, nullptr, form->cmdDelete},
+  };
+  for (const auto& write : writes) {
+    SCOPED_TRACE(write.text ? write.text : "Delete");
+    if (write.first == form->cmdAdd) form->EditTab->setCurrentIndex(0);
+    const qsizetype before = changed.count();
+    if (write.first) write.first->click();
+    if (auto* box = qobject_cast<QComboBox*>(write.box)) box->setEditText(QString::fromLatin1(write.text));
+    if (auto* box = qobject_cast<QLineEdit*>(write.box)) box->setText(QString::fromLatin1(write.text));
+    write.command->click();
+    EXPECT_EQ(changed.count(), before + 1);
+  }
+  ASSERT_EQ(renamed.count(), 1);
+  EXPECT_EQ(renamed[0], QVariantList({QStringLiteral("Oman"), QStringLiteral("OMAN")}));
+  EXPECT_EQ(Titles().size(), 3) << Titles().join(u',').toStdString();
+}
+
+// Another copy of the program writing to the atlas: every write is told so in plain words,
+// without the engine's SQL, and nothing is half-written.
+TEST_F(OptionsTest, AWriteFindingTheAtlasHeldElsewhereSaysSo) {
+  db_->Execute(QStringLiteral("PRAGMA busy_timeout = 0"));
+  Database other = Database::Open(program_.Path(QStringLiteral("EPHE/COMMON/RECOS.Dat")));
+  db_->Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES ('Tuvalu', '+12.00')"));
+  auto form = Open(1);
+  const QList<CityRow> cities = Cities();
+  const QStringList countries = Countries();
+  other.BeginTransaction();
+  const std::function<void()> writes[] = {
+      [&] {
+        form->EditTab->setCurrentIndex(0);
+        form->cmdAdd->click();
+        form->cmbCityList->setEditText(QStringLiteral("Pune"));
+        form->cbocCountry->setEditText(QStringLiteral("India"));
+        form->cmdSave->click();
+      },
+      [&] {
+        form->EditTab->setCurrentIndex(1);
+        Choose(form->cboCNTRY, form->cboCNTRY->findText(QStringLiteral("Italy")));
+        form->cmdCModify->click();
+        form->cboCNTRY->setEditText(QStringLiteral("Italia"));
+        form->cmdCSave->click();
+      },
+      [&] {
+        form->EditTab->setCurrentIndex(1);
+        form->cmdCAdd->click();
+        form->cboCNTRY->setEditText(QStringLiteral("Oman"));
+        form->cmdCSave->click();
+      },
+      [&] {
+        form->EditTab->setCurrentIndex(1);
+        Choose(form->cboCNTRY, form->cboCNTRY->findText(QStringLiteral("Tuvalu")));
+        form->cmdCDel->click();
+      },
+  };
+  for (const auto& write : writes) {
+    messages_.shown.clear();
+    messages_.answers = {MessageSink::Choice::Yes};
+    write();
+    ASSERT_FALSE(messages_.shown.isEmpty());
+    const QString told = messages_.shown.last().text;
+    EXPECT_EQ(messages_.shown.last().title, QStringLiteral("Database Error"));
+    EXPECT_TRUE(told.contains(QStringLiteral("Another program is writing"))) << told.toStdString();
+    EXPECT_FALSE(told.contains(QStringLiteral("INSERT")) || told.contains(QStringLiteral("UPDATE")) ||
+                 told.contains(QStringLiteral("BEGIN")))
+        << told.toStdString();
+  }
+  other.Rollback();
+  EXPECT_EQ(Cities(), cities);
+  EXPECT_EQ(Countries(), countries);
+  // Once the other lets go, the rename goes through, and its cities with it.
+  messages_.answers = {MessageSink::Choice::Yes};
+  Choose(form->cboCNTRY, form->cboCNTRY->findText(QStringLiteral("Italy")));
+  form->cmdCModify->click();
+  form->cboCNTRY->setEditText(QStringLiteral("Italia"));
+  form->cmdCSave->click();
+  EXPECT_EQ(Countries()[1], QStringLiteral("Italia|+01.00"));
+  EXPECT_EQ(Cities()[1].Country, QStringLiteral("Italia"));
+}
+
+// A rename carries every spelling of its country that the cities bear when it is written: one
+// another program saves while the rename waits for the file is carried too.
+TEST_F(OptionsTest, ARenameCarriesASpellingSavedWhileItWaitedForTheFile) {
+  const QString path = program_.Path(QStringLiteral("EPHE/COMMON/RECOS.Dat"));
+  auto form = Open(1);
+  std::promise<void> holding;
+  std::future<void> held = holding.get_future();
+  std::unique_ptr<QThread> other;
+  // Whether the window's thread sleeps between the database's tries for the write lock, as
+  // /proc tells it to another thread: blocked in a sleep is the busy wait, for nothing else
+  // this thread does after the answer sleeps.
+  const long windowThread = syscall(SYS_gettid);
+  const auto waitsForTheFile = [windowThread] {
+    QFile call(QStringLiteral("/proc/self/task/%1/syscall").arg(windowThread));
+    if (!call.open(QIODevice::ReadOnly)) return false;
+    const long number = call.readAll().split(' ').value(0).toLong();
+    return number == SYS_clock_nanosleep || number == SYS_nanosleep;
+  };
+  bool committedWhileItWaited = false;
+  // The other program takes the file and saves a city under "CÔTE D'IVOIRE", a spelling the
+  // column's own comparison does not take for the country's, while the question is open, and
+  // lets go once the rename waits for the file after the answer.
+  struct AnsweringSink : RecordingMessageSink {
+    std::function<void()> onQuestion;
+    Choice Show(const Message& message) override {
+      if (onQuestion) onQuestion();
+      return RecordingMessageSink::Show(message);
+    }
+  } sink;
+  sink.onQuestion = [&] {
+    other.reset(QThread::create([&] {
+      Database db = Database::Open(path);
+      db.BeginTransaction();
+      db.Execute(QStringLiteral("INSERT INTO City (City, Lat, Longy, NOSO, EaWe, Country, GMTDIFF) "
+                                "VALUES ('Bouak\u00e9', '00741', '00501', 'N', 'W', ?, '+00.00')"),
+                 {QString::fromUtf8("C\u00d4TE D'IVOIRE")});
+      holding.set_value();
+      // A rename that read the spellings before it waited misses this one. The bound only
+      // tells a rename that never waits from one that does.
+      const QDeadlineTimer hang(std::chrono::minutes(2));
+      while (!waitsForTheFile() && !hang.hasExpired()) QThread::yieldCurrentThread();
+      committedWhileItWaited = !hang.hasExpired();
+      db.Commit();
+    }));
+    other->start();
+    held.wait();
+  };
+  sink.answers = {MessageSink::Choice::Yes};
+  auto window = std::make_unique<frmEditLongLat>(settings_, TheAtlas(), sink);
+  window->EditTab->setCurrentIndex(1);
+  Choose(window->cboCNTRY, window->cboCNTRY->findText(QString::fromUtf8("C\u00f4te d'Ivoire")));
+  window->cmdCModify->click();
+  window->cboCNTRY->setEditText(QStringLiteral("Ivory Coast"));
+  window->cmdCSave->click();
+  ASSERT_TRUE(other);
+  other->wait();
+  EXPECT_TRUE(committedWhileItWaited) << "the rename never waited for the file";
+  EXPECT_EQ(sink.Titled().size(), 1) << sink.Titled().join(u'\n').toStdString();
+  EXPECT_EQ(Countries()[2], QStringLiteral("Ivory Coast|+00.00"));
+  EXPECT_EQ(db_->FirstValue(QStringLiteral("SELECT COUNT(*) FROM City WHERE Country = 'Ivory Coast'")), QVariant(2));
+}
+
+TEST_F(OptionsTest, StoredCoordinatesReadAsDegreesAndMinutes) {
+  EXPECT_EQ(EntryRules::CoordinateText(QStringLiteral("945")), QStringLiteral("009:45"));
+  EXPECT_EQ(EntryRules::CoordinateText(QStringLiteral("18000")), QStringLiteral("180:00"));
+  EXPECT_EQ(EntryRules::CoordinateText(QString()), QStringLiteral("000:00"));
+  EXPECT_EQ(EntryRules::StoredCoordinate(QStringLiteral("090:00")), QStringLiteral("09000"));
+  EXPECT_EQ(EntryRules::StoredCoordinate(QStringLiteral("0_0:00")), std::nullopt);
+}
+
+}  // namespace
