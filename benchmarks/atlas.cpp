@@ -368,19 +368,28 @@ namespace {
 
 // A look-up at the next key after another program's write (timed alone; the write is not):
 // a person saved (arg 0), which leaves the atlas as it was and should cost one look at the
-// atlas log, under 5 ms; a place added (arg 1), which is read in alone, within 0.2 s of
-// processor time. The slowest round is reported beside the mean.
+// atlas log, under 5 ms; a place added (arg 1), which is read in alone, and a big country
+// renamed with all its places (arg 2, the Russian Federation and back, 4,876 places), each
+// within 0.2 s of processor time. The slowest round is reported beside the mean.
 void BM_LookupAfterAnotherProgramsWrite(benchmark::State& state) {
   Program program;
   const Atlas& atlas = *program.state.MainAtlas();
   Database other = Database::Open(program.state.MainDatabase->Path());
-  const bool place = state.range(0) != 0;
+  const bool place = state.range(0) == 1;
+  const bool rename = state.range(0) == 2;
   quint32 seed = 11;
   int round = 0;
   bool answered = true;
   double slowest = 0;
   for (auto _ : state) {
-    if (place) {
+    if (rename) {
+      const QString from = round % 2 ? QStringLiteral("Rossiya") : QStringLiteral("Russian Federation");
+      const QString to = round % 2 ? QStringLiteral("Russian Federation") : QStringLiteral("Rossiya");
+      other.BeginTransaction();
+      other.Execute(QStringLiteral("UPDATE Country SET Name = ? WHERE Name = ?"), {to, from});
+      other.Execute(QStringLiteral("UPDATE City SET Country = ? WHERE Country = ?"), {to, from});
+      other.Commit();
+    } else if (place) {
       other.FirstValue(QStringLiteral("INSERT INTO City (City, Lat, Longy, NOSO, EaWe, Country, GMTDIFF) "
                                       "VALUES (?, '02311', '07547', 'N', 'E', 'India', '+05.30')"),
                        {QStringLiteral("Vantrelpur %1").arg(round)});
@@ -406,10 +415,14 @@ void BM_LookupAfterAnotherProgramsWrite(benchmark::State& state) {
     state.SkipWithError("the other program's place was not read in");
   }
   state.counters["max_cpu_ms"] = slowest * 1000;
-  state.SetLabel(place ? "after a place added: goal within 200 ms of processor time"
-                       : "after a person saved: goal under 5 ms");
+  if (rename && !atlas.CountryNamed(round % 2 ? QStringLiteral("Rossiya") : QStringLiteral("Russian Federation"))) {
+    state.SkipWithError("the other program's rename was not read in");
+  }
+  state.SetLabel(rename  ? "after a big country renamed: goal within 200 ms of processor time"
+                 : place ? "after a place added: goal within 200 ms of processor time"
+                         : "after a person saved: goal under 5 ms");
 }
-BENCHMARK(BM_LookupAfterAnotherProgramsWrite)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LookupAfterAnotherProgramsWrite)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The atlas opened in a program just started, on a copy of the shipped atlas whose places
 // name 40 countries listed nowhere (one of them at several places each): the mending at open

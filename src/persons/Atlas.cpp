@@ -50,8 +50,9 @@ const char* const kLogTriggers[][2] = {
 };
 // How many entries the log keeps: a program that has fallen further behind reads the atlas whole.
 constexpr qint64 kLogKept = 20000;
-// More places changed than this are read whole: quicker than one by one.
-constexpr qsizetype kFollowedAtMost = 4000;
+// More places changed, or deleted, than these are read whole: quicker than one by one.
+constexpr qsizetype kFollowedAtMost = 40000;
+constexpr qsizetype kRemovedAtMost = 500;
 
 QList<std::pair<QString, QString>> Renames(const std::vector<Atlas::Country>& before,
                                            const std::vector<Atlas::Country>& after) {
@@ -268,11 +269,19 @@ Atlas::News Atlas::Follow(qint64 counters, qint64 logged) const {
         QStringLiteral("SELECT rowid, City, Country FROM City WHERE rowid IN (%1)").arg(marks.join(u',')), values);
     while (rows.next()) found.insert(rows.value(0).toLongLong(), {rows.value(1).toString(), rows.value(2).toString()});
   }
+  // Each place deleted shifts the positions after it: many are quicker read whole.
+  if (places.size() - found.size() > kRemovedAtMost) return Reload();
   for (qint64 key : places) {
     const auto row = found.constFind(key);
     if (row == found.cend()) {
       names.Remove(key);
       continue;
+    }
+    // A place whose country is spelled anew (its country renamed): its name and its place in
+    // the lists stay.
+    if (Names::PlaceEntry* entry = names.Entry(key); entry && entry->name == row->first) {
+      entry->spelled = row->second;
+      if (countries || names.OwnerOf(entry->spelled, NameRule::Folded(entry->spelled)) == entry->owner) continue;
     }
     Names::PlaceEntry place{key, row->first, NameRule::Folded(row->first), row->second, 0};
     names.Put(std::move(place));
@@ -507,6 +516,7 @@ Atlas::Written Atlas::Write(const QString& failedTitle, const std::function<Writ
   News others;
   News own;
   bool committed = false;
+  bool followed = false;
   try {
     committed = db_.InTransaction([&] {
       // The write lock is held: what is read now is what is written over, and the version
@@ -515,13 +525,16 @@ Atlas::Written Atlas::Write(const QString& failedTitle, const std::function<Writ
       result = step();
       if (result.refusal) return false;
       own = Sync();
+      followed = true;
       if (logged_) Prune();
       return true;
     });
   } catch (const DatabaseError& error) {
     // Memory may hold what the commit did not: read again at the next look-up.
-    names_.reset();
-    version_.reset();
+    if (followed) {
+      names_.reset();
+      version_.reset();
+    }
     if (others.changed) QMetaObject::invokeMethod(this, &Atlas::Changed, Qt::QueuedConnection);
     return Failure(failedTitle, error);
   }

@@ -7,6 +7,7 @@
 #include <QLoggingCategory>
 #include <QSet>
 #include <QSqlQuery>
+#include <algorithm>
 
 #include "persons/Atlas.h"
 #include "persons/AtlasNames.h"
@@ -20,7 +21,11 @@ namespace {
 
 // What mending makes of a stored name: no blanks around it, composed. Its inner blanks stay
 // as the file has them: a stored spelling changes only as far as it must.
-QString Mended(const QString& name) { return name.trimmed().normalized(QString::NormalizationForm_C); }
+QString Mended(const QString& name) {
+  // Plain letters, most of the atlas, are composed already.
+  const bool plain = std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; });
+  return plain ? name.trimmed() : name.trimmed().normalized(QString::NormalizationForm_C);
+}
 
 }  // namespace
 

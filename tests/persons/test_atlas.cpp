@@ -518,7 +518,7 @@ TEST_F(AtlasTest, APlaceSavedAgainKeepsItsSpellingAndItsRow) {
                            .toLongLong();
   const Atlas::Written saved = atlas_.SavePlace(PlaceAt(QStringLiteral("PUNE"), india, QStringLiteral("020:00")), Atlas::PlaceWrite::Replace, upper);
   EXPECT_EQ(saved.key, upper);
-  EXPECT_EQ(Values(db_, QStringLiteral("SELECT City || ' ' || Lat FROM City WHERE City = 'pune' ORDER BY rowid")),
+  EXPECT_EQ(Column(db_, QStringLiteral("SELECT City || ' ' || Lat FROM City WHERE City = 'pune' ORDER BY rowid")),
             (QStringList{"Pune 01900", "PUNE 02000"}));
   // A typed name no row bears is added, spelled as typed (one blank inside).
   const Atlas::Written added = atlas_.SavePlace(PlaceAt(QStringLiteral("Navi  Mumbai"), india), Atlas::PlaceWrite::Replace, upper);
@@ -562,7 +562,7 @@ TEST_F(ShippedAtlasTest, MemoryFollowsTheFileWhoeverWrites) {
   EXPECT_EQ(changed.count(), 1);
   Atlas fresh(db);
   fresh.Open();
-  EXPECT_EQ(PlaceNames(atlas.PlacesOf(india)), PlaceNames(fresh.PlacesOf(india)));
+  EXPECT_EQ(PlaceNames(atlas, india), PlaceNames(fresh, india));
   EXPECT_EQ(atlas.PlaceTotal(), fresh.PlaceTotal());
 }
 
@@ -586,9 +586,9 @@ TEST_F(ShippedAtlasTest, MendingKeepsEachPlaceWithItsRowAndWritesOnlyOnce) {
     Atlas atlas(db);
     atlas.Open();
     EXPECT_EQ(atlas.CountryAt(padded)->name, QStringLiteral(" India "));
-    EXPECT_EQ(PlaceNames(atlas.PlacesOf(padded)), QStringList{"Twinpur"});
-    EXPECT_EQ(Values(db, QStringLiteral("SELECT DISTINCT Country FROM City WHERE City = 'Ujjain'")), QStringList{"India"});
-    EXPECT_EQ(Values(db, QStringLiteral("SELECT count(*) FROM Country WHERE Name LIKE 'Lemuria %'")), QStringList{"20"});
+    EXPECT_EQ(PlaceNames(atlas, padded), QStringList{"Twinpur"});
+    EXPECT_EQ(Column(db, QStringLiteral("SELECT DISTINCT Country FROM City WHERE City = 'Ujjain'")), QStringList{"India"});
+    EXPECT_EQ(Column(db, QStringLiteral("SELECT count(*) FROM Country WHERE Name LIKE 'Lemuria %'")), QStringList{"20"});
     EXPECT_EQ(atlas.CityCount(atlas.CountryNamed(QStringLiteral("lemuria 3"))->key), 2);
   }
   const QVariant logged = db.FirstValue(QStringLiteral("SELECT max(n) FROM AtlasLog")).value();
