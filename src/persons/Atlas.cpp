@@ -529,18 +529,22 @@ Atlas::Written Atlas::Failure(const QString& title, const std::exception& error)
   const QFileInfo file(db_.Path());
   const QString path = QDir::toNativeSeparators(file.absoluteFilePath());
   QString text;
+  Refused::Reason reason = Refused::Reason::Failed;
   switch (cause) {
     case DatabaseError::Cause::Busy:
+      reason = Refused::Reason::Busy;
       text = QStringLiteral("Another program is writing to the atlas file %1 (it may be another copy of this "
                             "one), so nothing was saved. Please try again in a moment.")
                  .arg(path);
       break;
     case DatabaseError::Cause::Locked:
+      reason = Refused::Reason::Busy;
       text = QStringLiteral("The atlas was still being read by this program itself, so nothing was saved. "
                             "Please try again.");
       break;
     case DatabaseError::Cause::ReadOnly:
     case DatabaseError::Cause::CannotOpen:
+      reason = Refused::Reason::ReadOnly;
       text = ReadOnlyNotice().value_or(
           QStringLiteral("The atlas file %1 could not be written: the drive or disc that holds it can only be "
                          "read. Nothing was saved.")
@@ -552,7 +556,7 @@ Atlas::Written Atlas::Failure(const QString& title, const std::exception& error)
                  .arg(path, QString::fromUtf8(error.what()));
       break;
   }
-  return {std::nullopt, Refused{Refused::Field::None, title, text}};
+  return {std::nullopt, Refused{Refused::Field::None, title, text, reason}};
 }
 
 Atlas::Written Atlas::Write(const QString& failedTitle, const std::function<Written()>& step) {
@@ -586,8 +590,9 @@ Atlas::Written Atlas::Write(const QString& failedTitle, const std::function<Writ
 
 namespace {
 
-Atlas::Written Refuse(Atlas::Refused::Field field, const QString& title, const QString& text) {
-  return {std::nullopt, Atlas::Refused{field, title, text}};
+Atlas::Written Refuse(Atlas::Refused::Field field, const QString& title, const QString& text,
+                      Atlas::Refused::Reason reason = Atlas::Refused::Reason::Invalid) {
+  return {std::nullopt, Atlas::Refused{field, title, text, reason}};
 }
 
 QString NoLongerListed(const QString& what, const QString& unchanged) {
@@ -611,7 +616,8 @@ Atlas::Written Atlas::AddCountry(const QString& typed, const QString& zone) {
       return Refuse(Refused::Field::Name, title,
                     QStringLiteral("The country '%1' is already listed as '%2'. Please choose it from the Country "
                                    "list, or type another name.")
-                        .arg(name, listed->name));
+                        .arg(name, listed->name),
+                    Refused::Reason::Listed);
     }
     const qint64 key = db_.Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES (?, ?)"), {name, *gmt})
                            .lastInsertId()
@@ -621,32 +627,57 @@ Atlas::Written Atlas::AddCountry(const QString& typed, const QString& zone) {
   });
 }
 
-Atlas::Written Atlas::ChangeCountry(qint64 key, const QString& typed, const QString& zone) {
+Atlas::CountryChange Atlas::ChangeOfCountry(qint64 key, const QString& typed, const QString& zone) const {
   const QString title = QStringLiteral("Country Not Saved");
-  const std::optional<QString> gmt = EntryRules::GmtFieldPasses(zone) ? EntryRules::StoredZone(zone) : std::nullopt;
-  std::optional<Country> before;
-  try {
-    before = CountryAt(key);
-  } catch (const DatabaseError& error) {
-    return Failure(title, error);
-  }
+  const std::optional<Country> before = CountryAt(key);
   if (!before) {
-    return Refuse(Refused::Field::Name, title, NoLongerListed(QStringLiteral("The country chosen"), QStringLiteral("Nothing was changed.")));
+    return {{}, 0, Refuse(Refused::Field::Name, title, NoLongerListed(QStringLiteral("The country chosen"), QStringLiteral("Nothing was changed.")), Refused::Reason::Gone).refusal};
   }
   // A name kept as stored is not judged again: an older file's names stay usable.
   const bool kept = typed == before->name;
   const QString name = kept ? before->name : NameRule::Stored(typed);
   if (!kept) {
     if (const std::optional<QString> why = NameRule::Refusal(name, QStringLiteral("country"))) {
-      return Refuse(Refused::Field::Name, title, *why);
+      return {name, 0, Refuse(Refused::Field::Name, title, *why).refusal};
     }
   }
-  if (!gmt) return Refuse(Refused::Field::Zone, title, EntryRules::GmtWarning(zone).text);
+  if (!EntryRules::GmtFieldPasses(zone)) {
+    return {name, 0, Refuse(Refused::Field::Zone, title, EntryRules::GmtWarning(zone).text).refusal};
+  }
+  const Names& names = Current();
+  if (!kept) {
+    for (int i : names.countriesByFold.value(NameRule::Folded(name))) {
+      if (names.countries[i].key != key) {
+        return {name, 0,
+                Refuse(Refused::Field::Name, title,
+                       QStringLiteral("The country '%1' is already listed as '%2'. Please type another name.")
+                           .arg(name, names.countries[i].name),
+                       Refused::Reason::Listed)
+                    .refusal};
+      }
+    }
+  }
+  const auto found = names.placesOf.constFind(key);
+  return {name, found == names.placesOf.cend() ? 0 : static_cast<qint64>(found->size()), std::nullopt};
+}
+
+Atlas::Written Atlas::ChangeCountry(qint64 key, const QString& typed, const QString& zone) {
+  const QString title = QStringLiteral("Country Not Saved");
+  const std::optional<QString> gmt = EntryRules::GmtFieldPasses(zone) ? EntryRules::StoredZone(zone) : std::nullopt;
+  std::optional<Country> before;
+  try {
+    before = CountryAt(key);
+    if (CountryChange change = ChangeOfCountry(key, typed, zone); change.refusal) return {std::nullopt, change.refusal};
+  } catch (const DatabaseError& error) {
+    return Failure(title, error);
+  }
+  const bool kept = typed == before->name;
+  const QString name = kept ? before->name : NameRule::Stored(typed);
   return Write(title, [&]() -> Written {
     const Country* row = names_->CountryOf(key);
     if (!row || row->name != before->name) {
       return Refuse(Refused::Field::Name, title,
-                    NoLongerListed(QStringLiteral("The country '%1'").arg(before->name), QStringLiteral("Nothing was changed.")));
+                    NoLongerListed(QStringLiteral("The country '%1'").arg(before->name), QStringLiteral("Nothing was changed.")), Refused::Reason::Gone);
     }
     // A twin of an older file that keeps its name keeps it beside the other twin.
     const QString folded = NameRule::Folded(name);
@@ -654,7 +685,8 @@ Atlas::Written Atlas::ChangeCountry(qint64 key, const QString& typed, const QStr
       if (!kept && names_->countries[i].key != key) {
         return Refuse(Refused::Field::Name, title,
                       QStringLiteral("The country '%1' is already listed as '%2'. Please type another name.")
-                          .arg(name, names_->countries[i].name));
+                          .arg(name, names_->countries[i].name),
+                      Refused::Reason::Listed);
       }
     }
     db_.Execute(QStringLiteral("UPDATE Country SET Name = ?, GMTDIF = ? WHERE rowid = ?"), {name, *gmt, key});
@@ -688,7 +720,7 @@ Atlas::Written Atlas::DeleteCountry(qint64 key) {
     const Country* row = names_->CountryOf(key);
     if (!row) {
       return Refuse(Refused::Field::Name, title,
-                    NoLongerListed(QStringLiteral("The country chosen"), QStringLiteral("Nothing was deleted.")));
+                    NoLongerListed(QStringLiteral("The country chosen"), QStringLiteral("Nothing was deleted.")), Refused::Reason::Gone);
     }
     const auto found = names_->placesOf.constFind(key);
     const qint64 cities = found == names_->placesOf.cend() ? 0 : static_cast<qint64>(found->size());
@@ -696,7 +728,8 @@ Atlas::Written Atlas::DeleteCountry(qint64 key) {
       return Refuse(Refused::Field::Name, QStringLiteral("Country In Use"),
                     QStringLiteral("%1 cannot be deleted: %2 in it. Nothing was changed.\nDelete those places first, "
                                    "or rename the country with Modify.")
-                        .arg(row->name, CountText(cities, QStringLiteral("place lies"), QStringLiteral("places lie"))));
+                        .arg(row->name, CountText(cities, QStringLiteral("place lies"), QStringLiteral("places lie"))),
+                    Refused::Reason::InUse);
     }
     db_.Execute(QStringLiteral("DELETE FROM Country WHERE rowid = ?"), {key});
     touched_.countries = true;
@@ -715,7 +748,7 @@ Atlas::Written Atlas::SavePlace(const PlaceFields& fields, PlaceWrite how, qint6
     }
     if (!before) {
       return Refuse(Refused::Field::Name, title,
-                    NoLongerListed(QStringLiteral("The place chosen"), QStringLiteral("Nothing was changed.")));
+                    NoLongerListed(QStringLiteral("The place chosen"), QStringLiteral("Nothing was changed.")), Refused::Reason::Gone);
     }
   }
   const bool kept = before && fields.name == before->name;
@@ -749,35 +782,44 @@ Atlas::Written Atlas::SavePlace(const PlaceFields& fields, PlaceWrite how, qint6
     if (!country) {
       if (fields.country != 0) {
         return Refuse(Refused::Field::Country, title,
-                      NoLongerListed(QStringLiteral("The place's country"), QStringLiteral("The place was not saved.")));
+                      NoLongerListed(QStringLiteral("The place's country"), QStringLiteral("The place was not saved.")), Refused::Reason::Gone);
       }
       return Refuse(Refused::Field::Country, title,
                     QStringLiteral("%1 is not a listed country, so the place was not saved. Please choose a country "
                                    "from the Country list, or add this one under Options > Country first.")
-                        .arg(typedCountry));
+                        .arg(typedCountry),
+                    Refused::Reason::NotListed);
     }
     if (how == PlaceWrite::Modify) {
       if (!ReadPlace(key)) {
         return Refuse(Refused::Field::Name, title,
-                      NoLongerListed(QStringLiteral("The place '%1'").arg(before->name), QStringLiteral("Nothing was changed.")));
+                      NoLongerListed(QStringLiteral("The place '%1'").arg(before->name), QStringLiteral("Nothing was changed.")), Refused::Reason::Gone);
       }
     }
     const QString folded = NameRule::Folded(name);
     const auto [first, end] = names_->Range(country->key, folded);
     std::optional<qint64> same;
+    QString sameName;
     for (auto it = first; it != end && names_->places[*it].folded == folded; ++it) {
-      if (how != PlaceWrite::Modify || names_->places[*it].key != key) {
-        same = names_->places[*it].key;
-        break;
+      const Names::PlaceEntry& entry = names_->places[*it];
+      if (how == PlaceWrite::Modify && entry.key == key) continue;
+      // Replace writes the row the window shows, of two of one name too.
+      if (!same || (how == PlaceWrite::Replace && entry.key == key)) {
+        same = entry.key;
+        sameName = entry.name;
       }
+      if (how != PlaceWrite::Replace) break;
     }
     if (same && how != PlaceWrite::Replace) {
       return Refuse(Refused::Field::Name, QStringLiteral("Place Already Listed"),
                     QStringLiteral("The place '%1' is already listed in %2. Please choose it from the list, or type "
                                    "another name.")
-                        .arg(name, country->name));
+                        .arg(name, country->name),
+                    Refused::Reason::Listed);
     }
-    const QVariantList values = {name, *lat, *longitude, ns, ew, country->name, *zone};
+    // A listed place written over keeps its stored spelling: only Modify respells a row.
+    const QVariantList values = {how == PlaceWrite::Replace && same ? sameName : name, *lat, *longitude, ns, ew,
+                                 country->name, *zone};
     const std::optional<qint64> target = how == PlaceWrite::Modify ? std::optional<qint64>(key) : same;
     if (target) {
       db_.Execute(QStringLiteral("UPDATE City SET City = ?, Lat = ?, Longy = ?, NOSO = ?, EaWe = ?, Country = ?, "
@@ -801,7 +843,7 @@ Atlas::Written Atlas::DeletePlace(qint64 key) {
   return Write(title, [&]() -> Written {
     if (!db_.FirstValue(QStringLiteral("SELECT 1 FROM City WHERE rowid = ?"), {key})) {
       return Refuse(Refused::Field::Name, title,
-                    NoLongerListed(QStringLiteral("The place chosen"), QStringLiteral("Nothing was deleted.")));
+                    NoLongerListed(QStringLiteral("The place chosen"), QStringLiteral("Nothing was deleted.")), Refused::Reason::Gone);
     }
     db_.Execute(QStringLiteral("DELETE FROM City WHERE rowid = ?"), {key});
     touched_.places << key;
