@@ -151,7 +151,7 @@ void frmSplash::DoLoad() {
   try {
     auto main = std::make_unique<Database>(Database::Open(recos));
     if (!CheckMainDatabase(*main, recos)) return;
-    state.MainDatabase = std::move(main);
+    state.SetMainDatabase(std::move(main));
     OpenAtlas();
   } catch (const DatabaseError&) {
     state.CloseMainDatabase();
@@ -231,7 +231,7 @@ void frmSplash::OpenAtlas() {
   if (!atlas) return;
   // Without its indexes the atlas is whole: its look-ups need none.
   if (const QStringList missing = atlas->MissingIndexes(); !missing.isEmpty()) {
-    qCWarning(lcStartup) << state.MainDatabase->Path() << "lacks the indexes" << missing
+    qCWarning(lcStartup) << state.MainDatabase()->Path() << "lacks the indexes" << missing
                          << "for now; they are made at the first save that can";
   }
   if (const std::optional<QString> notice = atlas->ReadOnlyNotice()) {

@@ -75,7 +75,7 @@ class StartupTest : public ::testing::Test {
 
     hooks_.exit = [this](int status) {
       exits_ << status;
-      databaseOpenAtExit_ = state_.MainDatabase != nullptr;
+      databaseOpenAtExit_ = state_.MainDatabase() != nullptr;
     };
     hooks_.openApplication = [this] { ++opened_; };
     hooks_.runWizard = [this](QWidget*, std::function<void()> closed) {
@@ -130,7 +130,7 @@ TEST_F(StartupTest, GoesThroughItsStepsAndOpensTheApplication) {
   EXPECT_EQ(opened_, 1);
   EXPECT_TRUE(exits_.isEmpty());
   EXPECT_TRUE(messages_.shown.isEmpty());
-  EXPECT_NE(state_.MainDatabase, nullptr);
+  EXPECT_NE(state_.MainDatabase(), nullptr);
   EXPECT_TRUE(state_.StartupDone);
   EXPECT_FALSE(splash.isVisible());
   EXPECT_EQ(fonts_.registered, QStringList({QStringLiteral("ZODED.TTF")}));
@@ -310,20 +310,20 @@ TEST_F(StartupTest, TheMainDatabaseGetsBackTheIndexesItLacks) {
     other.Rollback();
     EXPECT_EQ(opened_, 1);
     EXPECT_TRUE(messages_.shown.isEmpty()) << LastText().toStdString();
-    ASSERT_NE(state_.MainDatabase, nullptr);
-    EXPECT_EQ(indexes(*state_.MainDatabase).size(), 1);
+    ASSERT_NE(state_.MainDatabase(), nullptr);
+    EXPECT_EQ(indexes(*state_.MainDatabase()).size(), 1);
     // The engine waits for other programs again, as for every other write.
-    EXPECT_EQ(state_.MainDatabase->FirstValue(QStringLiteral("PRAGMA busy_timeout")), QVariant(5000));
+    EXPECT_EQ(state_.MainDatabase()->FirstValue(QStringLiteral("PRAGMA busy_timeout")), QVariant(5000));
     // Once the hold has ended, the first write through the atlas makes them, in this run.
     ASSERT_FALSE(state_.MainAtlas()->AddCountry(QStringLiteral("Lemuria"), QStringLiteral("+05.30")).refusal);
-    EXPECT_EQ(indexes(*state_.MainDatabase), shipped);
+    EXPECT_EQ(indexes(*state_.MainDatabase()), shipped);
   }
-  state_.MainDatabase.reset();
+  state_.CloseMainDatabase();
   frmSplash splash(hooks_);
   splash.DoLoad();
   EXPECT_EQ(opened_, 2);
-  ASSERT_NE(state_.MainDatabase, nullptr);
-  EXPECT_EQ(indexes(*state_.MainDatabase), shipped);
+  ASSERT_NE(state_.MainDatabase(), nullptr);
+  EXPECT_EQ(indexes(*state_.MainDatabase()), shipped);
   EXPECT_EQ(indexes(Database::Open(recos)), shipped);
 }
 
@@ -339,7 +339,7 @@ TEST_F(StartupTest, MissingTextsOrAFolderThatCannotBeWrittenEndWithAMessageNamin
 
   // A user's data folder that cannot be written: one message naming it, before any file
   // is copied there or read from it.
-  state_.MainDatabase.reset();
+  state_.CloseMainDatabase();
   QTemporaryDir home;
   UserDataFolder::Set(home.filePath(QStringLiteral("data")));
   QStringList asked;
@@ -366,7 +366,7 @@ TEST_F(StartupTest, MissingTextsOrAFolderThatCannotBeWrittenEndWithAMessageNamin
   EXPECT_EQ(exits_, QList<int>({1, 1, 1}));
   EXPECT_EQ(opened_, 0);
   EXPECT_EQ(wizards_, 0);
-  EXPECT_EQ(state_.MainDatabase, nullptr);
+  EXPECT_EQ(state_.MainDatabase(), nullptr);
   EXPECT_FALSE(QFileInfo::exists(UserDataFolder::PathOf(UserDataFolder::MainDatabaseParts())));
 }
 
@@ -413,8 +413,8 @@ TEST_F(UserDataTest, TheFirstStartCopiesTheShippedFilesAndEveryReaderUsesTheCopi
     // The user's own, whatever rights the shipped file had.
     EXPECT_TRUE(copy.permissions().testFlag(QFile::WriteOwner));
   }
-  ASSERT_NE(state_.MainDatabase, nullptr);
-  EXPECT_EQ(state_.MainDatabase->Path(), Own(QStringLiteral("EPHE/COMMON/RECOS.Dat")));
+  ASSERT_NE(state_.MainDatabase(), nullptr);
+  EXPECT_EQ(state_.MainDatabase()->Path(), Own(QStringLiteral("EPHE/COMMON/RECOS.Dat")));
   EXPECT_EQ(clsIni::FilePath(QString()), Own(QStringLiteral("EPHE/INIFILES/GENDAT.INI")));
   // The language marks went into the user's copy.
   EXPECT_EQ(Database::Open(Own(QStringLiteral("EPHE/COMMON/LANGS.Dat")))
@@ -424,18 +424,18 @@ TEST_F(UserDataTest, TheFirstStartCopiesTheShippedFilesAndEveryReaderUsesTheCopi
             1);
 
   // What the user saved stays: the next start copies nothing over it.
-  state_.MainDatabase->Execute(QStringLiteral(
+  state_.MainDatabase()->Execute(QStringLiteral(
       "INSERT INTO Person (AMPM, Country, Day, Hour, LatDeg, LatMT, LongDeg, LongMT, Minutes, Month, Name, City, "
       "seconds, Sex, TextEW, TextNS, Year, GMTDIFF) "
       "VALUES (0, 'India', 1, 10, 28, 38, 77, 12, 30, 1, 'Ravi Kumar', 'Delhi', 0, 1, 'E', 'N', 1990, '+05.30')"));
   AppIni().WriteIniString(QStringLiteral("DispName"), QStringLiteral("Jyotish Kendra"));
-  const qint64 persons = Persons(*state_.MainDatabase);
-  state_.MainDatabase.reset();
+  const qint64 persons = Persons(*state_.MainDatabase());
+  state_.CloseMainDatabase();
   state_.StartupDone = false;
   frmSplash again(hooks_);
   again.Load();
   ASSERT_EQ(opened_, 2);
-  EXPECT_EQ(Persons(*state_.MainDatabase), persons);
+  EXPECT_EQ(Persons(*state_.MainDatabase()), persons);
   EXPECT_EQ(AppIni().GetIniString(QStringLiteral("DispName"), QString()), QStringLiteral("Jyotish Kendra"));
   EXPECT_EQ(Persons(Database::Open(program_.Path(QStringLiteral("EPHE/COMMON/RECOS.Dat")))), persons - 1);
 }
@@ -476,7 +476,7 @@ TEST_F(UserDataTest, ADamagedUserCopyIsNamedAndTheShippedCopyIsNotTouched) {
     first.Load();
   }
   ASSERT_EQ(opened_, 1);
-  state_.MainDatabase.reset();
+  state_.CloseMainDatabase();
   state_.StartupDone = false;
   const QString own = Own(QStringLiteral("EPHE/COMMON/RECOS.Dat"));
   {
@@ -520,7 +520,7 @@ TEST_F(UserDataTest, ASettingsFileOverOneMegabyteIsNamedLeftAsItIsAndTheShippedO
     std::this_thread::sleep_for(std::chrono::milliseconds(60));
     const qint64 readsBefore = IniFile(own).Reads();
     messages_.shown.clear();
-    state_.MainDatabase.reset();
+    state_.CloseMainDatabase();
     state_.StartupDone = false;
     const int openedBefore = opened_;
     {
@@ -640,7 +640,7 @@ TEST_F(StartupTest, TheRealWizardRunsFirstAndTheStartGoesOnAfterFinishOrCancel) 
     EXPECT_TRUE(wizard->isVisible());
     EXPECT_FALSE(splash->isVisible());
     EXPECT_EQ(opened_, 0);
-    EXPECT_EQ(state.MainDatabase, nullptr);
+    EXPECT_EQ(state.MainDatabase(), nullptr);
     if (finish) {
       while (wizard->CurrentPage() < frmWizard::StepFinal) wizard->cmdNext()->click();
       wizard->cmdFinish()->click();
@@ -648,7 +648,7 @@ TEST_F(StartupTest, TheRealWizardRunsFirstAndTheStartGoesOnAfterFinishOrCancel) 
       wizard->cmdCancel()->click();
     }
     EXPECT_EQ(opened_, 1);
-    EXPECT_NE(state.MainDatabase, nullptr);
+    EXPECT_NE(state.MainDatabase(), nullptr);
     EXPECT_TRUE(UserSettings(fresh).DoneSetup());
     EXPECT_EQ(fresh.Get(QStringLiteral("Init"), QStringLiteral("AyanType"), QStringLiteral("absent")),
               finish ? QStringLiteral("1") : QStringLiteral("absent"));
