@@ -164,13 +164,15 @@ void frmLogin::SavePerson() {
   if (!db) return;
   const QString name = cmbPerson->currentText();
   const QString title = QStringLiteral("Person Not Saved");
-  // The box takes a longer paste whole, so that nothing is cut unseen; it is refused here.
-  if (const int length = NameRule::Length(name.trimmed()); length > EntryRules::kMaxNameLength) {
-    ShowFailure(title, QStringLiteral("A person's name has at most %1 characters, as the exchange files take them; "
-                                      "this one has %2. Please shorten it.")
-                           .arg(EntryRules::kMaxNameLength)
-                           .arg(length));
-    return;
+  // The boxes take a longer paste whole, so that nothing is cut unseen: the one length check
+  // of every stored name refuses it here, with the box it stands in.
+  for (const auto& [text, kind] : {std::pair{name, QStringLiteral("person's")},
+                                   std::pair{cmbCity->currentText(), QStringLiteral("place")},
+                                   std::pair{cmbCountry->currentText(), QStringLiteral("country")}}) {
+    if (const std::optional<QString> why = NameRule::TooLong(text.trimmed(), kind)) {
+      ShowFailure(title, *why);
+      return;
+    }
   }
   // A birth Generate would refuse is never stored: a stored person can always be cast.
   if (!EntryPasses({Single()})) return;
@@ -223,13 +225,28 @@ bool frmLogin::Confirm(const QString& title, const QString& question) {
 void frmLogin::cmdAdHorCity_Click() {
   Atlas* atlas = Places();
   if (!atlas) return;
-  // The place typed again is corrected, never doubled; the atlas judges the name, the
+  // The rows the boxes stand for: the place picked or found is the row written, under its
+  // stored spelling, and the country picked is that row whatever another program renamed it
+  // to since. A name that is no listed place is added; the atlas judges the name, the
   // coordinates, the zone and the country by the rules every window uses.
+  qint64 country = 0;
+  qint64 place = 0;
+  if (!Guarded(QStringLiteral("Place Not Saved"), QStringLiteral("The place could not be saved."), [&] {
+        country = CountryShown(*atlas, cmbCountry);
+        place = country != 0 ? PlaceShown(*atlas, Single()) : 0;
+      })) {
+    return;
+  }
   const Atlas::Written written = atlas->SavePlace(
       {cmbCity->currentText(), txtLati->displayText(), txtLongi->displayText(), TextNS->text(), TextEW->text(),
-       txtGMT->displayText(), 0, cmbCountry->currentText()},
-      Atlas::PlaceWrite::Replace);
-  if (written.refusal) ShowFailure(written.refusal->title, written.refusal->text);
+       txtGMT->displayText(), country, cmbCountry->currentText()},
+      Atlas::PlaceWrite::Replace, place);
+  if (written.refusal) {
+    ShowFailure(written.refusal->title, written.refusal->text);
+    return;
+  }
+  Keep(cmbCity, *written.key);
+  Keep(cmbCountry, country);
 }
 
 // ---- Exchange files ----
