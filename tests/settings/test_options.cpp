@@ -1071,7 +1071,7 @@ TEST_F(OptionsTest, YourDetailsAreStoredInGendatAndLimitedTo254Characters) {
 
 TEST_F(OptionsTest, TheMenuOpensOneWindowOnTheTabAskedForAndEscapeClosesIt) {
   AppState state(settings_, messages_);
-  state.MainDatabase = std::make_unique<Database>(Database::Open(program_.Path(QStringLiteral("EPHE/COMMON/RECOS.Dat"))));
+  state.SetMainDatabase(std::make_unique<Database>(Database::Open(program_.Path(QStringLiteral("EPHE/COMMON/RECOS.Dat")))));
   ProgramSettingsWindows windows;
   windows.ShowOptions(nullptr, 0);
   QPointer<frmEditLongLat> form = windows.Options();
@@ -1097,7 +1097,7 @@ TEST_F(OptionsTest, TheMenuOpensOneWindowOnTheTabAskedForAndEscapeClosesIt) {
 
 TEST_F(OptionsTest, TheReturnToTheEntryScreenClosesTheWindow) {
   AppState state(settings_, messages_);
-  state.MainDatabase = std::make_unique<Database>(Database::Open(program_.Path(QStringLiteral("EPHE/COMMON/RECOS.Dat"))));
+  state.SetMainDatabase(std::make_unique<Database>(Database::Open(program_.Path(QStringLiteral("EPHE/COMMON/RECOS.Dat")))));
   ProgramSettingsWindows windows;
   PlaceholderEntryScreen entry;
   InactivePrintServices print;
@@ -1632,7 +1632,7 @@ TEST_F(OptionsTest, AWriteFindingTheAtlasHeldElsewhereSaysSo) {
     write();
     ASSERT_FALSE(messages_.shown.isEmpty());
     const QString told = messages_.shown.last().text;
-    EXPECT_EQ(messages_.shown.last().title, QStringLiteral("Database Error"));
+    EXPECT_EQ(messages_.shown.last().title, QStringLiteral("Atlas In Use"));
     EXPECT_TRUE(told.contains(QStringLiteral("Another program is writing"))) << told.toStdString();
     EXPECT_FALSE(told.contains(QStringLiteral("INSERT")) || told.contains(QStringLiteral("UPDATE")) ||
                  told.contains(QStringLiteral("BEGIN")))
