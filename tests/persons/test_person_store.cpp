@@ -340,7 +340,7 @@ TEST_F(PersonStoreTest, ACityIsSavedOverTheRowOfItsNameInItsCountryOnly) {
   }
   EXPECT_EQ(Column(db_, QStringLiteral("SELECT City || ' ' || Lat || ' ' || Longy || ' ' || Country FROM City "
                                        "ORDER BY rowid")),
-            (QStringList{"Hyderabad 01723 07827 India", "hyderabad 02523 06822 Pakistan", "Ujjain 02311 07547 India",
+            (QStringList{"Hyderabad 01723 07827 India", "Hyderabad 02523 06822 Pakistan", "Ujjain 02311 07547 India",
                          "Larkana 02733 06822 Pakistan", "Ujjain 02311 06822 Atlantis"}));
 }
 
