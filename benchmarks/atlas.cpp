@@ -41,7 +41,7 @@ struct Program {
                              "EPHE/INIFILES/GENDAT.INI"}) {
       folder.Copy(QString::fromLatin1(file));
     }
-    state.MainDatabase = std::make_unique<Database>(Database::Open(folder.Path("EPHE/COMMON/RECOS.Dat")));
+    state.SetMainDatabase(std::make_unique<Database>(Database::Open(folder.Path("EPHE/COMMON/RECOS.Dat"))));
   }
 
   ProgramFixture folder;
@@ -185,7 +185,7 @@ void StorePersons(const Database& db, int count) {
 // untimed.
 void BM_TypeANameKey(benchmark::State& state) {
   Program program;
-  StorePersons(*program.state.MainDatabase, 100000);
+  StorePersons(*program.state.MainDatabase(), 100000);
   frmLogin login(frmLogin::Neighbours{&program.settingsWindows, &program.print});
   login.Form();
   login.show();
@@ -214,7 +214,7 @@ BENCHMARK(BM_TypeANameKey)->UseManualTime()->Unit(benchmark::kMillisecond);
 // name and the first.
 void BM_NameListEndAndHome(benchmark::State& state) {
   Program program;
-  StorePersons(*program.state.MainDatabase, 100000);
+  StorePersons(*program.state.MainDatabase(), 100000);
   frmLogin login(frmLogin::Neighbours{&program.settingsWindows, &program.print});
   login.Form();
   login.show();
@@ -241,7 +241,7 @@ BENCHMARK(BM_NameListEndAndHome)->UseManualTime()->Unit(benchmark::kMillisecond)
 // Warm: the three name lists filled afresh, as after a save or an import.
 void BM_FillNameLists(benchmark::State& state) {
   Program program;
-  StorePersons(*program.state.MainDatabase, 100000);
+  StorePersons(*program.state.MainDatabase(), 100000);
   frmLogin login(frmLogin::Neighbours{&program.settingsWindows, &program.print});
   login.Form();
   for (auto _ : state) login.FillPersonLists();
@@ -267,13 +267,13 @@ constexpr PlaceQuery kPlaceQueries[] = {{"India", "Ha"},   {"United States", "Sp
 // opened for reading only.
 void OpenMainDatabase(Program& program, bool readOnlyWithoutIndexes) {
   if (!readOnlyWithoutIndexes) return;
-  const QString path = program.state.MainDatabase->Path();
-  for (const QString& index : AtlasIndexes::Missing(*program.state.MainDatabase) +
+  const QString path = program.state.MainDatabase()->Path();
+  for (const QString& index : AtlasIndexes::Missing(*program.state.MainDatabase()) +
                                   QStringList{"CityName", "CityCountry", "PersonName"}) {
-    program.state.MainDatabase->Execute(QStringLiteral("DROP INDEX IF EXISTS %1").arg(index));
+    program.state.MainDatabase()->Execute(QStringLiteral("DROP INDEX IF EXISTS %1").arg(index));
   }
-  program.state.MainDatabase.reset();
-  program.state.MainDatabase = std::make_unique<Database>(Database::OpenReadOnly(path));
+  program.state.CloseMainDatabase();
+  program.state.SetMainDatabase(std::make_unique<Database>(Database::OpenReadOnly(path)));
 }
 
 // Rounds of one look-up each on the atlas of the benchmark's argument, each round the next
@@ -374,7 +374,7 @@ namespace {
 void BM_LookupAfterAnotherProgramsWrite(benchmark::State& state) {
   Program program;
   const Atlas& atlas = *program.state.MainAtlas();
-  Database other = Database::Open(program.state.MainDatabase->Path());
+  Database other = Database::Open(program.state.MainDatabase()->Path());
   const bool place = state.range(0) == 1;
   const bool rename = state.range(0) == 2;
   quint32 seed = 11;
@@ -429,7 +429,7 @@ BENCHMARK(BM_LookupAfterAnotherProgramsWrite)->Arg(0)->Arg(1)->Arg(2)->UseManual
 // lists them in one pass. Goal: under 1 s more than the shipped atlas.
 const bool kColdUnlisted = ColdStep::Register("AtlasOpenUnlisted", [] {
   Program program;
-  const Database& db = *program.state.MainDatabase;
+  const Database& db = *program.state.MainDatabase();
   db.BeginTransaction();
   for (int i = 0; i < 40; ++i) {
     db.Execute(QStringLiteral("UPDATE City SET Country = ? WHERE rowid IN (SELECT rowid FROM City WHERE Country = "

@@ -28,7 +28,7 @@ void BM_TransitStep(benchmark::State& state) {
   MemorySettingsStore settings;
   RecordingMessageSink messages;
   AppState app(settings, messages);
-  app.MainDatabase = std::make_unique<Database>(Database::Open(folder.Path("EPHE/COMMON/RECOS.Dat")));
+  app.SetMainDatabase(std::make_unique<Database>(Database::Open(folder.Path("EPHE/COMMON/RECOS.Dat"))));
   app.TextDatabase = std::make_unique<Database>(Database::Open(folder.Path("EPHE/ENGLISH/ENGLISH.Dat")));
   app.CurrentChart = std::make_shared<clsPlanets>(settings, messages);
   clsPerson& p = app.CurrentChart->Person();

@@ -88,11 +88,10 @@ QComboBox* LookupList(const QString& name) {
   // place typed, and a Tab out of the name would load a person over the user's changes. Only
   // the drop-down and the arrow keys pick.
   QObject::disconnect(list->lineEdit(), &QLineEdit::editingFinished, list, nullptr);
-  // Names of persons, places and countries are kept up to EntryRules::kMaxNameLength
-  // characters as a user sees them, which may be several UTF-16 units each: the box takes a
-  // longer text whole (never cut in the middle of a character, never cut unseen) and the save
-  // refuses it with a word. Only a paste far beyond any name is cut.
-  list->lineEdit()->setMaxLength(EntryRules::kMaxNameLength * 10);
+  // No length of its own: a name is counted in characters as a user sees them (NameRule), and
+  // one character may take dozens of UTF-16 units, so any cut of the box's would cut names the
+  // rule keeps. The box's own limit (32,767 units) is far beyond the longest name the rule
+  // keeps; the Saves refuse a longer text with a word (NameRule::TooLong).
   list->setMaxVisibleItems(20);
   list->setMinimumContentsLength(18);
   list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -1083,7 +1082,7 @@ void frmLogin::CreateEngines() {
   state.VarshaChart.reset();
   auto make = [&state] {
     auto chart = std::make_shared<clsPlanets>(state.Settings(), state.Messages());
-    chart->setTextDB(state.TextDatabase.get(), state.MainDatabase.get());
+    chart->setTextDB(state.TextDatabase.get(), state.MainDatabase());
     return chart;
   };
   if (state.ReportMode == 2) {

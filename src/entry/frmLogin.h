@@ -67,14 +67,6 @@ class frmLogin : public QWidget, public EntryScreen {
   bool IsShown() const override { return isVisible(); }
   // Generate and, when it went through, the print dialog over the main window.
   void PrintHoro() override;
-  // Every country list of the three frames, and each place list, read again: a text shown stays
-  // as it is, even one that no longer names a listed country (the place's Save then refuses it).
-  // Comes with every write to the atlas (Atlas::Changed), wherever it was made.
-  void AtlasChanged() override;
-  // The country lists showing the old name (compared as country names are, NameRule::Folded) show
-  // the new one, and the place lists filled for it are filled for it under the new name; the
-  // lists are read again at the Changed that follows (Atlas::CountryRenamed).
-  void CountryRenamed(const QString& from, const QString& to) override;
 
   void SetClock(Clock clock) { clock_ = std::move(clock); }
 
@@ -150,8 +142,9 @@ class frmLogin : public QWidget, public EntryScreen {
   // and no place or country in any frame.
   void FillPersonLists();
   void FillCountryLists();
-  // The list holds the places of the country, and its first is picked as the user would.
-  void FillCityList(const QString& country, QComboBox* list);
+  // The list holds the places of the country row (0: none), and its first is picked as the
+  // user would.
+  void FillCityList(qint64 country, QComboBox* list);
   // The first stored person by name into the name list, looked up as typing it does.
   void ShowFirstPerson();
   // The single frame's fields from the first row the latest person look-up found.
@@ -367,21 +360,38 @@ class frmLogin : public QWidget, public EntryScreen {
   void PartnerNameTyped(QComboBox* list);
   void PartnerNameEnter(QComboBox* list, void (frmLogin::*show)());
   void ShowPartner(const PersonControls& p);
+  // Every country list of the three frames, and each place list, read again: a text shown stays
+  // as it is, and so does the row it stands for. Comes with every write to the atlas
+  // (Atlas::Changed), wherever it was made.
+  void AtlasChanged();
+  // The country boxes showing the old name (NameRule::Folded) show the new one, still standing
+  // for their row (Atlas::CountryRenamed); the lists are read again at the Changed that follows.
+  void CountryRenamed(const QString& from, const QString& to);
+  // The row a place or country box stands for: the one picked from its list or found by a
+  // look-up (Keep), for as long as the box shows that text or another spelling of the row's
+  // name, whatever the row has become since (another program may have renamed it); else the
+  // row the text names (Atlas::CountryNamed, Atlas::PlaceNamed in the frame's country), 0 for
+  // none. Throws DatabaseError when the atlas cannot be read.
+  qint64 CountryShown(Atlas& atlas, QComboBox* box);
+  qint64 PlaceShown(Atlas& atlas, const PersonControls& p);
+  void Keep(QComboBox* box, qint64 key);
+  // The key of the entry a list shows, when its text is that entry's; 0 otherwise.
+  static qint64 EntryShown(const QComboBox* list);
   // The country whose places a place look-up searches: the one shown, or the one the list
   // was filled for when none is shown.
-  QString CountryOfPlace(const PersonControls& p) const;
+  qint64 CountryOfPlace(Atlas& atlas, const PersonControls& p);
   void PlaceTyped(const PersonControls& p);
   void PlacePicked(const PersonControls& p, bool single);
   void PlaceEnter(const PersonControls& p, bool single);
   void PartnerCountryPicked(const PersonControls& p);
   void WritePlace(const PersonControls& p, const Atlas::Place& place);
-  // The place of the frame's place box in the country of its country box (FindPlace), and the
-  // country a text names (CountryNamed) or, not `named`, begins (FindCountry). False when the
-  // atlas could not be read (told).
+  // The place of the frame's place box in the country of its country box, and the country of
+  // a country box: the entry picked, else the row the box stands for, else the first whose name
+  // begins with the text (FindPlace, FindCountry). False when the atlas could not be read (told).
   bool LookUpPlace(const PersonControls& p, std::optional<Atlas::Place>& found);
-  bool LookUpCountry(const QString& text, bool named, std::optional<Atlas::Country>& found);
-  // The key of the country a text names (Atlas::CountryNamed), 0 for none.
-  qint64 CountryKey(Atlas& atlas, const QString& text) const;
+  bool LookUpCountry(QComboBox* box, std::optional<Atlas::Country>& found);
+  // The place's country in the frame's country box, and both boxes standing for their rows.
+  void ShowPlaceCountry(const PersonControls& p, const Atlas::Place& place, bool single);
   // Selects AM or PM by a stored AMPM value, as the user would.
   void SelectStoredHalf(QLineEdit* time, int stored, void (frmLogin::*select)(int));
   FileDialogs& Files();
@@ -412,8 +422,14 @@ class frmLogin : public QWidget, public EntryScreen {
   PersonNameModel* personNames_ = nullptr;
   PersonNameModel* boyNames_ = nullptr;
   PersonNameModel* galNames_ = nullptr;
-  // The country each place list was last filled for.
-  QHash<QComboBox*, QString> placeCountry_;
+  // The country row each place list was last filled for.
+  QHash<QComboBox*, qint64> placeCountry_;
+  // The row each place and country box was last given, with the text it then showed.
+  struct Kept {
+    qint64 key = 0;
+    QString text;
+  };
+  QHash<QComboBox*, Kept> kept_;
   // The atlas whose signals the screen follows.
   QPointer<Atlas> watched_;
   std::unique_ptr<FileDialogs> ownFiles_;

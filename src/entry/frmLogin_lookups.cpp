@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardItemModel>
 #include <stdexcept>
 
 #include "engine/Functions.h"
@@ -61,24 +62,38 @@ void Empty(QComboBox* list) {
   list->clearEditText();
 }
 
+// An entry of a country or place list: the row's name, and its key as the entry's data.
+struct Entry {
+  QString name;
+  qint64 key = 0;
+};
+
 // Fills an emptied list in one pass. Adding to an empty list would choose its first entry;
 // the text stays as the filling found it.
-void Fill(QComboBox* list, const QStringList& names) {
-  list->addItems(names);
+void Fill(QComboBox* list, const QList<Entry>& entries) {
+  QList<QStandardItem*> items;
+  items.reserve(entries.size());
+  for (const Entry& entry : entries) {
+    auto* item = new QStandardItem(entry.name);
+    item->setData(entry.key, Qt::UserRole);
+    items << item;
+  }
+  if (auto* model = qobject_cast<QStandardItemModel*>(list->model())) model->invisibleRootItem()->appendRows(items);
   list->setCurrentIndex(-1);
   list->clearEditText();
 }
 
-// The names of the country lists and of one country's place list (0: none), in the atlas's order.
-QStringList CountryNames(const Atlas& atlas) {
-  QStringList names;
-  for (const Atlas::Country& country : atlas.Countries()) names << country.name;
-  return names;
+// The entries of the country lists and of one country's place list (0: none), in the atlas's
+// order.
+QList<Entry> CountryEntries(const Atlas& atlas) {
+  QList<Entry> entries;
+  for (const Atlas::Country& country : atlas.Countries()) entries.append({country.name, country.key});
+  return entries;
 }
-QStringList PlaceNames(const Atlas& atlas, qint64 country) {
-  QStringList names;
-  for (const Atlas::PlaceName& place : atlas.PlacesOf(country)) names << place.name;
-  return names;
+QList<Entry> PlaceEntries(const Atlas& atlas, qint64 country) {
+  QList<Entry> entries;
+  for (const Atlas::PlaceName& place : atlas.PlacesOf(country)) entries.append({place.name, place.key});
+  return entries;
 }
 
 const QString kReadFailure = QStringLiteral("Database Error");
@@ -151,7 +166,7 @@ void frmLogin::PressEnter(QComboBox* list) {
 
 const Database* frmLogin::Store() const {
   if (!AppState::Exists()) return nullptr;
-  return AppState::Current().MainDatabase.get();
+  return AppState::Current().MainDatabase();
 }
 
 Atlas* frmLogin::Places() {
@@ -168,9 +183,41 @@ Atlas* frmLogin::Places() {
   return atlas;
 }
 
-qint64 frmLogin::CountryKey(Atlas& atlas, const QString& text) const {
-  const std::optional<Atlas::Country> country = atlas.CountryNamed(text);
-  return country ? country->key : 0;
+void frmLogin::Keep(QComboBox* box, qint64 key) { kept_[box] = {key, box->currentText()}; }
+
+qint64 frmLogin::EntryShown(const QComboBox* list) {
+  const int index = list->currentIndex();
+  if (index < 0 || list->itemText(index) != list->currentText()) return 0;
+  return list->itemData(index).toLongLong();
+}
+
+qint64 frmLogin::CountryShown(Atlas& atlas, QComboBox* box) {
+  const QString text = box->currentText();
+  if (const Kept kept = kept_.value(box); kept.key != 0) {
+    const std::optional<Atlas::Country> row = atlas.CountryAt(kept.key);
+    if (row && (text == kept.text || NameRule::Folded(row->name) == NameRule::Folded(text))) return kept.key;
+  }
+  const std::optional<Atlas::Country> named = atlas.CountryNamed(text);
+  return named ? named->key : 0;
+}
+
+qint64 frmLogin::CountryOfPlace(Atlas& atlas, const PersonControls& p) {
+  if (p.country->currentText().trimmed().isEmpty()) return placeCountry_.value(p.place);
+  return CountryShown(atlas, p.country);
+}
+
+qint64 frmLogin::PlaceShown(Atlas& atlas, const PersonControls& p) {
+  const QString text = p.place->currentText();
+  const qint64 country = CountryOfPlace(atlas, p);
+  if (const Kept kept = kept_.value(p.place); kept.key != 0) {
+    const std::optional<Atlas::Place> row = atlas.PlaceAt(kept.key);
+    if (row && row->country == country &&
+        (text == kept.text || NameRule::Folded(row->name) == NameRule::Folded(text))) {
+      return kept.key;
+    }
+  }
+  const std::optional<Atlas::Place> named = atlas.PlaceNamed(text, country);
+  return named ? named->key : 0;
 }
 
 bool frmLogin::Guarded(const QString& title, const QString& lead, const std::function<void()>& step) {
@@ -193,7 +240,14 @@ void frmLogin::ShowFailure(const QString& title, const QString& text) {
 void frmLogin::FillLookupLists() {
   FillPersonLists();
   FillCountryLists();
-  for (QComboBox* list : {cmbCity, cmbBoyPlace, cmbGalPlace}) FillCityList(kHomeCountry, list);
+  qint64 home = 0;
+  if (Atlas* atlas = Places()) {
+    Guarded(kReadFailure, kReadLead, [&] {
+      const std::optional<Atlas::Country> country = atlas->CountryNamed(kHomeCountry);
+      home = country ? country->key : 0;
+    });
+  }
+  for (QComboBox* list : {cmbCity, cmbBoyPlace, cmbGalPlace}) FillCityList(home, list);
 }
 
 void frmLogin::FillPersonLists() {
@@ -223,20 +277,20 @@ void frmLogin::FillCountryLists() {
   for (QComboBox* list : {cmbCountry, cmbBoyCountry, cmbGalCountry}) Empty(list);
   Atlas* atlas = Places();
   if (!atlas) return;
-  QStringList names;
-  if (!Guarded(kReadFailure, kReadLead, [&] { names = CountryNames(*atlas); })) return;
-  for (QComboBox* list : {cmbCountry, cmbBoyCountry, cmbGalCountry}) Fill(list, names);
+  QList<Entry> entries;
+  if (!Guarded(kReadFailure, kReadLead, [&] { entries = CountryEntries(*atlas); })) return;
+  for (QComboBox* list : {cmbCountry, cmbBoyCountry, cmbGalCountry}) Fill(list, entries);
 }
 
-void frmLogin::FillCityList(const QString& country, QComboBox* list) {
+void frmLogin::FillCityList(qint64 country, QComboBox* list) {
   Empty(list);
   placeCountry_[list] = country;
   Atlas* atlas = Places();
   if (!atlas) return;
-  QStringList names;
-  if (!Guarded(kReadFailure, kReadLead, [&] { names = PlaceNames(*atlas, CountryKey(*atlas, country)); })) return;
-  if (names.isEmpty()) return;
-  Fill(list, names);
+  QList<Entry> entries;
+  if (!Guarded(kReadFailure, kReadLead, [&] { entries = PlaceEntries(*atlas, country); })) return;
+  if (entries.isEmpty()) return;
+  Fill(list, entries);
   SelectListEntry(list, 0);
 }
 
@@ -245,19 +299,20 @@ void frmLogin::AtlasChanged() {
   Atlas* atlas = Places();
   if (!atlas) return;
   const QList<QComboBox*> places = {cmbCity, cmbBoyPlace, cmbGalPlace};
-  QStringList countries;
-  QList<QStringList> cities;
+  QList<Entry> countries;
+  QList<QList<Entry>> cities;
   if (!Guarded(kReadFailure, kReadLead, [&] {
-        countries = CountryNames(*atlas);
-        for (QComboBox* list : places) cities << PlaceNames(*atlas, CountryKey(*atlas, placeCountry_.value(list)));
+        countries = CountryEntries(*atlas);
+        for (QComboBox* list : places) cities << PlaceEntries(*atlas, placeCountry_.value(list));
       })) {
     return;
   }
-  // Filled anew without running a handler: the fields beside keep what they show.
-  const auto refill = [](QComboBox* list, const QStringList& names) {
+  // Filled anew without running a handler: the fields beside keep what they show, and each box
+  // the row it stands for.
+  const auto refill = [](QComboBox* list, const QList<Entry>& entries) {
     const QString shown = list->currentText();
     Empty(list);
-    Fill(list, names);
+    Fill(list, entries);
     list->setEditText(shown);
   };
   for (QComboBox* list : {cmbCountry, cmbBoyCountry, cmbGalCountry}) refill(list, countries);
@@ -268,10 +323,10 @@ void frmLogin::CountryRenamed(const QString& from, const QString& to) {
   const QString folded = NameRule::Folded(from);
   const auto renamed = [&folded](const QString& name) { return NameRule::Folded(name) == folded; };
   for (QComboBox* list : {cmbCountry, cmbBoyCountry, cmbGalCountry}) {
-    if (renamed(list->currentText())) list->setEditText(to);
-  }
-  for (auto it = placeCountry_.begin(); it != placeCountry_.end(); ++it) {
-    if (renamed(it.value())) it.value() = to;
+    if (!renamed(list->currentText())) continue;
+    list->setEditText(to);
+    // The box still stands for the row it was given, now under its new name.
+    if (const auto kept = kept_.find(list); kept != kept_.end() && renamed(kept->text)) kept->text = to;
   }
 }
 
@@ -366,11 +421,6 @@ void frmLogin::SelectStoredHalf(QLineEdit* time, int stored, void (frmLogin::*se
 
 // ---- Places ----
 
-QString frmLogin::CountryOfPlace(const PersonControls& p) const {
-  const QString shown = p.country->currentText();
-  return shown.isEmpty() ? placeCountry_.value(p.place) : shown;
-}
-
 void frmLogin::WritePlace(const PersonControls& p, const Atlas::Place& place) {
   p.latitude->setText(EntryRules::CoordinateText(place.latitude));
   p.longitude->setText(EntryRules::CoordinateText(place.longitude));
@@ -382,8 +432,31 @@ bool frmLogin::LookUpPlace(const PersonControls& p, std::optional<Atlas::Place>&
   Atlas* atlas = Places();
   if (!atlas) return false;
   return Guarded(kReadFailure, kReadLead, [&] {
-    found = atlas->FindPlace(p.place->currentText(), CountryKey(*atlas, CountryOfPlace(p)));
+    // The entry picked is its own row, of two of one name too, when it is a place of the
+    // country shown; else the row the box stands for, else the first place of the country
+    // shown that begins with the text.
+    const qint64 country = CountryOfPlace(*atlas, p);
+    if (const qint64 entry = EntryShown(p.place); entry != 0) {
+      found = atlas->PlaceAt(entry);
+      if (found && found->country != country) found.reset();
+    }
+    if (!found) {
+      const qint64 key = PlaceShown(*atlas, p);
+      found = key != 0 ? atlas->PlaceAt(key) : std::nullopt;
+    }
+    if (!found) found = atlas->FindPlace(p.place->currentText(), country);
   });
+}
+
+void frmLogin::ShowPlaceCountry(const PersonControls& p, const Atlas::Place& place, bool single) {
+  if (single) {
+    // The country's look-up writes the country's difference.
+    SetListText(p.country, place.countryName);
+  } else {
+    p.country->setEditText(place.countryName);
+  }
+  Keep(p.place, place.key);
+  Keep(p.country, place.country);
 }
 
 void frmLogin::PlaceTyped(const PersonControls& p) {
@@ -405,11 +478,7 @@ void frmLogin::PlacePicked(const PersonControls& p, bool single) {
   }
   lblHints->setText(CityHint(found->name));
   WritePlace(p, *found);
-  if (single) {
-    SetListText(p.country, found->countryName);
-  } else {
-    p.country->setEditText(found->countryName);
-  }
+  ShowPlaceCountry(p, *found, single);
   // The place's own difference: a country may span several zones.
   p.gmt->setText(found->zone);
 }
@@ -419,12 +488,7 @@ void frmLogin::PlaceEnter(const PersonControls& p, bool single) {
   if (!LookUpPlace(p, found) || !found) return;
   SetListText(p.place, found->name);
   WritePlace(p, *found);
-  if (single) {
-    // The country's look-up writes the country's difference.
-    SetListText(p.country, found->countryName);
-  } else {
-    p.country->setEditText(found->countryName);
-  }
+  ShowPlaceCountry(p, *found, single);
 }
 
 void frmLogin::cmbCity_Change() { PlaceTyped(Single()); }
@@ -433,19 +497,12 @@ void frmLogin::cmbCity_Enter() { PlaceEnter(Single(), true); }
 
 // ---- Countries ----
 
-bool frmLogin::LookUpCountry(const QString& text, bool named, std::optional<Atlas::Country>& found) {
-  Atlas* atlas = Places();
-  if (!atlas) return false;
-  return Guarded(kReadFailure, kReadLead,
-                 [&] { found = named ? atlas->CountryNamed(text) : atlas->FindCountry(text); });
-}
-
 void frmLogin::cmbCountry_Change() {
   const QString text = cmbCountry->currentText();
   // A box emptied to type another name names no country: the zone shown stays.
   if (text.contains(u'[') || text.trimmed().isEmpty()) return;
   std::optional<Atlas::Country> found;
-  if (!LookUpCountry(text, false, found)) return;
+  if (!LookUpCountry(cmbCountry, found)) return;
   if (!found) {
     lblHints->setText(NoCountryHint(text));
     txtGMT->setText(QStringLiteral("+00.00"));
@@ -455,22 +512,34 @@ void frmLogin::cmbCountry_Change() {
   txtGMT->setText(GmtOr(found->zone, QStringLiteral("+00.00")));
 }
 
+bool frmLogin::LookUpCountry(QComboBox* box, std::optional<Atlas::Country>& found) {
+  Atlas* atlas = Places();
+  if (!atlas) return false;
+  return Guarded(kReadFailure, kReadLead, [&] {
+    qint64 key = EntryShown(box);
+    if (key == 0) key = CountryShown(*atlas, box);
+    found = key != 0 ? atlas->CountryAt(key) : std::nullopt;
+    if (!found) found = atlas->FindCountry(box->currentText());
+  });
+}
+
 void frmLogin::cmbCountry_Click() {
-  const QString text = cmbCountry->currentText();
   std::optional<Atlas::Country> found;
-  if (!LookUpCountry(text, true, found)) return;
+  if (!LookUpCountry(cmbCountry, found)) return;
   if (found) txtGMT->setText(GmtOr(found->zone, QStringLiteral("-00.00")));
-  FillCityList(text, cmbCity);
+  Keep(cmbCountry, found ? found->key : 0);
+  FillCityList(found ? found->key : 0, cmbCity);
 }
 
 void frmLogin::cmbCountry_Enter() {
   std::optional<Atlas::Country> found;
-  if (!LookUpCountry(cmbCountry->currentText(), false, found)) return;
+  if (!LookUpCountry(cmbCountry, found)) return;
   if (found) {
     SetListText(cmbCountry, found->name);
     txtGMT->setText(GmtOr(found->zone, QStringLiteral("+00.00")));
   }
-  FillCityList(cmbCountry->currentText(), cmbCity);
+  Keep(cmbCountry, found ? found->key : 0);
+  FillCityList(found ? found->key : 0, cmbCity);
 }
 
 // ---- The couple ----
@@ -545,7 +614,7 @@ void frmLogin::cmbGalPlace_Enter() { PlaceEnter(Gal(), false); }
 void frmLogin::PartnerCountryPicked(const PersonControls& p) {
   const QString text = p.country->currentText();
   std::optional<Atlas::Country> found;
-  if (!LookUpCountry(text, false, found)) return;
+  if (!LookUpCountry(p.country, found)) return;
   if (!found) {
     lblHints->setText(NoCountryHint(text));
     p.gmt->setText(QStringLiteral("+00.00"));
@@ -553,7 +622,8 @@ void frmLogin::PartnerCountryPicked(const PersonControls& p) {
     lblHints->setText(CountryHint(found->name));
     p.gmt->setText(GmtOr(found->zone, QStringLiteral("+00.00")));
   }
-  FillCityList(text, p.place);
+  Keep(p.country, found ? found->key : 0);
+  FillCityList(found ? found->key : 0, p.place);
 }
 
 void frmLogin::cmbBoyCountry_Click() { PartnerCountryPicked(Boy()); }

@@ -222,13 +222,28 @@ bool frmLogin::Confirm(const QString& title, const QString& question) {
 void frmLogin::cmdAdHorCity_Click() {
   Atlas* atlas = Places();
   if (!atlas) return;
-  // The place typed again is corrected, never doubled; the atlas judges the name, the
+  // The rows the boxes stand for: the place picked or found is the row written, under its
+  // stored spelling, and the country picked is that row whatever another program renamed it
+  // to since. A name that is no listed place is added; the atlas judges the name, the
   // coordinates, the zone and the country by the rules every window uses.
+  qint64 country = 0;
+  qint64 place = 0;
+  if (!Guarded(QStringLiteral("Place Not Saved"), QStringLiteral("The place could not be saved."), [&] {
+        country = CountryShown(*atlas, cmbCountry);
+        place = country != 0 ? PlaceShown(*atlas, Single()) : 0;
+      })) {
+    return;
+  }
   const Atlas::Written written = atlas->SavePlace(
       {cmbCity->currentText(), txtLati->displayText(), txtLongi->displayText(), TextNS->text(), TextEW->text(),
-       txtGMT->displayText(), 0, cmbCountry->currentText()},
-      Atlas::PlaceWrite::Replace);
-  if (written.refusal) ShowFailure(written.refusal->title, written.refusal->text);
+       txtGMT->displayText(), country, cmbCountry->currentText()},
+      Atlas::PlaceWrite::Replace, place);
+  if (written.refusal) {
+    ShowFailure(written.refusal->title, written.refusal->text);
+    return;
+  }
+  Keep(cmbCity, *written.key);
+  Keep(cmbCountry, country);
 }
 
 // ---- Exchange files ----

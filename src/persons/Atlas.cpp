@@ -600,6 +600,40 @@ Atlas::Written Atlas::AddCountry(const QString& typed, const QString& zone) {
   });
 }
 
+Atlas::CountryChange Atlas::ChangeOfCountry(qint64 key, const QString& typed, const QString& zone) const {
+  // The checks ChangeCountry makes before it writes, so that a window asks its question only
+  // of a change the atlas would make, and names the places that follow it.
+  const QString title = QStringLiteral("Country Not Saved");
+  const std::optional<Country> before = CountryAt(key);
+  if (!before) {
+    return {{}, 0, Gone(title, QStringLiteral("The country chosen"), QStringLiteral("Nothing was changed.")).refusal};
+  }
+  const bool kept = typed == before->name;
+  const QString name = kept ? before->name : NameRule::Stored(typed);
+  if (!kept) {
+    if (const std::optional<QString> why = NameRule::Refusal(name, QStringLiteral("country"))) {
+      return {name, 0, Refuse(Refused::Field::Name, title, *why).refusal};
+    }
+  }
+  if (!EntryRules::GmtFieldPasses(zone)) {
+    return {name, 0, Refuse(Refused::Field::Zone, title, EntryRules::GmtWarning(zone).text).refusal};
+  }
+  const Names& names = Current();
+  if (!kept) {
+    for (int i : names.countriesByFold.value(NameRule::Folded(name))) {
+      if (names.countries[i].key != key) {
+        return {name, 0,
+                Refuse(Refused::Field::Name, title,
+                       QStringLiteral("The country %1. Please type another name.").arg(ListedAs(name, names.countries[i].name)),
+                       Refused::Reason::Listed)
+                    .refusal};
+      }
+    }
+  }
+  const auto found = names.placesOf.constFind(key);
+  return {name, found == names.placesOf.cend() ? 0 : static_cast<qint64>(found->size()), std::nullopt};
+}
+
 Atlas::Written Atlas::ChangeCountry(qint64 key, const QString& typed, const QString& zone) {
   const QString title = QStringLiteral("Country Not Saved");
   const std::optional<QString> gmt = EntryRules::GmtFieldPasses(zone) ? EntryRules::StoredZone(zone) : std::nullopt;

@@ -167,6 +167,15 @@ class Atlas : public QObject {
   // transaction, whatever their spelling of the old one. A name typed as stored is not judged
   // again. Emits CountryRenamed(old, new) when the name changed, then Changed.
   Written ChangeCountry(qint64 key, const QString& typed, const QString& zone);
+  // What ChangeCountry would do now, writing nothing: the name it would store and how many
+  // places follow it, or why it would refuse; a window asks its question by this. Throws
+  // DatabaseError when the atlas cannot be read.
+  struct CountryChange {
+    QString name;
+    qint64 places = 0;
+    std::optional<Refused> refusal;
+  };
+  CountryChange ChangeOfCountry(qint64 key, const QString& typed, const QString& zone) const;
   // The row `key` deleted; refused while it owns a place (a twin that owns none goes alone).
   Written DeleteCountry(qint64 key);
   // A place saved as `how` says (for Modify, `key` is the row chosen). The name by Refusal,

@@ -4,6 +4,8 @@
 #include <QString>
 #include <utility>
 
+class QObject;
+
 // Every message box the program raises goes through this interface, so calculation code
 // never touches a window: the program shows a real box, tests record what would be shown.
 class MessageSink {
@@ -25,6 +27,9 @@ class MessageSink {
     // table CNVT of ENGLISH.Dat") carry a kind: a sink that filters them shows the first of
     // each kind in a report run and logs the rest. Empty: always shown.
     QString kind;
+    // The window the message belongs to, which it opens over and gives the keyboard back to
+    // (a QWidget); none: the window the user is working in.
+    QObject* over = nullptr;
   };
 
   virtual ~MessageSink() = default;
@@ -51,4 +56,20 @@ class MessageSink {
   }
 
   static QString ApplicationTitle() { return QStringLiteral("Vantrel"); }
+};
+
+// Passes every message on as belonging to one window (Message::over): a window beside
+// another gets its questions and refusals over itself whichever window the keyboard was in.
+class WindowMessageSink : public MessageSink {
+ public:
+  WindowMessageSink(MessageSink& shown, QObject* window) : shown_(shown), window_(window) {}
+  Choice Show(const Message& message) override {
+    Message own = message;
+    own.over = window_;
+    return shown_.Show(own);
+  }
+
+ private:
+  MessageSink& shown_;
+  QObject* window_;
 };

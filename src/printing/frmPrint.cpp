@@ -214,7 +214,7 @@ void frmPrint::FillPageSetList() {
   const QString typed = cmbPageSel->currentText();
   cmbPageSel->clear();
   AppState& state = AppState::Current();
-  if (state.MainDatabase) cmbPageSel->addItems(PageSets(*state.MainDatabase).Names(treeMode_));
+  if (state.MainDatabase()) cmbPageSel->addItems(PageSets(*state.MainDatabase()).Names(treeMode_));
   cmbPageSel->setCurrentIndex(-1);
   cmbPageSel->setEditText(typed);
 }
@@ -222,9 +222,9 @@ void frmPrint::FillPageSetList() {
 void frmPrint::cmbPageSel_Click() {
   const QString name = cmbPageSel->currentText();
   AppState& state = AppState::Current();
-  if (!state.MainDatabase || name.isEmpty()) return;
+  if (!state.MainDatabase() || name.isEmpty()) return;
   const QSignalBlocker quiet(tvwPrint);
-  for (const auto& [key, ticked] : PageSets(*state.MainDatabase).Load(treeMode_, name, SetKeys())) {
+  for (const auto& [key, ticked] : PageSets(*state.MainDatabase()).Load(treeMode_, name, SetKeys())) {
     if (QTreeWidgetItem* node = Node(key)) node->setCheckState(0, ticked ? Qt::Checked : Qt::Unchecked);
   }
 }
@@ -241,9 +241,9 @@ void frmPrint::SelectFirstSet() {
 
 void frmPrint::cmdSelSave_Click() {
   AppState& state = AppState::Current();
-  if (!state.MainDatabase) return;
+  if (!state.MainDatabase()) return;
   const QString name = cmbPageSel->currentText();
-  switch (PageSets(*state.MainDatabase).Save(treeMode_, name, CurrentTicks())) {
+  switch (PageSets(*state.MainDatabase()).Save(treeMode_, name, CurrentTicks())) {
     case PageSets::Saved::BlankName:
       Tell(QStringLiteral("Save Set"), QStringLiteral("Please write a name for the page set before saving it."));
       return;
@@ -266,9 +266,9 @@ void frmPrint::cmdSelSave_Click() {
 
 void frmPrint::cmdSelDel_Click() {
   AppState& state = AppState::Current();
-  if (!state.MainDatabase) return;
+  if (!state.MainDatabase()) return;
   const QString name = cmbPageSel->currentText();
-  const bool deleted = PageSets(*state.MainDatabase).Delete(treeMode_, name);
+  const bool deleted = PageSets(*state.MainDatabase()).Delete(treeMode_, name);
   if (deleted) {
     // Nothing of the set stays on screen to look as if it were still kept.
     cmbPageSel->setEditText(QString());

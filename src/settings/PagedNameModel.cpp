@@ -7,15 +7,16 @@
 #include "persons/NameRule.h"
 #include "platform/DatabaseError.h"
 
-PagedNameModel::PagedNameModel(const Atlas& atlas, QObject* parent) : PagedListModel(parent), atlas_(atlas) {}
+PagedNameModel::PagedNameModel(const Atlas& atlas, QObject* parent) : PagedListModel(parent), atlas_(&atlas) {}
 
 void PagedNameModel::Reset() {
-  Recount([this] { return atlas_.PlaceTotal(); });
+  Recount([this] { return atlas_ ? atlas_->PlaceTotal() : 0; });
 }
 
 int PagedNameModel::IndexOfKey(qint64 key) const {
+  if (!atlas_) return -1;
   try {
-    const std::optional<qint64> position = atlas_.PositionOf(key);
+    const std::optional<qint64> position = atlas_->PositionOf(key);
     return position && *position < Count() ? static_cast<int>(*position) : -1;
   } catch (const DatabaseError&) {
     return -1;
@@ -24,7 +25,8 @@ int PagedNameModel::IndexOfKey(qint64 key) const {
 
 PagedListModel::Page PagedNameModel::ReadPage(int number, const Page*, const Page*) const {
   Page page;
-  for (const Atlas::PlaceName& place : atlas_.PlacesFrom(qint64{number} * kPage, kPage)) {
+  if (!atlas_) return page;
+  for (const Atlas::PlaceName& place : atlas_->PlacesFrom(qint64{number} * kPage, kPage)) {
     page.keys << place.key;
     page.names << place.name;
     page.beside << place.country;
@@ -35,7 +37,8 @@ PagedListModel::Page PagedNameModel::ReadPage(int number, const Page*, const Pag
 std::optional<qint64> PagedNameModel::FirstKeyOf(const QString& name, const std::optional<QString>& country,
                                                  bool exact) const {
   std::optional<qint64> first;
-  for (const Atlas::PlaceName& place : atlas_.PlacesNamed(name)) {
+  if (!atlas_) return first;
+  for (const Atlas::PlaceName& place : atlas_->PlacesNamed(name)) {
     if (exact && place.name != name) continue;
     if (country && (exact ? place.country != *country : NameRule::Folded(place.country) != NameRule::Folded(*country))) continue;
     if (!first || place.key < *first) first = place.key;

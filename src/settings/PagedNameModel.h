@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPointer>
+
 #include "shell/PagedListModel.h"
 
 class Atlas;
@@ -13,7 +15,8 @@ class PagedNameModel : public PagedListModel {
   Q_OBJECT
 
  public:
-  // The atlas must outlive the model.
+  // The atlas may go before the model (the model keeps it by QPointer): the list then stands
+  // empty.
   explicit PagedNameModel(const Atlas& atlas, QObject* parent = nullptr);
 
   // Counts the places afresh and forgets every page read; the list stands empty when the count
@@ -36,5 +39,5 @@ class PagedNameModel : public PagedListModel {
   // The first place, in the order stored, of that name (and of that country, when given).
   std::optional<qint64> FirstKeyOf(const QString& name, const std::optional<QString>& country, bool exact) const;
 
-  const Atlas& atlas_;
+  QPointer<const Atlas> atlas_;
 };

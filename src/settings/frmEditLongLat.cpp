@@ -152,7 +152,7 @@ QPixmap Picture(bool globe, qreal scale) {
 }  // namespace
 
 frmEditLongLat::frmEditLongLat(SettingsStore& settings, Atlas& atlas, MessageSink& messages, QWidget* parent)
-    : QDialog(parent), settings_(settings), atlas_(atlas), messages_(messages) {
+    : QDialog(parent), settings_(settings), atlas_(&atlas), messages_(messages, this) {
   setWindowTitle(QStringLiteral("Options"));
 
   EditTab = new QTabWidget;
@@ -203,7 +203,9 @@ frmEditLongLat::frmEditLongLat(SettingsStore& settings, Atlas& atlas, MessageSin
   connect(cmdSaveYourDet, &QPushButton::clicked, this, &frmEditLongLat::cmdSaveYourDet_Click);
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
   // A write made anywhere, this window's own too, comes back as Changed once committed.
-  connect(&atlas_, &Atlas::Changed, this, &frmEditLongLat::AtlasChanged);
+  connect(atlas_, &Atlas::Changed, this, &frmEditLongLat::AtlasChanged);
+  connect(atlas_, &Atlas::CountryRenamed, this, &frmEditLongLat::CountryRenamed);
+  connect(atlas_, &QObject::destroyed, this, &frmEditLongLat::AtlasGone);
 }
 
 frmEditLongLat::~frmEditLongLat() {
@@ -217,7 +219,7 @@ void frmEditLongLat::BuildCityTab(QWidget* page) {
   lblCity = new QLabel(QStringLiteral("Ci&ty"));
   cmbCityList = LookupBox();
   // Some 3,900 names stand in more than one country: each entry shows its country.
-  cityNames_ = new PagedNameModel(atlas_, cmbCityList);
+  cityNames_ = new PagedNameModel(*atlas_, cmbCityList);
   cmbCityList->setModel(cityNames_);
   lblLat = new QLabel(QStringLiteral("&Latitude"));
   txtLat = MaskedBox(QStringLiteral("999:99;_"), 70);
@@ -448,6 +450,7 @@ std::optional<qint64> frmEditLongLat::KeyOf(const QComboBox* list, int index) co
 }
 
 void frmEditLongLat::FillCountryLists() {
+  if (!atlas_) return;
   BusyPointer busy;
   // The country box of the City page keeps what it shows.
   const QString shown = cbocCountry->currentText();
@@ -456,7 +459,7 @@ void frmEditLongLat::FillCountryLists() {
   cboCNTRY->clear();
   cbocCountry->clear();
   try {
-    for (const Atlas::Country& country : atlas_.Countries()) {
+    for (const Atlas::Country& country : atlas_->Countries()) {
       CountryNameCompleter::AddCountry(cboCNTRY, country.name, country.key);
       CountryNameCompleter::AddCountry(cbocCountry, country.name, country.key);
     }
@@ -481,7 +484,7 @@ void frmEditLongLat::FillCityList() {
 }
 
 void frmEditLongLat::AtlasChanged() {
-  if (!listsLoaded_) return;
+  if (!listsLoaded_ || !atlas_) return;
   // Each box keeps its text: a name being typed, or the one shown.
   const QString city = cmbCityList->currentText();
   const QString country = cboCNTRY->currentText();
@@ -507,6 +510,34 @@ void frmEditLongLat::AtlasChanged() {
   cbocCountry->setEditText(cityCountry);
 }
 
+void frmEditLongLat::CountryRenamed(const QString& from, const QString& to) {
+  // Each box stands for the row it shows: the one renamed shows its new name, whatever page or
+  // mode it is in, so that no Save names a country that is no longer listed.
+  const QString folded = NameRule::Folded(from);
+  for (QComboBox* box : {cbocCountry, cboCNTRY}) {
+    if (NameRule::Folded(box->currentText()) != folded) continue;
+    const QSignalBlocker block(box);
+    box->setEditText(to);
+  }
+}
+
+void frmEditLongLat::AtlasGone() {
+  // The program dropped the atlas with its database: nothing is left to list or write, and the
+  // pages that would are shut.
+  for (int tab : {0, 1}) EditTab->setTabEnabled(tab, false);
+  listsLoaded_ = false;
+  chosenCity_.reset();
+  chosenCountry_.reset();
+  SetCityMode(EditMode::None);
+  SetCountryMode(EditMode::None);
+  for (QComboBox* box : {cbocCountry, cboCNTRY}) {
+    const QSignalBlocker block(box);
+    box->clear();
+  }
+  const QSignalBlocker block(cmbCityList);
+  cityNames_->Reset();
+}
+
 void frmEditLongLat::SelectCity(int index) {
   {
     const QSignalBlocker block(cmbCityList);
@@ -525,7 +556,7 @@ void frmEditLongLat::SelectCountry(int index) {
 
 void frmEditLongLat::EditTab_Click() {
   const int tab = EditTab->currentIndex();
-  if (tab != 0 && tab != 1) return;
+  if ((tab != 0 && tab != 1) || !atlas_) return;
   BusyPointer busy;
   if (!listsLoaded_) {
     FillCountryLists();
@@ -541,11 +572,12 @@ void frmEditLongLat::EditTab_Click() {
 }
 
 void frmEditLongLat::cmbCityList_Click() {
+  if (!atlas_) return;
   const std::optional<qint64> key = KeyOf(cmbCityList, cmbCityList->currentIndex());
   chosenCity_ = key;
   std::optional<Atlas::Place> place;
   try {
-    if (key) place = atlas_.PlaceAt(*key);
+    if (key) place = atlas_->PlaceAt(*key);
   } catch (const DatabaseError& error) {
     ReportWriteFailure(QStringLiteral("The city could not be read."), error);
     return;
@@ -574,9 +606,10 @@ void frmEditLongLat::cmbCityList_Click() {
 }
 
 void frmEditLongLat::cbocCountry_Change() {
+  if (!atlas_) return;
   try {
     const std::optional<qint64> key = CountryMeant(cbocCountry);
-    const std::optional<Atlas::Country> country = key ? atlas_.CountryAt(*key) : std::nullopt;
+    const std::optional<Atlas::Country> country = key ? atlas_->CountryAt(*key) : std::nullopt;
     if (country) txtCitGMT->setText(country->zone);
   } catch (const DatabaseError&) {
     // A look-up runs at every keystroke; the Save reports what is wrong.
@@ -593,7 +626,7 @@ void frmEditLongLat::cboCNTRY_Click() {
 void frmEditLongLat::ChooseTypedCountry(QComboBox* box) {
   // Under Add or Modify the Country page's box holds the name to save.
   if (box == cboCNTRY && countryMode_ != EditMode::None) return;
-  if (box->currentText().trimmed().isEmpty()) return;
+  if (box->currentText().trimmed().isEmpty() || !atlas_) return;
   std::optional<qint64> key;
   try {
     key = CountryMeant(box);
@@ -622,7 +655,8 @@ std::optional<qint64> frmEditLongLat::CountryShown(const QComboBox* box) const {
 
 std::optional<qint64> frmEditLongLat::CountryMeant(const QComboBox* box) const {
   if (const std::optional<qint64> key = CountryShown(box)) return key;
-  const std::optional<Atlas::Country> named = atlas_.CountryNamed(box->currentText());
+  if (!atlas_) return std::nullopt;
+  const std::optional<Atlas::Country> named = atlas_->CountryNamed(box->currentText());
   if (!named) return std::nullopt;
   return named->key;
 }
@@ -630,12 +664,12 @@ std::optional<qint64> frmEditLongLat::CountryMeant(const QComboBox* box) const {
 void frmEditLongLat::ShowCountry() {
   const std::optional<qint64> key = KeyOf(cboCNTRY, cboCNTRY->currentIndex());
   chosenCountry_ = key;
-  if (!key) {
+  if (!key || !atlas_) {
     txtGMTDiff->clear();
     return;
   }
   try {
-    const std::optional<Atlas::Country> country = atlas_.CountryAt(*key);
+    const std::optional<Atlas::Country> country = atlas_->CountryAt(*key);
     txtGMTDiff->setText(country ? country->zone : QString());
   } catch (const DatabaseError& error) {
     ReportWriteFailure(QStringLiteral("The country could not be read."), error);
@@ -688,7 +722,7 @@ void frmEditLongLat::ShowChosenCity() {
 
 void frmEditLongLat::ChooseTypedCity(bool offerChoice) {
   // Under Add or Modify the box holds the name to save.
-  if (cityMode_ != EditMode::None) return;
+  if (cityMode_ != EditMode::None || !atlas_) return;
   const QString typed = cmbCityList->currentText().trimmed();
   const int current = cmbCityList->currentIndex();
   const bool shown = current >= 0 && cmbCityList->itemText(current).compare(typed, Qt::CaseInsensitive) == 0;
@@ -700,7 +734,7 @@ void frmEditLongLat::ChooseTypedCity(bool offerChoice) {
   };
   QList<Place> places;
   try {
-    for (const Atlas::PlaceName& place : atlas_.PlacesNamed(typed)) {
+    for (const Atlas::PlaceName& place : atlas_->PlacesNamed(typed)) {
       places.append({place.key, PagedListModel::ShownName(place.name, place.country)});
     }
   } catch (const DatabaseError& error) {
@@ -730,42 +764,43 @@ void frmEditLongLat::Refuse(QWidget* field, const QString& title, const QString&
   if (field && field->isEnabled()) field->setFocus();
 }
 
-void frmEditLongLat::Refuse(const Atlas::Refused& refusal, bool cityPage, bool listedElsewhere) {
+void frmEditLongLat::Refuse(const Atlas::Refused& refusal, bool cityPage) {
   using Field = Atlas::Refused::Field;
+  using Reason = Atlas::Refused::Reason;
+  const QString kind = cityPage ? QStringLiteral("City") : QStringLiteral("Country");
   QWidget* field = nullptr;
-  // A Save's refusal is titled by the field it names; a Delete's keeps the atlas's title.
-  QString title = refusal.title;
   switch (refusal.field) {
-    case Field::Name:
-      field = cityPage ? static_cast<QWidget*>(cmbCityList) : cboCNTRY;
-      if (refusal.title == QStringLiteral("Place Already Listed")) {
-        title = QStringLiteral("City Already Listed");
-      } else if (listedElsewhere) {
-        title = QStringLiteral("Country Already Listed");
-      } else if (refusal.title.endsWith(QStringLiteral("Not Saved"))) {
-        title = cityPage ? QStringLiteral("Invalid City") : QStringLiteral("Invalid Country");
+    case Field::Name: field = cityPage ? static_cast<QWidget*>(cmbCityList) : cboCNTRY; break;
+    case Field::Country: field = cbocCountry; break;
+    case Field::Latitude: field = txtLat; break;
+    case Field::Longitude: field = txtLong; break;
+    case Field::Zone: field = cityPage ? nullptr : txtGMTDiff; break;
+    case Field::None: break;
+  }
+  // Titled by why nothing was written, and by the field where a value was refused.
+  QString title = refusal.title;
+  switch (refusal.reason) {
+    case Reason::Invalid:
+      switch (refusal.field) {
+        case Field::Name: title = QStringLiteral("Invalid %1").arg(kind); break;
+        case Field::Country: title = QStringLiteral("Country Not Found"); break;
+        case Field::Latitude: title = QStringLiteral("Invalid Latitude"); break;
+        case Field::Longitude: title = QStringLiteral("Invalid Longitude"); break;
+        case Field::Zone: title = QStringLiteral("Invalid GMT"); break;
+        case Field::None: break;
       }
       break;
-    case Field::Country:
-      field = cbocCountry;
-      title = QStringLiteral("Country Not Found");
+    case Reason::Listed: title = QStringLiteral("%1 Already Listed").arg(refusal.field == Field::Country ? QStringLiteral("Country") : kind); break;
+    case Reason::NotListed: title = QStringLiteral("Country Not Found"); break;
+    case Reason::InUse: title = QStringLiteral("Country In Use"); break;
+    case Reason::Gone:
+      title = refusal.field == Field::Country ? QStringLiteral("Country Not Found")
+                                              : QStringLiteral("%1 No Longer Listed").arg(kind);
       break;
-    case Field::Latitude:
-      field = txtLat;
-      title = QStringLiteral("Invalid Latitude");
-      break;
-    case Field::Longitude:
-      field = txtLong;
-      title = QStringLiteral("Invalid Longitude");
-      break;
-    case Field::Zone:
-      field = cityPage ? nullptr : txtGMTDiff;
-      title = QStringLiteral("Invalid GMT");
-      break;
-    case Field::None:
-      // The file could not be written: no field is at fault.
-      title = QStringLiteral("Database Error");
-      break;
+    case Reason::ReadOnly: title = QStringLiteral("Atlas Is Read-Only"); break;
+    case Reason::Busy: title = QStringLiteral("Atlas In Use"); break;
+    case Reason::DiskFull: title = QStringLiteral("Disk Full"); break;
+    case Reason::Failed: title = QStringLiteral("Database Error"); break;
   }
   Refuse(field, title, refusal.text);
 }
@@ -788,7 +823,7 @@ void frmEditLongLat::ReportWriteFailure(const QString& what, const std::exceptio
 }
 
 void frmEditLongLat::cmdSave_Click() {
-  if (cityMode_ == EditMode::None) return;
+  if (cityMode_ == EditMode::None || !atlas_) return;
   const QString typed = cmbCityList->currentText();
   Atlas::PlaceFields fields;
   fields.name = typed;
@@ -806,7 +841,7 @@ void frmEditLongLat::cmdSave_Click() {
   Atlas::Written written;
   {
     BusyPointer busy;
-    written = atlas_.SavePlace(fields, adding ? Atlas::PlaceWrite::Add : Atlas::PlaceWrite::Modify,
+    written = atlas_->SavePlace(fields, adding ? Atlas::PlaceWrite::Add : Atlas::PlaceWrite::Modify,
                                adding ? 0 : chosenCity_.value_or(0));
   }
   if (!written) {
@@ -819,6 +854,7 @@ void frmEditLongLat::cmdSave_Click() {
 }
 
 void frmEditLongLat::cmdDelete_Click() {
+  if (!atlas_) return;
   const QString city = cmbCityList->currentText().trimmed();
   const QString country = cbocCountry->currentText().trimmed();
   // The entry chosen is the row Delete acts on, of two of one name too; a name typed over it
@@ -830,7 +866,7 @@ void frmEditLongLat::cmdDelete_Click() {
     if (!key && !city.isEmpty()) {
       BusyPointer busy;
       const std::optional<qint64> in = CountryMeant(cbocCountry);
-      const std::optional<Atlas::Place> place = in ? atlas_.PlaceNamed(city, *in) : std::nullopt;
+      const std::optional<Atlas::Place> place = in ? atlas_->PlaceNamed(city, *in) : std::nullopt;
       if (place) key = place->key;
     }
   } catch (const DatabaseError& error) {
@@ -852,7 +888,7 @@ void frmEditLongLat::cmdDelete_Click() {
   Atlas::Written written;
   {
     BusyPointer busy;
-    written = atlas_.DeletePlace(*key);
+    written = atlas_->DeletePlace(*key);
   }
   if (!written) {
     Refuse(*written.refusal, true);
@@ -902,40 +938,38 @@ void frmEditLongLat::cmdCModify_Click() {
 }
 
 void frmEditLongLat::cmdCSave_Click() {
-  if (countryMode_ == EditMode::None) return;
+  if (countryMode_ == EditMode::None || !atlas_) return;
   const QString typed = cboCNTRY->currentText();
   const QString zone = txtGMTDiff->displayText();
   const bool adding = countryMode_ == EditMode::Add;
   const qint64 self = adding ? 0 : chosenCountry_.value_or(0);
   Atlas::Written written;
-  bool listedElsewhere = false;
   try {
-    // Another country bears the name, when the name itself can be stored.
-    const std::optional<Atlas::Country> bearer =
-        NameRule::Refusal(NameRule::Stored(typed), QStringLiteral("country")) ? std::nullopt : atlas_.CountryNamed(typed);
-    listedElsewhere = bearer && bearer->key != self;
     if (!adding) {
       // A rename asks first, counting the places that follow, when the atlas would take it:
       // what it would refuse is told without a question.
-      const std::optional<Atlas::Country> old = atlas_.CountryAt(self);
-      const QString name = old && typed == old->name ? old->name : NameRule::Stored(typed);
-      const std::optional<Atlas::Country> other = atlas_.CountryNamed(name);
-      const bool takes = old && !NameRule::Refusal(name, QStringLiteral("country")) && EntryRules::GmtFieldPasses(zone) &&
-                         (!other || other->key == self || NameRule::Folded(other->name) != NameRule::Folded(name));
-      if (takes && name != old->name && !ConfirmRename(*old, name)) {
+      const std::optional<Atlas::Country> old = atlas_->CountryAt(self);
+      const Atlas::CountryChange change = atlas_->ChangeOfCountry(self, typed, zone);
+      if (change.refusal) {
+        Refuse(*change.refusal, false);
+        return;
+      }
+      if (old && change.name != old->name && !ConfirmRename(*old, change)) {
         // The name is still being edited.
         cboCNTRY->setFocus();
         return;
       }
+      // The question may have taken a while: the atlas judges the write again.
+      if (!atlas_) return;
     }
     BusyPointer busy;
-    written = adding ? atlas_.AddCountry(typed, zone) : atlas_.ChangeCountry(self, typed, zone);
+    written = adding ? atlas_->AddCountry(typed, zone) : atlas_->ChangeCountry(self, typed, zone);
   } catch (const DatabaseError& error) {
     ReportWriteFailure(QStringLiteral("The country could not be saved."), error);
     return;
   }
   if (!written) {
-    Refuse(*written.refusal, false, listedElsewhere);
+    Refuse(*written.refusal, false);
     return;
   }
   SetCountryMode(EditMode::None);
@@ -949,6 +983,7 @@ void frmEditLongLat::cmdCSave_Click() {
 }
 
 void frmEditLongLat::cmdCDel_Click() {
+  if (!atlas_) return;
   const QString country = cboCNTRY->currentText().trimmed();
   // The entry chosen is the row Delete acts on, however it is spelled; a name typed is the
   // row it names, when only one bears it.
@@ -959,7 +994,7 @@ void frmEditLongLat::cmdCDel_Click() {
       BusyPointer busy;
       const QString folded = NameRule::Folded(country);
       QList<Atlas::Country> named;
-      for (const Atlas::Country& listed : atlas_.Countries()) {
+      for (const Atlas::Country& listed : atlas_->Countries()) {
         if (NameRule::Folded(listed.name) == folded) named << listed;
       }
       if (named.size() > 1) {
@@ -972,7 +1007,7 @@ void frmEditLongLat::cmdCDel_Click() {
       }
       if (!named.isEmpty()) key = named.first().key;
     }
-    if (key) row = atlas_.CountryAt(*key);
+    if (key) row = atlas_->CountryAt(*key);
   } catch (const DatabaseError& error) {
     ReportWriteFailure(QStringLiteral("The countries could not be read."), error);
     return;
@@ -984,7 +1019,7 @@ void frmEditLongLat::cmdCDel_Click() {
   // A country any place lies in stays: the atlas says so, and nothing is asked.
   bool empty = false;
   try {
-    empty = atlas_.CityCount(row->key) == 0;
+    empty = atlas_->CityCount(row->key) == 0;
   } catch (const DatabaseError&) {
     empty = false;
   }
@@ -996,7 +1031,7 @@ void frmEditLongLat::cmdCDel_Click() {
   Atlas::Written written;
   {
     BusyPointer busy;
-    written = atlas_.DeleteCountry(row->key);
+    written = atlas_->DeleteCountry(row->key);
   }
   if (!written) {
     Refuse(*written.refusal, false);
@@ -1011,14 +1046,14 @@ QString frmEditLongLat::CityCount(qint64 count, const QString& one, const QStrin
   return QLocale(QLocale::English, QLocale::UnitedStates).toString(count) + u' ' + (count == 1 ? one : many);
 }
 
-bool frmEditLongLat::ConfirmRename(const Atlas::Country& old, const QString& name) {
-  const qint64 cities = atlas_.CityCount(old.key);
+bool frmEditLongLat::ConfirmRename(const Atlas::Country& old, const Atlas::CountryChange& change) {
   const QString follow =
-      cities == 0 ? QStringLiteral("No city lies in %1.").arg(old.name)
-                  : QStringLiteral("Its %1 with it and will be listed under %2.")
-                        .arg(CityCount(cities, QStringLiteral("city goes"), QStringLiteral("cities go")), name);
+      change.places == 0 ? QStringLiteral("No city lies in %1.").arg(old.name)
+                         : QStringLiteral("Its %1 with it and will be listed under %2.")
+                               .arg(CityCount(change.places, QStringLiteral("city goes"), QStringLiteral("cities go")),
+                                    change.name);
   return messages_.Show({QStringLiteral("Rename Country"),
-                         QStringLiteral("Rename the country %1 to %2?\n").arg(old.name, name) + follow +
+                         QStringLiteral("Rename the country %1 to %2?\n").arg(old.name, change.name) + follow +
                              QStringLiteral("\nPersons already saved keep the country they were saved with."),
                          MessageSink::Icon::Question, MessageSink::Buttons::YesNo}) == MessageSink::Choice::Yes;
 }

@@ -2,14 +2,15 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <exception>
 #include <optional>
 
 #include "persons/Atlas.h"
 #include "persons/NameRule.h"
+#include "platform/MessageSink.h"
 
 class PagedNameModel;
-class MessageSink;
 class QButtonGroup;
 class QComboBox;
 class QGroupBox;
@@ -43,8 +44,11 @@ class SettingsStore;
 // a name box completes nothing: what is saved is what was typed.
 //
 // The atlas (Atlas) owns the two tables: the window reads and writes them only through it, by
-// the key of the row chosen, and shows what the atlas refuses, in its words, with the focus on
-// the field it names and the text typed left in place. The lists follow the atlas's Changed,
+// the key of the row chosen, and shows what the atlas refuses, titled by its reason and the
+// field it names, in its words, with the focus on that field and the text typed left in place.
+// Every message of the window, question or refusal, opens over it and gives the keyboard back
+// to it, whichever window had the keyboard before. The window keeps the atlas by QPointer: when
+// the program drops it with its database, the City and Country pages close and do nothing. The lists follow the atlas's Changed,
 // so a place or country saved anywhere (the entry screen, another copy of the program) is
 // listed here at once.
 class frmEditLongLat : public QDialog {
@@ -53,7 +57,7 @@ class frmEditLongLat : public QDialog {
  public:
   enum class EditMode { None, Modify, Add };
 
-  // The store, atlas and sink must outlive the window. It opens on tab 2; the city and
+  // The store and sink must outlive the window; the atlas need not. It opens on tab 2; the city and
   // country lists fill when tab 0 or 1 is first chosen.
   frmEditLongLat(SettingsStore& settings, Atlas& atlas, MessageSink& messages, QWidget* parent = nullptr);
   ~frmEditLongLat() override;
@@ -61,6 +65,8 @@ class frmEditLongLat : public QDialog {
   EditMode CityMode() const { return cityMode_; }
   EditMode CountryMode() const { return countryMode_; }
   bool ListsLoaded() const { return listsLoaded_; }
+  // False once the atlas went with its database: the City and Country pages are shut.
+  bool HasAtlas() const { return !atlas_.isNull(); }
 
   QTabWidget* EditTab;
 
@@ -149,6 +155,11 @@ class frmEditLongLat : public QDialog {
   // The atlas changed, here or elsewhere: both lists are read anew, each page keeping the
   // place or country it shows and what is typed in its boxes.
   void AtlasChanged();
+  // A country box showing the old name shows the new one (Atlas::CountryRenamed, a rename made
+  // anywhere); the row it stands for is the same.
+  void CountryRenamed(const QString& from, const QString& to);
+  // The atlas went with its database: the City and Country pages are shut.
+  void AtlasGone();
   void SelectCity(int index);
   void SelectCountry(int index);
   // Shows the entry chosen in cboCNTRY and makes its row the one Modify changes.
@@ -168,7 +179,7 @@ class frmEditLongLat : public QDialog {
   bool ConfirmDelete(const QString& title, const QString& question);
   // Asks before a country is renamed, naming both names and how many cities follow; true
   // only for Yes.
-  bool ConfirmRename(const Atlas::Country& old, const QString& name);
+  bool ConfirmRename(const Atlas::Country& old, const Atlas::CountryChange& change);
   // The row of the entry whose name the country box shows letter for letter: the current
   // entry, else the first of that spelling; nothing for a name typed otherwise.
   std::optional<qint64> CountryShown(const QComboBox* box) const;
@@ -178,9 +189,9 @@ class frmEditLongLat : public QDialog {
   // "1 city lies", "6,939 cities lie": a count and the words that go with it.
   static QString CityCount(qint64 count, const QString& one, const QString& many);
   // Shows what the atlas refused, in its words, with the focus on the field it names on that
-  // page; a Save's refusal is titled by that field ("Invalid Latitude", "Country Already
-  // Listed" where another country bears the name).
-  void Refuse(const Atlas::Refused& refusal, bool cityPage, bool listedElsewhere = false);
+  // page, titled by the refusal's reason and field ("Invalid Latitude", "Country Already
+  // Listed", "Atlas Is Read-Only").
+  void Refuse(const Atlas::Refused& refusal, bool cityPage);
   // Shows the chosen city as stored, its name in the box too.
   void ShowChosenCity();
   // A name typed on the City page while it only shows: a name one city bears shows that city;
@@ -191,8 +202,8 @@ class frmEditLongLat : public QDialog {
   std::optional<qint64> KeyOf(const QComboBox* list, int index) const;
 
   SettingsStore& settings_;
-  Atlas& atlas_;
-  MessageSink& messages_;
+  QPointer<Atlas> atlas_;
+  WindowMessageSink messages_;
   QButtonGroup* ayanamsha_;
   QButtonGroup* nodes_;
   bool listsLoaded_ = false;

@@ -15,12 +15,6 @@ class EntryScreen {
   virtual bool IsShown() const = 0;
   // Generates the report and, when the entries are valid, opens the print dialog.
   virtual void PrintHoro() = 0;
-  // The atlas was changed in the Options window: the screen's lists of countries and places
-  // are read again, each keeping the text it shows.
-  virtual void AtlasChanged() {}
-  // A country was renamed there: what named it by the old name names it by the new one, and
-  // the lists are read again as for AtlasChanged.
-  virtual void CountryRenamed(const QString& /*from*/, const QString& /*to*/) {}
 };
 
 // Stands in for the entry screen until the real one is built: a plain page that says where

@@ -24,9 +24,18 @@ QMessageBox::StandardButton ButtonOf(MessageSink::Choice choice) {
 }  // namespace
 
 MessageSink::Choice QtMessageSink::Show(const Message& message) {
-  const QPointer<QWidget> used = QApplication::focusWidget();
-  QWidget* owner = used ? used->window() : QApplication::activeModalWidget();
-  if (!owner) owner = QApplication::activeWindow();
+  QPointer<QWidget> used = QApplication::focusWidget();
+  QWidget* owner = nullptr;
+  // A message that belongs to a window opens over it and gives the keyboard back to it, even
+  // when another window had the keyboard as it came (the window a question just closed over
+  // may not be active again yet).
+  if (auto* over = qobject_cast<QWidget*>(message.over); over && over->isVisible()) {
+    owner = over->window();
+    if (!used || used->window() != owner) used = owner->focusWidget() ? owner->focusWidget() : owner;
+  } else {
+    owner = used ? used->window() : QApplication::activeModalWidget();
+    if (!owner) owner = QApplication::activeWindow();
+  }
   if (!owner || (owner->windowType() == Qt::Popup)) owner = parent_;
   const Choice choice = Ask(message, owner);
   if (used && used->isVisible() && used->isEnabled()) {

@@ -34,7 +34,13 @@ frmWizard* ProgramSettingsWindows::Wizard() const { return wizard_; }
 void ProgramSettingsWindows::ShowOptions(QWidget* owner, int tab) {
   AppState& state = AppState::Current();
   // The city and country pages need the main database, open from the start-up on.
-  if (!state.MainDatabase) return;
+  if (!state.MainDatabase()) return;
+  // A window left open over the atlas of a database since closed gives way to one over this.
+  if (options_ && !options_->HasAtlas()) {
+    options_->close();
+    options_->deleteLater();
+    options_ = nullptr;
+  }
   if (!options_) {
     // The city and country pages read and write the atlas through its one owner.
     Atlas* atlas = nullptr;
@@ -71,8 +77,8 @@ void ProgramSettingsWindows::ShowPageDesigner(QWidget* owner) {
     return;
   }
   AppState& state = AppState::Current();
-  if (!state.MainDatabase) return;
-  pageDesigner_ = new frmColorEnv(state.Settings(), *state.MainDatabase, state.Style(), state.Messages());
+  if (!state.MainDatabase()) return;
+  pageDesigner_ = new frmColorEnv(state.Settings(), *state.MainDatabase(), state.Style(), state.Messages());
   if (auto* main = qobject_cast<mdiMother*>(owner)) {
     QMdiSubWindow* frame = main->mdiArea->addSubWindow(pageDesigner_);
     frame->setAttribute(Qt::WA_DeleteOnClose);

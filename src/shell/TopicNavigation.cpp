@@ -202,7 +202,7 @@ void TopicNavigation::YearChosen() {
   state.CurrentVarsha.reset();
   state.CurrentVarsha = services_.newVarsha ? services_.newVarsha() : nullptr;
   state.VarshaChart = std::make_shared<clsPlanets>(state.Settings(), state.Messages());
-  state.VarshaChart->setTextDB(state.TextDatabase.get(), state.MainDatabase.get());
+  state.VarshaChart->setTextDB(state.TextDatabase.get(), state.MainDatabase());
   state.VarshaYearOffset = static_cast<qint16>(year - BirthYear());
 
   QWidget* front = forms_.Find(QStringLiteral("frmVarFront"));

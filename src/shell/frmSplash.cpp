@@ -224,7 +224,7 @@ void frmSplash::OpenMainDatabase() {
     auto main = std::make_unique<Database>(Database::OpenWithoutWaiting(recos));
     damage = MainDatabaseDamage(*main);
     if (!damage) {
-      state.MainDatabase = std::move(main);
+      state.SetMainDatabase(std::move(main));
       OpenAtlas();
     }
   } catch (const DatabaseError& error) {
@@ -456,7 +456,7 @@ void frmSplash::OpenAtlas() {
   if (!atlas) return;
   // Without its indexes the atlas is whole: its look-ups need none.
   if (const QStringList missing = atlas->MissingIndexes(); !missing.isEmpty()) {
-    qCWarning(lcStartup) << state.MainDatabase->Path() << "lacks the indexes" << missing
+    qCWarning(lcStartup) << state.MainDatabase()->Path() << "lacks the indexes" << missing
                          << "for now; they are made at the first save that can";
   }
   if (const std::optional<QString> notice = atlas->ReadOnlyNotice()) {

@@ -42,7 +42,7 @@ AppState::~AppState() {
 bool AppState::CastVarsha() {
   if (!VarshaChart) {
     VarshaChart = std::make_shared<clsPlanets>(settings_, messages_);
-    VarshaChart->setTextDB(TextDatabase.get(), MainDatabase.get());
+    VarshaChart->setTextDB(TextDatabase.get(), MainDatabase());
   }
   AnnualChart::VarshaCast cast =
       AnnualChart::Cast(CurrentChart, VarshaChart, VarshaYearOffset, AnnualChart::ReadTable(), messages_);
@@ -107,24 +107,19 @@ void AppState::ReleaseCharts() {
   shadBalaChart_ = nullptr;
 }
 
-void AppState::CloseMainDatabase() {
+void AppState::SetMainDatabase(std::unique_ptr<Database> database) {
   atlas_.reset();
-  atlasConnection_.clear();
-  MainDatabase.reset();
+  mainDatabase_ = std::move(database);
 }
 
+void AppState::CloseMainDatabase() { SetMainDatabase(nullptr); }
+
 Atlas* AppState::MainAtlas() {
-  if (!MainDatabase) {
-    atlas_.reset();
-    atlasConnection_.clear();
-    return nullptr;
-  }
-  if (!atlas_ || atlasConnection_ != MainDatabase->ConnectionName()) {
-    atlas_.reset();
-    auto atlas = std::make_unique<Atlas>(*MainDatabase);
+  if (!mainDatabase_) return nullptr;
+  if (!atlas_) {
+    auto atlas = std::make_unique<Atlas>(*mainDatabase_);
     atlas->Open();
     atlas_ = std::move(atlas);
-    atlasConnection_ = MainDatabase->ConnectionName();
   }
   return atlas_.get();
 }

@@ -61,15 +61,20 @@ class AppState {
   // Releases the charts of a report: the current, the boy's and the girl's, and the
   // strengths kept for a chart.
   void ReleaseCharts();
-  // Closes the main database, if it is open.
+  // RECOS.Dat, opened at start-up and closed when the main window unloads; nullptr while none
+  // is open.
+  Database* MainDatabase() const { return mainDatabase_.get(); }
+  // The main database from now on (nullptr: none). The atlas over the one before goes first:
+  // a window that holds it (by QPointer) sees it gone, and the next MainAtlas makes one over
+  // this file.
+  void SetMainDatabase(std::unique_ptr<Database> database);
+  // Closes the main database, if it is open, and drops its atlas.
   void CloseMainDatabase();
-
-  // RECOS.Dat, opened at start-up and closed when the main window unloads.
-  std::unique_ptr<Database> MainDatabase;
   // The one owner of the atlas in MainDatabase (tables Country and City): every window looks
   // places up, lists and writes them through it and follows its Changed. Made and opened
-  // (Atlas::Open) at its first use, made anew when MainDatabase is another file; nullptr while
-  // no main database is open. Throws DatabaseError when the atlas cannot be read.
+  // (Atlas::Open) at its first use after SetMainDatabase; nullptr while no main database is
+  // open. A window keeps it by QPointer, never by reference: it goes with its database. Throws
+  // DatabaseError when the atlas cannot be read.
   Atlas* MainAtlas();
   // The chosen language's text database.
   std::unique_ptr<Database> TextDatabase;
@@ -137,8 +142,9 @@ class AppState {
   PageHost* Shell = nullptr;
 
  private:
+  std::unique_ptr<Database> mainDatabase_;
+  // Declared after the database it reads, so that it goes first.
   std::unique_ptr<Atlas> atlas_;
-  QString atlasConnection_;
   SettingsStore& settings_;
   OncePerRunMessageSink messages_;
   std::shared_ptr<clsShadBala> shadBala_;

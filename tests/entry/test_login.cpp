@@ -66,7 +66,7 @@ class LoginTest : public ::testing::Test {
                              "EPHE/INIFILES/GENDAT.INI"}) {
       program_.Copy(QString::fromLatin1(file));
     }
-    state_.MainDatabase = std::make_unique<Database>(Database::Open(program_.Path("EPHE/COMMON/RECOS.Dat")));
+    state_.SetMainDatabase(std::make_unique<Database>(Database::Open(program_.Path("EPHE/COMMON/RECOS.Dat"))));
     // The built folder's file holds whatever the program last wrote into it.
     WriteIni(QStringLiteral("[Vantrel]\nSelLang=0\nStartMode=Horo\n"));
   }
@@ -554,7 +554,7 @@ TEST_F(LoginTest, TimeCorrectionEntriesWriteTheirTextsAndTypedTextStays) {
 TEST_F(LoginTest, FocusPostsTheFieldsHints) {
   // With no places stored, setting the screen up looks nothing up: the hint line speaks of
   // the name, where the screen opens.
-  state_.MainDatabase->Execute(QStringLiteral("DELETE FROM City"));
+  state_.MainDatabase()->Execute(QStringLiteral("DELETE FROM City"));
   Start();
   Activate();
   frmLogin& w = *login_;

@@ -106,7 +106,7 @@ class EntryFixture : public ::testing::Test {
     for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
     return items;
   }
-  QStringList Column(const QString& sql) const { return ::Column(*state_.MainDatabase, sql); }
+  QStringList Column(const QString& sql) const { return ::Column(*state_.MainDatabase(), sql); }
   void Click(const char* key) {
     for (QAction* action : login_->tbTools->actions()) {
       if (action->objectName() == QLatin1String(key)) {
@@ -141,14 +141,14 @@ class LookupTest : public EntryFixture {
  protected:
   void SetUp() override {
     EntryFixture::SetUp();
-    state_.MainDatabase = std::make_unique<Database>(LookupDatabase());
+    state_.SetMainDatabase(std::make_unique<Database>(LookupDatabase()));
   }
 };
 
 // ---- Persons ----
 
 TEST_F(LookupTest, ALongPersonListIsCountedAtOnceAndEndAndHomeReachItsEnds) {
-  const Database& db = *state_.MainDatabase;
+  const Database& db = *state_.MainDatabase();
   db.BeginTransaction();
   for (int k = 0; k < 600; ++k) {
     db.Execute(QStringLiteral("INSERT INTO Person SELECT * FROM Person WHERE Name = 'Ram' LIMIT 1"));
@@ -341,7 +341,7 @@ TEST_F(LookupTest, TypingANameNeverOverwritesWhatTheUserChanged) {
 }
 
 TEST_F(LookupTest, AStoredHalfOfTheDayOutsideAmAndPmFollowsTheHour) {
-  state_.MainDatabase->Execute(QStringLiteral("UPDATE Person SET AMPM = 0 WHERE Name IN ('Ram', 'O''Brien')"));
+  state_.MainDatabase()->Execute(QStringLiteral("UPDATE Person SET AMPM = 0 WHERE Name IN ('Ram', 'O''Brien')"));
   Start();
   frmLogin& w = *login_;
   Type(w.cmbPerson, QStringLiteral("Ram"));
@@ -355,7 +355,7 @@ TEST_F(LookupTest, AStoredHalfOfTheDayOutsideAmAndPmFollowsTheHour) {
 }
 
 TEST_F(LookupTest, PastedNamesAreLookedUpAsTheyStand) {
-  const Database& db = *state_.MainDatabase;
+  const Database& db = *state_.MainDatabase();
   db.Execute(QStringLiteral("INSERT INTO Person SELECT * FROM Person WHERE Name = 'Ram'"));
   db.Execute(QStringLiteral("UPDATE Person SET Name = '50% [x]_y', Year = 1950 WHERE rowid = last_insert_rowid()"));
   db.Execute(QStringLiteral("INSERT INTO Person SELECT * FROM Person WHERE Name = 'Ram'"));
@@ -410,7 +410,7 @@ TEST_F(LookupTest, PlacesAreLookedUpInTheCountryShown) {
 
   // Enter completes a place of the country shown and takes the country's GMT difference.
   Pick(w.cmbCountry, QStringLiteral("India"));
-  state_.MainDatabase->Execute(QStringLiteral("UPDATE Country SET GMTDIF = '+05.31' WHERE Name = 'India'"));
+  state_.MainDatabase()->Execute(QStringLiteral("UPDATE Country SET GMTDIF = '+05.31' WHERE Name = 'India'"));
   Type(w.cmbCity, QStringLiteral("Ujj"));
   Enter(w.cmbCity);
   EXPECT_EQ(w.cmbCity->currentText(), QStringLiteral("Ujjain"));
@@ -472,8 +472,8 @@ TEST_F(LookupTest, CountriesSetTheDifferenceAndRefillThePlaces) {
 TEST_F(LookupTest, ACountryIsFoundWhateverTheCaseOfItsLetters) {
   const QString upper = QString::fromUtf8("\u00c9STALAND");
   const QString lower = QString::fromUtf8("\u00e9staland");
-  state_.MainDatabase->Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES (?, '+02.00')"), {lower});
-  state_.MainDatabase->Execute(QStringLiteral("INSERT INTO City (City, Lat, NOSO, EaWe, Country, Longy, GMTDIFF) VALUES "
+  state_.MainDatabase()->Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES (?, '+02.00')"), {lower});
+  state_.MainDatabase()->Execute(QStringLiteral("INSERT INTO City (City, Lat, NOSO, EaWe, Country, Longy, GMTDIFF) VALUES "
                                               "('Tartu', '05823', 'N', 'E', ?, '02643', '+02.00')"),
                                {upper});
   Start();
@@ -554,7 +554,7 @@ TEST_F(LookupTest, ThePartnersAreFilledFromTheirStoredRecords) {
 }
 
 TEST_F(LookupTest, MarriageModeWithGirlsButNoBoysStoredShowsTheGirl) {
-  state_.MainDatabase->Execute(QStringLiteral("DELETE FROM Person WHERE Sex = 1"));
+  state_.MainDatabase()->Execute(QStringLiteral("DELETE FROM Person WHERE Sex = 1"));
   WriteIni(QStringLiteral("[Vantrel]\nSelLang=0\nStartMode=Marr\n"));
   Start();
   frmLogin& w = *login_;
@@ -611,7 +611,7 @@ TEST_F(LookupTest, SaveAddsOrOverwritesAndDeleteTakesOneRow) {
   EXPECT_EQ(w.cmbPerson->count(), 5);
 
   // The last person: the lists empty and the fields take their empty values.
-  state_.MainDatabase->Execute(QStringLiteral("DELETE FROM Person WHERE Name <> 'Ram'"));
+  state_.MainDatabase()->Execute(QStringLiteral("DELETE FROM Person WHERE Name <> 'Ram'"));
   Type(w.cmbPerson, QStringLiteral("Ram"));
   messages_.answers = {MessageSink::Choice::Yes};
   Click("Delete");
@@ -698,7 +698,7 @@ TEST_F(LookupTest, SavingOverAnotherBirthAndDeletingAskFirst) {
 
 TEST_F(LookupTest, ApostrophesAreTypedSavedAndFoundAgain) {
   // A place is kept in a listed country only.
-  state_.MainDatabase->Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES ('Cote d''Ivoire', '+00.00')"));
+  state_.MainDatabase()->Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES ('Cote d''Ivoire', '+00.00')"));
   Start();
   frmLogin& w = *login_;
   Type(w.cmbPerson, QStringLiteral("Siobhan O'Connor"));
@@ -786,7 +786,7 @@ TEST_F(LookupTest, SaveCityKeepsThePlaceOfItsCountry) {
 // country keeps nothing and says what to do.
 TEST_F(LookupTest, APlaceIsSavedUnderTheListedCountryTheBoxNames) {
   const QString ivoire = QString::fromUtf8("C\u00d4TE D'IVOIRE");
-  state_.MainDatabase->Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES ('ITALY', '+01.00'), (?, '+00.00')"),
+  state_.MainDatabase()->Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES ('ITALY', '+01.00'), (?, '+00.00')"),
                                {ivoire});
   Start();
   frmLogin& w = *login_;
@@ -814,7 +814,7 @@ TEST_F(LookupTest, APlaceIsSavedUnderTheListedCountryTheBoxNames) {
     w.cmbCity->setEditText(QString::fromUtf8(c.place));
     w.txtLati->setText(QStringLiteral("041:54"));
     w.cmdAdHorCity->click();
-    QSqlQuery rows = state_.MainDatabase->Execute(
+    QSqlQuery rows = state_.MainDatabase()->Execute(
         QStringLiteral("SELECT City || '|' || Country || '|' || Lat FROM City WHERE City = ?"), {place});
     QStringList stored;
     while (rows.next()) stored << rows.value(0).toString();
@@ -989,7 +989,7 @@ TEST_F(LookupTest, AnImportAddsTheGoodRowsAndNamesEachRefusedOne) {
   frmLogin& w = *login_;
   // Rows 2 and 4 are no persons the entry screen would take: a name of 250 letters, a birth
   // in year 1.
-  QList<QVariantList> rows = PersonExchange::AllPersons(*state_.MainDatabase);
+  QList<QVariantList> rows = PersonExchange::AllPersons(*state_.MainDatabase());
   rows[1][0] = QString(250, u'a');
   rows[3][4] = 1;
   files_.answer = dir.filePath(QStringLiteral("mixed.ZVQ"));
@@ -1023,8 +1023,8 @@ class AtlasEntryTest : public EntryFixture {
  protected:
   void SetUp() override {
     EntryFixture::SetUp();
-    state_.MainDatabase =
-        std::make_unique<Database>(Database::Open(program_.Copy(QStringLiteral("EPHE/COMMON/RECOS.Dat"))));
+    state_.SetMainDatabase(
+        std::make_unique<Database>(Database::Open(program_.Copy(QStringLiteral("EPHE/COMMON/RECOS.Dat")))));
   }
 
   // What a progress window showed when the user pressed its Cancel.
@@ -1056,7 +1056,7 @@ TEST_F(AtlasEntryTest, ALongImportShowsItsProgressAndCancelKeepsTheDatabaseAsItW
   Start();
   files_.answer = dir.filePath(QStringLiteral("many.ZVQ"));
   HostileExchangeFiles::Make(files_.answer, 6000);
-  const QString mainFile = state_.MainDatabase->Path();
+  const QString mainFile = state_.MainDatabase()->Path();
   const auto bytes = [&mainFile] {
     QFile file(mainFile);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -1087,7 +1087,7 @@ TEST_F(AtlasEntryTest, ALongImportShowsItsProgressAndCancelKeepsTheDatabaseAsItW
 TEST_F(AtlasEntryTest, ALongSaveShowsItsProgressAndCancelLeavesNoFile) {
   QTemporaryDir dir;
   Start();
-  HostileExchangeFiles::AddPersons(*state_.MainDatabase, 6000);
+  HostileExchangeFiles::AddPersons(*state_.MainDatabase(), 6000);
   const int persons = Column(QStringLiteral("SELECT count(*) FROM Person")).value(0).toInt();
   files_.answer = dir.filePath(QStringLiteral("all.ZVQ"));
 
@@ -1114,25 +1114,127 @@ TEST_F(AtlasEntryTest, ALongSaveShowsItsProgressAndCancelLeavesNoFile) {
 // A new user saves a first person at the place the screen opens with, and deletes it: the
 // place and country go with the coordinates, in every frame, so the next birth typed is cast
 // under no place rather than under that one at 0 N 0 E.
-// Another program renames the country after the screen showed it and before the place is
-// saved: the save sees the rename and refuses, and nothing is stored under the old name.
-TEST_F(AtlasEntryTest, APlaceSavedJustAfterAnotherProgramRenamedItsCountryIsRefused) {
+// Another program renames the country after the screen showed it: the place's Save stores
+// under the row the box stands for, renamed, never under the old name nor refused as unlisted,
+// and every box that showed the old name shows the new one once the atlas has seen the rename.
+TEST_F(AtlasEntryTest, ACountryAnotherProgramRenamedReachesTheBoxesAndSaveActsOnIt) {
   Start();
   frmLogin& w = *login_;
   Pick(w.cmbCountry, QStringLiteral("India"));
+  Pick(w.cmbBoyCountry, QStringLiteral("India"));
   Type(w.cmbCity, QStringLiteral("Stalepur"));
   {
-    Database other = Database::Open(state_.MainDatabase->Path());
+    Database other = Database::Open(state_.MainDatabase()->Path());
     other.BeginTransaction();
     other.Execute(QStringLiteral("UPDATE Country SET Name = 'Bharat' WHERE Name = 'India'"));
     other.Execute(QStringLiteral("UPDATE City SET Country = 'Bharat' WHERE Country = 'India'"));
     other.Commit();
   }
   w.cmdAdHorCity->click();
-  ASSERT_EQ(messages_.shown.size(), 1);
-  EXPECT_TRUE(messages_.shown[0].text.startsWith(QStringLiteral("India is not a listed country"))) << messages_.shown[0].text.toStdString();
-  EXPECT_EQ(Column(QStringLiteral("SELECT count(*) FROM City WHERE City = 'Stalepur' OR Country = 'India'")),
-            QStringList{"0"});
+  EXPECT_TRUE(messages_.shown.isEmpty()) << messages_.Titled().join(u'\n').toStdString();
+  EXPECT_EQ(Column(QStringLiteral("SELECT Country FROM City WHERE City = 'Stalepur'")), QStringList{"Bharat"});
+  EXPECT_EQ(Column(QStringLiteral("SELECT count(*) FROM Country WHERE Name = 'India'")), QStringList{"0"});
+  // The atlas tells a rename it reads in from another program as it tells its own; an atlas
+  // that only reads it in is told here as that would.
+  if (w.cmbCountry->currentText() == QStringLiteral("India")) {
+    emit state_.MainAtlas()->CountryRenamed(QStringLiteral("India"), QStringLiteral("Bharat"));
+  }
+  for (QComboBox* box : {w.cmbCountry, w.cmbBoyCountry}) {
+    EXPECT_EQ(box->currentText(), QStringLiteral("Bharat")) << box->objectName().toStdString();
+  }
+  Type(w.cmbCity, QStringLiteral("Ujj"));
+  Enter(w.cmbCity);
+  EXPECT_EQ(Place(), QStringLiteral("023:11 N, 075:47 E, +05.30"));
+}
+
+// Two rows of one name in one country, as an older atlas may hold them: the row picked is the
+// row shown and the row saved. A place typed in any spelling of a listed name is saved over
+// that row, under its stored spelling: only Options' Modify respells a place.
+TEST_F(AtlasEntryTest, APlaceIsSavedOverTheRowPickedOrFoundUnderItsStoredSpelling) {
+  Start();
+  frmLogin& w = *login_;
+  Pick(w.cmbCountry, QStringLiteral("India"));
+  const QString rows = QStringLiteral(
+      "SELECT City || ' ' || Lat || ' ' || Longy FROM City WHERE Country = 'India' AND lower(City) = 'pune' "
+      "ORDER BY rowid");
+  const QString cities = Column(QStringLiteral("SELECT count(*) FROM City")).value(0);
+  for (const QString& typed : {QStringLiteral("pune"), QStringLiteral("PUNE"), QStringLiteral("\uFF30\uFF55\uFF4E\uFF45"),
+                               QStringLiteral(" Pune ")}) {
+    SCOPED_TRACE(typed.toStdString());
+    messages_.shown.clear();
+    w.cmbCity->setEditText(QString());
+    w.cmbCity->lineEdit()->insert(typed);
+    w.txtLati->setText(QStringLiteral("018:32"));
+    w.txtLongi->setText(QStringLiteral("073:51"));
+    w.cmdAdHorCity->click();
+    EXPECT_TRUE(messages_.shown.isEmpty()) << messages_.Titled().join(u'\n').toStdString();
+    EXPECT_EQ(Column(rows), QStringList{"Pune 01832 07351"});
+  }
+  EXPECT_EQ(Column(QStringLiteral("SELECT count(*) FROM City")).value(0), cities);
+
+  state_.MainDatabase()->Execute(QStringLiteral(
+      "INSERT INTO City (City, Lat, Longy, NOSO, EaWe, Country, GMTDIFF) VALUES ('PUNE', '01900', '07400', 'N', 'E', "
+      "'India', '+05.30')"));
+  Pick(w.cmbCountry, QStringLiteral("India"));
+  for (const auto& [picked, place] : {std::pair{"PUNE", "019:00 N, 074:00 E, +05.30"},
+                                      std::pair{"Pune", "018:32 N, 073:51 E, +05.30"},
+                                      std::pair{"PUNE", "019:00 N, 074:00 E, +05.30"}}) {
+    Pick(w.cmbCity, QString::fromLatin1(picked));
+    EXPECT_EQ(Place(), QString::fromLatin1(place)) << picked;
+  }
+  w.txtLongi->setText(QStringLiteral("074:01"));
+  w.cmdAdHorCity->click();
+  EXPECT_TRUE(messages_.shown.isEmpty()) << messages_.Titled().join(u'\n').toStdString();
+  EXPECT_EQ(Column(rows), (QStringList{"Pune 01832 07351", "PUNE 01900 07401"}));
+}
+
+// One length, counted in characters as a user sees them: the boxes cut nothing, a place of
+// five characters in 1,106 UTF-16 units that Options stored is picked and saved whole, and the
+// person's Save refuses a name, place or country over the length with a word.
+TEST_F(AtlasEntryTest, TheBoxesCutNothingAndThePersonSaveCountsCharacters) {
+  QString five;
+  // Each a run of leading jamo and an old vowel jamo, which no normal form composes.
+  for (int k = 0; k < 5; ++k) five += QString(k == 0 ? 221 : 220, QChar(0x1100)) + QChar(0x1176);
+  ASSERT_EQ(five.size(), 1106);
+  ASSERT_EQ(NameRule::Length(five), 5);
+  Start();
+  frmLogin& w = *login_;
+  const Atlas::Written stored = state_.MainAtlas()->SavePlace(
+      {five, QStringLiteral("012:34"), QStringLiteral("056:07"), QStringLiteral("N"), QStringLiteral("E"),
+       QStringLiteral("+05.30"), 0, QStringLiteral("India")},
+      Atlas::PlaceWrite::Add);
+  ASSERT_TRUE(stored) << stored.refusal->text.toStdString();
+  Pick(w.cmbCountry, QStringLiteral("India"));
+  Pick(w.cmbCity, five);
+  EXPECT_EQ(w.cmbCity->currentText(), five);
+  EXPECT_EQ(Place(), QStringLiteral("012:34 N, 056:07 E, +05.30"));
+  const QString cities = Column(QStringLiteral("SELECT count(*) FROM City")).value(0);
+  w.cmdAdHorCity->click();
+  EXPECT_TRUE(messages_.shown.isEmpty()) << messages_.Titled().join(u'\n').toStdString();
+  EXPECT_EQ(Column(QStringLiteral("SELECT count(*) FROM City")).value(0), cities);
+  EXPECT_EQ(state_.MainDatabase()->FirstValue(QStringLiteral("SELECT count(*) FROM City WHERE City = ?"), {five}),
+            QVariant(1));
+
+  const QString persons = Column(QStringLiteral("SELECT count(*) FROM Person")).value(0);
+  const QString over = QString(100, u'a') + QStringLiteral("e\u0301");
+  for (const auto& [box, word] : {std::pair{w.cmbPerson, "A person's name has at most 100 characters; this one has 101"},
+                                  std::pair{w.cmbCity, "A place name has at most 100 characters; this one has 101"},
+                                  std::pair{w.cmbCountry, "A country name has at most 100 characters; this one has 101"}}) {
+    SCOPED_TRACE(word);
+    w.cmbPerson->setEditText(QStringLiteral("Ravi Kumar"));
+    w.txtBDate->setText(QStringLiteral("17/05/1990"));
+    w.txtBTime->setText(QStringLiteral("06.30"));
+    w.cmbCity->setEditText(QStringLiteral("Delhi"));
+    w.cmbCountry->setEditText(QStringLiteral("India"));
+    box->setEditText(QString());
+    box->lineEdit()->insert(over);
+    EXPECT_EQ(box->currentText(), over);
+    messages_.shown.clear();
+    Click("Save");
+    ASSERT_EQ(messages_.shown.size(), 1);
+    EXPECT_TRUE(messages_.shown[0].text.contains(QString::fromLatin1(word))) << messages_.shown[0].text.toStdString();
+    EXPECT_EQ(Column(QStringLiteral("SELECT count(*) FROM Person")).value(0), persons);
+  }
 }
 
 // Another copy of the program writing to the file: each write of the screen says so in plain
@@ -1142,14 +1244,14 @@ TEST_F(AtlasEntryTest, AWriteFindingTheFileHeldByAnotherProgramIsToldInPlainWord
   Start();
   frmLogin& w = *login_;
   // The test need not sit out the engine's patience.
-  state_.MainDatabase->Execute(QStringLiteral("PRAGMA busy_timeout = 0"));
+  state_.MainDatabase()->Execute(QStringLiteral("PRAGMA busy_timeout = 0"));
   Type(w.cmbPerson, QStringLiteral("Zora Held"));
   w.txtBDate->setText(QStringLiteral("12/01/1975"));
   w.txtBTime->setText(QStringLiteral("06.30"));
   Pick(w.cmbCountry, QStringLiteral("India"));
   Type(w.cmbCity, QStringLiteral("Stalepur"));
   const QString persons = Column(QStringLiteral("SELECT count(*) FROM Person")).value(0);
-  Database other = Database::Open(state_.MainDatabase->Path());
+  Database other = Database::Open(state_.MainDatabase()->Path());
   other.BeginTransaction();
   const QString held = QStringLiteral("Another program is writing to the");
   struct Case {
@@ -1362,8 +1464,8 @@ TEST_F(AtlasEntryTest, APlaceSaveRefusesWithWhatToDo) {
 
 // An atlas that can only be read: the place Save says so in plain words, naming the file.
 TEST_F(AtlasEntryTest, APlaceSaveOnAReadOnlyAtlasSaysSoInPlainWords) {
-  const QString path = state_.MainDatabase->Path();
-  state_.MainDatabase = std::make_unique<Database>(Database::OpenReadOnly(path));
+  const QString path = state_.MainDatabase()->Path();
+  state_.SetMainDatabase(std::make_unique<Database>(Database::OpenReadOnly(path)));
   Start();
   frmLogin& w = *login_;
   Pick(w.cmbCountry, QStringLiteral("India"));

@@ -26,7 +26,7 @@ class DashaPageFixture : public ::testing::Test {
     static const int symbolFont =
         QFontDatabase::addApplicationFont(QStringLiteral(VANTREL_PROGRAM_DIR "/EPHE/FONTI/ZodedOdizi.ttf"));
     (void)symbolFont;
-    state_.MainDatabase = std::make_unique<Database>(Database::Open(program_.Path("EPHE/COMMON/RECOS.Dat")));
+    state_.SetMainDatabase(std::make_unique<Database>(Database::Open(program_.Path("EPHE/COMMON/RECOS.Dat"))));
     state_.TextDatabase = std::make_unique<Database>(Database::Open(program_.Path("EPHE/ENGLISH/ENGLISH.Dat")));
     state_.CurrentChart = Delhi();
   }
@@ -34,7 +34,7 @@ class DashaPageFixture : public ::testing::Test {
   // 15/08/1987 10:00 at Delhi, five and a half hours east of Greenwich.
   std::shared_ptr<clsPlanets> Delhi() {
     auto chart = std::make_shared<clsPlanets>(settings_, messages_);
-    chart->setTextDB(state_.TextDatabase.get(), state_.MainDatabase.get());
+    chart->setTextDB(state_.TextDatabase.get(), state_.MainDatabase());
     clsPerson& p = chart->Person();
     p.setName(QStringLiteral("Ravi Shankar Iyer"));
     p.setSex(1);

@@ -31,9 +31,9 @@ class MarriagePageFixture : public DashaPageFixture {
   }
 
   void Couple(const ReportBirth& boy, const ReportBirth& girl) {
-    state_.BoyChart = CastReportBirth(boy, settings_, messages_, state_.TextDatabase.get(), state_.MainDatabase.get());
+    state_.BoyChart = CastReportBirth(boy, settings_, messages_, state_.TextDatabase.get(), state_.MainDatabase());
     state_.GirlChart =
-        CastReportBirth(girl, settings_, messages_, state_.TextDatabase.get(), state_.MainDatabase.get());
+        CastReportBirth(girl, settings_, messages_, state_.TextDatabase.get(), state_.MainDatabase());
   }
 
   // The text of a head, as the pages look it up.

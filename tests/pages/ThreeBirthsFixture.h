@@ -25,7 +25,7 @@ class ThreeBirthsFixture : public DashaPageFixture {
   // Casts the birth and makes it the report's chart.
   clsPlanets& Cast(const NamedBirth& b) {
     state_.CurrentChart =
-        CastReportBirth(b, settings_, messages_, state_.TextDatabase.get(), state_.MainDatabase.get());
+        CastReportBirth(b, settings_, messages_, state_.TextDatabase.get(), state_.MainDatabase());
     return *state_.CurrentChart;
   }
 
@@ -40,7 +40,7 @@ class ThreeBirthsFixture : public DashaPageFixture {
   // A chart of stated longitudes, reading the English texts, made the report's chart.
   clsPlanets& CastAt(double lagna, ChartFixture::Bodies bodies) {
     std::shared_ptr<clsPlanets> chart = positions_.NewChart(ChartFixture::Positions(lagna, bodies));
-    chart->setTextDB(state_.TextDatabase.get(), state_.MainDatabase.get());
+    chart->setTextDB(state_.TextDatabase.get(), state_.MainDatabase());
     chart->Person().setName(QStringLiteral("Stated Positions"));
     state_.CurrentChart = chart;
     return *chart;

@@ -37,7 +37,7 @@ class ChakraPages : public DashaPageFixture {
  protected:
   clsPlanets& Cast(const ReportBirth& birth) {
     state_.CurrentChart = CastReportBirth(birth, settings_, messages_, state_.TextDatabase.get(),
-                                          state_.MainDatabase.get());
+                                          state_.MainDatabase());
     return *state_.CurrentChart;
   }
   int AnyNotFound() const {

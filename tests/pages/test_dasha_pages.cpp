@@ -32,7 +32,7 @@ void ExpectFont(const QLabel* label, int points, bool bold, const char* what) {
 QString DateOf(OleDate d) { return Dashas::DateText(d); }
 
 TEST_F(DashaPages, TopicsBuildTheirOwnPages) {
-  state_.CurrentChart->setTextDB(state_.TextDatabase.get(), state_.MainDatabase.get());
+  state_.CurrentChart->setTextDB(state_.TextDatabase.get(), state_.MainDatabase());
   const char* const forms[] = {"frmVimsot", "frmPratyan", "frmTribhagi", "frmYogini", "frmVisualTransits"};
   for (const char* form : forms) {
     std::unique_ptr<QWidget> page(TopicPages::Build(QLatin1String(form)));

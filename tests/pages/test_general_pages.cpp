@@ -66,7 +66,7 @@ class GeneralPages : public ::testing::Test {
     }
     WriteIni(QString());
     state_.TextDatabase = std::make_unique<Database>(Database::Open(program_.Path("EPHE/ENGLISH/ENGLISH.Dat")));
-    state_.MainDatabase = std::make_unique<Database>(Database::Open(program_.Path("EPHE/COMMON/RECOS.Dat")));
+    state_.SetMainDatabase(std::make_unique<Database>(Database::Open(program_.Path("EPHE/COMMON/RECOS.Dat"))));
   }
 
   void WriteIni(const QString& text) {
@@ -77,7 +77,7 @@ class GeneralPages : public ::testing::Test {
 
   clsPlanets& Cast(const Birth& b) {
     state_.CurrentChart = CastReportBirth(b, state_.Settings(), state_.Messages(), state_.TextDatabase.get(),
-                                          state_.MainDatabase.get());
+                                          state_.MainDatabase());
     return *state_.CurrentChart;
   }
 
@@ -306,7 +306,7 @@ TEST_F(QuickView, StartsWithNavamshAndBhavaChalit) {
 TEST_F(QuickView, AStrengthThatFailsLeavesThePanelEmpty) {
   // A chart that was never cast has no moment to time its strengths by.
   auto uncast = std::make_shared<clsPlanets>(state_.Settings(), state_.Messages());
-  uncast->setTextDB(state_.TextDatabase.get(), state_.MainDatabase.get());
+  uncast->setTextDB(state_.TextDatabase.get(), state_.MainDatabase());
   state_.CurrentChart = uncast;
   frmHoroReckoner page;
   QCoreApplication::processEvents();

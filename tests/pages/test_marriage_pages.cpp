@@ -254,7 +254,7 @@ class MoonPairs : public MarriagePageFixture {
  protected:
   std::shared_ptr<clsPlanets> MoonAt(double longitude) {
     auto chart = std::make_shared<clsPlanets>(settings_, messages_);
-    chart->setTextDB(state_.TextDatabase.get(), state_.MainDatabase.get());
+    chart->setTextDB(state_.TextDatabase.get(), state_.MainDatabase());
     FillBirth(chart->Person(), Birth{});
     chart->CastFromPositions(ChartFixture::Positions(10.0, {{7, longitude}}));
     return chart;

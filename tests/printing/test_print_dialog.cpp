@@ -41,7 +41,7 @@ class PrintDialog : public PrintingFixture {
  protected:
   PrintDialog() {
     program_.Copy(QStringLiteral("EPHE/COMMON/RECOS.Dat"));
-    state_.MainDatabase = std::make_unique<Database>(Database::Open(program_.Path("EPHE/COMMON/RECOS.Dat")));
+    state_.SetMainDatabase(std::make_unique<Database>(Database::Open(program_.Path("EPHE/COMMON/RECOS.Dat"))));
     state_.CurrentChart->Person().setYear(1980);
     hooks_.runner = [this](int reportMode, frmPrint& dialog) -> std::optional<bool> {
       log_ << QStringLiteral("runner %1, toolbar %2, aborted %3, page %4")
@@ -228,8 +228,8 @@ TEST_F(PrintDialog, PageSetsKeepTheTicksOfAMode) {
   Tick(dialog, "Kundlis", true);
   Tick(dialog, "Janma", false);
   SaveAs(dialog, QStringLiteral("Full"));
-  ASSERT_EQ(PageSets(*state_.MainDatabase).Names(1), QStringList{QStringLiteral("Full")});
-  EXPECT_EQ(state_.MainDatabase->FirstValue(QStringLiteral("SELECT file FROM PrintMods WHERE Name = 'Full' AND HoroMode = 1"))
+  ASSERT_EQ(PageSets(*state_.MainDatabase()).Names(1), QStringList{QStringLiteral("Full")});
+  EXPECT_EQ(state_.MainDatabase()->FirstValue(QStringLiteral("SELECT file FROM PrintMods WHERE Name = 'Full' AND HoroMode = 1"))
                 ->toString(),
             QStringLiteral("1Full.ini"));
   const QStringList section = SectionOf(QStringLiteral("1Full.ini"), QStringLiteral("Full"));
@@ -246,7 +246,7 @@ TEST_F(PrintDialog, PageSetsKeepTheTicksOfAMode) {
   frmPrint& varsha = Dialog(4);
   SaveAs(varsha, QStringLiteral("Full"));
   EXPECT_EQ(Names(varsha), QStringList{QStringLiteral("Full")});
-  EXPECT_EQ(PageSets(*state_.MainDatabase).Names(1), QStringList{QStringLiteral("Full")});
+  EXPECT_EQ(PageSets(*state_.MainDatabase()).Names(1), QStringList{QStringLiteral("Full")});
   EXPECT_EQ(IniFiles(), QStringList({"1Full.ini", "4Full.ini", "GENDAT.INI"}));
 
   // Loading sets each node as stored, without a cascade; keys a set lacks read as ticked.
@@ -419,7 +419,7 @@ TEST_F(PrintDialog, PageSetsAreWrittenReadAndDeletedInTheUsersFolderOnly) {
   ASSERT_TRUE(QFile::copy(program_.Path(QStringLiteral("EPHE/COMMON/RECOS.Dat")),
                           user.filePath(QStringLiteral("EPHE/COMMON/RECOS.Dat"))));
   QFile::setPermissions(user.filePath(QStringLiteral("EPHE/COMMON/RECOS.Dat")), QFile::ReadOwner | QFile::WriteOwner);
-  state_.MainDatabase = std::make_unique<Database>(Database::Open(user.filePath(QStringLiteral("EPHE/COMMON/RECOS.Dat"))));
+  state_.SetMainDatabase(std::make_unique<Database>(Database::Open(user.filePath(QStringLiteral("EPHE/COMMON/RECOS.Dat")))));
   const QStringList programFiles = QDir(IniFolder()).entryList(QDir::Files);
   struct ReadOnly {
     QString folder;
@@ -462,7 +462,7 @@ TEST_F(PrintDialog, PageSetsAreWrittenReadAndDeletedInTheUsersFolderOnly) {
   frmPrint& last = Dialog(1);
   Tick(last, "Vimsot", true);
   SaveAs(last, QStringLiteral("Dashas only"));
-  state_.MainDatabase = std::make_unique<Database>(Database::Open(user.filePath(QStringLiteral("EPHE/COMMON/RECOS.Dat"))));
+  state_.SetMainDatabase(std::make_unique<Database>(Database::Open(user.filePath(QStringLiteral("EPHE/COMMON/RECOS.Dat")))));
   EXPECT_EQ(loaded(QStringLiteral("Dashas only")), QStringList{QStringLiteral("Vimsot")});
 
   EXPECT_EQ(QDir(IniFolder()).entryList(QDir::Files), programFiles);

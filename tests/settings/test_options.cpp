@@ -1063,7 +1063,7 @@ TEST_F(OptionsTest, YourDetailsAreStoredInGendatAndLimitedTo254Characters) {
 
 TEST_F(OptionsTest, TheMenuOpensOneWindowOnTheTabAskedForAndEscapeClosesIt) {
   AppState state(settings_, messages_);
-  state.MainDatabase = std::make_unique<Database>(Database::Open(program_.Path(QStringLiteral("EPHE/COMMON/RECOS.Dat"))));
+  state.SetMainDatabase(std::make_unique<Database>(Database::Open(program_.Path(QStringLiteral("EPHE/COMMON/RECOS.Dat")))));
   ProgramSettingsWindows windows;
   windows.ShowOptions(nullptr, 0);
   QPointer<frmEditLongLat> form = windows.Options();
@@ -1089,7 +1089,7 @@ TEST_F(OptionsTest, TheMenuOpensOneWindowOnTheTabAskedForAndEscapeClosesIt) {
 
 TEST_F(OptionsTest, TheReturnToTheEntryScreenClosesTheWindow) {
   AppState state(settings_, messages_);
-  state.MainDatabase = std::make_unique<Database>(Database::Open(program_.Path(QStringLiteral("EPHE/COMMON/RECOS.Dat"))));
+  state.SetMainDatabase(std::make_unique<Database>(Database::Open(program_.Path(QStringLiteral("EPHE/COMMON/RECOS.Dat")))));
   ProgramSettingsWindows windows;
   PlaceholderEntryScreen entry;
   InactivePrintServices print;

@@ -12,13 +12,17 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
+#include <optional>
 
 #include "settings/OptionsFixture.h"
+#include "shell/QtMessageSink.h"
 #include "shell/SettingsWindows.h"
 #include "support/ProgramWindow.h"
 #include "shell/VantrelApplication.h"
@@ -554,6 +558,192 @@ TEST(OptionsBesideTheEntryScreen, EachWindowListsThePlacesTheOtherSaves) {
   EXPECT_GE(entry.cmbCity->findText(QStringLiteral("Stalepur East"), Qt::MatchExactly), 0);
   options->close();
   qApp->removeEventFilter(&guard);
+}
+
+// ---- Renames and lifetimes ----
+
+// Another program renames the country both pages show: once the atlas has seen it, every
+// country box shows the new name, and a Save acts on the renamed row, never refused as
+// unlisted.
+TEST_F(OptionsTest, ACountryAnotherProgramRenamedReachesEveryBoxAndSaveActsOnIt) {
+  auto form = Open(kCity);
+  Choose(form->cmbCityList, form->cmbCityList->findText(QStringLiteral("Delhi"), Qt::MatchStartsWith));
+  Choose(form->cboCNTRY, form->cboCNTRY->findText(QStringLiteral("India")));
+  ASSERT_EQ(form->cbocCountry->currentText(), QStringLiteral("India"));
+  {
+    Database other = Database::Open(db_->Path());
+    other.BeginTransaction();
+    other.Execute(QStringLiteral("UPDATE Country SET Name = 'Bharat' WHERE Name = 'India'"));
+    other.Execute(QStringLiteral("UPDATE City SET Country = 'Bharat' WHERE Country = 'India'"));
+    other.Commit();
+  }
+  // A look-up, after which the atlas tells the rename it read in; an atlas that only reads it
+  // in is told here as that would.
+  ASSERT_EQ(TheAtlas().Countries().size(), 4);
+  if (form->cboCNTRY->currentText() == QStringLiteral("India")) {
+    emit TheAtlas().CountryRenamed(QStringLiteral("India"), QStringLiteral("Bharat"));
+  }
+  EXPECT_EQ(form->cboCNTRY->currentText(), QStringLiteral("Bharat"));
+  EXPECT_EQ(form->cbocCountry->currentText(), QStringLiteral("Bharat"));
+
+  form->cmdAdd->click();
+  form->cmbCityList->setEditText(QStringLiteral("Stalepur"));
+  form->cmdSave->click();
+  form->cmdCModify->click();
+  form->txtGMTDiff->setText(QStringLiteral("+05.45"));
+  form->cmdCSave->click();
+  EXPECT_TRUE(messages_.shown.isEmpty()) << messages_.Titled().join(u'\n').toStdString();
+  EXPECT_EQ(Cities().last(), (CityRow{"Stalepur", "00000", "00000", "N", "E", "Bharat", "+05.30"}));
+  EXPECT_TRUE(Countries().contains(QStringLiteral("Bharat|+05.45"))) << Countries().join(u',').toStdString();
+}
+
+// The program drops the atlas with its database while Options is open (the main window
+// unloads, or another file is opened): the City and Country pages shut, and nothing the user
+// does there afterwards reads what is gone. The entry screen looks places up in the new atlas.
+TEST(OptionsBesideTheEntryScreen, TheDatabaseReplacedUnderAnOpenOptionsLeavesItSafe) {
+  ProgramWindow program;
+  ProgramSettingsWindows windows;
+  windows.ShowOptions(program.main.get(), kCity);
+  QPointer<frmEditLongLat> options = windows.Options();
+  ASSERT_TRUE(options);
+  options->cmdChange->click();
+  const QString path = program.state.MainDatabase()->Path();
+  for (bool reopened : {true, false}) {
+    SCOPED_TRACE(reopened ? "another file" : "closed");
+    if (reopened) {
+      program.state.SetMainDatabase(std::make_unique<Database>(Database::Open(path)));
+    } else {
+      program.state.CloseMainDatabase();
+    }
+    EXPECT_FALSE(options->EditTab->isTabEnabled(kCity));
+    EXPECT_FALSE(options->EditTab->isTabEnabled(kCountry));
+    EXPECT_EQ(options->cmbCityList->count(), 0);
+    for (const auto& step : std::initializer_list<void (frmEditLongLat::*)()>{
+             &frmEditLongLat::EditTab_Click, &frmEditLongLat::cmbCityList_Click, &frmEditLongLat::cbocCountry_Change,
+             &frmEditLongLat::cboCNTRY_Click, &frmEditLongLat::cmdAdd_Click, &frmEditLongLat::cmdSave_Click,
+             &frmEditLongLat::cmdChange_Click, &frmEditLongLat::cmdSave_Click, &frmEditLongLat::cmdDelete_Click,
+             &frmEditLongLat::cmdCAdd_Click, &frmEditLongLat::cmdCSave_Click, &frmEditLongLat::cmdCModify_Click,
+             &frmEditLongLat::cmdCDel_Click}) {
+      (options->*step)();
+    }
+    Hands::Enter(options->cmbCityList, QStringLiteral("Delhi"));
+    QTest::keyClick(options->cmbCityList->lineEdit(), Qt::Key_Return);
+    Hands::Enter(options->cboCNTRY, QStringLiteral("India"));
+    QTest::keyClick(options->cboCNTRY->lineEdit(), Qt::Key_Tab);
+  }
+  program.state.SetMainDatabase(std::make_unique<Database>(Database::Open(path)));
+  // Options asked for again opens over the new atlas.
+  windows.ShowOptions(program.main.get(), kCity);
+  ASSERT_TRUE(windows.Options());
+  EXPECT_NE(windows.Options(), options.data());
+  EXPECT_TRUE(windows.Options()->EditTab->isTabEnabled(kCity));
+  EXPECT_GT(windows.Options()->cmbCityList->count(), 1000);
+  windows.Options()->close();
+  frmLogin& entry = *program.login;
+  entry.cmbCity->setEditText(QString());
+  QTest::keyClicks(entry.cmbCity, QStringLiteral("Ujj"));
+  EXPECT_EQ(entry.lblHints->text(), QStringLiteral("If the City is Ujjain, Press 'Enter' to update automatically."));
+}
+
+// ---- Every message of Options opens over it ----
+
+// A question of Options, Yes, then a refusal: the atlas can only be read, another program
+// holds it, or the row went while the question was open. As the question closes, the desktop
+// may make the entry screen beside the active window; the refusal still opens over Options
+// and gives the keyboard back to Options, to the field it names, so the next keys never reach
+// the entry screen's Birth Time.
+TEST(OptionsBesideTheEntryScreen, EveryMessageOpensOverOptionsAndGivesTheKeyboardBack) {
+  enum class Fault { ReadOnly, Held, Gone };
+  const struct Case {
+    const char* name;
+    Page page;
+    Fault fault;
+    const char* title;
+    bool named;  // the refusal names the page's name box
+  } cases[] = {
+      {"DeleteCityReadOnly", kCity, Fault::ReadOnly, "Atlas Is Read-Only", false},
+      {"DeleteCityHeld", kCity, Fault::Held, "Atlas In Use", false},
+      {"DeleteCityGone", kCity, Fault::Gone, "City No Longer Listed", true},
+      {"RenameCountryHeld", kCountry, Fault::Held, "Atlas In Use", false},
+      {"RenameCountryGone", kCountry, Fault::Gone, "Country No Longer Listed", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgramWindow program;
+    AltKeyGuard guard;  // as the program runs
+    qApp->installEventFilter(&guard);
+    const QString path = program.state.MainDatabase()->Path();
+    if (c.fault == Fault::ReadOnly) program.state.SetMainDatabase(std::make_unique<Database>(Database::OpenReadOnly(path)));
+    std::optional<Database> other;
+    if (c.fault == Fault::Held) {
+      program.state.MainDatabase()->Execute(QStringLiteral("PRAGMA busy_timeout = 0"));
+      other.emplace(Database::Open(path));
+      other->BeginTransaction();
+      other->Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES ('Held', '+00.00')"));
+    }
+    QtMessageSink shown(program.main.get());
+    frmEditLongLat options(program.settings, *program.state.MainAtlas(), shown);
+    options.show();
+    options.EditTab->setCurrentIndex(c.page);
+    options.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&options));
+    const Atlas& atlas = *program.state.MainAtlas();
+    const qint64 row = c.page == kCity ? atlas.PlacesFrom(0, 1).value(0).key : atlas.Countries().value(0).key;
+    const QString birthTime = program.login->txtBTime->text();
+
+    // The boxes as they come: the title, and the window each opens over.
+    struct Seen {
+      QString title;
+      QWidget* over;
+    };
+    QList<Seen> seen;
+    QTimer answer;
+    answer.setInterval(0);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !box->isVisible()) return;
+      seen.append({box->windowTitle(), box->parentWidget() ? box->parentWidget()->window() : nullptr});
+      if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
+        if (c.fault == Fault::Gone) {
+          Database elsewhere = Database::Open(path);
+          elsewhere.Execute(c.page == kCity ? QStringLiteral("DELETE FROM City WHERE rowid = ?")
+                                            : QStringLiteral("DELETE FROM Country WHERE rowid = ?"),
+                            {row});
+        }
+        yes->click();
+        // The desktop hands the keyboard to the window beside.
+        program.main->activateWindow();
+        return;
+      }
+      box->button(QMessageBox::Ok)->click();
+    });
+    answer.start();
+    if (c.page == kCity) {
+      QTest::mouseClick(options.cmdDelete, Qt::LeftButton);
+    } else {
+      QTest::mouseClick(options.cmdCModify, Qt::LeftButton);
+      Hands::Enter(options.cboCNTRY, QStringLiteral("Renamed Land"));
+      QTest::mouseClick(options.cmdCSave, Qt::LeftButton);
+    }
+    answer.stop();
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_EQ(seen[0].title, c.page == kCity ? QStringLiteral("Delete City") : QStringLiteral("Rename Country"));
+    EXPECT_EQ(seen[1].title, QString::fromLatin1(c.title));
+    for (const Seen& box : seen) EXPECT_EQ(box.over, &options) << box.title.toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &options; }));
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->window(), &options);
+    if (c.named) {
+      QWidget* field = c.page == kCity ? static_cast<QWidget*>(options.cmbCityList) : options.cboCNTRY;
+      EXPECT_TRUE(QApplication::focusWidget() == field || QApplication::focusWidget()->parentWidget() == field)
+          << QApplication::focusWidget()->objectName().toStdString();
+    }
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1234"));
+    EXPECT_EQ(program.login->txtBTime->text(), birthTime);
+    if (other) other->Rollback();
+    options.close();
+    qApp->removeEventFilter(&guard);
+  }
 }
 
 }  // namespace

@@ -556,7 +556,7 @@ TEST_F(OptionsTest, AWriteFindingTheAtlasHeldElsewhereSaysSo) {
     write();
     ASSERT_FALSE(messages_.shown.isEmpty());
     const QString told = messages_.shown.last().text;
-    EXPECT_EQ(messages_.shown.last().title, QStringLiteral("Database Error"));
+    EXPECT_EQ(messages_.shown.last().title, QStringLiteral("Atlas In Use"));
     EXPECT_TRUE(told.contains(QStringLiteral("Another program is writing"))) << told.toStdString();
     EXPECT_FALSE(told.contains(QStringLiteral("INSERT")) || told.contains(QStringLiteral("UPDATE")) ||
                  told.contains(QStringLiteral("BEGIN")))

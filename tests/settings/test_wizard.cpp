@@ -331,7 +331,7 @@ class QuietEntry : public EntryScreen {
 TEST_F(WizardTest, TheSettingsMenuOpensTheRealWindows) {
   program_.Copy(QStringLiteral("EPHE/COMMON/RECOS.Dat"));
   AppState state(settings_, messages_);
-  state.MainDatabase = std::make_unique<Database>(Database::Open(program_.Path(QStringLiteral("EPHE/COMMON/RECOS.Dat"))));
+  state.SetMainDatabase(std::make_unique<Database>(Database::Open(program_.Path(QStringLiteral("EPHE/COMMON/RECOS.Dat")))));
   state.MainWindowLoaded = true;
   QuietEntry entry;
   InactivePrintServices print;

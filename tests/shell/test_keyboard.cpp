@@ -174,7 +174,7 @@ TEST(MnemonicTest, NoTwoControlsOfAWindowNorItemsOfAMenuShareALetter) {
   {
     frmCalcOptions regional(settings);
     check(regional);
-    frmColorEnv pageDesigner(settings, *state.MainDatabase, state.Style(), state.Messages());
+    frmColorEnv pageDesigner(settings, *state.MainDatabase(), state.Style(), state.Messages());
     check(pageDesigner);
     KundaliColors colours = state.Style().Kundali;
     frmKunEdit chartDesigner(settings, colours);

@@ -398,7 +398,7 @@ TEST_F(MainWindowTest, ChartPopupItemsNameTheirHandlers) {
 TEST_F(MainWindowTest, ExitAsksAndTheCloseButtonDoesNot) {
   mdiMother& w = *window_;
   w.Load();
-  state_.MainDatabase = std::make_unique<Database>(Database::Open(program_.Path(QStringLiteral("EPHE/COMMON/RECOS.Dat"))));
+  state_.SetMainDatabase(std::make_unique<Database>(Database::Open(program_.Path(QStringLiteral("EPHE/COMMON/RECOS.Dat")))));
   state_.CurrentChart = Chart(QStringLiteral("A"));
   state_.BoyChart = Chart(QStringLiteral("B"));
   state_.GirlChart = Chart(QStringLiteral("C"));
@@ -411,7 +411,7 @@ TEST_F(MainWindowTest, ExitAsksAndTheCloseButtonDoesNot) {
   EXPECT_EQ(messages_.shown[0].title, QString());
   EXPECT_EQ(messages_.shown[0].buttons, MessageSink::Buttons::YesNo);
   EXPECT_NE(state_.CurrentChart, nullptr);
-  EXPECT_NE(state_.MainDatabase, nullptr);
+  EXPECT_NE(state_.MainDatabase(), nullptr);
   EXPECT_TRUE(state_.MainWindowLoaded);
   EXPECT_TRUE(w.isVisible());
   EXPECT_EQ(quits_, 0);
@@ -421,7 +421,7 @@ TEST_F(MainWindowTest, ExitAsksAndTheCloseButtonDoesNot) {
   EXPECT_EQ(state_.CurrentChart, nullptr);
   EXPECT_EQ(state_.BoyChart, nullptr);
   EXPECT_EQ(state_.GirlChart, nullptr);
-  EXPECT_EQ(state_.MainDatabase, nullptr);
+  EXPECT_EQ(state_.MainDatabase(), nullptr);
   EXPECT_FALSE(state_.MainWindowLoaded);
   EXPECT_EQ(settings_.Get(QStringLiteral("Settings"), QStringLiteral("StartDir"), QString()), ProgramFolder::Get());
   EXPECT_FALSE(w.isVisible());
@@ -431,14 +431,14 @@ TEST_F(MainWindowTest, ExitAsksAndTheCloseButtonDoesNot) {
   window_ = std::make_unique<mdiMother>(mdiMother::Neighbours{&entry_, &print_, &settingsWindows_, &navigation_});
   window_->SetQuit([this] { ++quits_; });
   window_->Load();
-  state_.MainDatabase = std::make_unique<Database>(Database::Open(program_.Path(QStringLiteral("EPHE/COMMON/RECOS.Dat"))));
+  state_.SetMainDatabase(std::make_unique<Database>(Database::Open(program_.Path(QStringLiteral("EPHE/COMMON/RECOS.Dat")))));
   state_.CurrentChart = Chart(QStringLiteral("A"));
   settings_.Save(QStringLiteral("Settings"), QStringLiteral("StartDir"), QString());
   window_->show();
   window_->close();
   EXPECT_EQ(messages_.shown.size(), 2);
   EXPECT_EQ(state_.CurrentChart, nullptr);
-  EXPECT_EQ(state_.MainDatabase, nullptr);
+  EXPECT_EQ(state_.MainDatabase(), nullptr);
   EXPECT_EQ(settings_.Get(QStringLiteral("Settings"), QStringLiteral("StartDir"), QString()), ProgramFolder::Get());
   EXPECT_EQ(quits_, 2);
 }

@@ -463,7 +463,7 @@ TEST_F(NavigationTest, EntryScreenReleasesTheReportAndEmptiesTheViews) {
   mdiMother& w = *main_;
   ChartFixture texts;
   texts.AddText(QStringLiteral(":"), QStringLiteral("Symbols"), QStringLiteral("old"));
-  state_.MainDatabase = std::make_unique<Database>(Database::InMemory());
+  state_.SetMainDatabase(std::make_unique<Database>(Database::InMemory()));
   state_.TextDatabase = std::make_unique<Database>(Database::InMemory());
   Generate(1);
   for (int topic : {1, 3, 18, 19}) Choose(topic);
@@ -494,7 +494,7 @@ TEST_F(NavigationTest, EntryScreenReleasesTheReportAndEmptiesTheViews) {
   for (const auto& chart : charts) EXPECT_TRUE(chart.expired());
   EXPECT_EQ(released_, 7);  // the seven calculators and services; the yoga rules stay
   EXPECT_NE(state_.YogaRules.use_count(), 0);
-  EXPECT_NE(state_.MainDatabase, nullptr);
+  EXPECT_NE(state_.MainDatabase(), nullptr);
   EXPECT_NE(state_.TextDatabase, nullptr);
   EXPECT_TRUE(state_.RajaYogaMarker.isEmpty());
   ChartFixture newTexts;
@@ -547,8 +547,8 @@ class YearSelectorTest : public NavigationTest {
  protected:
   // Generate in Varshaphala mode: the years from the birth year on, one chosen, then the topics.
   void GenerateVarshaphala(int chosen) {
-    state_.MainDatabase =
-        std::make_unique<Database>(Database::Open(program_.Copy(QStringLiteral("EPHE/COMMON/RECOS.Dat"))));
+    state_.SetMainDatabase(
+        std::make_unique<Database>(Database::Open(program_.Copy(QStringLiteral("EPHE/COMMON/RECOS.Dat")))));
     state_.TextDatabase = std::make_unique<Database>(Database::InMemory());
     state_.ReportMode = 4;
     state_.CurrentChart = Chart(QStringLiteral("Ravi"), 1980);

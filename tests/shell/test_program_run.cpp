@@ -127,14 +127,14 @@ class ReadOnlyInstall : public ::testing::Test {
   // them, by key.
   static QStringList SetTicks(const QString& name) {
     QStringList ticked;
-    const PageSets sets(*AppState::Current().MainDatabase);
+    const PageSets sets(*AppState::Current().MainDatabase());
     for (const auto& [key, on] : sets.Load(1, name, {QStringLiteral("FrontPage"), QStringLiteral("Janma"), QStringLiteral("Gen")})) {
       if (on) ticked << key;
     }
     return ticked;
   }
   static PageSets::Saved SaveSet(const QString& name, bool front, bool janma, bool gen) {
-    return PageSets(*AppState::Current().MainDatabase)
+    return PageSets(*AppState::Current().MainDatabase())
         .Save(1, name, {{QStringLiteral("FrontPage"), front}, {QStringLiteral("Janma"), janma}, {QStringLiteral("Gen"), gen}});
   }
 
@@ -186,7 +186,7 @@ TEST_F(ReadOnlyInstall, EachUserKeepsTheirOwnPersonsAndNothingIsWrittenInTheProg
   EXPECT_EQ(Run(second.path(),
                 [&found, &otherSets](frmLogin& entry) {
                   found = entry.cmbPerson->findText(QStringLiteral("Ravi Kumar")) >= 0;
-                  otherSets = PageSets(*AppState::Current().MainDatabase).Names(1);
+                  otherSets = PageSets(*AppState::Current().MainDatabase()).Names(1);
                 }),
             0);
   EXPECT_FALSE(found);
@@ -199,7 +199,7 @@ TEST_F(ReadOnlyInstall, EachUserKeepsTheirOwnPersonsAndNothingIsWrittenInTheProg
   EXPECT_EQ(Run(first.path(),
                 [&setTicks](frmLogin&) {
                   setTicks = SetTicks(QStringLiteral("Mine"));
-                  EXPECT_TRUE(PageSets(*AppState::Current().MainDatabase).Delete(1, QStringLiteral("Mine")));
+                  EXPECT_TRUE(PageSets(*AppState::Current().MainDatabase()).Delete(1, QStringLiteral("Mine")));
                 }),
             0);
   EXPECT_EQ(setTicks, QStringList({"Janma", "Gen"}));

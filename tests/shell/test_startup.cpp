@@ -80,7 +80,7 @@ class StartupTest : public ::testing::Test {
 
     hooks_.exit = [this](int status) {
       exits_ << status;
-      databaseOpenAtExit_ = state_.MainDatabase != nullptr;
+      databaseOpenAtExit_ = state_.MainDatabase() != nullptr;
     };
     hooks_.openApplication = [this] { ++opened_; };
     hooks_.runWizard = [this](QWidget*, std::function<void()> closed) {
@@ -135,7 +135,7 @@ TEST_F(StartupTest, GoesThroughItsStepsAndOpensTheApplication) {
   EXPECT_EQ(opened_, 1);
   EXPECT_TRUE(exits_.isEmpty());
   EXPECT_TRUE(messages_.shown.isEmpty());
-  EXPECT_NE(state_.MainDatabase, nullptr);
+  EXPECT_NE(state_.MainDatabase(), nullptr);
   EXPECT_TRUE(state_.StartupDone);
   EXPECT_FALSE(splash.isVisible());
   EXPECT_EQ(fonts_.registered, QStringList({QStringLiteral("ZODED.TTF")}));
@@ -327,7 +327,7 @@ TEST_F(StartupTest, ADamagedMainDatabaseIsNamedAsDamagedAndLeftAsItIs) {
     EXPECT_FALSE(LastText().contains(QStringLiteral("nstall"))) << LastText().toStdString();
     EXPECT_EQ(exits_, QList<int>({1}));
     EXPECT_EQ(opened_, 0);
-    EXPECT_EQ(state_.MainDatabase, nullptr);
+    EXPECT_EQ(state_.MainDatabase(), nullptr);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll() == before) << "the damaged file was changed";
     EXPECT_EQ(QDir(program_.Path(QStringLiteral("EPHE/COMMON"))).entryList({QStringLiteral("RECOS.Dat*")}, QDir::Files),
@@ -354,7 +354,7 @@ TEST_F(StartupTest, AMainDatabaseHeldByAnotherProgramIsWaitedForThenOpened) {
             QStringLiteral("Waiting for another program to finish with %1 (it may be another copy of Vantrel). The "
                            "start goes on as soon as the file is free.")
                 .arg(QDir::toNativeSeparators(recos)));
-  EXPECT_EQ(state_.MainDatabase, nullptr);
+  EXPECT_EQ(state_.MainDatabase(), nullptr);
   SavePicture(&splash, QStringLiteral("frmSplash-waiting"));
   // Tried again and again between events, and still waiting while the hold lasts.
   while (tries.count() < 3) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -368,8 +368,8 @@ TEST_F(StartupTest, AMainDatabaseHeldByAnotherProgramIsWaitedForThenOpened) {
   EXPECT_FALSE(splash.Waiting());
   EXPECT_FALSE(splash.cmdQuit->isVisibleTo(&splash));
   EXPECT_TRUE(messages_.shown.isEmpty()) << LastText().toStdString();
-  ASSERT_NE(state_.MainDatabase, nullptr);
-  EXPECT_EQ(state_.MainDatabase->FirstValue(QStringLiteral("PRAGMA busy_timeout")), QVariant(5000));
+  ASSERT_NE(state_.MainDatabase(), nullptr);
+  EXPECT_EQ(state_.MainDatabase()->FirstValue(QStringLiteral("PRAGMA busy_timeout")), QVariant(5000));
 }
 
 TEST_F(StartupTest, QuitOrEscapeWhileTheMainDatabaseIsHeldEndsTheStartAndLeavesTheFile) {
@@ -397,7 +397,7 @@ TEST_F(StartupTest, QuitOrEscapeWhileTheMainDatabaseIsHeldEndsTheStartAndLeavesT
       // Nothing is tried again once the user quit.
       QCoreApplication::processEvents();
       EXPECT_EQ(opened_, 0);
-      EXPECT_EQ(state_.MainDatabase, nullptr);
+      EXPECT_EQ(state_.MainDatabase(), nullptr);
     }
     EXPECT_EQ(QFileInfo(recos).lastModified(), written);
   }
@@ -431,20 +431,20 @@ TEST_F(StartupTest, TheMainDatabaseGetsBackTheIndexesItLacks) {
     other.Rollback();
     EXPECT_EQ(opened_, 1);
     EXPECT_TRUE(messages_.shown.isEmpty()) << LastText().toStdString();
-    ASSERT_NE(state_.MainDatabase, nullptr);
-    EXPECT_EQ(indexes(*state_.MainDatabase).size(), 1);
+    ASSERT_NE(state_.MainDatabase(), nullptr);
+    EXPECT_EQ(indexes(*state_.MainDatabase()).size(), 1);
     // The engine waits for other programs again, as for every other write.
-    EXPECT_EQ(state_.MainDatabase->FirstValue(QStringLiteral("PRAGMA busy_timeout")), QVariant(5000));
+    EXPECT_EQ(state_.MainDatabase()->FirstValue(QStringLiteral("PRAGMA busy_timeout")), QVariant(5000));
     // Once the hold has ended, the first write through the atlas makes them, in this run.
     ASSERT_FALSE(state_.MainAtlas()->AddCountry(QStringLiteral("Lemuria"), QStringLiteral("+05.30")).refusal);
-    EXPECT_EQ(indexes(*state_.MainDatabase), shipped);
+    EXPECT_EQ(indexes(*state_.MainDatabase()), shipped);
   }
-  state_.MainDatabase.reset();
+  state_.CloseMainDatabase();
   frmSplash splash(hooks_);
   splash.DoLoad();
   EXPECT_EQ(opened_, 2);
-  ASSERT_NE(state_.MainDatabase, nullptr);
-  EXPECT_EQ(indexes(*state_.MainDatabase), shipped);
+  ASSERT_NE(state_.MainDatabase(), nullptr);
+  EXPECT_EQ(indexes(*state_.MainDatabase()), shipped);
   EXPECT_EQ(indexes(Database::Open(recos)), shipped);
 }
 
@@ -460,7 +460,7 @@ TEST_F(StartupTest, MissingTextsOrAFolderThatCannotBeWrittenEndWithAMessageNamin
 
   // A user's data folder that cannot be written: one message naming it, before any file
   // is copied there or read from it.
-  state_.MainDatabase.reset();
+  state_.CloseMainDatabase();
   QTemporaryDir home;
   UserDataFolder::Set(home.filePath(QStringLiteral("data")));
   QStringList asked;
@@ -487,7 +487,7 @@ TEST_F(StartupTest, MissingTextsOrAFolderThatCannotBeWrittenEndWithAMessageNamin
   EXPECT_EQ(exits_, QList<int>({1, 1, 1}));
   EXPECT_EQ(opened_, 0);
   EXPECT_EQ(wizards_, 0);
-  EXPECT_EQ(state_.MainDatabase, nullptr);
+  EXPECT_EQ(state_.MainDatabase(), nullptr);
   EXPECT_FALSE(QFileInfo::exists(UserDataFolder::PathOf(UserDataFolder::MainDatabaseParts())));
 }
 
@@ -534,8 +534,8 @@ TEST_F(UserDataTest, TheFirstStartCopiesTheShippedFilesAndEveryReaderUsesTheCopi
     // The user's own, whatever rights the shipped file had.
     EXPECT_TRUE(copy.permissions().testFlag(QFile::WriteOwner));
   }
-  ASSERT_NE(state_.MainDatabase, nullptr);
-  EXPECT_EQ(state_.MainDatabase->Path(), Own(QStringLiteral("EPHE/COMMON/RECOS.Dat")));
+  ASSERT_NE(state_.MainDatabase(), nullptr);
+  EXPECT_EQ(state_.MainDatabase()->Path(), Own(QStringLiteral("EPHE/COMMON/RECOS.Dat")));
   EXPECT_EQ(clsIni::FilePath(QString()), Own(QStringLiteral("EPHE/INIFILES/GENDAT.INI")));
   // The language marks went into the user's copy.
   EXPECT_EQ(Database::Open(Own(QStringLiteral("EPHE/COMMON/LANGS.Dat")))
@@ -545,18 +545,18 @@ TEST_F(UserDataTest, TheFirstStartCopiesTheShippedFilesAndEveryReaderUsesTheCopi
             1);
 
   // What the user saved stays: the next start copies nothing over it.
-  state_.MainDatabase->Execute(QStringLiteral(
+  state_.MainDatabase()->Execute(QStringLiteral(
       "INSERT INTO Person (AMPM, Country, Day, Hour, LatDeg, LatMT, LongDeg, LongMT, Minutes, Month, Name, City, "
       "seconds, Sex, TextEW, TextNS, Year, GMTDIFF) "
       "VALUES (0, 'India', 1, 10, 28, 38, 77, 12, 30, 1, 'Ravi Kumar', 'Delhi', 0, 1, 'E', 'N', 1990, '+05.30')"));
   AppIni().WriteIniString(QStringLiteral("DispName"), QStringLiteral("Jyotish Kendra"));
-  const qint64 persons = Persons(*state_.MainDatabase);
-  state_.MainDatabase.reset();
+  const qint64 persons = Persons(*state_.MainDatabase());
+  state_.CloseMainDatabase();
   state_.StartupDone = false;
   frmSplash again(hooks_);
   again.Load();
   ASSERT_EQ(opened_, 2);
-  EXPECT_EQ(Persons(*state_.MainDatabase), persons);
+  EXPECT_EQ(Persons(*state_.MainDatabase()), persons);
   EXPECT_EQ(AppIni().GetIniString(QStringLiteral("DispName"), QString()), QStringLiteral("Jyotish Kendra"));
   EXPECT_EQ(Persons(Database::Open(program_.Path(QStringLiteral("EPHE/COMMON/RECOS.Dat")))), persons - 1);
 }
@@ -616,7 +616,7 @@ TEST_F(UserDataTest, ADamagedUserCopyIsSetAsideWholeOnlyAtTheUsersWord) {
     return bytes(path);
   };
   const auto start = [this] {
-    state_.MainDatabase.reset();
+    state_.CloseMainDatabase();
     state_.StartupDone = false;
     messages_.shown.clear();
     exits_.clear();
@@ -664,13 +664,13 @@ TEST_F(UserDataTest, ADamagedUserCopyIsSetAsideWholeOnlyAtTheUsersWord) {
               QStringLiteral("The damaged file was kept whole as '%1'. The program starts with the atlas shipped with it.")
                   .arg(QDir::toNativeSeparators(common.filePath(added))));
     EXPECT_TRUE(bytes(common.filePath(added)) == damaged) << "the file set aside is not the damaged file whole";
-    ASSERT_NE(state_.MainDatabase, nullptr);
-    EXPECT_EQ(state_.MainDatabase->Path(), own);
-    EXPECT_EQ(Persons(*state_.MainDatabase), shippedPersons);
+    ASSERT_NE(state_.MainDatabase(), nullptr);
+    EXPECT_EQ(state_.MainDatabase()->Path(), own);
+    EXPECT_EQ(Persons(*state_.MainDatabase()), shippedPersons);
   }
 
   // The shipped copy damaged as well: nothing sound to start afresh with, nothing is renamed.
-  state_.MainDatabase.reset();
+  state_.CloseMainDatabase();
   damaged = damage(own);
   damage(program_.Path(QStringLiteral("EPHE/COMMON/RECOS.Dat")));
   shipped_ = Snapshot(ProgramFolder::Get());
@@ -702,7 +702,7 @@ TEST_F(UserDataTest, AFolderOfTheUsersThatCanOnlyBeReadLetsTheProgramRun) {
   for (const bool outOfDate : {false, true}) {
     SCOPED_TRACE(outOfDate ? "marks out of date" : "marks up to date");
     if (outOfDate) Database::Open(langs).Execute(QStringLiteral("UPDATE LANGUAGE SET Include = 0"));
-    state_.MainDatabase.reset();
+    state_.CloseMainDatabase();
     state_.StartupDone = false;
     messages_.shown.clear();
     const int before = opened_;
@@ -735,7 +735,7 @@ TEST_F(UserDataTest, AFolderOfTheUsersThatCanOnlyBeReadLetsTheProgramRun) {
                                "as such.")
                     .arg(QDir::toNativeSeparators(langs), QDir::toNativeSeparators(common)));
     }
-    ASSERT_NE(state_.MainDatabase, nullptr);
+    ASSERT_NE(state_.MainDatabase(), nullptr);
     EXPECT_FALSE(state_.MainAtlas()->Countries().isEmpty());
   }
 }
@@ -786,7 +786,7 @@ TEST_F(UserDataTest, ASettingsFileOverOneMegabyteIsNamedLeftAsItIsAndTheShippedO
     std::this_thread::sleep_for(std::chrono::milliseconds(60));
     const qint64 readsBefore = IniFile(own).Reads();
     messages_.shown.clear();
-    state_.MainDatabase.reset();
+    state_.CloseMainDatabase();
     state_.StartupDone = false;
     const int openedBefore = opened_;
     {
@@ -906,7 +906,7 @@ TEST_F(StartupTest, TheRealWizardRunsFirstAndTheStartGoesOnAfterFinishOrCancel) 
     EXPECT_TRUE(wizard->isVisible());
     EXPECT_FALSE(splash->isVisible());
     EXPECT_EQ(opened_, 0);
-    EXPECT_EQ(state.MainDatabase, nullptr);
+    EXPECT_EQ(state.MainDatabase(), nullptr);
     if (finish) {
       while (wizard->CurrentPage() < frmWizard::StepFinal) wizard->cmdNext()->click();
       wizard->cmdFinish()->click();
@@ -914,7 +914,7 @@ TEST_F(StartupTest, TheRealWizardRunsFirstAndTheStartGoesOnAfterFinishOrCancel) 
       wizard->cmdCancel()->click();
     }
     EXPECT_EQ(opened_, 1);
-    EXPECT_NE(state.MainDatabase, nullptr);
+    EXPECT_NE(state.MainDatabase(), nullptr);
     EXPECT_TRUE(UserSettings(fresh).DoneSetup());
     EXPECT_EQ(fresh.Get(QStringLiteral("Init"), QStringLiteral("AyanType"), QStringLiteral("absent")),
               finish ? QStringLiteral("1") : QStringLiteral("absent"));

@@ -49,7 +49,7 @@ class ProgramWindow {
  public:
   ProgramWindow() {
     CopyDataFiles();
-    state.MainDatabase = std::make_unique<Database>(Database::Open(folder.Path("EPHE/COMMON/RECOS.Dat")));
+    state.SetMainDatabase(std::make_unique<Database>(Database::Open(folder.Path("EPHE/COMMON/RECOS.Dat"))));
     OpenWindows();
   }
   // Copies the program folder with every file the start-up window checks and opens nothing:

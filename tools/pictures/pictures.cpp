@@ -196,8 +196,8 @@ class Program {
     // The copy is the user's data folder too: the pictures show the files as shipped.
     ProgramFolder::Set(folder_.path());
     UserDataFolder::Set(folder_.path());
-    state_.MainDatabase =
-        std::make_unique<Database>(Database::Open(folder_.filePath(QStringLiteral("EPHE/COMMON/RECOS.Dat"))));
+    state_.SetMainDatabase(
+        std::make_unique<Database>(Database::Open(folder_.filePath(QStringLiteral("EPHE/COMMON/RECOS.Dat")))));
     login_ = new frmLogin(frmLogin::Neighbours{&settingsWindows_, &print_});
     navigation_ = std::make_unique<TopicNavigation>(*login_);
     main_ = OpenMainWindow(login_, *navigation_, print_, settingsWindows_);
@@ -386,7 +386,7 @@ void DrawSettingsWindows(Program& program, Album& pictures) {
     SaveWindow(pictures, regional);
   }
   {
-    frmColorEnv designer(settings, *state.MainDatabase, state.Style(), state.Messages());
+    frmColorEnv designer(settings, *state.MainDatabase(), state.Style(), state.Messages());
     begin(designer.windowTitle());
     SaveWindow(pictures, designer);
   }

@@ -351,7 +351,7 @@ void frmVisualTransits::SetCurrentDateTime() {
 std::unique_ptr<clsPlanets> frmVisualTransits::NewChart(OleDate moment) const {
   AppState& state = AppState::Current();
   auto chart = std::make_unique<clsPlanets>(state.Settings(), state.Messages());
-  chart->setTextDB(state.TextDatabase.get(), state.MainDatabase.get());
+  chart->setTextDB(state.TextDatabase.get(), state.MainDatabase());
   static const clsPerson kNobody;
   const clsPerson& from = state.CurrentChart ? state.CurrentChart->Person() : kNobody;
   Transits::FillPerson(chart->Person(), from, moment);
