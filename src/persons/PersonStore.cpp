@@ -115,19 +115,9 @@ bool SameBirth(const QVariantList& a, const QVariantList& b) {
 }
 
 std::optional<QString> Refusal(const QString& name, const QString& place, const QString& country) {
-  const QString stored = name.trimmed();
-  if (NameRule::TooLong(stored, QStringLiteral("person"))) {
-    const int length = NameRule::Length(stored);
-    if (length > NameRule::kMaxLength) {
-      return QStringLiteral("A person's name has at most %1 characters, as the exchange files take them; this one "
-                            "has %2. Please shorten it.")
-          .arg(NameRule::kMaxLength)
-          .arg(length);
-    }
-    return NameRule::TooLong(stored, QStringLiteral("person"));
-  }
-  if (std::optional<QString> why = NameRule::TooLong(place, QStringLiteral("place"))) return why;
-  return NameRule::TooLong(country, QStringLiteral("country"));
+  if (std::optional<QString> why = NameRule::TooLong(name.trimmed(), QStringLiteral("person's"))) return why;
+  if (std::optional<QString> why = NameRule::TooLong(place.trimmed(), QStringLiteral("place"))) return why;
+  return NameRule::TooLong(country.trimmed(), QStringLiteral("country"));
 }
 
 std::optional<QString> Refusal(const QVariantList& row) {

@@ -1189,30 +1189,31 @@ TEST_F(AtlasEntryTest, APlaceIsSavedOverTheRowPickedOrFoundUnderItsStoredSpellin
 }
 
 // One length, counted in characters as a user sees them: the boxes cut nothing, a place of
-// five characters in 1,106 UTF-16 units that Options stored is picked and saved whole, and the
-// person's Save refuses a name, place or country over the length with a word.
+// forty characters in 1,240 UTF-16 units (each letter with the thirty marks a character may
+// carry) that Options stored is picked and saved whole, and the person's Save refuses a
+// name, place or country over the length with a word.
 TEST_F(AtlasEntryTest, TheBoxesCutNothingAndThePersonSaveCountsCharacters) {
-  QString five;
-  // Each a run of leading jamo and an old vowel jamo, which no normal form composes.
-  for (int k = 0; k < 5; ++k) five += QString(k == 0 ? 221 : 220, QChar(0x1100)) + QChar(0x1176);
-  ASSERT_EQ(five.size(), 1106);
-  ASSERT_EQ(NameRule::Length(five), 5);
+  QString forty;
+  // A mark below that composes with no letter, so the name is stored as typed.
+  for (int k = 0; k < 40; ++k) forty += u'b' + QString(NameRule::kMaxMarks, QChar(0x0353));
+  ASSERT_EQ(forty.size(), 1240);
+  ASSERT_EQ(NameRule::Length(forty), 40);
   Start();
   frmLogin& w = *login_;
   const Atlas::Written stored = state_.MainAtlas()->SavePlace(
-      {five, QStringLiteral("012:34"), QStringLiteral("056:07"), QStringLiteral("N"), QStringLiteral("E"),
+      {forty, QStringLiteral("012:34"), QStringLiteral("056:07"), QStringLiteral("N"), QStringLiteral("E"),
        QStringLiteral("+05.30"), 0, QStringLiteral("India")},
       Atlas::PlaceWrite::Add);
   ASSERT_TRUE(stored) << stored.refusal->text.toStdString();
   Pick(w.cmbCountry, QStringLiteral("India"));
-  Pick(w.cmbCity, five);
-  EXPECT_EQ(w.cmbCity->currentText(), five);
+  Pick(w.cmbCity, forty);
+  EXPECT_EQ(w.cmbCity->currentText(), forty);
   EXPECT_EQ(Place(), QStringLiteral("012:34 N, 056:07 E, +05.30"));
   const QString cities = Column(QStringLiteral("SELECT count(*) FROM City")).value(0);
   w.cmdAdHorCity->click();
   EXPECT_TRUE(messages_.shown.isEmpty()) << messages_.Titled().join(u'\n').toStdString();
   EXPECT_EQ(Column(QStringLiteral("SELECT count(*) FROM City")).value(0), cities);
-  EXPECT_EQ(state_.MainDatabase()->FirstValue(QStringLiteral("SELECT count(*) FROM City WHERE City = ?"), {five}),
+  EXPECT_EQ(state_.MainDatabase()->FirstValue(QStringLiteral("SELECT count(*) FROM City WHERE City = ?"), {forty}),
             QVariant(1));
 
   const QString persons = Column(QStringLiteral("SELECT count(*) FROM Person")).value(0);

@@ -530,11 +530,7 @@ TEST_F(ExchangeTest, EveryPersonSavedComesBackWholeFromItsExchangeFile) {
                                                                                      : QStringLiteral("country name");
       const auto worded = [&](const char* words) {
         QString text = QString::fromLatin1(words);
-        if (field == name) {
-          text.replace(QStringLiteral("A place name has at most 100 characters;"),
-                       QStringLiteral("A person's name has at most 100 characters, as the exchange files take them;"));
-          text.replace(QStringLiteral("A place name"), QStringLiteral("A person name"));
-        }
+        if (field == name) text.replace(QStringLiteral("A place name"), QStringLiteral("A person's name"));
         if (field == country) text.replace(QStringLiteral("place"), QStringLiteral("country"));
         return text.replace(QStringLiteral("a place name"), QStringLiteral("a ") + kind);
       };
