@@ -229,7 +229,8 @@ void frmSplash::OpenMainDatabase() {
     }
   } catch (const DatabaseError& error) {
     state.CloseMainDatabase();
-    qCWarning(lcStartup) << recos << "could not be opened:" << error.what();
+    // Told once, not at every try of a wait.
+    if (!waiting_) qCWarning(lcStartup) << recos << "could not be opened:" << error.what();
     const DatabaseError::Cause kind = error.Kind();
     if (kind == DatabaseError::Cause::Busy || kind == DatabaseError::Cause::Locked) {
       WaitForHold(recos);
