@@ -11,7 +11,6 @@
 #include <QStringList>
 #include <optional>
 
-#include "persons/NameRule.h"
 
 class clsPerson;
 
@@ -48,9 +47,6 @@ std::optional<double> GmtHours(const QString& text);
 // The time correction as decimal hours, of the GMT difference's form ("-01.00" is -1,
 // "+00.30" 0.5), and within a day: hours up to 23, minutes up to 59. Nothing otherwise.
 std::optional<double> TimeCorrectionHours(const QString& text);
-
-// The longest name of a person the program keeps, in characters (NameRule::TooLong counts them).
-inline constexpr int kMaxNameLength = NameRule::kMaxLength;
 
 // ---- Checks of one field as the user leaves it ----
 // Any real date (the year bound belongs to the whole-entry check).
