@@ -183,8 +183,11 @@ make_root() {
   ((${#sources[@]})) || cannot "this machine has no apt sources (/etc/apt/sources.list.d/) to make the root from."
   echo "Making a Debian 12 root with the package list in $root (once for each list)..."
   trap 'unmount_below "$partial"; rm -rf --one-file-system "$partial" "$log"' EXIT
+  # The locks' descriptors stay here: apt hands mmdebstrap's pipe to a hook by its number
+  # ("cat >&N"), and dash reads only a one-digit N, so that pipe must find a free number below
+  # 10. The locks hold, since this shell keeps them open.
   mmdebstrap --variant=minbase --mode=root --format=directory \
-    --include="$(IFS=,; echo "${packages[*]}")" "$suite" "$partial" "${sources[@]}" >"$log" 2>&1 &
+    --include="$(IFS=,; echo "${packages[*]}")" "$suite" "$partial" "${sources[@]}" >"$log" 2>&1 7>&- 8>&- 9>&- &
   wait "$!" || status=$?
   if ((status)); then
     trap 'unmount_below "$partial"; rm -rf --one-file-system "$partial"' EXIT
