@@ -311,6 +311,8 @@ const Atlas::Names& Atlas::Current() const {
   return *names_;
 }
 
+void Atlas::Refresh() const { Current(); }
+
 void Atlas::Tell(const News& news) {
   for (const auto& [from, to] : news.renamed) emit CountryRenamed(from, to);
   emit Changed();

@@ -158,6 +158,10 @@ class Atlas : public QObject {
   qint64 PlaceTotal() const;
   QList<PlaceName> PlacesFrom(qint64 position, int limit) const;
   std::optional<qint64> PositionOf(qint64 key) const;
+  // Reads in what another program wrote since the last look-up and tells it (CountryRenamed,
+  // Changed) as a look-up would: for the program coming back to the front, where a box may
+  // still show a name that the other program changed meanwhile.
+  void Refresh() const;
 
   // ---- Writes: each in one transaction that checks what it relies on ----
   // A new country. Refused: a name Refusal refuses, one another country bears (Folded), a

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -84,6 +85,13 @@ mdiMother::mdiMother(Neighbours neighbours, QWidget* parent)
   SetUrlOpener({});
   setObjectName(QStringLiteral("mdiMother"));
   setWindowTitle(MessageSink::ApplicationTitle());
+
+  // Another copy of the program, or any other, may have renamed a country while this one was
+  // behind it: coming back to the front reads that in, so that no box, here or in Options,
+  // goes on showing a name that is gone until a key is pressed in it.
+  connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [](Qt::ApplicationState state) {
+    if (state == Qt::ApplicationActive && AppState::Exists()) AppState::Current().RefreshAtlas();
+  });
 
   BuildMenus();
   BuildPopup();

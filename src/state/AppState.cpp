@@ -8,6 +8,7 @@
 #include "kp/KPSystem.h"
 #include "persons/Atlas.h"
 #include "platform/Database.h"
+#include "platform/DatabaseError.h"
 #include "strengths/shadbala.h"
 #include "varshaphala/AnnualChart.h"
 #include "varshaphala/Varsha.h"
@@ -113,6 +114,14 @@ void AppState::SetMainDatabase(std::unique_ptr<Database> database) {
 }
 
 void AppState::CloseMainDatabase() { SetMainDatabase(nullptr); }
+
+void AppState::RefreshAtlas() {
+  if (!atlas_) return;
+  try {
+    atlas_->Refresh();
+  } catch (const DatabaseError&) {
+  }
+}
 
 Atlas* AppState::MainAtlas() {
   if (!mainDatabase_) return nullptr;

@@ -76,6 +76,10 @@ class AppState {
   // open. A window keeps it by QPointer, never by reference: it goes with its database. Throws
   // DatabaseError when the atlas cannot be read.
   Atlas* MainAtlas();
+  // The open atlas reads in another program's writes (Atlas::Refresh); nothing while none is
+  // open. A file that cannot be read is left to the next look-up, which says so where the
+  // user is typing.
+  void RefreshAtlas();
   // The chosen language's text database.
   std::unique_ptr<Database> TextDatabase;
   QString LanguageFolder;

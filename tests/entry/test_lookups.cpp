@@ -1147,6 +1147,31 @@ TEST_F(AtlasEntryTest, ACountryAnotherProgramRenamedReachesTheBoxesAndSaveActsOn
   EXPECT_EQ(Place(), QStringLiteral("023:11 N, 075:47 E, +05.30"));
 }
 
+// The program comes back to the front after another one renamed the country its boxes show:
+// they show the new name at once, before any key is pressed in them.
+TEST_F(AtlasEntryTest, ARenameByAnotherProgramIsShownWhenTheProgramComesToTheFront) {
+  Start();
+  frmLogin& w = *login_;
+  Pick(w.cmbCountry, QStringLiteral("India"));
+  Pick(w.cmbBoyCountry, QStringLiteral("India"));
+  {
+    Database other = Database::Open(state_.MainDatabase()->Path());
+    other.BeginTransaction();
+    other.Execute(QStringLiteral("UPDATE Country SET Name = 'Bharat' WHERE Name = 'India'"));
+    other.Execute(QStringLiteral("UPDATE City SET Country = 'Bharat' WHERE Country = 'India'"));
+    other.Commit();
+  }
+  QCoreApplication::processEvents();
+  ASSERT_EQ(w.cmbCountry->currentText(), QStringLiteral("India"));
+  emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+  QCoreApplication::processEvents();
+  for (QComboBox* box : {w.cmbCountry, w.cmbBoyCountry}) {
+    EXPECT_EQ(box->currentText(), QStringLiteral("Bharat")) << box->objectName().toStdString();
+    EXPECT_GE(box->findText(QStringLiteral("Bharat")), 0) << box->objectName().toStdString();
+    EXPECT_EQ(box->findText(QStringLiteral("India")), -1) << box->objectName().toStdString();
+  }
+}
+
 // Two rows of one name in one country, as an older atlas may hold them: the row picked is the
 // row shown and the row saved. A place typed in any spelling of a listed name is saved over
 // that row, under its stored spelling: only Options' Modify respells a place.
