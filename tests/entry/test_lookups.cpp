@@ -45,6 +45,7 @@
 #include "state/AppState.h"
 #include "support/HostileExchangeFiles.h"
 #include "support/MainWindow.h"
+#include "support/PlaceNames.h"
 #include "support/ProgramFixture.h"
 #include "support/SqlColumn.h"
 
@@ -1123,13 +1124,7 @@ TEST_F(AtlasEntryTest, ACountryAnotherProgramRenamedReachesTheBoxesAndSaveActsOn
   Pick(w.cmbCountry, QStringLiteral("India"));
   Pick(w.cmbBoyCountry, QStringLiteral("India"));
   Type(w.cmbCity, QStringLiteral("Stalepur"));
-  {
-    Database other = Database::Open(state_.MainDatabase()->Path());
-    other.BeginTransaction();
-    other.Execute(QStringLiteral("UPDATE Country SET Name = 'Bharat' WHERE Name = 'India'"));
-    other.Execute(QStringLiteral("UPDATE City SET Country = 'Bharat' WHERE Country = 'India'"));
-    other.Commit();
-  }
+  RenameCountryElsewhere(state_.MainDatabase()->Path(), QStringLiteral("India"), QStringLiteral("Bharat"));
   w.cmdAdHorCity->click();
   EXPECT_TRUE(messages_.shown.isEmpty()) << messages_.Titled().join(u'\n').toStdString();
   EXPECT_EQ(Column(QStringLiteral("SELECT Country FROM City WHERE City = 'Stalepur'")), QStringList{"Bharat"});
@@ -1154,13 +1149,7 @@ TEST_F(AtlasEntryTest, ARenameByAnotherProgramIsShownWhenTheProgramComesToTheFro
   frmLogin& w = *login_;
   Pick(w.cmbCountry, QStringLiteral("India"));
   Pick(w.cmbBoyCountry, QStringLiteral("India"));
-  {
-    Database other = Database::Open(state_.MainDatabase()->Path());
-    other.BeginTransaction();
-    other.Execute(QStringLiteral("UPDATE Country SET Name = 'Bharat' WHERE Name = 'India'"));
-    other.Execute(QStringLiteral("UPDATE City SET Country = 'Bharat' WHERE Country = 'India'"));
-    other.Commit();
-  }
+  RenameCountryElsewhere(state_.MainDatabase()->Path(), QStringLiteral("India"), QStringLiteral("Bharat"));
   QCoreApplication::processEvents();
   ASSERT_EQ(w.cmbCountry->currentText(), QStringLiteral("India"));
   emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);

@@ -24,6 +24,7 @@
 #include "settings/OptionsFixture.h"
 #include "shell/QtMessageSink.h"
 #include "shell/SettingsWindows.h"
+#include "support/PlaceNames.h"
 #include "support/ProgramWindow.h"
 #include "shell/VantrelApplication.h"
 
@@ -570,13 +571,7 @@ TEST_F(OptionsTest, ACountryAnotherProgramRenamedReachesEveryBoxAndSaveActsOnIt)
   Choose(form->cmbCityList, form->cmbCityList->findText(QStringLiteral("Delhi"), Qt::MatchStartsWith));
   Choose(form->cboCNTRY, form->cboCNTRY->findText(QStringLiteral("India")));
   ASSERT_EQ(form->cbocCountry->currentText(), QStringLiteral("India"));
-  {
-    Database other = Database::Open(db_->Path());
-    other.BeginTransaction();
-    other.Execute(QStringLiteral("UPDATE Country SET Name = 'Bharat' WHERE Name = 'India'"));
-    other.Execute(QStringLiteral("UPDATE City SET Country = 'Bharat' WHERE Country = 'India'"));
-    other.Commit();
-  }
+  RenameCountryElsewhere(db_->Path(), QStringLiteral("India"), QStringLiteral("Bharat"));
   // A look-up, after which the atlas tells the rename it read in; an atlas that only reads it
   // in is told here as that would.
   ASSERT_EQ(TheAtlas().Countries().size(), 4);
