@@ -425,7 +425,7 @@ void BM_LookupAfterAnotherProgramsWrite(benchmark::State& state) {
 BENCHMARK(BM_LookupAfterAnotherProgramsWrite)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The atlas opened in a program just started, on a copy of the shipped atlas whose places
-// name 40 countries listed nowhere (one of them at several places each): the mending at open
+// name 40 countries listed nowhere (three places each): the mending at open
 // lists them in one pass. Goal: under 1 s more than the shipped atlas.
 const bool kColdUnlisted = ColdStep::Register("AtlasOpenUnlisted", [] {
   Program program;

@@ -17,8 +17,9 @@ set -euo pipefail
 shopt -s nullglob dotglob
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${VANTREL_BUILD_DIR:-$here/build}"
-cache="${VANTREL_FRESH_CACHE:-/var/cache/vantrel-fresh-test}"
+# Absolute, since both are seen again below the root at the same paths.
+build="$(realpath -m -- "${VANTREL_BUILD_DIR:-$here/build}")"
+cache="$(realpath -m -- "${VANTREL_FRESH_CACHE:-/var/cache/vantrel-fresh-test}")"
 suite=bookworm
 logs="$build/fresh-test"
 
@@ -284,7 +285,8 @@ inside() {
     fi
   done
 
-  run_tests &
+  # The tests have no use for the locks' descriptors.
+  run_tests 7>&- 8>&- 9>&- &
   wait "$!" || status=$?
   local report
   report="$(bash "$here/scripts/skip-report.sh" "$logs/ctest-output.log" "$logs/Temporary/LastTest.log" || true)"

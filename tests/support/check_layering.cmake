@@ -1,4 +1,4 @@
-# Fails when a source under ROOT reaches below its layer (ARCHITECTURE.md): a header of a layer
+# Fails when a source under ROOT reaches below its layer (README.md, "The source tree"): a header of a layer
 # it may not use, or a Qt header of a graphical module where no window belongs.
 #
 # GUI_INCLUDES: the include folders of Qt's graphical modules this build links, joined with "|"
