@@ -370,10 +370,11 @@ class frmLogin : public QWidget, public EntryScreen {
   // The row a place or country box stands for: the one picked from its list or found by a
   // look-up (Keep), for as long as the box shows that text or another spelling of the row's
   // name, whatever the row has become since (another program may have renamed it); else the
-  // row the text names (Atlas::CountryNamed, Atlas::PlaceNamed in the frame's country), 0 for
-  // none. Throws DatabaseError when the atlas cannot be read.
-  qint64 CountryShown(Atlas& atlas, QComboBox* box);
-  qint64 PlaceShown(Atlas& atlas, const PersonControls& p);
+  // row the text names (Atlas::CountryNamed, Atlas::PlaceNamed in the frame's country, which
+  // the caller has worked out by CountryOfPlace), nothing for none. Throws DatabaseError when
+  // the atlas cannot be read.
+  std::optional<Atlas::Country> CountryShown(Atlas& atlas, QComboBox* box);
+  std::optional<Atlas::Place> PlaceShown(Atlas& atlas, const PersonControls& p, qint64 country);
   void Keep(QComboBox* box, qint64 key);
   // The key of the entry a list shows, when its text is that entry's; 0 otherwise.
   static qint64 EntryShown(const QComboBox* list);

@@ -191,33 +191,31 @@ qint64 frmLogin::EntryShown(const QComboBox* list) {
   return list->itemData(index).toLongLong();
 }
 
-qint64 frmLogin::CountryShown(Atlas& atlas, QComboBox* box) {
+std::optional<Atlas::Country> frmLogin::CountryShown(Atlas& atlas, QComboBox* box) {
   const QString text = box->currentText();
   if (const Kept kept = kept_.value(box); kept.key != 0) {
-    const std::optional<Atlas::Country> row = atlas.CountryAt(kept.key);
-    if (row && (text == kept.text || NameRule::Folded(row->name) == NameRule::Folded(text))) return kept.key;
+    std::optional<Atlas::Country> row = atlas.CountryAt(kept.key);
+    if (row && (text == kept.text || NameRule::Folded(row->name) == NameRule::Folded(text))) return row;
   }
-  const std::optional<Atlas::Country> named = atlas.CountryNamed(text);
-  return named ? named->key : 0;
+  return atlas.CountryNamed(text);
 }
 
 qint64 frmLogin::CountryOfPlace(Atlas& atlas, const PersonControls& p) {
   if (p.country->currentText().trimmed().isEmpty()) return placeCountry_.value(p.place);
-  return CountryShown(atlas, p.country);
+  const std::optional<Atlas::Country> shown = CountryShown(atlas, p.country);
+  return shown ? shown->key : 0;
 }
 
-qint64 frmLogin::PlaceShown(Atlas& atlas, const PersonControls& p) {
+std::optional<Atlas::Place> frmLogin::PlaceShown(Atlas& atlas, const PersonControls& p, qint64 country) {
   const QString text = p.place->currentText();
-  const qint64 country = CountryOfPlace(atlas, p);
   if (const Kept kept = kept_.value(p.place); kept.key != 0) {
-    const std::optional<Atlas::Place> row = atlas.PlaceAt(kept.key);
+    std::optional<Atlas::Place> row = atlas.PlaceAt(kept.key);
     if (row && row->country == country &&
         (text == kept.text || NameRule::Folded(row->name) == NameRule::Folded(text))) {
-      return kept.key;
+      return row;
     }
   }
-  const std::optional<Atlas::Place> named = atlas.PlaceNamed(text, country);
-  return named ? named->key : 0;
+  return atlas.PlaceNamed(text, country);
 }
 
 bool frmLogin::Guarded(const QString& title, const QString& lead, const std::function<void()>& step) {
@@ -440,10 +438,7 @@ bool frmLogin::LookUpPlace(const PersonControls& p, std::optional<Atlas::Place>&
       found = atlas->PlaceAt(entry);
       if (found && found->country != country) found.reset();
     }
-    if (!found) {
-      const qint64 key = PlaceShown(*atlas, p);
-      found = key != 0 ? atlas->PlaceAt(key) : std::nullopt;
-    }
+    if (!found) found = PlaceShown(*atlas, p, country);
     if (!found) found = atlas->FindPlace(p.place->currentText(), country);
   });
 }
@@ -516,9 +511,11 @@ bool frmLogin::LookUpCountry(QComboBox* box, std::optional<Atlas::Country>& foun
   Atlas* atlas = Places();
   if (!atlas) return false;
   return Guarded(kReadFailure, kReadLead, [&] {
-    qint64 key = EntryShown(box);
-    if (key == 0) key = CountryShown(*atlas, box);
-    found = key != 0 ? atlas->CountryAt(key) : std::nullopt;
+    if (const qint64 entry = EntryShown(box); entry != 0) {
+      found = atlas->CountryAt(entry);
+    } else {
+      found = CountryShown(*atlas, box);
+    }
     if (!found) found = atlas->FindCountry(box->currentText());
   });
 }

@@ -229,8 +229,11 @@ void frmLogin::cmdAdHorCity_Click() {
   qint64 country = 0;
   qint64 place = 0;
   if (!Guarded(QStringLiteral("Place Not Saved"), QStringLiteral("The place could not be saved."), [&] {
-        country = CountryShown(*atlas, cmbCountry);
-        place = country != 0 ? PlaceShown(*atlas, Single()) : 0;
+        const std::optional<Atlas::Country> shown = CountryShown(*atlas, cmbCountry);
+        country = shown ? shown->key : 0;
+        if (country == 0) return;
+        const std::optional<Atlas::Place> row = PlaceShown(*atlas, Single(), CountryOfPlace(*atlas, Single()));
+        place = row ? row->key : 0;
       })) {
     return;
   }
