@@ -602,14 +602,14 @@ Atlas::Written Atlas::AddCountry(const QString& typed, const QString& zone) {
   });
 }
 
-Atlas::CountryChange Atlas::ChangeOfCountry(qint64 key, const QString& typed, const QString& zone) const {
-  // The checks ChangeCountry makes before it writes, so that a window asks its question only
-  // of a change the atlas would make, and names the places that follow it.
+Atlas::CountryChange Atlas::JudgeCountryChange(qint64 key, const QString& typed, const QString& zone) const {
   const QString title = QStringLiteral("Country Not Saved");
-  const std::optional<Country> before = CountryAt(key);
+  const Names& names = *names_;
+  const Country* before = names.CountryOf(key);
   if (!before) {
     return {{}, 0, Gone(title, QStringLiteral("The country chosen"), QStringLiteral("Nothing was changed.")).refusal};
   }
+  // A name kept as stored is not judged again: an older file's names stay usable.
   const bool kept = typed == before->name;
   const QString name = kept ? before->name : NameRule::Stored(typed);
   if (!kept) {
@@ -620,7 +620,7 @@ Atlas::CountryChange Atlas::ChangeOfCountry(qint64 key, const QString& typed, co
   if (!EntryRules::GmtFieldPasses(zone)) {
     return {name, 0, Refuse(Refused::Field::Zone, title, EntryRules::GmtWarning(zone).text).refusal};
   }
-  const Names& names = Current();
+  // A twin of an older file that keeps its name keeps it beside the other twin.
   if (!kept) {
     for (int i : names.countriesByFold.value(NameRule::Folded(name))) {
       if (names.countries[i].key != key) {
@@ -636,41 +636,23 @@ Atlas::CountryChange Atlas::ChangeOfCountry(qint64 key, const QString& typed, co
   return {name, found == names.placesOf.cend() ? 0 : static_cast<qint64>(found->size()), std::nullopt};
 }
 
+Atlas::CountryChange Atlas::ChangeOfCountry(qint64 key, const QString& typed, const QString& zone) const {
+  // Judged as ChangeCountry judges it, so that a window asks its question only of a change the
+  // atlas would make, and names the places that follow it.
+  Current();
+  return JudgeCountryChange(key, typed, zone);
+}
+
 Atlas::Written Atlas::ChangeCountry(qint64 key, const QString& typed, const QString& zone) {
   const QString title = QStringLiteral("Country Not Saved");
-  const std::optional<QString> gmt = EntryRules::GmtFieldPasses(zone) ? EntryRules::StoredZone(zone) : std::nullopt;
-  std::optional<Country> before;
-  try {
-    before = CountryAt(key);
-  } catch (const DatabaseError& error) {
-    return Failure(title, error);
-  }
-  if (!before) return Gone(title, QStringLiteral("The country chosen"), QStringLiteral("Nothing was changed."));
-  // A name kept as stored is not judged again: an older file's names stay usable.
-  const bool kept = typed == before->name;
-  const QString name = kept ? before->name : NameRule::Stored(typed);
-  if (!kept) {
-    if (const std::optional<QString> why = NameRule::Refusal(name, QStringLiteral("country"))) {
-      return Refuse(Refused::Field::Name, title, *why);
-    }
-  }
-  if (!gmt) return Refuse(Refused::Field::Zone, title, EntryRules::GmtWarning(zone).text);
   return Write(title, [&]() -> Written {
-    const Country* row = names_->CountryOf(key);
-    if (!row || row->name != before->name) {
-      return Gone(title, QStringLiteral("The country '%1'").arg(before->name), QStringLiteral("Nothing was changed."));
-    }
-    // A twin of an older file that keeps its name keeps it beside the other twin.
-    const QString folded = NameRule::Folded(name);
-    for (int i : names_->countriesByFold.value(folded)) {
-      if (!kept && names_->countries[i].key != key) {
-        return Refuse(Refused::Field::Name, title,
-                      QStringLiteral("The country %1. Please type another name.").arg(ListedAs(name, names_->countries[i].name)),
-                      Refused::Reason::Listed);
-      }
-    }
-    db_.Execute(QStringLiteral("UPDATE Country SET Name = ?, GMTDIF = ? WHERE rowid = ?"), {name, *gmt, key});
-    if (name != before->name) {
+    const CountryChange change = JudgeCountryChange(key, typed, zone);
+    if (change.refusal) return {std::nullopt, change.refusal};
+    const QString& name = change.name;
+    const QString before = names_->CountryOf(key)->name;
+    db_.Execute(QStringLiteral("UPDATE Country SET Name = ?, GMTDIF = ? WHERE rowid = ?"),
+                {name, *EntryRules::StoredZone(zone), key});
+    if (name != before) {
       // Its own places, whatever their spelling of the old name, by key: a twin's places stay.
       const auto found = names_->placesOf.constFind(key);
       if (found != names_->placesOf.cend()) {

@@ -234,6 +234,9 @@ class Atlas : public QObject {
   // indexes tried and CountryRenamed and Changed emitted after a commit.
   Written Write(const QString& failedTitle, const std::function<Written()>& step);
   Written Failure(const QString& title, const std::exception& error) const;
+  // What changing the country row to the name typed and the zone would store, or why it is
+  // refused, judged by the names held (ChangeOfCountry, and ChangeCountry in its transaction).
+  CountryChange JudgeCountryChange(qint64 key, const QString& typed, const QString& zone) const;
   void TryIndexes() const;
   // Mends an older file at open (AtlasMending.cpp): how many rows it changed.
   int MakeUsable();
