@@ -304,10 +304,7 @@ const Atlas::Names& Atlas::Current() const {
   const News news = Sync();
   // Told once the look-up that found it has been answered: a list read anew in the middle of
   // a window's own handling of a key would pull its text from under it.
-  if (seen && news.changed) {
-    auto* self = const_cast<Atlas*>(this);
-    QMetaObject::invokeMethod(self, [self, news] { self->Tell(news); }, Qt::QueuedConnection);
-  }
+  if (seen && news.changed) TellLater(news);
   return *names_;
 }
 
@@ -316,6 +313,11 @@ void Atlas::Refresh() const { Current(); }
 void Atlas::Tell(const News& news) {
   for (const auto& [from, to] : news.renamed) emit CountryRenamed(from, to);
   emit Changed();
+}
+
+void Atlas::TellLater(const News& news) const {
+  auto* self = const_cast<Atlas*>(this);
+  QMetaObject::invokeMethod(self, [self, news] { self->Tell(news); }, Qt::QueuedConnection);
 }
 
 std::optional<Atlas::Place> Atlas::ReadPlace(qint64 key) const {
@@ -537,12 +539,12 @@ Atlas::Written Atlas::Write(const QString& failedTitle, const std::function<Writ
       names_.reset();
       version_.reset();
     }
-    if (others.changed) QMetaObject::invokeMethod(this, &Atlas::Changed, Qt::QueuedConnection);
+    if (others.changed) TellLater(others);
     return Failure(failedTitle, error);
   }
   if (committed && afterCommit_) afterCommit_();
   if (!committed) {
-    if (others.changed) QMetaObject::invokeMethod(this, [this, others] { Tell(others); }, Qt::QueuedConnection);
+    if (others.changed) TellLater(others);
     return result;
   }
   try {

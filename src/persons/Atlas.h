@@ -228,6 +228,8 @@ class Atlas : public QObject {
   void MakeLog() const;
   void Prune() const;
   void Tell(const News& news);
+  // Tell, queued behind the look-up or write under way (see Current).
+  void TellLater(const News& news) const;
   std::vector<Country> ReadCountries() const;
   // Runs a write: the step in one transaction that reads another program's writes first and
   // follows its own before the commit; a database failure turned into a refusal; the missing

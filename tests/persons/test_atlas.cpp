@@ -438,6 +438,23 @@ TEST_F(ShippedAtlasTest, AnotherProgramsWriteIsSeen) {
   EXPECT_TRUE(changed.wait());
 }
 
+// Another program's rename that a write of ours finds before it fails is told all the same.
+TEST_F(ShippedAtlasTest, ARenameFoundByAFailedWriteIsTold) {
+  const QString path = Copy();
+  Database db = Database::Open(path);
+  Atlas atlas(db);
+  atlas.Open();
+  QSignalSpy renamed(&atlas, &Atlas::CountryRenamed);
+  RenameCountryElsewhere(path, QStringLiteral("India"), QStringLiteral("Bharat"));
+  db.Execute(QStringLiteral("CREATE TEMP TRIGGER NoCountry BEFORE INSERT ON main.Country "
+                            "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+  const Atlas::Written written = atlas.AddCountry(QStringLiteral("Lemuria"), QStringLiteral("+05.30"));
+  ASSERT_TRUE(written.refusal);
+  EXPECT_EQ(written.refusal->reason, Atlas::Refused::Reason::Failed);
+  ASSERT_TRUE(renamed.wait());
+  EXPECT_EQ(renamed[0], (QVariantList{"India", "Bharat"}));
+}
+
 }  // namespace
 
 namespace {
