@@ -82,17 +82,10 @@ void Atlas::Open() {
     }
   }
   logged_ = HasLog();
-  if (!logged_ && !db_.ReadOnly()) {
-    try {
-      const NoWaitForFile noWait(db_);
-      db_.InTransaction([&] {
-        MakeLog();
-        return true;
-      });
-      logged_ = true;
-    } catch (const DatabaseError&) {
-      // Held or read-only: tried again before the next write.
-    }
+  if (!logged_) {
+    // Without waiting for another program: a file held now takes the log at a later write.
+    const NoWaitForFile noWait(db_);
+    TryMakeLog();
   }
   missingIndexes_ = AtlasIndexes::Missing(db_);
   try {
@@ -129,6 +122,20 @@ void Atlas::MakeLog() const {
   for (const auto& trigger : kLogTriggers) {
     db_.Execute(QStringLiteral("CREATE TRIGGER IF NOT EXISTS main.%1 %2")
                     .arg(QLatin1String(trigger[0]), QLatin1String(trigger[1])));
+  }
+}
+
+void Atlas::TryMakeLog() const {
+  if (logged_ || db_.ReadOnly()) return;
+  try {
+    db_.InTransaction([&] {
+      MakeLog();
+      return true;
+    });
+    logged_ = true;
+  } catch (const DatabaseError&) {
+    // Held or read-only: tried again before the next write, which meets the same failure and
+    // says why.
   }
 }
 
@@ -505,17 +512,7 @@ Atlas::Written Atlas::Failure(const QString& title, const std::exception& error)
 }
 
 Atlas::Written Atlas::Write(const QString& failedTitle, const std::function<Written()>& step) {
-  if (!logged_ && !db_.ReadOnly()) {
-    try {
-      db_.InTransaction([&] {
-        MakeLog();
-        return true;
-      });
-      logged_ = true;
-    } catch (const DatabaseError&) {
-      // The write below meets the same failure and says why.
-    }
-  }
+  TryMakeLog();
   Written result;
   News others;
   News own;

@@ -226,6 +226,8 @@ class Atlas : public QObject {
   qint64 Logged() const;
   bool HasLog() const;
   void MakeLog() const;
+  // MakeLog in a transaction of its own, when the file lacks the log and can be written.
+  void TryMakeLog() const;
   void Prune() const;
   void Tell(const News& news);
   // Tell, queued behind the look-up or write under way (see Current).
