@@ -242,8 +242,8 @@ class Atlas : public QObject {
   // refused, judged by the names held (ChangeOfCountry, and ChangeCountry in its transaction).
   CountryChange JudgeCountryChange(qint64 key, const QString& typed, const QString& zone) const;
   void TryIndexes() const;
-  // Mends an older file at open (AtlasMending.cpp): how many rows it changed.
-  int MakeUsable();
+  // Mends an older file at open (AtlasMending.cpp).
+  void MakeUsable();
   std::optional<Place> ReadPlace(qint64 key) const;
 
   const Database& db_;

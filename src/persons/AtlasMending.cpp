@@ -29,8 +29,8 @@ QString Mended(const QString& name) {
 
 }  // namespace
 
-int Atlas::MakeUsable() {
-  if (db_.ReadOnly()) return 0;
+void Atlas::MakeUsable() {
+  if (db_.ReadOnly()) return;
   Reload();
   const Names& names = *names_;
 
@@ -77,7 +77,7 @@ int Atlas::MakeUsable() {
     }
     if (group->name != place.spelled) respelled.insert(place.spelled, group->name);
   }
-  if (countryNames.isEmpty() && unlisted.isEmpty() && respelled.isEmpty() && placeNames.isEmpty()) return 0;
+  if (countryNames.isEmpty() && unlisted.isEmpty() && respelled.isEmpty() && placeNames.isEmpty()) return;
 
   // Without waiting for another program: a file held now is read as it stands.
   const NoWaitForFile noWait(db_);
@@ -104,7 +104,6 @@ int Atlas::MakeUsable() {
     }
     return true;
   });
-  const int mended = static_cast<int>(countryNames.size() + unlisted.size() + respelled.size() + placeNames.size());
   qCInfo(lcAtlas).noquote() << QStringLiteral(
                                    "The atlas %1 was mended at open: %2 country names trimmed, %3 countries listed "
                                    "for places under none, %4 spellings of a place's country made the listed one's, "
@@ -114,5 +113,4 @@ int Atlas::MakeUsable() {
                                    .arg(unlisted.size())
                                    .arg(respelled.size())
                                    .arg(placeNames.size());
-  return mended;
 }
