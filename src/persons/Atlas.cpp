@@ -94,12 +94,9 @@ void Atlas::Open() {
     // Read as it stands: the look-ups mean its rows as the repair would have made them.
   }
   TryIndexes();
-  // Read in once: the mending read the names already, and follows what it wrote.
-  if (names_) {
-    Sync();
-  } else {
-    Reload();
-  }
+  // Read in once: Sync follows what the mending wrote to the names it read, or reads the atlas
+  // whole where the mending read nothing (a read-only file).
+  Sync();
 }
 
 bool Atlas::HasLog() const {
