@@ -3,7 +3,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QSqlQuery>
 #include <algorithm>
 
@@ -33,11 +32,6 @@ bool PlainFileName(const QString& file) {
 // too; the name may differ in letter case from a file there already.
 QString ExactPath(const QString& file) {
   return QDir(ProgramFolder::FindFile(UserDataFolder::PathOf(UserDataFolder::IniFolderParts()))).filePath(file);
-}
-
-bool SameFile(const QString& a, const QString& b) {
-  const QString canonical = QFileInfo(a).canonicalFilePath();
-  return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
 }
 
 }  // namespace
@@ -102,7 +96,7 @@ PageSets::Saved PageSets::Save(int reportMode, const QString& name, const Ticks&
   // old name behind, once the new one stands.
   if (rowid && old != file && PlainFileName(old)) {
     const QString oldPath = clsIni::FilePath(old);
-    if (!SameFile(oldPath, ExactPath(file))) QFile::remove(oldPath);
+    if (!UserDataFolder::SameFile(oldPath, ExactPath(file))) QFile::remove(oldPath);
   }
   if (rowid) {
     database_.Execute(QStringLiteral("UPDATE PrintMods SET Name = ?, HoroMode = ?, file = ? WHERE rowid = ?"),
