@@ -30,7 +30,6 @@
 #include "engine/config/clsIni.h"
 #include "engine/planets.h"
 #include "persons/EntryRules.h"
-#include "persons/NameRule.h"
 #include "entry/FileDialogs.h"
 #include "entry/PersonNameModel.h"
 #include "platform/DatabaseError.h"

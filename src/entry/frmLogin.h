@@ -11,7 +11,6 @@
 #include <optional>
 
 #include "persons/Atlas.h"
-#include "persons/NameRule.h"
 #include "persons/EntryLookups.h"
 #include "persons/EntryRules.h"
 #include "platform/Database.h"

@@ -19,8 +19,6 @@
 #include "entry/FileDialogs.h"
 #include "entry/frmLogin.h"
 #include "persons/PersonExchange.h"
-#include "persons/EntryRules.h"
-#include "persons/NameRule.h"
 #include "persons/PersonStore.h"
 #include "platform/DatabaseError.h"
 #include "platform/MessageSink.h"

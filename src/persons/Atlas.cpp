@@ -6,7 +6,6 @@
 #include <QHash>
 #include <QLocale>
 #include <QSqlQuery>
-#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <vector>
 

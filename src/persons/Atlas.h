@@ -21,7 +21,6 @@
 // write transaction, where no other program can commit.
 #pragma once
 
-#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>

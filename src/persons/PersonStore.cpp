@@ -4,7 +4,6 @@
 #include <QSqlQuery>
 #include <algorithm>
 
-#include "persons/Atlas.h"
 #include "persons/NameRule.h"
 #include "persons/EntryRules.h"
 #include "platform/Database.h"

@@ -12,8 +12,6 @@
 #include <stdexcept>
 
 #include "persons/EntryLookups.h"
-#include "persons/EntryRules.h"
-#include "persons/NameRule.h"
 
 class Database;
 namespace EntryRules {

@@ -3,7 +3,6 @@
 
 #include <QComboBox>
 
-#include "persons/Atlas.h"
 #include "persons/NameRule.h"
 
 CountryNameCompleter::CountryNameCompleter(QComboBox* box) : QCompleter(box->model(), box) {

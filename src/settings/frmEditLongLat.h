@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "persons/Atlas.h"
-#include "persons/NameRule.h"
 #include "platform/MessageSink.h"
 
 class PagedNameModel;
