@@ -22,6 +22,9 @@ QString CountText(qint64 count, const QString& one, const QString& many) {
   return QLocale(QLocale::English, QLocale::UnitedStates).toString(count) + u' ' + (count == 1 ? one : many);
 }
 
+// The placeholders of an IN list of that many values: the values stay bound, never spliced in.
+QString Marks(qsizetype count) { return QStringLiteral(",?").repeated(count).mid(1); }
+
 }  // namespace
 
 Atlas::Atlas(const Database& db, QObject* parent) : QObject(parent), db_(db) {}
@@ -99,16 +102,10 @@ void Atlas::Open() {
 }
 
 bool Atlas::HasLog() const {
-  QStringList names{QStringLiteral("AtlasLog")};
-  for (const auto& trigger : kLogTriggers) names << QLatin1String(trigger[0]);
-  QStringList marks;
-  QVariantList values;
-  for (const QString& name : names) {
-    marks << QStringLiteral("?");
-    values << name;
-  }
+  QVariantList names{QStringLiteral("AtlasLog")};
+  for (const auto& trigger : kLogTriggers) names << QString::fromLatin1(trigger[0]);
   const std::optional<QVariant> found = db_.FirstValue(
-      QStringLiteral("SELECT count(*) FROM main.sqlite_master WHERE name IN (%1)").arg(marks.join(u',')), values);
+      QStringLiteral("SELECT count(*) FROM main.sqlite_master WHERE name IN (%1)").arg(Marks(names.size())), names);
   return found && found->toInt() == names.size();
 }
 
@@ -262,14 +259,10 @@ Atlas::News Atlas::Follow(qint64 counters, qint64 logged) const {
   constexpr qsizetype kBatch = 500;
   for (qsizetype from = 0; from < places.size(); from += kBatch) {
     const QList<qint64> batch = places.mid(from, kBatch);
-    QStringList marks;
     QVariantList values;
-    for (qint64 key : batch) {
-      marks << QStringLiteral("?");
-      values << key;
-    }
+    for (qint64 key : batch) values << key;
     QSqlQuery rows = db_.Execute(
-        QStringLiteral("SELECT rowid, City, Country FROM City WHERE rowid IN (%1)").arg(marks.join(u',')), values);
+        QStringLiteral("SELECT rowid, City, Country FROM City WHERE rowid IN (%1)").arg(Marks(values.size())), values);
     while (rows.next()) found.insert(rows.value(0).toLongLong(), {rows.value(1).toString(), rows.value(2).toString()});
   }
   // Each place deleted shifts the positions after it: many are quicker read whole.
@@ -654,13 +647,10 @@ Atlas::Written Atlas::ChangeCountry(qint64 key, const QString& typed, const QStr
         constexpr size_t kBatch = 500;
         for (size_t from = 0; from < found->size(); from += kBatch) {
           const size_t end = std::min(found->size(), from + kBatch);
-          QStringList marks;
           QVariantList values{name};
-          for (size_t i = from; i < end; ++i) {
-            marks << QStringLiteral("?");
-            values << names_->places[(*found)[i]].key;
-          }
-          db_.Execute(QStringLiteral("UPDATE City SET Country = ? WHERE rowid IN (%1)").arg(marks.join(u',')), values);
+          for (size_t i = from; i < end; ++i) values << names_->places[(*found)[i]].key;
+          db_.Execute(QStringLiteral("UPDATE City SET Country = ? WHERE rowid IN (%1)").arg(Marks(values.size() - 1)),
+                      values);
         }
       }
     }
