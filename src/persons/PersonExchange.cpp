@@ -42,7 +42,8 @@ std::string Text(const QString& s) { return QDir::toNativeSeparators(s).toStdStr
 constexpr int kPageRows = 2048;
 // A name column is read no further than this (SQLite counts code points): one past the most a
 // name of the one length rule holds, so a longer one is still seen to be too long. The other
-// text columns are read no further than any of their forms takes.
+// text columns, and a number column holding text, are read no further than any of their forms
+// takes.
 constexpr int kReadNameChars = NameRule::kMaxCodePoints + 1;
 constexpr int kReadTextChars = 40;
 
@@ -421,9 +422,9 @@ MergeResult Merge(const Database& main, const QString& file, const Progress& pro
     }
 
     // The 18 first columns must be there; files written before the time correction
-    // travelled lack the last two, which read as no correction. Every value is read cut
-    // short: a text to one character past the longest a field takes, a number to what any
-    // number needs.
+    // travelled lack the last two, which read as no correction. Every text is read cut short:
+    // a name to one code point past the most a name holds (kReadNameChars), any other text,
+    // and a number stored as text, to kReadTextChars.
     const QStringList& columns = PersonStore::PersonColumns();
     static const QStringList kTexts = {QStringLiteral("Name"),   QStringLiteral("Country"), QStringLiteral("TextNS"),
                                        QStringLiteral("TextEW"), QStringLiteral("City"),    QStringLiteral("GMTDIFF"),
@@ -441,9 +442,10 @@ MergeResult Merge(const Database& main, const QString& file, const Progress& pro
                         .arg(c)
                         .arg(name ? kReadNameChars : kReadTextChars);
       } else {
-        selected << QStringLiteral("CASE WHEN typeof(%1) IN ('text', 'blob') AND length(%1) > 40 THEN substr(%1, 1, 40) "
+        selected << QStringLiteral("CASE WHEN typeof(%1) IN ('text', 'blob') AND length(%1) > %2 THEN substr(%1, 1, %2) "
                                    "ELSE %1 END AS %1")
-                        .arg(c);
+                        .arg(c)
+                        .arg(kReadTextChars);
       }
     }
 
