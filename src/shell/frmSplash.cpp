@@ -502,7 +502,7 @@ void frmSplash::ReportOversizedSettings() {
                         "shipped settings, and settings changed now are not kept. Remove or replace the file to "
                         "keep settings again.")
              .arg(QDir::toNativeSeparators(file.filePath()))
-             .arg(static_cast<double>(file.size()) / (1024.0 * 1024.0), 0, 'f', 1)
+             .arg(Megabytes(file.size()))
              .arg(MessageSink::ApplicationTitle())
              .arg(IniFile::kMaxFileBytes / (1024 * 1024)),
          MessageSink::Icon::Exclamation, MessageSink::Buttons::Ok});
