@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
+#include <QLoggingCategory>
 #include <QSqlQuery>
 #include <algorithm>
 #include <vector>
@@ -15,6 +16,9 @@
 #include "persons/NameRule.h"
 #include "platform/Database.h"
 #include "platform/DatabaseError.h"
+
+// Defined beside the mending at open, which logs what it changed.
+Q_DECLARE_LOGGING_CATEGORY(lcAtlas)
 
 namespace {
 
@@ -460,6 +464,12 @@ std::optional<qint64> Atlas::PositionOf(qint64 key) const {
 Atlas::Written Atlas::Failure(const QString& title, const std::exception& error) const {
   const auto* database = dynamic_cast<const DatabaseError*>(&error);
   const DatabaseError::Cause cause = database ? database->Kind() : DatabaseError::Cause::Other;
+  // The statement that failed is for whoever reads the log: the refusal never shows SQL.
+  if (database) {
+    qCWarning(lcAtlas).noquote() << QStringLiteral("%1: %2; the statement was: %3")
+                                        .arg(title, QString::fromUtf8(error.what()),
+                                             QString::fromStdString(database->Statement()));
+  }
   const QFileInfo file(db_.Path());
   const QString path = QDir::toNativeSeparators(file.absoluteFilePath());
   QString text;
