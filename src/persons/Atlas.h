@@ -6,11 +6,11 @@
 // lists countries or places listens to its Changed and CountryRenamed, which come after each
 // committed write, whoever made it.
 //
-// Keys are the rows' rowids. A country row owns the City rows whose Country folds (Folded) to
-// its name: where an older file lists two countries of one folded name (twins), a City row
-// belongs to the twin spelled exactly as its Country, else to the first stored. So every row
-// can be chosen, renamed and deleted on its own, and the zone of a place's country is the one
-// of the row chosen.
+// Keys are the rows' rowids. A country row owns the City rows whose Country folds
+// (NameRule::Folded) to its name: where an older file lists two countries of one folded name
+// (twins), a City row belongs to the twin spelled exactly as its Country, else to the first
+// stored. So every row can be chosen, renamed and deleted on its own, and the zone of a place's
+// country is the one of the row chosen.
 //
 // Look-ups are answered from the atlas's names held in memory, so they need no index of the
 // file and cost the same on a file that could not take its indexes. What another program wrote
@@ -104,7 +104,7 @@ class Atlas : public QObject {
     qint64 country = 0;
     QString countryTyped;
   };
-  // How a place Save treats a place of the same name (Folded) in the same country:
+  // How a place Save treats a place of the same name (NameRule::Folded) in the same country:
   //  Add      refuses it ("already listed"), adding a new row otherwise (Options, Add);
   //  Modify   writes the row `key` and refuses another row of the name (Options, Modify);
   //  Replace  writes over the row of the name that PlaceNamed finds, or adds one (the entry
@@ -132,25 +132,26 @@ class Atlas : public QObject {
   QStringList MissingIndexes() const;
 
   // ---- Look-ups (throw DatabaseError when the file cannot be read) ----
-  // Every country, in the one order every list uses: by Folded name, then as stored.
+  // Every country, in the one order every list uses: by NameRule::Folded name, then as stored.
   QList<Country> Countries() const;
   std::optional<Country> CountryAt(qint64 key) const;
-  // The country the text names (Folded): of twins, the one spelled as Stored(text), else the
-  // first stored. Nothing for a blank text.
+  // The country the text names (NameRule::Folded): of twins, the one spelled as
+  // NameRule::Stored(text), else the first stored. Nothing for a blank text.
   std::optional<Country> CountryNamed(const QString& typed) const;
-  // CountryNamed, else the first country in list order whose Folded name begins with the
-  // text's: the hint and the zone while a name is typed. Nothing for a blank text.
+  // CountryNamed, else the first country in list order whose NameRule::Folded name begins with
+  // the text's: the hint and the zone while a name is typed. Nothing for a blank text.
   std::optional<Country> FindCountry(const QString& typed) const;
-  // The places the country row owns, by Folded name, then as stored.
+  // The places the country row owns, by NameRule::Folded name, then as stored.
   QList<PlaceName> PlacesOf(qint64 country) const;
   // How many places the country row owns.
   qint64 CityCount(qint64 country) const;
   std::optional<Place> PlaceAt(qint64 key) const;
-  // The place of the country the text names (Folded), the first stored of that name.
+  // The place of the country the text names (NameRule::Folded), the first stored of that name.
   std::optional<Place> PlaceNamed(const QString& typed, qint64 country) const;
   // PlaceNamed, else the first of the country's places (PlacesOf order) that begins with it.
   std::optional<Place> FindPlace(const QString& typed, qint64 country) const;
-  // The places of that name (Folded) in every country, by country (list order), then stored.
+  // The places of that name (NameRule::Folded) in every country, by country (list order), then
+  // stored.
   QList<PlaceName> PlacesNamed(const QString& typed) const;
   // Every place, in the order stored, for a list of the whole atlas that reads it a page at a
   // time: how many, the `limit` places from `position` on, and the position of a key.
@@ -163,8 +164,8 @@ class Atlas : public QObject {
   void Refresh() const;
 
   // ---- Writes: each in one transaction that checks what it relies on ----
-  // A new country. Refused: a name Refusal refuses, one another country bears (Folded), a
-  // zone out of range.
+  // A new country. Refused: a name NameRule::Refusal refuses, one another country bears
+  // (NameRule::Folded), a zone out of range.
   Written AddCountry(const QString& typed, const QString& zone);
   // The row `key` renamed and given the zone; its own places follow the new name in the same
   // transaction, whatever their spelling of the old one. A name typed as stored is not judged
@@ -181,9 +182,9 @@ class Atlas : public QObject {
   CountryChange ChangeOfCountry(qint64 key, const QString& typed, const QString& zone) const;
   // The row `key` deleted; refused while it owns a place (a twin that owns none goes alone).
   Written DeleteCountry(qint64 key);
-  // A place saved as `how` says (for Modify, `key` is the row chosen). The name by Refusal,
-  // coordinates and zone by the one range; the country must be listed; stored under the
-  // country row's own name, with the zone given.
+  // A place saved as `how` says (for Modify, `key` is the row chosen). The name by
+  // NameRule::Refusal, coordinates and zone by the one range; the country must be listed; stored
+  // under the country row's own name, with the zone given.
   Written SavePlace(const PlaceFields& fields, PlaceWrite how, qint64 key = 0);
   // The place `key` deleted; refused when it is no longer stored.
   Written DeletePlace(qint64 key);

@@ -21,7 +21,7 @@
 
 namespace {
 
-// The form's view as a listing: each piece goes in at the end in its own font.
+// The form's view as a listing: each run of text goes in at the end in its own font.
 class ViewListing : public ListingSink {
  public:
   explicit ViewListing(QTextEdit& view) : view_(view) {}
