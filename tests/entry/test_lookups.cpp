@@ -1129,11 +1129,8 @@ TEST_F(AtlasEntryTest, ACountryAnotherProgramRenamedReachesTheBoxesAndSaveActsOn
   EXPECT_TRUE(messages_.shown.isEmpty()) << messages_.Titled().join(u'\n').toStdString();
   EXPECT_EQ(Column(QStringLiteral("SELECT Country FROM City WHERE City = 'Stalepur'")), QStringList{"Bharat"});
   EXPECT_EQ(Column(QStringLiteral("SELECT count(*) FROM Country WHERE Name = 'India'")), QStringList{"0"});
-  // The atlas tells a rename it reads in from another program as it tells its own; an atlas
-  // that only reads it in is told here as that would.
-  if (w.cmbCountry->currentText() == QStringLiteral("India")) {
-    emit state_.MainAtlas()->CountryRenamed(QStringLiteral("India"), QStringLiteral("Bharat"));
-  }
+  // The save read the rename in; the atlas tells it once the event loop runs.
+  QCoreApplication::processEvents();
   for (QComboBox* box : {w.cmbCountry, w.cmbBoyCountry}) {
     EXPECT_EQ(box->currentText(), QStringLiteral("Bharat")) << box->objectName().toStdString();
   }

@@ -3,6 +3,7 @@
 // older files made usable, without a window.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -435,7 +436,8 @@ TEST_F(ShippedAtlasTest, AnotherProgramsWriteIsSeen) {
   Database other = Database::Open(path);
   other.Execute(QStringLiteral("UPDATE Country SET Name = 'Bharat' WHERE Name = 'India'"));
   EXPECT_TRUE(atlas.CountryNamed(QStringLiteral("Bharat")));
-  EXPECT_TRUE(changed.wait());
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(changed.isEmpty());
 }
 
 // Another program's rename that a write of ours finds before it fails is told all the same.
@@ -451,7 +453,8 @@ TEST_F(ShippedAtlasTest, ARenameFoundByAFailedWriteIsTold) {
   const Atlas::Written written = atlas.AddCountry(QStringLiteral("Lemuria"), QStringLiteral("+05.30"));
   ASSERT_TRUE(written.refusal);
   EXPECT_EQ(written.refusal->reason, Atlas::Refused::Reason::Failed);
-  ASSERT_TRUE(renamed.wait());
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(renamed.isEmpty());
   EXPECT_EQ(renamed[0], (QVariantList{"India", "Bharat"}));
 }
 
@@ -573,7 +576,8 @@ TEST_F(ShippedAtlasTest, MemoryFollowsTheFileWhoeverWrites) {
   other.Execute(QStringLiteral("UPDATE Country SET Name = 'India' WHERE Name = 'Bharat'"));
   other.Execute(QStringLiteral("UPDATE City SET Country = 'India' WHERE Country = 'Bharat'"));
   EXPECT_EQ(atlas.CountryAt(india)->name, QStringLiteral("India"));
-  EXPECT_TRUE(changed.wait());
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(changed.isEmpty());
   ASSERT_EQ(renamed.count(), 1);
   EXPECT_EQ(renamed[0], (QVariantList{"Bharat", "India"}));
   EXPECT_EQ(changed.count(), 1);

@@ -572,12 +572,9 @@ TEST_F(OptionsTest, ACountryAnotherProgramRenamedReachesEveryBoxAndSaveActsOnIt)
   Choose(form->cboCNTRY, form->cboCNTRY->findText(QStringLiteral("India")));
   ASSERT_EQ(form->cbocCountry->currentText(), QStringLiteral("India"));
   RenameCountryElsewhere(db_->Path(), QStringLiteral("India"), QStringLiteral("Bharat"));
-  // A look-up, after which the atlas tells the rename it read in; an atlas that only reads it
-  // in is told here as that would.
+  // A look-up reads the rename in; the atlas tells it once the event loop runs.
   ASSERT_EQ(TheAtlas().Countries().size(), 4);
-  if (form->cboCNTRY->currentText() == QStringLiteral("India")) {
-    emit TheAtlas().CountryRenamed(QStringLiteral("India"), QStringLiteral("Bharat"));
-  }
+  QCoreApplication::processEvents();
   EXPECT_EQ(form->cboCNTRY->currentText(), QStringLiteral("Bharat"));
   EXPECT_EQ(form->cbocCountry->currentText(), QStringLiteral("Bharat"));
 
