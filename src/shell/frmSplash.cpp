@@ -225,6 +225,9 @@ void frmSplash::OpenMainDatabase() {
     damage = MainDatabaseDamage(*main);
     if (!damage) {
       state.SetMainDatabase(std::move(main));
+      // Another program may take the file between the checks above and the atlas's first read:
+      // that read, too, is told as held at once rather than waited on before any window shows.
+      const NoWaitForFile noWait(*state.MainDatabase());
       OpenAtlas();
     }
   } catch (const DatabaseError& error) {
