@@ -19,7 +19,7 @@ packages=(
   libegl-dev libglx-dev libopengl-dev libglu1-mesa-dev libvulkan-dev libxkbcommon-dev
   libswe-dev swe-basic-data swetest
   libzip-dev libicu-dev xdg-utils fonts-liberation2 xvfb xauth
-  libgtest-dev libgmock-dev libbenchmark-dev poppler-utils
+  libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev poppler-utils
   hunspell hunspell-en-us clang locales
   # The printing tests start a print scheduler of their own with PDF queues.
   cups cups-client printer-driver-cups-pdf

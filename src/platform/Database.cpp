@@ -147,7 +147,12 @@ std::optional<QVariant> Database::FirstValue(const QString& sql, const QVariantL
     throw failure;
   }
   std::optional<QVariant> result;
-  if (query.next()) result = query.value(0);
+  try {
+    if (SqlRunner::NextRow(query)) result = query.value(0);
+  } catch (const DatabaseError&) {
+    statements_->bySql.erase(found);
+    throw;
+  }
   // Let go of the rows at once: an open read would hold the file for every other writer.
   query.finish();
   return result;
@@ -159,7 +164,7 @@ Recordset Database::OpenQuery(const QString& sql, const QVariantList& params) co
   QSqlQuery query = Execute(sql, params);
   const QSqlRecord record = query.record();
   for (int i = 0; i < record.count(); ++i) rs.columns_ << record.fieldName(i);
-  while (query.next()) {
+  while (SqlRunner::NextRow(query)) {
     Recordset::Row row;
     for (int i = 0; i < record.count(); ++i) row.values << query.value(i);
     rs.rows_.push_back(std::move(row));
@@ -193,13 +198,13 @@ bool Database::HasTable(const QString& name) const {
   QSqlQuery q = Execute(
       QStringLiteral("SELECT 1 FROM sqlite_master WHERE type IN ('table','view') AND name = ? COLLATE NOCASE"),
       {name});
-  return q.next();
+  return SqlRunner::NextRow(q);
 }
 
 QStringList Database::ColumnsOf(const QString& table) const {
   QSqlQuery q = Execute(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table});
   QStringList names;
-  while (q.next()) names << q.value(0).toString();
+  while (SqlRunner::NextRow(q)) names << q.value(0).toString();
   return names;
 }
 

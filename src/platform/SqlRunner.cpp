@@ -34,4 +34,11 @@ QSqlQuery Run(const QString& connection, const QString& sql, const QVariantList&
   return query;
 }
 
+bool NextRow(QSqlQuery& query) {
+  if (query.next()) return true;
+  // Past the last row the engine reports no error; any error here is a step it failed.
+  if (query.lastError().type() != QSqlError::NoError) throw Failure(query.lastError(), query.lastQuery());
+  return false;
+}
+
 }  // namespace SqlRunner

@@ -15,4 +15,9 @@ namespace SqlRunner {
 QSqlQuery Run(const QString& connection, const QString& sql, const QVariantList& params);
 // The error of a statement that failed, marked with the engine's cause (DatabaseError::Cause).
 DatabaseError Failure(const QSqlError& error, const QString& sql);
+// Steps a query that ran to its next row: true on a row, false past the last one. A step the
+// engine failed (an I/O error, a damaged page, an interrupt, no memory) throws DatabaseError,
+// so that a read cut off midway is never taken for the end of the rows. Every loop over the
+// rows of a query steps by it.
+bool NextRow(QSqlQuery& query);
 }  // namespace SqlRunner

@@ -9,6 +9,7 @@
 #include "platform/DatabaseError.h"
 #include "platform/SqlScript.h"
 #include "platform/TsvTable.h"
+#include "support/ReadFailure.h"
 
 namespace {
 
@@ -190,6 +191,28 @@ TEST(Database, FirstValueKeepsItsStatementThroughChanges) {
   Database moved = std::move(db);
   EXPECT_EQ(moved.FirstValue(sql, {QStringLiteral("Mary")}), QVariant(26));
   EXPECT_THROW(moved.FirstValue(QStringLiteral("SELECT nonsense FROM")), DatabaseError);
+}
+
+// A read the engine fails midway is an error for every reader of the layer, never a short
+// table; the connection reads whole again once the failure is gone.
+TEST(Database, AReadFailedMidwayThrowsInsteadOfEndingTheRows) {
+  Database db = Database::InMemory();
+  db.Execute(QStringLiteral("CREATE TABLE Big (n INTEGER)"));
+  db.Execute(QStringLiteral("WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM c WHERE n < 20000) "
+                            "INSERT INTO Big SELECT n FROM c"));
+  const QString all = QStringLiteral("SELECT n FROM Big");
+  const std::vector<std::function<void()>> reads = {
+      [&] { db.OpenQuery(all); },
+      [&] { db.OpenTable(QStringLiteral("Big")); },
+      [&] { db.FirstValue(QStringLiteral("SELECT max(n) FROM Big")); },
+  };
+  for (std::size_t i = 0; i < reads.size(); ++i) {
+    ReadFailure failure(db, 2000);
+    EXPECT_THROW(reads[i](), DatabaseError) << "read " << i;
+    EXPECT_TRUE(failure.Struck()) << "read " << i;
+  }
+  EXPECT_EQ(db.OpenQuery(all).RecordCount(), 20000);
+  EXPECT_EQ(db.FirstValue(QStringLiteral("SELECT max(n) FROM Big")), QVariant(20000));
 }
 
 TEST(SqlScript, SplitsOutsideQuotesAndComments) {
