@@ -249,7 +249,7 @@ void BM_FillNameLists(benchmark::State& state) {
 }
 BENCHMARK(BM_FillNameLists)->Unit(benchmark::kMillisecond);
 
-// The place look-up as the place box runs it at each key (Atlas::FindPlace: the country the
+// The place look-up as the place box runs it at each key (Atlas::PlaceBeginningWith: the country the
 // box names, then the first of its places that begins with the letters typed), on the shipped
 // atlas (arg 0) and on a copy without its indexes that can only be read, so that none can be
 // made (arg 1). Each round another country and other first letters, so no answer is at hand
@@ -305,7 +305,7 @@ void BM_PlaceLookup(benchmark::State& state) {
       state,
       [](const Atlas& atlas, const PlaceQuery& q) {
         const std::optional<Atlas::Country> country = atlas.CountryNamed(QString::fromLatin1(q.country));
-        return atlas.FindPlace(QString::fromLatin1(q.typed), country ? country->key : 0);
+        return atlas.PlaceBeginningWith(QString::fromLatin1(q.typed), country ? country->key : 0);
       },
       [](const std::optional<Atlas::Place>& place, const PlaceQuery& q) {
         return place && place->name.startsWith(QString::fromLatin1(q.typed), Qt::CaseInsensitive);
@@ -403,7 +403,7 @@ void BM_LookupAfterAnotherProgramsWrite(benchmark::State& state) {
     const PlaceQuery& q = kPlaceQueries[static_cast<size_t>(round) % std::size(kPlaceQueries)];
     const SpanTimer clock;
     const std::optional<Atlas::Country> country = atlas.CountryNamed(QString::fromLatin1(q.country));
-    const std::optional<Atlas::Place> found = atlas.FindPlace(QString::fromLatin1(q.typed), country ? country->key : 0);
+    const std::optional<Atlas::Place> found = atlas.PlaceBeginningWith(QString::fromLatin1(q.typed), country ? country->key : 0);
     const SpanTimes times = clock.Elapsed();
     RecordSpan(state, times);
     slowest = std::max(slowest, times.processor);

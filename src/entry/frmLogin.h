@@ -387,7 +387,7 @@ class frmLogin : public QWidget, public EntryScreen {
   void WritePlace(const PersonControls& p, const Atlas::Place& place);
   // The place of the frame's place box in the country of its country box, and the country of
   // a country box: the entry picked, else the row the box stands for, else the first whose name
-  // begins with the text (FindPlace, FindCountry). False when the atlas could not be read (told).
+  // begins with the text (PlaceBeginningWith, CountryBeginningWith). False when the atlas could not be read (told).
   bool LookUpPlace(const PersonControls& p, std::optional<Atlas::Place>& found);
   bool LookUpCountry(QComboBox* box, std::optional<Atlas::Country>& found);
   // The place's country in the frame's country box, and both boxes standing for their rows.

@@ -439,7 +439,7 @@ bool frmLogin::LookUpPlace(const PersonControls& p, std::optional<Atlas::Place>&
       if (found && found->country != country) found.reset();
     }
     if (!found) found = PlaceShown(*atlas, p, country);
-    if (!found) found = atlas->FindPlace(p.place->currentText(), country);
+    if (!found) found = atlas->PlaceBeginningWith(p.place->currentText(), country);
   });
 }
 
@@ -516,7 +516,7 @@ bool frmLogin::LookUpCountry(QComboBox* box, std::optional<Atlas::Country>& foun
     } else {
       found = CountryShown(*atlas, box);
     }
-    if (!found) found = atlas->FindCountry(box->currentText());
+    if (!found) found = atlas->CountryBeginningWith(box->currentText());
   });
 }
 

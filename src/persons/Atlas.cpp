@@ -87,8 +87,8 @@ void Atlas::Open() {
                       .arg(QLatin1String(table), QLatin1String(event)));
     }
   }
-  logged_ = HasLog();
-  if (!logged_) {
+  hasLog_ = HasLog();
+  if (!hasLog_) {
     // Without waiting for another program: a file held now takes the log at a later write.
     const NoWaitForFile noWait(db_);
     TryMakeLog();
@@ -123,13 +123,13 @@ void Atlas::MakeLog() const {
 }
 
 void Atlas::TryMakeLog() const {
-  if (logged_ || db_.ReadOnly()) return;
+  if (hasLog_ || db_.ReadOnly()) return;
   try {
     db_.InTransaction([&] {
       MakeLog();
       return true;
     });
-    logged_ = true;
+    hasLog_ = true;
   } catch (const DatabaseError&) {
     // Held or read-only: tried again before the next write, which meets the same failure and
     // says why.
@@ -181,15 +181,15 @@ qint64 Atlas::Counters() const {
   return version ? version->toLongLong() : 0;
 }
 
-qint64 Atlas::Logged() const {
-  if (!logged_) return 0;
+qint64 Atlas::LastLogEntry() const {
+  if (!hasLog_) return 0;
   return db_.FirstValue(QStringLiteral("SELECT COALESCE(max(n), 0) FROM main.AtlasLog")).value_or(QVariant(0)).toLongLong();
 }
 
 Atlas::News Atlas::Reload() const {
   // The version first: what is read after it is at least as new, and a write after it is read
   // again at the next look-up.
-  const Version version{Counters(), Logged()};
+  const Version version{Counters(), LastLogEntry()};
   auto names = std::make_unique<Names>();
   names->SetCountries(ReadCountries());
   // Some 170,000 rows, of some 250 spellings of countries: each spelling is kept once.
@@ -214,35 +214,35 @@ Atlas::News Atlas::Sync() const {
   if (!names_ || !version_) return Reload();
   const qint64 counters = Counters();
   if (counters == version_->counters) return {};
-  if (!logged_) {
+  if (!hasLog_) {
     // Another program may have given the file its log since: read whole once more, then follow it.
-    logged_ = HasLog();
+    hasLog_ = HasLog();
     return Reload();
   }
   try {
-    const qint64 logged = Logged();
-    if (logged == version_->logged) {
+    const qint64 lastLogEntry = LastLogEntry();
+    if (lastLogEntry == version_->lastLogEntry) {
       // A write to another table, or one that changed nothing of the atlas.
       version_->counters = counters;
       return {};
     }
-    return Follow(counters, logged);
+    return Follow(counters, lastLogEntry);
   } catch (const DatabaseError&) {
     // The log was taken out of the file: read whole.
-    logged_ = HasLog();
+    hasLog_ = HasLog();
     return Reload();
   }
 }
 
-Atlas::News Atlas::Follow(qint64 counters, qint64 logged) const {
-  const qint64 since = version_->logged;
+Atlas::News Atlas::Follow(qint64 counters, qint64 lastLogEntry) const {
+  const qint64 since = version_->lastLogEntry;
   const qint64 first = db_.FirstValue(QStringLiteral("SELECT min(n) FROM main.AtlasLog")).value_or(QVariant(0)).toLongLong();
-  if (since < 0 || logged < since || first > since + 1) return Reload();
+  if (since < 0 || lastLogEntry < since || first > since + 1) return Reload();
   QList<qint64> places;
   bool countries = false;
   {
     QSqlQuery rows = db_.Execute(
-        QStringLiteral("SELECT DISTINCT place, row FROM main.AtlasLog WHERE n > ? AND n <= ? ORDER BY row"), {since, logged});
+        QStringLiteral("SELECT DISTINCT place, row FROM main.AtlasLog WHERE n > ? AND n <= ? ORDER BY row"), {since, lastLogEntry});
     while (rows.next()) {
       if (rows.value(0).toInt() == 0) {
         countries = true;
@@ -288,7 +288,7 @@ Atlas::News Atlas::Follow(qint64 counters, qint64 logged) const {
   }
   // A country added, renamed or deleted may own other rows than before.
   if (countries) names.ResolveOwners();
-  version_ = Version{counters, logged};
+  version_ = Version{counters, lastLogEntry};
   return news;
 }
 
@@ -366,7 +366,7 @@ std::optional<Atlas::Country> Atlas::CountryNamed(const QString& typed) const {
   return *country;
 }
 
-std::optional<Atlas::Country> Atlas::FindCountry(const QString& typed) const {
+std::optional<Atlas::Country> Atlas::CountryBeginningWith(const QString& typed) const {
   const Names& names = Current();
   if (const Country* country = names.Named(typed)) return *country;
   const QString folded = NameRule::Folded(typed);
@@ -388,7 +388,7 @@ QList<Atlas::PlaceName> Atlas::PlacesOf(qint64 country) const {
   return list;
 }
 
-qint64 Atlas::CityCount(qint64 country) const {
+qint64 Atlas::PlaceCount(qint64 country) const {
   const Names& names = Current();
   const auto found = names.placesOf.constFind(country);
   return found == names.placesOf.cend() || country == 0 ? 0 : static_cast<qint64>(found->size());
@@ -408,7 +408,7 @@ std::optional<Atlas::Place> Atlas::PlaceNamed(const QString& typed, qint64 count
   return ReadPlace(names.places[*first].key);
 }
 
-std::optional<Atlas::Place> Atlas::FindPlace(const QString& typed, qint64 country) const {
+std::optional<Atlas::Place> Atlas::PlaceBeginningWith(const QString& typed, qint64 country) const {
   const Names& names = Current();
   const QString folded = NameRule::Folded(typed);
   if (country == 0) return std::nullopt;
@@ -526,7 +526,7 @@ Atlas::Written Atlas::Write(const QString& failedTitle, const std::function<Writ
       if (result.refusal) return false;
       own = Sync();
       followed = true;
-      if (logged_) Prune();
+      if (hasLog_) Prune();
       return true;
     });
   } catch (const DatabaseError& error) {
@@ -600,7 +600,7 @@ Atlas::Written Atlas::AddCountry(const QString& typed, const QString& zone) {
   });
 }
 
-Atlas::CountryChange Atlas::JudgeCountryChange(qint64 key, const QString& typed, const QString& zone) const {
+Atlas::CountryChange Atlas::JudgeAgainstNames(qint64 key, const QString& typed, const QString& zone) const {
   const QString title = QStringLiteral("Country Not Saved");
   const Names& names = *names_;
   const Country* before = names.CountryOf(key);
@@ -634,17 +634,17 @@ Atlas::CountryChange Atlas::JudgeCountryChange(qint64 key, const QString& typed,
   return {name, found == names.placesOf.cend() ? 0 : static_cast<qint64>(found->size()), std::nullopt};
 }
 
-Atlas::CountryChange Atlas::ChangeOfCountry(qint64 key, const QString& typed, const QString& zone) const {
+Atlas::CountryChange Atlas::JudgeCountryChange(qint64 key, const QString& typed, const QString& zone) const {
   // Judged as ChangeCountry judges it, so that a window asks its question only of a change the
   // atlas would make, and names the places that follow it.
   Current();
-  return JudgeCountryChange(key, typed, zone);
+  return JudgeAgainstNames(key, typed, zone);
 }
 
 Atlas::Written Atlas::ChangeCountry(qint64 key, const QString& typed, const QString& zone) {
   const QString title = QStringLiteral("Country Not Saved");
   return Write(title, [&]() -> Written {
-    const CountryChange change = JudgeCountryChange(key, typed, zone);
+    const CountryChange change = JudgeAgainstNames(key, typed, zone);
     if (change.refusal) return {std::nullopt, change.refusal};
     const QString& name = change.name;
     const QString before = names_->CountryOf(key)->name;

@@ -140,16 +140,16 @@ class Atlas : public QObject {
   std::optional<Country> CountryNamed(const QString& typed) const;
   // CountryNamed, else the first country in list order whose NameRule::Folded name begins with
   // the text's: the hint and the zone while a name is typed. Nothing for a blank text.
-  std::optional<Country> FindCountry(const QString& typed) const;
+  std::optional<Country> CountryBeginningWith(const QString& typed) const;
   // The places the country row owns, by NameRule::Folded name, then as stored.
   QList<PlaceName> PlacesOf(qint64 country) const;
   // How many places the country row owns.
-  qint64 CityCount(qint64 country) const;
+  qint64 PlaceCount(qint64 country) const;
   std::optional<Place> PlaceAt(qint64 key) const;
   // The place of the country the text names (NameRule::Folded), the first stored of that name.
   std::optional<Place> PlaceNamed(const QString& typed, qint64 country) const;
   // PlaceNamed, else the first of the country's places (PlacesOf order) that begins with it.
-  std::optional<Place> FindPlace(const QString& typed, qint64 country) const;
+  std::optional<Place> PlaceBeginningWith(const QString& typed, qint64 country) const;
   // The places of that name (NameRule::Folded) in every country, by country (list order), then
   // stored.
   QList<PlaceName> PlacesNamed(const QString& typed) const;
@@ -179,7 +179,7 @@ class Atlas : public QObject {
     qint64 places = 0;
     std::optional<Refused> refusal;
   };
-  CountryChange ChangeOfCountry(qint64 key, const QString& typed, const QString& zone) const;
+  CountryChange JudgeCountryChange(qint64 key, const QString& typed, const QString& zone) const;
   // The row `key` deleted; refused while it owns a place (a twin that owns none goes alone).
   Written DeleteCountry(qint64 key);
   // A place saved as `how` says (for Modify, `key` is the row chosen). The name by
@@ -209,7 +209,7 @@ class Atlas : public QObject {
   // log (0 for a file without one).
   struct Version {
     qint64 counters = -1;
-    qint64 logged = -1;
+    qint64 lastLogEntry = -1;
   };
   // What bringing memory up to the file found.
   struct News {
@@ -221,9 +221,9 @@ class Atlas : public QObject {
   const Names& Current() const;
   News Sync() const;
   News Reload() const;
-  News Follow(qint64 counters, qint64 logged) const;
+  News Follow(qint64 counters, qint64 lastLogEntry) const;
   qint64 Counters() const;
-  qint64 Logged() const;
+  qint64 LastLogEntry() const;
   bool HasLog() const;
   void MakeLog() const;
   // MakeLog in a transaction of its own, when the file lacks the log and can be written.
@@ -239,8 +239,8 @@ class Atlas : public QObject {
   Written Write(const QString& failedTitle, const std::function<Written()>& step);
   Written Failure(const QString& title, const std::exception& error) const;
   // What changing the country row to the name typed and the zone would store, or why it is
-  // refused, judged by the names held (ChangeOfCountry, and ChangeCountry in its transaction).
-  CountryChange JudgeCountryChange(qint64 key, const QString& typed, const QString& zone) const;
+  // refused, judged by the names held (JudgeCountryChange, and ChangeCountry in its transaction).
+  CountryChange JudgeAgainstNames(qint64 key, const QString& typed, const QString& zone) const;
   void TryIndexes() const;
   // Mends an older file at open (AtlasMending.cpp).
   void MakeUsable();
@@ -250,7 +250,7 @@ class Atlas : public QObject {
   mutable std::unique_ptr<Names> names_;
   mutable std::optional<Version> version_;
   // Whether the file holds the atlas log and its triggers.
-  mutable bool logged_ = false;
+  mutable bool hasLog_ = false;
   mutable QStringList missingIndexes_;
   std::function<void()> afterCommit_;
 };

@@ -949,7 +949,7 @@ void frmEditLongLat::cmdCSave_Click() {
       // A rename asks first, counting the places that follow, when the atlas would take it:
       // what it would refuse is told without a question.
       const std::optional<Atlas::Country> old = atlas_->CountryAt(self);
-      const Atlas::CountryChange change = atlas_->ChangeOfCountry(self, typed, zone);
+      const Atlas::CountryChange change = atlas_->JudgeCountryChange(self, typed, zone);
       if (change.refusal) {
         Refuse(*change.refusal, false);
         return;
@@ -1019,7 +1019,7 @@ void frmEditLongLat::cmdCDel_Click() {
   // A country any place lies in stays: the atlas says so, and nothing is asked.
   bool empty = false;
   try {
-    empty = atlas_->CityCount(row->key) == 0;
+    empty = atlas_->PlaceCount(row->key) == 0;
   } catch (const DatabaseError&) {
     empty = false;
   }

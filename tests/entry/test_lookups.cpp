@@ -837,8 +837,8 @@ TEST_F(LookupTest, APlaceIsSavedUnderTheListedCountryTheBoxNames) {
   Enter(w.cmbCountry);
   EXPECT_EQ(w.cmbCountry->currentText(), QString());
   EXPECT_EQ(w.txtGMT->displayText(), QStringLiteral("+05.30"));
-  EXPECT_FALSE(state_.MainAtlas()->FindCountry(QString()));
-  EXPECT_FALSE(state_.MainAtlas()->FindCountry(QStringLiteral("  ")));
+  EXPECT_FALSE(state_.MainAtlas()->CountryBeginningWith(QString()));
+  EXPECT_FALSE(state_.MainAtlas()->CountryBeginningWith(QStringLiteral("  ")));
 }
 
 // The Options window stays open beside the entry screen: a country renamed or deleted there,

@@ -195,13 +195,13 @@ TEST_F(AtlasTest, TheSameTextGivesTheSameAnswerEverywhere) {
     const std::optional<Atlas::Country> named = atlas_.CountryNamed(typed);
     ASSERT_TRUE(named) << typed.toStdString();
     EXPECT_EQ(named->name, QStringLiteral("India"));
-    EXPECT_EQ(atlas_.FindCountry(typed)->key, named->key);
+    EXPECT_EQ(atlas_.CountryBeginningWith(typed)->key, named->key);
     EXPECT_EQ(PlaceNames(atlas_, named->key), (QStringList{"Hyderabad", "Ujjain"}));
-    EXPECT_EQ(atlas_.FindPlace(QStringLiteral(" ujj"), named->key)->name, QStringLiteral("Ujjain"));
+    EXPECT_EQ(atlas_.PlaceBeginningWith(QStringLiteral(" ujj"), named->key)->name, QStringLiteral("Ujjain"));
   }
-  EXPECT_EQ(atlas_.FindCountry(QStringLiteral("pak"))->name, QStringLiteral("Pakistan"));
+  EXPECT_EQ(atlas_.CountryBeginningWith(QStringLiteral("pak"))->name, QStringLiteral("Pakistan"));
   EXPECT_FALSE(atlas_.CountryNamed(QStringLiteral("pak")));
-  EXPECT_FALSE(atlas_.FindCountry(QStringLiteral("  ")));
+  EXPECT_FALSE(atlas_.CountryBeginningWith(QStringLiteral("  ")));
   QStringList countries;
   for (const Atlas::Country& c : atlas_.Countries()) countries << c.name;
   EXPECT_EQ(countries, (QStringList{"Atlantis", "India", "Pakistan"}));
@@ -267,7 +267,7 @@ TEST_F(AtlasTest, APlaceIsSavedByOneRule) {
   moved.country = Key(QStringLiteral("Pakistan"));
   EXPECT_FALSE(atlas_.SavePlace(moved, Atlas::PlaceWrite::Modify, ujjain).refusal);
   EXPECT_EQ(atlas_.PlaceAt(ujjain)->countryName, QStringLiteral("Pakistan"));
-  EXPECT_EQ(atlas_.CityCount(Key(QStringLiteral("India"))), 2);
+  EXPECT_EQ(atlas_.PlaceCount(Key(QStringLiteral("India"))), 2);
   EXPECT_FALSE(atlas_.DeletePlace(ujjain).refusal);
   EXPECT_TRUE(atlas_.DeletePlace(ujjain).refusal);
   EXPECT_EQ(Column(db_, QStringLiteral("SELECT count(*) FROM City")), QStringList{"3"});
@@ -281,7 +281,7 @@ TEST_F(AtlasTest, ACountryIsRenamedWithItsPlaces) {
   QSignalSpy changed(&atlas_, &Atlas::Changed);
   QSignalSpy renamed(&atlas_, &Atlas::CountryRenamed);
   const qint64 india = Key(QStringLiteral("India"));
-  EXPECT_EQ(atlas_.CityCount(india), 3);
+  EXPECT_EQ(atlas_.PlaceCount(india), 3);
   EXPECT_TRUE(atlas_.AddCountry(QStringLiteral("\uFF29\uFF4E\uFF44\uFF49\uFF41"), QStringLiteral("+05.30")).refusal);
   EXPECT_TRUE(atlas_.AddCountry(QStringLiteral("Pakistan\u200E"), QStringLiteral("+05.00")).refusal->text.contains(QStringLiteral("U+200E")));
   const Atlas::Written bharat = atlas_.ChangeCountry(india, QStringLiteral(" Bharat "), QStringLiteral("+05.30"));
@@ -344,7 +344,7 @@ TEST_F(ShippedAtlasTest, AnOlderAtlasIsMadeUsableAndNothingIsLost) {
   EXPECT_EQ(Column(db, QStringLiteral("SELECT count(*) FROM Country WHERE Name <> trim(Name)")), QStringList{"0"});
   // Every City row is in the place list of a country.
   qint64 listed = 0;
-  for (const Atlas::Country& c : atlas.Countries()) listed += atlas.CityCount(c.key);
+  for (const Atlas::Country& c : atlas.Countries()) listed += atlas.PlaceCount(c.key);
   EXPECT_EQ(listed, cities);
 
   // Twins: the zone and the places of the row chosen.
@@ -356,23 +356,23 @@ TEST_F(ShippedAtlasTest, AnOlderAtlasIsMadeUsableAndNothingIsLost) {
   const Atlas::Country upper = chiles[0].name == QStringLiteral("CHILE") ? chiles[0] : chiles[1];
   EXPECT_EQ(atlas.CountryNamed(QStringLiteral("CHILE"))->zone, QStringLiteral("+05.00"));
   EXPECT_EQ(atlas.CountryNamed(QStringLiteral("Chile"))->zone, QStringLiteral("-04.00"));
-  EXPECT_EQ(atlas.CityCount(upper.key), 3);
+  EXPECT_EQ(atlas.PlaceCount(upper.key), 3);
   // A stray twin with no places of its own is deleted alone; the other keeps its places.
   QList<qint64> maltas;
   for (const Atlas::Country& c : atlas.Countries()) {
     if (c.name == QStringLiteral("Malta")) maltas << c.key;
   }
   ASSERT_EQ(maltas.size(), 2);
-  const qint64 places = atlas.CityCount(maltas[0]);
+  const qint64 places = atlas.PlaceCount(maltas[0]);
   EXPECT_GT(places, 0);
   // Each twin's zone changes on its own, its name kept.
   EXPECT_FALSE(atlas.ChangeCountry(maltas[1], QStringLiteral("Malta"), QStringLiteral("+02.00")).refusal);
   EXPECT_EQ(atlas.CountryAt(maltas[0])->zone, QStringLiteral("+01.00"));
   EXPECT_FALSE(atlas.DeleteCountry(maltas[1]).refusal);
-  EXPECT_EQ(atlas.CityCount(atlas.CountryNamed(QStringLiteral("Malta"))->key), places);
+  EXPECT_EQ(atlas.PlaceCount(atlas.CountryNamed(QStringLiteral("Malta"))->key), places);
   // Each place chosen is deleted on its own.
   const qint64 nauru = atlas.CountryNamed(QStringLiteral("Nauru"))->key;
-  EXPECT_GT(atlas.CityCount(nauru), 0);
+  EXPECT_GT(atlas.PlaceCount(nauru), 0);
   const std::optional<Atlas::Place> yaren = atlas.PlaceNamed(QStringLiteral("Yaren"), nauru);
   ASSERT_TRUE(yaren);
   EXPECT_FALSE(atlas.DeletePlace(yaren->key).refusal);
@@ -397,7 +397,7 @@ TEST_F(ShippedAtlasTest, AReadOnlyAtlasWithoutIndexesIsLookedUpAndRefusesWrites)
   ASSERT_TRUE(notice);
   EXPECT_TRUE(notice->contains(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()))) << notice->toStdString();
   const qint64 india = atlas.CountryNamed(QStringLiteral("india"))->key;
-  EXPECT_EQ(atlas.FindPlace(QStringLiteral("ujjai"), india)->name, QStringLiteral("Ujjain"));
+  EXPECT_EQ(atlas.PlaceBeginningWith(QStringLiteral("ujjai"), india)->name, QStringLiteral("Ujjain"));
   const Atlas::Written refused = atlas.SavePlace(
       {QStringLiteral("Vantrelpur"), QStringLiteral("023:27"), QStringLiteral("075:25"), QStringLiteral("N"),
        QStringLiteral("E"), QStringLiteral("+05.30"), india, QString()},
@@ -610,7 +610,7 @@ TEST_F(ShippedAtlasTest, MendingKeepsEachPlaceWithItsRowAndWritesOnlyOnce) {
     EXPECT_EQ(PlaceNames(atlas, padded), QStringList{"Twinpur"});
     EXPECT_EQ(Column(db, QStringLiteral("SELECT DISTINCT Country FROM City WHERE City = 'Ujjain'")), QStringList{"India"});
     EXPECT_EQ(Column(db, QStringLiteral("SELECT count(*) FROM Country WHERE Name LIKE 'Lemuria %'")), QStringList{"20"});
-    EXPECT_EQ(atlas.CityCount(atlas.CountryNamed(QStringLiteral("lemuria 3"))->key), 2);
+    EXPECT_EQ(atlas.PlaceCount(atlas.CountryNamed(QStringLiteral("lemuria 3"))->key), 2);
   }
   const QVariant logged = db.FirstValue(QStringLiteral("SELECT max(n) FROM AtlasLog")).value();
   Atlas again(db);

@@ -114,10 +114,10 @@ TEST_F(PersonStoreTest, TypedTextIsMatchedAsItStandsNeverAsAPattern) {
   Atlas atlas(db_);
   atlas.Open();
   const qint64 ivoryKey = atlas.CountryNamed(ivory)->key;
-  EXPECT_EQ(atlas.FindCountry(ivory)->name, ivory);
-  EXPECT_EQ(atlas.FindCountry(QStringLiteral("Cote"))->name, QStringLiteral("Cote d'Ivoire"));
-  EXPECT_EQ(atlas.FindPlace(odd, ivoryKey)->name, odd);
-  EXPECT_FALSE(atlas.FindPlace(odd, atlas.CountryNamed(QStringLiteral("Cote d'Ivoire"))->key));
+  EXPECT_EQ(atlas.CountryBeginningWith(ivory)->name, ivory);
+  EXPECT_EQ(atlas.CountryBeginningWith(QStringLiteral("Cote"))->name, QStringLiteral("Cote d'Ivoire"));
+  EXPECT_EQ(atlas.PlaceBeginningWith(odd, ivoryKey)->name, odd);
+  EXPECT_FALSE(atlas.PlaceBeginningWith(odd, atlas.CountryNamed(QStringLiteral("Cote d'Ivoire"))->key));
   EXPECT_EQ(PlaceNames(atlas, ivoryKey), (QStringList{odd, QStringLiteral("500 [x]zy")}));
   // A stored name with an apostrophe is found by the record too.
   clsPerson person;
@@ -135,20 +135,20 @@ TEST_F(PersonStoreTest, PlacesAreSearchedInTheirCountryExactNameFirst) {
   atlas.Open();
   const qint64 india = atlas.CountryNamed(QStringLiteral("India"))->key;
   const qint64 pakistan = atlas.CountryNamed(QStringLiteral("pakistan"))->key;
-  const std::optional<Atlas::Place> hyderabad = atlas.FindPlace(QStringLiteral("Hyderabad"), india);
+  const std::optional<Atlas::Place> hyderabad = atlas.PlaceBeginningWith(QStringLiteral("Hyderabad"), india);
   ASSERT_TRUE(hyderabad);
   EXPECT_EQ((QStringList{hyderabad->name, hyderabad->latitude, hyderabad->longitude, hyderabad->ns, hyderabad->ew,
                          hyderabad->countryName, hyderabad->zone}),
             (QStringList{"Hyderabad", "01723", "07827", "N", "E", "India", "+05.30"}));
-  EXPECT_EQ(atlas.FindPlace(QStringLiteral("hyd"), pakistan)->latitude, QStringLiteral("02524"));
-  EXPECT_EQ(atlas.FindPlace(QStringLiteral("H"), india)->name, QStringLiteral("Hubli"));
-  EXPECT_FALSE(atlas.FindPlace(QStringLiteral("Ujjain"), pakistan));
+  EXPECT_EQ(atlas.PlaceBeginningWith(QStringLiteral("hyd"), pakistan)->latitude, QStringLiteral("02524"));
+  EXPECT_EQ(atlas.PlaceBeginningWith(QStringLiteral("H"), india)->name, QStringLiteral("Hubli"));
+  EXPECT_FALSE(atlas.PlaceBeginningWith(QStringLiteral("Ujjain"), pakistan));
   EXPECT_EQ(PlaceNames(atlas, india), (QStringList{"Hubli", "Hyderabad", "Hyderabad Cantonment", "Ujjain"}));
   EXPECT_TRUE(PlaceNames(atlas, atlas.CountryNamed(QStringLiteral("Atlantis"))->key).isEmpty());
   QStringList countries;
   for (const Atlas::Country& country : atlas.Countries()) countries << country.name;
   EXPECT_EQ(countries, (QStringList{"Atlantis", "India", "Pakistan"}));
-  EXPECT_EQ(atlas.FindCountry(QStringLiteral("Atl"))->zone, QString());
+  EXPECT_EQ(atlas.CountryBeginningWith(QStringLiteral("Atl"))->zone, QString());
   using EntryLookups::SexFilter;
   EXPECT_EQ(EntryLookups::PersonNamesAfter(db_, SexFilter::Boys, QString(), 0, 10).names,
             (QStringList{"O'Brien", "Ram", "Rama"}));
@@ -180,13 +180,13 @@ TEST_F(PersonStoreTest, CountryNamesDifferingInTheCaseOfAnyLetterAreOneName) {
   {
     Atlas atlas(db_);
     atlas.Open();
-    EXPECT_EQ(atlas.FindCountry(lower)->name, upper);
-    EXPECT_EQ(atlas.FindCountry(QString::fromUtf8("\u00e9ST"))->zone, QStringLiteral("+02.00"));
+    EXPECT_EQ(atlas.CountryBeginningWith(lower)->name, upper);
+    EXPECT_EQ(atlas.CountryBeginningWith(QString::fromUtf8("\u00e9ST"))->zone, QStringLiteral("+02.00"));
     EXPECT_EQ(atlas.CountryNamed(title)->name, upper);
     EXPECT_FALSE(atlas.CountryNamed(QStringLiteral("Estaland")));
     const qint64 estaland = atlas.CountryNamed(upper)->key;
     EXPECT_EQ(PlaceNames(atlas, estaland), (QStringList{"Narva", "Tartu"}));
-    EXPECT_EQ(atlas.FindPlace(QStringLiteral("tar"), estaland)->name, QStringLiteral("Tartu"));
+    EXPECT_EQ(atlas.PlaceBeginningWith(QStringLiteral("tar"), estaland)->name, QStringLiteral("Tartu"));
   }
   // Saved from the entry screen under a third spelling, a place overwrites its row, its
   // country spelled as the listed one.
