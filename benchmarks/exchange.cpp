@@ -5,7 +5,8 @@
 // than an import takes; the refusal of damaged and hostile files, each under 1 s, files of
 // 100,000 and 200,000 view definitions among them. Save Database To File of 100,000 and of
 // 1,000,000 persons (time, and a peak memory that should not grow with the number), and the
-// refusal of 1,000,050.
+// refusal of 1,000,050. Files whose names are megabytes behind a NUL, refused under 5 s with a
+// peak under 200 MB.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -176,6 +177,50 @@ void BM_RefuseDamagedFiles(benchmark::State& state) {
   state.SetLabel("goal: each refused under 1 s");
 }
 BENCHMARK(BM_RefuseDamagedFiles)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
+
+// Files of persons whose names are "A", a NUL and then megabytes: SQLite's own length() counts
+// such a name as one character. 20 persons of 10 MB (a 200 MB file) and 2,048 of 512 KB (a
+// 1 GB file, one page of the import's read) are each refused person by person, with the
+// import's memory bounded by what a field takes, not by what the file holds. The file is
+// made in a temporary folder and read warm: the system holds it in memory from its making.
+void BM_RefuseNamesOfMegabytesBehindANul(benchmark::State& state) {
+  const int persons = static_cast<int>(state.range(0));
+  const qint64 bytes = state.range(1);
+  QTemporaryDir dir;
+  const QString list = dir.filePath(QStringLiteral("nul%1.ZVQ").arg(persons));
+  HostileExchangeFiles::Make(list, persons);
+  HostileExchangeFiles::PutHuge(Database::Open(list), QStringLiteral("Name"), HostileExchangeFiles::Huge::NulLedText,
+                                bytes);
+  const QString mainFile = dir.filePath(QStringLiteral("main.Dat"));
+  QFile::copy(Template(), mainFile);
+  QFile::setPermissions(mainFile, QFile::ReadOwner | QFile::WriteOwner);
+  const Database main = Database::Open(mainFile);
+  double peak = 0;
+  double slowest = 0;
+  for (auto _ : state) {
+    ResetPeak();
+    const SpanTimer timer;
+    const PersonExchange::MergeResult result = PersonExchange::Merge(main, list);
+    const SpanTimes span = timer.Elapsed();
+    RecordSpan(state, span);
+    slowest = std::max(slowest, span.processor);
+    peak = std::max(peak, PeakResidentMB());
+    if (result.added != 0 || result.refusedCount != persons) {
+      state.SkipWithError("not every person of the file was refused");
+      break;
+    }
+  }
+  state.counters["file_MB"] = static_cast<double>(QFileInfo(list).size()) / 1e6;
+  state.counters["peak_resident_MB"] = peak;
+  state.counters["slowest_processor_s"] = slowest;
+  state.SetLabel("goal: under 5 s of processor time, peak under 200 MB");
+}
+BENCHMARK(BM_RefuseNamesOfMegabytesBehindANul)
+    ->Args({20, 10 * 1024 * 1024})
+    ->Args({2048, 512 * 1024})
+    ->UseManualTime()
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
 
 // A file of many view definitions, as a fuzzer made them (100,000 views about 6.5 MB): SQLite
 // would spend seconds loading them before any check could run. Refused unopened.

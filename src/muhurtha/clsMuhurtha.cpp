@@ -9,6 +9,7 @@
 #include "engine/planets.h"
 #include "muhurtha/MuhurthaRules.h"
 #include "platform/MessageSink.h"
+#include "platform/SqlRunner.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ clsMuhurtha::clsMuhurtha(const QString& muhuPath, SettingsStore& settings, Messa
               QStringLiteral("SELECT element, Presence FROM Score WHERE typeof(Presence) NOT IN ('integer', 'null') "
                              "OR Presence NOT BETWEEN ? AND ? ORDER BY rowid LIMIT 1"),
               {-kScoreLimit, kScoreLimit});
-          if (bad.next()) {
+          if (SqlRunner::NextRow(bad)) {
             throw MuhurthaFileError(QStringLiteral("%1: the score of %2 is %3, not a whole number from %4 to %5")
                                         .arg(muhuPath, bad.value(0).toString(), bad.value(1).toString())
                                         .arg(-kScoreLimit)
@@ -61,7 +62,7 @@ QSqlQuery clsMuhurtha::Query(const QString& sql, const QVariantList& params) con
 
 void clsMuhurtha::LoadMuhuRecord(const QString& code) {
   QSqlQuery row = Query(QStringLiteral("SELECT * FROM Muhu WHERE MCode = ? ORDER BY rowid"), {code});
-  if (!row.next()) return;
+  if (!SqlRunner::NextRow(row)) return;
   code_ = code;
   name_ = TextOf(row, "mname");
   category_ = TextOf(row, "Category");
@@ -71,13 +72,13 @@ void clsMuhurtha::LoadMuhuRecord(const QString& code) {
 
 QString clsMuhurtha::GetMuhuCode(const QString& name, const QString& category) const {
   QSqlQuery row = Query(QStringLiteral("SELECT MCode FROM Muhu WHERE mname = ? AND Category = ? ORDER BY rowid"), {name, category});
-  return row.next() ? TextOf(row, "MCode") : QString();
+  return SqlRunner::NextRow(row) ? TextOf(row, "MCode") : QString();
 }
 
 void clsMuhurtha::FillMuhuList(QStringList& list) const {
   list.clear();
   QSqlQuery row = Query(QStringLiteral("SELECT Category, mname FROM Muhu ORDER BY rowid"), {});
-  while (row.next()) list << TextOf(row, "Category") + QStringLiteral(" ---> ") + TextOf(row, "mname");
+  while (SqlRunner::NextRow(row)) list << TextOf(row, "Category") + QStringLiteral(" ---> ") + TextOf(row, "mname");
 }
 
 QString clsMuhurtha::GetMuhuName(const QString& muhuCodeName) {
@@ -86,7 +87,7 @@ QString clsMuhurtha::GetMuhuName(const QString& muhuCodeName) {
 
 std::optional<QVariant> clsMuhurtha::GetMuhuPrediCode(const QString& muhuName) const {
   QSqlQuery row = Query(QStringLiteral("SELECT MuhuPredcode FROM MuhuConvert WHERE Muhuname = ? ORDER BY rowid"), {muhuName});
-  if (!row.next()) return std::nullopt;
+  if (!SqlRunner::NextRow(row)) return std::nullopt;
   return row.value(0);
 }
 
@@ -95,7 +96,7 @@ std::pair<bool, int> clsMuhurtha::Score(const QString& element) const {
   const QString key = element.toUpper();
   if (const auto it = scores_.constFind(key); it != scores_.constEnd()) return *it;
   QSqlQuery row = Query(QStringLiteral("SELECT maxeffect, Presence FROM Score WHERE element = ? ORDER BY rowid"), {element});
-  const std::pair<bool, int> score = row.next() ? std::pair{row.value(0).toBool(), row.value(1).toInt()} : std::pair{false, 0};
+  const std::pair<bool, int> score = SqlRunner::NextRow(row) ? std::pair{row.value(0).toBool(), row.value(1).toInt()} : std::pair{false, 0};
   scores_.insert(key, score);
   return score;
 }

@@ -7,6 +7,7 @@
 #include "persons/Atlas.h"
 #include "persons/EntryRules.h"
 #include "platform/Database.h"
+#include "platform/SqlRunner.h"
 
 namespace EntryLookups {
 
@@ -22,7 +23,7 @@ QString SexCondition(SexFilter sex) {
 // The rows of a name query, reversed when the query read them from the end.
 NamePage ReadNames(QSqlQuery rows, bool backwards) {
   NamePage page;
-  while (rows.next()) {
+  while (SqlRunner::NextRow(rows)) {
     page.names << rows.value(0).toString();
     page.keys << rows.value(1).toLongLong();
   }

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryFile>
 #include <filesystem>
@@ -23,6 +22,7 @@
 #include "platform/OleDate.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SchemaSize.h"
+#include "platform/SqlRunner.h"
 
 namespace PersonExchange {
 
@@ -47,6 +47,21 @@ constexpr int kPageRows = 2048;
 constexpr int kReadNameChars = NameRule::kMaxCodePoints + 1;
 constexpr int kReadTextChars = 40;
 
+// The column as the import reads it: a text or blob cut to `chars` characters (bytes of a
+// blob), anything else as it is. SQLite's text functions end a text at its first NUL, and
+// length() counts no further, while the row reaches Qt with every byte: "A", a NUL and a
+// gigabyte would pass any test of length() whole. substr() cuts at the NUL too, so a text
+// that holds one comes out cut short with a NUL after it, which no field takes (OutOfRange).
+// SQLite holds one whole value at a time while it cuts it; what reaches the rows read is
+// bounded by the cut whatever the file holds.
+QString ReadCut(const QString& column, int chars) {
+  return QStringLiteral("CASE typeof(%1) WHEN 'text' THEN substr(%1, 1, %2) || "
+                        "CASE WHEN instr(%1, char(0)) > 0 THEN char(0) ELSE '' END "
+                        "WHEN 'blob' THEN substr(%1, 1, %2) ELSE %1 END AS %1")
+      .arg(column)
+      .arg(chars);
+}
+
 // The scratch copy an export writes beside its target, and the journal SQLite keeps beside
 // that: "Ram.ZVP.vantrel-a1B2c3" and "Ram.ZVP.vantrel-a1B2c3-journal".
 const QString kScratchMark = QStringLiteral(".vantrel-");
@@ -62,6 +77,14 @@ std::optional<std::string> OutOfRange(const clsPerson& p, const Recordset& row) 
   auto say = [](const char* column, const QString& why) {
     return std::string("column ") + column + ": " + why.toStdString();
   };
+  // A NUL ends a text early for SQLite and for whatever shows it: no field holds one. The
+  // import's read leaves one after a text it cut short there (ReadCut).
+  for (const QString& column : PersonStore::PersonColumns()) {
+    const QVariant value = row.Field(column);
+    if (value.typeId() == QMetaType::QString && value.toString().contains(QChar(0))) {
+      return "column " + column.toStdString() + ": a text holding a NUL character";
+    }
+  }
   if (p.Name().isEmpty()) return say("Name", QStringLiteral("no name"));
   // The one length of every name the program keeps, as a Save holds a person to it
   // (PersonStore::Refusal): every person stored comes back whole.
@@ -172,16 +195,13 @@ QList<QVariantList> PersonsAfter(const Database& main, qint64& last, int limit) 
                                      .arg(columns.join(QStringLiteral(", "))),
                                  {last, limit});
   QList<QVariantList> rows;
-  while (query.next()) {
+  while (SqlRunner::NextRow(query)) {
     last = query.value(0).toLongLong();
     QVariantList row;
     row.reserve(columns.size());
     for (int i = 1; i <= columns.size(); ++i) row << query.value(i);
     rows << row;
   }
-  // A read that fails midway ends as the end of the rows would: told apart here, or a list
-  // would come out short.
-  if (query.lastError().type() != QSqlError::NoError) throw DatabaseError(query.lastError().text().toStdString());
   return rows;
 }
 
@@ -348,7 +368,9 @@ MergeResult Merge(const Database& main, const QString& file, const Progress& pro
   // refusals pass as they are.
   const auto unreadable = [&file, &refuse](const DatabaseError& error) {
     if (std::string(error.what()).rfind(Text(file), 0) == 0) return error;
-    return refuse("cannot be read: " + Cause(error, "the file is damaged"));
+    return refuse("cannot be read: " + Cause(error, error.ReadCutShort() ? "it stopped being readable partway (the disk "
+                                                                           "reported an error, or the file is damaged)"
+                                                                         : "the file is damaged"));
   };
   // A failure of the engine while the persons are stored in the main database.
   // Another program writing to the main database stays told as such: trying again will do.
@@ -422,13 +444,10 @@ MergeResult Merge(const Database& main, const QString& file, const Progress& pro
     }
 
     // The 18 first columns must be there; files written before the time correction
-    // travelled lack the last two, which read as no correction. Every text is read cut short:
-    // a name to one code point past the most a name holds (kReadNameChars), any other text,
-    // and a number stored as text, to kReadTextChars.
+    // travelled lack the last two, which read as no correction. Every text and blob is read
+    // cut short, whatever it holds: a name to one code point past the most a name holds
+    // (kReadNameChars), any other to kReadTextChars (ReadCut).
     const QStringList& columns = PersonStore::PersonColumns();
-    static const QStringList kTexts = {QStringLiteral("Name"),   QStringLiteral("Country"), QStringLiteral("TextNS"),
-                                       QStringLiteral("TextEW"), QStringLiteral("City"),    QStringLiteral("GMTDIFF"),
-                                       QStringLiteral("TCorrVal")};
     for (qsizetype i = 0; i < columns.size(); ++i) {
       const QString& c = columns[i];
       if (!present.contains(c, Qt::CaseInsensitive)) {
@@ -436,16 +455,9 @@ MergeResult Merge(const Database& main, const QString& file, const Progress& pro
           throw refuse("has no column " + c.toStdString() + " in its table Person");
         }
         selected << QStringLiteral("NULL AS ") + c;
-      } else if (kTexts.contains(c)) {
-        const bool name = c == QLatin1String("Name") || c == QLatin1String("Country") || c == QLatin1String("City");
-        selected << QStringLiteral("CASE WHEN length(%1) > %2 THEN substr(%1, 1, %2) ELSE %1 END AS %1")
-                        .arg(c)
-                        .arg(name ? kReadNameChars : kReadTextChars);
       } else {
-        selected << QStringLiteral("CASE WHEN typeof(%1) IN ('text', 'blob') AND length(%1) > %2 THEN substr(%1, 1, %2) "
-                                   "ELSE %1 END AS %1")
-                        .arg(c)
-                        .arg(kReadTextChars);
+        const bool name = c == QLatin1String("Name") || c == QLatin1String("Country") || c == QLatin1String("City");
+        selected << ReadCut(c, name ? kReadNameChars : kReadTextChars);
       }
     }
 

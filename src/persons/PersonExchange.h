@@ -73,13 +73,14 @@ inline constexpr int kProgressFromRows = 5000;
 // log or journal beside it holding changes not yet in it is refused, the file is opened as its
 // bytes stand (nothing on disk changes), Person must be a stored table
 // (not a view) of at most kMaxRows rows, counted before any row is read, and the rows are read
-// a page at a time, each text cut off past what any field takes, so memory stays bounded
-// whatever the file holds. The rows are read by SQLite's own row keys, so Person must keep
+// a page at a time, each text and blob cut off past what any field takes by SQLite before it
+// is read (a NUL within a text, where SQLite's own count of a text stops, included), so memory
+// stays bounded whatever the file holds. The rows are read by SQLite's own row keys, so Person must keep
 // them (no WITHOUT ROWID table, no column of its own named rowid, _rowid_ or oid), the
 // table's pages must pass SQLite's quick check before the first row is read, and the keys
 // must rise from row to row; a file that breaks any of these adds no row, and no file makes
 // the import read more rows than it counted. A row is refused, naming its number and column, unless it reads as
-// a person with every field in its range: a name, a place and a country no longer than a Save
+// a person with every field in its range: no text holding a NUL character, a name, a place and a country no longer than a Save
 // takes them (NameRule::TooLong: at most 100 characters, a name not empty), a real date from 01/01/1900 to 31/12/2399 (as the entry screen takes it),
 // hours to 24, minutes and seconds to 59, latitude to 90:00, longitude to 180:59, N/S, E/W, a
 // GMT difference and time correction of the entry screen's form. The other rows are added;

@@ -8,6 +8,7 @@
 #include "persons/EntryRules.h"
 #include "platform/Database.h"
 #include "platform/Numeric.h"
+#include "platform/SqlRunner.h"
 
 namespace PersonStore {
 
@@ -71,7 +72,7 @@ std::optional<QVariantList> StoredPerson(const Database& db, const QString& name
   const QStringList& columns = PersonColumns();
   QSqlQuery query = db.Execute(
       QStringLiteral("SELECT %1 FROM Person WHERE rowid = ?").arg(columns.join(QStringLiteral(", "))), {*key});
-  if (!query.next()) return std::nullopt;
+  if (!SqlRunner::NextRow(query)) return std::nullopt;
   QVariantList row;
   for (int i = 0; i < columns.size(); ++i) row << query.value(i);
   return row;

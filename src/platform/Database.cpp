@@ -142,7 +142,7 @@ std::optional<QVariant> Database::FirstValue(const QString& sql, const QVariantL
   QSqlQuery& query = *found->second;
   for (int i = 0; i < params.size(); ++i) query.bindValue(i, params[i]);
   if (!query.exec()) {
-    DatabaseError failure = SqlRunner::Failure(query.lastError(), sql);
+    DatabaseError failure = SqlRunner::RunFailure(query.lastError(), sql);
     statements_->bySql.erase(found);
     throw failure;
   }

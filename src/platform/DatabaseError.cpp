@@ -18,5 +18,16 @@ QString DatabaseErrorText(const std::exception& error) {
         "The disk that holds the data file is full, so nothing was changed. Please make room on it (delete or "
         "move files you do not need), then try again.");
   }
+  if (const auto* database = dynamic_cast<const DatabaseError*>(&error); database && database->ReadCutShort()) {
+    // The engine's words here ("disk I/O error", "interrupted") tell a user nothing to do.
+    return database->Kind() == DatabaseError::Cause::Damaged
+               ? QStringLiteral(
+                     "The data file is damaged: it stopped being readable partway, and nothing of that read was "
+                     "used. Please restore the file from a backup copy.")
+               : QStringLiteral(
+                     "The data file stopped being readable partway (the disk may have reported an error), and "
+                     "nothing of that read was used. Please try again; if it happens again, restore the file from "
+                     "a backup copy.");
+  }
   return QString::fromUtf8(error.what());
 }

@@ -19,18 +19,28 @@ class DatabaseError : public std::runtime_error {
   enum class Cause { Other, Busy, Locked, ReadOnly, CannotOpen, Damaged, DiskFull };
   explicit DatabaseError(const std::string& what, Cause cause = Cause::Other, std::string statement = {})
       : std::runtime_error(what), cause_(cause), statement_(std::move(statement)) {}
+  // The same error, met at a step after a read had begun (SqlRunner::NextRow): the rows read
+  // so far are not all there are.
+  static DatabaseError CutShort(DatabaseError error) {
+    error.cutShort_ = true;
+    return error;
+  }
   // Another connection, most often another copy of the program, held the file for writing
   // longer than the engine waits: the same step may well succeed a moment later.
   bool Busy() const { return cause_ == Cause::Busy; }
   Cause Kind() const { return cause_; }
   // The statement that failed, for a log; empty when none ran.
   const std::string& Statement() const { return statement_; }
+  // Whether the engine failed a read partway through its rows.
+  bool ReadCutShort() const { return cutShort_; }
 
  private:
   Cause cause_;
   std::string statement_;
+  bool cutShort_ = false;
 };
 
-// What a window says of a failed step: for a file another program holds or a full disk, that
-// and what to do, in plain words; for anything else, the engine's own text (never the SQL).
+// What a window says of a failed step: for a file another program holds, a full disk or a read
+// the engine failed partway, that and what to do, in plain words; for anything else, the
+// engine's own text (never the SQL).
 QString DatabaseErrorText(const std::exception& error);

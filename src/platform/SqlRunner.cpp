@@ -23,6 +23,12 @@ DatabaseError Failure(const QSqlError& error, const QString& sql) {
   return DatabaseError(error.text().toStdString(), cause, sql.toStdString());
 }
 
+DatabaseError RunFailure(const QSqlError& error, const QString& sql) {
+  const QString start = sql.trimmed().left(6).toUpper();
+  const bool query = start == QLatin1String("SELECT") || start.startsWith(QLatin1String("WITH"));
+  return query ? DatabaseError::CutShort(Failure(error, sql)) : Failure(error, sql);
+}
+
 QSqlQuery Run(const QString& connection, const QString& sql, const QVariantList& params) {
   QSqlDatabase db = QSqlDatabase::database(connection, false);
   if (!db.isValid() || !db.isOpen()) throw DatabaseError("database is not open");
@@ -30,14 +36,16 @@ QSqlQuery Run(const QString& connection, const QString& sql, const QVariantList&
   query.setForwardOnly(true);
   if (!query.prepare(sql)) throw Failure(query.lastError(), sql);
   for (int i = 0; i < params.size(); ++i) query.bindValue(i, params[i]);
-  if (!query.exec()) throw Failure(query.lastError(), sql);
+  if (!query.exec()) throw RunFailure(query.lastError(), sql);
   return query;
 }
 
 bool NextRow(QSqlQuery& query) {
   if (query.next()) return true;
   // Past the last row the engine reports no error; any error here is a step it failed.
-  if (query.lastError().type() != QSqlError::NoError) throw Failure(query.lastError(), query.lastQuery());
+  if (query.lastError().type() != QSqlError::NoError) {
+    throw DatabaseError::CutShort(Failure(query.lastError(), query.lastQuery()));
+  }
   return false;
 }
 

@@ -15,6 +15,10 @@ namespace SqlRunner {
 QSqlQuery Run(const QString& connection, const QString& sql, const QVariantList& params);
 // The error of a statement that failed, marked with the engine's cause (DatabaseError::Cause).
 DatabaseError Failure(const QSqlError& error, const QString& sql);
+// The error of a statement whose run failed. SQLite takes a query's first step as it runs it,
+// so a query failed there is a read cut short (DatabaseError::ReadCutShort) as much as one
+// failed at a later step (NextRow).
+DatabaseError RunFailure(const QSqlError& error, const QString& sql);
 // Steps a query that ran to its next row: true on a row, false past the last one. A step the
 // engine failed (an I/O error, a damaged page, an interrupt, no memory) throws DatabaseError,
 // so that a read cut off midway is never taken for the end of the rows. Every loop over the

@@ -10,6 +10,7 @@
 #include "platform/Database.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramFolder.h"
+#include "platform/SqlRunner.h"
 #include "platform/UserDataFolder.h"
 
 namespace {
@@ -62,7 +63,7 @@ QStringList PageSets::Names(int reportMode) const {
   QStringList names;
   QSqlQuery rows = database_.Execute(QStringLiteral("SELECT Name FROM PrintMods WHERE HoroMode = ? ORDER BY rowid"),
                                      {reportMode});
-  while (rows.next()) names << rows.value(0).toString();
+  while (SqlRunner::NextRow(rows)) names << rows.value(0).toString();
   std::stable_sort(names.begin(), names.end(),
                    [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
   return names;

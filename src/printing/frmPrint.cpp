@@ -20,6 +20,7 @@
 
 #include "engine/planets.h"
 #include "platform/Database.h"
+#include "platform/DatabaseError.h"
 #include "platform/MessageSink.h"
 #include "printing/PrintTrees.h"
 #include "printing/ReportWriters.h"
@@ -214,7 +215,14 @@ void frmPrint::FillPageSetList() {
   const QString typed = cmbPageSel->currentText();
   cmbPageSel->clear();
   AppState& state = AppState::Current();
-  if (state.MainDatabase()) cmbPageSel->addItems(PageSets(*state.MainDatabase()).Names(treeMode_));
+  if (state.MainDatabase()) {
+    try {
+      cmbPageSel->addItems(PageSets(*state.MainDatabase()).Names(treeMode_));
+    } catch (const DatabaseError& error) {
+      // The list stays empty: the names read before a failure would pass for all the sets.
+      Tell(QStringLiteral("Page Sets"), QStringLiteral("The page sets could not be read.\n") + DatabaseErrorText(error));
+    }
+  }
   cmbPageSel->setCurrentIndex(-1);
   cmbPageSel->setEditText(typed);
 }

@@ -9,6 +9,7 @@
 #include "platform/Database.h"
 #include "platform/DatabaseError.h"
 #include "platform/ProgramFolder.h"
+#include "platform/SqlRunner.h"
 #include "texts/NakshatraResultKeys.h"
 
 QString RecordingListing::Text() const {
@@ -68,7 +69,7 @@ void RequireTextTable(const Database& db, const QString& table) {
 QString StoredName(const Database& db, const QString& table) {
   QSqlQuery query = db.Execute(
       QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"), {table});
-  return query.next() ? query.value(0).toString() : table;
+  return SqlRunner::NextRow(query) ? query.value(0).toString() : table;
 }
 
 struct Row {
@@ -84,7 +85,7 @@ QList<Row> Rows(const Database& db, const QString& table, const QString& where =
                                    .arg(Quoted(StoredName(db, table)), where),
                                params);
   QList<Row> rows;
-  while (query.next()) rows.append({query.value(0).toLongLong(), query.value(1), query.value(2), query.value(3)});
+  while (SqlRunner::NextRow(query)) rows.append({query.value(0).toLongLong(), query.value(1), query.value(2), query.value(3)});
   return rows;
 }
 
@@ -256,7 +257,7 @@ QStringList TablesOf(const QString& file) {
       QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
                      "ORDER BY name COLLATE NOCASE"));
   QStringList tables;
-  while (query.next()) tables << query.value(0).toString();
+  while (SqlRunner::NextRow(query)) tables << query.value(0).toString();
   return tables;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/Functions.h"
 #include "engine/planets.h"
 #include "platform/Database.h"
+#include "platform/SqlRunner.h"
 #include "platform/SwissEphemeris.h"
 
 namespace SadeSati {
@@ -111,7 +112,7 @@ SignEntries ReadEntries(const Database& file, const QString& table, int sign) {
       QStringLiteral("SELECT dt, val, exitDT FROM %1 WHERE RASHI = ? ORDER BY rowid").arg(table), {QString::number(sign)});
   SignEntries read;
   std::optional<Entry> last;
-  while (query.next()) {
+  while (SqlRunner::NextRow(query)) {
     const QString dt = query.value(0).toString();
     const QString exitDT = query.value(2).toString();
     bool isNumber = false;
@@ -140,7 +141,7 @@ SignEntries ReadEntries(const Database& file, const QString& table, int sign) {
 std::optional<int> LastEntryYear(const Database& file, const QString& table) {
   CheckTableName(table);
   QSqlQuery query = file.Execute(QStringLiteral("SELECT MAX(dt) FROM %1").arg(table));
-  if (!query.next() || query.value(0).isNull()) return std::nullopt;
+  if (!SqlRunner::NextRow(query) || query.value(0).isNull()) return std::nullopt;
   const std::optional<OleDate> last = DateOfDigits(query.value(0).toString());
   if (!last) return std::nullopt;
   return last->Year();

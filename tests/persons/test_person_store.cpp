@@ -24,6 +24,7 @@
 #include "support/HostileExchangeFiles.h"
 #include "support/PlaceNames.h"
 #include "support/ProgramFixture.h"
+#include "support/ReadFailure.h"
 #include "support/SqlColumn.h"
 
 namespace {
@@ -309,6 +310,35 @@ TEST_F(PersonStoreTest, APlaceOfTwinCountriesGoesToTheOneSpelledAsTyped) {
   EXPECT_FALSE(save("Tartu", title));
   EXPECT_EQ(Column(db_, QStringLiteral("SELECT City || '|' || Country FROM City WHERE Lat = '05823' ORDER BY rowid")),
             (QStringList{QStringLiteral("Tartu|") + title, QStringLiteral("Narva|") + upper}));
+}
+
+// A look-up whose read the engine fails midway is an error told in plain words, never a list
+// cut short that would pass for all the names there are.
+TEST_F(PersonStoreTest, ALookUpWhoseReadFailsMidwayIsAnErrorNeverAShortList) {
+  using EntryLookups::SexFilter;
+  HostileExchangeFiles::AddPersons(db_, 5000);
+  const int all = 6000;
+  const std::pair<const char*, std::function<void()>> lookups[] = {
+      {"names after", [&] { EntryLookups::PersonNamesAfter(db_, SexFilter::All, QString(), 0, all); }},
+      {"names before",
+       [&] { EntryLookups::PersonNamesBefore(db_, SexFilter::Boys, QStringLiteral("\U0010FFFF"), 1 << 30, all); }},
+      {"names at", [&] { EntryLookups::PersonNamesAt(db_, SexFilter::Girls, 0, all, all); }},
+      {"names beginning with", [&] { EntryLookups::PersonsBeginningWith(db_, QStringLiteral("Person"), all); }},
+  };
+  for (const auto& [what, lookUp] : lookups) {
+    SCOPED_TRACE(what);
+    ReadFailure failure(db_, 2000);
+    try {
+      lookUp();
+      ADD_FAILURE() << "the look-up ended as if it had read every name";
+    } catch (const DatabaseError& error) {
+      EXPECT_TRUE(error.ReadCutShort()) << error.what();
+      const QString told = DatabaseErrorText(error);
+      EXPECT_TRUE(told.startsWith(QStringLiteral("The data file stopped being readable partway"))) << told.toStdString();
+    }
+    EXPECT_TRUE(failure.Struck());
+  }
+  EXPECT_EQ(EntryLookups::PersonNamesAt(db_, SexFilter::All, 0, all, all).names.size(), 5005);
 }
 
 // ---- Exchange files ----
@@ -773,6 +803,67 @@ TEST_F(ExchangeTest, ProgressIsToldPageByPageAndStoppingAddsNothing) {
   EXPECT_TRUE(stopped.cancelled);
   EXPECT_EQ(stopped.added, 0);
   EXPECT_EQ(Column(db_, QStringLiteral("SELECT count(*) FROM Person")), QStringList{"5005"});
+}
+
+// A read of the file the engine fails after a page of it was read refuses the whole import,
+// naming the file in plain words: no person is stored, those of the page before neither.
+TEST_F(ExchangeTest, AReadOfTheFileFailingMidwayStoresNoPerson) {
+  const QString list = File("failing.ZVQ");
+  HostileExchangeFiles::Make(list, 5000);
+  std::optional<ReadFailure> failure;
+  const auto failAfterThePage = [&failure](qint64 read, qint64) {
+    if (read > 0 && !failure) failure.emplace(ReadFailure::ConnectionTo(QStringLiteral("failing.ZVQ")), 2000);
+    return true;
+  };
+  try {
+    PersonExchange::Merge(db_, list, failAfterThePage);
+    ADD_FAILURE() << "the import ended as if it had read every person";
+  } catch (const DatabaseError& error) {
+    const QString told = DatabaseErrorText(error);
+    EXPECT_TRUE(told.startsWith(QDir::toNativeSeparators(list) + QStringLiteral(" cannot be read: it stopped being "
+                                                                                "readable partway")))
+        << told.toStdString();
+  }
+  ASSERT_TRUE(failure);
+  EXPECT_TRUE(failure->Struck());
+  EXPECT_EQ(Column(db_, QStringLiteral("SELECT count(*) FROM Person")), QStringList{"5"});
+}
+
+// Values SQLite's own length() misreads, a text of megabytes behind a NUL, and blobs where a
+// text belongs, are each refused by row and column in a few words; a short text holding a NUL
+// is no field's either.
+TEST_F(ExchangeTest, HugeTextsBehindANulAndBlobsAreRefusedByRowAndColumn) {
+  namespace Hostile = HostileExchangeFiles;
+  using Hostile::Huge;
+  struct Case {
+    const char* column;
+    Huge kind;
+    qint64 bytes;
+  };
+  constexpr qint64 kHuge = 2 * 1024 * 1024;
+  const Case cases[] = {{"Name", Huge::NulLedText, kHuge},    {"City", Huge::NulLedText, kHuge},
+                        {"Country", Huge::Blob, kHuge},       {"GMTDIFF", Huge::NulLedText, kHuge},
+                        {"TextNS", Huge::Blob, kHuge},        {"Sex", Huge::NulLedText, kHuge},
+                        {"TCorrVal", Huge::NulLedText, kHuge}, {"Name", Huge::NulLedText, 1}};
+  const QString file = File("huge.ZVQ");
+  const int rows = static_cast<int>(std::size(cases)) + 1;
+  Hostile::Make(file, rows, QStringLiteral("CREATE TABLE Person (%1, TCorrVal, Tcorrinde)").arg(Hostile::PersonColumns()));
+  QStringList expected;
+  {
+    const Database hostile = Database::Open(file);
+    for (int i = 0; i < rows - 1; ++i) {
+      Hostile::PutHuge(hostile, QString::fromLatin1(cases[i].column), cases[i].kind, cases[i].bytes, i + 2);
+      expected << QStringLiteral("row %1: column %2").arg(i + 2).arg(QString::fromLatin1(cases[i].column));
+    }
+  }
+  const PersonExchange::MergeResult result = PersonExchange::Merge(db_, file);
+  EXPECT_EQ(result.added, 1);
+  ASSERT_EQ(result.refused.size(), expected.size());
+  for (qsizetype i = 0; i < expected.size(); ++i) {
+    EXPECT_TRUE(result.refused[i].startsWith(expected[i])) << result.refused[i].toStdString();
+    EXPECT_LT(result.refused[i].size(), 120) << result.refused[i].toStdString();
+  }
+  EXPECT_EQ(Column(db_, QStringLiteral("SELECT count(*) FROM Person WHERE instr(Name, char(0)) > 0")), QStringList{"0"});
 }
 
 TEST_F(ExchangeTest, AnExportClearsTheScratchCopiesOfAKilledOneAndNothingElse) {

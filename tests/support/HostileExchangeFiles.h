@@ -57,6 +57,21 @@ inline void Make(const QString& path, int persons, const QString& definition = {
   if (persons > 0) AddPersons(file, persons);
 }
 
+// What a huge value in a column is: a text of "A", a NUL and `bytes` letters, whose length
+// SQLite's own length() counts as 1, or a blob of `bytes` bytes.
+enum class Huge { NulLedText, Blob };
+
+// Puts a huge value into the column of one row (by row key), or of every row for 0. The value
+// is made once by the engine and copied into each row, so that making it holds none of it in
+// this process, and a file of a gigabyte is made in seconds.
+inline void PutHuge(const Database& file, const QString& column, Huge kind, qint64 bytes, qint64 row = 0) {
+  file.Execute(QStringLiteral("WITH v(x) AS MATERIALIZED (SELECT %1) UPDATE Person SET %2 = (SELECT x FROM v)%3")
+                   .arg(kind == Huge::Blob ? QStringLiteral("zeroblob(?)")
+                                           : QStringLiteral("'A' || char(0) || printf('%.*c', ?, 'x')"),
+                        column, row > 0 ? QStringLiteral(" WHERE rowid = %1").arg(row) : QString()),
+               {bytes});
+}
+
 // Reads a b-tree varint at `at`; its length goes to `length`.
 inline qint64 Varint(const QByteArray& bytes, qsizetype at, int& length) {
   qint64 value = 0;
