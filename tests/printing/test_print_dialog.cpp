@@ -27,6 +27,7 @@
 #include "shell/WindowTestSupport.h"
 #include "shell/frmMessage.h"
 #include "support/FileSizeLimit.h"
+#include "support/ReadFailure.h"
 
 namespace {
 
@@ -410,6 +411,23 @@ TEST_F(PrintDialog, ASetIsReplacedOnlyByAWholeNewFileAndItsNameIsKeptExactlyOrRe
 }
 
 // The program folder apart from the user's and nobody's to write, as a real install has it.
+// A list of page sets whose read the engine fails midway is told in plain words and left
+// empty: the sets read before the failure would pass for all there are.
+TEST_F(PrintDialog, PageSetsReadPartwayAreToldAndNoneListed) {
+  state_.MainDatabase()->Execute(
+      QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n LIMIT 5000) "
+                     "INSERT INTO PrintMods (Name, HoroMode, file) SELECT 'Set ' || i, 1, '1Set' || i || '.ini' FROM n"));
+  messages_.shown.clear();
+  const ReadFailure failure(*state_.MainDatabase(), 2000);
+  frmPrint& dialog = Dialog(1);
+  EXPECT_TRUE(failure.Struck());
+  EXPECT_TRUE(Names(dialog).isEmpty()) << Names(dialog).size();
+  ASSERT_EQ(messages_.shown.size(), 1) << Shown().join(u'\n').toStdString();
+  EXPECT_TRUE(messages_.shown[0].text.startsWith(
+      QStringLiteral("The page sets could not be read.\nThe data file stopped being readable partway")))
+      << messages_.shown[0].text.toStdString();
+}
+
 TEST_F(PrintDialog, PageSetsAreWrittenReadAndDeletedInTheUsersFolderOnly) {
   QTemporaryDir user;
   UserDataFolder::Set(user.path());
