@@ -96,7 +96,8 @@ std::pair<bool, int> clsMuhurtha::Score(const QString& element) const {
   const QString key = element.toUpper();
   if (const auto it = scores_.constFind(key); it != scores_.constEnd()) return *it;
   QSqlQuery row = Query(QStringLiteral("SELECT maxeffect, Presence FROM Score WHERE element = ? ORDER BY rowid"), {element});
-  const std::pair<bool, int> score = SqlRunner::NextRow(row) ? std::pair{row.value(0).toBool(), row.value(1).toInt()} : std::pair{false, 0};
+  const std::pair<bool, int> score =
+      SqlRunner::NextRow(row) ? std::pair{row.value(0).toBool(), row.value(1).toInt()} : std::pair{false, 0};
   scores_.insert(key, score);
   return score;
 }

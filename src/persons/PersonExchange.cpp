@@ -368,9 +368,10 @@ MergeResult Merge(const Database& main, const QString& file, const Progress& pro
   // refusals pass as they are.
   const auto unreadable = [&file, &refuse](const DatabaseError& error) {
     if (std::string(error.what()).rfind(Text(file), 0) == 0) return error;
-    return refuse("cannot be read: " + Cause(error, error.ReadCutShort() ? "it stopped being readable partway (the disk "
-                                                                           "reported an error, or the file is damaged)"
-                                                                         : "the file is damaged"));
+    const char* otherwise = error.ReadCutShort()
+                                ? "it stopped being readable partway (the disk reported an error, or the file is damaged)"
+                                : "the file is damaged";
+    return refuse("cannot be read: " + Cause(error, otherwise));
   };
   // A failure of the engine while the persons are stored in the main database.
   // Another program writing to the main database stays told as such: trying again will do.

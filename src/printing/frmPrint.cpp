@@ -220,7 +220,8 @@ void frmPrint::FillPageSetList() {
       cmbPageSel->addItems(PageSets(*state.MainDatabase()).Names(treeMode_));
     } catch (const DatabaseError& error) {
       // The list stays empty: the names read before a failure would pass for all the sets.
-      Tell(QStringLiteral("Page Sets"), QStringLiteral("The page sets could not be read.\n") + DatabaseErrorText(error));
+      Tell(QStringLiteral("Page Sets"),
+           QStringLiteral("The page sets could not be read.\n") + DatabaseErrorText(error));
     }
   }
   cmbPageSel->setCurrentIndex(-1);

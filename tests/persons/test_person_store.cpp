@@ -334,7 +334,8 @@ TEST_F(PersonStoreTest, ALookUpWhoseReadFailsMidwayIsAnErrorNeverAShortList) {
     } catch (const DatabaseError& error) {
       EXPECT_TRUE(error.ReadCutShort()) << error.what();
       const QString told = DatabaseErrorText(error);
-      EXPECT_TRUE(told.startsWith(QStringLiteral("The data file stopped being readable partway"))) << told.toStdString();
+      EXPECT_TRUE(told.startsWith(QStringLiteral("The data file stopped being readable partway")))
+          << told.toStdString();
     }
     EXPECT_TRUE(failure.Struck());
   }
