@@ -124,6 +124,95 @@ TEST(AtlasNames, StoredNamesAreJudgedAsTheUserSeesThem) {
   EXPECT_EQ(NameRule::Stored(QStringLiteral("Sri\u00A0Lanka")), QStringLiteral("Sri\u00A0Lanka"));
 }
 
+// The marks one letter may carry are counted in the character as Unicode groups it, whatever
+// the mark: Qt's finder gives each repeated anusvara a character of its own.
+TEST(AtlasNames, MarksOnOneLetterAreCountedInTheWholeCharacter) {
+  const auto letter = [](char16_t base, char16_t mark, int marks) { return QChar(base) + QString(marks, QChar(mark)); };
+  const char* marks = "more than 30 marks";
+  const char* length = "at most 100 characters";
+  struct Case {
+    QString name;
+    const char* told;  // a piece of the refusal, or nullptr for a name that passes
+  } cases[] = {
+      {letter(u'\u0915', u'\u0902', 30), nullptr},  // anusvara
+      {letter(u'\u0915', u'\u0902', 31), marks},
+      {letter(u'\u0915', u'\u0902', 40), marks},
+      {letter(u'\u0915', u'\u093F', 30), nullptr},  // vowel sign i
+      {letter(u'\u0915', u'\u093F', 31), marks},
+      {QStringLiteral("\u0915\u093F") + QString(30, QChar(0x0902)), marks},  // marks of two kinds
+      {letter(u'e', u'\u0301', 30), nullptr},
+      {letter(u'e', u'\u0301', 31), marks},
+      {letter(u'e', u'\u0301', 30) + letter(u'e', u'\u0301', 30), nullptr},  // two letters, 30 each
+      {QString::fromUcs4(U"\U0001D400") + QString(31, QChar(0x0902)), marks},
+      {Repeated(letter(u'\u0915', u'\u0902', 1), 100), nullptr},
+      {Repeated(letter(u'\u0915', u'\u0902', 1), 101), length},
+  };
+  for (const Case& c : cases) {
+    const std::optional<QString> refusal = NameRule::TooLong(c.name, QStringLiteral("place"));
+    if (!c.told) {
+      EXPECT_FALSE(refusal) << c.name.size() << " units: " << refusal.value_or(QString()).toStdString();
+      continue;
+    }
+    ASSERT_TRUE(refusal) << c.name.size() << " units";
+    EXPECT_TRUE(refusal->contains(QString::fromUtf8(c.told))) << refusal->toStdString();
+  }
+}
+
+// A non-joiner stands where UAX #31 lets it: after a letter that joins the next one and before
+// a letter that joins the one before, vowel marks (transparent to joining) on either side.
+TEST(AtlasNames, ANonJoinerStandsBetweenJoiningLettersWithTheirMarks) {
+  struct Case {
+    const char16_t* name;
+    bool stored;
+  } cases[] = {
+      {u"\u0633\u06CC\u200C\u0633\u062E\u062A", true},                    // Sisakht
+      {u"\u062A\u062E\u062A\u0650\u200C\u062C\u0645\u0634\u06CC\u062F", true},  // Takht-e Jamshid, kasra
+      {u"\u0634\u0627\u0647\u064E\u200C\u0622\u0628\u0627\u062F", true},        // Shahabad, fatha
+      {u"\u0645\u06CC\u0651\u064E\u200C\u0634\u0648\u062F", true},         // shadda and fatha
+      {u"\u0627\u200C\u0628\u0627\u062F", false},   // after alef, which joins nothing after it
+      {u"\u0627\u064E\u200C\u0628\u0627\u062F", false},
+      {u"\u0645\u06CC\u200C", false},                 // at the end
+      {u"\u0645\u06CC\u064E\u200C", false},
+      {u"\u0645\u06CC\u200C \u0634\u062F", false},  // before a blank
+      {u"\u0645\u06CC\u200C\u200C\u0634\u062F", false},  // two
+      {u"e\u0301\u200Cx", false},
+      {u"In\u200Cdia", false},
+  };
+  for (const Case& c : cases) {
+    const QString name = QString::fromUtf16(c.name);
+    const std::optional<QString> refusal = NameRule::Refusal(name, QStringLiteral("place"));
+    EXPECT_EQ(!refusal, c.stored) << name.toStdString() << ": " << refusal.value_or(QString()).toStdString();
+    if (refusal) {
+      EXPECT_TRUE(refusal->contains(QStringLiteral("U+200C"))) << refusal->toStdString();
+    }
+  }
+}
+
+// Two spellings look alike when a reader cannot tell them apart: blanks of any code, runs of
+// them, what shows as nothing, composed or not. A letter of another width is seen.
+TEST(AtlasNames, SpellingsThatLookAlike) {
+  struct Case {
+    const char16_t* a;
+    const char16_t* b;
+    bool alike;
+  } cases[] = {
+      {u"Nb spland", u"Nb\u00A0spland", true},
+      {u"Sri Lanka", u"Sri\u3000Lanka", true},
+      {u"New Delhi", u"New  Delhi", true},
+      {u"New Delhi", u" New\u2007Delhi ", true},
+      {u"\u0110\u00E0 N\u1EB5ng", u"\u0110a\u0300 Na\u0306\u0303ng", true},
+      {u"India", u"India\uFE0F", true},
+      {u"Pune", u"\uFF30\uFF55\uFF4E\uFF45", false},
+      {u"INDIA", u"India", false},
+      {u"NewDelhi", u"New Delhi", false},
+  };
+  for (const Case& c : cases) {
+    const QString a = QString::fromUtf16(c.a);
+    const QString b = QString::fromUtf16(c.b);
+    EXPECT_EQ(NameRule::LookAlike(a, b), c.alike) << a.toStdString() << " / " << b.toStdString();
+  }
+}
+
 // How much of a listed name a typed text stands for: a completion is the typed text followed
 // by the rest, never a text the user did not type.
 TEST(AtlasNames, TheTypedTextCoversTheStartOfAListedName) {
@@ -474,6 +563,7 @@ TEST_F(AtlasTest, ARefusalNamesTheListedSpellingAndItsReason) {
   ASSERT_FALSE(atlas_.SavePlace(PlaceAt(QStringLiteral("Pune"), india), Atlas::PlaceWrite::Add).refusal);
   db_.Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES (?, '+07.00')"),
               {QStringLiteral("\u0110a\u0300 Na\u0306\u0303ng")});
+  db_.Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES (?, '+01.00')"), {QStringLiteral("Nb\u00A0spland")});
   struct Case {
     Atlas::Written written;
     Atlas::Refused::Reason reason;
@@ -485,6 +575,8 @@ TEST_F(AtlasTest, ARefusalNamesTheListedSpellingAndItsReason) {
        QStringLiteral("'INDIA' is already listed as 'India'")},
       {atlas_.AddCountry(QStringLiteral("\u0110\u00E0 N\u1EB5ng"), QStringLiteral("+07.00")),
        Atlas::Refused::Reason::Listed, QStringLiteral("The country '\u0110a\u0300 Na\u0306\u0303ng' is already listed.")},
+      {atlas_.AddCountry(QStringLiteral("Nb spland"), QStringLiteral("+01.00")), Atlas::Refused::Reason::Listed,
+       QStringLiteral("The country 'Nb\u00A0spland' is already listed.")},
       {atlas_.SavePlace(PlaceAt(QStringLiteral("Nagda"), 0), Atlas::PlaceWrite::Add), Atlas::Refused::Reason::Invalid,
        QStringLiteral("No country is chosen")},
       {atlas_.SavePlace(PlaceAt(QStringLiteral("Nagda"), 9999), Atlas::PlaceWrite::Add), Atlas::Refused::Reason::Gone,
