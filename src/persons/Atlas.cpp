@@ -399,13 +399,28 @@ std::optional<Atlas::Place> Atlas::PlaceAt(qint64 key) const {
   return ReadPlace(key);
 }
 
+namespace {
+
+// Of the places from `first` on whose folded name is `folded` (twins of an older file), the
+// one spelled as typed, else the first stored: as a typed country finds its twin.
+template <typename Entries, typename Iterator>
+Iterator SpelledAsTyped(const Entries& places, Iterator first, Iterator end, const QString& folded, const QString& typed) {
+  const QString spelled = NameRule::Stored(typed);
+  for (auto it = first; it != end && places[*it].folded == folded; ++it) {
+    if (places[*it].name == spelled) return it;
+  }
+  return first;
+}
+
+}  // namespace
+
 std::optional<Atlas::Place> Atlas::PlaceNamed(const QString& typed, qint64 country) const {
   const Names& names = Current();
   const QString folded = NameRule::Folded(typed);
   if (folded.isEmpty() || country == 0) return std::nullopt;
   const auto [first, end] = names.Range(country, folded);
   if (first == end || names.places[*first].folded != folded) return std::nullopt;
-  return ReadPlace(names.places[*first].key);
+  return ReadPlace(names.places[*SpelledAsTyped(names.places, first, end, folded, typed)].key);
 }
 
 std::optional<Atlas::Place> Atlas::PlaceBeginningWith(const QString& typed, qint64 country) const {
@@ -414,7 +429,7 @@ std::optional<Atlas::Place> Atlas::PlaceBeginningWith(const QString& typed, qint
   if (country == 0) return std::nullopt;
   const auto [first, end] = names.Range(country, folded);
   if (first == end || !names.places[*first].folded.startsWith(folded)) return std::nullopt;
-  return ReadPlace(names.places[*first].key);
+  return ReadPlace(names.places[*SpelledAsTyped(names.places, first, end, folded, typed)].key);
 }
 
 QList<Atlas::PlaceName> Atlas::PlacesNamed(const QString& typed) const {
@@ -740,7 +755,8 @@ Atlas::Written Atlas::SavePlace(const PlaceFields& fields, PlaceWrite how, qint6
     if (how == PlaceWrite::Modify && !ReadPlace(key)) {
       return Gone(title, QStringLiteral("The place '%1'").arg(before->name), QStringLiteral("Nothing was changed."));
     }
-    // The listed place of the name: for Replace the row shown when it is one, else the first.
+    // The listed place of the name: for Replace the row shown when it is one, else the one
+    // spelled as typed, else the first (PlaceNamed's choice).
     const QString folded = NameRule::Folded(name);
     const auto [first, end] = names_->Range(country->key, folded);
     const Names::PlaceEntry* same = nullptr;
@@ -751,7 +767,7 @@ Atlas::Written Atlas::SavePlace(const PlaceFields& fields, PlaceWrite how, qint6
         same = &place;
         break;
       }
-      if (!same) same = &place;
+      if (!same || (same->name != name && place.name == name)) same = &place;
     }
     if (same && how != PlaceWrite::Replace) {
       return Refuse(Refused::Field::Name, QStringLiteral("Place Already Listed"),

@@ -107,8 +107,9 @@ class Atlas : public QObject {
   // How a place Save treats a place of the same name (NameRule::Folded) in the same country:
   //  Add      refuses it ("already listed"), adding a new row otherwise (Options, Add);
   //  Modify   writes the row `key` and refuses another row of the name (Options, Modify);
-  //  Replace  writes over the row of the name that PlaceNamed finds, or adds one (the entry
-  //           screen's Save beside the place: a place typed again is corrected, never doubled).
+  //  Replace  writes over the row `key` when it bears the name, else the row of the name that
+  //           PlaceNamed finds, or adds one (the entry screen's Save beside the place: a place
+  //           typed again is corrected, never doubled).
   enum class PlaceWrite { Add, Modify, Replace };
 
   // Over the main database, which must outlive it. Nothing is read until Open.
@@ -146,7 +147,8 @@ class Atlas : public QObject {
   // How many places the country row owns.
   qint64 PlaceCount(qint64 country) const;
   std::optional<Place> PlaceAt(qint64 key) const;
-  // The place of the country the text names (NameRule::Folded), the first stored of that name.
+  // The place of the country the text names (NameRule::Folded): of twins, the one spelled as
+  // NameRule::Stored(text), else the first stored, as CountryNamed chooses.
   std::optional<Place> PlaceNamed(const QString& typed, qint64 country) const;
   // PlaceNamed, else the first of the country's places (PlacesOf order) that begins with it.
   std::optional<Place> PlaceBeginningWith(const QString& typed, qint64 country) const;

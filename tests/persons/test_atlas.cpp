@@ -710,4 +710,36 @@ TEST_F(ShippedAtlasTest, MendingKeepsEachPlaceWithItsRowAndWritesOnlyOnce) {
   EXPECT_EQ(db.FirstValue(QStringLiteral("SELECT max(n) FROM AtlasLog")).value(), logged) << "nothing to mend, nothing written";
 }
 
+// Countries and places typed find, of twins, the one spelled as typed, else the first stored;
+// the place Save corrects the row PlaceNamed finds.
+TEST_F(AtlasTest, TwinsTypedFindTheOneSpelledSo) {
+  const qint64 india = Key(QStringLiteral("India"));
+  const auto insert = [this](const char* sql) { return db_.Execute(QString::fromLatin1(sql)).lastInsertId().toLongLong(); };
+  const qint64 pune = insert("INSERT INTO City (City, Lat, Longy, NOSO, EaWe, Country, GMTDIFF) "
+                             "VALUES ('Pune', '01831', '07351', 'N', 'E', 'India', '+05.30')");
+  const qint64 upper = insert("INSERT INTO City (City, Lat, Longy, NOSO, EaWe, Country, GMTDIFF) "
+                              "VALUES ('PUNE', '01900', '07400', 'N', 'E', 'India', '+05.30')");
+  const qint64 twin = insert("INSERT INTO Country (Name, GMTDIF) VALUES ('INDIA', '+06.00')");
+  const struct {
+    const char* typed;
+    qint64 place;
+  } places[] = {{"Pune", pune}, {"PUNE", upper}, {" PUNE ", upper}, {"pune", pune}, {"P\xC3\xBAne", -1}};
+  for (const auto& c : places) {
+    const QString typed = QString::fromUtf8(c.typed);
+    EXPECT_EQ(atlas_.PlaceNamed(typed, india).value_or(Atlas::Place{}).key, std::max<qint64>(c.place, 0)) << c.typed;
+    EXPECT_EQ(atlas_.PlaceBeginningWith(typed, india).value_or(Atlas::Place{}).key, std::max<qint64>(c.place, 0)) << c.typed;
+  }
+  EXPECT_EQ(atlas_.PlaceBeginningWith(QStringLiteral("PUN"), india)->key, pune);
+  for (const auto& [typed, country] : {std::pair{"India", india}, std::pair{"INDIA", twin}, std::pair{"india", india}}) {
+    EXPECT_EQ(atlas_.CountryNamed(QString::fromLatin1(typed))->key, country) << typed;
+  }
+  // Saved from the entry screen without a row shown, and refused by Add, as found.
+  EXPECT_EQ(atlas_.SavePlace(PlaceAt(QStringLiteral("PUNE"), india, QStringLiteral("020:00")), Atlas::PlaceWrite::Replace).key,
+            upper);
+  EXPECT_EQ(atlas_.PlaceAt(upper)->latitude, QStringLiteral("02000"));
+  EXPECT_EQ(atlas_.PlaceAt(pune)->latitude, QStringLiteral("01831"));
+  EXPECT_TRUE(atlas_.SavePlace(PlaceAt(QStringLiteral("PUNE"), india), Atlas::PlaceWrite::Add)
+                  .refusal->text.contains(QStringLiteral("The place 'PUNE' is already listed in India.")));
+}
+
 }  // namespace
