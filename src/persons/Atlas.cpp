@@ -366,6 +366,17 @@ std::optional<Atlas::Country> Atlas::CountryNamed(const QString& typed) const {
   return *country;
 }
 
+QList<Atlas::Country> Atlas::CountriesNamed(const QString& typed) const {
+  const Names& names = Current();
+  QList<Country> list;
+  const QString folded = NameRule::Folded(typed);
+  // Twins of one folded name stand in the list in the order stored.
+  const auto found = names.countriesByFold.constFind(folded);
+  if (folded.isEmpty() || found == names.countriesByFold.cend()) return list;
+  for (int i : *found) list.append(names.countries[i]);
+  return list;
+}
+
 std::optional<Atlas::Country> Atlas::CountryBeginningWith(const QString& typed) const {
   const Names& names = Current();
   if (const Country* country = names.Named(typed)) return *country;

@@ -139,6 +139,9 @@ class Atlas : public QObject {
   // The country the text names (NameRule::Folded): of twins, the one spelled as
   // NameRule::Stored(text), else the first stored. Nothing for a blank text.
   std::optional<Country> CountryNamed(const QString& typed) const;
+  // Every country row the text names (NameRule::Folded), in list order: one, or an older
+  // file's twins, for a window that must not choose among them itself. Empty for a blank text.
+  QList<Country> CountriesNamed(const QString& typed) const;
   // CountryNamed, else the first country in list order whose NameRule::Folded name begins with
   // the text's: the hint and the zone while a name is typed. Nothing for a blank text.
   std::optional<Country> CountryBeginningWith(const QString& typed) const;

@@ -992,11 +992,7 @@ void frmEditLongLat::cmdCDel_Click() {
   try {
     if (!key && !country.isEmpty()) {
       BusyPointer busy;
-      const QString folded = NameRule::Folded(country);
-      QList<Atlas::Country> named;
-      for (const Atlas::Country& listed : atlas_->Countries()) {
-        if (NameRule::Folded(listed.name) == folded) named << listed;
-      }
+      const QList<Atlas::Country> named = atlas_->CountriesNamed(country);
       if (named.size() > 1) {
         Refuse(cboCNTRY, QStringLiteral("Choose the Country"),
                QStringLiteral("%1 countries are listed as '%2', so nothing was deleted. Please choose the one to "

@@ -733,6 +733,12 @@ TEST_F(AtlasTest, TwinsTypedFindTheOneSpelledSo) {
   for (const auto& [typed, country] : {std::pair{"India", india}, std::pair{"INDIA", twin}, std::pair{"india", india}}) {
     EXPECT_EQ(atlas_.CountryNamed(QString::fromLatin1(typed))->key, country) << typed;
   }
+  QList<qint64> twins;
+  for (const Atlas::Country& country : atlas_.CountriesNamed(QStringLiteral(" india "))) twins << country.key;
+  EXPECT_EQ(twins, (QList<qint64>{india, twin}));
+  EXPECT_EQ(atlas_.CountriesNamed(QStringLiteral("Pakistan")).size(), 1);
+  EXPECT_TRUE(atlas_.CountriesNamed(QStringLiteral("Pak")).isEmpty());
+  EXPECT_TRUE(atlas_.CountriesNamed(QStringLiteral(" ")).isEmpty());
   // Saved from the entry screen without a row shown, and refused by Add, as found.
   EXPECT_EQ(atlas_.SavePlace(PlaceAt(QStringLiteral("PUNE"), india, QStringLiteral("020:00")), Atlas::PlaceWrite::Replace).key,
             upper);
