@@ -117,10 +117,11 @@ class Atlas : public QObject {
   ~Atlas() override;
 
   // Makes an older file's rows usable and reads the atlas in: names with blanks around them
-  // are trimmed (a country whose trimmed name another row bears keeps its name, so that its
-  // places stay its own), each City row's country is spelled as the country row that owns it,
-  // a City row whose country is listed nowhere gets its country listed (zone of its first
-  // place), the shipped schema's missing indexes are made, and the file gets the atlas log by
+  // are trimmed (a country or a place whose trimmed name another row of its kind bears, a
+  // place in its own country, keeps its name, so that the two stay apart), each City row's
+  // country is spelled as the country row that owns it, a City row whose country is listed
+  // nowhere gets its country listed (zone of its first place); a name the rule for names
+  // refuses (NameRule::Refusal) is left as stored and logged, never listed; the shipped schema's missing indexes are made, and the file gets the atlas log by
   // which this program and another one follow each other's writes; all of it only when the
   // file can be written now (without waiting for another program), and nothing is written
   // when nothing needs it. A file that cannot is read as it stands, its rows meant as the rules

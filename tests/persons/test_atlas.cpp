@@ -710,6 +710,66 @@ TEST_F(ShippedAtlasTest, MendingKeepsEachPlaceWithItsRowAndWritesOnlyOnce) {
   EXPECT_EQ(db.FirstValue(QStringLiteral("SELECT max(n) FROM AtlasLog")).value(), logged) << "nothing to mend, nothing written";
 }
 
+// What the atlas logs while the test lives.
+class AtlasLog {
+ public:
+  AtlasLog() {
+    lines_.clear();
+    previous_ = qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& text) {
+      if (QString::fromUtf8(context.category) == QStringLiteral("vantrel.atlas")) lines_ << text;
+    });
+  }
+  ~AtlasLog() { qInstallMessageHandler(previous_); }
+  QString Text() const { return lines_.join(u'\n'); }
+
+ private:
+  static inline QStringList lines_;
+  QtMessageHandler previous_;
+};
+
+// An older file's spellings that the rule for names refuses stay as stored, are logged, and no
+// country is listed for them; a padded place beside its trimmed twin keeps its name, as a
+// padded country twin does, while a padded place of its own is trimmed.
+TEST(AtlasMending, ARefusedSpellingStaysAndPaddedTwinsStayApart) {
+  Database db = LookupDatabase();
+  const auto add = [&db](const QString& city, const QString& country) {
+    return db
+        .Execute(QStringLiteral("INSERT INTO City (City, Lat, Longy, NOSO, EaWe, Country, GMTDIFF) "
+                                "VALUES (?, '00032', '16655', 'S', 'E', ?, '+12.00')"),
+                 {city, country})
+        .lastInsertId()
+        .toLongLong();
+  };
+  db.Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES ('Nauru', '+12.00')"));
+  const qint64 yaren = add(QStringLiteral("Yaren"), QStringLiteral("Nauru"));
+  const qint64 paddedTwin = add(QStringLiteral("  Yaren"), QStringLiteral("Nauru"));
+  const qint64 paddedAlone = add(QStringLiteral(" Yaren "), QStringLiteral("Pakistan"));
+  const qint64 tabbedName = add(QStringLiteral("Ya\tren "), QStringLiteral("Nauru"));
+  const qint64 tabbed = add(QStringLiteral("Lostpur"), QStringLiteral("Lem\turia"));
+  const qint64 unseen = add(QStringLiteral("Mupur"), QStringLiteral(" Mu\u200E"));
+  add(QStringLiteral("Newpur"), QStringLiteral(" Lemuria "));
+  const AtlasLog log;
+  Atlas atlas(db);
+  atlas.Open();
+  EXPECT_EQ(Column(db, QStringLiteral("SELECT Name FROM Country ORDER BY rowid")),
+            (QStringList{"India", "Pakistan", "Atlantis", "Nauru", "Lemuria"}));
+  const auto city = [&db](qint64 key) {
+    return Column(db, QStringLiteral("SELECT City || '|' || Country FROM City WHERE rowid = ?"), {key}).value(0);
+  };
+  EXPECT_EQ(city(yaren), QStringLiteral("Yaren|Nauru"));
+  EXPECT_EQ(city(paddedTwin), QStringLiteral("  Yaren|Nauru"));
+  EXPECT_EQ(city(paddedAlone), QStringLiteral("Yaren|Pakistan"));
+  EXPECT_EQ(city(tabbedName), QStringLiteral("Ya\tren |Nauru"));
+  EXPECT_EQ(city(tabbed), QStringLiteral("Lostpur|Lem\turia"));
+  EXPECT_EQ(city(unseen), QStringLiteral("Mupur| Mu\u200E"));
+  const qint64 nauru = atlas.CountryNamed(QStringLiteral("Nauru"))->key;
+  EXPECT_EQ(atlas.PlaceCount(nauru), 3);
+  EXPECT_EQ(atlas.PlaceNamed(QStringLiteral("Yaren"), nauru)->key, yaren);
+  for (const char* told : {"'Lem\turia'", "U+0009", "'Mu\u200E'", "U+200E", "'Ya\tren'"}) {
+    EXPECT_TRUE(log.Text().contains(QString::fromUtf8(told))) << told << "\n" << log.Text().toStdString();
+  }
+}
+
 // Countries and places typed find, of twins, the one spelled as typed, else the first stored;
 // the place Save corrects the row PlaceNamed finds.
 TEST_F(AtlasTest, TwinsTypedFindTheOneSpelledSo) {
