@@ -127,45 +127,56 @@ bool JoinerInPlace(const QString& text, qsizetype at) {
 
 bool Mark(char32_t c) { return (U_GET_GC_MASK(static_cast<UChar32>(c)) & U_GC_M_MASK) != 0; }
 
+// The marks among the code points of text[from, to).
+int MarksIn(const QString& text, qsizetype from, qsizetype to) {
+  int marks = 0;
+  for (qsizetype i = from; i < to; ++i) {
+    char32_t c = text.at(i).unicode();
+    if (text.at(i).isHighSurrogate() && i + 1 < to && text.at(i + 1).isLowSurrogate()) {
+      c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+      ++i;
+    }
+    if (Mark(c)) ++marks;
+  }
+  return marks;
+}
+
+struct CloseBreaks {
+  void operator()(UBreakIterator* it) const { ubrk_close(it); }
+};
+
 // The most marks (general category M) one character of the name carries, its characters
 // found by Unicode's own grapheme rules: Qt's finder makes a character of each repeated mark
 // of some scripts (an anusvara after an anusvara), so it cannot count them.
 int MostMarks(const QString& name) {
-  const QList<uint> codes = name.toUcs4();
-  if (std::count_if(codes.begin(), codes.end(), [](uint c) { return Mark(c); }) <= NameRule::kMaxMarks) {
-    return 0;
-  }
+  // Most names hold no more marks than one character may carry, in all.
+  if (MarksIn(name, 0, name.size()) <= NameRule::kMaxMarks) return 0;
   // One iterator per thread, given each name in turn: opening one reads ICU's rules anew.
-  struct Close {
-    void operator()(UBreakIterator* it) const { ubrk_close(it); }
-  };
-  thread_local std::unique_ptr<UBreakIterator, Close> characters = [] {
+  thread_local const std::unique_ptr<UBreakIterator, CloseBreaks> characters = [] {
     UErrorCode status = U_ZERO_ERROR;
     UBreakIterator* it = ubrk_open(UBRK_CHARACTER, "", nullptr, 0, &status);
-    return std::unique_ptr<UBreakIterator, Close>(U_SUCCESS(status) ? it : nullptr);
+    return std::unique_ptr<UBreakIterator, CloseBreaks>(U_SUCCESS(status) ? it : nullptr);
   }();
   UErrorCode status = U_ZERO_ERROR;
-  if (characters) ubrk_setText(characters.get(), reinterpret_cast<const UChar*>(name.utf16()), static_cast<int32_t>(name.size()), &status);
+  if (characters) {
+    ubrk_setText(characters.get(), reinterpret_cast<const UChar*>(name.utf16()), static_cast<int32_t>(name.size()),
+                 &status);
+  }
   int most = 0;
   if (!characters || U_FAILURE(status)) {
-    // Without ICU's rules a run of marks is one character's, the least a character holds.
+    // Without ICU's rules, a run of marks is the least one character holds.
     int run = 0;
-    for (uint c : codes) {
-      run = Mark(c) ? run + 1 : 0;
+    for (qsizetype at = 0; at < name.size(); ++at) {
+      const bool pair = name.at(at).isHighSurrogate() && at + 1 < name.size() && name.at(at + 1).isLowSurrogate();
+      run = MarksIn(name, at, at + (pair ? 2 : 1)) > 0 ? run + 1 : 0;
       most = std::max(most, run);
+      if (pair) ++at;
     }
     return most;
   }
   for (int32_t from = ubrk_first(characters.get()), to = ubrk_next(characters.get()); to != UBRK_DONE;
        from = to, to = ubrk_next(characters.get())) {
-    int marks = 0;
-    for (int32_t i = from; i < to; ++i) {
-      if (name.at(i).isLowSurrogate()) continue;
-      char32_t c = name.at(i).unicode();
-      if (name.at(i).isHighSurrogate() && i + 1 < to) c = QChar::surrogateToUcs4(name.at(i), name.at(i + 1));
-      if (Mark(c)) ++marks;
-    }
-    most = std::max(most, marks);
+    most = std::max(most, MarksIn(name, from, to));
   }
   // Left holding no pointer into the name.
   static const UChar kNothing[1] = {0};
