@@ -165,13 +165,13 @@ TEST(AtlasNames, ANonJoinerStandsBetweenJoiningLettersWithTheirMarks) {
     const char16_t* name;
     bool stored;
   } cases[] = {
-      {u"\u0633\u06CC\u200C\u0633\u062E\u062A", true},                    // Sisakht
+      {u"\u0633\u06CC\u200C\u0633\u062E\u062A", true},  // Sisakht
       {u"\u062A\u062E\u062A\u0650\u200C\u062C\u0645\u0634\u06CC\u062F", true},  // Takht-e Jamshid, kasra
-      {u"\u0634\u0627\u0647\u064E\u200C\u0622\u0628\u0627\u062F", true},        // Shahabad, fatha
-      {u"\u0645\u06CC\u0651\u064E\u200C\u0634\u0648\u062F", true},         // shadda and fatha
-      {u"\u0627\u200C\u0628\u0627\u062F", false},   // after alef, which joins nothing after it
+      {u"\u0634\u0627\u0647\u064E\u200C\u0622\u0628\u0627\u062F", true},  // Shahabad, fatha
+      {u"\u0645\u06CC\u0651\u064E\u200C\u0634\u0648\u062F", true},  // shadda and fatha
+      {u"\u0627\u200C\u0628\u0627\u062F", false},  // after alef, which joins nothing after it
       {u"\u0627\u064E\u200C\u0628\u0627\u062F", false},
-      {u"\u0645\u06CC\u200C", false},                 // at the end
+      {u"\u0645\u06CC\u200C", false},  // at the end
       {u"\u0645\u06CC\u064E\u200C", false},
       {u"\u0645\u06CC\u200C \u0634\u062F", false},  // before a blank
       {u"\u0645\u06CC\u200C\u200C\u0634\u062F", false},  // two
