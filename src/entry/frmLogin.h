@@ -368,10 +368,11 @@ class frmLogin : public QWidget, public EntryScreen {
   void CountryRenamed(const QString& from, const QString& to);
   // The row a place or country box stands for: the one picked from its list or found by a
   // look-up (Keep), for as long as the box shows that text or another spelling of the row's
-  // name, whatever the row has become since (another program may have renamed it); else the
-  // row the text names (Atlas::CountryNamed, Atlas::PlaceNamed in the frame's country, which
-  // the caller has worked out by CountryOfPlace), nothing for none. Throws DatabaseError when
-  // the atlas cannot be read.
+  // name that no twin of an older file bears exactly, whatever the row has become since
+  // (another program may have renamed it); else the row the text names (Atlas::CountryNamed,
+  // Atlas::PlaceNamed in the frame's country, which the caller has worked out by
+  // CountryOfPlace: of twins, the one spelled as typed, else the first), nothing for none.
+  // Throws DatabaseError when the atlas cannot be read.
   std::optional<Atlas::Country> CountryShown(Atlas& atlas, QComboBox* box);
   std::optional<Atlas::Place> PlaceShown(Atlas& atlas, const PersonControls& p, qint64 country);
   void Keep(QComboBox* box, qint64 key);

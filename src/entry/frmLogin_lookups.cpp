@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
+#include <functional>
 #include <stdexcept>
 
 #include "engine/Functions.h"
@@ -85,12 +86,12 @@ void Fill(QComboBox* list, const QList<Entry>& entries) {
 
 // The entries of the country lists and of one country's place list (0: none), in the atlas's
 // order.
-QList<Entry> CountryEntries(const Atlas& atlas) {
+QList<Entry> CountryEntries(Atlas& atlas) {
   QList<Entry> entries;
   for (const Atlas::Country& country : atlas.Countries()) entries.append({country.name, country.key});
   return entries;
 }
-QList<Entry> PlaceEntries(const Atlas& atlas, qint64 country) {
+QList<Entry> PlaceEntries(Atlas& atlas, qint64 country) {
   QList<Entry> entries;
   for (const Atlas::PlaceName& place : atlas.PlacesOf(country)) entries.append({place.name, place.key});
   return entries;
@@ -191,13 +192,27 @@ qint64 frmLogin::EntryShown(const QComboBox* list) {
   return list->itemData(index).toLongLong();
 }
 
+namespace {
+
+// The row a box was given, or, for a text that spells the row's name otherwise, a twin spelled
+// as typed when one is listed: the atlas's own choice for a typed name (`named`).
+template <typename Row>
+std::optional<Row> KeptOrTwin(const std::optional<Row>& row, const QString& keptText, const QString& text,
+                              const std::function<std::optional<Row>()>& named) {
+  if (!row) return named();
+  if (text == keptText || row->name == NameRule::Stored(text)) return row;
+  if (NameRule::Folded(row->name) != NameRule::Folded(text)) return named();
+  const std::optional<Row> twin = named();
+  return twin && twin->name == NameRule::Stored(text) ? twin : row;
+}
+
+}  // namespace
+
 std::optional<Atlas::Country> frmLogin::CountryShown(Atlas& atlas, QComboBox* box) {
   const QString text = box->currentText();
-  if (const Kept kept = kept_.value(box); kept.key != 0) {
-    std::optional<Atlas::Country> row = atlas.CountryAt(kept.key);
-    if (row && (text == kept.text || NameRule::Folded(row->name) == NameRule::Folded(text))) return row;
-  }
-  return atlas.CountryNamed(text);
+  const Kept kept = kept_.value(box);
+  const std::optional<Atlas::Country> row = kept.key != 0 ? atlas.CountryAt(kept.key) : std::nullopt;
+  return KeptOrTwin<Atlas::Country>(row, kept.text, text, [&] { return atlas.CountryNamed(text); });
 }
 
 qint64 frmLogin::CountryOfPlace(Atlas& atlas, const PersonControls& p) {
@@ -208,14 +223,10 @@ qint64 frmLogin::CountryOfPlace(Atlas& atlas, const PersonControls& p) {
 
 std::optional<Atlas::Place> frmLogin::PlaceShown(Atlas& atlas, const PersonControls& p, qint64 country) {
   const QString text = p.place->currentText();
-  if (const Kept kept = kept_.value(p.place); kept.key != 0) {
-    std::optional<Atlas::Place> row = atlas.PlaceAt(kept.key);
-    if (row && row->country == country &&
-        (text == kept.text || NameRule::Folded(row->name) == NameRule::Folded(text))) {
-      return row;
-    }
-  }
-  return atlas.PlaceNamed(text, country);
+  const Kept kept = kept_.value(p.place);
+  std::optional<Atlas::Place> row = kept.key != 0 ? atlas.PlaceAt(kept.key) : std::nullopt;
+  if (row && row->country != country) row.reset();
+  return KeptOrTwin<Atlas::Place>(row, kept.text, text, [&] { return atlas.PlaceNamed(text, country); });
 }
 
 bool frmLogin::Guarded(const QString& title, const QString& lead, const std::function<void()>& step) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // An older atlas, or one edited by hand, made usable at open: names with blanks around them,
-// City rows that spell their country otherwise than its row, and countries listed nowhere.
-// Everything is decided from the names read into memory, in one pass, before the file is
+// City rows that spell their country otherwise than its row, and countries listed nowhere. A
+// name the rule for names refuses is left as the file has it, and logged. Everything is decided from the names read into memory, in one pass, before the file is
 // locked; a file that needs nothing is not written at all.
 #include <QHash>
 #include <QLoggingCategory>
@@ -34,6 +34,19 @@ void Atlas::MakeUsable() {
   Reload();
   const Names& names = *names_;
 
+  // A name the rule for names refuses (a tab inside, a character that shows as nothing) is no
+  // name a user could type or choose again: mending would only spread it, so it is left as
+  // stored and the log says where.
+  const auto passes = [this](const QString& mended, const QString& kind) {
+    const std::optional<QString> why = NameRule::Refusal(mended, kind);
+    if (why) {
+      qCWarning(lcAtlas).noquote() << QStringLiteral("The atlas %1 holds the %2 name '%3', which the rule for names "
+                                                     "refuses; it was left as stored. %4")
+                                          .arg(db_.Path(), kind, mended, *why);
+    }
+    return !why;
+  };
+
   // Countries trimmed, unless another row bears the trimmed name already: two rows of one
   // spelling could not tell their places apart, so the padded one keeps its name and places.
   QHash<qint64, QString> countryNames;
@@ -42,6 +55,7 @@ void Atlas::MakeUsable() {
   for (const Country& country : names.countries) {
     const QString mended = Mended(country.name);
     if (mended == country.name || mended.isEmpty() || spelled.contains(mended)) continue;
+    if (!passes(mended, QStringLiteral("country"))) continue;
     countryNames.insert(country.key, mended);
     spelled.insert(mended);
   }
@@ -57,10 +71,20 @@ void Atlas::MakeUsable() {
   QList<QString> unlistedOrder;
   QHash<QString, QString> respelled;  // the City spelling, and the one it gets
   QSet<QString> decided;
-  QList<std::pair<qint64, QString>> placeNames;
+  // The places of one country after mending: the row that owns them, else the folded name of
+  // the country listed for them (or of their spelling, when it stays unlisted).
+  const auto countryOf = [](const Names::PlaceEntry& place) {
+    return place.owner != 0 ? QString::number(place.owner) : QChar(0x01) + NameRule::Folded(Mended(place.spelled));
+  };
+  struct Padded {
+    qint64 key = 0;
+    QString name;  // trimmed
+    QString country;
+  };
+  QList<Padded> padded;
   for (const Names::PlaceEntry& place : names.places) {
     const QString mendedName = Mended(place.name);
-    if (mendedName != place.name && !mendedName.isEmpty()) placeNames.append({place.key, mendedName});
+    if (mendedName != place.name && !mendedName.isEmpty()) padded.append({place.key, mendedName, countryOf(place)});
     if (decided.contains(place.spelled)) continue;
     decided.insert(place.spelled);
     if (const Country* owner = names.CountryOf(place.owner)) {
@@ -68,7 +92,7 @@ void Atlas::MakeUsable() {
       continue;
     }
     const QString mended = Mended(place.spelled);
-    if (mended.isEmpty()) continue;
+    if (mended.isEmpty() || !passes(mended, QStringLiteral("country"))) continue;
     const QString folded = NameRule::Folded(mended);
     auto group = unlisted.find(folded);
     if (group == unlisted.end()) {
@@ -76,6 +100,26 @@ void Atlas::MakeUsable() {
       unlistedOrder.append(folded);
     }
     if (group->name != place.spelled) respelled.insert(place.spelled, group->name);
+  }
+
+  // Places trimmed, unless another place of their country bears the trimmed name already:
+  // like a padded country twin, the padded place keeps its name, so the two stay apart.
+  QList<std::pair<qint64, QString>> placeNames;
+  if (!padded.isEmpty()) {
+    const auto spelledIn = [](const QString& country, const QString& name) { return country + QChar(0x1F) + name; };
+    QSet<QString> wanted;
+    for (const Padded& place : padded) wanted.insert(spelledIn(place.country, place.name));
+    QSet<QString> borne;
+    for (const Names::PlaceEntry& place : names.places) {
+      const QString both = spelledIn(countryOf(place), place.name);
+      if (wanted.contains(both)) borne.insert(both);
+    }
+    for (const Padded& place : padded) {
+      const QString both = spelledIn(place.country, place.name);
+      if (borne.contains(both) || !passes(place.name, QStringLiteral("place"))) continue;
+      borne.insert(both);
+      placeNames.append({place.key, place.name});
+    }
   }
   if (countryNames.isEmpty() && unlisted.isEmpty() && respelled.isEmpty() && placeNames.isEmpty()) return;
 

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "persons/NameRule.h"
 
+#include <unicode/ubrk.h>
 #include <unicode/uchar.h>
 #include <unicode/unorm2.h>
-#include <unicode/uscript.h>
 
 #include <QTextBoundaryFinder>
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -87,23 +88,100 @@ char32_t After(const QString& text, qsizetype at) {
   return text.at(at + 1).unicode();
 }
 
-bool ArabicJoining(char32_t c) {
-  if (c == 0) return false;
-  UErrorCode status = U_ZERO_ERROR;
-  const UScriptCode script = uscript_getScript(static_cast<UChar32>(c), &status);
-  const int joining = u_getIntPropertyValue(static_cast<UChar32>(c), UCHAR_JOINING_TYPE);
-  return U_SUCCESS(status) && script == USCRIPT_ARABIC && joining != U_JT_NON_JOINING && joining != U_JT_TRANSPARENT;
+int JoiningType(char32_t c) { return u_getIntPropertyValue(static_cast<UChar32>(c), UCHAR_JOINING_TYPE); }
+
+// The first code point before UTF-16 index `at`, and after the code point at `at`, that is not
+// transparent to joining (a vowel mark such as fatha or kasra lies between two letters that
+// join all the same), or 0 at either end.
+char32_t JoiningBefore(const QString& text, qsizetype at) {
+  for (char32_t c = Before(text, at); c != 0; c = Before(text, at)) {
+    if (JoiningType(c) != U_JT_TRANSPARENT) return c;
+    at -= c > 0xFFFF ? 2 : 1;
+  }
+  return 0;
+}
+
+char32_t JoiningAfter(const QString& text, qsizetype at) {
+  for (char32_t c = After(text, at); c != 0; c = After(text, at)) {
+    if (JoiningType(c) != U_JT_TRANSPARENT) return c;
+    at += c > 0xFFFF ? 2 : 1;
+  }
+  return 0;
 }
 
 // A zero-width joiner or non-joiner where a script needs it to be written right (UAX #31's
-// contexts): after a virama, as Indic spellings need it; a non-joiner also between two
-// joining letters of Arabic script, as Persian spellings need it.
+// contexts): after a virama, as Indic spellings need it; a non-joiner also between a letter
+// that joins the next one and a letter that joins the one before, each with its marks, as
+// Persian spellings need it.
 bool JoinerInPlace(const QString& text, qsizetype at) {
   const char16_t c = text.at(at).unicode();
   if (c != kZwnj && c != kZwj) return false;
   const char32_t before = Before(text, at);
   if (before != 0 && u_getCombiningClass(static_cast<UChar32>(before)) == 9) return true;
-  return c == kZwnj && ArabicJoining(before) && ArabicJoining(After(text, at));
+  if (c != kZwnj) return false;
+  const int left = JoiningType(JoiningBefore(text, at));
+  const int right = JoiningType(JoiningAfter(text, at));
+  return (left == U_JT_LEFT_JOINING || left == U_JT_DUAL_JOINING) &&
+         (right == U_JT_RIGHT_JOINING || right == U_JT_DUAL_JOINING);
+}
+
+bool Mark(char32_t c) { return (U_GET_GC_MASK(static_cast<UChar32>(c)) & U_GC_M_MASK) != 0; }
+
+// The marks among the code points of text[from, to).
+int MarksIn(const QString& text, qsizetype from, qsizetype to) {
+  int marks = 0;
+  for (qsizetype i = from; i < to; ++i) {
+    char32_t c = text.at(i).unicode();
+    if (text.at(i).isHighSurrogate() && i + 1 < to && text.at(i + 1).isLowSurrogate()) {
+      c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+      ++i;
+    }
+    if (Mark(c)) ++marks;
+  }
+  return marks;
+}
+
+struct CloseBreaks {
+  void operator()(UBreakIterator* it) const { ubrk_close(it); }
+};
+
+// The most marks (general category M) one character of the name carries, its characters
+// found by Unicode's own grapheme rules: Qt's finder makes a character of each repeated mark
+// of some scripts (an anusvara after an anusvara), so it cannot count them.
+int MostMarks(const QString& name) {
+  // Most names hold no more marks than one character may carry, in all.
+  if (MarksIn(name, 0, name.size()) <= NameRule::kMaxMarks) return 0;
+  // One iterator per thread, given each name in turn: opening one reads ICU's rules anew.
+  thread_local const std::unique_ptr<UBreakIterator, CloseBreaks> characters = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    UBreakIterator* it = ubrk_open(UBRK_CHARACTER, "", nullptr, 0, &status);
+    return std::unique_ptr<UBreakIterator, CloseBreaks>(U_SUCCESS(status) ? it : nullptr);
+  }();
+  UErrorCode status = U_ZERO_ERROR;
+  if (characters) {
+    ubrk_setText(characters.get(), reinterpret_cast<const UChar*>(name.utf16()), static_cast<int32_t>(name.size()),
+                 &status);
+  }
+  int most = 0;
+  if (!characters || U_FAILURE(status)) {
+    // Without ICU's rules, a run of marks is the least one character holds.
+    int run = 0;
+    for (qsizetype at = 0; at < name.size(); ++at) {
+      const bool pair = name.at(at).isHighSurrogate() && at + 1 < name.size() && name.at(at + 1).isLowSurrogate();
+      run = MarksIn(name, at, at + (pair ? 2 : 1)) > 0 ? run + 1 : 0;
+      most = std::max(most, run);
+      if (pair) ++at;
+    }
+    return most;
+  }
+  for (int32_t from = ubrk_first(characters.get()), to = ubrk_next(characters.get()); to != UBRK_DONE;
+       from = to, to = ubrk_next(characters.get())) {
+    most = std::max(most, MarksIn(name, from, to));
+  }
+  // Left holding no pointer into the name.
+  static const UChar kNothing[1] = {0};
+  ubrk_setText(characters.get(), kNothing, 0, &status);
+  return most;
 }
 
 const UNormalizer2* CaseFold() {
@@ -158,13 +236,15 @@ QString Stored(const QString& typed) {
 }
 
 bool LookAlike(const QString& a, const QString& b) {
+  // A blank looks like a blank whatever its code (a no-break space, an ideographic one), and a
+  // run of them or blanks around a name are not told apart on a screen.
   const auto seen = [](const QString& name) {
     QString kept;
     const QList<uint> codes = name.normalized(QString::NormalizationForm_C).toUcs4();
     for (uint c : codes) {
       if (!ShowsAsNothing(c)) kept.append(QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1));
     }
-    return kept;
+    return OneBlank(kept);
   };
   return a == b || seen(a) == seen(b);
 }
@@ -233,30 +313,22 @@ std::optional<QString> Refusal(const QString& stored, const QString& kind) {
 }
 
 std::optional<QString> TooLong(const QString& name, const QString& kind) {
-  // Unicode's stream-safe limit: a character of more than 30 marks in a row is no letter a
-  // person writes, and one such character could carry thousands of code units.
+  // Unicode's stream-safe limit: a letter with more than 30 marks is no letter a person
+  // writes, and one such character could carry thousands of code units.
   const auto tooManyMarks = [&kind] {
     return QStringLiteral("A %1 name holds a character with more than %2 marks on one letter; no name is "
                           "written so. Please type the name again.")
         .arg(kind)
         .arg(kMaxMarks);
   };
-  int marks = 0;
-  for (qsizetype i = 0; i < name.size(); ++i) {
-    char32_t code = name.at(i).unicode();
-    if (name.at(i).isHighSurrogate() && i + 1 < name.size() && name.at(i + 1).isLowSurrogate()) {
-      code = QChar::surrogateToUcs4(name.at(i), name.at(i + 1));
-      ++i;
-    }
-    marks = QChar::combiningClass(code) != 0 ? marks + 1 : 0;
-    if (marks > kMaxMarks) return tooManyMarks();
-  }
+  const bool plain = PlainAscii(name);
+  if (!plain && MostMarks(name) > kMaxMarks) return tooManyMarks();
   int length = 0;
-  if (PlainAscii(name)) {
+  if (plain) {
     length = static_cast<int>(name.size());
   } else {
-    // Marks of class 0 (most vowel signs of Indic scripts) join their letter too: counted as
-    // the code points of the character after its first.
+    // Whatever a character holds after its first code point counts against the limit too, so
+    // that a name passed holds at most kMaxCodePoints code points.
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, name);
     qsizetype from = 0;
     for (qsizetype to = finder.toNextBoundary(); to > 0; from = to, to = finder.toNextBoundary()) {

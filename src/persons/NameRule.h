@@ -27,8 +27,9 @@ QString Folded(const QString& name);
 // A name as it is stored: without blanks around it, an inner run of blanks as one blank,
 // composed (NFC).
 QString Stored(const QString& typed);
-// Whether two names look the same to a reader: equal once composed (NFC) and rid of what
-// shows as nothing ("Đà Nẵng" composed and decomposed); a refusal then names one of them.
+// Whether two names look the same to a reader: equal once composed (NFC), rid of what shows as
+// nothing ("Đà Nẵng" composed and decomposed), and each run of blanks of any kind one blank,
+// none around ("Sri Lanka" with a no-break space); a refusal then names one of them.
 bool LookAlike(const QString& a, const QString& b);
 // How much of the listed name the typed text stands for by the rule: the UTF-16 length of the
 // longest start of `listed`, cut between characters, whose Folded form is the typed text's;
@@ -41,15 +42,17 @@ int Length(const QString& name);
 // Why a name (as Stored gives it) cannot be stored, in words for the user, or nothing when it
 // can: empty; a control, format or default-ignorable character, or a blank that shows as
 // nothing (named by U+XXXX and its position in characters), except a zero-width joiner or
-// non-joiner where its script needs it (after a virama; a non-joiner between joining letters
-// of Arabic script); a combining mark first; more than kMaxLength characters. `kind` is the word for the name ("country", "place").
+// non-joiner where its script needs it (after a virama; a non-joiner after a letter that joins
+// the next one and before a letter that joins the one before, marks transparent to joining
+// such as kasra on either side, as UAX #31 allows it); a combining mark first; what TooLong
+// refuses. `kind` is the word for the name ("country", "place").
 std::optional<QString> Refusal(const QString& stored, const QString& kind);
 // The one length check of every name the program stores or writes to a file (countries,
 // places, persons, exchange files): more than kMaxLength characters, or a character with
-// more than kMaxMarks marks (a run of marks of a combining class, or any code points a
-// character holds after its first: the vowel signs of Indic scripts are of class 0), in words
-// for the user; nothing when the name's length passes. A name it passes holds at most
-// kMaxCodePoints code points.
+// more than kMaxMarks marks (code points of general category M in one character as Unicode's
+// grapheme rules find it: vowel signs and anusvaras too), or more than kMaxMarks code points
+// after a character's first, in words for the user; nothing when the name's length passes. A
+// name it passes holds at most kMaxCodePoints code points.
 std::optional<QString> TooLong(const QString& name, const QString& kind);
 
 }  // namespace NameRule

@@ -1158,9 +1158,10 @@ TEST_F(AtlasEntryTest, ARenameByAnotherProgramIsShownWhenTheProgramComesToTheFro
   }
 }
 
-// Two rows of one name in one country, as an older atlas may hold them: the row picked is the
-// row shown and the row saved. A place typed in any spelling of a listed name is saved over
-// that row, under its stored spelling: only Options' Modify respells a place.
+// Two rows of one name in one country, as an older atlas may hold them: the row picked, or
+// typed in its own spelling, is the row shown and the row saved. A place typed in any
+// spelling of a listed name is saved over that row, under its stored spelling: only Options'
+// Modify respells a place.
 TEST_F(AtlasEntryTest, APlaceIsSavedOverTheRowPickedOrFoundUnderItsStoredSpelling) {
   Start();
   frmLogin& w = *login_;
@@ -1187,6 +1188,22 @@ TEST_F(AtlasEntryTest, APlaceIsSavedOverTheRowPickedOrFoundUnderItsStoredSpellin
       "INSERT INTO City (City, Lat, Longy, NOSO, EaWe, Country, GMTDIFF) VALUES ('PUNE', '01900', '07400', 'N', 'E', "
       "'India', '+05.30')"));
   Pick(w.cmbCountry, QStringLiteral("India"));
+  // Typed and entered: the row spelled as typed, else the row the box stands for.
+  const struct {
+    const char* typed;
+    const char* shown;
+    const char* place;
+  } entered[] = {{"PUNE", "PUNE", "019:00 N, 074:00 E, +05.30"},
+                 {"Pune", "Pune", "018:32 N, 073:51 E, +05.30"},
+                 {"pune", "Pune", "018:32 N, 073:51 E, +05.30"},
+                 {"PUNE", "PUNE", "019:00 N, 074:00 E, +05.30"}};
+  for (const auto& c : entered) {
+    w.cmbCity->setEditText(QString());
+    w.cmbCity->lineEdit()->insert(QString::fromLatin1(c.typed));
+    Enter(w.cmbCity);
+    EXPECT_EQ(w.cmbCity->currentText(), QString::fromLatin1(c.shown)) << c.typed;
+    EXPECT_EQ(Place(), QString::fromLatin1(c.place)) << c.typed;
+  }
   for (const auto& [picked, place] : {std::pair{"PUNE", "019:00 N, 074:00 E, +05.30"},
                                       std::pair{"Pune", "018:32 N, 073:51 E, +05.30"},
                                       std::pair{"PUNE", "019:00 N, 074:00 E, +05.30"}}) {

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <limits>
 
 #include "persons/Atlas.h"
 #include "persons/EntryRules.h"
@@ -15,6 +16,7 @@
 #include "persons/LookupFixture.h"
 #include "platform/DatabaseError.h"
 #include "support/PlaceNames.h"
+#include "support/ReadFailure.h"
 #include "support/ProgramFixture.h"
 #include "support/SqlColumn.h"
 
@@ -124,6 +126,95 @@ TEST(AtlasNames, StoredNamesAreJudgedAsTheUserSeesThem) {
   EXPECT_EQ(NameRule::Stored(QStringLiteral("Sri\u00A0Lanka")), QStringLiteral("Sri\u00A0Lanka"));
 }
 
+// The marks one letter may carry are counted in the character as Unicode groups it, whatever
+// the mark: Qt's finder gives each repeated anusvara a character of its own.
+TEST(AtlasNames, MarksOnOneLetterAreCountedInTheWholeCharacter) {
+  const auto letter = [](char16_t base, char16_t mark, int marks) { return QChar(base) + QString(marks, QChar(mark)); };
+  const char* marks = "more than 30 marks";
+  const char* length = "at most 100 characters";
+  struct Case {
+    QString name;
+    const char* told;  // a piece of the refusal, or nullptr for a name that passes
+  } cases[] = {
+      {letter(u'\u0915', u'\u0902', 30), nullptr},  // anusvara
+      {letter(u'\u0915', u'\u0902', 31), marks},
+      {letter(u'\u0915', u'\u0902', 40), marks},
+      {letter(u'\u0915', u'\u093F', 30), nullptr},  // vowel sign i
+      {letter(u'\u0915', u'\u093F', 31), marks},
+      {QStringLiteral("\u0915\u093F") + QString(30, QChar(0x0902)), marks},  // marks of two kinds
+      {letter(u'e', u'\u0301', 30), nullptr},
+      {letter(u'e', u'\u0301', 31), marks},
+      {letter(u'e', u'\u0301', 30) + letter(u'e', u'\u0301', 30), nullptr},  // two letters, 30 each
+      {QString::fromUcs4(U"\U0001D400") + QString(31, QChar(0x0902)), marks},
+      {Repeated(letter(u'\u0915', u'\u0902', 1), 100), nullptr},
+      {Repeated(letter(u'\u0915', u'\u0902', 1), 101), length},
+  };
+  for (const Case& c : cases) {
+    const std::optional<QString> refusal = NameRule::TooLong(c.name, QStringLiteral("place"));
+    if (!c.told) {
+      EXPECT_FALSE(refusal) << c.name.size() << " units: " << refusal.value_or(QString()).toStdString();
+      continue;
+    }
+    ASSERT_TRUE(refusal) << c.name.size() << " units";
+    EXPECT_TRUE(refusal->contains(QString::fromUtf8(c.told))) << refusal->toStdString();
+  }
+}
+
+// A non-joiner stands where UAX #31 lets it: after a letter that joins the next one and before
+// a letter that joins the one before, vowel marks (transparent to joining) on either side.
+TEST(AtlasNames, ANonJoinerStandsBetweenJoiningLettersWithTheirMarks) {
+  struct Case {
+    const char16_t* name;
+    bool stored;
+  } cases[] = {
+      {u"\u0633\u06CC\u200C\u0633\u062E\u062A", true},  // Sisakht
+      {u"\u062A\u062E\u062A\u0650\u200C\u062C\u0645\u0634\u06CC\u062F", true},  // Takht-e Jamshid, kasra
+      {u"\u0634\u0627\u0647\u064E\u200C\u0622\u0628\u0627\u062F", true},  // Shahabad, fatha
+      {u"\u0645\u06CC\u0651\u064E\u200C\u0634\u0648\u062F", true},  // shadda and fatha
+      {u"\u0627\u200C\u0628\u0627\u062F", false},  // after alef, which joins nothing after it
+      {u"\u0627\u064E\u200C\u0628\u0627\u062F", false},
+      {u"\u0645\u06CC\u200C", false},  // at the end
+      {u"\u0645\u06CC\u064E\u200C", false},
+      {u"\u0645\u06CC\u200C \u0634\u062F", false},  // before a blank
+      {u"\u0645\u06CC\u200C\u200C\u0634\u062F", false},  // two
+      {u"e\u0301\u200Cx", false},
+      {u"In\u200Cdia", false},
+  };
+  for (const Case& c : cases) {
+    const QString name = QString::fromUtf16(c.name);
+    const std::optional<QString> refusal = NameRule::Refusal(name, QStringLiteral("place"));
+    EXPECT_EQ(!refusal, c.stored) << name.toStdString() << ": " << refusal.value_or(QString()).toStdString();
+    if (refusal) {
+      EXPECT_TRUE(refusal->contains(QStringLiteral("U+200C"))) << refusal->toStdString();
+    }
+  }
+}
+
+// Two spellings look alike when a reader cannot tell them apart: blanks of any code, runs of
+// them, what shows as nothing, composed or not. A letter of another width is seen.
+TEST(AtlasNames, SpellingsThatLookAlike) {
+  struct Case {
+    const char16_t* a;
+    const char16_t* b;
+    bool alike;
+  } cases[] = {
+      {u"Nb spland", u"Nb\u00A0spland", true},
+      {u"Sri Lanka", u"Sri\u3000Lanka", true},
+      {u"New Delhi", u"New  Delhi", true},
+      {u"New Delhi", u" New\u2007Delhi ", true},
+      {u"\u0110\u00E0 N\u1EB5ng", u"\u0110a\u0300 Na\u0306\u0303ng", true},
+      {u"India", u"India\uFE0F", true},
+      {u"Pune", u"\uFF30\uFF55\uFF4E\uFF45", false},
+      {u"INDIA", u"India", false},
+      {u"NewDelhi", u"New Delhi", false},
+  };
+  for (const Case& c : cases) {
+    const QString a = QString::fromUtf16(c.a);
+    const QString b = QString::fromUtf16(c.b);
+    EXPECT_EQ(NameRule::LookAlike(a, b), c.alike) << a.toStdString() << " / " << b.toStdString();
+  }
+}
+
 // How much of a listed name a typed text stands for: a completion is the typed text followed
 // by the rest, never a text the user did not type.
 TEST(AtlasNames, TheTypedTextCoversTheStartOfAListedName) {
@@ -169,13 +260,13 @@ TEST(AtlasNames, OneRangeForZoneAndCoordinates) {
 class AtlasTest : public ::testing::Test {
  protected:
   void SetUp() override { atlas_.Open(); }
-  qint64 Key(const QString& country) const { return atlas_.CountryNamed(country).value().key; }
+  qint64 Key(const QString& country) { return atlas_.CountryNamed(country).value().key; }
   Atlas::PlaceFields Fields(const QString& name, const QString& country, const QString& zone = QStringLiteral("+05.30")) const {
     return {name, QStringLiteral("023:11"), QStringLiteral("075:47"), QStringLiteral("N"), QStringLiteral("E"), zone, 0, country};
   }
 
   // What the atlas keeps after its own writes is what a fresh read of the file finds.
-  void ExpectAsRead() const {
+  void ExpectAsRead() {
     Atlas fresh(db_);
     fresh.Open();
     ASSERT_EQ(fresh.Countries().size(), atlas_.Countries().size());
@@ -295,7 +386,7 @@ TEST_F(AtlasTest, ACountryIsRenamedWithItsPlaces) {
   EXPECT_TRUE(inUse.refusal->text.contains(QStringLiteral("3 places lie in it"))) << inUse.refusal->text.toStdString();
   EXPECT_FALSE(atlas_.DeleteCountry(Key(QStringLiteral("Atlantis"))).refusal);
   EXPECT_EQ(changed.count(), 2);
-  EXPECT_FALSE(atlas_.CountryNamed(QStringLiteral("Atlantis")));
+  EXPECT_FALSE(atlas_.CountryNamed(QStringLiteral("Hyperborea")));
   ExpectAsRead();
 }
 
@@ -474,6 +565,7 @@ TEST_F(AtlasTest, ARefusalNamesTheListedSpellingAndItsReason) {
   ASSERT_FALSE(atlas_.SavePlace(PlaceAt(QStringLiteral("Pune"), india), Atlas::PlaceWrite::Add).refusal);
   db_.Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES (?, '+07.00')"),
               {QStringLiteral("\u0110a\u0300 Na\u0306\u0303ng")});
+  db_.Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES (?, '+01.00')"), {QStringLiteral("Nb\u00A0spland")});
   struct Case {
     Atlas::Written written;
     Atlas::Refused::Reason reason;
@@ -485,6 +577,8 @@ TEST_F(AtlasTest, ARefusalNamesTheListedSpellingAndItsReason) {
        QStringLiteral("'INDIA' is already listed as 'India'")},
       {atlas_.AddCountry(QStringLiteral("\u0110\u00E0 N\u1EB5ng"), QStringLiteral("+07.00")),
        Atlas::Refused::Reason::Listed, QStringLiteral("The country '\u0110a\u0300 Na\u0306\u0303ng' is already listed.")},
+      {atlas_.AddCountry(QStringLiteral("Nb spland"), QStringLiteral("+01.00")), Atlas::Refused::Reason::Listed,
+       QStringLiteral("The country 'Nb\u00A0spland' is already listed.")},
       {atlas_.SavePlace(PlaceAt(QStringLiteral("Nagda"), 0), Atlas::PlaceWrite::Add), Atlas::Refused::Reason::Invalid,
        QStringLiteral("No country is chosen")},
       {atlas_.SavePlace(PlaceAt(QStringLiteral("Nagda"), 9999), Atlas::PlaceWrite::Add), Atlas::Refused::Reason::Gone,
@@ -556,12 +650,15 @@ TEST_F(ShippedAtlasTest, MemoryFollowsTheFileWhoeverWrites) {
   atlas.Open();
   Database other = Database::Open(path);
   const qint64 india = atlas.CountryNamed(QStringLiteral("India"))->key;
-  atlas.AfterCommit([&] {
-    other.Execute(QStringLiteral("INSERT INTO City (City, Lat, Longy, NOSO, EaWe, Country, GMTDIFF) "
-                                 "VALUES ('Vantrelpur', '02311', '07547', 'N', 'E', 'Bharat', '+05.30')"));
-  });
+  const QMetaObject::Connection between = QObject::connect(
+      &atlas, &Atlas::Committed, &atlas,
+      [&] {
+        other.Execute(QStringLiteral("INSERT INTO City (City, Lat, Longy, NOSO, EaWe, Country, GMTDIFF) "
+                                     "VALUES ('Vantrelpur', '02311', '07547', 'N', 'E', 'Bharat', '+05.30')"));
+      },
+      Qt::DirectConnection);
   ASSERT_FALSE(atlas.ChangeCountry(india, QStringLiteral("Bharat"), QStringLiteral("+05.30")).refusal);
-  atlas.AfterCommit({});
+  QObject::disconnect(between);
   EXPECT_TRUE(atlas.PlaceNamed(QStringLiteral("Vantrelpur"), india));
 
   // What was told of the place is delivered before listening starts.
@@ -616,6 +713,398 @@ TEST_F(ShippedAtlasTest, MendingKeepsEachPlaceWithItsRowAndWritesOnlyOnce) {
   Atlas again(db);
   again.Open();
   EXPECT_EQ(db.FirstValue(QStringLiteral("SELECT max(n) FROM AtlasLog")).value(), logged) << "nothing to mend, nothing written";
+}
+
+// What the atlas logs while the test lives.
+class AtlasLog {
+ public:
+  AtlasLog() {
+    lines_.clear();
+    previous_ = qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& text) {
+      if (QString::fromUtf8(context.category) == QStringLiteral("vantrel.atlas")) lines_ << text;
+    });
+  }
+  ~AtlasLog() { qInstallMessageHandler(previous_); }
+  QString Text() const { return lines_.join(u'\n'); }
+
+ private:
+  static inline QStringList lines_;
+  QtMessageHandler previous_;
+};
+
+// An older file's spellings that the rule for names refuses stay as stored, are logged, and no
+// country is listed for them; a padded place beside its trimmed twin keeps its name, as a
+// padded country twin does, while a padded place of its own is trimmed.
+TEST(AtlasMending, ARefusedSpellingStaysAndPaddedTwinsStayApart) {
+  Database db = LookupDatabase();
+  const auto add = [&db](const QString& city, const QString& country) {
+    return db
+        .Execute(QStringLiteral("INSERT INTO City (City, Lat, Longy, NOSO, EaWe, Country, GMTDIFF) "
+                                "VALUES (?, '00032', '16655', 'S', 'E', ?, '+12.00')"),
+                 {city, country})
+        .lastInsertId()
+        .toLongLong();
+  };
+  db.Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES ('Nauru', '+12.00')"));
+  const qint64 yaren = add(QStringLiteral("Yaren"), QStringLiteral("Nauru"));
+  const qint64 paddedTwin = add(QStringLiteral("  Yaren"), QStringLiteral("Nauru"));
+  const qint64 paddedAlone = add(QStringLiteral(" Yaren "), QStringLiteral("Pakistan"));
+  const qint64 tabbedName = add(QStringLiteral("Ya\tren "), QStringLiteral("Nauru"));
+  const qint64 tabbed = add(QStringLiteral("Lostpur"), QStringLiteral("Lem\turia"));
+  const qint64 unseen = add(QStringLiteral("Mupur"), QStringLiteral(" Mu\u200E"));
+  add(QStringLiteral("Newpur"), QStringLiteral(" Lemuria "));
+  const AtlasLog log;
+  Atlas atlas(db);
+  atlas.Open();
+  EXPECT_EQ(Column(db, QStringLiteral("SELECT Name FROM Country ORDER BY rowid")),
+            (QStringList{"India", "Pakistan", "Atlantis", "Nauru", "Lemuria"}));
+  const auto city = [&db](qint64 key) {
+    return Column(db, QStringLiteral("SELECT City || '|' || Country FROM City WHERE rowid = ?"), {key}).value(0);
+  };
+  EXPECT_EQ(city(yaren), QStringLiteral("Yaren|Nauru"));
+  EXPECT_EQ(city(paddedTwin), QStringLiteral("  Yaren|Nauru"));
+  EXPECT_EQ(city(paddedAlone), QStringLiteral("Yaren|Pakistan"));
+  EXPECT_EQ(city(tabbedName), QStringLiteral("Ya\tren |Nauru"));
+  EXPECT_EQ(city(tabbed), QStringLiteral("Lostpur|Lem\turia"));
+  EXPECT_EQ(city(unseen), QStringLiteral("Mupur| Mu\u200E"));
+  const qint64 nauru = atlas.CountryNamed(QStringLiteral("Nauru"))->key;
+  EXPECT_EQ(atlas.PlaceCount(nauru), 3);
+  EXPECT_EQ(atlas.PlaceNamed(QStringLiteral("Yaren"), nauru)->key, yaren);
+  for (const char* told : {"'Lem\turia'", "U+0009", "'Mu\u200E'", "U+200E", "'Ya\tren'"}) {
+    EXPECT_TRUE(log.Text().contains(QString::fromUtf8(told))) << told << "\n" << log.Text().toStdString();
+  }
+}
+
+// Countries and places typed find, of twins, the one spelled as typed, else the first stored;
+// the place Save corrects the row PlaceNamed finds.
+TEST_F(AtlasTest, TwinsTypedFindTheOneSpelledSo) {
+  const qint64 india = Key(QStringLiteral("India"));
+  const auto insert = [this](const char* sql) { return db_.Execute(QString::fromLatin1(sql)).lastInsertId().toLongLong(); };
+  const qint64 pune = insert("INSERT INTO City (City, Lat, Longy, NOSO, EaWe, Country, GMTDIFF) "
+                             "VALUES ('Pune', '01831', '07351', 'N', 'E', 'India', '+05.30')");
+  const qint64 upper = insert("INSERT INTO City (City, Lat, Longy, NOSO, EaWe, Country, GMTDIFF) "
+                              "VALUES ('PUNE', '01900', '07400', 'N', 'E', 'India', '+05.30')");
+  const qint64 twin = insert("INSERT INTO Country (Name, GMTDIF) VALUES ('INDIA', '+06.00')");
+  const struct {
+    const char* typed;
+    qint64 place;
+  } places[] = {{"Pune", pune}, {"PUNE", upper}, {" PUNE ", upper}, {"pune", pune}, {"P\xC3\xBAne", -1}};
+  for (const auto& c : places) {
+    const QString typed = QString::fromUtf8(c.typed);
+    EXPECT_EQ(atlas_.PlaceNamed(typed, india).value_or(Atlas::Place{}).key, std::max<qint64>(c.place, 0)) << c.typed;
+    EXPECT_EQ(atlas_.PlaceBeginningWith(typed, india).value_or(Atlas::Place{}).key, std::max<qint64>(c.place, 0)) << c.typed;
+  }
+  EXPECT_EQ(atlas_.PlaceBeginningWith(QStringLiteral("PUN"), india)->key, pune);
+  for (const auto& [typed, country] : {std::pair{"India", india}, std::pair{"INDIA", twin}, std::pair{"india", india}}) {
+    EXPECT_EQ(atlas_.CountryNamed(QString::fromLatin1(typed))->key, country) << typed;
+  }
+  QList<qint64> twins;
+  for (const Atlas::Country& country : atlas_.CountriesNamed(QStringLiteral(" india "))) twins << country.key;
+  EXPECT_EQ(twins, (QList<qint64>{india, twin}));
+  EXPECT_EQ(atlas_.CountriesNamed(QStringLiteral("Pakistan")).size(), 1);
+  EXPECT_TRUE(atlas_.CountriesNamed(QStringLiteral("Pak")).isEmpty());
+  EXPECT_TRUE(atlas_.CountriesNamed(QStringLiteral(" ")).isEmpty());
+  // Saved from the entry screen without a row shown, and refused by Add, as found.
+  EXPECT_EQ(atlas_.SavePlace(PlaceAt(QStringLiteral("PUNE"), india, QStringLiteral("020:00")), Atlas::PlaceWrite::Replace).key,
+            upper);
+  EXPECT_EQ(atlas_.PlaceAt(upper)->latitude, QStringLiteral("02000"));
+  EXPECT_EQ(atlas_.PlaceAt(pune)->latitude, QStringLiteral("01831"));
+  EXPECT_TRUE(atlas_.SavePlace(PlaceAt(QStringLiteral("PUNE"), india), Atlas::PlaceWrite::Add)
+                  .refusal->text.contains(QStringLiteral("The place 'PUNE' is already listed in India.")));
+}
+
+}  // namespace
+
+namespace {
+
+// Every country and every place as the atlas lists them, with their keys.
+QStringList Listed(Atlas& atlas) {
+  QStringList rows;
+  for (const Atlas::Country& c : atlas.Countries()) {
+    rows << QStringLiteral("%1 %2 %3 %4").arg(c.key).arg(c.name, c.zone).arg(atlas.PlaceCount(c.key));
+  }
+  for (const Atlas::PlaceName& p : atlas.PlacesFrom(0, std::numeric_limits<int>::max())) {
+    rows << QStringLiteral("%1 %2 / %3").arg(p.key).arg(p.name, p.country);
+  }
+  return rows;
+}
+
+// What the atlas holds is what a fresh read of the file finds: no row lost, none kept that went.
+void ExpectAsFresh(Atlas& atlas, const Database& db) {
+  Atlas fresh(db);
+  fresh.Open();
+  const QStringList held = Listed(atlas);
+  const QStringList read = Listed(fresh);
+  EXPECT_EQ(held.size(), read.size());
+  EXPECT_TRUE(held == read) << "memory differs from the file";
+}
+
+qint64 StoredRows(const Database& db, const QString& city) {
+  return db.FirstValue(QStringLiteral("SELECT count(*) FROM City WHERE City = ?"), {city})->toLongLong();
+}
+
+// Another program adds some 1,500 places, so that a read of them can stop midway.
+void AddPlacesElsewhere(const Database& other, const QString& tag) {
+  other.Execute(QStringLiteral("INSERT INTO City (City, Lat, Longy, NOSO, EaWe, Country, GMTDIFF) "
+                               "SELECT City || ' ' || ?, Lat, Longy, NOSO, EaWe, Country, GMTDIFF FROM City "
+                               "WHERE Country = 'India' LIMIT 1500"),
+                {tag});
+}
+
+// A read that fails midway at open is an error: nothing half read is kept, and once the
+// failure passes the whole atlas is there, so a listed place saved again is not doubled.
+TEST_F(ShippedAtlasTest, AReadThatFailsAtOpenKeepsNothingHalfRead) {
+  const QString path = Copy();
+  Database db = Database::Open(path);
+  Atlas atlas(db);
+  {
+    const ReadFailure failure(db, 200000);
+    EXPECT_THROW(atlas.Open(), DatabaseError);
+    EXPECT_TRUE(failure.Struck());
+    EXPECT_THROW(atlas.Countries(), DatabaseError);
+  }
+  ExpectAsFresh(atlas, db);
+  const qint64 india = atlas.CountryNamed(QStringLiteral("India"))->key;
+  const std::optional<Atlas::Place> varanasi = atlas.PlaceNamed(QStringLiteral("Varanasi"), india);
+  ASSERT_TRUE(varanasi);
+  const qint64 stored = StoredRows(db, varanasi->name);
+  const Atlas::Written saved = atlas.SavePlace(
+      {varanasi->name, QStringLiteral("025:19"), QStringLiteral("083:00"), QStringLiteral("N"), QStringLiteral("E"),
+       QStringLiteral("+05.30"), india, QString()},
+      Atlas::PlaceWrite::Replace, varanasi->key);
+  ASSERT_FALSE(saved.refusal) << saved.refusal->text.toStdString();
+  EXPECT_EQ(saved.key, varanasi->key);
+  EXPECT_EQ(StoredRows(db, varanasi->name), stored);
+}
+
+// Reading in another program's writes, failed at each stage in turn: the look-up throws,
+// memory keeps no part of what it read, and the next look-up reads it all.
+TEST_F(ShippedAtlasTest, AFollowUpThatFailsMidwayIsReadAgainWhole) {
+  const QString path = Copy();
+  Database db = Database::Open(path);
+  Atlas atlas(db);
+  atlas.Open();
+  Database other = Database::Open(path);
+  bool read = false;
+  for (long steps = 1000; !read; steps *= 4) {
+    AddPlacesElsewhere(other, QString::number(steps));
+    other.Execute(QStringLiteral("UPDATE Country SET Name = Name || 'x' WHERE Name LIKE 'Fiji%'"));
+    other.Execute(QStringLiteral("UPDATE City SET Country = Country || 'x' WHERE Country LIKE 'Fiji%'"));
+    bool threw = false;
+    {
+      const ReadFailure failure(db, steps);
+      try {
+        atlas.PlaceTotal();
+      } catch (const DatabaseError&) {
+        threw = true;
+      }
+      EXPECT_EQ(threw, failure.Struck()) << steps;
+    }
+    read = !threw;
+    ExpectAsFresh(atlas, db);
+    if (::testing::Test::HasFailure()) return;
+  }
+}
+
+// A write whose reads fail midway, at each stage in turn, refuses in words and stores nothing;
+// memory stays whole, and a place listed before is saved again without a twin.
+TEST_F(ShippedAtlasTest, AWriteWhoseReadFailsMidwayRefusesAndStoresNothing) {
+  const QString path = Copy();
+  Database db = Database::Open(path);
+  Atlas atlas(db);
+  atlas.Open();
+  Database other = Database::Open(path);
+  const qint64 india = atlas.CountryNamed(QStringLiteral("India"))->key;
+  const Atlas::PlaceFields fields{QStringLiteral("Vantrelpur"), QStringLiteral("023:11"), QStringLiteral("075:47"),
+                                  QStringLiteral("N"), QStringLiteral("E"), QStringLiteral("+05.30"), india, QString()};
+  bool added = false;
+  bool renamed = false;
+  for (long steps = 300; !added || !renamed; steps *= 3) {
+    AddPlacesElsewhere(other, QString::number(steps));
+    const bool listed = StoredRows(db, fields.name) > 0;
+    const QString name = atlas.CountryAt(india)->name == QStringLiteral("India") ? QStringLiteral("Bharat")
+                                                                                   : QStringLiteral("India");
+    std::optional<Atlas::Written> saved;
+    std::optional<Atlas::Written> rename;
+    {
+      const ReadFailure failure(db, steps);
+      saved = atlas.SavePlace(fields, Atlas::PlaceWrite::Replace);
+      rename = atlas.ChangeCountry(india, name, QStringLiteral("+05.30"));
+    }
+    for (const Atlas::Written* written : {&*saved, &*rename}) {
+      if (!written->refusal) continue;
+      EXPECT_EQ(written->refusal->reason, Atlas::Refused::Reason::Failed);
+      EXPECT_TRUE(written->refusal->text.contains(QStringLiteral("nothing was saved"))) << written->refusal->text.toStdString();
+    }
+    EXPECT_EQ(StoredRows(db, fields.name), listed || !saved->refusal ? 1 : 0) << steps;
+    added = added || !saved->refusal;
+    renamed = renamed || !rename->refusal;
+    ExpectAsFresh(atlas, db);
+    if (::testing::Test::HasFailure()) return;
+  }
+}
+
+// The log's SQL as the atlas makes it in a file that had none.
+QStringList LogSql(const Database& db) {
+  return Column(db, QStringLiteral("SELECT name || ': ' || sql FROM sqlite_master WHERE name LIKE 'AtlasLog%' "
+                                   "ORDER BY name"));
+}
+
+QString InsertedPlace(const QString& name, const QString& country) {
+  return QStringLiteral("INSERT INTO City (City, Lat, Longy, NOSO, EaWe, Country, GMTDIFF) VALUES ('%1', '02311', "
+                        "'07547', 'N', 'E', '%2', '+05.30')")
+      .arg(name, country);
+}
+
+// The log trusted only while it logs. Another program (a tool rebuilding a table) breaks it in
+// each way in turn; this program's own write is in memory all the same, the other program's
+// place is found and saved again without a twin, and the log is made again as it was.
+TEST_F(ShippedAtlasTest, ALogThatNoLongerLogsIsMadeAgainAndTheAtlasReadWhole) {
+  struct Case {
+    const char* damage;
+    bool atOpen;  // done before the atlas opens
+  } cases[] = {
+      {"DROP TRIGGER AtlasLogCityInsert", false},
+      {"DROP TRIGGER AtlasLogCityInsert | CREATE TRIGGER AtlasLogCityInsert AFTER INSERT ON City BEGIN SELECT 1; END",
+       false},
+      {"DROP TRIGGER AtlasLogCityInsert | CREATE TRIGGER AtlasLogCityInsert AFTER INSERT ON City BEGIN SELECT 1; END",
+       true},
+      {"DROP TABLE AtlasLog", false},
+      {"CREATE TABLE CityCopy AS SELECT * FROM City ORDER BY City DESC | DROP TABLE City | "
+       "ALTER TABLE CityCopy RENAME TO City",
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.damage);
+    const QString path = Copy();
+    Database db = Database::Open(path);
+    std::optional<QStringList> made;
+    {
+      Atlas first(db);
+      first.Open();
+      made = LogSql(db);
+    }
+    Database other = Database::Open(path);
+    const auto damage = [&] {
+      for (const QString& statement : QString::fromLatin1(c.damage).split(QStringLiteral(" | "))) other.Execute(statement);
+    };
+    if (c.atOpen) damage();
+    Atlas atlas(db);
+    atlas.Open();
+    const qint64 india = atlas.CountryNamed(QStringLiteral("India"))->key;
+    if (!c.atOpen) damage();
+    // The other program's write lands whatever the log's state (a log table gone fails it
+    // until this program mends the log, at its next look-up).
+    EXPECT_TRUE(atlas.PlaceNamed(QStringLiteral("Ujjain"), india));
+    // Each of the other program's writes from a connection of its own, which reads the schema
+    // as it now stands.
+    const auto elsewhere = [&](const QString& statement) { Database::Open(path).Execute(statement); };
+    elsewhere(InsertedPlace(QStringLiteral("Elsewherepur"), QStringLiteral("India")));
+    const Atlas::Written mine = atlas.SavePlace(PlaceAt(QStringLiteral("Minepur"), india), Atlas::PlaceWrite::Add);
+    ASSERT_FALSE(mine.refusal) << mine.refusal->text.toStdString();
+    EXPECT_EQ(atlas.PlaceNamed(QStringLiteral("Minepur"), india)->key, mine.key);
+    const std::optional<Atlas::Place> theirs = atlas.PlaceNamed(QStringLiteral("Elsewherepur"), india);
+    ASSERT_TRUE(theirs);
+    EXPECT_FALSE(atlas.SavePlace(PlaceAt(QStringLiteral("Minepur"), india), Atlas::PlaceWrite::Replace).refusal);
+    EXPECT_FALSE(atlas.SavePlace(PlaceAt(QStringLiteral("Elsewherepur"), india), Atlas::PlaceWrite::Replace).refusal);
+    EXPECT_EQ(StoredRows(db, QStringLiteral("Minepur")), 1);
+    EXPECT_EQ(StoredRows(db, QStringLiteral("Elsewherepur")), 1);
+    // A rename takes the other program's place with it.
+    ASSERT_FALSE(atlas.ChangeCountry(india, QStringLiteral("Bharat"), QStringLiteral("+05.30")).refusal);
+    EXPECT_EQ(Column(db, QStringLiteral("SELECT Country FROM City WHERE City = 'Elsewherepur'")), QStringList{"Bharat"});
+    EXPECT_EQ(LogSql(db), *made);
+    // And the log logs again: the other program's next place is read in by it.
+    elsewhere(InsertedPlace(QStringLiteral("Laterpur"), QStringLiteral("Bharat")));
+    EXPECT_TRUE(atlas.PlaceNamed(QStringLiteral("Laterpur"), india));
+    ExpectAsFresh(atlas, db);
+  }
+}
+
+// The other program breaks the log and hides it, putting the schema's version back: memory no
+// longer matches the file, and a write by key refuses rather than write over a row other than
+// the one memory means. Memory is then read whole.
+TEST_F(ShippedAtlasTest, AWriteByKeyWritesOnlyTheRowMemoryMeans) {
+  const QString path = Copy();
+  Database db = Database::Open(path);
+  Atlas atlas(db);
+  atlas.Open();
+  const qint64 india = atlas.CountryNamed(QStringLiteral("India"))->key;
+  const qint64 ujjain = atlas.PlaceNamed(QStringLiteral("Ujjain"), india)->key;
+  Database other = Database::Open(path);
+  const auto unlogged = [&](const QString& statement) {
+    const qint64 schema = other.FirstValue(QStringLiteral("PRAGMA schema_version"))->toLongLong();
+    const QString trigger = other.FirstValue(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'AtlasLogCityUpdate'"))->toString();
+    other.Execute(QStringLiteral("DROP TRIGGER AtlasLogCityUpdate"));
+    other.Execute(statement);
+    other.Execute(trigger);
+    other.Execute(QStringLiteral("PRAGMA schema_version = %1").arg(schema));
+  };
+  struct Case {
+    const char* what;
+    std::function<Atlas::Written()> write;
+  } cases[] = {
+      {"delete", [&] { return atlas.DeletePlace(ujjain); }},
+      {"modify", [&] { return atlas.SavePlace(PlaceAt(QStringLiteral("Ujjain"), india), Atlas::PlaceWrite::Modify, ujjain); }},
+      {"replace", [&] { return atlas.SavePlace(PlaceAt(QStringLiteral("Ujjain"), india), Atlas::PlaceWrite::Replace, ujjain); }},
+      {"rename", [&] { return atlas.ChangeCountry(india, QStringLiteral("Bharat"), QStringLiteral("+05.30")); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    unlogged(QStringLiteral("UPDATE City SET City = 'Ujjayini' WHERE rowid = %1").arg(ujjain));
+    const QString row = QStringLiteral("SELECT City || ' ' || Country || ' ' || Lat FROM City WHERE rowid = %1").arg(ujjain);
+    const QStringList before = Column(db, row);
+    ASSERT_TRUE(before.value(0).startsWith(QStringLiteral("Ujjayini India "))) << before.value(0).toStdString();
+    const QStringList held = PlaceNames(atlas, india);
+    ASSERT_TRUE(held.contains(QStringLiteral("Ujjain")) && !held.contains(QStringLiteral("Ujjayini")))
+        << "memory holds the row as it was";
+    const Atlas::Written written = c.write();
+    ASSERT_TRUE(written.refusal);
+    EXPECT_EQ(written.refusal->reason, Atlas::Refused::Reason::Gone);
+    EXPECT_EQ(Column(db, row), before);
+    EXPECT_EQ(Column(db, QStringLiteral("SELECT count(*) FROM City WHERE Country = 'Bharat'")), QStringList{"0"});
+    // Read whole after the refusal.
+    ExpectAsFresh(atlas, db);
+    other.Execute(QStringLiteral("UPDATE City SET City = 'Ujjain' WHERE rowid = %1").arg(ujjain));
+    atlas.Refresh();
+  }
+}
+
+// A trigger of another program's that sets an insert aside: the write refuses in words and
+// tells no key, never the key of the row inserted before it.
+TEST_F(AtlasTest, AnInsertTheFileSetsAsideTellsNoKey) {
+  const qint64 india = Key(QStringLiteral("India"));
+  ASSERT_FALSE(atlas_.SavePlace(PlaceAt(QStringLiteral("Pune"), india), Atlas::PlaceWrite::Add).refusal);
+  ASSERT_FALSE(atlas_.AddCountry(QStringLiteral("Lemuria"), QStringLiteral("+05.30")).refusal);
+  for (const char* table : {"City", "Country"}) {
+    db_.Execute(QStringLiteral("CREATE TRIGGER SetAside%1 BEFORE INSERT ON %1 BEGIN SELECT RAISE(IGNORE); END")
+                    .arg(QLatin1String(table)));
+  }
+  const qint64 places = atlas_.PlaceTotal();
+  for (const Atlas::Written& written : {atlas_.SavePlace(PlaceAt(QStringLiteral("Nagda"), india), Atlas::PlaceWrite::Add),
+                                        atlas_.AddCountry(QStringLiteral("Hyperborea"), QStringLiteral("+01.00"))}) {
+    ASSERT_TRUE(written.refusal);
+    EXPECT_FALSE(written.key);
+    EXPECT_EQ(written.refusal->reason, Atlas::Refused::Reason::Failed);
+    EXPECT_TRUE(written.refusal->text.contains(QStringLiteral("(a trigger) set it aside"))) << written.refusal->text.toStdString();
+  }
+  EXPECT_EQ(atlas_.PlaceTotal(), places);
+  EXPECT_FALSE(atlas_.CountryNamed(QStringLiteral("Hyperborea")));
+  ExpectAsRead();
+}
+
+// Code on this program's own connection drops a trigger of the log and puts the schema's
+// version back: the next write of that connection the log misses has the log made again and
+// the atlas read whole.
+TEST_F(AtlasTest, AnOwnWriteTheLogMissedHasTheLogMadeAgain) {
+  const qint64 india = Key(QStringLiteral("India"));
+  const QStringList made = LogSql(db_);
+  const qint64 schema = db_.FirstValue(QStringLiteral("PRAGMA schema_version"))->toLongLong();
+  db_.Execute(QStringLiteral("DROP TRIGGER AtlasLogCityInsert"));
+  db_.Execute(QStringLiteral("PRAGMA schema_version = %1").arg(schema));
+  db_.Execute(InsertedPlace(QStringLiteral("Ownpur"), QStringLiteral("India")));
+  EXPECT_TRUE(atlas_.PlaceNamed(QStringLiteral("Ownpur"), india));
+  EXPECT_EQ(LogSql(db_), made);
+  ExpectAsRead();
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ Rows Read(const Database& db) {
 }
 
 // What a list of the atlas shows: every country with its zone and its places.
-QStringList Shown(const Atlas& atlas) {
+QStringList Shown(Atlas& atlas) {
   QStringList shown;
   for (const Atlas::Country& country : atlas.Countries()) {
     shown << QStringLiteral("%1 %2 %3").arg(country.key).arg(country.name, country.zone);
@@ -135,7 +135,7 @@ void RandomWrite(std::mt19937& random, Program& program, Allowed& allowed) {
   }
 }
 
-void ExpectHolds(const QString& path, const Program& mine, const Rows& before, const Rows& after,
+void ExpectHolds(const QString& path, Program& mine, const Rows& before, const Rows& after,
                  const Allowed& allowed, int step) {
   SCOPED_TRACE(step);
   // The memory is the file's.
@@ -192,9 +192,13 @@ TEST_P(AtlasModel, EveryRunKeepsTheAtlasWhole) {
     if (roll == 0) {
       RandomWrite(random, other, allowed);
     } else {
-      if (roll == 1) mine.atlas.AfterCommit([&] { RandomWrite(random, other, allowed); });
+      QMetaObject::Connection between;
+      if (roll == 1) {
+        between = QObject::connect(&mine.atlas, &Atlas::Committed, &mine.atlas,
+                                   [&] { RandomWrite(random, other, allowed); }, Qt::DirectConnection);
+      }
       RandomWrite(random, mine, allowed);
-      mine.atlas.AfterCommit({});
+      QObject::disconnect(between);
     }
     ExpectHolds(path, mine, before, Read(mine.db), allowed, step);
     if (::testing::Test::HasFailure()) return;

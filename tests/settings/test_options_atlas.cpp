@@ -395,7 +395,8 @@ class OlderShippedAtlasTest : public AtlasOptionsTest {
 };
 
 // The window opens such a file with nothing lost, and every row of it can be chosen and
-// deleted on its own: the Yaren chosen, and not its twin; the Arica Norte chosen; a city of
+// deleted on its own: the Yaren chosen, and not its twin (the padded one keeps its blanks
+// beside it, so the two never become one spelling); the Arica Norte chosen; a city of
 // "Tuvalu ".
 TEST_F(OlderShippedAtlasTest, CityDeleteTakesTheRowChosen) {
   auto form = Shown(kCity);
@@ -404,12 +405,13 @@ TEST_F(OlderShippedAtlasTest, CityDeleteTakesTheRowChosen) {
   const struct {
     const char* name;
     int namesake;  // -1: the name stands once
+    const char* shown;  // as stored
     const char* latitude;
     const char* country;
   } cases[] = {
-      {"Yaren", 1, "000:32", "Nauru"},
-      {"Arica Norte", 1, "018:27", "CHILE"},
-      {"Funafuti", -1, "008:31", "Tuvalu"},
+      {"Yaren", 1, "Yaren  ", "000:32", "Nauru"},
+      {"Arica Norte", 1, "Arica Norte", "018:27", "CHILE"},
+      {"Funafuti", -1, "Funafuti", "008:31", "Tuvalu"},
   };
   qint64 left = cities_;
   for (const auto& c : cases) {
@@ -421,7 +423,7 @@ TEST_F(OlderShippedAtlasTest, CityDeleteTakesTheRowChosen) {
     } else {
       ChooseNamesake(*form, name, c.namesake);
     }
-    ASSERT_EQ(form->cmbCityList->currentText(), name);
+    ASSERT_EQ(form->cmbCityList->currentText(), QString::fromUtf8(c.shown));
     ASSERT_EQ(form->txtLat->displayText(), QString::fromLatin1(c.latitude));
     EXPECT_EQ(form->cbocCountry->currentText(), QString::fromUtf8(c.country));
     messages_.shown.clear();
@@ -679,7 +681,7 @@ TEST(OptionsBesideTheEntryScreen, EveryMessageOpensOverOptionsAndGivesTheKeyboar
     options.EditTab->setCurrentIndex(c.page);
     options.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&options));
-    const Atlas& atlas = *program.state.MainAtlas();
+    Atlas& atlas = *program.state.MainAtlas();
     const qint64 row = c.page == kCity ? atlas.PlacesFrom(0, 1).value(0).key : atlas.Countries().value(0).key;
     const QString birthTime = program.login->txtBTime->text();
 
