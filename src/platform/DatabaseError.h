@@ -21,8 +21,9 @@ class DatabaseError : public std::runtime_error {
   explicit DatabaseError(const std::string& what, Cause cause = Cause::Other, std::string statement = {},
                          QString file = {})
       : std::runtime_error(what), cause_(cause), statement_(std::move(statement)), file_(std::move(file)) {}
-  // Another connection, most often another copy of the program, held the file for writing
-  // longer than the engine waits: the same step may well succeed a moment later.
+  // Another connection, most often another copy of the program, held the file (writing, or
+  // reading across this one's commit) longer than the engine waits: the same step may well
+  // succeed a moment later.
   bool Busy() const { return cause_ == Cause::Busy; }
   Cause Kind() const { return cause_; }
   // The statement that failed, for a log; empty when none ran.

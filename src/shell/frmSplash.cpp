@@ -239,7 +239,7 @@ void frmSplash::OpenMainDatabase() {
     if (!held) {
       qCWarning(lcStartup) << recos << "could not be opened:" << error.what();
     } else if (!waiting_) {
-      qCWarning(lcStartup) << recos << "is held by another program; the start waits for it:" << error.what();
+      qCWarning(lcStartup) << recos << "is held by another program; the start waits for it";
     }
     if (held) {
       WaitForHold(recos);
