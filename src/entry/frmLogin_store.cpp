@@ -278,7 +278,7 @@ void frmLogin::ExportPersonTable() {
     ExchangeProgress progress(
         window(), QStringLiteral("Save Database To File"), QStringLiteral("dlgExportProgress"),
         [&target](qint64 total) {
-          return QStringLiteral("Saving %1 persons to %2...").arg(total).arg(QFileInfo(target).fileName());
+          return QStringLiteral("Saving %1 to %2...").arg(PersonCount(total), QFileInfo(target).fileName());
         },
         busy);
     try {
@@ -321,7 +321,7 @@ void frmLogin::MergeDB(bool wholeDatabase) {
         window(), wholeDatabase ? QStringLiteral("Merge Database") : QStringLiteral("Import Person Details"),
         QStringLiteral("dlgImportProgress"),
         [&file](qint64 total) {
-          return QStringLiteral("Importing %1 persons from %2...").arg(total).arg(QFileInfo(file).fileName());
+          return QStringLiteral("Importing %1 from %2...").arg(PersonCount(total), QFileInfo(file).fileName());
         },
         busy);
     try {
@@ -349,9 +349,15 @@ void frmLogin::MergeDB(bool wholeDatabase) {
     if (result.refusedCount > lines.size()) {
       lines << QStringLiteral("... and %1 more.").arg(result.refusedCount - lines.size());
     }
-    ShowFailure(QStringLiteral("Persons Not Imported"),
-                QStringLiteral("%1 persons were imported from %2; %3 rows were refused:\n%4")
-                    .arg(QString::number(result.added), QDir::toNativeSeparators(file),
-                         QString::number(result.refusedCount), lines.join(u'\n')));
+    // The title tells what happened: the rows taken are in the person list already.
+    const QString imported = result.added == 0 ? QStringLiteral("No person was imported")
+                             : result.added == 1 ? QStringLiteral("1 person was imported")
+                                                 : QStringLiteral("%1 persons were imported").arg(result.added);
+    const QString refused = result.refusedCount == 1
+                                ? QStringLiteral("1 row was refused")
+                                : QStringLiteral("%1 rows were refused").arg(result.refusedCount);
+    ShowFailure(result.added == 0 ? QStringLiteral("Persons Not Imported") : QStringLiteral("Some Persons Not Imported"),
+                QStringLiteral("%1 from %2; %3:\n%4")
+                    .arg(imported, QDir::toNativeSeparators(file), refused, lines.join(u'\n')));
   }
 }

@@ -374,11 +374,13 @@ MergeResult Merge(const Database& main, const QString& file, const Progress& pro
     return refuse("cannot be read: " + Cause(error, otherwise));
   };
   // A failure of the engine while the persons are stored in the main database.
-  // Another program writing to the main database stays told as such: trying again will do.
+  // Its cause and the main database's file go with it, so that a cause the user can act on
+  // (another program using the file, a file or folder that can only be read, a full disk) is
+  // told as such, naming that file.
   const auto unstored = [&file](const DatabaseError& error) {
     return DatabaseError(Text(file) + " could not be imported, since the persons could not be stored: " +
                              Cause(error, "the database of persons refused them"),
-                         error.Kind());
+                         error.Kind(), {}, error.File());
   };
 
   // The file is read as its bytes stand; changes kept beside it would be left out, so such a

@@ -57,11 +57,15 @@ Database Database::OpenConnection(const QString& path, bool mustExist, Access ac
       if (access == Access::ReadOnly) options += QStringLiteral(";QSQLITE_OPEN_READONLY");
     }
     db.setConnectOptions(options);
+    // A database in memory has no file to name.
+    const QString file = path == QLatin1String(":memory:") ? QString() : path;
+    SqlRunner::MarkFile(db, file);
     if (!db.open()) {
+      const DatabaseError::Cause cause = SqlRunner::Failure(db.lastError(), QString(), db.driver()).Kind();
       const std::string message = db.lastError().text().toStdString();
       db = QSqlDatabase();
       QSqlDatabase::removeDatabase(name);
-      throw DatabaseError("cannot open " + path.toStdString() + ": " + message);
+      throw DatabaseError("cannot open " + path.toStdString() + ": " + message, cause, {}, file);
     }
   }
   Database result(name, path);
@@ -70,14 +74,32 @@ Database Database::OpenConnection(const QString& path, bool mustExist, Access ac
     // SQLite opens any file lazily; reading the schema proves it is a database.
     QSqlQuery probe(result.Handle());
     if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-      // Held by another program, damaged or no database at all: the engine's cause tells.
-      throw DatabaseError("not a data file: " + path.toStdString(),
-                          SqlRunner::Failure(probe.lastError(), QString()).Kind());
+      // Held by another program, damaged or no database at all: the engine's cause tells, and
+      // the log is told which it was.
+      const DatabaseError failure = SqlRunner::Failure(probe.lastError(), QString(), probe.driver());
+      std::string what;
+      switch (failure.Kind()) {
+        case DatabaseError::Cause::Busy:
+        case DatabaseError::Cause::Locked:
+          what = "held by another program: ";
+          break;
+        case DatabaseError::Cause::Damaged:
+          what = "not a data file, or a damaged one: ";
+          break;
+        case DatabaseError::Cause::ReadOnly:
+        case DatabaseError::Cause::CannotOpen:
+        case DatabaseError::Cause::DiskFull:
+        case DatabaseError::Cause::Other:
+          what = "cannot be read (" + std::string(failure.what()) + "): ";
+          break;
+      }
+      throw DatabaseError(what + path.toStdString(), failure.Kind(), {}, failure.File());
     }
   }
-  if (!wait) result.Execute(QStringLiteral("PRAGMA busy_timeout = %1").arg(kBusyTimeoutMs));
   return result;
 }
+
+void Database::WaitForFile() const { Execute(QStringLiteral("PRAGMA busy_timeout = %1").arg(kBusyTimeoutMs)); }
 
 Database Database::Open(const QString& path) { return OpenConnection(path, true); }
 Database Database::OpenWithoutWaiting(const QString& path) {
@@ -136,13 +158,13 @@ std::optional<QVariant> Database::FirstValue(const QString& sql, const QVariantL
     if (!db.isValid() || !db.isOpen()) throw DatabaseError("database is not open");
     auto query = std::make_unique<QSqlQuery>(db);
     query->setForwardOnly(true);
-    if (!query->prepare(sql)) throw SqlRunner::Failure(query->lastError(), sql);
+    if (!query->prepare(sql)) throw SqlRunner::Failure(query->lastError(), sql, db.driver());
     found = statements_->bySql.emplace(sql, std::move(query)).first;
   }
   QSqlQuery& query = *found->second;
   for (int i = 0; i < params.size(); ++i) query.bindValue(i, params[i]);
   if (!query.exec()) {
-    DatabaseError failure = SqlRunner::RunFailure(query.lastError(), sql);
+    DatabaseError failure = SqlRunner::RunFailure(query.lastError(), sql, query.driver());
     statements_->bySql.erase(found);
     throw failure;
   }

@@ -18,8 +18,8 @@ class Database {
   // file is missing or is not a database.
   static Database Open(const QString& path);
   // Opens as Open does, without waiting for another program: a file another program holds
-  // throws DatabaseError of kind Busy at once, where Open would wait for the hold to end. The
-  // connection then waits as every other does.
+  // throws DatabaseError of kind Busy at once, where Open would wait for the hold to end. Every
+  // statement of the connection fails so at once, too, until WaitForFile.
   static Database OpenWithoutWaiting(const QString& path);
   // Opens an existing file for reading only; throws as Open does. Nothing it runs can change
   // the file.
@@ -39,6 +39,11 @@ class Database {
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
   ~Database();
+
+  // From now on a statement that meets the file held by another program waits for the hold
+  // to end, as on every connection Open makes: for one OpenWithoutWaiting made, once the steps
+  // that must not wait are done.
+  void WaitForFile() const;
 
   const QString& Path() const { return path_; }
   // The connection's own name, unique in the run: two opens of one file differ.

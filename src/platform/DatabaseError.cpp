@@ -1,33 +1,93 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DatabaseError.h"
 
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// Paths are named bare, as the atlas's messages name them, so that both read alike.
+QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
+
+// The engine says "read-only" both of a file it opened for reading only (its mode, a drive that
+// can only be read) and, as "cannot open", of a journal it could not make beside the file. Which
+// it was decides what the user has to do: a file opened for reading stays so until the program
+// starts again, a folder made writable serves at the next try.
+QString CannotWrite(const QString& file) {
+  if (file.isEmpty()) {
+    return QStringLiteral(
+        "The data file could not be written, so nothing was changed: the file or its folder can only be read. "
+        "Please make both writable (or ask whoever looks after this computer), then start the program again.");
+  }
+  const QFileInfo info(file);
+  const QString folder = Native(info.absolutePath());
+  if (info.exists() && !info.isWritable()) {
+    return QStringLiteral(
+               "The data file %1 can only be read, so nothing was changed. To change it, make the file writable (or "
+               "ask whoever looks after this computer), then start the program again.")
+        .arg(Native(info.absoluteFilePath()));
+  }
+  if (!QFileInfo(info.absolutePath()).isWritable()) {
+    return QStringLiteral(
+               "The folder %1, which holds the data file %2, can only be read: the program needs to write beside "
+               "the file while it saves, so nothing was changed. Please make the folder writable (or ask whoever "
+               "looks after this computer), then try again.")
+        .arg(folder, Native(info.fileName()));
+  }
+  return QStringLiteral(
+             "The data file %1 could not be written, so nothing was changed: the drive or disc that holds its folder "
+             "%2 can only be read, or is no longer there. Please check that drive, then start the program again.")
+      .arg(Native(info.absoluteFilePath()), folder);
+}
+
+// "the data file /home/...", or the words for a file not known.
+QString Named(const QString& file, const QString& unnamed) {
+  return file.isEmpty() ? unnamed : QStringLiteral("the data file %1").arg(Native(QFileInfo(file).absoluteFilePath()));
+}
+
+QString Capital(QString text) {
+  if (!text.isEmpty()) text[0] = text[0].toUpper();
+  return text;
+}
+
+}  // namespace
+
 QString DatabaseErrorText(const std::exception& error) {
-  if (const auto* database = dynamic_cast<const DatabaseError*>(&error); database && database->Busy()) {
-    return QStringLiteral(
-        "Another program is writing to the same data file, perhaps another copy of this one. Nothing was "
-        "changed here; please try again in a moment.");
+  const auto* database = dynamic_cast<const DatabaseError*>(&error);
+  if (!database) return QString::fromUtf8(error.what());
+  const QString file = database->File();
+  switch (database->Kind()) {
+    case DatabaseError::Cause::Busy:
+      // The other program may be writing or only reading: a reader, too, keeps a commit out.
+      return QStringLiteral(
+                 "Another program is using %1, perhaps another copy of this one, so nothing was changed. Please try "
+                 "again in a moment.")
+          .arg(Named(file, QStringLiteral("the same data file")));
+    case DatabaseError::Cause::Locked:
+      return QStringLiteral("%1 was still being read by this program itself, so nothing was changed. Please try again.")
+          .arg(Capital(Named(file, QStringLiteral("the data file"))));
+    case DatabaseError::Cause::ReadOnly:
+    case DatabaseError::Cause::CannotOpen:
+      return CannotWrite(file);
+    case DatabaseError::Cause::Damaged:
+      return QStringLiteral(
+                 "%1 is damaged: parts of it cannot be read, as when it was cut short or written over. Please put "
+                 "back a copy of it from a backup.")
+          .arg(Capital(Named(file, QStringLiteral("a data file of the program"))));
+    case DatabaseError::Cause::DiskFull:
+      return QStringLiteral(
+                 "The disk that holds %1 is full, so nothing was changed. Please make room on it (delete or move files "
+                 "you do not need), then try again.")
+          .arg(Named(file, QStringLiteral("the data file")));
+    case DatabaseError::Cause::Other:
+      break;
   }
-  if (const auto* database = dynamic_cast<const DatabaseError*>(&error);
-      database && database->Kind() == DatabaseError::Cause::Locked) {
-    return QStringLiteral(
-        "The data file was still being read by this program itself. Nothing was changed; please try again.");
-  }
-  if (const auto* database = dynamic_cast<const DatabaseError*>(&error);
-      database && database->Kind() == DatabaseError::Cause::DiskFull) {
-    return QStringLiteral(
-        "The disk that holds the data file is full, so nothing was changed. Please make room on it (delete or "
-        "move files you do not need), then try again.");
-  }
-  if (const auto* database = dynamic_cast<const DatabaseError*>(&error); database && database->ReadCutShort()) {
+  if (database->ReadCutShort()) {
     // The engine's words here ("disk I/O error", "interrupted") tell a user nothing to do.
-    return database->Kind() == DatabaseError::Cause::Damaged
-               ? QStringLiteral(
-                     "The data file is damaged: it stopped being readable partway, and nothing of that read was "
-                     "used. Please restore the file from a backup copy.")
-               : QStringLiteral(
-                     "The data file stopped being readable partway (the disk may have reported an error), and "
-                     "nothing of that read was used. Please try again; if it happens again, restore the file from "
-                     "a backup copy.");
+    return QStringLiteral(
+               "%1 stopped being readable partway (the disk may have reported an error), and nothing of that read "
+               "was used. Please try again; if it happens again, put back a copy of the file from a backup.")
+        .arg(Capital(Named(file, QStringLiteral("the data file"))));
   }
   return QString::fromUtf8(error.what());
 }

@@ -8,7 +8,8 @@
 #include <utility>
 
 // The database engine refused an open, a query or a change; the text is the engine's, the
-// statement that failed is kept apart (for a log), so that no SQL reaches a user's eyes.
+// statement that failed is kept apart (for a log), so that no SQL reaches a user's eyes, and so
+// is the data file it ran on, so that what a user is told can name the file.
 class DatabaseError : public std::runtime_error {
  public:
   // The engine's kinds of failure a user can act on: another connection held the file
@@ -17,30 +18,36 @@ class DatabaseError : public std::runtime_error {
   // no database or its pages are damaged (SQLITE_NOTADB, SQLITE_CORRUPT), the disk is full
   // (SQLITE_FULL).
   enum class Cause { Other, Busy, Locked, ReadOnly, CannotOpen, Damaged, DiskFull };
-  explicit DatabaseError(const std::string& what, Cause cause = Cause::Other, std::string statement = {})
-      : std::runtime_error(what), cause_(cause), statement_(std::move(statement)) {}
+  explicit DatabaseError(const std::string& what, Cause cause = Cause::Other, std::string statement = {},
+                         QString file = {})
+      : std::runtime_error(what), cause_(cause), statement_(std::move(statement)), file_(std::move(file)) {}
   // The same error, met at a step after a read had begun (SqlRunner::NextRow): the rows read
   // so far are not all there are.
   static DatabaseError CutShort(DatabaseError error) {
     error.cutShort_ = true;
     return error;
   }
-  // Another connection, most often another copy of the program, held the file for writing
-  // longer than the engine waits: the same step may well succeed a moment later.
+  // Another connection, most often another copy of the program, held the file (writing, or
+  // reading across this one's commit) longer than the engine waits: the same step may well
+  // succeed a moment later.
   bool Busy() const { return cause_ == Cause::Busy; }
   Cause Kind() const { return cause_; }
   // The statement that failed, for a log; empty when none ran.
   const std::string& Statement() const { return statement_; }
   // Whether the engine failed a read partway through its rows.
   bool ReadCutShort() const { return cutShort_; }
+  // The data file the failed step ran on; empty when it is not known (a database in memory).
+  const QString& File() const { return file_; }
 
  private:
   Cause cause_;
   std::string statement_;
   bool cutShort_ = false;
+  QString file_;
 };
 
-// What a window says of a failed step: for a file another program holds, a full disk or a read
-// the engine failed partway, that and what to do, in plain words; for anything else, the
-// engine's own text (never the SQL).
+// What a window says of a failed step. For every cause a user can act on (a file another
+// program holds, a file or folder that can only be read, a damaged file, a full disk, a read the
+// engine failed partway) that and what to do, in plain words, naming the file where it is
+// known; for anything else the engine's own text (never the SQL).
 QString DatabaseErrorText(const std::exception& error);

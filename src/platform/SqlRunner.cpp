@@ -2,13 +2,22 @@
 #include "SqlRunner.h"
 
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 
 #include "DatabaseError.h"
 
 namespace SqlRunner {
 
-DatabaseError Failure(const QSqlError& error, const QString& sql) {
+namespace {
+constexpr const char* kFileProperty = "vantrelDataFile";
+}  // namespace
+
+void MarkFile(const QSqlDatabase& db, const QString& path) {
+  if (QSqlDriver* driver = db.driver()) driver->setProperty(kFileProperty, path);
+}
+
+DatabaseError Failure(const QSqlError& error, const QString& sql, const QSqlDriver* driver) {
   // The engine's primary codes, extended codes included: 5 SQLITE_BUSY, 6 SQLITE_LOCKED,
   // 8 SQLITE_READONLY, 11 SQLITE_CORRUPT, 13 SQLITE_FULL, 14 SQLITE_CANTOPEN, 26 SQLITE_NOTADB.
   bool ok = false;
@@ -20,13 +29,14 @@ DatabaseError Failure(const QSqlError& error, const QString& sql) {
   if (ok && code == 13) cause = DatabaseError::Cause::DiskFull;
   if (ok && code == 14) cause = DatabaseError::Cause::CannotOpen;
   if (ok && (code == 11 || code == 26)) cause = DatabaseError::Cause::Damaged;
-  return DatabaseError(error.text().toStdString(), cause, sql.toStdString());
+  return DatabaseError(error.text().toStdString(), cause, sql.toStdString(),
+                       driver ? driver->property(kFileProperty).toString() : QString());
 }
 
-DatabaseError RunFailure(const QSqlError& error, const QString& sql) {
+DatabaseError RunFailure(const QSqlError& error, const QString& sql, const QSqlDriver* driver) {
   const QString start = sql.trimmed().left(6).toUpper();
   const bool query = start == QLatin1String("SELECT") || start.startsWith(QLatin1String("WITH"));
-  return query ? DatabaseError::CutShort(Failure(error, sql)) : Failure(error, sql);
+  return query ? DatabaseError::CutShort(Failure(error, sql, driver)) : Failure(error, sql, driver);
 }
 
 QSqlQuery Run(const QString& connection, const QString& sql, const QVariantList& params) {
@@ -34,9 +44,9 @@ QSqlQuery Run(const QString& connection, const QString& sql, const QVariantList&
   if (!db.isValid() || !db.isOpen()) throw DatabaseError("database is not open");
   QSqlQuery query(db);
   query.setForwardOnly(true);
-  if (!query.prepare(sql)) throw Failure(query.lastError(), sql);
+  if (!query.prepare(sql)) throw Failure(query.lastError(), sql, db.driver());
   for (int i = 0; i < params.size(); ++i) query.bindValue(i, params[i]);
-  if (!query.exec()) throw RunFailure(query.lastError(), sql);
+  if (!query.exec()) throw RunFailure(query.lastError(), sql, db.driver());
   return query;
 }
 
@@ -44,7 +54,7 @@ bool NextRow(QSqlQuery& query) {
   if (query.next()) return true;
   // Past the last row the engine reports no error; any error here is a step it failed.
   if (query.lastError().type() != QSqlError::NoError) {
-    throw DatabaseError::CutShort(Failure(query.lastError(), query.lastQuery()));
+    throw DatabaseError::CutShort(Failure(query.lastError(), query.lastQuery(), query.driver()));
   }
   return false;
 }

@@ -220,22 +220,28 @@ void frmSplash::OpenMainDatabase() {
   std::optional<QString> damage;
   try {
     // Not waited for here: a file held by another program is told at once, and waited for
-    // between events.
+    // between events. Another program may take the file at any moment until the atlas is
+    // open, so every check and read until then is told as held at once too, rather than
+    // waited on by the window's thread before the waiting line shows; the connection waits as
+    // every other does from then on.
     auto main = std::make_unique<Database>(Database::OpenWithoutWaiting(recos));
     damage = MainDatabaseDamage(*main);
     if (!damage) {
       state.SetMainDatabase(std::move(main));
-      // Another program may take the file between the checks above and the atlas's first read:
-      // that read, too, is told as held at once rather than waited on before any window shows.
-      const NoWaitForFile noWait(*state.MainDatabase());
       OpenAtlas();
+      state.MainDatabase()->WaitForFile();
     }
   } catch (const DatabaseError& error) {
     state.CloseMainDatabase();
-    // Told once, not at every try of a wait.
-    if (!waiting_) qCWarning(lcStartup) << recos << "could not be opened:" << error.what();
     const DatabaseError::Cause kind = error.Kind();
-    if (kind == DatabaseError::Cause::Busy || kind == DatabaseError::Cause::Locked) {
+    const bool held = kind == DatabaseError::Cause::Busy || kind == DatabaseError::Cause::Locked;
+    // A hold is told once, not at every try of the wait.
+    if (!held) {
+      qCWarning(lcStartup) << recos << "could not be opened:" << error.what();
+    } else if (!waiting_) {
+      qCWarning(lcStartup) << recos << "is held by another program; the start waits for it";
+    }
+    if (held) {
       WaitForHold(recos);
       return;
     }
@@ -273,6 +279,10 @@ void frmSplash::WaitForHold(const QString& path) {
                              "start goes on as soon as the file is free.")
                   .arg(Native(path), MessageSink::ApplicationTitle()));
     cmdQuit->show();
+    // Most desktops give a start-up window no keyboard when it shows: it takes the keyboard
+    // now, so that Esc ends the wait as Quit does without the window being clicked first.
+    raise();
+    activateWindow();
     cmdQuit->setFocus();
   }
   holdTimer_->start();

@@ -47,6 +47,7 @@
 #include "support/MainWindow.h"
 #include "support/PlaceNames.h"
 #include "support/ProgramFixture.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/SqlColumn.h"
 
 namespace {
@@ -997,7 +998,7 @@ TEST_F(LookupTest, AnImportAddsTheGoodRowsAndNamesEachRefusedOne) {
   HostileExchangeFiles::WriteRows(PersonExchange::TemplatePath(), files_.answer, rows);
   Click("GetDB");
   ASSERT_EQ(messages_.shown.size(), 1);
-  EXPECT_EQ(messages_.shown[0].title, QStringLiteral("Persons Not Imported"));
+  EXPECT_EQ(messages_.shown[0].title, QStringLiteral("Some Persons Not Imported"));
   EXPECT_EQ(messages_.shown[0].text,
             QStringLiteral("3 persons were imported from %1; 2 rows were refused:\n"
                            "row 2: column Name: a name longer than 100 characters\n"
@@ -1016,6 +1017,36 @@ TEST_F(LookupTest, AnImportAddsTheGoodRowsAndNamesEachRefusedOne) {
   EXPECT_TRUE(messages_.shown[0].text.contains(QStringLiteral("at most 100 characters")))
       << messages_.shown[0].text.toStdString();
   EXPECT_EQ(Column(QStringLiteral("SELECT count(*) FROM Person")), QStringList{"8"});
+}
+
+// The counts agree in number with what they count, and the title says whether any row was
+// taken.
+TEST_F(LookupTest, AnImportThatRefusesRowsCountsInWords) {
+  QTemporaryDir dir;
+  Start();
+  const QList<QVariantList> stored = PersonExchange::AllPersons(*state_.MainDatabase());
+  ASSERT_EQ(stored.size(), 5);
+  struct Case {
+    QList<int> refused;  // the rows given a year no birth may have
+    const char* title;
+    const char* counts;
+  };
+  for (const Case& c : {Case{{1}, "Some Persons Not Imported", "4 persons were imported from %1; 1 row was refused:"},
+                        Case{{1, 2, 3, 4}, "Some Persons Not Imported", "1 person was imported from %1; 4 rows were refused:"},
+                        Case{{0, 1, 2, 3, 4}, "Persons Not Imported", "No person was imported from %1; 5 rows were refused:"}}) {
+    SCOPED_TRACE(c.counts);
+    QList<QVariantList> rows = stored;
+    for (const int row : c.refused) rows[row][4] = 1;
+    files_.answer = dir.filePath(QStringLiteral("rows%1.ZVQ").arg(c.refused.size()));
+    HostileExchangeFiles::WriteRows(PersonExchange::TemplatePath(), files_.answer, rows);
+    messages_.shown.clear();
+    Click("GetDB");
+    ASSERT_EQ(messages_.shown.size(), 1);
+    EXPECT_EQ(messages_.shown[0].title, QLatin1String(c.title));
+    EXPECT_TRUE(messages_.shown[0].text.startsWith(
+        QString::fromLatin1(c.counts).arg(QDir::toNativeSeparators(files_.answer))))
+        << messages_.shown[0].text.toStdString();
+  }
 }
 
 // ---- The atlas, as a new user meets it ----
@@ -1282,7 +1313,9 @@ TEST_F(AtlasEntryTest, AWriteFindingTheFileHeldByAnotherProgramIsToldInPlainWord
   const QString persons = Column(QStringLiteral("SELECT count(*) FROM Person")).value(0);
   Database other = Database::Open(state_.MainDatabase()->Path());
   other.BeginTransaction();
-  const QString held = QStringLiteral("Another program is writing to the");
+  // The atlas and the person store name the same file.
+  const QString held = QStringLiteral("Another program is ");
+  const QString file = QDir::toNativeSeparators(QFileInfo(state_.MainDatabase()->Path()).absoluteFilePath());
   struct Case {
     std::function<void()> step;
     const char* title;
@@ -1294,6 +1327,7 @@ TEST_F(AtlasEntryTest, AWriteFindingTheFileHeldByAnotherProgramIsToldInPlainWord
     ASSERT_EQ(messages_.shown.size(), 1) << c.title;
     EXPECT_EQ(messages_.shown[0].title, QString::fromLatin1(c.title));
     EXPECT_TRUE(messages_.shown[0].text.contains(held)) << messages_.shown[0].text.toStdString();
+    EXPECT_TRUE(messages_.shown[0].text.contains(file)) << messages_.shown[0].text.toStdString();
     for (const char* sql : {"BEGIN", "INSERT", "locked"}) {
       EXPECT_FALSE(messages_.shown[0].text.contains(QLatin1String(sql))) << messages_.shown[0].text.toStdString();
     }
@@ -1507,6 +1541,42 @@ TEST_F(AtlasEntryTest, APlaceSaveOnAReadOnlyAtlasSaysSoInPlainWords) {
   for (const char* engine : {"readonly", "UPDATE", "INSERT", "City SET"}) {
     EXPECT_FALSE(told.contains(QLatin1String(engine))) << told.toStdString();
   }
+}
+
+// The folder of the main database can only be read: the person Save and the place Save, which
+// write the same file, both name the folder and say what to do, with none of the engine's words.
+TEST_F(AtlasEntryTest, SavesInAFolderThatCanOnlyBeReadNameTheFolder) {
+  const QString folder = QFileInfo(state_.MainDatabase()->Path()).absolutePath();
+  ReadOnlyFolder readOnly(folder);
+  if (!readOnly.Held()) GTEST_SKIP() << "no folder can be made read-only here";
+  Start();
+  frmLogin& w = *login_;
+  Type(w.cmbPerson, QStringLiteral("Zora Kept"));
+  w.txtBDate->setText(QStringLiteral("12/01/1975"));
+  w.txtBTime->setText(QStringLiteral("06.30"));
+  Pick(w.cmbCountry, QStringLiteral("India"));
+  Type(w.cmbCity, QStringLiteral("Keptpur"));
+  const QString persons = Column(QStringLiteral("SELECT count(*) FROM Person")).value(0);
+  struct Case {
+    std::function<void()> step;
+    const char* title;
+  };
+  for (const Case& c : {Case{[&] { Click("Save"); }, "Person Not Saved"},
+                        Case{[&] { w.cmdAdHorCity->click(); }, "Place Not Saved"}}) {
+    messages_.shown.clear();
+    c.step();
+    ASSERT_EQ(messages_.shown.size(), 1) << c.title;
+    EXPECT_EQ(messages_.shown[0].title, QString::fromLatin1(c.title));
+    const QString told = messages_.shown[0].text;
+    EXPECT_TRUE(told.contains(QStringLiteral("The folder %1, which holds the ").arg(QDir::toNativeSeparators(folder))))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("can only be read"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("make the folder writable"))) << told.toStdString();
+    for (const char* engine : {"readonly", "Unable to", "unable to open", "INSERT", "BEGIN"}) {
+      EXPECT_FALSE(told.contains(QLatin1String(engine))) << told.toStdString();
+    }
+  }
+  EXPECT_EQ(Column(QStringLiteral("SELECT count(*) FROM Person")).value(0), persons);
 }
 
 }  // namespace

@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
+#include <optional>
 
 #include "platform/Database.h"
 #include "platform/DatabaseError.h"
 #include "platform/SqlScript.h"
 #include "platform/TsvTable.h"
 #include "support/ReadFailure.h"
+#include "support/ReadOnlyFolder.h"
 
 namespace {
 
@@ -156,7 +159,9 @@ TEST(Database, AWriteFindingTheFileHeldElsewhereIsToldAsBusy) {
     } catch (const DatabaseError& error) {
       EXPECT_TRUE(error.Busy()) << error.what();
       const QString told = DatabaseErrorText(error);
-      EXPECT_TRUE(told.startsWith(QStringLiteral("Another program is writing"))) << told.toStdString();
+      EXPECT_TRUE(told.startsWith(QStringLiteral("Another program is using the data file ") +
+                                  QDir::toNativeSeparators(path)))
+          << told.toStdString();
       EXPECT_FALSE(told.contains(QStringLiteral("INSERT")) || told.contains(QStringLiteral("BEGIN")));
     }
   }
@@ -172,6 +177,120 @@ TEST(Database, AWriteFindingTheFileHeldElsewhereIsToldAsBusy) {
   } catch (const DatabaseError& error) {
     EXPECT_FALSE(error.Busy());
     EXPECT_EQ(DatabaseErrorText(error), QString::fromUtf8(error.what()));
+  }
+}
+
+// A connection opened without waiting fails at once on a held file, at the open and at every
+// statement after it, until it is told to wait; the open tells a held file as held.
+TEST(Database, AConnectionOpenedWithoutWaitingWaitsOnlyOnceTold) {
+  QTemporaryDir dir;
+  const QString path = FileWithOneTable(dir);
+  Database other = Database::Open(path);
+  other.Execute(QStringLiteral("BEGIN EXCLUSIVE"));
+  try {
+    Database::OpenWithoutWaiting(path);
+    ADD_FAILURE() << "a held file opened";
+  } catch (const DatabaseError& error) {
+    EXPECT_TRUE(error.Busy()) << error.what();
+    EXPECT_EQ(QString::fromUtf8(error.what()), QStringLiteral("held by another program: ") + path);
+    EXPECT_EQ(error.File(), path);
+  }
+  other.Rollback();
+  const Database db = Database::OpenWithoutWaiting(path);
+  EXPECT_EQ(db.FirstValue(QStringLiteral("PRAGMA busy_timeout")), QVariant(0));
+  db.WaitForFile();
+  EXPECT_EQ(db.FirstValue(QStringLiteral("PRAGMA busy_timeout")), QVariant(5000));
+}
+
+// Each cause a user can act on is told in plain words that name the data file (and, where the
+// folder is at fault, the folder) and say what to do, with none of the engine's words.
+TEST(Database, EveryCauseAUserCanActOnIsToldNamingTheFile) {
+  QTemporaryDir dir;
+  const QString folder = dir.filePath(QStringLiteral("data"));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  QTemporaryDir other;
+  const QString path = FileWithOneTable(other);
+  ASSERT_TRUE(QFile::copy(path, folder + QStringLiteral("/shared.Dat")));
+  const QString file = folder + QStringLiteral("/shared.Dat");
+  const auto insert = [](const Database& db) { db.Execute(QStringLiteral("INSERT INTO T VALUES (1)")); };
+  // What the user is told of the failed step, while the cause still stands.
+  const auto told = [](const std::function<void()>& step) {
+    try {
+      step();
+    } catch (const DatabaseError& error) {
+      return DatabaseErrorText(error);
+    }
+    return QStringLiteral("(nothing failed)");
+  };
+  // Each case gives what was told, or nothing where this machine cannot make the cause.
+  struct Case {
+    const char* name;
+    std::function<std::optional<QString>()> fail;
+    QStringList words;
+  };
+  const std::vector<Case> cases = {
+      // A reader of another connection keeps the commit out: that program uses the file, it
+      // need not write to it.
+      {"held by a reader",
+       [&]() -> std::optional<QString> {
+         Database reader = Database::Open(file);
+         reader.Execute(QStringLiteral("BEGIN"));
+         reader.FirstValue(QStringLiteral("SELECT count(*) FROM T"));
+         Database db = Database::Open(file);
+         db.Execute(QStringLiteral("PRAGMA busy_timeout = 0"));
+         return told([&] { db.InTransaction([&] { insert(db); return true; }); });
+       },
+       {QStringLiteral("Another program is using the data file %1").arg(QDir::toNativeSeparators(file)),
+        QStringLiteral("try again in a moment")}},
+      {"folder only read",
+       [&]() -> std::optional<QString> {
+         Database db = Database::Open(file);
+         ReadOnlyFolder readOnly(folder);
+         if (!readOnly.Held()) return std::nullopt;
+         return told([&] { insert(db); });
+       },
+       {QStringLiteral("The folder %1, which holds the data file shared.Dat, can only be read")
+            .arg(QDir::toNativeSeparators(folder)),
+        QStringLiteral("make the folder writable"), QStringLiteral("then try again")}},
+      {"file only read",
+       [&]() -> std::optional<QString> {
+         ReadOnlyFolder readOnly(file);
+         if (!readOnly.Held()) return std::nullopt;
+         return told([&] { insert(Database::Open(file)); });
+       },
+       {QStringLiteral("The data file %1 can only be read").arg(QDir::toNativeSeparators(file)),
+        QStringLiteral("make the file writable"), QStringLiteral("start the program again")}},
+      {"damaged",
+       [&]() -> std::optional<QString> {
+         QFile junk(folder + QStringLiteral("/junk.Dat"));
+         EXPECT_TRUE(junk.open(QIODevice::WriteOnly));
+         junk.write(QByteArray(4096, 'x'));
+         junk.close();
+         return told([&] { Database::Open(junk.fileName()); });
+       },
+       {QStringLiteral("The data file %1 is damaged").arg(QDir::toNativeSeparators(folder + QStringLiteral("/junk.Dat"))),
+        QStringLiteral("from a backup")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<QString> text = c.fail();
+    if (!text) continue;
+    for (const QString& words : c.words) EXPECT_TRUE(text->contains(words)) << text->toStdString();
+    for (const char* engine : {"readonly", "read-only", "Unable to", "locked", "not a database", "unable to open",
+                               "INSERT", "COMMIT"}) {
+      EXPECT_FALSE(text->contains(QLatin1String(engine))) << text->toStdString();
+    }
+  }
+  // A read the engine fails midway names its file as well, wherever its rows are stepped.
+  Database db = Database::Open(file);
+  db.Execute(QStringLiteral("WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM c WHERE n < 20000) "
+                            "INSERT INTO T SELECT n FROM c"));
+  const ReadFailure failure(db, 2000);
+  try {
+    db.OpenQuery(QStringLiteral("SELECT x FROM T"));
+    ADD_FAILURE() << "the read went through";
+  } catch (const DatabaseError& error) {
+    EXPECT_EQ(error.File(), file);
   }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateTime>
 #include <QDirIterator>
@@ -24,6 +25,7 @@
 #include "engine/config/clsIni.h"
 #include "persons/Atlas.h"
 #include "platform/Database.h"
+#include "platform/DatabaseError.h"
 #include "platform/IniFile.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/Numeric.h"
@@ -60,6 +62,27 @@ class FakeFonts : public FontRegistry {
   QMap<QString, QStringList> facesOf;
   QStringList registered;
   QStringList families = {QStringLiteral("Liberation Sans")};
+};
+
+// Collects the start-up's warnings to the log while it lives.
+class StartupLog {
+ public:
+  StartupLog() {
+    lines_.clear();
+    previous_ = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+      if (type == QtWarningMsg && QString::fromUtf8(context.category) == QStringLiteral("vantrel.startup")) {
+        lines_ << text;
+      }
+    });
+  }
+  ~StartupLog() { qInstallMessageHandler(previous_); }
+  StartupLog(const StartupLog&) = delete;
+  StartupLog& operator=(const StartupLog&) = delete;
+  const QStringList& Warnings() const { return lines_; }
+
+ private:
+  static inline QStringList lines_;
+  QtMessageHandler previous_;
 };
 
 class StartupTest : public ::testing::Test {
@@ -350,7 +373,15 @@ TEST_F(StartupTest, AMainDatabaseHeldByAnotherProgramIsWaitedForThenOpened) {
   auto* retries = splash.findChild<QTimer*>(QStringLiteral("holdTimer"));
   ASSERT_NE(retries, nullptr);
   QSignalSpy tries(retries, &QTimer::timeout);
-  splash.DoLoad();
+  {
+    const StartupLog log;
+    splash.DoLoad();
+    // The log tells a held file as held, once; a file that is no data file is another matter.
+    ASSERT_EQ(log.Warnings().size(), 1) << log.Warnings().join(u'\n').toStdString();
+    EXPECT_TRUE(log.Warnings()[0].contains(QStringLiteral("is held by another program")))
+        << log.Warnings()[0].toStdString();
+    EXPECT_FALSE(log.Warnings()[0].contains(QStringLiteral("not a data file"))) << log.Warnings()[0].toStdString();
+  }
   ASSERT_TRUE(splash.Waiting());
   EXPECT_TRUE(splash.cmdQuit->isVisible());
   EXPECT_EQ(splash.lblStatus->text(),
@@ -375,6 +406,22 @@ TEST_F(StartupTest, AMainDatabaseHeldByAnotherProgramIsWaitedForThenOpened) {
   EXPECT_EQ(state_.MainDatabase()->FirstValue(QStringLiteral("PRAGMA busy_timeout")), QVariant(5000));
 }
 
+// The checks of the main database run on the window's thread before any wait can show: a
+// hold another program takes after the open fails them at once, as held, with no wait.
+TEST_F(StartupTest, TheChecksOfTheMainDatabaseDoNotWaitForAHold) {
+  const QString recos = program_.Path(QStringLiteral("EPHE/COMMON/RECOS.Dat"));
+  const Database main = Database::OpenWithoutWaiting(recos);
+  Database other = Database::Open(recos);
+  other.Execute(QStringLiteral("BEGIN EXCLUSIVE"));
+  try {
+    frmSplash::MainDatabaseDamage(main);
+    ADD_FAILURE() << "the checks read a held file";
+  } catch (const DatabaseError& error) {
+    EXPECT_TRUE(error.Busy()) << error.what();
+  }
+  EXPECT_EQ(main.FirstValue(QStringLiteral("PRAGMA busy_timeout")), QVariant(0));
+}
+
 TEST_F(StartupTest, QuitOrEscapeWhileTheMainDatabaseIsHeldEndsTheStartAndLeavesTheFile) {
   const QString recos = program_.Path(QStringLiteral("EPHE/COMMON/RECOS.Dat"));
   for (const bool escape : {false, true}) {
@@ -386,10 +433,18 @@ TEST_F(StartupTest, QuitOrEscapeWhileTheMainDatabaseIsHeldEndsTheStartAndLeavesT
       other.Execute(QStringLiteral("BEGIN EXCLUSIVE"));
       frmSplash splash(hooks_);
       splash.show();
+      // A desktop gives a start-up window no keyboard: another window has it as the wait begins.
+      QWidget elsewhere;
+      elsewhere.show();
+      elsewhere.activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
       splash.DoLoad();
       ASSERT_TRUE(splash.Waiting());
       if (escape) {
-        QTest::keyClick(splash.cmdQuit, Qt::Key_Escape);
+        // The waiting window takes the keyboard, so Esc reaches it unclicked.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&splash));
+        EXPECT_EQ(QApplication::focusWidget(), splash.cmdQuit);
+        QTest::keyClick(&splash, Qt::Key_Escape);
       } else {
         splash.cmdQuit->click();
       }

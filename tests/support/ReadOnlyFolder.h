@@ -2,7 +2,8 @@
 // A folder in which nothing can be made, renamed or removed while it lives, for every user:
 // its rights lose their write bits, and for the superuser, whom rights do not stop, it is
 // marked immutable as well. Held() says whether the system let it be so (the superuser of a
-// container may lack the right to mark a folder immutable).
+// container may lack the right to mark a folder immutable). Given a file, it makes the file one
+// that cannot be written, in the same way.
 #pragma once
 
 #include <fcntl.h>
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryFile>
 #include <QString>
 
@@ -27,15 +29,16 @@ class ReadOnlyFolder {
   ReadOnlyFolder(const ReadOnlyFolder&) = delete;
   ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
 
-  // Whether a file can no longer be made in the folder.
+  // Whether a file can no longer be made in the folder (the file can no longer be written).
   bool Held() const {
+    if (!QFileInfo(path_).isDir()) return !QFile(path_).open(QIODevice::ReadWrite);
     QTemporaryFile probe(path_ + QStringLiteral("/probe-XXXXXX"));
     return !probe.open();
   }
 
  private:
   bool SetImmutable(bool on) const {
-    const int fd = open(QFile::encodeName(path_).constData(), O_RDONLY | O_DIRECTORY);
+    const int fd = open(QFile::encodeName(path_).constData(), O_RDONLY);
     if (fd < 0) return false;
     int flags = 0;
     bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
