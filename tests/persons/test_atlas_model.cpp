@@ -126,6 +126,7 @@ class AfterCommitStatement {
   AfterCommitStatement(const AfterCommitStatement&) = delete;
   AfterCommitStatement& operator=(const AfterCommitStatement&) = delete;
 
+  bool Fired() const { return done_; }
   // What the write threw, if it did: nothing may be thrown through the engine.
   const QString& Error() const { return error_; }
 
@@ -178,6 +179,8 @@ class AtlasModel : public ::testing::TestWithParam<unsigned> {
     { LookupDatabase(path_); }
     mine_.emplace(path_);
     other_.emplace(path_);
+    // A file of the test's alone: no commit waits for the disk.
+    for (const Database* db : {&mine_->db, &other_->db}) db->Execute(QStringLiteral("PRAGMA synchronous = OFF"));
     // A reader's lock keeps a commit out only where the file keeps a rollback journal.
     ASSERT_EQ(other_->db.FirstValue(QStringLiteral("PRAGMA journal_mode"))->toString(), QStringLiteral("delete"));
   }
@@ -208,14 +211,23 @@ class AtlasModel : public ::testing::TestWithParam<unsigned> {
   }
 
   void ExpectHolds(const Rows& before) {
+    // This program's look-up first: a write waiting for the statement after a commit lands at
+    // its start when the write itself ran none.
+    const QStringList mine = Shown(mine_->atlas);
+    if (afterCommit_) {
+      EXPECT_EQ(afterCommit_->Error(), QString());
+      firedAfterCommit_ += afterCommit_->Fired() ? 1 : 0;
+      afterCommit_.reset();
+    }
+    const QStringList other = Shown(other_->atlas);
     // The file as a program that opens it now reads it.
     Database fresh = Database::OpenReadOnly(path_);
     const Rows after = Read(fresh);
     Atlas anew(fresh);
     anew.Open();
     const QStringList shown = Shown(anew);
-    EXPECT_EQ(Shown(mine_->atlas), shown) << "this program's memory";
-    EXPECT_EQ(Shown(other_->atlas), shown) << "the other program's memory";
+    EXPECT_EQ(mine, shown) << "this program's memory";
+    EXPECT_EQ(other, shown) << "the other program's memory";
     // Every place lies under a listed country; no two countries, no two places of one country,
     // are one name.
     QHash<QString, int> countries;
@@ -467,12 +479,8 @@ class AtlasModel : public ::testing::TestWithParam<unsigned> {
     std::optional<WhenCommitted> seam;
     if (roll == 3) seam.emplace(mine_->atlas, [this] { RandomWrite(*other_); });
     if (roll == 4) seam.emplace(mine_->atlas, [this] { RandomRawWrite(); });
-    std::optional<AfterCommitStatement> next;
-    if (roll == 5 || roll == 6) next.emplace(mine_->db, [this] { RandomRawWrite(); });
+    if (roll == 5 || roll == 6) afterCommit_.emplace(mine_->db, [this] { RandomRawWrite(); });
     RandomWrite(*mine_, across);
-    if (next) {
-      EXPECT_EQ(next->Error(), QString());
-    }
   }
 
   // The other program holds a read of the file across this program's commit: the commit fails
@@ -548,6 +556,9 @@ class AtlasModel : public ::testing::TestWithParam<unsigned> {
   std::mt19937 random_{GetParam()};
   Allowed allowed_;
   std::array<int, kKinds> succeeded_{};
+  // Until the step's end: the other program's write after this program's next COMMIT.
+  std::optional<AfterCommitStatement> afterCommit_;
+  int firedAfterCommit_ = 0;
 };
 
 TEST_P(AtlasModel, EveryRunKeepsTheAtlasWhole) {
@@ -583,6 +594,7 @@ TEST_P(AtlasModel, EveryRunKeepsTheAtlasWhole) {
   for (int kind = 0; kind < kKinds; ++kind) {
     EXPECT_GT(succeeded_[kind], 0) << kKindNames[kind] << " never succeeded";
   }
+  EXPECT_GT(firedAfterCommit_, 0) << "no write landed right after a commit";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, AtlasModel, ::testing::Values(1u, 7u, 42u, 2024u));
