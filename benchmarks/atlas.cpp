@@ -282,7 +282,7 @@ template <typename Look, typename Right>
 void PlaceRounds(benchmark::State& state, Look look, Right right, const char* wrong) {
   Program program;
   OpenMainDatabase(program, state.range(0) != 0);
-  const Atlas& atlas = *program.state.MainAtlas();
+  Atlas& atlas = *program.state.MainAtlas();
   size_t round = 0;
   bool answered = true;
   double slowest = 0;
@@ -303,7 +303,7 @@ void PlaceRounds(benchmark::State& state, Look look, Right right, const char* wr
 void BM_PlaceLookup(benchmark::State& state) {
   PlaceRounds(
       state,
-      [](const Atlas& atlas, const PlaceQuery& q) {
+      [](Atlas& atlas, const PlaceQuery& q) {
         const std::optional<Atlas::Country> country = atlas.CountryNamed(QString::fromLatin1(q.country));
         return atlas.PlaceBeginningWith(QString::fromLatin1(q.typed), country ? country->key : 0);
       },
@@ -319,7 +319,7 @@ BENCHMARK(BM_PlaceLookup)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMil
 void BM_PlaceList(benchmark::State& state) {
   PlaceRounds(
       state,
-      [](const Atlas& atlas, const PlaceQuery& q) {
+      [](Atlas& atlas, const PlaceQuery& q) {
         const std::optional<Atlas::Country> country = atlas.CountryNamed(QString::fromLatin1(q.country));
         return atlas.PlacesOf(country ? country->key : 0);
       },
@@ -336,7 +336,7 @@ SpanTimes OpenTheAtlas(bool readOnlyWithoutIndexes) {
   Program program;
   OpenMainDatabase(program, readOnlyWithoutIndexes);
   const SpanTimer clock;
-  const Atlas* atlas = program.state.MainAtlas();
+  Atlas* atlas = program.state.MainAtlas();
   const SpanTimes times = clock.Elapsed();
   return atlas && atlas->PlaceTotal() > 100000 ? times : SpanTimes{-1.0, times.processor};
 }
@@ -373,7 +373,7 @@ namespace {
 // within 0.2 s of processor time. The slowest round is reported beside the mean.
 void BM_LookupAfterAnotherProgramsWrite(benchmark::State& state) {
   Program program;
-  const Atlas& atlas = *program.state.MainAtlas();
+  Atlas& atlas = *program.state.MainAtlas();
   Database other = Database::Open(program.state.MainDatabase()->Path());
   const bool place = state.range(0) == 1;
   const bool rename = state.range(0) == 2;
@@ -438,7 +438,7 @@ const bool kColdUnlisted = ColdStep::Register("AtlasOpenUnlisted", [] {
   }
   db.Commit();
   const SpanTimer clock;
-  const Atlas* atlas = program.state.MainAtlas();
+  Atlas* atlas = program.state.MainAtlas();
   const SpanTimes times = clock.Elapsed();
   const bool listed = atlas && atlas->CountryNamed(QStringLiteral("Lemuria 39")).has_value();
   return listed ? times : SpanTimes{-1.0, times.processor};

@@ -85,12 +85,12 @@ void Fill(QComboBox* list, const QList<Entry>& entries) {
 
 // The entries of the country lists and of one country's place list (0: none), in the atlas's
 // order.
-QList<Entry> CountryEntries(const Atlas& atlas) {
+QList<Entry> CountryEntries(Atlas& atlas) {
   QList<Entry> entries;
   for (const Atlas::Country& country : atlas.Countries()) entries.append({country.name, country.key});
   return entries;
 }
-QList<Entry> PlaceEntries(const Atlas& atlas, qint64 country) {
+QList<Entry> PlaceEntries(Atlas& atlas, qint64 country) {
   QList<Entry> entries;
   for (const Atlas::PlaceName& place : atlas.PlacesOf(country)) entries.append({place.name, place.key});
   return entries;

@@ -16,6 +16,7 @@
 #include "persons/NameRule.h"
 #include "platform/Database.h"
 #include "platform/DatabaseError.h"
+#include "platform/SqlRunner.h"
 
 // Defined beside the mending at open, which logs what it changed.
 Q_DECLARE_LOGGING_CATEGORY(lcAtlas)
@@ -74,7 +75,30 @@ QList<std::pair<QString, QString>> Renames(const std::vector<Atlas::Country>& be
 
 }  // namespace
 
+std::optional<QString> Atlas::ShapeFault(const Database& db) {
+  const std::pair<const char*, QStringList> needed[] = {
+      {"City", {"City", "Lat", "Longy", "NOSO", "EaWe", "Country", "GMTDIFF"}},
+      {"Country", {"Name", "GMTDIF"}},
+  };
+  for (const auto& [table, columns] : needed) {
+    const QString name = QString::fromLatin1(table);
+    if (!db.HasTable(name)) return QStringLiteral("it lacks the table %1, which the program reads").arg(name);
+    const QStringList held = db.ColumnsOf(name);
+    for (const QString& column : columns) {
+      if (!held.contains(column, Qt::CaseInsensitive)) {
+        return QStringLiteral("its table %1 lacks the column %2, which the program reads").arg(name, column);
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 void Atlas::Open() {
+  // A table of another shape is no failure of the disk: said as what it is.
+  if (const std::optional<QString> fault = ShapeFault(db_)) {
+    throw DatabaseError(QStringLiteral("The atlas in %1 cannot be read: %2.").arg(db_.Path(), *fault).toStdString(),
+                        DatabaseError::Cause::Damaged);
+  }
   // This connection's own writes to the atlas, by whatever code, are counted where a look-up
   // sees them (data_version counts only other connections'). Temporary, so a file that can
   // only be read, or could not take the log yet, takes them too.
@@ -90,7 +114,6 @@ void Atlas::Open() {
   hasLog_ = HasLog();
   if (!hasLog_) {
     // Without waiting for another program: a file held now takes the log at a later write.
-    const NoWaitForFile noWait(db_);
     TryMakeLog();
   }
   missingIndexes_ = AtlasIndexes::Missing(db_);
@@ -99,54 +122,96 @@ void Atlas::Open() {
   } catch (const DatabaseError&) {
     // Read as it stands: the look-ups mean its rows as the repair would have made them.
   }
-  TryIndexes();
   // Read in once: Sync follows what the mending wrote to the names it read, or reads the atlas
-  // whole where the mending read nothing (a read-only file).
-  Sync();
+  // whole where the mending read nothing (a read-only file). A read that fails leaves nothing
+  // read: the next look-up reads the atlas whole.
+  try {
+    Sync();
+  } catch (const DatabaseError&) {
+    names_.reset();
+    version_.reset();
+    throw;
+  }
+  // After the read, so that memory takes the indexes' change of the schema as its own.
+  TryIndexes();
 }
+
+namespace {
+
+// The SQL the file keeps of the log's table and of each trigger as MakeLog makes them: the
+// engine keeps a CREATE as typed, without IF NOT EXISTS and the schema's name.
+QString TableSql() {
+  return QStringLiteral("CREATE TABLE AtlasLog (n INTEGER PRIMARY KEY AUTOINCREMENT, place INTEGER NOT NULL, "
+                        "row INTEGER NOT NULL)");
+}
+QString TriggerSql(const char* const trigger[2]) {
+  return QStringLiteral("CREATE TRIGGER %1 %2").arg(QLatin1String(trigger[0]), QLatin1String(trigger[1]));
+}
+
+}  // namespace
 
 bool Atlas::HasLog() const {
-  QVariantList names{QStringLiteral("AtlasLog")};
-  for (const auto& trigger : kLogTriggers) names << QString::fromLatin1(trigger[0]);
-  const std::optional<QVariant> found = db_.FirstValue(
-      QStringLiteral("SELECT count(*) FROM main.sqlite_master WHERE name IN (%1)").arg(Marks(names.size())), names);
-  return found && found->toInt() == names.size();
-}
-
-void Atlas::MakeLog() const {
-  db_.Execute(QStringLiteral("CREATE TABLE IF NOT EXISTS main.AtlasLog (n INTEGER PRIMARY KEY AUTOINCREMENT, "
-                             "place INTEGER NOT NULL, row INTEGER NOT NULL)"));
-  for (const auto& trigger : kLogTriggers) {
-    db_.Execute(QStringLiteral("CREATE TRIGGER IF NOT EXISTS main.%1 %2")
-                    .arg(QLatin1String(trigger[0]), QLatin1String(trigger[1])));
+  QHash<QString, QString> made{{QStringLiteral("AtlasLog"), TableSql()}};
+  for (const auto& trigger : kLogTriggers) made.insert(QString::fromLatin1(trigger[0]), TriggerSql(trigger));
+  QVariantList names;
+  for (auto it = made.cbegin(); it != made.cend(); ++it) names << it.key();
+  QSqlQuery rows = db_.Execute(
+      QStringLiteral("SELECT name, sql FROM main.sqlite_master WHERE name IN (%1)").arg(Marks(names.size())), names);
+  qsizetype same = 0;
+  while (SqlRunner::NextRow(rows)) {
+    if (made.value(rows.value(0).toString()) == rows.value(1).toString()) ++same;
   }
+  return same == made.size();
 }
 
-void Atlas::TryMakeLog() const {
-  if (hasLog_ || db_.ReadOnly()) return;
+void Atlas::MakeLog() {
+  // A table or trigger of the log's name that differs from this program's is replaced: a
+  // trigger of another body logs what this program would not look for, and a log table of
+  // another shape fails every write to City and Country.
+  QHash<QString, QString> stored;
+  {
+    QSqlQuery rows = db_.Execute(QStringLiteral("SELECT name, sql FROM main.sqlite_master WHERE type IN ('table', 'trigger')"));
+    while (SqlRunner::NextRow(rows)) stored.insert(rows.value(0).toString(), rows.value(1).toString());
+  }
+  const auto make = [&](const QString& name, const QString& sql, const char* kind) {
+    const auto found = stored.constFind(name);
+    if (found != stored.cend() && *found == sql) return;
+    if (found != stored.cend()) db_.Execute(QStringLiteral("DROP %1 main.%2").arg(QLatin1String(kind), name));
+    db_.Execute(sql);
+  };
+  make(QStringLiteral("AtlasLog"), TableSql(), "TABLE");
+  for (const auto& trigger : kLogTriggers) make(QString::fromLatin1(trigger[0]), TriggerSql(trigger), "TRIGGER");
+  hasLog_ = true;
+}
+
+void Atlas::TryMakeLog() {
+  if (db_.ReadOnly()) return;
+  if (writing_) {
+    // The write lock is held already; a failure here fails the write, which says why.
+    MakeLog();
+    return;
+  }
   try {
+    const NoWaitForFile noWait(db_);
     db_.InTransaction([&] {
       MakeLog();
       return true;
     });
-    hasLog_ = true;
   } catch (const DatabaseError&) {
-    // Held or read-only: tried again before the next write, which meets the same failure and
-    // says why.
+    // Held or read-only: tried again at the next change seen and before the next write, which
+    // meets the same failure and says why.
+    hasLog_ = false;
   }
 }
 
 void Atlas::Prune() const {
-  db_.FirstValue(QStringLiteral("DELETE FROM main.AtlasLog WHERE n <= (SELECT max(n) FROM main.AtlasLog) - ?"),
-                 {kLogKept});
+  db_.Execute(QStringLiteral("DELETE FROM main.AtlasLog WHERE n <= (SELECT max(n) FROM main.AtlasLog) - ?"), {kLogKept});
 }
 
-std::optional<QString> Atlas::ReadOnlyNotice() const {
+std::optional<QString> Atlas::ReadOnlyWords(const QString& lead) const {
   const QFileInfo file(db_.Path());
   const QString folder = QDir::toNativeSeparators(file.absolutePath());
   const QString where = QDir::toNativeSeparators(file.absoluteFilePath());
-  const QString lead = QStringLiteral("Places and countries can be looked up, but none can be saved, changed or "
-                                      "deleted in this run.");
   if (db_.ReadOnly() || !file.isWritable()) {
     return QStringLiteral("The atlas file %1 can only be read. %2 To save places, make the file writable (or "
                           "ask whoever looks after this computer), then start the program again.")
@@ -161,9 +226,14 @@ std::optional<QString> Atlas::ReadOnlyNotice() const {
   return std::nullopt;
 }
 
+std::optional<QString> Atlas::ReadOnlyNotice() const {
+  return ReadOnlyWords(QStringLiteral("Places and countries can be looked up, but none can be saved, changed or "
+                                      "deleted in this run."));
+}
+
 QStringList Atlas::MissingIndexes() const { return missingIndexes_; }
 
-void Atlas::TryIndexes() const {
+void Atlas::TryIndexes() {
   if (missingIndexes_.isEmpty() || db_.ReadOnly()) return;
   try {
     AtlasIndexes::MakeMissing(db_);
@@ -171,6 +241,9 @@ void Atlas::TryIndexes() const {
     // Held by another program or read-only: tried again after the next write.
   }
   missingIndexes_ = AtlasIndexes::Missing(db_);
+  // The indexes changed the schema: this program's own change, unless another program
+  // committed meanwhile, which the next look-up reads as its change.
+  if (version_ && Counters() == version_->counters) version_->schema = SchemaVersion();
 }
 
 qint64 Atlas::Counters() const {
@@ -181,21 +254,27 @@ qint64 Atlas::Counters() const {
   return version ? version->toLongLong() : 0;
 }
 
+qint64 Atlas::SchemaVersion() const {
+  return db_.FirstValue(QStringLiteral("PRAGMA schema_version")).value_or(QVariant(0)).toLongLong();
+}
+
 qint64 Atlas::LastLogEntry() const {
   if (!hasLog_) return 0;
   return db_.FirstValue(QStringLiteral("SELECT COALESCE(max(n), 0) FROM main.AtlasLog")).value_or(QVariant(0)).toLongLong();
 }
 
-Atlas::News Atlas::Reload() const {
+Atlas::Version Atlas::ReadVersion() const { return {Counters(), SchemaVersion(), LastLogEntry()}; }
+
+Atlas::News Atlas::Reload() {
   // The version first: what is read after it is at least as new, and a write after it is read
   // again at the next look-up.
-  const Version version{Counters(), LastLogEntry()};
+  const Version version = ReadVersion();
   auto names = std::make_unique<Names>();
   names->SetCountries(ReadCountries());
   // Some 170,000 rows, of some 250 spellings of countries: each spelling is kept once.
   QHash<QString, QString> spellings;
   QSqlQuery rows = db_.Execute(QStringLiteral("SELECT rowid, City, Country FROM City ORDER BY rowid"));
-  while (rows.next()) {
+  while (SqlRunner::NextRow(rows)) {
     const QString country = rows.value(2).toString();
     auto spelled = spellings.constFind(country);
     if (spelled == spellings.cend()) spelled = spellings.insert(country, country);
@@ -210,31 +289,33 @@ Atlas::News Atlas::Reload() const {
   return news;
 }
 
-Atlas::News Atlas::Sync() const {
+Atlas::News Atlas::ReadWhole() {
+  hasLog_ = HasLog();
+  if (!hasLog_) TryMakeLog();
+  return Reload();
+}
+
+Atlas::News Atlas::Sync() {
   if (!names_ || !version_) return Reload();
   const qint64 counters = Counters();
   if (counters == version_->counters) return {};
-  if (!hasLog_) {
-    // Another program may have given the file its log since: read whole once more, then follow it.
-    hasLog_ = HasLog();
-    return Reload();
+  // A changed schema may be a trigger of the log dropped or replaced, or a table rebuilt under
+  // other rowids: what the log tells since is not trusted, and a file without the log may have
+  // been given it by another program.
+  if (!hasLog_ || SchemaVersion() != version_->schema) return ReadWhole();
+  const qint64 lastLogEntry = LastLogEntry();
+  if (lastLogEntry == version_->lastLogEntry) {
+    // This connection wrote to City or Country and the log took nothing: it no longer logs.
+    constexpr qint64 kOwn = 4294967295;
+    if ((counters & kOwn) != (version_->counters & kOwn)) return ReadWhole();
+    // A write to another table, or one that changed nothing of the atlas.
+    version_->counters = counters;
+    return {};
   }
-  try {
-    const qint64 lastLogEntry = LastLogEntry();
-    if (lastLogEntry == version_->lastLogEntry) {
-      // A write to another table, or one that changed nothing of the atlas.
-      version_->counters = counters;
-      return {};
-    }
-    return Follow(counters, lastLogEntry);
-  } catch (const DatabaseError&) {
-    // The log was taken out of the file: read whole.
-    hasLog_ = HasLog();
-    return Reload();
-  }
+  return Follow(counters, lastLogEntry);
 }
 
-Atlas::News Atlas::Follow(qint64 counters, qint64 lastLogEntry) const {
+Atlas::News Atlas::Follow(qint64 counters, qint64 lastLogEntry) {
   const qint64 since = version_->lastLogEntry;
   const qint64 first = db_.FirstValue(QStringLiteral("SELECT min(n) FROM main.AtlasLog")).value_or(QVariant(0)).toLongLong();
   if (since < 0 || lastLogEntry < since || first > since + 1) return Reload();
@@ -243,7 +324,7 @@ Atlas::News Atlas::Follow(qint64 counters, qint64 lastLogEntry) const {
   {
     QSqlQuery rows = db_.Execute(
         QStringLiteral("SELECT DISTINCT place, row FROM main.AtlasLog WHERE n > ? AND n <= ? ORDER BY row"), {since, lastLogEntry});
-    while (rows.next()) {
+    while (SqlRunner::NextRow(rows)) {
       if (rows.value(0).toInt() == 0) {
         countries = true;
       } else {
@@ -252,28 +333,44 @@ Atlas::News Atlas::Follow(qint64 counters, qint64 lastLogEntry) const {
       if (places.size() > kFollowedAtMost) return Reload();
     }
   }
-  Names& names = *names_;
-  News news{true, {}};
-  if (countries) {
-    std::vector<Country> before = names.countries;
-    names.SetCountries(ReadCountries());
-    news.renamed = Renames(before, names.countries);
-  }
-  QHash<qint64, std::pair<QString, QString>> found;
+  const Fetched fetched = Fetch(countries, std::move(places));
+  // Each place deleted shifts the positions after it: many are quicker read whole.
+  if (fetched.places.size() - fetched.found.size() > kRemovedAtMost) return Reload();
+  const News news = Apply(fetched);
+  version_->counters = counters;
+  version_->lastLogEntry = lastLogEntry;
+  return news;
+}
+
+Atlas::Fetched Atlas::Fetch(bool countries, QList<qint64> places) const {
+  Fetched fetched;
+  if (countries) fetched.countries = ReadCountries();
   constexpr qsizetype kBatch = 500;
   for (qsizetype from = 0; from < places.size(); from += kBatch) {
-    const QList<qint64> batch = places.mid(from, kBatch);
     QVariantList values;
-    for (qint64 key : batch) values << key;
+    for (qint64 key : places.mid(from, kBatch)) values << key;
     QSqlQuery rows = db_.Execute(
         QStringLiteral("SELECT rowid, City, Country FROM City WHERE rowid IN (%1)").arg(Marks(values.size())), values);
-    while (rows.next()) found.insert(rows.value(0).toLongLong(), {rows.value(1).toString(), rows.value(2).toString()});
+    while (SqlRunner::NextRow(rows)) {
+      fetched.found.insert(rows.value(0).toLongLong(), {rows.value(1).toString(), rows.value(2).toString()});
+    }
   }
-  // Each place deleted shifts the positions after it: many are quicker read whole.
-  if (places.size() - found.size() > kRemovedAtMost) return Reload();
-  for (qint64 key : places) {
-    const auto row = found.constFind(key);
-    if (row == found.cend()) {
+  fetched.places = std::move(places);
+  return fetched;
+}
+
+Atlas::News Atlas::Apply(const Fetched& fetched) {
+  Names& names = *names_;
+  News news{true, {}};
+  const bool countries = fetched.countries.has_value();
+  if (countries) {
+    std::vector<Country> before = names.countries;
+    names.SetCountries(*fetched.countries);
+    news.renamed = Renames(before, names.countries);
+  }
+  for (qint64 key : fetched.places) {
+    const auto row = fetched.found.constFind(key);
+    if (row == fetched.found.cend()) {
       names.Remove(key);
       continue;
     }
@@ -288,18 +385,19 @@ Atlas::News Atlas::Follow(qint64 counters, qint64 lastLogEntry) const {
   }
   // A country added, renamed or deleted may own other rows than before.
   if (countries) names.ResolveOwners();
-  version_ = Version{counters, lastLogEntry};
   return news;
 }
 
 std::vector<Atlas::Country> Atlas::ReadCountries() const {
   std::vector<Country> countries;
   QSqlQuery rows = db_.Execute(QStringLiteral("SELECT rowid, Name, GMTDIF FROM Country ORDER BY rowid"));
-  while (rows.next()) countries.push_back({rows.value(0).toLongLong(), rows.value(1).toString(), rows.value(2).toString()});
+  while (SqlRunner::NextRow(rows)) {
+    countries.push_back({rows.value(0).toLongLong(), rows.value(1).toString(), rows.value(2).toString()});
+  }
   return countries;
 }
 
-const Atlas::Names& Atlas::Current() const {
+const Atlas::Names& Atlas::Current() {
   const bool seen = names_ != nullptr;
   const News news = Sync();
   // Told once the look-up that found it has been answered: a list read anew in the middle of
@@ -308,22 +406,21 @@ const Atlas::Names& Atlas::Current() const {
   return *names_;
 }
 
-void Atlas::Refresh() const { Current(); }
+void Atlas::Refresh() { Current(); }
 
 void Atlas::Tell(const News& news) {
   for (const auto& [from, to] : news.renamed) emit CountryRenamed(from, to);
   emit Changed();
 }
 
-void Atlas::TellLater(const News& news) const {
-  auto* self = const_cast<Atlas*>(this);
-  QMetaObject::invokeMethod(self, [self, news] { self->Tell(news); }, Qt::QueuedConnection);
+void Atlas::TellLater(const News& news) {
+  QMetaObject::invokeMethod(this, [this, news] { Tell(news); }, Qt::QueuedConnection);
 }
 
 std::optional<Atlas::Place> Atlas::ReadPlace(qint64 key) const {
   QSqlQuery row = db_.Execute(
       QStringLiteral("SELECT City, Lat, Longy, NOSO, EaWe, GMTDIFF, Country FROM City WHERE rowid = ?"), {key});
-  if (!row.next()) return std::nullopt;
+  if (!SqlRunner::NextRow(row)) return std::nullopt;
   Place place{key,
               row.value(0).toString(),
               row.value(1).toString(),
@@ -344,9 +441,25 @@ std::optional<Atlas::Place> Atlas::ReadPlace(qint64 key) const {
   return place;
 }
 
+Atlas::Meant Atlas::MeantPlace(qint64 key) const {
+  const Names::PlaceEntry* entry = names_ ? names_->Entry(key) : nullptr;
+  if (!entry) return std::nullopt;
+  return std::pair{entry->name, entry->spelled};
+}
+
+bool Atlas::PlaceHolds(qint64 key, const Meant& meant) {
+  const Meant held = MeantPlace(key);
+  if (!held || (meant && held != meant)) return false;
+  QSqlQuery row = db_.Execute(QStringLiteral("SELECT City, Country FROM City WHERE rowid = ?"), {key});
+  const bool holds = SqlRunner::NextRow(row) && row.value(0).toString() == held->first &&
+                     row.value(1).toString() == held->second;
+  if (!holds) stale_ = true;
+  return holds;
+}
+
 // ---- Look-ups ----
 
-QList<Atlas::Country> Atlas::Countries() const {
+QList<Atlas::Country> Atlas::Countries() {
   const Names& names = Current();
   QList<Country> list;
   list.reserve(static_cast<qsizetype>(names.order.size()));
@@ -354,19 +467,19 @@ QList<Atlas::Country> Atlas::Countries() const {
   return list;
 }
 
-std::optional<Atlas::Country> Atlas::CountryAt(qint64 key) const {
+std::optional<Atlas::Country> Atlas::CountryAt(qint64 key) {
   const Country* country = Current().CountryOf(key);
   if (!country) return std::nullopt;
   return *country;
 }
 
-std::optional<Atlas::Country> Atlas::CountryNamed(const QString& typed) const {
+std::optional<Atlas::Country> Atlas::CountryNamed(const QString& typed) {
   const Country* country = Current().Named(typed);
   if (!country) return std::nullopt;
   return *country;
 }
 
-std::optional<Atlas::Country> Atlas::CountryBeginningWith(const QString& typed) const {
+std::optional<Atlas::Country> Atlas::CountryBeginningWith(const QString& typed) {
   const Names& names = Current();
   if (const Country* country = names.Named(typed)) return *country;
   const QString folded = NameRule::Folded(typed);
@@ -377,7 +490,7 @@ std::optional<Atlas::Country> Atlas::CountryBeginningWith(const QString& typed) 
   return std::nullopt;
 }
 
-QList<Atlas::PlaceName> Atlas::PlacesOf(qint64 country) const {
+QList<Atlas::PlaceName> Atlas::PlacesOf(qint64 country) {
   const Names& names = Current();
   const auto found = names.placesOf.constFind(country);
   const Country* owner = names.CountryOf(country);
@@ -388,18 +501,18 @@ QList<Atlas::PlaceName> Atlas::PlacesOf(qint64 country) const {
   return list;
 }
 
-qint64 Atlas::PlaceCount(qint64 country) const {
+qint64 Atlas::PlaceCount(qint64 country) {
   const Names& names = Current();
   const auto found = names.placesOf.constFind(country);
   return found == names.placesOf.cend() || country == 0 ? 0 : static_cast<qint64>(found->size());
 }
 
-std::optional<Atlas::Place> Atlas::PlaceAt(qint64 key) const {
+std::optional<Atlas::Place> Atlas::PlaceAt(qint64 key) {
   Current();
   return ReadPlace(key);
 }
 
-std::optional<Atlas::Place> Atlas::PlaceNamed(const QString& typed, qint64 country) const {
+std::optional<Atlas::Place> Atlas::PlaceNamed(const QString& typed, qint64 country) {
   const Names& names = Current();
   const QString folded = NameRule::Folded(typed);
   if (folded.isEmpty() || country == 0) return std::nullopt;
@@ -408,7 +521,7 @@ std::optional<Atlas::Place> Atlas::PlaceNamed(const QString& typed, qint64 count
   return ReadPlace(names.places[*first].key);
 }
 
-std::optional<Atlas::Place> Atlas::PlaceBeginningWith(const QString& typed, qint64 country) const {
+std::optional<Atlas::Place> Atlas::PlaceBeginningWith(const QString& typed, qint64 country) {
   const Names& names = Current();
   const QString folded = NameRule::Folded(typed);
   if (country == 0) return std::nullopt;
@@ -417,7 +530,7 @@ std::optional<Atlas::Place> Atlas::PlaceBeginningWith(const QString& typed, qint
   return ReadPlace(names.places[*first].key);
 }
 
-QList<Atlas::PlaceName> Atlas::PlacesNamed(const QString& typed) const {
+QList<Atlas::PlaceName> Atlas::PlacesNamed(const QString& typed) {
   const Names& names = Current();
   const QString folded = NameRule::Folded(typed);
   QList<PlaceName> list;
@@ -437,9 +550,9 @@ QList<Atlas::PlaceName> Atlas::PlacesNamed(const QString& typed) const {
   return list;
 }
 
-qint64 Atlas::PlaceTotal() const { return static_cast<qint64>(Current().places.size()); }
+qint64 Atlas::PlaceTotal() { return static_cast<qint64>(Current().places.size()); }
 
-QList<Atlas::PlaceName> Atlas::PlacesFrom(qint64 position, int limit) const {
+QList<Atlas::PlaceName> Atlas::PlacesFrom(qint64 position, int limit) {
   const Names& names = Current();
   QList<PlaceName> list;
   const qint64 total = static_cast<qint64>(names.places.size());
@@ -451,7 +564,7 @@ QList<Atlas::PlaceName> Atlas::PlacesFrom(qint64 position, int limit) const {
   return list;
 }
 
-std::optional<qint64> Atlas::PositionOf(qint64 key) const {
+std::optional<qint64> Atlas::PositionOf(qint64 key) {
   const Names& names = Current();
   const auto found = std::lower_bound(names.places.begin(), names.places.end(), key,
                                       [](const Names::PlaceEntry& p, qint64 k) { return p.key < k; });
@@ -488,11 +601,11 @@ Atlas::Written Atlas::Failure(const QString& title, const std::exception& error)
     case DatabaseError::Cause::ReadOnly:
     case DatabaseError::Cause::CannotOpen:
       reason = Refused::Reason::ReadOnly;
-      text = ReadOnlyNotice().value_or(
-          QStringLiteral("The atlas file %1 could not be written: the drive or disc that holds it can only be "
-                         "read. Nothing was saved.")
-              .arg(path));
-      text.replace(QStringLiteral("in this run."), QStringLiteral("in this run; nothing was saved."));
+      text = ReadOnlyWords(QStringLiteral("Places and countries can be looked up, but none can be saved, changed "
+                                          "or deleted in this run; nothing was saved."))
+                 .value_or(QStringLiteral("The atlas file %1 could not be written: the drive or disc that holds it "
+                                          "can only be read. Nothing was saved.")
+                               .arg(path));
       break;
     case DatabaseError::Cause::DiskFull:
       reason = Refused::Reason::DiskFull;
@@ -507,41 +620,58 @@ Atlas::Written Atlas::Failure(const QString& title, const std::exception& error)
                  .arg(path, QString::fromUtf8(error.what()));
       break;
   }
-  return {std::nullopt, Refused{Refused::Field::None, title, text, reason}};
+  return Written::Refusal(Refused{Refused::Field::None, title, text, reason});
 }
 
-Atlas::Written Atlas::Write(const QString& failedTitle, const std::function<Written()>& step) {
+Atlas::Written Atlas::Write(const QString& failedTitle, const std::function<Written(Touched&)>& step) {
   TryMakeLog();
-  Written result;
+  std::optional<Written> result;
   News others;
   News own;
   bool committed = false;
   bool followed = false;
+  stale_ = false;
   try {
+    writing_ = true;
     committed = db_.InTransaction([&] {
       // The write lock is held: what is read now is what is written over, and the version
       // memory answers to is taken here, where no other program can commit.
       others = Sync();
-      result = step();
-      if (result.refusal) return false;
-      own = Sync();
-      followed = true;
+      Touched touched;
+      result = step(touched);
+      if (result->refusal) return false;
+      // What this write changed, read back by key: memory follows it whatever the file's
+      // triggers logged of it.
+      const Fetched fetched = Fetch(touched.countries, touched.places);
       if (hasLog_) Prune();
+      const Version version = ReadVersion();
+      own = Apply(fetched);
+      version_ = version;
+      followed = true;
       return true;
     });
+    writing_ = false;
   } catch (const DatabaseError& error) {
+    writing_ = false;
     // Memory may hold what the commit did not: read again at the next look-up.
-    if (followed) {
+    if (followed || stale_) {
       names_.reset();
       version_.reset();
     }
     if (others.changed) TellLater(others);
     return Failure(failedTitle, error);
   }
-  if (committed && afterCommit_) afterCommit_();
+  if (stale_) {
+    // A row differed from what memory held, though the log told nothing of it: read whole at
+    // the next look-up, and every list read anew.
+    names_.reset();
+    version_.reset();
+    others.changed = true;
+  }
+  if (committed) emit Committed();
   if (!committed) {
     if (others.changed) TellLater(others);
-    return result;
+    return *result;
   }
   try {
     TryIndexes();
@@ -550,14 +680,14 @@ Atlas::Written Atlas::Write(const QString& failedTitle, const std::function<Writ
   }
   own.renamed = others.renamed + own.renamed;
   Tell(own);
-  return result;
+  return *result;
 }
 
 namespace {
 
 Atlas::Written Refuse(Atlas::Refused::Field field, const QString& title, const QString& text,
                       Atlas::Refused::Reason reason = Atlas::Refused::Reason::Invalid) {
-  return {std::nullopt, Atlas::Refused{field, title, text, reason}};
+  return Atlas::Written::Refusal(Atlas::Refused{field, title, text, reason});
 }
 
 Atlas::Written Gone(const QString& title, const QString& what, const QString& unchanged,
@@ -569,6 +699,17 @@ Atlas::Written Gone(const QString& title, const QString& what, const QString& un
                 Atlas::Refused::Reason::Gone);
 }
 
+// A write the file did not take as made: a trigger of another program's in the file skipped or
+// changed the row. Nothing is kept of it.
+Atlas::Written SetAside(const QString& title, const QString& path) {
+  return Refuse(Atlas::Refused::Field::None, title,
+                QStringLiteral("The atlas file %1 did not take the change as it was made: a rule that another program "
+                               "stored in the file (a trigger) set it aside or altered it, so nothing was saved. "
+                               "Please remove that rule with the program that made it, then save again.")
+                    .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())),
+                Atlas::Refused::Reason::Failed);
+}
+
 // A listed name as a refusal names it: beside the typed one when it looks otherwise; once
 // when the two differ only in character codes a reader cannot see.
 QString ListedAs(const QString& typed, const QString& listed) {
@@ -576,7 +717,22 @@ QString ListedAs(const QString& typed, const QString& listed) {
                                             : QStringLiteral("'%1' is already listed as '%2'").arg(typed, listed);
 }
 
+// The row an INSERT ... RETURNING rowid wrote: nothing when a trigger skipped it.
+std::optional<qint64> Inserted(QSqlQuery query) {
+  if (!SqlRunner::NextRow(query)) return std::nullopt;
+  return query.value(0).toLongLong();
+}
+
 }  // namespace
+
+bool Atlas::CountryHolds(qint64 key) {
+  const Country* country = names_->CountryOf(key);
+  if (!country) return false;
+  const std::optional<QVariant> name = db_.FirstValue(QStringLiteral("SELECT Name FROM Country WHERE rowid = ?"), {key});
+  const bool holds = name && name->toString() == country->name;
+  if (!holds) stale_ = true;
+  return holds;
+}
 
 Atlas::Written Atlas::AddCountry(const QString& typed, const QString& zone) {
   const QString title = QStringLiteral("Country Not Saved");
@@ -586,17 +742,20 @@ Atlas::Written Atlas::AddCountry(const QString& typed, const QString& zone) {
   }
   const std::optional<QString> gmt = EntryRules::GmtFieldPasses(zone) ? EntryRules::StoredZone(zone) : std::nullopt;
   if (!gmt) return Refuse(Refused::Field::Zone, title, EntryRules::GmtWarning(zone).text);
-  return Write(title, [&]() -> Written {
+  return Write(title, [&](Touched& touched) -> Written {
     if (const Country* listed = names_->Named(name)) {
       return Refuse(Refused::Field::Name, title,
                     QStringLiteral("The country %1. Please choose it from the Country list, or type another name.")
                         .arg(ListedAs(name, listed->name)),
                     Refused::Reason::Listed);
     }
-    const qint64 key = db_.Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES (?, ?)"), {name, *gmt})
-                           .lastInsertId()
-                           .toLongLong();
-    return {key, std::nullopt};
+    const std::optional<qint64> key = Inserted(
+        db_.Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES (?, ?) RETURNING rowid"), {name, *gmt}));
+    touched.countries = true;
+    if (!key || db_.FirstValue(QStringLiteral("SELECT Name FROM Country WHERE rowid = ?"), {*key}) != QVariant(name)) {
+      return SetAside(title, db_.Path());
+    }
+    return Written::Key(*key);
   });
 }
 
@@ -634,7 +793,7 @@ Atlas::CountryChange Atlas::JudgeAgainstNames(qint64 key, const QString& typed, 
   return {name, found == names.placesOf.cend() ? 0 : static_cast<qint64>(found->size()), std::nullopt};
 }
 
-Atlas::CountryChange Atlas::JudgeCountryChange(qint64 key, const QString& typed, const QString& zone) const {
+Atlas::CountryChange Atlas::JudgeCountryChange(qint64 key, const QString& typed, const QString& zone) {
   // Judged as ChangeCountry judges it, so that a window asks its question only of a change the
   // atlas would make, and names the places that follow it.
   Current();
@@ -643,36 +802,69 @@ Atlas::CountryChange Atlas::JudgeCountryChange(qint64 key, const QString& typed,
 
 Atlas::Written Atlas::ChangeCountry(qint64 key, const QString& typed, const QString& zone) {
   const QString title = QStringLiteral("Country Not Saved");
-  return Write(title, [&]() -> Written {
+  return Write(title, [&](Touched& touched) -> Written {
     const CountryChange change = JudgeAgainstNames(key, typed, zone);
-    if (change.refusal) return {std::nullopt, change.refusal};
+    if (change.refusal) return Written::Refusal(*change.refusal);
     const QString& name = change.name;
     const QString before = names_->CountryOf(key)->name;
-    db_.Execute(QStringLiteral("UPDATE Country SET Name = ?, GMTDIF = ? WHERE rowid = ?"),
-                {name, *EntryRules::StoredZone(zone), key});
-    if (name != before) {
-      // Its own places, whatever their spelling of the old name, by key: a twin's places stay.
-      const auto found = names_->placesOf.constFind(key);
-      if (found != names_->placesOf.cend()) {
-        constexpr size_t kBatch = 500;
-        for (size_t from = 0; from < found->size(); from += kBatch) {
-          const size_t end = std::min(found->size(), from + kBatch);
-          QVariantList values{name};
-          for (size_t i = from; i < end; ++i) values << names_->places[(*found)[i]].key;
-          db_.Execute(QStringLiteral("UPDATE City SET Country = ? WHERE rowid IN (%1)").arg(Marks(values.size() - 1)),
-                      values);
+    const auto gone = [&] {
+      return Gone(title, QStringLiteral("The country %1 or one of its places").arg(before),
+                  QStringLiteral("Nothing was changed."));
+    };
+    // By key, and only over the rows memory means: the country row as named, each of its
+    // places as named and spelling its country as memory holds.
+    if (!CountryHolds(key)) return gone();
+    touched.countries = true;
+    if (db_.Execute(QStringLiteral("UPDATE Country SET Name = ?, GMTDIF = ? WHERE rowid = ?"),
+                    {name, *EntryRules::StoredZone(zone), key})
+            .numRowsAffected() != 1) {
+      return SetAside(title, db_.Path());
+    }
+    if (name == before) return Written::Key(key);
+    // Its own places, whatever their spelling of the old name, by key: a twin's places stay.
+    const auto found = names_->placesOf.constFind(key);
+    if (found == names_->placesOf.cend()) return Written::Key(key);
+    constexpr size_t kBatch = 500;
+    for (size_t from = 0; from < found->size(); from += kBatch) {
+      const size_t end = std::min(found->size(), from + kBatch);
+      QVariantList keys;
+      QHash<qint64, const Names::PlaceEntry*> meant;
+      for (size_t i = from; i < end; ++i) {
+        const Names::PlaceEntry& place = names_->places[(*found)[i]];
+        keys << place.key;
+        meant.insert(place.key, &place);
+      }
+      {
+        QSqlQuery rows = db_.Execute(
+            QStringLiteral("SELECT rowid, City, Country FROM City WHERE rowid IN (%1)").arg(Marks(keys.size())), keys);
+        qsizetype same = 0;
+        while (SqlRunner::NextRow(rows)) {
+          const Names::PlaceEntry* place = meant.value(rows.value(0).toLongLong());
+          if (place && place->name == rows.value(1).toString() && place->spelled == rows.value(2).toString()) ++same;
+        }
+        if (same != keys.size()) {
+          stale_ = true;
+          return gone();
         }
       }
+      for (const QVariant& place : keys) touched.places << place.toLongLong();
+      if (db_.Execute(QStringLiteral("UPDATE City SET Country = ? WHERE rowid IN (%1)").arg(Marks(keys.size())),
+                      QVariantList{name} + keys)
+              .numRowsAffected() != keys.size()) {
+        return SetAside(title, db_.Path());
+      }
     }
-    return {key, std::nullopt};
+    return Written::Key(key);
   });
 }
 
 Atlas::Written Atlas::DeleteCountry(qint64 key) {
   const QString title = QStringLiteral("Country Not Deleted");
-  return Write(title, [&]() -> Written {
+  return Write(title, [&](Touched& touched) -> Written {
     const Country* row = names_->CountryOf(key);
-    if (!row) return Gone(title, QStringLiteral("The country chosen"), QStringLiteral("Nothing was deleted."));
+    if (!row || !CountryHolds(key)) {
+      return Gone(title, QStringLiteral("The country chosen"), QStringLiteral("Nothing was deleted."));
+    }
     const auto found = names_->placesOf.constFind(key);
     const qint64 cities = found == names_->placesOf.cend() ? 0 : static_cast<qint64>(found->size());
     if (cities > 0) {
@@ -682,8 +874,11 @@ Atlas::Written Atlas::DeleteCountry(qint64 key) {
                         .arg(row->name, CountText(cities, QStringLiteral("place lies"), QStringLiteral("places lie"))),
                     Refused::Reason::InUse);
     }
-    db_.Execute(QStringLiteral("DELETE FROM Country WHERE rowid = ?"), {key});
-    return {key, std::nullopt};
+    touched.countries = true;
+    if (db_.Execute(QStringLiteral("DELETE FROM Country WHERE rowid = ?"), {key}).numRowsAffected() != 1) {
+      return SetAside(title, db_.Path());
+    }
+    return Written::Key(key);
   });
 }
 
@@ -724,7 +919,9 @@ Atlas::Written Atlas::SavePlace(const PlaceFields& fields, PlaceWrite how, qint6
                                                                                                : QStringLiteral("N");
   const QString ew = fields.ew.trimmed().compare(QStringLiteral("W"), Qt::CaseInsensitive) == 0 ? QStringLiteral("W")
                                                                                                : QStringLiteral("E");
-  return Write(title, [&]() -> Written {
+  // The row chosen as the user saw it, before the write reads in what others wrote.
+  const Meant meant = how == PlaceWrite::Modify ? MeantPlace(key) : std::nullopt;
+  return Write(title, [&](Touched& touched) -> Written {
     const Country* country = fields.country != 0 ? names_->CountryOf(fields.country) : names_->Named(typedCountry);
     if (!country) {
       if (fields.country != 0) {
@@ -737,7 +934,7 @@ Atlas::Written Atlas::SavePlace(const PlaceFields& fields, PlaceWrite how, qint6
                         .arg(typedCountry),
                     Refused::Reason::NotListed);
     }
-    if (how == PlaceWrite::Modify && !ReadPlace(key)) {
+    if (how == PlaceWrite::Modify && !PlaceHolds(key, meant)) {
       return Gone(title, QStringLiteral("The place '%1'").arg(before->name), QStringLiteral("Nothing was changed."));
     }
     // The listed place of the name: for Replace the row shown when it is one, else the first.
@@ -764,33 +961,55 @@ Atlas::Written Atlas::SavePlace(const PlaceFields& fields, PlaceWrite how, qint6
       // A listed place typed again: its coordinates, hemispheres, zone and country are
       // corrected; its spelling stays as stored (Options' Modify alone respells a row).
       const qint64 target = same->key;
-      db_.Execute(QStringLiteral("UPDATE City SET Lat = ?, Longy = ?, NOSO = ?, EaWe = ?, Country = ?, GMTDIFF = ? "
-                                 "WHERE rowid = ?"),
-                  values + QVariantList{target});
-      return {target, std::nullopt};
+      if (!PlaceHolds(target, std::nullopt)) {
+        return Gone(title, QStringLiteral("The place '%1'").arg(same->name), QStringLiteral("Nothing was changed."));
+      }
+      touched.places << target;
+      if (db_.Execute(QStringLiteral("UPDATE City SET Lat = ?, Longy = ?, NOSO = ?, EaWe = ?, Country = ?, "
+                                     "GMTDIFF = ? WHERE rowid = ?"),
+                      values + QVariantList{target})
+              .numRowsAffected() != 1) {
+        return SetAside(title, db_.Path());
+      }
+      return Written::Key(target);
     }
     if (how == PlaceWrite::Modify) {
-      db_.Execute(QStringLiteral("UPDATE City SET City = ?, Lat = ?, Longy = ?, NOSO = ?, EaWe = ?, Country = ?, "
-                                 "GMTDIFF = ? WHERE rowid = ?"),
-                  QVariantList{name} + values + QVariantList{key});
-      return {key, std::nullopt};
+      touched.places << key;
+      if (db_.Execute(QStringLiteral("UPDATE City SET City = ?, Lat = ?, Longy = ?, NOSO = ?, EaWe = ?, Country = ?, "
+                                     "GMTDIFF = ? WHERE rowid = ?"),
+                      QVariantList{name} + values + QVariantList{key})
+              .numRowsAffected() != 1) {
+        return SetAside(title, db_.Path());
+      }
+      return Written::Key(key);
     }
-    const qint64 added = db_.Execute(QStringLiteral("INSERT INTO City (City, Lat, Longy, NOSO, EaWe, Country, GMTDIFF) "
-                                                    "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                                     QVariantList{name} + values)
-                             .lastInsertId()
-                             .toLongLong();
-    return {added, std::nullopt};
+    const std::optional<qint64> added =
+        Inserted(db_.Execute(QStringLiteral("INSERT INTO City (City, Lat, Longy, NOSO, EaWe, Country, GMTDIFF) "
+                                            "VALUES (?, ?, ?, ?, ?, ?, ?) RETURNING rowid"),
+                             QVariantList{name} + values));
+    if (!added) return SetAside(title, db_.Path());
+    touched.places << *added;
+    // Read back: the key told is the row that holds the place as written.
+    QSqlQuery row = db_.Execute(QStringLiteral("SELECT City, Country FROM City WHERE rowid = ?"), {*added});
+    if (!SqlRunner::NextRow(row) || row.value(0).toString() != name || row.value(1).toString() != country->name) {
+      return SetAside(title, db_.Path());
+    }
+    return Written::Key(*added);
   });
 }
 
 Atlas::Written Atlas::DeletePlace(qint64 key) {
   const QString title = QStringLiteral("Place Not Deleted");
-  return Write(title, [&]() -> Written {
-    if (!db_.FirstValue(QStringLiteral("SELECT 1 FROM City WHERE rowid = ?"), {key})) {
+  // The row chosen as the user saw it, before the write reads in what others wrote.
+  const Meant meant = MeantPlace(key);
+  return Write(title, [&](Touched& touched) -> Written {
+    if (!PlaceHolds(key, meant)) {
       return Gone(title, QStringLiteral("The place chosen"), QStringLiteral("Nothing was deleted."));
     }
-    db_.Execute(QStringLiteral("DELETE FROM City WHERE rowid = ?"), {key});
-    return {key, std::nullopt};
+    touched.places << key;
+    if (db_.Execute(QStringLiteral("DELETE FROM City WHERE rowid = ?"), {key}).numRowsAffected() != 1) {
+      return SetAside(title, db_.Path());
+    }
+    return Written::Key(key);
   });
 }

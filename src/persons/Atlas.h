@@ -13,14 +13,20 @@
 // country is the one of the row chosen.
 //
 // Look-ups are answered from the atlas's names held in memory, so they need no index of the
-// file and cost the same on a file that could not take its indexes. What another program wrote
-// is read in before the next look-up, and so is what any other code wrote through the
+// file and cost the same on a file that could not take its indexes. The atlas's own writes go
+// into memory from what they wrote, read back by key in the transaction. What another program
+// wrote is read in before the next look-up, and so is what any other code wrote through the
 // program's own connection: triggers in the file log the rows of City and Country each write
 // changes (AtlasLog), so only those rows are read again, and a write to any other table costs
-// one look at the log's last entry. Memory answers to a version of the file taken inside each
-// write transaction, where no other program can commit.
+// one look at the log's last entry. The log is trusted only while it logs: a change of the
+// file's schema (a trigger dropped or replaced, a table rebuilt) has it checked against the
+// triggers this program makes, and a log that missed this connection's own write, or differs,
+// is made again and the atlas read whole. A read that fails midway leaves memory as it was; a
+// look-up then throws and a write refuses. Memory answers to a version of the file taken inside
+// each write transaction, where no other program can commit.
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -82,13 +88,21 @@ class Atlas : public QObject {
     QString text;
     Reason reason = Reason::Invalid;
   };
-  // What a write did: the key of the row written, or why it wrote nothing. Writes never throw
-  // for a database failure: a read-only file or folder, a file another program holds, or any
-  // other failure is a refusal in plain words, and the atlas is as it was.
-  struct Written {
+  // What a write did: the key of the row written, or why it wrote nothing, never both. Writes
+  // never throw for a database failure: a read-only file or folder, a file another program
+  // holds, or any other failure is a refusal in plain words, and the atlas is as it was.
+  class Written {
+   public:
+    static Written Key(qint64 key) { return Written(key, std::nullopt); }
+    static Written Refusal(Refused refusal) { return Written(std::nullopt, std::move(refusal)); }
+    explicit operator bool() const { return !refusal; }
+
     std::optional<qint64> key;
     std::optional<Refused> refusal;
-    explicit operator bool() const { return !refusal; }
+
+   private:
+    Written(std::optional<qint64> written, std::optional<Refused> refused)
+        : key(written), refusal(std::move(refused)) {}
   };
 
   // What the fields of a place hold, as the boxes show them. The country is the row of
@@ -125,6 +139,10 @@ class Atlas : public QObject {
   // when nothing needs it. A file that cannot is read as it stands, its rows meant as the rules
   // above mean them. Throws DatabaseError when the atlas cannot be read at all.
   void Open();
+  // What the atlas needs of the file's tables and lacks, in words for the user ("its table City
+  // lacks the column Lat, which the program reads"); nothing when all is there. The start-up
+  // asks it of the file before Open, which throws DatabaseError (Damaged) with these words.
+  static std::optional<QString> ShapeFault(const Database& db);
   // Words for the user, once per run, when the file or its folder can only be read: places and
   // countries are looked up but none is saved. Nothing when the atlas can be written.
   std::optional<QString> ReadOnlyNotice() const;
@@ -132,36 +150,37 @@ class Atlas : public QObject {
   QStringList MissingIndexes() const;
 
   // ---- Look-ups (throw DatabaseError when the file cannot be read) ----
+  // Not const: each may read in another program's writes and queue their news (Changed).
   // Every country, in the one order every list uses: by NameRule::Folded name, then as stored.
-  QList<Country> Countries() const;
-  std::optional<Country> CountryAt(qint64 key) const;
+  QList<Country> Countries();
+  std::optional<Country> CountryAt(qint64 key);
   // The country the text names (NameRule::Folded): of twins, the one spelled as
   // NameRule::Stored(text), else the first stored. Nothing for a blank text.
-  std::optional<Country> CountryNamed(const QString& typed) const;
+  std::optional<Country> CountryNamed(const QString& typed);
   // CountryNamed, else the first country in list order whose NameRule::Folded name begins with
   // the text's: the hint and the zone while a name is typed. Nothing for a blank text.
-  std::optional<Country> CountryBeginningWith(const QString& typed) const;
+  std::optional<Country> CountryBeginningWith(const QString& typed);
   // The places the country row owns, by NameRule::Folded name, then as stored.
-  QList<PlaceName> PlacesOf(qint64 country) const;
+  QList<PlaceName> PlacesOf(qint64 country);
   // How many places the country row owns.
-  qint64 PlaceCount(qint64 country) const;
-  std::optional<Place> PlaceAt(qint64 key) const;
+  qint64 PlaceCount(qint64 country);
+  std::optional<Place> PlaceAt(qint64 key);
   // The place of the country the text names (NameRule::Folded), the first stored of that name.
-  std::optional<Place> PlaceNamed(const QString& typed, qint64 country) const;
+  std::optional<Place> PlaceNamed(const QString& typed, qint64 country);
   // PlaceNamed, else the first of the country's places (PlacesOf order) that begins with it.
-  std::optional<Place> PlaceBeginningWith(const QString& typed, qint64 country) const;
+  std::optional<Place> PlaceBeginningWith(const QString& typed, qint64 country);
   // The places of that name (NameRule::Folded) in every country, by country (list order), then
   // stored.
-  QList<PlaceName> PlacesNamed(const QString& typed) const;
+  QList<PlaceName> PlacesNamed(const QString& typed);
   // Every place, in the order stored, for a list of the whole atlas that reads it a page at a
   // time: how many, the `limit` places from `position` on, and the position of a key.
-  qint64 PlaceTotal() const;
-  QList<PlaceName> PlacesFrom(qint64 position, int limit) const;
-  std::optional<qint64> PositionOf(qint64 key) const;
+  qint64 PlaceTotal();
+  QList<PlaceName> PlacesFrom(qint64 position, int limit);
+  std::optional<qint64> PositionOf(qint64 key);
   // Reads in what another program wrote since the last look-up and tells it (CountryRenamed,
   // Changed) as a look-up would: for the program coming back to the front, where a box may
   // still show a name that the other program changed meanwhile.
-  void Refresh() const;
+  void Refresh();
 
   // ---- Writes: each in one transaction that checks what it relies on ----
   // A new country. Refused: a name NameRule::Refusal refuses, one another country bears
@@ -179,7 +198,7 @@ class Atlas : public QObject {
     qint64 places = 0;
     std::optional<Refused> refusal;
   };
-  CountryChange JudgeCountryChange(qint64 key, const QString& typed, const QString& zone) const;
+  CountryChange JudgeCountryChange(qint64 key, const QString& typed, const QString& zone);
   // The row `key` deleted; refused while it owns a place (a twin that owns none goes alone).
   Written DeleteCountry(qint64 key);
   // A place saved as `how` says (for Modify, `key` is the row chosen). The name by
@@ -196,19 +215,19 @@ class Atlas : public QObject {
   // The country `from` is now `to` (a change of letter case too); comes before the Changed of
   // the same write. A box that shows `from` shows `to`.
   void CountryRenamed(const QString& from, const QString& to);
-
- public:
-  // A test's seam: called in each write right after its commit, before the write tells anyone,
-  // so that a test can write as another program would in that moment.
-  void AfterCommit(std::function<void()> hook) { afterCommit_ = std::move(hook); }
+  // A write has just committed, before it tells anyone (CountryRenamed, Changed): the one moment
+  // another program's write lands between this program's commit and its news. Connected
+  // directly (Qt::DirectConnection) by whoever must act in that moment.
+  void Committed();
 
  private:
   struct Names;
   // The state of the file memory answers to: other connections' commits and this
-  // connection's own writes to the atlas (one number), and the last entry of the file's atlas
-  // log (0 for a file without one).
+  // connection's own writes to the atlas (one number), the file's schema, and the last entry of
+  // the file's atlas log (0 for a file without one).
   struct Version {
     qint64 counters = -1;
+    qint64 schema = -1;
     qint64 lastLogEntry = -1;
   };
   // What bringing memory up to the file found.
@@ -216,41 +235,76 @@ class Atlas : public QObject {
     bool changed = false;
     QList<std::pair<QString, QString>> renamed;  // country rows renamed, old and new name
   };
+  // The rows a write changed: read back into memory before its commit.
+  struct Touched {
+    bool countries = false;
+    QList<qint64> places;
+  };
+  // Rows read from the file, not yet in memory: a read that fails midway leaves memory as it was.
+  struct Fetched {
+    std::optional<std::vector<Country>> countries;
+    QList<qint64> places;
+    QHash<qint64, std::pair<QString, QString>> found;  // City and Country of the rows still stored
+  };
   // The names, brought up to the file first; what another program wrote is announced once the
   // look-up has been answered.
-  const Names& Current() const;
-  News Sync() const;
-  News Reload() const;
-  News Follow(qint64 counters, qint64 lastLogEntry) const;
+  const Names& Current();
+  News Sync();
+  News Reload();
+  News Follow(qint64 counters, qint64 lastLogEntry);
+  Fetched Fetch(bool countries, QList<qint64> places) const;
+  News Apply(const Fetched& fetched);
+  Version ReadVersion() const;
   qint64 Counters() const;
+  qint64 SchemaVersion() const;
   qint64 LastLogEntry() const;
+  // Whether the file holds the atlas log as MakeLog makes it: the table and each trigger of
+  // the very SQL, not of the name alone.
   bool HasLog() const;
-  void MakeLog() const;
-  // MakeLog in a transaction of its own, when the file lacks the log and can be written.
-  void TryMakeLog() const;
+  // The log and its triggers made, or made again where they differ from this program's.
+  void MakeLog();
+  // MakeLog: inside the write under way, or in a transaction of its own without waiting for
+  // another program, when the file can be written.
+  void TryMakeLog();
+  // A log found not to log: made again, and the atlas read whole.
+  News ReadWhole();
   void Prune() const;
   void Tell(const News& news);
   // Tell, queued behind the look-up or write under way (see Current).
-  void TellLater(const News& news) const;
+  void TellLater(const News& news);
   std::vector<Country> ReadCountries() const;
   // Runs a write: the step in one transaction that reads another program's writes first and
-  // follows its own before the commit; a database failure turned into a refusal; the missing
-  // indexes tried and CountryRenamed and Changed emitted after a commit.
-  Written Write(const QString& failedTitle, const std::function<Written()>& step);
+  // reads back the rows it touched before the commit; a database failure turned into a refusal;
+  // the missing indexes tried and CountryRenamed and Changed emitted after a commit.
+  Written Write(const QString& failedTitle, const std::function<Written(Touched&)>& step);
   Written Failure(const QString& title, const std::exception& error) const;
+  // Words for a file or folder that can only be read, ending as `lead` says what it means.
+  std::optional<QString> ReadOnlyWords(const QString& lead) const;
   // What changing the country row to the name typed and the zone would store, or why it is
   // refused, judged by the names held (JudgeCountryChange, and ChangeCountry in its transaction).
   CountryChange JudgeAgainstNames(qint64 key, const QString& typed, const QString& zone) const;
-  void TryIndexes() const;
+  // A place as memory holds it before a write: its name and its Country as stored.
+  using Meant = std::optional<std::pair<QString, QString>>;
+  Meant MeantPlace(qint64 key) const;
+  // Whether the City row `key` still holds what was meant, and memory, read up to the file in
+  // the write, holds it too: a write by key writes over only the row the user chose. A file row
+  // that differs from memory marks memory as not to be trusted (read whole after the write).
+  bool PlaceHolds(qint64 key, const Meant& meant);
+  // The same of the Country row `key` and its name.
+  bool CountryHolds(qint64 key);
+  void TryIndexes();
   // Mends an older file at open (AtlasMending.cpp).
   void MakeUsable();
   std::optional<Place> ReadPlace(qint64 key) const;
 
   const Database& db_;
-  mutable std::unique_ptr<Names> names_;
-  mutable std::optional<Version> version_;
-  // Whether the file holds the atlas log and its triggers.
-  mutable bool hasLog_ = false;
-  mutable QStringList missingIndexes_;
-  std::function<void()> afterCommit_;
+  std::unique_ptr<Names> names_;
+  std::optional<Version> version_;
+  // Whether the file holds the atlas log and its triggers as this program makes them.
+  bool hasLog_ = false;
+  // Inside Write's transaction: the log is made again there, not in a transaction of its own.
+  bool writing_ = false;
+  // A write found a row other than memory holds: memory is read whole after it.
+  bool stale_ = false;
+  QStringList missingIndexes_;
 };

@@ -7,7 +7,7 @@
 #include "persons/NameRule.h"
 #include "platform/DatabaseError.h"
 
-PagedNameModel::PagedNameModel(const Atlas& atlas, QObject* parent) : PagedListModel(parent), atlas_(&atlas) {}
+PagedNameModel::PagedNameModel(Atlas& atlas, QObject* parent) : PagedListModel(parent), atlas_(&atlas) {}
 
 void PagedNameModel::Reset() {
   Recount([this] { return atlas_ ? atlas_->PlaceTotal() : 0; });

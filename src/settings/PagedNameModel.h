@@ -17,7 +17,7 @@ class PagedNameModel : public PagedListModel {
  public:
   // The atlas may go before the model (the model keeps it by QPointer): the list then stands
   // empty.
-  explicit PagedNameModel(const Atlas& atlas, QObject* parent = nullptr);
+  explicit PagedNameModel(Atlas& atlas, QObject* parent = nullptr);
 
   // Counts the places afresh and forgets every page read; the list stands empty when the count
   // fails, and DatabaseError is thrown.
@@ -39,5 +39,5 @@ class PagedNameModel : public PagedListModel {
   // The first place, in the order stored, of that name (and of that country, when given).
   std::optional<qint64> FirstKeyOf(const QString& name, const std::optional<QString>& country, bool exact) const;
 
-  QPointer<const Atlas> atlas_;
+  QPointer<Atlas> atlas_;
 };

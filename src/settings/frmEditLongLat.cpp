@@ -838,12 +838,11 @@ void frmEditLongLat::cmdSave_Click() {
   fields.country = CountryShown(cbocCountry).value_or(0);
   fields.countryTyped = cbocCountry->currentText();
   const bool adding = cityMode_ == EditMode::Add;
-  Atlas::Written written;
-  {
+  const Atlas::Written written = [&] {
     BusyPointer busy;
-    written = atlas_->SavePlace(fields, adding ? Atlas::PlaceWrite::Add : Atlas::PlaceWrite::Modify,
-                               adding ? 0 : chosenCity_.value_or(0));
-  }
+    return atlas_->SavePlace(fields, adding ? Atlas::PlaceWrite::Add : Atlas::PlaceWrite::Modify,
+                             adding ? 0 : chosenCity_.value_or(0));
+  }();
   if (!written) {
     Refuse(*written.refusal, true);
     return;
@@ -885,11 +884,10 @@ void frmEditLongLat::cmdDelete_Click() {
     return;
   }
   const int index = std::max(cmbCityList->currentIndex(), 0);
-  Atlas::Written written;
-  {
+  const Atlas::Written written = [&] {
     BusyPointer busy;
-    written = atlas_->DeletePlace(*key);
-  }
+    return atlas_->DeletePlace(*key);
+  }();
   if (!written) {
     Refuse(*written.refusal, true);
     return;
@@ -943,7 +941,7 @@ void frmEditLongLat::cmdCSave_Click() {
   const QString zone = txtGMTDiff->displayText();
   const bool adding = countryMode_ == EditMode::Add;
   const qint64 self = adding ? 0 : chosenCountry_.value_or(0);
-  Atlas::Written written;
+  std::optional<Atlas::Written> saved;
   try {
     if (!adding) {
       // A rename asks first, counting the places that follow, when the atlas would take it:
@@ -963,11 +961,12 @@ void frmEditLongLat::cmdCSave_Click() {
       if (!atlas_) return;
     }
     BusyPointer busy;
-    written = adding ? atlas_->AddCountry(typed, zone) : atlas_->ChangeCountry(self, typed, zone);
+    saved = adding ? atlas_->AddCountry(typed, zone) : atlas_->ChangeCountry(self, typed, zone);
   } catch (const DatabaseError& error) {
     ReportWriteFailure(QStringLiteral("The country could not be saved."), error);
     return;
   }
+  const Atlas::Written& written = *saved;
   if (!written) {
     Refuse(*written.refusal, false);
     return;
@@ -1028,11 +1027,10 @@ void frmEditLongLat::cmdCDel_Click() {
     return;
   }
   const int index = std::max(cboCNTRY->currentIndex(), 0);
-  Atlas::Written written;
-  {
+  const Atlas::Written written = [&] {
     BusyPointer busy;
-    written = atlas_->DeleteCountry(row->key);
-  }
+    return atlas_->DeleteCountry(row->key);
+  }();
   if (!written) {
     Refuse(*written.refusal, false);
     return;

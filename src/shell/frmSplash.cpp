@@ -443,6 +443,8 @@ std::optional<QString> frmSplash::MainDatabaseDamage(const Database& db) {
     for (const QString& table : MainDatabaseTables()) {
       if (!db.HasTable(table)) return QStringLiteral("it lacks %1, which the program reads").arg(table);
     }
+    // A table of the atlas rebuilt without a column: said as such, not as a refusal of the disk.
+    if (std::optional<QString> fault = Atlas::ShapeFault(db)) return fault;
     // Damage inside the file would otherwise surface at some later read.
     const std::optional<QVariant> check = db.FirstValue(QStringLiteral("PRAGMA quick_check(1)"));
     if (check && check->toString() == QLatin1String("ok")) return std::nullopt;

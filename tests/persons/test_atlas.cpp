@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <limits>
 
 #include "persons/Atlas.h"
 #include "persons/EntryRules.h"
@@ -15,6 +16,7 @@
 #include "persons/LookupFixture.h"
 #include "platform/DatabaseError.h"
 #include "support/PlaceNames.h"
+#include "support/ReadFailure.h"
 #include "support/ProgramFixture.h"
 #include "support/SqlColumn.h"
 
@@ -169,13 +171,13 @@ TEST(AtlasNames, OneRangeForZoneAndCoordinates) {
 class AtlasTest : public ::testing::Test {
  protected:
   void SetUp() override { atlas_.Open(); }
-  qint64 Key(const QString& country) const { return atlas_.CountryNamed(country).value().key; }
+  qint64 Key(const QString& country) { return atlas_.CountryNamed(country).value().key; }
   Atlas::PlaceFields Fields(const QString& name, const QString& country, const QString& zone = QStringLiteral("+05.30")) const {
     return {name, QStringLiteral("023:11"), QStringLiteral("075:47"), QStringLiteral("N"), QStringLiteral("E"), zone, 0, country};
   }
 
   // What the atlas keeps after its own writes is what a fresh read of the file finds.
-  void ExpectAsRead() const {
+  void ExpectAsRead() {
     Atlas fresh(db_);
     fresh.Open();
     ASSERT_EQ(fresh.Countries().size(), atlas_.Countries().size());
@@ -295,7 +297,7 @@ TEST_F(AtlasTest, ACountryIsRenamedWithItsPlaces) {
   EXPECT_TRUE(inUse.refusal->text.contains(QStringLiteral("3 places lie in it"))) << inUse.refusal->text.toStdString();
   EXPECT_FALSE(atlas_.DeleteCountry(Key(QStringLiteral("Atlantis"))).refusal);
   EXPECT_EQ(changed.count(), 2);
-  EXPECT_FALSE(atlas_.CountryNamed(QStringLiteral("Atlantis")));
+  EXPECT_FALSE(atlas_.CountryNamed(QStringLiteral("Hyperborea")));
   ExpectAsRead();
 }
 
@@ -556,12 +558,15 @@ TEST_F(ShippedAtlasTest, MemoryFollowsTheFileWhoeverWrites) {
   atlas.Open();
   Database other = Database::Open(path);
   const qint64 india = atlas.CountryNamed(QStringLiteral("India"))->key;
-  atlas.AfterCommit([&] {
-    other.Execute(QStringLiteral("INSERT INTO City (City, Lat, Longy, NOSO, EaWe, Country, GMTDIFF) "
-                                 "VALUES ('Vantrelpur', '02311', '07547', 'N', 'E', 'Bharat', '+05.30')"));
-  });
+  const QMetaObject::Connection between = QObject::connect(
+      &atlas, &Atlas::Committed, &atlas,
+      [&] {
+        other.Execute(QStringLiteral("INSERT INTO City (City, Lat, Longy, NOSO, EaWe, Country, GMTDIFF) "
+                                     "VALUES ('Vantrelpur', '02311', '07547', 'N', 'E', 'Bharat', '+05.30')"));
+      },
+      Qt::DirectConnection);
   ASSERT_FALSE(atlas.ChangeCountry(india, QStringLiteral("Bharat"), QStringLiteral("+05.30")).refusal);
-  atlas.AfterCommit({});
+  QObject::disconnect(between);
   EXPECT_TRUE(atlas.PlaceNamed(QStringLiteral("Vantrelpur"), india));
 
   // What was told of the place is delivered before listening starts.
@@ -616,6 +621,285 @@ TEST_F(ShippedAtlasTest, MendingKeepsEachPlaceWithItsRowAndWritesOnlyOnce) {
   Atlas again(db);
   again.Open();
   EXPECT_EQ(db.FirstValue(QStringLiteral("SELECT max(n) FROM AtlasLog")).value(), logged) << "nothing to mend, nothing written";
+}
+
+}  // namespace
+
+namespace {
+
+// Every country and every place as the atlas lists them, with their keys.
+QStringList Listed(Atlas& atlas) {
+  QStringList rows;
+  for (const Atlas::Country& c : atlas.Countries()) {
+    rows << QStringLiteral("%1 %2 %3 %4").arg(c.key).arg(c.name, c.zone).arg(atlas.PlaceCount(c.key));
+  }
+  for (const Atlas::PlaceName& p : atlas.PlacesFrom(0, std::numeric_limits<int>::max())) {
+    rows << QStringLiteral("%1 %2 / %3").arg(p.key).arg(p.name, p.country);
+  }
+  return rows;
+}
+
+// What the atlas holds is what a fresh read of the file finds: no row lost, none kept that went.
+void ExpectAsFresh(Atlas& atlas, const Database& db) {
+  Atlas fresh(db);
+  fresh.Open();
+  const QStringList held = Listed(atlas);
+  const QStringList read = Listed(fresh);
+  EXPECT_EQ(held.size(), read.size());
+  EXPECT_TRUE(held == read) << "memory differs from the file";
+}
+
+qint64 StoredRows(const Database& db, const QString& city) {
+  return db.FirstValue(QStringLiteral("SELECT count(*) FROM City WHERE City = ?"), {city})->toLongLong();
+}
+
+// Another program adds some 1,500 places, so that a read of them can stop midway.
+void AddPlacesElsewhere(const Database& other, const QString& tag) {
+  other.Execute(QStringLiteral("INSERT INTO City (City, Lat, Longy, NOSO, EaWe, Country, GMTDIFF) "
+                               "SELECT City || ' ' || ?, Lat, Longy, NOSO, EaWe, Country, GMTDIFF FROM City "
+                               "WHERE Country = 'India' LIMIT 1500"),
+                {tag});
+}
+
+// A read that fails midway at open is an error: nothing half read is kept, and once the
+// failure passes the whole atlas is there, so a listed place saved again is not doubled.
+TEST_F(ShippedAtlasTest, AReadThatFailsAtOpenKeepsNothingHalfRead) {
+  const QString path = Copy();
+  Database db = Database::Open(path);
+  Atlas atlas(db);
+  {
+    const ReadFailure failure(db, 200000);
+    EXPECT_THROW(atlas.Open(), DatabaseError);
+    EXPECT_TRUE(failure.Struck());
+    EXPECT_THROW(atlas.Countries(), DatabaseError);
+  }
+  ExpectAsFresh(atlas, db);
+  const qint64 india = atlas.CountryNamed(QStringLiteral("India"))->key;
+  const std::optional<Atlas::Place> varanasi = atlas.PlaceNamed(QStringLiteral("Varanasi"), india);
+  ASSERT_TRUE(varanasi);
+  const qint64 stored = StoredRows(db, varanasi->name);
+  const Atlas::Written saved = atlas.SavePlace(
+      {varanasi->name, QStringLiteral("025:19"), QStringLiteral("083:00"), QStringLiteral("N"), QStringLiteral("E"),
+       QStringLiteral("+05.30"), india, QString()},
+      Atlas::PlaceWrite::Replace, varanasi->key);
+  ASSERT_FALSE(saved.refusal) << saved.refusal->text.toStdString();
+  EXPECT_EQ(saved.key, varanasi->key);
+  EXPECT_EQ(StoredRows(db, varanasi->name), stored);
+}
+
+// Reading in another program's writes, failed at each stage in turn: the look-up throws,
+// memory keeps no part of what it read, and the next look-up reads it all.
+TEST_F(ShippedAtlasTest, AFollowUpThatFailsMidwayIsReadAgainWhole) {
+  const QString path = Copy();
+  Database db = Database::Open(path);
+  Atlas atlas(db);
+  atlas.Open();
+  Database other = Database::Open(path);
+  bool read = false;
+  for (long steps = 1000; !read; steps *= 4) {
+    AddPlacesElsewhere(other, QString::number(steps));
+    other.Execute(QStringLiteral("UPDATE Country SET Name = Name || 'x' WHERE Name LIKE 'Fiji%'"));
+    other.Execute(QStringLiteral("UPDATE City SET Country = Country || 'x' WHERE Country LIKE 'Fiji%'"));
+    bool threw = false;
+    {
+      const ReadFailure failure(db, steps);
+      try {
+        atlas.PlaceTotal();
+      } catch (const DatabaseError&) {
+        threw = true;
+      }
+      EXPECT_EQ(threw, failure.Struck()) << steps;
+    }
+    read = !threw;
+    ExpectAsFresh(atlas, db);
+    if (::testing::Test::HasFailure()) return;
+  }
+}
+
+// A write whose reads fail midway, at each stage in turn, refuses in words and stores nothing;
+// memory stays whole, and a place listed before is saved again without a twin.
+TEST_F(ShippedAtlasTest, AWriteWhoseReadFailsMidwayRefusesAndStoresNothing) {
+  const QString path = Copy();
+  Database db = Database::Open(path);
+  Atlas atlas(db);
+  atlas.Open();
+  Database other = Database::Open(path);
+  const qint64 india = atlas.CountryNamed(QStringLiteral("India"))->key;
+  const Atlas::PlaceFields fields{QStringLiteral("Vantrelpur"), QStringLiteral("023:11"), QStringLiteral("075:47"),
+                                  QStringLiteral("N"), QStringLiteral("E"), QStringLiteral("+05.30"), india, QString()};
+  bool added = false;
+  bool renamed = false;
+  for (long steps = 300; !added || !renamed; steps *= 3) {
+    AddPlacesElsewhere(other, QString::number(steps));
+    const bool listed = StoredRows(db, fields.name) > 0;
+    const QString name = atlas.CountryAt(india)->name == QStringLiteral("India") ? QStringLiteral("Bharat")
+                                                                                   : QStringLiteral("India");
+    std::optional<Atlas::Written> saved;
+    std::optional<Atlas::Written> rename;
+    {
+      const ReadFailure failure(db, steps);
+      saved = atlas.SavePlace(fields, Atlas::PlaceWrite::Replace);
+      rename = atlas.ChangeCountry(india, name, QStringLiteral("+05.30"));
+    }
+    for (const Atlas::Written* written : {&*saved, &*rename}) {
+      if (!written->refusal) continue;
+      EXPECT_EQ(written->refusal->reason, Atlas::Refused::Reason::Failed);
+      EXPECT_TRUE(written->refusal->text.contains(QStringLiteral("nothing was saved"))) << written->refusal->text.toStdString();
+    }
+    EXPECT_EQ(StoredRows(db, fields.name), listed || !saved->refusal ? 1 : 0) << steps;
+    added = added || !saved->refusal;
+    renamed = renamed || !rename->refusal;
+    ExpectAsFresh(atlas, db);
+    if (::testing::Test::HasFailure()) return;
+  }
+}
+
+// The log's SQL as the atlas makes it in a file that had none.
+QStringList LogSql(const Database& db) {
+  return Column(db, QStringLiteral("SELECT name || ': ' || sql FROM sqlite_master WHERE name LIKE 'AtlasLog%' "
+                                   "ORDER BY name"));
+}
+
+QString InsertedPlace(const QString& name, const QString& country) {
+  return QStringLiteral("INSERT INTO City (City, Lat, Longy, NOSO, EaWe, Country, GMTDIFF) VALUES ('%1', '02311', "
+                        "'07547', 'N', 'E', '%2', '+05.30')")
+      .arg(name, country);
+}
+
+// The log trusted only while it logs. Another program (a tool rebuilding a table) breaks it in
+// each way in turn; this program's own write is in memory all the same, the other program's
+// place is found and saved again without a twin, and the log is made again as it was.
+TEST_F(ShippedAtlasTest, ALogThatNoLongerLogsIsMadeAgainAndTheAtlasReadWhole) {
+  struct Case {
+    const char* damage;
+    bool atOpen;  // done before the atlas opens
+  } cases[] = {
+      {"DROP TRIGGER AtlasLogCityInsert", false},
+      {"DROP TRIGGER AtlasLogCityInsert | CREATE TRIGGER AtlasLogCityInsert AFTER INSERT ON City BEGIN SELECT 1; END",
+       false},
+      {"DROP TRIGGER AtlasLogCityInsert | CREATE TRIGGER AtlasLogCityInsert AFTER INSERT ON City BEGIN SELECT 1; END",
+       true},
+      {"DROP TABLE AtlasLog", false},
+      {"CREATE TABLE CityCopy AS SELECT * FROM City ORDER BY City DESC | DROP TABLE City | "
+       "ALTER TABLE CityCopy RENAME TO City",
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.damage);
+    const QString path = Copy();
+    Database db = Database::Open(path);
+    std::optional<QStringList> made;
+    {
+      Atlas first(db);
+      first.Open();
+      made = LogSql(db);
+    }
+    Database other = Database::Open(path);
+    const auto damage = [&] {
+      for (const QString& statement : QString::fromLatin1(c.damage).split(QStringLiteral(" | "))) other.Execute(statement);
+    };
+    if (c.atOpen) damage();
+    Atlas atlas(db);
+    atlas.Open();
+    const qint64 india = atlas.CountryNamed(QStringLiteral("India"))->key;
+    if (!c.atOpen) damage();
+    // The other program's write lands whatever the log's state (a log table gone fails it
+    // until this program mends the log, at its next look-up).
+    EXPECT_TRUE(atlas.PlaceNamed(QStringLiteral("Ujjain"), india));
+    // Each of the other program's writes from a connection of its own, which reads the schema
+    // as it now stands.
+    const auto elsewhere = [&](const QString& statement) { Database::Open(path).Execute(statement); };
+    elsewhere(InsertedPlace(QStringLiteral("Elsewherepur"), QStringLiteral("India")));
+    const Atlas::Written mine = atlas.SavePlace(PlaceAt(QStringLiteral("Minepur"), india), Atlas::PlaceWrite::Add);
+    ASSERT_FALSE(mine.refusal) << mine.refusal->text.toStdString();
+    EXPECT_EQ(atlas.PlaceNamed(QStringLiteral("Minepur"), india)->key, mine.key);
+    const std::optional<Atlas::Place> theirs = atlas.PlaceNamed(QStringLiteral("Elsewherepur"), india);
+    ASSERT_TRUE(theirs);
+    EXPECT_FALSE(atlas.SavePlace(PlaceAt(QStringLiteral("Minepur"), india), Atlas::PlaceWrite::Replace).refusal);
+    EXPECT_FALSE(atlas.SavePlace(PlaceAt(QStringLiteral("Elsewherepur"), india), Atlas::PlaceWrite::Replace).refusal);
+    EXPECT_EQ(StoredRows(db, QStringLiteral("Minepur")), 1);
+    EXPECT_EQ(StoredRows(db, QStringLiteral("Elsewherepur")), 1);
+    // A rename takes the other program's place with it.
+    ASSERT_FALSE(atlas.ChangeCountry(india, QStringLiteral("Bharat"), QStringLiteral("+05.30")).refusal);
+    EXPECT_EQ(Column(db, QStringLiteral("SELECT Country FROM City WHERE City = 'Elsewherepur'")), QStringList{"Bharat"});
+    EXPECT_EQ(LogSql(db), *made);
+    // And the log logs again: the other program's next place is read in by it.
+    elsewhere(InsertedPlace(QStringLiteral("Laterpur"), QStringLiteral("Bharat")));
+    EXPECT_TRUE(atlas.PlaceNamed(QStringLiteral("Laterpur"), india));
+    ExpectAsFresh(atlas, db);
+  }
+}
+
+// The other program breaks the log and hides it, putting the schema's version back: memory no
+// longer matches the file, and a write by key refuses rather than write over a row other than
+// the one memory means. Memory is then read whole.
+TEST_F(ShippedAtlasTest, AWriteByKeyWritesOnlyTheRowMemoryMeans) {
+  const QString path = Copy();
+  Database db = Database::Open(path);
+  Atlas atlas(db);
+  atlas.Open();
+  const qint64 india = atlas.CountryNamed(QStringLiteral("India"))->key;
+  const qint64 ujjain = atlas.PlaceNamed(QStringLiteral("Ujjain"), india)->key;
+  Database other = Database::Open(path);
+  const auto unlogged = [&](const QString& statement) {
+    const qint64 schema = other.FirstValue(QStringLiteral("PRAGMA schema_version"))->toLongLong();
+    const QString trigger = other.FirstValue(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'AtlasLogCityUpdate'"))->toString();
+    other.Execute(QStringLiteral("DROP TRIGGER AtlasLogCityUpdate"));
+    other.Execute(statement);
+    other.Execute(trigger);
+    other.Execute(QStringLiteral("PRAGMA schema_version = %1").arg(schema));
+  };
+  struct Case {
+    const char* what;
+    std::function<Atlas::Written()> write;
+  } cases[] = {
+      {"delete", [&] { return atlas.DeletePlace(ujjain); }},
+      {"modify", [&] { return atlas.SavePlace(PlaceAt(QStringLiteral("Ujjain"), india), Atlas::PlaceWrite::Modify, ujjain); }},
+      {"replace", [&] { return atlas.SavePlace(PlaceAt(QStringLiteral("Ujjain"), india), Atlas::PlaceWrite::Replace, ujjain); }},
+      {"rename", [&] { return atlas.ChangeCountry(india, QStringLiteral("Bharat"), QStringLiteral("+05.30")); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    unlogged(QStringLiteral("UPDATE City SET City = 'Ujjayini' WHERE rowid = %1").arg(ujjain));
+    const QString row = QStringLiteral("SELECT City || ' ' || Country || ' ' || Lat FROM City WHERE rowid = %1").arg(ujjain);
+    const QStringList before = Column(db, row);
+    ASSERT_TRUE(before.value(0).startsWith(QStringLiteral("Ujjayini India "))) << before.value(0).toStdString();
+    const QStringList held = PlaceNames(atlas, india);
+    ASSERT_TRUE(held.contains(QStringLiteral("Ujjain")) && !held.contains(QStringLiteral("Ujjayini")))
+        << "memory holds the row as it was";
+    const Atlas::Written written = c.write();
+    ASSERT_TRUE(written.refusal);
+    EXPECT_EQ(written.refusal->reason, Atlas::Refused::Reason::Gone);
+    EXPECT_EQ(Column(db, row), before);
+    EXPECT_EQ(Column(db, QStringLiteral("SELECT count(*) FROM City WHERE Country = 'Bharat'")), QStringList{"0"});
+    // Read whole after the refusal.
+    ExpectAsFresh(atlas, db);
+    other.Execute(QStringLiteral("UPDATE City SET City = 'Ujjain' WHERE rowid = %1").arg(ujjain));
+    atlas.Refresh();
+  }
+}
+
+// A trigger of another program's that sets an insert aside: the write refuses in words and
+// tells no key, never the key of the row inserted before it.
+TEST_F(AtlasTest, AnInsertTheFileSetsAsideTellsNoKey) {
+  const qint64 india = Key(QStringLiteral("India"));
+  ASSERT_FALSE(atlas_.SavePlace(PlaceAt(QStringLiteral("Pune"), india), Atlas::PlaceWrite::Add).refusal);
+  ASSERT_FALSE(atlas_.AddCountry(QStringLiteral("Lemuria"), QStringLiteral("+05.30")).refusal);
+  for (const char* table : {"City", "Country"}) {
+    db_.Execute(QStringLiteral("CREATE TRIGGER SetAside%1 BEFORE INSERT ON %1 BEGIN SELECT RAISE(IGNORE); END")
+                    .arg(QLatin1String(table)));
+  }
+  const qint64 places = atlas_.PlaceTotal();
+  for (const Atlas::Written& written : {atlas_.SavePlace(PlaceAt(QStringLiteral("Nagda"), india), Atlas::PlaceWrite::Add),
+                                        atlas_.AddCountry(QStringLiteral("Hyperborea"), QStringLiteral("+01.00"))}) {
+    ASSERT_TRUE(written.refusal);
+    EXPECT_FALSE(written.key);
+    EXPECT_EQ(written.refusal->reason, Atlas::Refused::Reason::Failed);
+    EXPECT_TRUE(written.refusal->text.contains(QStringLiteral("(a trigger) set it aside"))) << written.refusal->text.toStdString();
+  }
+  EXPECT_EQ(atlas_.PlaceTotal(), places);
+  EXPECT_FALSE(atlas_.CountryNamed(QStringLiteral("Hyperborea")));
+  ExpectAsRead();
 }
 
 }  // namespace

@@ -162,13 +162,14 @@ class AfterCommitStatement {
 // commit, before it tells anyone.
 class WhenCommitted {
  public:
-  WhenCommitted(Atlas& atlas, std::function<void()> write) : atlas_(atlas) { atlas_.AfterCommit(std::move(write)); }
-  ~WhenCommitted() { atlas_.AfterCommit({}); }
+  WhenCommitted(Atlas& atlas, std::function<void()> write)
+      : connection_(QObject::connect(&atlas, &Atlas::Committed, &atlas, std::move(write), Qt::DirectConnection)) {}
+  ~WhenCommitted() { QObject::disconnect(connection_); }
   WhenCommitted(const WhenCommitted&) = delete;
   WhenCommitted& operator=(const WhenCommitted&) = delete;
 
  private:
-  Atlas& atlas_;
+  QMetaObject::Connection connection_;
 };
 
 class AtlasModel : public ::testing::TestWithParam<unsigned> {
@@ -377,7 +378,16 @@ class AtlasModel : public ::testing::TestWithParam<unsigned> {
         break;
       }
       case kDeletePlace:
-        RawDeletePlace(aim.key);
+        if (Chance(2)) {
+          RawDeletePlace(aim.key);
+        } else {
+          // The place's country renamed: the place is still the row chosen.
+          const Rows file = File();
+          if (file.places.contains(aim.key)) {
+            const QString& to = Pick(kCountrySpellings);
+            RawRenameCountry(CountryRowNamed(file, file.places[aim.key].country).value_or(0), to);
+          }
+        }
         break;
       case kKinds:
         break;
@@ -399,15 +409,18 @@ class AtlasModel : public ::testing::TestWithParam<unsigned> {
     QList<qint64> places;
     for (const Atlas::PlaceName& p : atlas.PlacesFrom(0, 1 << 20)) places << p.key;
     const QString& zone = Pick(kZones);
-    // Countries are added and deleted more often than the rest: the names run out, and a
-    // country that owns places cannot go.
-    const unsigned roll = random_() % (kKinds + 3);
-    Kind kind = roll < kKinds ? static_cast<Kind>(roll) : roll == kKinds ? kAddCountry : kDeleteCountry;
+    // Some kinds more often than the rest, as they are refused more often: country names run
+    // out, a country that owns places cannot go, a place renamed may meet its new name listed,
+    // and a place chosen may be gone first.
+    static const std::array<Kind, 12> kWeighted = {kAddCountry,   kAddCountry,   kChangeCountry, kDeleteCountry,
+                                                   kDeleteCountry, kDeleteCountry, kAddPlace,      kModifyPlace,
+                                                   kModifyPlace,  kReplacePlace, kDeletePlace,   kDeletePlace};
+    Kind kind = kWeighted[random_() % kWeighted.size()];
     if (countryKeys.isEmpty()) kind = kAddCountry;
     if (places.isEmpty() && (kind == kModifyPlace || kind == kDeletePlace)) kind = kAddPlace;
     Aim aim{kind, 0, 0, {}};
     std::optional<Atlas::Written> written;
-    // Half of the names are ones not listed yet, so that every kind of write can succeed.
+    // Many names are ones not listed yet, so that every kind of write can succeed.
     switch (kind) {
       case kAddCountry: {
         QStringList unlisted;
@@ -441,12 +454,12 @@ class AtlasModel : public ::testing::TestWithParam<unsigned> {
                          : kind == kModifyPlace ? Atlas::PlaceWrite::Modify
                                                 : Atlas::PlaceWrite::Replace;
         const qint64 country = Pick(countryKeys);
-        if (kind == kModifyPlace || (kind == kReplacePlace && Chance(2))) aim.key = Pick(places);
+        if (kind == kModifyPlace || (kind == kReplacePlace && !places.isEmpty() && Chance(2))) aim.key = Pick(places);
         QStringList unlisted;
         for (const QString& spelling : kPlaceSpellings) {
           if (!atlas.PlaceNamed(spelling, country)) unlisted << spelling;
         }
-        aim.name = Chance(2) && !unlisted.isEmpty() ? Pick(unlisted) : Pick(kPlaceSpellings);
+        aim.name = !Chance(4) && !unlisted.isEmpty() ? Pick(unlisted) : Pick(kPlaceSpellings);
         Atlas::PlaceFields fields{aim.name, QStringLiteral("019:00"), QStringLiteral("074:00"), QStringLiteral("N"),
                                   QStringLiteral("E"), zone, 0, QString()};
         if (Chance(2)) {
@@ -542,7 +555,7 @@ class AtlasModel : public ::testing::TestWithParam<unsigned> {
       });
       const std::optional<Atlas::Country> row = other_->atlas.CountryAt(country);
       ASSERT_TRUE(row);
-      const Atlas::Written written = other_->atlas.ChangeCountry(country, row->name, row->zone);
+      const Atlas::Written written = other_->atlas.ChangeCountry(country, row->name, QStringLiteral("+05.30"));
       ASSERT_FALSE(written.refusal) << written.refusal->text.toStdString();
     }
     ASSERT_GT(Number(other_->db, QStringLiteral("SELECT min(n) FROM AtlasLog")), seen + 1)

@@ -679,7 +679,7 @@ TEST(OptionsBesideTheEntryScreen, EveryMessageOpensOverOptionsAndGivesTheKeyboar
     options.EditTab->setCurrentIndex(c.page);
     options.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&options));
-    const Atlas& atlas = *program.state.MainAtlas();
+    Atlas& atlas = *program.state.MainAtlas();
     const qint64 row = c.page == kCity ? atlas.PlacesFrom(0, 1).value(0).key : atlas.Countries().value(0).key;
     const QString birthTime = program.login->txtBTime->text();
 

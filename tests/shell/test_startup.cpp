@@ -296,6 +296,9 @@ TEST_F(StartupTest, ADamagedMainDatabaseIsNamedAsDamagedAndLeftAsItIs) {
       {"without the persons in name order",
        [&] { Database::Open(program_.Path(recos)).Execute(QStringLiteral("DROP VIEW qryPersonName")); },
        "it lacks qryPersonName"},
+      {"a place table rebuilt without its latitudes",
+       [&] { Database::Open(program_.Path(recos)).Execute(QStringLiteral("ALTER TABLE City DROP COLUMN Lat")); },
+       "its table City lacks the column Lat, which the program reads."},
       {"damaged inside",
        [&] {
          QFile file(program_.Path(recos));

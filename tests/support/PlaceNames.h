@@ -8,7 +8,7 @@
 #include "platform/Database.h"
 
 // The names of a country's places, in the atlas's order.
-inline QStringList PlaceNames(const Atlas& atlas, qint64 country) {
+inline QStringList PlaceNames(Atlas& atlas, qint64 country) {
   QStringList names;
   for (const Atlas::PlaceName& place : atlas.PlacesOf(country)) names << place.name;
   return names;
