@@ -113,9 +113,9 @@ struct Aim {
   QString name;        // the name typed
 };
 
-// Another program's write at the start of this connection's first statement after each COMMIT
-// it runs, before that statement reads anything: whatever code runs the statement, and however
-// it is named, memory must not take the file's version from after the commit.
+// Another program's write at the start of this connection's first statement after a COMMIT
+// of a transaction that changed rows, before that statement reads anything: whatever code runs
+// the statement, memory must not take the file's version from after the commit.
 class AfterCommitStatement {
  public:
   AfterCommitStatement(const Database& db, std::function<void()> write)
@@ -135,8 +135,10 @@ class AfterCommitStatement {
     auto* self = static_cast<AfterCommitStatement*>(context);
     if (self->done_) return 0;
     const QByteArray sql = QByteArray(sqlite3_sql(static_cast<sqlite3_stmt*>(statement))).trimmed().toUpper();
-    if (sql.startsWith("COMMIT") || sql.startsWith("END")) {
-      self->armed_ = true;
+    if (sql.startsWith("BEGIN")) {
+      self->changes_ = sqlite3_total_changes64(self->handle_);
+    } else if (sql.startsWith("COMMIT") || sql.startsWith("END")) {
+      self->armed_ = sqlite3_total_changes64(self->handle_) != self->changes_;
     } else if (self->armed_) {
       // A COMMIT that failed leaves the transaction open until its ROLLBACK: no moment after it.
       self->armed_ = false;
@@ -153,6 +155,7 @@ class AfterCommitStatement {
 
   sqlite3* handle_;
   std::function<void()> write_;
+  sqlite3_int64 changes_ = 0;
   bool armed_ = false;
   bool done_ = false;
   QString error_;
