@@ -281,9 +281,10 @@ class AtlasModel : public ::testing::TestWithParam<unsigned> {
     return found;
   }
 
-  void RawAddCountry(const QString& typed) {
+  // By the other program, or by other code of this program on its own connection.
+  void RawAddCountry(const QString& typed, const Database* by = nullptr) {
     if (CountryRowNamed(File(), typed)) return;
-    other_->db.Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES (?, '+05.30')"),
+    (by ? *by : other_->db).Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES (?, '+05.30')"),
                        {NameRule::Stored(typed)});
   }
 
@@ -501,8 +502,9 @@ class AtlasModel : public ::testing::TestWithParam<unsigned> {
 
   // The other program holds a read of the file across this program's commit: the commit fails
   // (this program waits for nobody here), and the write is refused as one the file kept out.
-  // Then it adds a row with as many log entries as the write that failed: memory kept from the
-  // failed commit would take the log's last entry for its own and never read that row.
+  // Then other code of this program adds a row on its connection, counted and logged as the
+  // write that failed: memory kept from the failed commit would take the file for the one it
+  // holds, and never read that row.
   void CommitFails() {
     Atlas::Written written = [&] {
       QSqlQuery held = other_->db.Execute(QStringLiteral("SELECT name FROM sqlite_master"));
@@ -512,7 +514,7 @@ class AtlasModel : public ::testing::TestWithParam<unsigned> {
     }();
     ASSERT_TRUE(written.refusal) << "the commit went through while another program read the file";
     EXPECT_EQ(written.refusal->reason, Atlas::Refused::Reason::Busy) << written.refusal->text.toStdString();
-    RawAddCountry(QStringLiteral("Kumari Kandam"));
+    RawAddCountry(QStringLiteral("Kumari Kandam"), &mine_->db);
   }
 
   // The other program replaces or drops a trigger of the atlas log, then writes what that
