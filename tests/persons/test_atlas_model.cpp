@@ -486,6 +486,23 @@ class AtlasModel : public ::testing::TestWithParam<unsigned> {
     }
     Check(*written, kKindNames[kind]);
     if (*written && &program == &*mine_) ++succeeded_[kind];
+    if (*written && !momentWrites_) ExpectWritten(kind, *written->key, aim.name);
+  }
+
+  // A write that succeeded is in the file: the row of the key it gives bears the name typed, or
+  // is gone for a delete.
+  void ExpectWritten(Kind kind, qint64 key, const QString& typed) {
+    const bool place = kind >= kAddPlace;
+    const std::optional<QVariant> name = other_->db.FirstValue(
+        place ? QStringLiteral("SELECT City FROM City WHERE rowid = ?") : QStringLiteral("SELECT Name FROM Country WHERE rowid = ?"),
+        {key});
+    if (kind == kDeleteCountry || kind == kDeletePlace) {
+      EXPECT_FALSE(name) << kKindNames[kind] << " left row " << key;
+    } else if (!name) {
+      ADD_FAILURE() << kKindNames[kind] << " gave row " << key << ", which is not stored";
+    } else {
+      EXPECT_EQ(NameRule::Folded(name->toString()), NameRule::Folded(typed)) << kKindNames[kind] << " row " << key;
+    }
   }
 
   // This program's write, with the other program's writes across it as the roll says.
@@ -497,7 +514,10 @@ class AtlasModel : public ::testing::TestWithParam<unsigned> {
     if (roll == 3) seam.emplace(mine_->atlas, [this] { RandomWrite(*other_); });
     if (roll == 4) seam.emplace(mine_->atlas, [this] { RandomRawWrite(); });
     if (roll == 5 || roll == 6) afterCommit_.emplace(mine_->db, [this] { RandomRawWrite(); });
+    // A write landing right after this program's commit may change what it wrote.
+    momentWrites_ = roll >= 3 && roll <= 6;
     RandomWrite(*mine_, across);
+    momentWrites_ = false;
   }
 
   // The other program holds a read of the file across this program's commit: the commit fails
@@ -577,6 +597,7 @@ class AtlasModel : public ::testing::TestWithParam<unsigned> {
   // Until the step's end: the other program's write after this program's next COMMIT.
   std::optional<AfterCommitStatement> afterCommit_;
   int firedAfterCommit_ = 0;
+  bool momentWrites_ = false;
 };
 
 TEST_P(AtlasModel, EveryRunKeepsTheAtlasWhole) {
