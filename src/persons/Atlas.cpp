@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QLocale>
 #include <QLoggingCategory>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <algorithm>
 #include <vector>
@@ -624,7 +625,7 @@ Atlas::Written Atlas::Failure(const QString& title, const std::exception& error)
 }
 
 Atlas::Written Atlas::Write(const QString& failedTitle, const std::function<Written(Touched&)>& step) {
-  TryMakeLog();
+  if (!hasLog_) TryMakeLog();
   std::optional<Written> result;
   News others;
   News own;
@@ -632,7 +633,10 @@ Atlas::Written Atlas::Write(const QString& failedTitle, const std::function<Writ
   bool followed = false;
   stale_ = false;
   try {
+    // Only while the transaction is open: what runs after it (the news told) makes the log in
+    // a transaction of its own.
     writing_ = true;
+    const auto open = qScopeGuard([this] { writing_ = false; });
     committed = db_.InTransaction([&] {
       // The write lock is held: what is read now is what is written over, and the version
       // memory answers to is taken here, where no other program can commit.
@@ -650,13 +654,12 @@ Atlas::Written Atlas::Write(const QString& failedTitle, const std::function<Writ
       followed = true;
       return true;
     });
-    writing_ = false;
   } catch (const DatabaseError& error) {
-    writing_ = false;
     // Memory may hold what the commit did not: read again at the next look-up.
     if (followed || stale_) {
       names_.reset();
       version_.reset();
+      others.changed = others.changed || stale_;
     }
     if (others.changed) TellLater(others);
     return Failure(failedTitle, error);

@@ -902,4 +902,19 @@ TEST_F(AtlasTest, AnInsertTheFileSetsAsideTellsNoKey) {
   ExpectAsRead();
 }
 
+// Code on this program's own connection drops a trigger of the log and puts the schema's
+// version back: the next write of that connection the log misses has the log made again and
+// the atlas read whole.
+TEST_F(AtlasTest, AnOwnWriteTheLogMissedHasTheLogMadeAgain) {
+  const qint64 india = Key(QStringLiteral("India"));
+  const QStringList made = LogSql(db_);
+  const qint64 schema = db_.FirstValue(QStringLiteral("PRAGMA schema_version"))->toLongLong();
+  db_.Execute(QStringLiteral("DROP TRIGGER AtlasLogCityInsert"));
+  db_.Execute(QStringLiteral("PRAGMA schema_version = %1").arg(schema));
+  db_.Execute(InsertedPlace(QStringLiteral("Ownpur"), QStringLiteral("India")));
+  EXPECT_TRUE(atlas_.PlaceNamed(QStringLiteral("Ownpur"), india));
+  EXPECT_EQ(LogSql(db_), made);
+  ExpectAsRead();
+}
+
 }  // namespace
