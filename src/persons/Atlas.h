@@ -183,6 +183,10 @@ class Atlas : public QObject {
   void Refresh();
 
   // ---- Writes: each in one transaction that checks what it relies on ----
+  // A write by key writes a row only while it holds the name (and, for a place, the spelling of
+  // its country) memory held when the write was asked for, else refuses (Gone); the key a write
+  // tells is the row it wrote, read back, and a row the file's own triggers set aside or alter
+  // is refused (Failed).
   // A new country. Refused: a name NameRule::Refusal refuses, one another country bears
   // (NameRule::Folded), a zone out of range.
   Written AddCountry(const QString& typed, const QString& zone);
@@ -205,7 +209,7 @@ class Atlas : public QObject {
   // NameRule::Refusal, coordinates and zone by the one range; the country must be listed; stored
   // under the country row's own name, with the zone given.
   Written SavePlace(const PlaceFields& fields, PlaceWrite how, qint64 key = 0);
-  // The place `key` deleted; refused when it is no longer stored.
+  // The place `key` deleted; refused when it is no longer stored as it was listed.
   Written DeletePlace(qint64 key);
 
  signals:
