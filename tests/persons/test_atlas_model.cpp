@@ -1,21 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The atlas against a model of what must hold, whatever the order of writes: random runs of
-// adds, renames, re-zones, deletes and place saves in every mode, by this program and by
-// another one on the same file (at random points, and right after this program's commits),
-// with names drawn from spellings of one name. After every step the memory is the file's, no
-// place lies under a country listed nowhere, no two rows are one name, no stored spelling
-// changes but by a rename of its own row, and no row is lost but by its own delete.
+// every kind of write, by this program and by another one on the same file, with names drawn
+// from spellings of one name. The other program writes through an atlas of its own and by
+// plain SQL on its connection, as an older program would: between this program's look-up and
+// its write, right after its commit, and before the first statement that follows that commit.
+// Once a run it also holds a read across this program's commit (the commit fails), drops or
+// replaces a trigger of the atlas log, and makes its own atlas prune the log past what this
+// program has read. After every step both programs' memories are what an atlas opened anew
+// reads, no place lies under a country listed nowhere, no two rows are one name, no stored
+// spelling changes but by a rename of its own row, and no row is lost but by its own delete.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QHash>
 #include <QSet>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <array>
+#include <functional>
+#include <optional>
 #include <random>
 
 #include "persons/Atlas.h"
 #include "persons/LookupFixture.h"
 #include "persons/NameRule.h"
+#include "platform/DatabaseError.h"
+#include "platform/SqlRunner.h"
+#include "support/ReadFailure.h"
 
 namespace {
 
@@ -23,11 +34,19 @@ namespace {
 const QStringList kCountrySpellings = {
     QStringLiteral("Bharat"), QStringLiteral("BHARAT"), QStringLiteral("\uFF22\uFF48\uFF41\uFF52\uFF41\uFF54"),
     QStringLiteral(" bharat "), QStringLiteral("\u00C9staland"), QStringLiteral("E\u0301STALAND"),
-    QStringLiteral("India"), QStringLiteral("INDIA"), QStringLiteral("Sri  Lanka"), QStringLiteral("sri lanka")};
+    QStringLiteral("India"), QStringLiteral("INDIA"), QStringLiteral("Sri  Lanka"), QStringLiteral("sri lanka"),
+    QStringLiteral("Nepal"), QStringLiteral("NEPAL"), QStringLiteral("\u0395\u03BB\u03BB\u03AC\u03C2"),
+    QStringLiteral("\u0395\u039B\u039B\u0386\u03A3")};
 const QStringList kPlaceSpellings = {
     QStringLiteral("Pune"), QStringLiteral("PUNE"), QStringLiteral("\uFF30\uFF55\uFF4E\uFF45"), QStringLiteral(" pune "),
     QStringLiteral("New Delhi"), QStringLiteral("NEW  DELHI"), QStringLiteral("Gro\u00DFdorf"), QStringLiteral("GROSSDORF"),
     QStringLiteral("Ujjain"), QStringLiteral("Hyderabad")};
+const QStringList kZones = {QStringLiteral("+05.30"), QStringLiteral("+01.00"), QStringLiteral("-03.00")};
+
+// The kinds of write, each of which must succeed in every run.
+enum Kind { kAddCountry, kChangeCountry, kDeleteCountry, kAddPlace, kModifyPlace, kReplacePlace, kDeletePlace, kKinds };
+const char* const kKindNames[kKinds] = {"AddCountry", "ChangeCountry", "DeleteCountry", "SavePlace Add",
+                                        "SavePlace Modify", "SavePlace Replace", "DeletePlace"};
 
 struct Row {
   QString name;
@@ -42,12 +61,18 @@ struct Rows {
 Rows Read(const Database& db) {
   Rows rows;
   QSqlQuery countries = db.Execute(QStringLiteral("SELECT rowid, Name FROM Country"));
-  while (countries.next()) rows.countries.insert(countries.value(0).toLongLong(), {countries.value(1).toString(), {}});
+  while (SqlRunner::NextRow(countries)) {
+    rows.countries.insert(countries.value(0).toLongLong(), {countries.value(1).toString(), {}});
+  }
   QSqlQuery places = db.Execute(QStringLiteral("SELECT rowid, City, Country FROM City"));
-  while (places.next()) {
+  while (SqlRunner::NextRow(places)) {
     rows.places.insert(places.value(0).toLongLong(), {places.value(1).toString(), places.value(2).toString()});
   }
   return rows;
+}
+
+qint64 Number(const Database& db, const QString& sql, const QVariantList& params = {}) {
+  return db.FirstValue(sql, params).value_or(QVariant(0)).toLongLong();
 }
 
 // What a list of the atlas shows: every country with its zone and its places.
@@ -65,13 +90,14 @@ QStringList Shown(Atlas& atlas) {
   return shown;
 }
 
-// One program: its connection, its atlas, and the rows its writes were allowed to change.
+// One program: its connection and its atlas.
 struct Program {
   explicit Program(const QString& path) : db(Database::Open(path)), atlas(db) { atlas.Open(); }
   Database db;
   Atlas atlas;
 };
 
+// The rows a step's writes were allowed to rename or delete.
 struct Allowed {
   QSet<qint64> renamedCountries;
   QSet<qint64> renamedPlaces;
@@ -79,130 +105,535 @@ struct Allowed {
   QSet<qint64> deletedPlaces;
 };
 
-template <typename T>
-const T& Pick(std::mt19937& random, const QList<T>& from) {
-  return from[static_cast<qsizetype>(random() % static_cast<quint32>(from.size()))];
-}
+// What a write is about to touch, for the other program to write across it first.
+struct Aim {
+  Kind kind = kAddCountry;
+  qint64 key = 0;      // the country or place row chosen
+  qint64 country = 0;  // a place's country row, 0 when it is typed
+  QString name;        // the name typed
+};
 
-// A random write of the program, its outcome noted in `allowed`.
-void RandomWrite(std::mt19937& random, Program& program, Allowed& allowed) {
-  Atlas& atlas = program.atlas;
-  QList<qint64> countries;
-  for (const Atlas::Country& c : atlas.Countries()) countries << c.key;
-  QList<qint64> places;
-  for (const Atlas::PlaceName& p : atlas.PlacesFrom(0, 1 << 20)) places << p.key;
-  const QString zone = Pick(random, QStringList{"+05.30", "+01.00", "-03.00"});
-  const QString countryName = Pick(random, kCountrySpellings);
-  switch (random() % 6) {
-    case 0:
-      atlas.AddCountry(countryName, zone);
-      break;
-    case 1:
-      if (!countries.isEmpty()) {
-        const qint64 key = Pick(random, countries);
+// Another program's write at the start of this connection's first statement after a COMMIT
+// of a transaction that changed rows, before that statement reads anything: whatever code runs
+// the statement, memory must not take the file's version from after the commit.
+class AfterCommitStatement {
+ public:
+  AfterCommitStatement(const Database& db, std::function<void()> write)
+      : handle_(ReadFailure::HandleOf(db)), write_(std::move(write)) {
+    sqlite3_trace_v2(handle_, SQLITE_TRACE_STMT, &AfterCommitStatement::Traced, this);
+  }
+  ~AfterCommitStatement() { sqlite3_trace_v2(handle_, 0, nullptr, nullptr); }
+  AfterCommitStatement(const AfterCommitStatement&) = delete;
+  AfterCommitStatement& operator=(const AfterCommitStatement&) = delete;
+
+  bool Fired() const { return done_; }
+  // What the write threw, if it did: nothing may be thrown through the engine.
+  const QString& Error() const { return error_; }
+
+ private:
+  static int Traced(unsigned, void* context, void* statement, void*) {
+    auto* self = static_cast<AfterCommitStatement*>(context);
+    if (self->done_) return 0;
+    const QByteArray sql = QByteArray(sqlite3_sql(static_cast<sqlite3_stmt*>(statement))).trimmed().toUpper();
+    if (sql.startsWith("BEGIN")) {
+      self->changes_ = sqlite3_total_changes64(self->handle_);
+    } else if (sql.startsWith("COMMIT") || sql.startsWith("END")) {
+      self->armed_ = sqlite3_total_changes64(self->handle_) != self->changes_;
+    } else if (self->armed_) {
+      // A COMMIT that failed leaves the transaction open until its ROLLBACK: no moment after it.
+      self->armed_ = false;
+      if (sqlite3_get_autocommit(self->handle_) == 0) return 0;
+      self->done_ = true;
+      try {
+        self->write_();
+      } catch (const std::exception& error) {
+        self->error_ = QString::fromUtf8(error.what());
+      }
+    }
+    return 0;
+  }
+
+  sqlite3* handle_;
+  std::function<void()> write_;
+  sqlite3_int64 changes_ = 0;
+  bool armed_ = false;
+  bool done_ = false;
+  QString error_;
+};
+
+// Runs a write of the other program in the moment the atlas's seam gives: right after its
+// commit, before it tells anyone.
+class WhenCommitted {
+ public:
+  WhenCommitted(Atlas& atlas, std::function<void()> write)
+      : connection_(QObject::connect(&atlas, &Atlas::Committed, &atlas, std::move(write), Qt::DirectConnection)) {}
+  ~WhenCommitted() { QObject::disconnect(connection_); }
+  WhenCommitted(const WhenCommitted&) = delete;
+  WhenCommitted& operator=(const WhenCommitted&) = delete;
+
+ private:
+  QMetaObject::Connection connection_;
+};
+
+class AtlasModel : public ::testing::TestWithParam<unsigned> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder_.isValid());
+    path_ = folder_.filePath(QStringLiteral("RECOS.Dat"));
+    { LookupDatabase(path_); }
+    mine_.emplace(path_);
+    other_.emplace(path_);
+    // A file of the test's alone: no commit waits for the disk.
+    for (const Database* db : {&mine_->db, &other_->db}) db->Execute(QStringLiteral("PRAGMA synchronous = OFF"));
+    // A reader's lock keeps a commit out only where the file keeps a rollback journal.
+    ASSERT_EQ(other_->db.FirstValue(QStringLiteral("PRAGMA journal_mode"))->toString(), QStringLiteral("delete"));
+  }
+
+  template <typename T>
+  const T& Pick(const QList<T>& from) {
+    return from[static_cast<qsizetype>(random_() % static_cast<quint32>(from.size()))];
+  }
+  bool Chance(unsigned outOf) { return random_() % outOf == 0; }
+  // A spelling of the same name as `name`, when the list has one.
+  QString Variant(const QStringList& spellings, const QString& name) {
+    QStringList same;
+    for (const QString& spelling : spellings) {
+      if (NameRule::Folded(spelling) == NameRule::Folded(name)) same << spelling;
+    }
+    return same.isEmpty() ? name : Pick(same);
+  }
+
+  // ---- What the atlas must hold ----
+
+  void Check(const Atlas::Written& written, const char* what) {
+    if (!written.refusal) return;
+    using Reason = Atlas::Refused::Reason;
+    const Reason reason = written.refusal->reason;
+    EXPECT_TRUE(reason != Reason::Busy && reason != Reason::Failed && reason != Reason::ReadOnly &&
+                reason != Reason::DiskFull)
+        << what << " refused for a failure of the file: " << written.refusal->text.toStdString();
+  }
+
+  void ExpectHolds(const Rows& before) {
+    // This program's look-up first: a write waiting for the statement after a commit lands at
+    // its start when the write itself ran none.
+    const QStringList mine = Shown(mine_->atlas);
+    if (afterCommit_) {
+      EXPECT_EQ(afterCommit_->Error(), QString());
+      firedAfterCommit_ += afterCommit_->Fired() ? 1 : 0;
+      afterCommit_.reset();
+    }
+    const QStringList other = Shown(other_->atlas);
+    // The file as a program that opens it now reads it.
+    Database fresh = Database::OpenReadOnly(path_);
+    const Rows after = Read(fresh);
+    Atlas anew(fresh);
+    anew.Open();
+    const QStringList shown = Shown(anew);
+    EXPECT_EQ(mine, shown) << "this program's memory";
+    EXPECT_EQ(other, shown) << "the other program's memory";
+    // Every place lies under a listed country; no two countries, no two places of one country,
+    // are one name.
+    QHash<QString, int> countries;
+    for (const Row& row : after.countries) ++countries[NameRule::Folded(row.name)];
+    for (auto it = countries.cbegin(); it != countries.cend(); ++it) {
+      EXPECT_EQ(it.value(), 1) << "countries named " << it.key().toStdString();
+    }
+    QHash<QString, int> places;
+    for (const Row& row : after.places) {
+      EXPECT_TRUE(countries.contains(NameRule::Folded(row.country))) << row.name.toStdString() << " lies in "
+                                                                     << row.country.toStdString();
+      ++places[NameRule::Folded(row.country) + u'|' + NameRule::Folded(row.name)];
+    }
+    for (auto it = places.cbegin(); it != places.cend(); ++it) {
+      EXPECT_EQ(it.value(), 1) << "places named " << it.key().toStdString();
+    }
+    // A row changes its name only by its own rename, and goes only by its own delete (after
+    // which a new row may take its key).
+    for (auto it = before.countries.cbegin(); it != before.countries.cend(); ++it) {
+      if (allowed_.deletedCountries.contains(it.key())) continue;
+      if (!after.countries.contains(it.key())) {
+        ADD_FAILURE() << "the country " << it->name.toStdString() << " was lost";
+      } else if (after.countries[it.key()].name != it->name) {
+        EXPECT_TRUE(allowed_.renamedCountries.contains(it.key())) << it->name.toStdString();
+      }
+    }
+    for (auto it = before.places.cbegin(); it != before.places.cend(); ++it) {
+      if (allowed_.deletedPlaces.contains(it.key())) continue;
+      if (!after.places.contains(it.key())) {
+        ADD_FAILURE() << "the place " << it->name.toStdString() << " was lost";
+      } else if (after.places[it.key()].name != it->name) {
+        EXPECT_TRUE(allowed_.renamedPlaces.contains(it.key()))
+            << it->name.toStdString() << " became " << after.places[it.key()].name.toStdString();
+      }
+    }
+  }
+
+  // ---- The other program's plain SQL, as an older program that keeps the name rule ----
+
+  Rows File() { return Read(other_->db); }
+
+  std::optional<qint64> CountryRowNamed(const Rows& file, const QString& name) {
+    std::optional<qint64> found;
+    for (auto it = file.countries.cbegin(); it != file.countries.cend(); ++it) {
+      if (NameRule::Folded(it->name) == NameRule::Folded(name) && (!found || it.key() < *found)) found = it.key();
+    }
+    return found;
+  }
+
+  // By the other program, or by other code of this program on its own connection.
+  void RawAddCountry(const QString& typed, const Database* by = nullptr) {
+    if (CountryRowNamed(File(), typed)) return;
+    (by ? *by : other_->db).Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES (?, '+05.30')"),
+                       {NameRule::Stored(typed)});
+  }
+
+  void RawAddPlace(qint64 country, const QString& typed) {
+    const Rows file = File();
+    if (!file.countries.contains(country)) return;
+    const QString spelled = file.countries[country].name;
+    for (const Row& place : file.places) {
+      if (NameRule::Folded(place.country) == NameRule::Folded(spelled) &&
+          NameRule::Folded(place.name) == NameRule::Folded(typed)) {
+        return;
+      }
+    }
+    other_->db.Execute(QStringLiteral("INSERT INTO City (City, Lat, Longy, NOSO, EaWe, Country, GMTDIFF) "
+                                      "VALUES (?, '01900', '07400', 'N', 'E', ?, '+05.30')"),
+                       {NameRule::Stored(typed), spelled});
+  }
+
+  // The row renamed and its places spelled anew, in one transaction.
+  void RawRenameCountry(qint64 key, const QString& typed) {
+    const Rows file = File();
+    if (!file.countries.contains(key)) return;
+    const std::optional<qint64> named = CountryRowNamed(file, typed);
+    if (named && *named != key) return;
+    const QString from = file.countries[key].name;
+    const QString to = NameRule::Stored(typed);
+    other_->db.InTransaction([&] {
+      other_->db.Execute(QStringLiteral("UPDATE Country SET Name = ? WHERE rowid = ?"), {to, key});
+      for (auto it = file.places.cbegin(); it != file.places.cend(); ++it) {
+        if (NameRule::Folded(it->country) == NameRule::Folded(from)) {
+          other_->db.Execute(QStringLiteral("UPDATE City SET Country = ? WHERE rowid = ?"), {to, it.key()});
+        }
+      }
+      return true;
+    });
+    allowed_.renamedCountries << key;
+  }
+
+  void RawDeletePlace(qint64 key) {
+    other_->db.Execute(QStringLiteral("DELETE FROM City WHERE rowid = ?"), {key});
+    allowed_.deletedPlaces << key;
+  }
+
+  QList<qint64> Keys(const QString& table) {
+    QList<qint64> keys;
+    QSqlQuery rows = other_->db.Execute(QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(table));
+    while (SqlRunner::NextRow(rows)) keys << rows.value(0).toLongLong();
+    return keys;
+  }
+
+  void RandomRawWrite() {
+    const QList<qint64> countries = Keys(QStringLiteral("Country"));
+    const QList<qint64> places = Keys(QStringLiteral("City"));
+    const unsigned roll = random_() % 4;
+    if (roll == 0 || countries.isEmpty()) {
+      RawAddCountry(Pick(kCountrySpellings));
+    } else if (roll == 1) {
+      const qint64 country = Pick(countries);
+      RawAddPlace(country, Pick(kPlaceSpellings));
+    } else if (roll == 2) {
+      const qint64 country = Pick(countries);
+      RawRenameCountry(country, Pick(kCountrySpellings));
+    } else if (!places.isEmpty()) {
+      RawDeletePlace(Pick(places));
+    }
+  }
+
+  // A write across the one this program is about to make, committed after its look-up.
+  void RawWriteAcross(const Aim& aim) {
+    switch (aim.kind) {
+      case kAddCountry:
+        RawAddCountry(Variant(kCountrySpellings, aim.name));
+        break;
+      case kChangeCountry:
+        if (Chance(2)) {
+          RawAddCountry(Variant(kCountrySpellings, aim.name));
+        } else {
+          const QString& to = Pick(kCountrySpellings);
+          RawRenameCountry(aim.key, to);
+        }
+        break;
+      case kDeleteCountry:
+        RawAddPlace(aim.key, Pick(kPlaceSpellings));
+        break;
+      case kModifyPlace:
+        if (Chance(2)) {
+          RawDeletePlace(aim.key);
+          break;
+        }
+        [[fallthrough]];
+      case kAddPlace:
+      case kReplacePlace: {
+        const qint64 country = aim.country != 0 ? aim.country : CountryRowNamed(File(), aim.name).value_or(0);
+        RawAddPlace(country, Variant(kPlaceSpellings, aim.name));
+        break;
+      }
+      case kDeletePlace:
+        if (Chance(2)) {
+          RawDeletePlace(aim.key);
+        } else {
+          // The place's country renamed: the place is still the row chosen.
+          const Rows file = File();
+          if (file.places.contains(aim.key)) {
+            const QString& to = Pick(kCountrySpellings);
+            RawRenameCountry(CountryRowNamed(file, file.places[aim.key].country).value_or(0), to);
+          }
+        }
+        break;
+      case kKinds:
+        break;
+    }
+  }
+
+  // ---- Writes through an atlas ----
+
+  // A random write of the program's atlas; `across` runs between its look-ups and its write.
+  void RandomWrite(Program& program, const std::function<void(const Aim&)>& across = {}) {
+    Atlas& atlas = program.atlas;
+    const QList<Atlas::Country> countries = atlas.Countries();
+    QList<qint64> countryKeys;
+    QList<qint64> emptyCountries;
+    for (const Atlas::Country& c : countries) {
+      countryKeys << c.key;
+      if (atlas.PlaceCount(c.key) == 0) emptyCountries << c.key;
+    }
+    QList<qint64> places;
+    for (const Atlas::PlaceName& p : atlas.PlacesFrom(0, 1 << 20)) places << p.key;
+    const QString& zone = Pick(kZones);
+    // Some kinds more often than the rest, as they are refused more often: country names run
+    // out, a country that owns places cannot go, a place renamed may meet its new name listed,
+    // and a place chosen may be gone first.
+    static const std::array<Kind, 12> kWeighted = {kAddCountry,   kAddCountry,   kChangeCountry, kDeleteCountry,
+                                                   kDeleteCountry, kDeleteCountry, kAddPlace,      kModifyPlace,
+                                                   kModifyPlace,  kReplacePlace, kDeletePlace,   kDeletePlace};
+    Kind kind = kWeighted[random_() % kWeighted.size()];
+    if (countryKeys.isEmpty()) kind = kAddCountry;
+    if (places.isEmpty() && (kind == kModifyPlace || kind == kDeletePlace)) kind = kAddPlace;
+    Aim aim{kind, 0, 0, {}};
+    std::optional<Atlas::Written> written;
+    // Many names are ones not listed yet, so that every kind of write can succeed.
+    switch (kind) {
+      case kAddCountry: {
+        QStringList unlisted;
+        for (const QString& spelling : kCountrySpellings) {
+          if (!atlas.CountryNamed(spelling)) unlisted << spelling;
+        }
+        aim.name = Chance(2) && !unlisted.isEmpty() ? Pick(unlisted) : Pick(kCountrySpellings);
+        if (across) across(aim);
+        written = atlas.AddCountry(aim.name, zone);
+        break;
+      }
+      case kChangeCountry: {
+        aim.key = Pick(countryKeys);
         // Half of them a re-zone under the name as stored.
-        const QString name = random() % 2 ? atlas.CountryAt(key)->name : countryName;
-        if (atlas.ChangeCountry(key, name, zone)) allowed.renamedCountries << key;
+        aim.name = Chance(2) ? atlas.CountryAt(aim.key)->name : Pick(kCountrySpellings);
+        if (across) across(aim);
+        written = atlas.ChangeCountry(aim.key, aim.name, zone);
+        if (*written) allowed_.renamedCountries << aim.key;
+        break;
       }
-      break;
-    case 2:
-      if (!countries.isEmpty()) {
-        const qint64 key = Pick(random, countries);
-        if (atlas.DeleteCountry(key)) allowed.deletedCountries << key;
+      case kDeleteCountry:
+        aim.key = !Chance(4) && !emptyCountries.isEmpty() ? Pick(emptyCountries) : Pick(countryKeys);
+        if (across) across(aim);
+        written = atlas.DeleteCountry(aim.key);
+        if (*written) allowed_.deletedCountries << aim.key;
+        break;
+      case kAddPlace:
+      case kModifyPlace:
+      case kReplacePlace: {
+        const auto how = kind == kAddPlace ? Atlas::PlaceWrite::Add
+                         : kind == kModifyPlace ? Atlas::PlaceWrite::Modify
+                                                : Atlas::PlaceWrite::Replace;
+        const qint64 country = Pick(countryKeys);
+        if (kind == kModifyPlace || (kind == kReplacePlace && !places.isEmpty() && Chance(2))) aim.key = Pick(places);
+        QStringList unlisted;
+        for (const QString& spelling : kPlaceSpellings) {
+          if (!atlas.PlaceNamed(spelling, country)) unlisted << spelling;
+        }
+        aim.name = !Chance(4) && !unlisted.isEmpty() ? Pick(unlisted) : Pick(kPlaceSpellings);
+        Atlas::PlaceFields fields{aim.name, QStringLiteral("019:00"), QStringLiteral("074:00"), QStringLiteral("N"),
+                                  QStringLiteral("E"), zone, 0, QString()};
+        if (Chance(2)) {
+          fields.country = aim.country = country;
+        } else {
+          fields.countryTyped = Variant(kCountrySpellings, atlas.CountryAt(country)->name);
+        }
+        if (across) across(aim);
+        written = atlas.SavePlace(fields, how, aim.key);
+        if (*written && how == Atlas::PlaceWrite::Modify) allowed_.renamedPlaces << aim.key;
+        break;
       }
-      break;
-    case 3:
-    case 4: {
-      if (countries.isEmpty()) break;
-      const auto how = static_cast<Atlas::PlaceWrite>(random() % 3);
-      const qint64 key = places.isEmpty() || random() % 4 == 0 ? 0 : Pick(random, places);
-      Atlas::PlaceFields fields{Pick(random, kPlaceSpellings), QStringLiteral("019:00"), QStringLiteral("074:00"),
-                                QStringLiteral("N"), QStringLiteral("E"), zone, 0, QString()};
-      if (random() % 2) {
-        fields.country = Pick(random, countries);
-      } else {
-        fields.countryTyped = countryName;
-      }
-      if (atlas.SavePlace(fields, how, key) && how == Atlas::PlaceWrite::Modify) allowed.renamedPlaces << key;
-      break;
+      case kDeletePlace:
+      case kKinds:
+        aim.key = Pick(places);
+        if (across) across(aim);
+        written = atlas.DeletePlace(aim.key);
+        if (*written) allowed_.deletedPlaces << aim.key;
+        break;
     }
-    default:
-      if (!places.isEmpty()) {
-        const qint64 key = Pick(random, places);
-        if (atlas.DeletePlace(key)) allowed.deletedPlaces << key;
-      }
-      break;
+    Check(*written, kKindNames[kind]);
+    if (*written && &program == &*mine_) ++succeeded_[kind];
+    if (*written && !momentWrites_) ExpectWritten(kind, *written->key, aim.name);
   }
-}
 
-void ExpectHolds(const QString& path, Program& mine, const Rows& before, const Rows& after,
-                 const Allowed& allowed, int step) {
-  SCOPED_TRACE(step);
-  // The memory is the file's.
-  Database third = Database::Open(path);
-  Atlas fresh(third);
-  fresh.Open();
-  ASSERT_EQ(Shown(mine.atlas), Shown(fresh));
-  // Every place lies under a listed country; no two countries, no two places of one country,
-  // are one name.
-  QHash<QString, int> countries;
-  for (const Row& row : after.countries) ++countries[NameRule::Folded(row.name)];
-  for (auto it = countries.cbegin(); it != countries.cend(); ++it) EXPECT_EQ(it.value(), 1) << it.key().toStdString();
-  QHash<QString, int> places;
-  for (const Row& row : after.places) {
-    EXPECT_TRUE(countries.contains(NameRule::Folded(row.country))) << row.country.toStdString();
-    ++places[NameRule::Folded(row.country) + u'|' + NameRule::Folded(row.name)];
-  }
-  for (auto it = places.cbegin(); it != places.cend(); ++it) EXPECT_EQ(it.value(), 1) << it.key().toStdString();
-  // A row changes its name only by its own rename, and goes only by its own delete (after
-  // which a new row may take its key).
-  for (auto it = before.countries.cbegin(); it != before.countries.cend(); ++it) {
-    if (allowed.deletedCountries.contains(it.key())) continue;
-    if (!after.countries.contains(it.key())) {
-      ADD_FAILURE() << it->name.toStdString() << " was lost";
-    } else if (after.countries[it.key()].name != it->name) {
-      EXPECT_TRUE(allowed.renamedCountries.contains(it.key())) << it->name.toStdString();
+  // A write that succeeded is in the file: the row of the key it gives bears the name typed, or
+  // is gone for a delete.
+  void ExpectWritten(Kind kind, qint64 key, const QString& typed) {
+    const bool place = kind >= kAddPlace;
+    const std::optional<QVariant> name = other_->db.FirstValue(
+        place ? QStringLiteral("SELECT City FROM City WHERE rowid = ?") : QStringLiteral("SELECT Name FROM Country WHERE rowid = ?"),
+        {key});
+    if (kind == kDeleteCountry || kind == kDeletePlace) {
+      EXPECT_FALSE(name) << kKindNames[kind] << " left row " << key;
+    } else if (!name) {
+      ADD_FAILURE() << kKindNames[kind] << " gave row " << key << ", which is not stored";
+    } else {
+      EXPECT_EQ(NameRule::Folded(name->toString()), NameRule::Folded(typed)) << kKindNames[kind] << " row " << key;
     }
   }
-  for (auto it = before.places.cbegin(); it != before.places.cend(); ++it) {
-    if (allowed.deletedPlaces.contains(it.key())) continue;
-    if (!after.places.contains(it.key())) {
-      ADD_FAILURE() << it->name.toStdString() << " was lost";
-    } else if (after.places[it.key()].name != it->name) {
-      EXPECT_TRUE(allowed.renamedPlaces.contains(it.key()))
-          << it->name.toStdString() << " became " << after.places[it.key()].name.toStdString();
-    }
-  }
-}
 
-class AtlasModel : public ::testing::TestWithParam<unsigned> {};
+  // This program's write, with the other program's writes across it as the roll says.
+  void MineWrites() {
+    const unsigned roll = random_() % 8;
+    std::function<void(const Aim&)> across;
+    if (roll < 3) across = [this](const Aim& aim) { RawWriteAcross(aim); };
+    std::optional<WhenCommitted> seam;
+    if (roll == 3) seam.emplace(mine_->atlas, [this] { RandomWrite(*other_); });
+    if (roll == 4) seam.emplace(mine_->atlas, [this] { RandomRawWrite(); });
+    if (roll == 5 || roll == 6) afterCommit_.emplace(mine_->db, [this] { RandomRawWrite(); });
+    // A write landing right after this program's commit may change what it wrote.
+    momentWrites_ = roll >= 3 && roll <= 6;
+    RandomWrite(*mine_, across);
+    momentWrites_ = false;
+  }
+
+  // The other program holds a read of the file across this program's commit: the commit fails
+  // (this program waits for nobody here), and the write is refused as one the file kept out.
+  // Then other code of this program adds a row on its connection, counted and logged as the
+  // write that failed: memory kept from the failed commit would take the file for the one it
+  // holds, and never read that row.
+  void CommitFails() {
+    Atlas::Written written = [&] {
+      QSqlQuery held = other_->db.Execute(QStringLiteral("SELECT name FROM sqlite_master"));
+      EXPECT_TRUE(held.isActive());
+      const NoWaitForFile noWait(mine_->db);
+      return mine_->atlas.AddCountry(QStringLiteral("Lemuria"), QStringLiteral("+05.30"));
+    }();
+    ASSERT_TRUE(written.refusal) << "the commit went through while another program read the file";
+    EXPECT_EQ(written.refusal->reason, Atlas::Refused::Reason::Busy) << written.refusal->text.toStdString();
+    RawAddCountry(QStringLiteral("Kumari Kandam"), &mine_->db);
+  }
+
+  // The other program replaces or drops a trigger of the atlas log, then writes what that
+  // trigger would have logged.
+  void LogStopsLogging() {
+    const QList<qint64> countries = Keys(QStringLiteral("Country"));
+    const bool place = !countries.isEmpty();
+    const QString trigger = place ? QStringLiteral("AtlasLogCityInsert") : QStringLiteral("AtlasLogCountryInsert");
+    other_->db.Execute(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(trigger));
+    if (Chance(2)) {
+      // An older program's trigger of the same name, which logs a row that is not the one written.
+      other_->db.Execute(QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2 BEGIN "
+                                        "INSERT INTO AtlasLog (place, row) VALUES (%3, 0); END")
+                             .arg(trigger, place ? QStringLiteral("City") : QStringLiteral("Country"),
+                                  place ? QStringLiteral("1") : QStringLiteral("0")));
+    }
+    if (place) {
+      RawAddPlace(Pick(countries), QStringLiteral("Dvaraka"));
+    } else {
+      RawAddCountry(QStringLiteral("Kumari Kandam"));
+    }
+  }
+
+  // A row this program has not read is logged, then the other program writes on (changing no
+  // name) until its atlas, which prunes the log at each write, has pruned that row's entry.
+  void LogPrunedPastMine() {
+    const qint64 seen = Number(other_->db, QStringLiteral("SELECT COALESCE(max(n), 0) FROM AtlasLog"));
+    QList<qint64> countries = Keys(QStringLiteral("Country"));
+    if (countries.isEmpty()) {
+      RawAddCountry(QStringLiteral("Kumari Kandam"));
+      countries = Keys(QStringLiteral("Country"));
+    } else {
+      RawAddPlace(Pick(countries), QStringLiteral("Dvaraka"));
+    }
+    const qint64 country = countries.front();
+    for (int round = 0; round < 20 && Number(other_->db, QStringLiteral("SELECT min(n) FROM AtlasLog")) <= seen + 1;
+         ++round) {
+      other_->db.InTransaction([&] {
+        for (int i = 0; i < 2000; ++i) {
+          other_->db.FirstValue(QStringLiteral("UPDATE Country SET GMTDIF = GMTDIF WHERE rowid = ?"), {country});
+        }
+        return true;
+      });
+      const std::optional<Atlas::Country> row = other_->atlas.CountryAt(country);
+      ASSERT_TRUE(row);
+      const Atlas::Written written = other_->atlas.ChangeCountry(country, row->name, QStringLiteral("+05.30"));
+      ASSERT_FALSE(written.refusal) << written.refusal->text.toStdString();
+    }
+    ASSERT_GT(Number(other_->db, QStringLiteral("SELECT min(n) FROM AtlasLog")), seen + 1)
+        << "the log was never pruned past this program";
+  }
+
+  QTemporaryDir folder_;
+  QString path_;
+  std::optional<Program> mine_;
+  std::optional<Program> other_;
+  std::mt19937 random_{GetParam()};
+  Allowed allowed_;
+  std::array<int, kKinds> succeeded_{};
+  // Until the step's end: the other program's write after this program's next COMMIT.
+  std::optional<AfterCommitStatement> afterCommit_;
+  int firedAfterCommit_ = 0;
+  bool momentWrites_ = false;
+};
 
 TEST_P(AtlasModel, EveryRunKeepsTheAtlasWhole) {
-  QTemporaryDir folder;
-  ASSERT_TRUE(folder.isValid());
-  const QString path = folder.filePath(QStringLiteral("RECOS.Dat"));
-  { LookupDatabase(path); }
-  Program mine(path);
-  Program other(path);
-  std::mt19937 random(GetParam());
-  for (int step = 0; step < 150; ++step) {
-    const Rows before = Read(mine.db);
-    Allowed allowed;
-    const unsigned roll = random() % 4;
-    if (roll == 0) {
-      RandomWrite(random, other, allowed);
+  SCOPED_TRACE(testing::Message() << "seed " << GetParam());
+  constexpr int kSteps = 150;
+  // The steps of the run's one failed commit, log trigger gone and log pruned past this program.
+  const int failing = 10 + static_cast<int>(random_() % 40);
+  const int unlogged = 55 + static_cast<int>(random_() % 40);
+  const int pruned = 100 + static_cast<int>(random_() % 40);
+  for (int step = 0; step < kSteps; ++step) {
+    SCOPED_TRACE(testing::Message() << "step " << step);
+    const Rows before = File();
+    allowed_ = {};
+    if (step == failing) {
+      CommitFails();
+    } else if (step == unlogged) {
+      LogStopsLogging();
+    } else if (step == pruned) {
+      LogPrunedPastMine();
     } else {
-      QMetaObject::Connection between;
-      if (roll == 1) {
-        between = QObject::connect(&mine.atlas, &Atlas::Committed, &mine.atlas,
-                                   [&] { RandomWrite(random, other, allowed); }, Qt::DirectConnection);
+      const unsigned roll = random_() % 5;
+      if (roll == 0) {
+        RandomWrite(*other_);
+      } else if (roll == 1) {
+        RandomRawWrite();
+      } else {
+        MineWrites();
       }
-      RandomWrite(random, mine, allowed);
-      QObject::disconnect(between);
     }
-    ExpectHolds(path, mine, before, Read(mine.db), allowed, step);
-    if (::testing::Test::HasFailure()) return;
+    ExpectHolds(before);
+    if (HasFailure()) return;
   }
+  for (int kind = 0; kind < kKinds; ++kind) {
+    EXPECT_GT(succeeded_[kind], 0) << kKindNames[kind] << " never succeeded";
+  }
+  EXPECT_GT(firedAfterCommit_, 0) << "no write landed right after a commit";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, AtlasModel, ::testing::Values(1u, 7u, 42u, 2024u));
