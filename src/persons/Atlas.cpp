@@ -619,7 +619,7 @@ Atlas::Written Atlas::Failure(const QString& title, const std::exception& error)
     case DatabaseError::Cause::Locked:
       reason = Refused::Reason::Busy;
       text = cause == DatabaseError::Cause::Busy
-                 ? QStringLiteral("Another program is writing to the atlas file %1 (it may be another copy of this "
+                 ? QStringLiteral("Another program is using the atlas file %1 (it may be another copy of this "
                                   "one), so nothing was saved. Please try again in a moment.")
                        .arg(path)
                  : QStringLiteral("The atlas was still being read by this program itself, so nothing was saved. "
@@ -641,7 +641,19 @@ Atlas::Written Atlas::Failure(const QString& title, const std::exception& error)
                  .arg(path);
       break;
     case DatabaseError::Cause::Damaged:
+      text = QStringLiteral("The atlas file %1 is damaged: parts of it cannot be read, so nothing was saved. Please "
+                            "put back a copy of it from a backup.")
+                 .arg(path);
+      break;
     case DatabaseError::Cause::Other:
+      if (database && database->ReadCutShort()) {
+        // The engine's words here ("disk I/O error", "interrupted") tell a user nothing to do.
+        text = QStringLiteral("The atlas file %1 stopped being readable partway (the disk may have reported an "
+                              "error), so nothing was saved. Please try again; if it happens again, put back a copy "
+                              "of the file from a backup.")
+                   .arg(path);
+        break;
+      }
       // The engine's words, never its statement.
       text = QStringLiteral("The atlas file %1 could not be written, so nothing was saved. The database said: %2")
                  .arg(path, QString::fromUtf8(error.what()));

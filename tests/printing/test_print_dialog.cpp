@@ -423,8 +423,9 @@ TEST_F(PrintDialog, PageSetsReadPartwayAreToldAndNoneListed) {
   EXPECT_TRUE(failure.Struck());
   EXPECT_TRUE(Names(dialog).isEmpty()) << Names(dialog).size();
   ASSERT_EQ(messages_.shown.size(), 1) << Shown().join(u'\n').toStdString();
-  EXPECT_TRUE(messages_.shown[0].text.startsWith(
-      QStringLiteral("The page sets could not be read.\nThe data file stopped being readable partway")))
+  EXPECT_TRUE(messages_.shown[0].text.startsWith(QStringLiteral("The page sets could not be read.\nThe data file ") +
+                                                  QDir::toNativeSeparators(state_.MainDatabase()->Path()) +
+                                                  QStringLiteral(" stopped being readable partway")))
       << messages_.shown[0].text.toStdString();
 }
 

@@ -557,7 +557,7 @@ TEST_F(OptionsTest, AWriteFindingTheAtlasHeldElsewhereSaysSo) {
     ASSERT_FALSE(messages_.shown.isEmpty());
     const QString told = messages_.shown.last().text;
     EXPECT_EQ(messages_.shown.last().title, QStringLiteral("Atlas In Use"));
-    EXPECT_TRUE(told.contains(QStringLiteral("Another program is writing"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("Another program is using"))) << told.toStdString();
     EXPECT_FALSE(told.contains(QStringLiteral("INSERT")) || told.contains(QStringLiteral("UPDATE")) ||
                  told.contains(QStringLiteral("BEGIN")))
         << told.toStdString();
