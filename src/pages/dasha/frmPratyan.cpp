@@ -7,8 +7,8 @@
 #include "dashas/DashaCommon.h"
 #include "engine/planets.h"
 #include "pages/common/PageSteps.h"
+#include "pages/common/PageStyleSetters.h"
 #include "state/AppState.h"
-#include "texts/ui/PageStyleSetters.h"
 
 namespace {
 

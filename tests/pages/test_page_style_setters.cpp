@@ -15,7 +15,7 @@
 
 #include "controls/Kundali.h"
 #include "controls/OleColor.h"
-#include "texts/ui/PageStyleSetters.h"
+#include "pages/common/PageStyleSetters.h"
 
 namespace {
 
