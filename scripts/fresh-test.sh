@@ -5,11 +5,11 @@
 # the list does not bring. "vantrel.sh fresh-test" starts it; as root, after the test command.
 #
 # The root is kept in the cache folder (VANTREL_FRESH_CACHE, an absolute path outside the
-# checkout, else /var/cache/vantrel-fresh-test), one for each package list, named by the list's hash, and
-# made again only when the list changes. Nothing else may live in that folder: fresh-test
-# removes the roots of other lists and what an interrupted run left, by their names, and
-# refuses a folder that holds anything it did not make. Runs share a made root; one that
-# has to make it takes the folder for itself meanwhile.
+# checkout, else /var/cache/vantrel-fresh-test), one for each package list, named by the
+# list's hash, and made again only when the list changes. Nothing else may live in that
+# folder: fresh-test removes the roots of other lists and what an interrupted run left, by
+# their names, and refuses a folder that holds anything it did not make. Runs share a made
+# root; one that has to make it takes the folder for itself meanwhile.
 #
 # The checkout is seen read-only, the build writable, each at the path the build was
 # configured with; ctest's logs go to the build's fresh-test/ folder, not to the test
