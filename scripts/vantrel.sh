@@ -10,9 +10,12 @@
 set -euo pipefail
 
 # Both by their resolved paths, which the build writes into every test command and compiled-in
-# folder: a checkout reached through a link builds as it would at its own place.
+# folder: a checkout reached through a link builds as it would at its own place. CMake turns a
+# path below the folder it is started in back into the one PWD names, so PWD too is made the
+# resolved path of the same folder.
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd -P)"
 build="$(realpath -m -- "${VANTREL_BUILD_DIR:-$here/build}")"
+cd -P .
 action="${1:-}"
 
 packages=(
