@@ -4,22 +4,23 @@
 # machine's apt sources). A test that passes on this machine but fails there needs something
 # the list does not bring. "vantrel.sh fresh-test" starts it; as root, after the test command.
 #
-# The root is kept in the cache folder (VANTREL_FRESH_CACHE, else
-# /var/cache/vantrel-fresh-test), one for each package list, named by the list's hash, and
-# made again only when the list changes. Nothing else may live in that folder: fresh-test
-# removes the roots of other lists and what an interrupted run left, by their names, and
-# refuses a folder that holds anything it did not make. Runs share a made root; one that
-# has to make it takes the folder for itself meanwhile.
+# The root is kept in the cache folder (VANTREL_FRESH_CACHE, an absolute path outside the
+# checkout, else /var/cache/vantrel-fresh-test), one for each package list, named by the
+# list's hash, and made again only when the list changes. Nothing else may live in that
+# folder: fresh-test removes the roots of other lists and what an interrupted run left, by
+# their names, and refuses a folder that holds anything it did not make. Runs share a made
+# root; one that has to make it takes the folder for itself meanwhile.
 #
-# The checkout is seen read-only, the build writable; ctest's logs go to the build's
-# fresh-test/ folder, not to the test command's Testing/.
+# The checkout is seen read-only, the build writable, each at the path the build was
+# configured with; ctest's logs go to the build's fresh-test/ folder, not to the test
+# command's Testing/.
+#
+# Sourced (tests/support/check_fresh_test_paths.sh does), it only defines its functions.
 set -euo pipefail
 shopt -s nullglob dotglob
 
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-# Absolute, since both are seen again below the root at the same paths.
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd -P)"
 build="$(realpath -m -- "${VANTREL_BUILD_DIR:-$here/build}")"
-cache="$(realpath -m -- "${VANTREL_FRESH_CACHE:-/var/cache/vantrel-fresh-test}")"
 suite=bookworm
 logs="$build/fresh-test"
 
@@ -29,9 +30,27 @@ cannot() {
   exit 2
 }
 
-mapfile -t packages < <(bash "$here/scripts/vantrel.sh" packages)
-((${#packages[@]})) || cannot "\"vantrel.sh packages\" printed no package list."
-key="$suite-$(printf '%s\n' "${packages[@]}" "$suite minbase" | sha256sum | cut -c1-16)"
+# A step that fails where no check foresaw it is named too (once, by the shell that ran it,
+# not again by a command substitution's).
+set -E
+trap '[ "$BASHPID" != "$$" ] || cannot "\"$BASH_COMMAND\" failed (line $LINENO of ${BASH_SOURCE[0]})."' ERR
+
+# Sets source_at and build_at to the folders the build knows the checkout and itself by: the
+# paths it was configured with, as its CMakeCache.txt keeps them, links and all. Its test
+# commands and compiled-in folders name them so; the root shows both there.
+configured_paths() {
+  local file="$build/CMakeCache.txt"
+  [ -f "$file" ] ||
+    cannot "$build has no CMakeCache.txt, so the paths its tests were configured with are unknown; run the test command first."
+  source_at="$(sed -n '/^CMAKE_HOME_DIRECTORY:INTERNAL=/{s///p;q}' "$file")"
+  build_at="$(sed -n '/^CMAKE_CACHEFILE_DIR:INTERNAL=/{s///p;q}' "$file")"
+  [[ "$source_at" == /* && "$build_at" == /* ]] ||
+    cannot "$file names no checkout or build folder; run the test command first."
+  [ "$(realpath -m -- "$build_at")" = "$build" ] ||
+    cannot "the build in $build was configured in $build_at; run the test command first."
+  [ "$(realpath -m -- "$source_at")" = "$here" ] ||
+    cannot "the build in $build was configured from $source_at, not from this checkout ($here); run the test command here first."
+}
 
 # What fresh-test makes in the cache folder: its locks, the folder its overlay stands on, the
 # roots and what a run that made one left (a partial root, mmdebstrap's log).
@@ -82,6 +101,7 @@ check_cache() {
 outside() {
   [ "$(id -u)" -eq 0 ] || cannot "it needs root (it makes a Debian root and mounts folders in it)."
   [ -f "$build/CTestTestfile.cmake" ] || cannot "no build in $build; run the test command first."
+  configured_paths
   # unshare holds off Ctrl+C and SIGTERM, and a command started in the background ignores
   # Ctrl+C, so this shell passes either on as SIGTERM.
   setpriv --pdeathsig KILL -- unshare --mount --pid --fork --kill-child --propagation private -- \
@@ -216,6 +236,7 @@ inside() {
   trap 'stop 143' TERM
   trap 'stop 129' HUP
   mount --make-rprivate /
+  configured_paths
   # A run of the same build at the same time writes its logs beside, into fresh-test-2/ ...
   local n=1
   while :; do
@@ -265,20 +286,13 @@ inside() {
   ln -s /proc/self/fd/2 "$r/dev/stderr"
   mount -t tmpfs -o mode=1777 tmp "$r/tmp"
   mount -t tmpfs -o mode=0755 run "$r/run"
-  # The checkout read-only and the build writable, at the paths the build knows them by;
-  # ctest writes its logs into Testing/ of the build, here fresh-test's own folder.
-  mkdir -p "$r$here"
-  mount --rbind "$here" "$r$here"
-  read_only_below "$r$here"
-  mkdir -p "$r$build"
-  mount --rbind "$build" "$r$build"
-  mount --bind "$logs" "$r$build/Testing"
+  show_checkout_and_build "$r"
   # The tests start cmake, ctest and the build tool by the paths the build was made with;
   # where these are not Debian's (pip's cmake, one under /usr/local), Debian's of the same
   # name stands there, as it would in a build made on that machine.
   local entry path
   for entry in CMAKE_COMMAND CMAKE_CTEST_COMMAND CMAKE_MAKE_PROGRAM; do
-    path="$(sed -n "s/^$entry:[A-Z]*=//p" "$build/CMakeCache.txt" 2>/dev/null | head -n 1)"
+    path="$(sed -n "/^$entry:[A-Z]*=/{s///p;q}" "$build/CMakeCache.txt")"
     if [[ "$path" == /* ]] && [ ! -e "$r$path" ] && [ ! -L "$r$path" ]; then
       mkdir -p "$r$(dirname -- "$path")"
       ln -s "/usr/bin/${path##*/}" "$r$path"
@@ -311,16 +325,47 @@ inside() {
   return "$status"
 }
 
+# Shows, below the folder $1, the checkout read-only and the build writable at the paths the
+# build knows them by (configured_paths), and fresh-test's log folder as the build's Testing/,
+# where ctest writes its logs.
+show_checkout_and_build() {
+  local r="$1"
+  mkdir -p "$r$source_at"
+  mount --rbind "$here" "$r$source_at"
+  read_only_below "$r$source_at"
+  mkdir -p "$r$build_at"
+  mount --rbind "$build" "$r$build_at"
+  mkdir -p "$r$build_at/Testing"
+  mount --bind "$logs" "$r$build_at/Testing"
+}
+
 # ctest in the root, with an environment cleared as on a fresh machine; what it prints is
 # kept in fresh-test's log folder too, for the report of skipped tests and of failures.
 run_tests() {
   chroot "$r" env -i HOME=/root TERM="${TERM:-dumb}" LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     bash -c 'cd "$1" && exec ctest --output-on-failure --parallel "$2" --timeout 600' \
-    ctest "$build" "$(nproc)" 2>&1 | tee "$logs/ctest-output.log"
+    ctest "$build_at" "$(nproc)" 2>&1 | tee "$logs/ctest-output.log"
 }
 
+if [[ "${BASH_SOURCE[0]}" != "$0" ]]; then return 0; fi
+
+cache="${VANTREL_FRESH_CACHE:-/var/cache/vantrel-fresh-test}"
+[[ "$cache" == /* ]] || cannot "VANTREL_FRESH_CACHE must name the cache folder by an absolute path, not \"$cache\"."
+cache="$(realpath -m -- "$cache")"
+case "$cache/" in
+  "$here"/*) cannot "the cache folder $cache is in the checkout; VANTREL_FRESH_CACHE must name a folder outside it." ;;
+esac
+
+mapfile -t packages < <(bash "$here/scripts/vantrel.sh" packages)
+((${#packages[@]})) || cannot "\"vantrel.sh packages\" printed no package list."
+key="$suite-$(printf '%s\n' "${packages[@]}" "$suite minbase" | sha256sum | cut -c1-16)"
+
 if [ "${1:-}" = --in-namespace ]; then
+  # Its Ctrl+C ends every process it can see, which only the first process of namespaces of
+  # its own may do.
+  [ "$$" -eq 1 ] ||
+    cannot "--in-namespace is its second half, run only by fresh-test itself as the first process of namespaces of its own; run \"vantrel.sh fresh-test\"."
   inside
 else
   outside

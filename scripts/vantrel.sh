@@ -9,8 +9,13 @@
 # machine, as root (or with sudo at hand).
 set -euo pipefail
 
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${VANTREL_BUILD_DIR:-$here/build}"
+# Both by their resolved paths, which the build writes into every test command and compiled-in
+# folder: a checkout reached through a link builds as it would at its own place. CMake turns a
+# path below the folder it is started in back into the one PWD names, so PWD too is made the
+# resolved path of the same folder.
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd -P)"
+build="$(realpath -m -- "${VANTREL_BUILD_DIR:-$here/build}")"
+cd -P .
 action="${1:-}"
 
 packages=(
@@ -72,20 +77,15 @@ run_tests() {
 
 # Builds everything and fails on any compiler warning. Warnings are not made errors, so the
 # program still builds for "run" under a newer compiler that warns of something new; here the
-# build's output is read instead. Ninja prints each compile's output right below its own
-# line, so the objects that warned are known and removed: the next run compiles them again
-# and sees the warnings again.
+# build's output is read instead, and a warning is remembered until the step that printed it
+# has run again without it (scripts/build-warnings.sh).
 build_all_without_warnings() {
   configure
-  local log="$build/build-output.log"
-  cmake --build "$build" --parallel "$(nproc)" 2>&1 | tee "$log"
-  if grep -q 'warning:' "$log"; then
-    echo "The build printed $(grep -c 'warning:' "$log") warning(s); every source must build without one." >&2
-    awk '/^\[[0-9]+\/[0-9]+\] /{object = ""} /^\[[0-9]+\/[0-9]+\] Building [A-Z]+ object /{object = $NF}
-         /warning:/ && object != "" {print object}' "$log" |
-      sort -u | (cd "$build" && xargs -r rm -f)
-    return 1
-  fi
+  local log="$build/build-output.log" status=0
+  # The step lines as build-warnings.sh reads them, whatever NINJA_STATUS the user has.
+  NINJA_STATUS="[%f/%t] " cmake --build "$build" --parallel "$(nproc)" 2>&1 | tee "$log" || status=$?
+  if ! bash "$here/scripts/build-warnings.sh" "$build" "$log" && ((status == 0)); then status=1; fi
+  return "$status"
 }
 
 case "$action" in
@@ -100,13 +100,37 @@ case "$action" in
     configure
     cmake --build "$build" --parallel "$(nproc)" --target vantrel
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-      # The first display number no X server holds, so the message can name it.
-      display=99
-      while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do
-        display=$((display + 1))
-      done
       screen="$build/xvfb-screen"
       mkdir -p "$screen"
+      # The X server and the program are this script's children, and go with it: a signal
+      # that ends the script ends both (a script in the background gets Ctrl+C only itself).
+      xvfb=""
+      program=""
+      stop() {
+        trap - EXIT INT TERM HUP
+        if [ -n "$program" ]; then kill "$program" 2>/dev/null || true; fi
+        if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
+        wait 2>/dev/null || true
+      }
+      trap stop EXIT
+      trap 'exit 130' INT
+      trap 'exit 143' TERM
+      trap 'exit 129' HUP
+      # Xvfb takes the first display number free and writes it into the pipe once it
+      # listens there, so no other server can take that number in between. It ends the wait
+      # by closing the pipe when it fails; read's limit covers one that hangs.
+      pipe="$screen/display-number"
+      rm -f "$pipe"
+      mkfifo "$pipe"
+      Xvfb -displayfd 3 -screen 0 1280x1024x24 -fbdir "$screen" -nolisten tcp 3>"$pipe" >"$screen/xvfb.log" 2>&1 &
+      xvfb=$!
+      display=""
+      read -r -t 30 display <"$pipe" || true
+      rm -f "$pipe"
+      if ! [[ "$display" =~ ^[0-9]+$ ]]; then
+        echo "The virtual X server (Xvfb) gave no display number (it failed, or 30 s passed); see $screen/xvfb.log" >&2
+        exit 1
+      fi
       cat <<MSG
 No display found: the program runs under a virtual X server (Xvfb) on display :$display,
 where nothing shows on this screen. To see it:
@@ -117,33 +141,6 @@ where nothing shows on this screen. To see it:
     x11vnc): x11vnc -display :$display, and a VNC viewer.
 Ctrl+C here, or SIGTERM to this script, stops the program and the virtual X server.
 MSG
-      # The X server and the program are this script's children, and go with it: a signal
-      # that ends the script ends both (a script in the background gets Ctrl+C only itself).
-      Xvfb ":$display" -screen 0 1280x1024x24 -fbdir "$screen" -nolisten tcp >"$screen/xvfb.log" 2>&1 &
-      xvfb=$!
-      program=""
-      stop() {
-        trap - EXIT INT TERM HUP
-        if [ -n "$program" ]; then kill "$program" 2>/dev/null || true; fi
-        kill "$xvfb" 2>/dev/null || true
-        wait 2>/dev/null || true
-      }
-      trap stop EXIT
-      trap 'exit 130' INT
-      trap 'exit 143' TERM
-      trap 'exit 129' HUP
-      for _ in $(seq 100); do
-        [ -e "/tmp/.X11-unix/X$display" ] && break
-        if ! kill -0 "$xvfb" 2>/dev/null; then
-          echo "The virtual X server did not start; see $screen/xvfb.log" >&2
-          exit 1
-        fi
-        sleep 0.1
-      done
-      if [ ! -e "/tmp/.X11-unix/X$display" ]; then
-        echo "The virtual X server gave no display :$display within 10 s; see $screen/xvfb.log" >&2
-        exit 1
-      fi
       DISPLAY=":$display" "$build/program/vantrel" &
       program=$!
       status=0

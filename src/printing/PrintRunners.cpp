@@ -14,11 +14,11 @@
 #include "pages/common/AnnualChartPage.h"
 #include "pages/common/ReportPage.h"
 #include "pages/common/SharedTopicPage.h"
+#include "pages/common/TopicOutput.h"
 #include "platform/MessageSink.h"
 #include "printing/frmPrint.h"
 #include "shell/ReportForms.h"
 #include "state/AppState.h"
-#include "texts/ui/TopicOutput.h"
 
 namespace {
 

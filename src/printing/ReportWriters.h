@@ -3,8 +3,8 @@
 
 #include <memory>
 
+#include "pages/common/TopicOutput.h"
 #include "printing/clsPDFExporter.h"
-#include "texts/ui/TopicOutput.h"
 
 class QWidget;
 

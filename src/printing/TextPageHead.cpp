@@ -4,10 +4,10 @@
 #include <QFont>
 
 #include "controls/PageSurface.h"
+#include "pages/common/PageStyleSetters.h"
 #include "pages/common/ReportPage.h"
 #include "printing/PageExtent.h"
 #include "printing/PaperDocument.h"
-#include "texts/ui/PageStyleSetters.h"
 
 namespace TextPageHead {
 

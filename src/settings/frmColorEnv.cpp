@@ -20,10 +20,10 @@
 #include "controls/OleColor.h"
 #include "engine/config/YourDetails.h"
 #include "engine/config/clsIni.h"
+#include "pages/common/PageStyleSetters.h"
 #include "platform/DatabaseError.h"
 #include "platform/MessageSink.h"
 #include "texts/ColorThemes.h"
-#include "texts/ui/PageStyleSetters.h"
 
 namespace {
 

@@ -105,7 +105,9 @@ class AppState {
   std::array<std::optional<int>, 14> VarshaHouse{};
   // True from the main window's load to its unload.
   bool MainWindowLoaded = false;
-  // Set once the start-up window's own load has opened the application.
+  // Set once the start-up window's own load has made its first try, however that ended: the
+  // application opened, a held database waited for, or a failure told. A later load of the
+  // window then does nothing. The load that follows the setup wizard leaves it unset.
   bool StartupDone = false;
 
   // Topic navigation and the return to the entry screen.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The look of report pages and their charts: the chosen language's fonts, the user's page
 // and chart colours and the chart style. Plain values; the window side applies them
-// (texts/ui/PageStyleSetters.h).
+// (pages/common/PageStyleSetters.h).
 #pragma once
 
 #include <QString>

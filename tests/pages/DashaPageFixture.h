@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QFontDatabase>
 #include <QStringList>
 #include <memory>
 
 #include "engine/planets.h"
+#include "pages/SymbolFont.h"
 #include "platform/Database.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingMessageSink.h"
@@ -23,9 +23,7 @@ class DashaPageFixture : public ::testing::Test {
     for (const char* file : {"EPHE/COMMON/RECOS.Dat", "EPHE/ENGLISH/ENGLISH.Dat", "EPHE/INIFILES/GENDAT.INI"}) {
       program_.Copy(QString::fromLatin1(file));
     }
-    static const int symbolFont =
-        QFontDatabase::addApplicationFont(QStringLiteral(VANTREL_PROGRAM_DIR "/EPHE/FONTI/ZodedOdizi.ttf"));
-    (void)symbolFont;
+    RegisterSymbolFont();
     state_.SetMainDatabase(std::make_unique<Database>(Database::Open(program_.Path("EPHE/COMMON/RECOS.Dat"))));
     state_.TextDatabase = std::make_unique<Database>(Database::Open(program_.Path("EPHE/ENGLISH/ENGLISH.Dat")));
     state_.CurrentChart = Delhi();

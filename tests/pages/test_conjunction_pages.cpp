@@ -13,12 +13,12 @@
 #include "controls/OleColor.h"
 #include "pages/TextPageStyles.h"
 #include "pages/ThreeBirthsFixture.h"
+#include "pages/common/PlaceChalitPlanets.h"
 #include "pages/predictions/frmBhav.h"
 #include "pages/predictions/frmConj.h"
 #include "pages/predictions/frmConjPredi.h"
 #include "shell/TopicPages.h"
 #include "shell/WindowTestSupport.h"
-#include "texts/ui/PlaceChalitPlanets.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QFile>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
@@ -28,6 +27,7 @@
 #include "engine/planets.h"
 #include "jaimini/JaiminiSystem.h"
 #include "pages/ReportBirths.h"
+#include "pages/SymbolFont.h"
 #include "pages/common/PageLine.h"
 #include "pages/common/PageShape.h"
 #include "pages/general/frmHoroReckoner.h"
@@ -58,9 +58,7 @@ bool ItemNotFound(const MessageSink::Message& m) {
 class GeneralPages : public ::testing::Test {
  protected:
   void SetUp() override {
-    static const int symbolFont =
-        QFontDatabase::addApplicationFont(QStringLiteral(VANTREL_PROGRAM_DIR "/EPHE/FONTI/ZodedOdizi.ttf"));
-    (void)symbolFont;
+    RegisterSymbolFont();
     for (const char* file : {"EPHE/COMMON/RECOS.Dat", "EPHE/ENGLISH/ENGLISH.Dat", "EPHE/INIFILES/GENDAT.INI"}) {
       program_.Copy(QString::fromLatin1(file));
     }

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -14,6 +13,7 @@
 #include "controls/Kundali.h"
 #include "controls/PainterPageSurface.h"
 #include "controls/RecordingPageSurface.h"
+#include "pages/SymbolFont.h"
 #include "pages/common/PageLine.h"
 #include "pages/common/PagePicture.h"
 #include "pages/common/PageShape.h"
@@ -25,12 +25,6 @@
 namespace {
 
 using Kind = PageSurface::ShapeKind;
-
-bool RegisterSymbolFont() {
-  static const int id =
-      QFontDatabase::addApplicationFont(QStringLiteral(VANTREL_PROGRAM_DIR "/EPHE/FONTI/ZodedOdizi.ttf"));
-  return id >= 0;
-}
 
 TEST(TwipsMapperTest, TwipsBecomePixelsByTheScreensResolution) {
   struct Case {

@@ -5,10 +5,10 @@
 #include <QTextEdit>
 
 #include "pages/common/ReportPage.h"
+#include "pages/common/TopicOutput.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingMessageSink.h"
 #include "state/AppState.h"
-#include "texts/ui/TopicOutput.h"
 
 namespace {
 

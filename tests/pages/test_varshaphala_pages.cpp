@@ -24,7 +24,7 @@
 #include "varshaphala/Tripataka.h"
 #include "shell/TopicPages.h"
 #include "shell/WindowTestSupport.h"
-#include "texts/ui/PageStyleSetters.h"
+#include "pages/common/PageStyleSetters.h"
 #include "varshaphala/Varsha.h"
 #include "varshaphala/VarshaDashas.h"
 

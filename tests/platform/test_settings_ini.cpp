@@ -5,12 +5,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
 #include "platform/IniFile.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/QtSettingsStore.h"
+#include "support/SettledFile.h"
 
 namespace {
 
@@ -105,9 +104,8 @@ void WriteAged(const QString& path, const QByteArray& text, const QDateTime& mod
   ASSERT_TRUE(f.open(QIODevice::ReadWrite));
   ASSERT_TRUE(f.setFileTime(modified, QFileDevice::FileModificationTime));
   f.close();
-  // A copy read within a tick of the file clock after a change is read again at its next
-  // use; past that it stands, which is what these tests look at.
-  std::this_thread::sleep_for(std::chrono::milliseconds(60));
+  // These tests count reads: a copy read now stands until the file changes again.
+  ASSERT_TRUE(WaitTillIniCopiesStand(path));
 }
 
 TEST(IniFile, AFileIsReadFromDiskOncePerChangeOfIt) {

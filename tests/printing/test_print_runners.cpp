@@ -12,11 +12,11 @@
 
 #include "pages/common/AnnualChartPage.h"
 #include "pages/common/SharedTopicPage.h"
+#include "pages/common/TopicOutput.h"
 #include "printing/PrintRunners.h"
 #include "printing/PrintingFixture.h"
 #include "printing/frmPrint.h"
 #include "shell/ReportForms.h"
-#include "texts/ui/TopicOutput.h"
 
 namespace {
 

@@ -44,6 +44,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/ProgramFixture.h"
 #include "support/ReadOnlyFolder.h"
+#include "support/SettledFile.h"
 
 namespace {
 
@@ -840,8 +841,8 @@ TEST_F(UserDataTest, ASettingsFileOverOneMegabyteIsNamedLeftAsItIsAndTheShippedO
       ASSERT_EQ(file.write(text), text.size());
       ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
     }
-    // Past the file clock's tick, so what is read once stays read.
-    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    // What is read once stays read.
+    ASSERT_TRUE(WaitTillIniCopiesStand(own));
     const qint64 readsBefore = IniFile(own).Reads();
     messages_.shown.clear();
     state_.CloseMainDatabase();

@@ -8,9 +8,8 @@
 cmake_minimum_required(VERSION 3.20)
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/VantrelPaths.cmake)
 
-# Each folder under ROOT belongs to one group; a ui/ folder below a core folder belongs to the
-# windows (texts/ui/). The state holds the process-wide objects and knows no window, so it is a
-# group of its own.
+# Each folder under ROOT belongs to the group of its first folder. The state holds the
+# process-wide objects and knows no window, so it is a group of its own.
 set(group_platform platform)
 set(group_core engine queries texts persons)
 set(group_analysis dashas transits strengths yogas predictions kp jaimini varshaphala matching muhurtha)
@@ -35,9 +34,6 @@ function(group_of out path)
   string(REGEX MATCH "^[^/]+" top "${path}")
   foreach(group platform core analysis controls state windows program)
     if(top IN_LIST group_${group})
-      if(group STREQUAL "core" AND path MATCHES "^[^/]+/(.*/)?ui/")
-        set(group windows)
-      endif()
       set(${out} ${group} PARENT_SCOPE)
       return()
     endif()

@@ -7,11 +7,11 @@ file(REMOVE_RECURSE "${WORK}")
 set(clean
   "platform/Store.h|#include <QString>"
   "engine/Chart.h|#include \"platform/Store.h\""
-  "texts/ui/Setters.cpp|#include <QLabel>\n#include \"controls/Kundali.h\""
+  "pages/common/Setters.cpp|#include <QLabel>\n#include \"controls/Kundali.h\""
   "dashas/Periods.cpp|#include \"engine/Chart.h\""
   "controls/Kundali.h|#include <QWidget>\n#include \"engine/Chart.h\""
   "state/AppState.cpp|#include <QObject>\n#include \"dashas/Periods.h\""
-  "shell/frmAbout.h|#include <QDialog>\n#include \"state/AppState.h\"\n#include \"texts/ui/Setters.h\""
+  "shell/frmAbout.h|#include <QDialog>\n#include \"state/AppState.h\"\n#include \"pages/common/Setters.h\""
   "app/main.cpp|#include <QApplication>\n#include \"shell/frmAbout.h\"")
 foreach(entry ${clean})
   string(REPLACE "|" ";" entry "${entry}")
@@ -41,7 +41,8 @@ set(plants
   "muhurtha/Plant.cpp|#include <QColor>|Qt GUI header"
   "state/Plant.cpp|#include \"shell/frmAbout.h\"|of the windows layer"
   "state/Plant.h|#include <QWidget>|Qt GUI header"
-  "texts/Plant.cpp|#include \"texts/ui/Setters.h\"|of the windows layer"
+  "texts/Plant.cpp|#include \"pages/common/Setters.h\"|of the windows layer"
+  "texts/ui/Plant.cpp|#include <QLabel>|Qt GUI header"
   "controls/Plant.cpp|#include \"state/AppState.h\"|of the state layer"
   "platform/Plant.h|#include \"engine/Chart.h\"|of the core layer"
   "engine/Plant.h|#include \"dashas/Periods.h\"|of the analysis layer"

@@ -7,8 +7,8 @@
 #include "pages/common/PageLine.h"
 #include "pages/common/PageShape.h"
 #include "pages/common/PageSteps.h"
+#include "pages/common/PageStyleSetters.h"
 #include "state/AppState.h"
-#include "texts/ui/PageStyleSetters.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include "pages/common/PageLine.h"
 #include "pages/common/PageShape.h"
 #include "pages/common/PageSteps.h"
+#include "pages/common/PageStyleSetters.h"
 #include "platform/Database.h"
 #include "platform/DatabaseError.h"
 #include "platform/MessageSink.h"
 #include "platform/ProgramFolder.h"
 #include "state/AppState.h"
-#include "texts/ui/PageStyleSetters.h"
 
 namespace {
 

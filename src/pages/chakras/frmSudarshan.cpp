@@ -9,9 +9,9 @@
 #include "pages/common/PageLine.h"
 #include "pages/common/PagePicture.h"
 #include "pages/common/PageShape.h"
+#include "pages/common/PageStyleSetters.h"
 #include "state/AppState.h"
 #include "texts/SudarshanChakra.h"
-#include "texts/ui/PageStyleSetters.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <QLabel>
 
-#include "texts/ui/PageStyleSetters.h"
+#include "pages/common/PageStyleSetters.h"
 
 PlaceholderPage::PlaceholderPage(const QString& caption, const QString& personName, const QStringList& pageCaptions,
                                  QWidget* parent)

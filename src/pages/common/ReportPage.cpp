@@ -12,7 +12,7 @@
 #include "pages/common/PageLine.h"
 #include "pages/common/PagePicture.h"
 #include "pages/common/PageShape.h"
-#include "texts/ui/PageStyleSetters.h"
+#include "pages/common/PageStyleSetters.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "pages/common/PageLine.h"
 #include "pages/common/PageShape.h"
-#include "texts/ui/PageStyleSetters.h"
-#include "texts/ui/TopicOutput.h"
+#include "pages/common/PageStyleSetters.h"
+#include "pages/common/TopicOutput.h"
 
 namespace {
 

@@ -3,9 +3,11 @@
 
 #include <QLabel>
 
+#include "dashas/DashaCommon.h"
 #include "engine/planets.h"
 #include "pages/common/PageLine.h"
 #include "pages/common/PageShape.h"
+#include "pages/common/PageStyleSetters.h"
 #include "state/AppState.h"
 
 
@@ -120,5 +122,31 @@ void DashaBoxPage::SetFromToCaptions(clsPlanets& chart) {
   for (const Box& box : boxes_) {
     box.fromCaption->setText(from);
     box.toCaption->setText(to);
+  }
+}
+
+void DashaBoxPage::SetVimshottariFonts(const PageStyle& style) {
+  Functions2::SetHeadingFont(title_, style);
+  for (const Box& box : boxes_) {
+    Functions2::SetSubHeadingFont(box.lord, style);
+    Functions2::SetSubHeadingFont(box.fromCaption, style);
+    Functions2::SetSubHeadingFont(box.toCaption, style);
+  }
+  for (QLabel* label : Label4) Functions2::SetSmallFont(label, style);
+  Functions2::SetSymbolFont(lblSymbol);
+}
+
+void DashaBoxPage::ShowVimshottariBoxes(clsPlanets& chart, const Dashas::DashaBoxes& boxes) {
+  for (int k = 0; k < 9; ++k) {
+    const Dashas::DashaBox& period = boxes[static_cast<size_t>(k)];
+    const Box& box = BoxAt(k);
+    box.lord->setText(chart.PlanetNameFull(period.Period.Lord));
+    box.from->setText(Dashas::DateText(period.Period.StartDate));
+    box.to->setText(Dashas::DateText(period.To));
+    for (int i = 0; i < 9; ++i) {
+      const DashaPeriod& row = period.Rows[static_cast<size_t>(i)];
+      RowLord(k, i)->setText(chart.PlanetNameFull(row.Lord));
+      RowDate(k, i)->setText(Dashas::DateText(row.StartDate));
+    }
   }
 }

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "dashas/VimshottariDasha.h"
 #include "pages/common/ReportPage.h"
 
 class QLabel;
@@ -98,6 +99,12 @@ class DashaBoxPage : public ReportPage {
   static PageStyle& Style();
   // The language's "From" and "To" in every box.
   void SetFromToCaptions(clsPlanets& chart);
+  // The fonts of the Vimshottari pages: the title a heading, each box's lord and captions
+  // sub-headings, the rows' lords small, and the emblem.
+  void SetVimshottariFonts(const PageStyle& style);
+  // Box k shows period k of `boxes` by its lord's full name with its From and To dates, and
+  // its rows the lords of the sub-periods with the dates they begin.
+  void ShowVimshottariBoxes(clsPlanets& chart, const Dashas::DashaBoxes& boxes);
 
  private:
   void AddBox(int k, bool withYears);

@@ -8,7 +8,6 @@
 #include "engine/planets.h"
 #include "pages/common/PageSteps.h"
 #include "state/AppState.h"
-#include "texts/ui/PageStyleSetters.h"
 
 namespace {
 
@@ -36,18 +35,7 @@ frmPratyan::frmPratyan(Clock clock, QWidget* parent)
   PageSteps::Run("frmPratyan", "Pratyantara periods", [this] { FindPratyantara(); });
 }
 
-void frmPratyan::ChangeFont() {
-  const PageStyle& style = Style();
-  Functions2::SetHeadingFont(Label30, style);
-  for (int k = 0; k < 9; ++k) {
-    const Box& box = BoxAt(k);
-    Functions2::SetSubHeadingFont(box.lord, style);
-    Functions2::SetSubHeadingFont(box.fromCaption, style);
-    Functions2::SetSubHeadingFont(box.toCaption, style);
-  }
-  for (QLabel* label : Label4) Functions2::SetSmallFont(label, style);
-  Functions2::SetSymbolFont(lblSymbol);
-}
+void frmPratyan::ChangeFont() { SetVimshottariFonts(Style()); }
 
 void frmPratyan::SetPratyanColours() { SetHeadColors(Style().Colors); }
 
@@ -66,30 +54,5 @@ void frmPratyan::FindPratyantara() {
   Label30->setText(chart_->GetHeadValue(1, "TITLE", "PRATYAN").ToText());
   const Dashas::DashaBoxes boxes =
       Dashas::FindPratyantara(chart_->LysPlnt(7), Dashas::BirthMoment(*chart_), ToOleDate(clock_()));
-  ShowPratyantaras(boxes);
-}
-
-void frmPratyan::ShowPratyantaras(const Dashas::DashaBoxes& boxes) {
-  FillAntardashaFrames(boxes);
-  for (int k = 0; k < 9; ++k) FillPratyantaraRows(k, boxes[static_cast<size_t>(k)].Rows);
-}
-
-void frmPratyan::FillAntardashaFrames(const Dashas::DashaBoxes& boxes) {
-  clsPlanets& chart = *chart_;
-  for (int k = 0; k < 9; ++k) {
-    const Dashas::DashaBox& antar = boxes[static_cast<size_t>(k)];
-    const Box& box = BoxAt(k);
-    box.lord->setText(chart.PlanetNameFull(antar.Period.Lord));
-    box.from->setText(Dashas::DateText(antar.Period.StartDate));
-    box.to->setText(Dashas::DateText(antar.To));
-  }
-}
-
-void frmPratyan::FillPratyantaraRows(int k, const Dashas::DashaTable& rows) {
-  clsPlanets& chart = *chart_;
-  for (int i = 0; i < 9; ++i) {
-    const DashaPeriod& p = rows[static_cast<size_t>(i)];
-    RowLord(k, i)->setText(chart.PlanetNameFull(p.Lord));
-    RowDate(k, i)->setText(Dashas::DateText(p.StartDate));
-  }
+  ShowVimshottariBoxes(*chart_, boxes);
 }

@@ -29,9 +29,6 @@ class frmPratyan : public DashaBoxPage {
  private:
   void SetPratyanTexts();
   void SetPratyanColours();
-  void ShowPratyantaras(const Dashas::DashaBoxes& boxes);
-  void FillAntardashaFrames(const Dashas::DashaBoxes& boxes);
-  void FillPratyantaraRows(int k, const Dashas::DashaTable& rows);
 
   Clock clock_;
   std::shared_ptr<clsPlanets> chart_;

@@ -8,8 +8,8 @@
 #include "dashas/TribhagiDasha.h"
 #include "engine/planets.h"
 #include "pages/common/PageSteps.h"
+#include "pages/common/PageStyleSetters.h"
 #include "state/AppState.h"
-#include "texts/ui/PageStyleSetters.h"
 
 frmTribhagi::frmTribhagi(QWidget* parent) : DashaBoxPage(QStringLiteral("lblTribhagi"), false, parent) {
   setObjectName(QStringLiteral("frmTribhagi"));

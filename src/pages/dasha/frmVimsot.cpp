@@ -7,8 +7,8 @@
 #include "dashas/DashaCommon.h"
 #include "engine/planets.h"
 #include "pages/common/PageSteps.h"
+#include "pages/common/PageStyleSetters.h"
 #include "state/AppState.h"
-#include "texts/ui/PageStyleSetters.h"
 
 frmVimsot::frmVimsot(QWidget* parent) : DashaBoxPage(QStringLiteral("Label30"), true, parent) {
   setObjectName(QStringLiteral("frmVimsot"));
@@ -40,19 +40,14 @@ void frmVimsot::VimshottariDasha() {
 
 void frmVimsot::ChangeFont() {
   const PageStyle& style = Style();
-  Functions2::SetHeadingFont(Label30, style);
+  SetVimshottariFonts(style);
   for (int k = 0; k < 9; ++k) {
     const Box& box = BoxAt(k);
-    Functions2::SetSubHeadingFont(box.lord, style);
-    Functions2::SetSubHeadingFont(box.fromCaption, style);
-    Functions2::SetSubHeadingFont(box.toCaption, style);
     Functions2::SetEnglishFont(box.years, style);
     Functions2::SetEnglishFont(box.from, style);
     Functions2::SetEnglishFont(box.to, style);
     Functions2::SetNormalFont(box.yearsText, style);
   }
-  for (QLabel* label : Label4) Functions2::SetSmallFont(label, style);
-  Functions2::SetSymbolFont(lblSymbol);
 }
 
 void frmVimsot::SetVimsotColours() { SetHeadColors(Style().Colors); }
@@ -65,29 +60,14 @@ void frmVimsot::SetVimsotTexts() {
 }
 
 void frmVimsot::ShowAntardashas(const Dashas::DashaBoxes& boxes) {
-  FillMahadashaFrames(boxes);
-  for (int k = 0; k < 9; ++k) FillAntardashaRows(k, boxes[static_cast<size_t>(k)].Rows);
-}
-
-void frmVimsot::FillMahadashaFrames(const Dashas::DashaBoxes& boxes) {
   clsPlanets& chart = *chart_;
+  ShowVimshottariBoxes(chart, boxes);
   for (int k = 0; k < 9; ++k) {
-    const Dashas::DashaBox& maha = boxes[static_cast<size_t>(k)];
     const Box& box = BoxAt(k);
-    box.lord->setText(chart.PlanetNameFull(maha.Period.Lord));
     // The first box too shows the lord's full years, not the balance.
-    box.years->setText(QString::number(clsPlanets::GetVimSotPeriods(maha.Period.Lord).value_or(0)));
+    const int lord = boxes[static_cast<size_t>(k)].Period.Lord;
+    box.years->setText(QString::number(clsPlanets::GetVimSotPeriods(lord).value_or(0)));
+    // Asked for in each box, as a missing text is reported at each asking.
     box.yearsText->setText(chart.GetHeadValue(1, "Years", "Gen").ToText());
-    box.from->setText(Dashas::DateText(maha.Period.StartDate));
-    box.to->setText(Dashas::DateText(maha.To));
-  }
-}
-
-void frmVimsot::FillAntardashaRows(int k, const Dashas::DashaTable& rows) {
-  clsPlanets& chart = *chart_;
-  for (int i = 0; i < 9; ++i) {
-    const DashaPeriod& antar = rows[static_cast<size_t>(i)];
-    RowLord(k, i)->setText(chart.PlanetNameFull(antar.Lord));
-    RowDate(k, i)->setText(Dashas::DateText(antar.StartDate));
   }
 }

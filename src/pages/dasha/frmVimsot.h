@@ -42,9 +42,7 @@ class frmVimsot : public DashaBoxPage {
   void VimshottariDasha();
   void SetVimsotTexts();
   void SetVimsotColours();
-  void FillMahadashaFrames(const Dashas::DashaBoxes& boxes);
   void ShowAntardashas(const Dashas::DashaBoxes& boxes);
-  void FillAntardashaRows(int k, const Dashas::DashaTable& rows);
 
   std::shared_ptr<clsPlanets> chart_;
 };

@@ -31,6 +31,7 @@
 #include "pages/common/PagePicture.h"
 #include "pages/common/PageShape.h"
 #include "pages/common/PageSteps.h"
+#include "pages/common/PlaceChalitPlanets.h"
 #include "platform/Numeric.h"
 #include "shell/Emblem.h"
 #include "state/AppState.h"
@@ -38,7 +39,6 @@
 #include "texts/PageStyle.h"
 #include "texts/PageTexts.h"
 #include "texts/QuickViewCharts.h"
-#include "texts/ui/PlaceChalitPlanets.h"
 
 namespace {
 

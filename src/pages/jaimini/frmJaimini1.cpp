@@ -8,9 +8,9 @@
 #include "engine/planets.h"
 #include "jaimini/JaiminiSystem.h"
 #include "pages/common/PageLine.h"
+#include "pages/common/PageStyleSetters.h"
 #include "texts/PageStyle.h"
 #include "texts/PageTexts.h"
-#include "texts/ui/PageStyleSetters.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "controls/Kundali.h"
 #include "engine/planets.h"
 #include "jaimini/JaiminiSystem.h"
+#include "pages/common/PageStyleSetters.h"
 #include "state/AppState.h"
 #include "texts/PageStyle.h"
-#include "texts/ui/PageStyleSetters.h"
 
 namespace {
 

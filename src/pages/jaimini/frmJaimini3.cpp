@@ -11,8 +11,8 @@
 #include "jaimini/JaiminiSystem.h"
 #include "pages/common/PageLine.h"
 #include "pages/common/PageShape.h"
+#include "pages/common/PageStyleSetters.h"
 #include "texts/PageStyle.h"
-#include "texts/ui/PageStyleSetters.h"
 
 namespace {
 

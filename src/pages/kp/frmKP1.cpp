@@ -9,8 +9,8 @@
 #include "kp/KPTables.h"
 #include "pages/common/PageLine.h"
 #include "pages/common/PageShape.h"
+#include "pages/common/PageStyleSetters.h"
 #include "texts/PageTexts.h"
-#include "texts/ui/PageStyleSetters.h"
 
 namespace {
 

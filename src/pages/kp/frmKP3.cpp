@@ -6,7 +6,7 @@
 #include "engine/planets.h"
 #include "kp/KPSystem.h"
 #include "kp/KPTables.h"
-#include "texts/ui/PageStyleSetters.h"
+#include "pages/common/PageStyleSetters.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "engine/planets.h"
 #include "pages/common/PageShape.h"
 #include "pages/common/PageSteps.h"
+#include "pages/common/PageStyleSetters.h"
 #include "pages/marriage/MarriagePageHead.h"
 #include "state/AppState.h"
 #include "texts/QuickViewCharts.h"
-#include "texts/ui/PageStyleSetters.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "matching/clsMarr.h"
 #include "pages/common/PageShape.h"
 #include "pages/common/PageSteps.h"
+#include "pages/common/PageStyleSetters.h"
 #include "pages/marriage/MarriagePageHead.h"
 #include "platform/Numeric.h"
 #include "state/AppState.h"
-#include "texts/ui/PageStyleSetters.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "matching/MarriageNarration.h"
 #include "matching/clsMarr.h"
 #include "pages/common/PageSteps.h"
+#include "pages/common/PageStyleSetters.h"
 #include "state/AppState.h"
-#include "texts/ui/PageStyleSetters.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "pages/common/PageLine.h"
 #include "pages/common/PageShape.h"
 #include "pages/common/PageSteps.h"
+#include "pages/common/PageStyleSetters.h"
+#include "pages/common/PlaceChalitPlanets.h"
 #include "state/AppState.h"
 #include "texts/PageTexts.h"
-#include "texts/ui/PageStyleSetters.h"
-#include "texts/ui/PlaceChalitPlanets.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "pages/common/PageLine.h"
 #include "pages/common/PageShape.h"
 #include "pages/common/PageSteps.h"
+#include "pages/common/PageStyleSetters.h"
 #include "predictions/ConjunctionAspects.h"
 #include "state/AppState.h"
 #include "texts/PageTexts.h"
-#include "texts/ui/PageStyleSetters.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "engine/Functions.h"
 #include "engine/planets.h"
 #include "pages/common/PageSteps.h"
+#include "pages/common/PageStyleSetters.h"
 #include "predictions/ConjunctionAspects.h"
 #include "state/AppState.h"
 #include "texts/PageTexts.h"
-#include "texts/ui/PageStyleSetters.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "engine/Functions.h"
 #include "engine/planets.h"
 #include "pages/common/PageSteps.h"
+#include "pages/common/PageStyleSetters.h"
 #include "predictions/EducationReading.h"
 #include "predictions/FortuneText.h"
 #include "predictions/GeneralPredictions.h"
@@ -14,7 +15,6 @@
 #include "predictions/HealthReading.h"
 #include "state/AppState.h"
 #include "texts/PageTexts.h"
-#include "texts/ui/PageStyleSetters.h"
 
 namespace {
 

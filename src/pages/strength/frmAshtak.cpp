@@ -9,11 +9,11 @@
 #include "pages/common/PageLine.h"
 #include "pages/common/PageShape.h"
 #include "pages/common/PageSteps.h"
+#include "pages/common/PageStyleSetters.h"
 #include "queries/BeneficPlaceTable.h"
 #include "state/AppState.h"
 #include "strengths/SarvaAshtakavarga.h"
 #include "texts/PageTexts.h"
-#include "texts/ui/PageStyleSetters.h"
 
 namespace {
 

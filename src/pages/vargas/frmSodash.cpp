@@ -8,9 +8,9 @@
 #include "controls/Kundali.h"
 #include "engine/planets.h"
 #include "pages/common/PageSteps.h"
+#include "pages/common/PageStyleSetters.h"
 #include "state/AppState.h"
 #include "texts/QuickViewCharts.h"
-#include "texts/ui/PageStyleSetters.h"
 
 namespace {
 

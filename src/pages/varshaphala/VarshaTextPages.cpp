@@ -6,10 +6,10 @@
 
 #include "engine/Functions.h"
 #include "pages/common/PageSteps.h"
+#include "pages/common/PageStyleSetters.h"
 #include "pages/varshaphala/VarshaPageSupport.h"
 #include "texts/PageTexts.h"
 #include "texts/VarshaTextKeys.h"
-#include "texts/ui/PageStyleSetters.h"
 
 namespace {
 

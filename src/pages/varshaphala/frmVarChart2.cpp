@@ -8,9 +8,9 @@
 #include "engine/Functions.h"
 #include "pages/common/PageLine.h"
 #include "pages/common/PageSteps.h"
+#include "pages/common/PageStyleSetters.h"
 #include "pages/varshaphala/VarshaPageSupport.h"
 #include "texts/PageTexts.h"
-#include "texts/ui/PageStyleSetters.h"
 
 namespace {
 

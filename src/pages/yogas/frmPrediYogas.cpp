@@ -6,9 +6,9 @@
 #include "engine/Functions.h"
 #include "engine/planets.h"
 #include "pages/common/PageSteps.h"
+#include "pages/common/PageStyleSetters.h"
 #include "state/AppState.h"
 #include "texts/PageTexts.h"
-#include "texts/ui/PageStyleSetters.h"
 #include "yogas/CheckYogas.h"
 #include "yogas/YogaSink.h"
 

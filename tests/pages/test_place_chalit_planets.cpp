@@ -6,8 +6,8 @@
 
 #include "controls/Kundali.h"
 #include "engine/planets.h"
+#include "pages/common/PlaceChalitPlanets.h"
 #include "support/ChartFixture.h"
-#include "texts/ui/PlaceChalitPlanets.h"
 
 namespace {
 

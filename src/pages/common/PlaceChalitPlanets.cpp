@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "texts/ui/PlaceChalitPlanets.h"
+#include "pages/common/PlaceChalitPlanets.h"
 
 #include <array>
 #include <functional>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "texts/ui/TopicOutput.h"
+#include "pages/common/TopicOutput.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "texts/ui/PageStyleSetters.h"
+#include "pages/common/PageStyleSetters.h"
 
 #include <QLabel>
 #include <QTextCharFormat>

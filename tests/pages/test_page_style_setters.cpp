@@ -15,16 +15,10 @@
 
 #include "controls/Kundali.h"
 #include "controls/OleColor.h"
-#include "texts/ui/PageStyleSetters.h"
+#include "pages/SymbolFont.h"
+#include "pages/common/PageStyleSetters.h"
 
 namespace {
-
-// The shipped symbol font, registered as the program does at start-up.
-bool RegisterSymbolFont() {
-  static const int id =
-      QFontDatabase::addApplicationFont(QStringLiteral(VANTREL_PROGRAM_DIR "/EPHE/FONTI/ZodedOdizi.ttf"));
-  return id >= 0;
-}
 
 // Every value told apart, so a setter that takes a neighbour's value is caught.
 PageStyle DistinctStyle() {
