@@ -16,11 +16,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 
 #include "engine/config/clsIni.h"
 #include "persons/Atlas.h"
