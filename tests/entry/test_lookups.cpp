@@ -1081,6 +1081,20 @@ class AtlasEntryTest : public EntryFixture {
     Click(key);
     return seen;
   }
+
+  // The screen's two writes of the main database, the person Save and the place Save, each
+  // run once: each shows one message under its title, whose text `check` reads.
+  void EachSaveTells(const std::function<void(const QString& text)>& check) {
+    const std::pair<std::function<void()>, const char*> saves[] = {
+        {[&] { Click("Save"); }, "Person Not Saved"}, {[&] { login_->cmdAdHorCity->click(); }, "Place Not Saved"}};
+    for (const auto& [step, title] : saves) {
+      messages_.shown.clear();
+      step();
+      ASSERT_EQ(messages_.shown.size(), 1) << title;
+      EXPECT_EQ(messages_.shown[0].title, QString::fromLatin1(title));
+      check(messages_.shown[0].text);
+    }
+  }
 };
 
 TEST_F(AtlasEntryTest, ALongImportShowsItsProgressAndCancelKeepsTheDatabaseAsItWas) {
@@ -1316,22 +1330,13 @@ TEST_F(AtlasEntryTest, AWriteFindingTheFileHeldByAnotherProgramIsToldInPlainWord
   // The atlas and the person store name the same file.
   const QString held = QStringLiteral("Another program is ");
   const QString file = QDir::toNativeSeparators(QFileInfo(state_.MainDatabase()->Path()).absoluteFilePath());
-  struct Case {
-    std::function<void()> step;
-    const char* title;
-  };
-  for (const Case& c : {Case{[&] { Click("Save"); }, "Person Not Saved"},
-                        Case{[&] { w.cmdAdHorCity->click(); }, "Place Not Saved"}}) {
-    messages_.shown.clear();
-    c.step();
-    ASSERT_EQ(messages_.shown.size(), 1) << c.title;
-    EXPECT_EQ(messages_.shown[0].title, QString::fromLatin1(c.title));
-    EXPECT_TRUE(messages_.shown[0].text.contains(held)) << messages_.shown[0].text.toStdString();
-    EXPECT_TRUE(messages_.shown[0].text.contains(file)) << messages_.shown[0].text.toStdString();
+  EachSaveTells([&](const QString& told) {
+    EXPECT_TRUE(told.contains(held)) << told.toStdString();
+    EXPECT_TRUE(told.contains(file)) << told.toStdString();
     for (const char* sql : {"BEGIN", "INSERT", "locked"}) {
-      EXPECT_FALSE(messages_.shown[0].text.contains(QLatin1String(sql))) << messages_.shown[0].text.toStdString();
+      EXPECT_FALSE(told.contains(QLatin1String(sql))) << told.toStdString();
     }
-  }
+  });
   EXPECT_EQ(Column(QStringLiteral("SELECT count(*) FROM Person")).value(0), persons);
   EXPECT_EQ(Column(QStringLiteral("SELECT count(*) FROM City WHERE City = 'Stalepur'")), QStringList{"0"});
   other.Rollback();
@@ -1557,17 +1562,7 @@ TEST_F(AtlasEntryTest, SavesInAFolderThatCanOnlyBeReadNameTheFolder) {
   Pick(w.cmbCountry, QStringLiteral("India"));
   Type(w.cmbCity, QStringLiteral("Keptpur"));
   const QString persons = Column(QStringLiteral("SELECT count(*) FROM Person")).value(0);
-  struct Case {
-    std::function<void()> step;
-    const char* title;
-  };
-  for (const Case& c : {Case{[&] { Click("Save"); }, "Person Not Saved"},
-                        Case{[&] { w.cmdAdHorCity->click(); }, "Place Not Saved"}}) {
-    messages_.shown.clear();
-    c.step();
-    ASSERT_EQ(messages_.shown.size(), 1) << c.title;
-    EXPECT_EQ(messages_.shown[0].title, QString::fromLatin1(c.title));
-    const QString told = messages_.shown[0].text;
+  EachSaveTells([&](const QString& told) {
     EXPECT_TRUE(told.contains(QStringLiteral("The folder %1, which holds the ").arg(QDir::toNativeSeparators(folder))))
         << told.toStdString();
     EXPECT_TRUE(told.contains(QStringLiteral("can only be read"))) << told.toStdString();
@@ -1575,7 +1570,7 @@ TEST_F(AtlasEntryTest, SavesInAFolderThatCanOnlyBeReadNameTheFolder) {
     for (const char* engine : {"readonly", "Unable to", "unable to open", "INSERT", "BEGIN"}) {
       EXPECT_FALSE(told.contains(QLatin1String(engine))) << told.toStdString();
     }
-  }
+  });
   EXPECT_EQ(Column(QStringLiteral("SELECT count(*) FROM Person")).value(0), persons);
 }
 
