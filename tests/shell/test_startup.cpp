@@ -1063,9 +1063,11 @@ TEST(QtFontRegistry, RegistersAFontFileForThisRunOnly) {
                   QDirIterator::Subdirectories);
   if (it.hasNext()) liberation = it.next();
   ASSERT_FALSE(liberation.isEmpty()) << "no Liberation Sans file (is fonts-liberation2 installed?)";
-  QTemporaryDir dir;
+  // The face registered stays registered for the rest of the process, where later tests draw
+  // Liberation Sans: its file has to outlive this test, or they draw with whatever stands in.
+  static QTemporaryDir dir;
   const QString copy = dir.filePath(QStringLiteral("COPY.TTF"));
-  ASSERT_TRUE(QFile::copy(liberation, copy));
+  ASSERT_TRUE(QFile::exists(copy) || QFile::copy(liberation, copy));
   const QString text = dir.filePath(QStringLiteral("README.TXT"));
   QFile(text).open(QIODevice::WriteOnly);
   QtFontRegistry registry;
