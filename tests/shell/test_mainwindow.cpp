@@ -364,7 +364,10 @@ TEST_F(MainWindowTest, StatusBarHasFourPanelsAndAClock) {
   // Shown at some moment in between, to the minute and the day.
   QStringList times;
   QStringList dates;
-  for (QDateTime minute = before.addSecs(-before.time().second()); minute <= after; minute = minute.addSecs(60)) {
+  // From the start of the minute `before` fell in, to the millisecond: a clock that ticked in
+  // the first moments of a minute `after` reached is in the list too.
+  const QDateTime first(before.date(), QTime(before.time().hour(), before.time().minute()));
+  for (QDateTime minute = first; minute <= after; minute = minute.addSecs(60)) {
     times << QLocale::c().toString(minute.time(), QStringLiteral("h:mm AP"));
     dates << minute.date().toString(QStringLiteral("dd/MM/yyyy"));
   }
