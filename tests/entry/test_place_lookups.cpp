@@ -1,0 +1,275 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The entry screen's place and country look-ups: hints, Enter and picks, and the country boxes
+// following what the atlas holds, driven as the user does.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "entry/EntryFixture.h"
+#include "entry/frmLogin.h"
+#include "persons/Atlas.h"
+#include "platform/Database.h"
+#include "shell/WindowTestSupport.h"
+#include "shell/mdiMother.h"
+#include "state/AppState.h"
+#include "support/PlaceNames.h"
+
+namespace {
+
+TEST_F(LookupTest, PlacesAreLookedUpInTheCountryShown) {
+  Start();
+  frmLogin& w = *login_;
+  ASSERT_EQ(w.cmbCountry->currentText(), QStringLiteral("India"));
+  EXPECT_EQ(Items(w.cmbCountry), (QStringList{"Atlantis", "India", "Pakistan"}));
+  EXPECT_EQ(Items(w.cmbCity), (QStringList{"Hyderabad", "Ujjain"}));
+  const QString before = Place();
+
+  // Typing only hints.
+  Type(w.cmbCity, QStringLiteral("Hyd"));
+  EXPECT_EQ(w.lblHints->text(), QStringLiteral("If the City is Hyderabad, Press 'Enter' to update automatically."));
+  EXPECT_EQ(Place(), before);
+  Type(w.cmbCity, QStringLiteral("Kochi"));
+  EXPECT_EQ(w.lblHints->text(), QStringLiteral("Kochi is not in database, you'll have to provide Longitude & "
+                                               "Latitude manually."));
+  EXPECT_EQ(Place(), before);
+
+  Pick(w.cmbCity, QStringLiteral("Hyderabad"));
+  EXPECT_EQ(Place(), QStringLiteral("017:23 N, 078:27 E, +05.30"));
+  Type(w.cmbCountry, QStringLiteral("Pakistan"));
+  EXPECT_EQ(w.txtGMT->displayText(), QStringLiteral("+05.00"));
+  Pick(w.cmbCity, QStringLiteral("Hyderabad"));
+  EXPECT_EQ(Place(), QStringLiteral("025:24 N, 068:23 E, +05.00"));
+  EXPECT_EQ(w.cmbCountry->currentText(), QStringLiteral("Pakistan"));
+
+  // Enter completes a place of the country shown and takes the country's GMT difference.
+  Pick(w.cmbCountry, QStringLiteral("India"));
+  state_.MainDatabase()->Execute(QStringLiteral("UPDATE Country SET GMTDIF = '+05.31' WHERE Name = 'India'"));
+  Type(w.cmbCity, QStringLiteral("Ujj"));
+  Enter(w.cmbCity);
+  EXPECT_EQ(w.cmbCity->currentText(), QStringLiteral("Ujjain"));
+  EXPECT_EQ(Place(), QStringLiteral("023:11 N, 075:47 E, +05.31"));
+  // A place of another country is not completed.
+  Type(w.cmbCity, QStringLiteral("Lahore"));
+  Enter(w.cmbCity);
+  EXPECT_EQ(w.cmbCity->currentText(), QStringLiteral("Lahore"));
+  EXPECT_EQ(Place(), QStringLiteral("023:11 N, 075:47 E, +05.31"));
+  // A place picked from the list that is no place of the country shown: the coordinates go
+  // back to nothing.
+  Type(w.cmbCountry, QStringLiteral("Pakistan"));
+  Pick(w.cmbCity, QStringLiteral("Ujjain"));
+  EXPECT_EQ(Place(), QStringLiteral("000:00 N, 000:00 E, +05.00"));
+  EXPECT_EQ(w.lblHints->text(), QStringLiteral("Ujjain is not in database, you'll have to provide Longitude & "
+                                               "Latitude manually."));
+}
+
+TEST_F(LookupTest, CountriesSetTheDifferenceAndRefillThePlaces) {
+  Start();
+  frmLogin& w = *login_;
+  Type(w.cmbCountry, QStringLiteral("Atl"));
+  EXPECT_EQ(w.txtGMT->displayText(), QStringLiteral("+00.00"));
+  EXPECT_EQ(w.lblHints->text(), QStringLiteral("If the country is Atlantis, Press 'Enter' to update automatically."));
+  const QString place = w.txtLati->displayText() + w.txtLongi->displayText();
+  Pick(w.cmbCountry, QStringLiteral("Atlantis"));
+  EXPECT_EQ(w.txtGMT->displayText(), QStringLiteral("-00.00"));
+  EXPECT_EQ(w.cmbCity->count(), 0);
+  EXPECT_EQ(w.cmbCity->currentText(), QString());
+  EXPECT_EQ(w.txtLati->displayText() + w.txtLongi->displayText(), place);
+
+  Pick(w.cmbCountry, QStringLiteral("Pakistan"));
+  EXPECT_EQ(Items(w.cmbCity), QStringList{"Hyderabad"});
+  EXPECT_EQ(w.cmbCity->currentText(), QStringLiteral("Hyderabad"));
+  EXPECT_EQ(Place(), QStringLiteral("025:24 N, 068:23 E, +05.00"));
+
+  // A "[" looks nothing up: not even the hint changes.
+  const QString hint = w.lblHints->text();
+  QTest::keyClicks(w.cmbCountry, QStringLiteral("["));
+  EXPECT_EQ(w.cmbCountry->currentText(), QStringLiteral("Pakistan["));
+  EXPECT_EQ(w.lblHints->text(), hint);
+  EXPECT_EQ(w.txtGMT->displayText(), QStringLiteral("+05.00"));
+
+  Type(w.cmbCountry, QStringLiteral("Narnia"));
+  EXPECT_EQ(w.lblHints->text(), QStringLiteral("Narnia is not in database, you'll have to provide GMT Difference "
+                                               "manually."));
+  EXPECT_EQ(w.txtGMT->displayText(), QStringLiteral("+00.00"));
+  // Enter completes a country and lists its places.
+  Type(w.cmbCountry, QStringLiteral("ind"));
+  Enter(w.cmbCountry);
+  EXPECT_EQ(w.cmbCountry->currentText(), QStringLiteral("India"));
+  EXPECT_EQ(Items(w.cmbCity), (QStringList{"Hyderabad", "Ujjain"}));
+  EXPECT_EQ(Place(), QStringLiteral("017:23 N, 078:27 E, +05.30"));
+  EXPECT_TRUE(messages_.shown.isEmpty());
+}
+
+// A country typed with other letters than stored, any letter, is that country: its
+// difference, its name on Enter and its places, those stored under other letters too.
+TEST_F(LookupTest, ACountryIsFoundWhateverTheCaseOfItsLetters) {
+  const QString upper = QString::fromUtf8("\u00c9STALAND");
+  const QString lower = QString::fromUtf8("\u00e9staland");
+  state_.MainDatabase()->Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES (?, '+02.00')"), {lower});
+  state_.MainDatabase()->Execute(QStringLiteral("INSERT INTO City (City, Lat, NOSO, EaWe, Country, Longy, GMTDIFF) VALUES "
+                                              "('Tartu', '05823', 'N', 'E', ?, '02643', '+02.00')"),
+                               {upper});
+  Start();
+  frmLogin& w = *login_;
+  Type(w.cmbCountry, upper.left(3));
+  EXPECT_EQ(w.txtGMT->displayText(), QStringLiteral("+02.00"));
+  EXPECT_EQ(w.lblHints->text(), QStringLiteral("If the country is %1, Press 'Enter' to update automatically.").arg(lower));
+  Enter(w.cmbCountry);
+  EXPECT_EQ(Items(w.cmbCity), QStringList{"Tartu"});
+  // Its first place is picked, and writes the country as the list spells it.
+  EXPECT_EQ(w.cmbCountry->currentText(), lower);
+  EXPECT_EQ(Place(), QStringLiteral("058:23 N, 026:43 E, +02.00"));
+  Type(w.cmbCity, QStringLiteral("tar"));
+  EXPECT_EQ(w.lblHints->text(), QStringLiteral("If the City is Tartu, Press 'Enter' to update automatically."));
+  EXPECT_TRUE(messages_.shown.isEmpty());
+}
+
+// The Options window stays open beside the entry screen: a country renamed or deleted there,
+// or anywhere else, through the atlas both windows call, shows in the country boxes of every
+// frame at once, a box that showed the old name (in any letters) shows the new one with its
+// places, and a place saved then goes under it.
+TEST_F(LookupTest, TheCountryBoxesFollowEveryWriteToTheAtlas) {
+  Start();
+  frmLogin& w = *login_;
+  w.cmbCountry->setEditText(QStringLiteral("india"));
+  w.cmbBoyCountry->setEditText(QStringLiteral("India"));
+  w.cmbGalCountry->setEditText(QStringLiteral("Atlantis"));
+  Atlas& atlas = *state_.MainAtlas();
+  ASSERT_FALSE(atlas.ChangeCountry(atlas.CountryNamed(QStringLiteral("India"))->key, QStringLiteral("Bharat"),
+                                   QStringLiteral("+05.30"))
+                   .refusal);
+  ASSERT_FALSE(atlas.DeleteCountry(atlas.CountryNamed(QStringLiteral("Atlantis"))->key).refusal);
+
+  for (QComboBox* list : {w.cmbCountry, w.cmbBoyCountry, w.cmbGalCountry}) {
+    EXPECT_EQ(Items(list), (QStringList{"Bharat", "Pakistan"})) << list->objectName().toStdString();
+  }
+  EXPECT_EQ(w.cmbCountry->currentText(), QStringLiteral("Bharat"));
+  EXPECT_EQ(w.cmbBoyCountry->currentText(), QStringLiteral("Bharat"));
+  // A deleted country's name stays as the user sees it.
+  EXPECT_EQ(w.cmbGalCountry->currentText(), QStringLiteral("Atlantis"));
+  for (QComboBox* list : {w.cmbCity, w.cmbBoyPlace, w.cmbGalPlace}) {
+    EXPECT_EQ(Items(list), (QStringList{"Hyderabad", "Ujjain"})) << list->objectName().toStdString();
+  }
+  Type(w.cmbCity, QStringLiteral("ujj"));
+  EXPECT_EQ(w.lblHints->text(), QStringLiteral("If the City is Ujjain, Press 'Enter' to update automatically."));
+
+  Type(w.cmbCity, QStringLiteral("Stalepur"));
+  w.cmdAdHorCity->click();
+  EXPECT_TRUE(messages_.shown.isEmpty());
+  EXPECT_EQ(Column(QStringLiteral("SELECT Country FROM City WHERE City = 'Stalepur'")), QStringList{"Bharat"});
+  w.cmbCountry->setEditText(QStringLiteral("Atlantis"));
+  Type(w.cmbCity, QStringLiteral("Poseidonis"));
+  w.cmdAdHorCity->click();
+  ASSERT_EQ(messages_.shown.size(), 1);
+  EXPECT_TRUE(messages_.shown[0].text.startsWith(QStringLiteral("Atlantis is not a listed country")));
+  EXPECT_EQ(Column(QStringLiteral("SELECT count(*) FROM City WHERE City = 'Poseidonis'")), QStringList{"0"});
+}
+
+// Another program renames the country after the screen showed it: the place's Save stores
+// under the row the box stands for, renamed, never under the old name nor refused as unlisted,
+// and every box that showed the old name shows the new one once the atlas has seen the rename.
+TEST_F(AtlasEntryTest, ACountryAnotherProgramRenamedReachesTheBoxesAndSaveActsOnIt) {
+  Start();
+  frmLogin& w = *login_;
+  Pick(w.cmbCountry, QStringLiteral("India"));
+  Pick(w.cmbBoyCountry, QStringLiteral("India"));
+  Type(w.cmbCity, QStringLiteral("Stalepur"));
+  RenameCountryElsewhere(state_.MainDatabase()->Path(), QStringLiteral("India"), QStringLiteral("Bharat"));
+  w.cmdAdHorCity->click();
+  EXPECT_TRUE(messages_.shown.isEmpty()) << messages_.Titled().join(u'\n').toStdString();
+  EXPECT_EQ(Column(QStringLiteral("SELECT Country FROM City WHERE City = 'Stalepur'")), QStringList{"Bharat"});
+  EXPECT_EQ(Column(QStringLiteral("SELECT count(*) FROM Country WHERE Name = 'India'")), QStringList{"0"});
+  // The save read the rename in; the atlas tells it once the event loop runs.
+  QCoreApplication::processEvents();
+  for (QComboBox* box : {w.cmbCountry, w.cmbBoyCountry}) {
+    EXPECT_EQ(box->currentText(), QStringLiteral("Bharat")) << box->objectName().toStdString();
+  }
+  Type(w.cmbCity, QStringLiteral("Ujj"));
+  Enter(w.cmbCity);
+  EXPECT_EQ(Place(), QStringLiteral("023:11 N, 075:47 E, +05.30"));
+}
+
+// The program comes back to the front after another one renamed the country its boxes show:
+// they show the new name at once, before any key is pressed in them.
+TEST_F(AtlasEntryTest, ARenameByAnotherProgramIsShownWhenTheProgramComesToTheFront) {
+  Start();
+  frmLogin& w = *login_;
+  Pick(w.cmbCountry, QStringLiteral("India"));
+  Pick(w.cmbBoyCountry, QStringLiteral("India"));
+  RenameCountryElsewhere(state_.MainDatabase()->Path(), QStringLiteral("India"), QStringLiteral("Bharat"));
+  QCoreApplication::processEvents();
+  ASSERT_EQ(w.cmbCountry->currentText(), QStringLiteral("India"));
+  emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+  QCoreApplication::processEvents();
+  for (QComboBox* box : {w.cmbCountry, w.cmbBoyCountry}) {
+    EXPECT_EQ(box->currentText(), QStringLiteral("Bharat")) << box->objectName().toStdString();
+    EXPECT_GE(box->findText(QStringLiteral("Bharat")), 0) << box->objectName().toStdString();
+    EXPECT_EQ(box->findText(QStringLiteral("India")), -1) << box->objectName().toStdString();
+  }
+}
+
+TEST_F(AtlasEntryTest, EnterOnTheFirstLettersOfAPlaceFillsItsCoordinates) {
+  Start();
+  frmLogin& w = *login_;
+  main_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main_.get()));
+  EXPECT_GT(w.cmbCity->count(), 6000) << "India's places";
+  EXPECT_GT(w.cmbCountry->count(), 240);
+  EXPECT_EQ(w.cmbCountry->currentText(), QStringLiteral("India"));
+  w.cmbCity->setFocus(Qt::TabFocusReason);
+  QWidget* keyboard = QApplication::focusWidget();
+  ASSERT_TRUE(keyboard == w.cmbCity || keyboard == w.cmbCity->lineEdit());
+  w.cmbCity->lineEdit()->selectAll();
+  QTest::keyClicks(keyboard, QStringLiteral("Ujj"));
+  EXPECT_EQ(w.lblHints->text(), QStringLiteral("If the City is Ujjain, Press 'Enter' to update automatically."));
+  QTest::keyClick(keyboard, Qt::Key_Return);
+  EXPECT_EQ(w.cmbCity->currentText(), QStringLiteral("Ujjain"));
+  EXPECT_EQ(Place(), QStringLiteral("023:11 N, 075:47 E, +05.30"));
+  EXPECT_TRUE(w.cmbCity->hasFocus()) << "Enter moves no focus";
+  SavePicture(login_, QStringLiteral("entry-atlas-ujjain"));
+
+  Type(w.cmbCountry, QStringLiteral("Nep"));
+  Enter(w.cmbCountry);
+  EXPECT_EQ(w.cmbCountry->currentText(), QStringLiteral("Nepal"));
+  Type(w.cmbCity, QStringLiteral("Kathm"));
+  Enter(w.cmbCity);
+  EXPECT_EQ(Place(), QStringLiteral("027:42 N, 085:19 E, +05.45"));
+  EXPECT_TRUE(messages_.shown.isEmpty());
+}
+
+// The Country box with blanks around the name, in any letters, answers as the name does: the
+// hint, the zone, the place list and the place Save all find the same country.
+TEST_F(AtlasEntryTest, BlanksAroundACountryNameChangeNoAnswer) {
+  Start();
+  frmLogin& w = *login_;
+  Atlas& atlas = *state_.MainAtlas();
+  ASSERT_FALSE(atlas.ChangeCountry(atlas.CountryNamed(QStringLiteral("India"))->key, QStringLiteral("Bharat"),
+                                   QStringLiteral("+05.30"))
+                   .refusal);
+  const QString nagda = QStringLiteral("Vantrelpur");
+  for (const QString& typed : {QStringLiteral("Bharat "), QStringLiteral(" BHARAT ")}) {
+    SCOPED_TRACE(typed.toStdString());
+    messages_.shown.clear();
+    w.txtGMT->setText(QStringLiteral("+00.00"));
+    Type(w.cmbCountry, typed);
+    EXPECT_EQ(w.lblHints->text(), QStringLiteral("If the country is Bharat, Press 'Enter' to update automatically."));
+    EXPECT_EQ(w.txtGMT->displayText(), QStringLiteral("+05.30"));
+    Enter(w.cmbCountry);
+    EXPECT_GT(w.cmbCity->count(), 6000);
+    w.cmbCountry->setEditText(typed);
+    Type(w.cmbCity, nagda);
+    w.txtGMT->setText(QStringLiteral("+05.30"));
+    w.cmdAdHorCity->click();
+    EXPECT_TRUE(messages_.shown.isEmpty()) << messages_.shown.value(0).text.toStdString();
+  }
+  // Saved once, under the listed name, and found again in the place list.
+  EXPECT_EQ(Column(QStringLiteral("SELECT Country FROM City WHERE City = 'Vantrelpur'")), QStringList{"Bharat"});
+  EXPECT_TRUE(w.cmbCity->findText(nagda) >= 0);
+}
+
+}  // namespace
