@@ -15,10 +15,10 @@
 
 #include "entry/EntryFixture.h"
 #include "entry/frmLogin.h"
-#include "persons/Atlas.h"
 #include "persons/PersonExchange.h"
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
+#include "platform/SqlRunner.h"
 #include "shell/mdiMother.h"
 #include "state/AppState.h"
 #include "support/HostileExchangeFiles.h"
@@ -45,11 +45,11 @@ TEST_F(LookupTest, ExportWritesTheScreenAndImportAddsEveryRow) {
   {
     const Database file = Database::Open(files_.answer);
     QSqlQuery q = file.Execute(QStringLiteral("SELECT Name, Day, Month, Year, TCorrVal, Tcorrinde FROM Person"));
-    ASSERT_TRUE(q.next());
+    ASSERT_TRUE(SqlRunner::NextRow(q));
     EXPECT_EQ(q.value(0).toString() + q.value(1).toString() + q.value(2).toString() + q.value(3).toString(),
               QStringLiteral("Uma471972"));
     EXPECT_EQ(q.value(4).toString() + q.value(5).toString(), QStringLiteral("-01.001"));
-    EXPECT_FALSE(q.next());
+    EXPECT_FALSE(SqlRunner::NextRow(q));
   }
   EXPECT_EQ(Column(QStringLiteral("SELECT count(*) FROM Person WHERE Name = 'Uma'")), QStringList{"0"});
 
@@ -121,7 +121,7 @@ TEST_F(LookupTest, FailuresOfTheExchangeFilesAreToldAndChangeNothing) {
   EXPECT_EQ(Column(QStringLiteral("SELECT count(*) FROM Person")), QStringList{"5"});
   const Database file = Database::Open(files_.answer);
   QSqlQuery q = file.Execute(QStringLiteral("SELECT Day FROM Person"));
-  ASSERT_TRUE(q.next());
+  ASSERT_TRUE(SqlRunner::NextRow(q));
   EXPECT_EQ(q.value(0).toInt(), 5);
 }
 

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QTest>
 #include <memory>
 #include <utility>
@@ -17,6 +16,7 @@
 #include "persons/NameRule.h"
 #include "platform/Database.h"
 #include "state/AppState.h"
+#include "support/SqlColumn.h"
 
 namespace {
 
@@ -84,10 +84,9 @@ TEST_F(LookupTest, APlaceIsSavedUnderTheListedCountryTheBoxNames) {
     w.cmbCity->setEditText(QString::fromUtf8(c.place));
     w.txtLati->setText(QStringLiteral("041:54"));
     w.cmdAdHorCity->click();
-    QSqlQuery rows = state_.MainDatabase()->Execute(
-        QStringLiteral("SELECT City || '|' || Country || '|' || Lat FROM City WHERE City = ?"), {place});
-    QStringList stored;
-    while (rows.next()) stored << rows.value(0).toString();
+    const QStringList stored = ::Column(
+        *state_.MainDatabase(), QStringLiteral("SELECT City || '|' || Country || '|' || Lat FROM City WHERE City = ?"),
+        {place});
     if (c.stored) {
       EXPECT_TRUE(messages_.shown.isEmpty()) << messages_.shown.value(0).text.toStdString();
       EXPECT_EQ(stored, QStringList{QString::fromUtf8(c.stored) + QStringLiteral("|04154")});

@@ -8,6 +8,7 @@
 
 #include "muhurtha/clsMuhurtha.h"
 #include "platform/Database.h"
+#include "platform/SqlRunner.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ TEST(MuhurthaSeed, EveryUndertakingIsWrittenInTheVocabularyAndScored) {
   QSet<QString> categories;
   QSqlQuery muhu = db.Execute(QStringLiteral("SELECT MCode, mname, Category, val, Elements FROM Muhu"));
   int events = 0;
-  while (muhu.next()) {
+  while (SqlRunner::NextRow(muhu)) {
     ++events;
     const QString code = muhu.value(0).toString();
     const QString name = muhu.value(1).toString();
@@ -36,7 +37,7 @@ TEST(MuhurthaSeed, EveryUndertakingIsWrittenInTheVocabularyAndScored) {
         EXPECT_TRUE(number && QString::number(parts[1].toInt()) == parts[1]);
       }
       QSqlQuery score = db.Execute(QStringLiteral("SELECT maxeffect, Presence FROM Score WHERE element = ?"), {element});
-      ASSERT_TRUE(score.next());
+      ASSERT_TRUE(SqlRunner::NextRow(score));
       const bool maxEffect = score.value(0).toBool();
       const int presence = score.value(1).toInt();
       // A condition is either favourable, counted in the attainable score, or a dosha.

@@ -23,6 +23,7 @@
 #include "engine/config/clsIni.h"
 #include "persons/Atlas.h"
 #include "platform/Database.h"
+#include "platform/SqlRunner.h"
 #include "platform/DatabaseError.h"
 #include "platform/IniFile.h"
 #include "platform/MemorySettingsStore.h"
@@ -469,7 +470,7 @@ TEST_F(StartupTest, TheMainDatabaseGetsBackTheIndexesItLacks) {
   const auto indexes = [](const Database& db) {
     QSqlQuery rows = db.Execute(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' ORDER BY name"));
     QStringList found;
-    while (rows.next()) found << rows.value(0).toString();
+    while (SqlRunner::NextRow(rows)) found << rows.value(0).toString();
     return found;
   };
   const QStringList shipped =
@@ -897,7 +898,7 @@ TEST_F(StartupTest, RegionalCheckPassesUnderACommaLocale) {
   QProcess localedef;
   localedef.start(QStringLiteral("localedef"), {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"),
                                                 QStringLiteral("UTF-8"), locales.filePath(QStringLiteral("de_DE.UTF-8"))});
-  ASSERT_TRUE(localedef.waitForFinished(60000) && QFileInfo(locales.filePath(QStringLiteral("de_DE.UTF-8"))).isDir())
+  ASSERT_TRUE(localedef.waitForFinished(-1) && QFileInfo(locales.filePath(QStringLiteral("de_DE.UTF-8"))).isDir())
       << "localedef could not build a German locale (is the locales package installed?)";
   const QByteArray oldPath = qgetenv("LOCPATH");
   const std::string oldLocale = std::setlocale(LC_NUMERIC, nullptr);

@@ -12,6 +12,7 @@
 #include "texts/SpellCheck.h"
 #include "engine/planets.h"
 #include "platform/Database.h"
+#include "platform/SqlRunner.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingMessageSink.h"
 #include "support/ProgramFixture.h"
@@ -33,7 +34,7 @@ class NakshatraTexts : public ::testing::Test {
       : db_(Database::Open(program_.Copy(QStringLiteral("EPHE/ENGLISH/ENGLISH.Dat")))), chart_(settings_, messages_) {
     chart_.setTextDB(&db_);
     QSqlQuery q = db_.Execute(QStringLiteral("SELECT Head, Category, Val FROM Nakshatra"));
-    while (q.next()) rows_.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString()});
+    while (SqlRunner::NextRow(q)) rows_.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString()});
   }
 
   ProgramFixture program_;
