@@ -65,7 +65,7 @@ QString SectionOf(const QString& line) {
 struct Parsed {
   Stamp stamp;
   // Read so soon after the file last changed that a second change could leave the same
-  // stamp (see kRacyNs): read again at the next use. What we wrote ourselves never is.
+  // stamp (see IniFile::kRacyNs): read again at the next use. What we wrote ourselves never is.
   bool racy = false;
   QStringList lines;
   QHash<QString, QHash<QString, QString>> values;
@@ -87,13 +87,6 @@ struct Parsed {
     }
   }
 };
-
-// A file's change time comes from a clock that moves in ticks of a few milliseconds, so a
-// second change within the tick of the first could leave the stamp as it was. A copy read
-// within this span of the file's last change is read again at the next use; one read later
-// than that stands until the stamp moves. The change time is the one to go by: no program
-// can set it, as one can the modification time.
-constexpr qint64 kRacyNs = 50000000;
 
 QMutex g_mutex;
 // Guarded by g_mutex, as the cache is.
@@ -127,7 +120,7 @@ std::shared_ptr<const Parsed> Load(const QString& path) {
   if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
   auto parsed = std::make_shared<Parsed>(std::move(lines));
   parsed->stamp = *stamp;
-  parsed->racy = NowNs() - stamp->changedNs < kRacyNs;
+  parsed->racy = NowNs() - stamp->changedNs < IniFile::kRacyNs;
   lock.relock();
   ++g_reads[path];
   Cache().insert(path, parsed);

@@ -20,6 +20,12 @@ class IniFile {
  public:
   static constexpr int kMaxValueLength = 254;
   static constexpr qint64 kMaxFileBytes = 1024 * 1024;
+  // A file's change time comes from a clock that moves in ticks of a few milliseconds, so a
+  // second change within the tick of the first could leave the stamp as it was. A copy read
+  // within this span of the file's last change is read again at the next use; one read later
+  // than that stands until the stamp moves. The change time is the one to go by: no program
+  // can set it, as one can the modification time.
+  static constexpr qint64 kRacyNs = 50000000;
 
   explicit IniFile(QString path) : path_(std::move(path)) {}
   const QString& Path() const { return path_; }
