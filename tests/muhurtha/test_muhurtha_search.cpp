@@ -2,7 +2,6 @@
 // The search over a date range and its results, on charts cast by the ephemeris.
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <cmath>
 #include <stdexcept>
@@ -10,6 +9,7 @@
 #include "MuhuFixture.h"
 #include "engine/gochara.h"
 #include "muhurtha/MuhurthaProgress.h"
+#include "support/OutsideProgram.h"
 
 namespace {
 
@@ -316,14 +316,12 @@ int SwetestSignChange(const Place& place, OleDate local, int direction) {
   const OleDate from = local.AddMinutes(-gmt * 60 - (direction < 0 ? kSpan : 0));
   const double lon = (place.longDeg + place.longMin / 60.0) * (QLatin1String(place.ew) == QLatin1String("W") ? -1 : 1);
   const double lat = (place.latDeg + place.latMin / 60.0) * (QLatin1String(place.ns) == QLatin1String("S") ? -1 : 1);
-  QProcess swetest;
-  swetest.start(QStringLiteral("swetest"),
-                {QStringLiteral("-sid1"), QStringLiteral("-house%1,%2,P").arg(lon, 0, 'f', 4).arg(lat, 0, 'f', 4),
-                 QStringLiteral("-b%1.%2.%3").arg(from.Day()).arg(from.Month()).arg(from.Year()),
-                 QStringLiteral("-ut%1:%2").arg(from.Hour()).arg(from.Minute()), QStringLiteral("-n%1").arg(kSpan + 1),
-                 QStringLiteral("-s1m"), QStringLiteral("-p"), QStringLiteral("-head")});
-  if (!swetest.waitForFinished(20000)) throw std::runtime_error("swetest did not finish");
-  const QString out = QString::fromLatin1(swetest.readAllStandardOutput());
+  const QString out = QString::fromLatin1(OutsideProgramOutput(
+      QStringLiteral("swetest"),
+      {QStringLiteral("-sid1"), QStringLiteral("-house%1,%2,P").arg(lon, 0, 'f', 4).arg(lat, 0, 'f', 4),
+       QStringLiteral("-b%1.%2.%3").arg(from.Day()).arg(from.Month()).arg(from.Year()),
+       QStringLiteral("-ut%1:%2").arg(from.Hour()).arg(from.Minute()), QStringLiteral("-n%1").arg(kSpan + 1),
+       QStringLiteral("-s1m"), QStringLiteral("-p"), QStringLiteral("-head")}));
   QList<int> signs;
   static const QRegularExpression ascendant(QStringLiteral("^Ascendant\\s+([0-9.]+)"), QRegularExpression::MultilineOption);
   for (auto it = ascendant.globalMatch(out); it.hasNext();) signs << static_cast<int>(it.next().captured(1).toDouble() / 30);

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -15,6 +14,7 @@
 #include "printing/clsPDFExporter.h"
 #include "printing/frmPrint.h"
 #include "shell/ReportForms.h"
+#include "support/OutsideProgram.h"
 
 namespace {
 
@@ -27,11 +27,8 @@ class QuietProgress : public RunProgress {
 };
 
 int PdfPages(const QString& file) {
-  QProcess info;
-  info.start(QStringLiteral("pdfinfo"), {file});
-  info.waitForFinished(30000);
-  const QRegularExpressionMatch pages =
-      QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(info.readAllStandardOutput()));
+  const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                                           .match(QString::fromUtf8(OutsideProgramOutput(QStringLiteral("pdfinfo"), {file})));
   return pages.hasMatch() ? pages.captured(1).toInt() : -1;
 }
 

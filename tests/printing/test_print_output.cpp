@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextCursor>
@@ -24,6 +23,7 @@
 #include "printing/clsPDFExporter.h"
 #include "shell/ReportPaper.h"
 #include "shell/WindowTestSupport.h"
+#include "support/OutsideProgram.h"
 #include "support/PdfSheets.h"
 
 namespace {
@@ -32,10 +32,7 @@ using Functions2::OutputTopicForm;
 using Functions2::OutputTopicText;
 
 QString PdfInfo(const QString& file, const QStringList& options = {}) {
-  QProcess info;
-  info.start(QStringLiteral("pdfinfo"), options + QStringList{file});
-  info.waitForFinished(30000);
-  return QString::fromUtf8(info.readAllStandardOutput());
+  return QString::fromUtf8(OutsideProgramOutput(QStringLiteral("pdfinfo"), options + QStringList{file}));
 }
 
 int PageCount(const QString& file) {

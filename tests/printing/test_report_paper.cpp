@@ -147,6 +147,7 @@ TEST(ReportPaper, APrintRunLaysItsPagesOutOnThePrintersPaperAsTheExportDoes) {
     program.print.SetPrintFile(printed, QPageSize(paper.id));
     ASSERT_TRUE(program.PrintWholeReport());
     const QList<SheetInk> sheets = InkOfSheets(printed, 72);
+    ASSERT_FALSE(sheets.isEmpty()) << printed.toStdString();
     // The run's one message says where the pages went and how many there are.
     EXPECT_EQ(program.messages.Titled(),
               QStringList(QStringLiteral("Print: The printer wrote the report into the file '%1': %2 pages.")

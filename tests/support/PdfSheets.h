@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A PDF file read back page by page as a reader sees it: what is drawn where on each sheet
 // (rendered with pdftoppm) and the lines of text on it (pdftotext), in millimetres from the
-// sheet's top left corner.
+// sheet's top left corner. Either program missing or failing ends the test with its name.
 #pragma once
 
 #include <QDir>
 #include <QImage>
-#include <QProcess>
 #include <QRectF>
 #include <QRegularExpression>
 #include <QStringList>
@@ -14,6 +13,8 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <map>
+
+#include "support/OutsideProgram.h"
 
 // One sheet: its size, and the box around everything drawn on it (empty when nothing is).
 struct SheetInk {
@@ -29,16 +30,14 @@ struct SheetInk {
 inline QList<SheetInk> InkOfSheets(const QString& pdf, int dpi = 100) {
   QList<SheetInk> sheets;
   QTemporaryDir dir;
-  QProcess render;
-  render.start(QStringLiteral("pdftoppm"),
-               {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"), QStringLiteral("-png"), pdf,
-                dir.filePath(QStringLiteral("page"))});
-  if (!render.waitForFinished(120000) || render.exitCode() != 0) return sheets;
-  QStringList files = QDir(dir.path()).entryList({QStringLiteral("page*.png")}, QDir::Files, QDir::Name);
+  OutsideProgramOutput(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"),
+                                                    QStringLiteral("-png"), pdf, dir.filePath(QStringLiteral("page"))});
+  const QStringList files = QDir(dir.path()).entryList({QStringLiteral("page*.png")}, QDir::Files, QDir::Name);
   // pdftoppm pads the page numbers to one width, so the names sort in page order.
   const double mm = 25.4 / dpi;
   for (const QString& file : files) {
     const QImage image = QImage(dir.filePath(file)).convertToFormat(QImage::Format_Grayscale8);
+    if (image.isNull()) throw OutsideProgramFailed("pdftoppm wrote a page that is no image: " + file.toStdString());
     int left = image.width(), right = -1, top = image.height(), bottom = -1;
     for (int y = 0; y < image.height(); ++y) {
       const uchar* row = image.constScanLine(y);
@@ -66,10 +65,8 @@ struct SheetLine {
 // The lines of text of every page, top to bottom as pdftotext orders them.
 inline QList<QList<SheetLine>> LinesOfSheets(const QString& pdf) {
   QList<QList<SheetLine>> pages;
-  QProcess reader;
-  reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox-layout"), pdf, QStringLiteral("-")});
-  if (!reader.waitForFinished(120000) || reader.exitCode() != 0) return pages;
-  QXmlStreamReader xml(reader.readAllStandardOutput());
+  QXmlStreamReader xml(
+      OutsideProgramOutput(QStringLiteral("pdftotext"), {QStringLiteral("-bbox-layout"), pdf, QStringLiteral("-")}));
   const double mm = 25.4 / 72;
   SheetLine line;
   while (!xml.atEnd()) {

@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
-#include <QProcess>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <functional>
@@ -31,6 +30,7 @@
 #include "shell/mdiMother.h"
 #include "state/AppState.h"
 #include "support/MainWindow.h"
+#include "support/OutsideProgram.h"
 #include "support/ProgramFixture.h"
 #include "support/ReportExport.h"
 #include "varshaphala/Varsha.h"
@@ -187,11 +187,9 @@ inline QStringList MissingHeadings(const QString& pdfText, const QStringList& he
   return missing;
 }
 
-// The text of a PDF file as pdftotext reads it, page breaks as form feeds; empty when it
-// cannot be read.
+// The text of a PDF file as pdftotext reads it, page breaks as form feeds. A file pdftotext
+// cannot read, or no pdftotext, ends the test with its name.
 inline QString PdfText(const QString& file) {
-  QProcess reader;
-  reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-  if (!reader.waitForFinished(60000) || reader.exitCode() != 0) return QString();
-  return QString::fromUtf8(reader.readAllStandardOutput());
+  return QString::fromUtf8(
+      OutsideProgramOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")}));
 }

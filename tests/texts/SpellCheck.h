@@ -2,15 +2,16 @@
 #pragma once
 
 #include <QFile>
-#include <QProcess>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
+#include "support/OutsideProgram.h"
+
 // The words of the given texts that Debian's spelling checker with its American dictionary does
 // not know, less those of the allow-list (one word a line; "#" starts a comment), sorted. A
-// possessive "'s" is read as its word. Failing to run the checker is reported as the one word
-// "<hunspell did not run>", so a test cannot pass on a checker that never looked.
+// possessive "'s" is read as its word. A checker that cannot run or fails ends the test with
+// its name, so a test cannot pass on a checker that never looked.
 inline QStringList UnknownWords(const QStringList& texts, const QString& allowList) {
   QSet<QString> allowed;
   QFile list(allowList);
@@ -19,15 +20,13 @@ inline QStringList UnknownWords(const QStringList& texts, const QString& allowLi
     const QString word = line.trimmed();
     if (!word.isEmpty() && !word.startsWith(u'#')) allowed.insert(word);
   }
-  QProcess hunspell;
-  hunspell.start(QStringLiteral(VANTREL_HUNSPELL), {QStringLiteral("-d"), QStringLiteral(VANTREL_HUNSPELL_DICTIONARY),
-                                                    QStringLiteral("-i"), QStringLiteral("UTF-8"), QStringLiteral("-l")});
-  if (!hunspell.waitForStarted()) return {QStringLiteral("<hunspell did not run>")};
-  hunspell.write(texts.join(u'\n').toUtf8());
-  hunspell.closeWriteChannel();
-  if (!hunspell.waitForFinished(120000) || hunspell.exitCode() != 0) return {QStringLiteral("<hunspell did not run>")};
+  const QByteArray listed = OutsideProgramOutput(
+      QStringLiteral(VANTREL_HUNSPELL),
+      {QStringLiteral("-d"), QStringLiteral(VANTREL_HUNSPELL_DICTIONARY), QStringLiteral("-i"), QStringLiteral("UTF-8"),
+       QStringLiteral("-l")},
+      texts.join(u'\n').toUtf8());
   QSet<QString> unknown;
-  for (QString word : QString::fromUtf8(hunspell.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts)) {
+  for (QString word : QString::fromUtf8(listed).split(u'\n', Qt::SkipEmptyParts)) {
     word = word.trimmed();
     if (word.endsWith(QStringLiteral("'s"))) word.chop(2);
     if (!word.isEmpty() && !allowed.contains(word)) unknown.insert(word);

@@ -22,7 +22,9 @@ ToolRun RunTool(const QStringList& args, const QString& ephemerisPath = QString(
   if (!ephemerisPath.isNull()) env.insert(QStringLiteral("SE_EPHE_PATH"), ephemerisPath);
   p.setProcessEnvironment(env);
   p.start(kTool, args);
-  p.waitForFinished(120000);
+  // Waited for to its end: CTest's time limit, not the test's, tells a hang.
+  if (!p.waitForStarted(-1)) return {-2, QStringLiteral("%1 could not be run: %2").arg(kTool, p.errorString())};
+  p.waitForFinished(-1);
   return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAllStandardError())};
 }
 
