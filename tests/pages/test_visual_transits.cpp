@@ -20,6 +20,7 @@
 #include "pages/general/frmVisualTransits.h"
 #include "shell/WindowTestSupport.h"
 #include "support/ChartFixture.h"
+#include "support/WaitUntil.h"
 #include "transits/TransitMoments.h"
 
 namespace {
@@ -230,7 +231,7 @@ TEST_F(TransitView, PlayStepsEveryEightHundredMillisecondsAndStopResumes) {
     EXPECT_TRUE(on->isEnabled()) << on->objectName().toStdString();
   }
   // The timer's first step shows the start plus one day.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return view->txtDate->text() != QStringLiteral("10/03/2024"); }, 30000));
+  WaitUntil([&] { return view->txtDate->text() != QStringLiteral("10/03/2024"); });
   view->cmdStop->click();
   EXPECT_FALSE(view->Playing());
   EXPECT_EQ(Moment(*view), QStringLiteral("11/03/2024 09.05"));

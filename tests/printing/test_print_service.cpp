@@ -20,7 +20,6 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -34,6 +33,7 @@
 #include "support/PrintServiceStandIn.h"
 #include "support/ProgramWindow.h"
 #include "support/ScopedVariable.h"
+#include "support/WaitUntil.h"
 
 namespace {
 
@@ -182,7 +182,7 @@ TEST(SilentPrintService, NothingWaitsOnAPrintServiceThatNeverAnswers) {
     EXPECT_EQ(service.Connections(), asked);
   }
   // Every client given up has ended and been reaped.
-  EXPECT_TRUE(QTest::qWaitFor([] { return ChildProcesses() == 0; }, 10000)) << ChildProcesses();
+  WaitUntil([] { return ChildProcesses() == 0; });
 }
 
 // A job that the service takes no bytes of is given up at its own limit, said so as far as the
@@ -202,7 +202,7 @@ TEST(SilentPrintService, AJobItNeverTakesIsStoppedAtItsLimit) {
                                  "so the program stopped waiting for it. The pages may still print: please look at the "
                                  "printer's queue before printing again, so that they do not come out twice."));
   EXPECT_LE(service.Connections(), 1);
-  EXPECT_TRUE(QTest::qWaitFor([] { return ChildProcesses() == 0; }, 10000)) << ChildProcesses();
+  WaitUntil([] { return ChildProcesses() == 0; });
 }
 
 // However often the user tries, and even from within a wait, one client at a time waits on the
@@ -221,7 +221,7 @@ TEST(SilentPrintService, TwentyTriesHoldAtMostOneChildAndNoThread) {
   {
     const LimitAfterTurns limit(1, [] { return WaitingWindow() != nullptr; });
     EXPECT_FALSE(printers.AskAndWait(nullptr).has_value());
-    EXPECT_TRUE(QTest::qWaitFor([&printers] { return !printers.Busy(); }, 120000));
+    WaitUntil([&printers] { return !printers.Busy(); });
   }
   const int threads = Threads();
   int mostChildren = 0;
@@ -247,11 +247,11 @@ TEST(SilentPrintService, TwentyTriesHoldAtMostOneChildAndNoThread) {
       EXPECT_FALSE(printers.AskAndWait(nullptr, std::nullopt, &after).has_value());
       EXPECT_EQ(after, SystemPrinters::StillAskingText()) << "a request was started beside a killed one";
     }
-    EXPECT_TRUE(QTest::qWaitFor([&printers] { return !printers.Busy(); }, 120000));
+    WaitUntil([&printers] { return !printers.Busy(); });
   }
   EXPECT_LE(mostChildren, 1);
   EXPECT_EQ(Threads(), threads);
-  EXPECT_TRUE(QTest::qWaitFor([] { return ChildProcesses() == 0; }, 10000)) << ChildProcesses();
+  WaitUntil([] { return ChildProcesses() == 0; });
   EXPECT_FALSE(printers.Busy());
 }
 
@@ -290,7 +290,7 @@ TEST(SilentPrintService, AfterAMomentAWindowWithCancelShows) {
   EXPECT_EQ(text, QStringLiteral("Asking the print service for its printers..."));
   EXPECT_TRUE(why.isEmpty());
   EXPECT_EQ(WaitingWindow(), nullptr);
-  EXPECT_TRUE(QTest::qWaitFor([] { return ChildProcesses() == 0; }, 10000)) << ChildProcesses();
+  WaitUntil([] { return ChildProcesses() == 0; });
 }
 
 // A user who quits while the service is being asked: the program ends at once, with status 0,
@@ -320,8 +320,7 @@ TEST(SilentPrintService, QuittingWhileARequestIsStuckEndsAtOnceAndCleanly) {
   run.setProcessEnvironment(environment);
   run.start(QCoreApplication::applicationFilePath(),
             {QStringLiteral("--gtest_filter=SilentPrintService.QuittingWhileARequestIsStuckEndsAtOnceAndCleanly")});
-  // Only a bound, to tell a hang from an end.
-  ASSERT_TRUE(run.waitForFinished(240000));
+  ASSERT_TRUE(run.waitForFinished(-1)) << run.errorString().toStdString();
   const QString err = QString::fromLocal8Bit(run.readAllStandardError());
   const QString out = QString::fromLocal8Bit(run.readAllStandardOutput());
   EXPECT_EQ(run.exitStatus(), QProcess::NormalExit) << err.toStdString();
@@ -441,13 +440,12 @@ TEST(PrintServiceTrouble, EachTroubleIsToldForWhatItIs) {
       }
       EXPECT_EQ(said, c.sent);
     }
-    EXPECT_TRUE(QTest::qWaitFor([] { return ChildProcesses() == 0; }, 10000)) << ChildProcesses();
+    WaitUntil([] { return ChildProcesses() == 0; });
     QFile children(dir.filePath(QStringLiteral("children")));
     if (children.open(QIODevice::ReadOnly)) {
       for (const QByteArray& pid : children.readAll().split('\n')) {
         if (pid.isEmpty()) continue;
-        EXPECT_TRUE(QTest::qWaitFor([&pid] { return !ProcessRuns(pid.toLongLong()); }, 10000))
-            << "a client's child still runs: " << pid.data();
+        WaitUntil([&pid] { return !ProcessRuns(pid.toLongLong()); });
       }
     }
     children.remove();
@@ -550,7 +548,7 @@ TEST(PrintServiceTrouble, EveryPrintCommandTellsTheTroubleFound) {
     EXPECT_EQ(told.topic, c.told.topic);
     EXPECT_EQ(told.text, c.told.text);
   }
-  EXPECT_TRUE(QTest::qWaitFor([] { return ChildProcesses() == 0; }, 10000)) << ChildProcesses();
+  WaitUntil([] { return ChildProcesses() == 0; });
 }
 
 // A print's folder that a run killed mid-print left behind goes at the next start; one that a
@@ -561,7 +559,7 @@ TEST(PrintFolders, ThoseOfAKilledRunGoAtTheNextStart) {
   const ScopedVariable tmpdir("TMPDIR", QFile::encodeName(temp.path()));
   QProcess ended;
   ended.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("echo $$")});
-  ASSERT_TRUE(ended.waitForFinished(10000));
+  ASSERT_TRUE(ended.waitForFinished(-1));
   const QString gone = QString::fromLatin1(ended.readAllStandardOutput()).trimmed();
   ASSERT_FALSE(gone.isEmpty());
   const QDir folder(temp.path());

@@ -92,7 +92,7 @@ TEST_F(CupsPrint, AWholeReportComesOutAsTheExportedPagesOnThePaperChosen) {
     const std::size_t before = cups_.CompletedJobs().size();
     Choose(c.printer, c.paper, c.orientation);
     ASSERT_TRUE(program_->PrintWholeReport());
-    const std::vector<PrivateCups::Job> jobs = cups_.WaitForJobs(before + 1, 120s);
+    const std::vector<PrivateCups::Job> jobs = cups_.WaitForJobs(before + 1);
     ASSERT_EQ(jobs.size(), before + 1) << "one job, sent once. " << cups_.Failure().toStdString();
     const PrivateCups::Job& job = jobs.back();
     EXPECT_EQ(job.title, title);
@@ -112,6 +112,7 @@ TEST_F(CupsPrint, AWholeReportComesOutAsTheExportedPagesOnThePaperChosen) {
     program_->messages.shown.clear();
     const QList<SheetInk> printedSheets = InkOfSheets(job.pdf, 20);
     const QList<SheetInk> exportedSheets = InkOfSheets(exported, 20);
+    ASSERT_FALSE(printedSheets.isEmpty()) << job.pdf.toStdString();
     ASSERT_EQ(printedSheets.size(), exportedSheets.size());
     const QSizeF paper = QPageSize(c.paper).size(QPageSize::Millimeter);
     for (const SheetInk& sheet : printedSheets) {
@@ -149,7 +150,7 @@ TEST_F(CupsPrint, APrinterRemovedBetweenTwoPrintsGivesTheNoticeAndTheFallback) {
     EXPECT_TRUE(program_->PrintWholeReport(FrontPageOnly));
   };
   printFrontPage();
-  std::optional<PrivateCups::Job> first = cups_.WaitForJob(clsPDFExporter::ReportTitle(), 120s);
+  std::optional<PrivateCups::Job> first = cups_.WaitForJob(clsPDFExporter::ReportTitle());
   ASSERT_TRUE(first) << cups_.Failure().toStdString();
   EXPECT_EQ(first->printer, PrivateCups::kLetter);
   EXPECT_EQ(program_->messages.Titled(),
@@ -165,7 +166,7 @@ TEST_F(CupsPrint, APrinterRemovedBetweenTwoPrintsGivesTheNoticeAndTheFallback) {
   printFrontPage();
   EXPECT_EQ(program_->messages.Titled(),
             QStringList{QStringLiteral("Print: The report went to the printer 'PDF-A4': 1 page.")});
-  const std::vector<PrivateCups::Job> jobs = cups_.WaitForJobs(3, 120s);
+  const std::vector<PrivateCups::Job> jobs = cups_.WaitForJobs(3);
   ASSERT_EQ(jobs.size(), 3u) << cups_.Failure().toStdString();
   for (std::size_t i = 1; i < jobs.size(); ++i) {
     EXPECT_EQ(jobs[i].printer, PrivateCups::kA4);
@@ -246,7 +247,7 @@ TEST_F(CupsPrint, AJobTakenButNeverConfirmedIsToldAsMayStillPrint) {
                                        "that they do not come out twice.")});
   ASSERT_NE(program_->main->mdiArea->activeSubWindow(), nullptr);
   const QString topic = program_->main->mdiArea->activeSubWindow()->widget()->windowTitle();
-  EXPECT_TRUE(cups_.WaitForJob(clsPDFExporter::TitleOf(topic), 120s).has_value()) << topic.toStdString();
+  EXPECT_TRUE(cups_.WaitForJob(clsPDFExporter::TitleOf(topic)).has_value()) << topic.toStdString();
   EXPECT_EQ(cups_.CompletedJobs().size(), 1u);
 }
 
@@ -264,7 +265,7 @@ TEST_F(CupsPrint, ASlowServiceTakesThePrintWithTheWindowTurning) {
   const QString said = program_->main->sbMain->currentMessage();
   EXPECT_TRUE(said.contains(QStringLiteral("' went to the printer 'PDF-A4': 1 page."))) << said.toStdString();
   const QString topic = said.section(u'\'', 1, 1);
-  EXPECT_TRUE(cups_.WaitForJob(clsPDFExporter::TitleOf(topic), 120s).has_value())
+  EXPECT_TRUE(cups_.WaitForJob(clsPDFExporter::TitleOf(topic)).has_value())
       << topic.toStdString() << ' ' << cups_.Failure().toStdString();
 }
 

@@ -8,32 +8,27 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include "support/PdfSheets.h"
 #include "support/PrintServiceStandIn.h"
 #include "support/PrivateCups.h"
+#include "support/WaitUntil.h"
 
 namespace {
 
-using namespace std::chrono_literals;
-
 struct ClientRun {
-  bool ended = false;
   int status = -1;
   QString output;
 };
 
-// Runs a CUPS client against whatever CUPS_SERVER names now, and kills it at `limit`.
-ClientRun Client(const QString& program, const QStringList& arguments, int limit = 20000) {
+// Runs a CUPS client against whatever CUPS_SERVER names now, to its end.
+ClientRun Client(const QString& program, const QStringList& arguments) {
   ClientRun run;
   QProcess process;
   process.setProcessChannelMode(QProcess::MergedChannels);
   process.start(program, arguments);
-  run.ended = process.waitForFinished(limit);
-  if (!run.ended) {
-    process.kill();
-    process.waitForFinished(2000);
+  if (!process.waitForFinished(-1)) {
+    run.output = program + QStringLiteral(" could not be run: ") + process.errorString();
     return run;
   }
   run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
@@ -76,7 +71,7 @@ TEST(PrivateCups, PrintsOnEachQueuesPaperWithTheJobsTitle) {
     ASSERT_EQ(sent.status, 0) << sent.output.toStdString();
   }
   for (const Case& c : cases) {
-    const std::optional<PrivateCups::Job> job = cups.WaitForJob(c.title, 120s);
+    const std::optional<PrivateCups::Job> job = cups.WaitForJob(c.title);
     ASSERT_TRUE(job) << c.title.toStdString() << ' ' << cups.Failure().toStdString();
     EXPECT_EQ(job->printer, c.queue);
     EXPECT_EQ(job->media, QStringLiteral("-")) << "no paper was asked for";
@@ -97,7 +92,7 @@ TEST(PrivateCups, PrintsOnEachQueuesPaperWithTheJobsTitle) {
                                           QStringLiteral("orientation-requested=4"), pdf})
                 .status,
             0);
-  const std::optional<PrivateCups::Job> turned = cups.WaitForJob(landscape, 120s);
+  const std::optional<PrivateCups::Job> turned = cups.WaitForJob(landscape);
   ASSERT_TRUE(turned) << cups.Failure().toStdString();
   EXPECT_EQ(turned->media, QStringLiteral("Letter"));
   EXPECT_EQ(turned->orientation, QStringLiteral("4"));
@@ -123,13 +118,13 @@ TEST(PrivateCups, AJobItsFiltersFailEndsTheWaitWithTheSchedulersReason) {
       Client(QStringLiteral("lp"), {QStringLiteral("-d"), PrivateCups::kA4, QStringLiteral("-t"), title, broken.fileName()});
   ASSERT_EQ(sent.status, 0) << sent.output.toStdString();
   // The wait ends on the failed job; its bound only tells a hang from an end.
-  EXPECT_FALSE(cups.WaitForJob(title, 120s).has_value());
+  EXPECT_FALSE(cups.WaitForJob(title).has_value());
   const QString failure = cups.Failure();
   EXPECT_TRUE(failure.contains(QStringLiteral("[Job 1] Job stopped")) || failure.contains(QStringLiteral("[Job 1] Job aborted")))
       << failure.toStdString();
   // The filters' own errors come with the line that ended the job.
   EXPECT_GE(failure.count(QStringLiteral("[Job 1] ")), 2) << failure.toStdString();
-  EXPECT_TRUE(cups.WaitForJobs(1, 120s).empty());
+  EXPECT_TRUE(cups.WaitForJobs(1).empty());
 }
 
 TEST(PrivateCups, AStandInThatAnswersTheListThenStallsHoldsTheJob) {
@@ -145,11 +140,14 @@ TEST(PrivateCups, AStandInThatAnswersTheListThenStallsHoldsTheJob) {
   QProcess lp;
   lp.setProcessChannelMode(QProcess::MergedChannels);
   lp.start(QStringLiteral("lp"), {QStringLiteral("-d"), PrivateCups::kA4, pdf});
-  EXPECT_TRUE(QTest::qWaitFor([&proxy, &lp] { return proxy.Held() == 1 || lp.state() == QProcess::NotRunning; }, 120000));
+  // QProcess tells the start through its event loop, which a busy machine may turn only after
+  // lp has reached the stand-in: the state is read once the start is known.
+  ASSERT_TRUE(lp.waitForStarted(-1)) << lp.errorString().toStdString();
+  WaitUntil([&proxy, &lp] { return proxy.Held() == 1 || lp.state() == QProcess::NotRunning; });
   EXPECT_EQ(proxy.Held(), 1);
   EXPECT_EQ(lp.state(), QProcess::Running) << lp.readAll().toStdString();
   lp.kill();
-  lp.waitForFinished(120000);
+  lp.waitForFinished(-1);
   QString jobs;
   EXPECT_EQ(cups.Client(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o")}, &jobs), 0);
   EXPECT_TRUE(jobs.isEmpty()) << "a held job reached the scheduler: " << jobs.toStdString();

@@ -34,7 +34,6 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <QThread>
-#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <optional>
@@ -210,11 +209,12 @@ class PrivateCups {
     return {};
   }
 
-  // Waits up to `limit` for a job titled `title` to be finished, and gives it; none, at once,
-  // when the scheduler ends a job without output (Failure() says why).
-  std::optional<Job> WaitForJob(const QString& title, std::chrono::milliseconds limit) const {
+  // Waits for a job titled `title` to be finished, and gives it; none, at once, when the
+  // scheduler ends a job without output (Failure() says why). A job that does neither is a
+  // hang, which CTest's time limit tells.
+  std::optional<Job> WaitForJob(const QString& title) const {
     std::optional<Job> titled;
-    Wait(limit, [&] {
+    Wait([&] {
       for (const Job& job : CompletedJobs()) {
         if (job.title == title) titled = job;
       }
@@ -223,19 +223,19 @@ class PrivateCups {
     return titled;
   }
 
-  // Waits up to `limit` for `count` jobs in all to be finished, and gives those finished; stops
-  // at once when the scheduler ends a job without output (Failure() says why).
-  std::vector<Job> WaitForJobs(std::size_t count, std::chrono::milliseconds limit) const {
+  // Waits for `count` jobs in all to be finished, and gives those finished; stops at once when
+  // the scheduler ends a job without output (Failure() says why).
+  std::vector<Job> WaitForJobs(std::size_t count) const {
     std::vector<Job> jobs;
-    Wait(limit, [&] {
+    Wait([&] {
       jobs = CompletedJobs();
       return jobs.size() >= count;
     });
     return jobs;
   }
 
-  // Runs a CUPS client against the scheduler itself, past any stand-in in front of it, and
-  // gives its exit status (-1 when it did not end within 20 s) and output.
+  // Runs a CUPS client against the scheduler itself, past any stand-in in front of it, to its
+  // end, and gives its exit status (-1 when it could not run or crashed) and output.
   int Client(const QString& program, const QStringList& arguments, QString* output = nullptr) const {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -244,9 +244,8 @@ class PrivateCups {
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
-    if (!process.waitForFinished(20000)) {
-      process.kill();
-      process.waitForFinished(2000);
+    if (!process.waitForFinished(-1)) {
+      if (output) *output = process.errorString();
       return -1;
     }
     if (output) *output = QString::fromUtf8(process.readAll());
@@ -259,12 +258,11 @@ class PrivateCups {
 
   QString Path(const QString& below) const { return dir_->FilePath(below); }
 
-  // Looks every 50 ms, the window's events handled in between, until `done` or a failed job
-  // or `limit`.
+  // Looks at the scheduler's logs every 50 ms, the window's events handled in between, until
+  // `done` or a failed job.
   template <typename Done>
-  void Wait(std::chrono::milliseconds limit, Done done) const {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!done() && Failure().isEmpty() && std::chrono::steady_clock::now() < end) {
+  void Wait(Done done) const {
+    while (!done() && Failure().isEmpty()) {
       QCoreApplication::processEvents();
       QThread::msleep(50);
     }
@@ -359,12 +357,13 @@ class PrivateCups {
     scheduler_.setStandardOutputFile(Path(QStringLiteral("log/cupsd.out")));
     scheduler_.start(cupsd_, {QStringLiteral("-f"), QStringLiteral("-c"), Path(QStringLiteral("root/cupsd.conf")),
                                   QStringLiteral("-s"), Path(QStringLiteral("root/cups-files.conf"))});
-    if (!scheduler_.waitForStarted(5000)) {
+    if (!scheduler_.waitForStarted(-1)) {
       why_ = QStringLiteral("cupsd did not start: ") + scheduler_.errorString();
       return false;
     }
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (std::chrono::steady_clock::now() < end) {
+    // Until it listens or ends, however slowly a busy machine brings it up: a scheduler that
+    // does neither is a hang, which CTest's time limit tells.
+    for (;;) {
       if (Answers()) return true;
       if (scheduler_.waitForFinished(50)) {
         why_ = QStringLiteral("cupsd stopped at its start: ") +
@@ -372,8 +371,6 @@ class PrivateCups {
         return false;
       }
     }
-    why_ = QStringLiteral("cupsd did not listen on its socket within 20 s");
-    return false;
   }
 
   bool Answers() const {
