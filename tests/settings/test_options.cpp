@@ -32,6 +32,7 @@
 #include "shell/mdiMother.h"
 #include "state/AppState.h"
 #include "support/ProgramFixture.h"
+#include "support/WaitUntil.h"
 #include "settings/OptionsFixture.h"
 
 namespace {
@@ -559,12 +560,10 @@ TEST_F(OptionsTest, AShownCityOrCountryTakesNoKeyOrClickAndModifySaveStoresWhatW
       QTest::keyClick(QApplication::focusWidget(), letter, Qt::AltModifier);
     }
     // Each click shown pressed ends a moment later; only then has it done all it does.
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&form] {
-          const QList<QAbstractButton*> buttons = form->findChildren<QAbstractButton*>();
-          return std::none_of(buttons.begin(), buttons.end(), [](QAbstractButton* b) { return b->isDown(); });
-        },
-        30000));
+    WaitUntil([&form] {
+      const QList<QAbstractButton*> buttons = form->findChildren<QAbstractButton*>();
+      return std::none_of(buttons.begin(), buttons.end(), [](QAbstractButton* b) { return b->isDown(); });
+    });
     EXPECT_EQ(cityShown(), shown);
     for (QRadioButton* box : {form->optNorth, form->optSouth, form->optEast, form->optWest}) {
       SCOPED_TRACE(box->text().toStdString());
@@ -593,7 +592,7 @@ TEST_F(OptionsTest, AShownCityOrCountryTakesNoKeyOrClickAndModifySaveStoresWhatW
   form->cmdChange->click();
   QTest::mouseClick(form->optSouth, Qt::LeftButton);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::AltModifier);
-  EXPECT_TRUE(QTest::qWaitFor([&hemispheres] { return hemispheres() == QStringLiteral("S W"); }));
+  WaitUntil([&hemispheres] { return hemispheres() == QStringLiteral("S W"); });
   form->cmdSave->click();
   EXPECT_EQ(Cities()[0].NOSO + Cities()[0].EaWe, QStringLiteral("SW"));
   // Saved, the page shows again: the boxes lock.
@@ -662,8 +661,7 @@ class CountryEditTest : public OptionsTest, public ::testing::WithParamInterface
   void AltV(frmEditLongLat& form) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::AltModifier);
     // The button's letter clicks it a moment later, as a click shown pressed.
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return !messages_.shown.isEmpty() || form.CountryMode() == frmEditLongLat::EditMode::None; }));
+    WaitUntil([&] { return !messages_.shown.isEmpty() || form.CountryMode() == frmEditLongLat::EditMode::None; });
   }
 
   AltKeyGuard guard_;  // as the program runs

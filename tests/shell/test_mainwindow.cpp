@@ -42,6 +42,7 @@
 #include "shell/mdiMother.h"
 #include "state/AppState.h"
 #include "support/ProgramFixture.h"
+#include "support/WaitUntil.h"
 
 // Takes the URLs the program hands to the desktop instead of opening them.
 class UrlCatcher : public QObject {
@@ -358,8 +359,7 @@ TEST_F(MainWindowTest, StatusBarHasFourPanelsAndAClock) {
   window_->sbPanels[3]->clear();
   const QDateTime before = QDateTime::currentDateTime();
   // The clock's next tick fills both panels again; a busy machine may hold it up for long.
-  ASSERT_TRUE(QTest::qWaitFor(
-      [this] { return !window_->sbPanels[2]->text().isEmpty() && !window_->sbPanels[3]->text().isEmpty(); }, 30000));
+  WaitUntil([this] { return !window_->sbPanels[2]->text().isEmpty() && !window_->sbPanels[3]->text().isEmpty(); });
   const QDateTime after = QDateTime::currentDateTime();
   // Shown at some moment in between, to the minute and the day.
   QStringList times;
