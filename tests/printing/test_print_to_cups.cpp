@@ -27,6 +27,7 @@
 #include "support/PrintServiceStandIn.h"
 #include "support/PrivateCups.h"
 #include "support/ProgramWindow.h"
+#include "support/WaitUntil.h"
 
 namespace {
 
@@ -215,6 +216,9 @@ TEST_F(CupsPrint, AServiceThatStallsAfterTheListNeverHoldsTheWindow) {
       EXPECT_EQ(proxy.Held(), 1);
       EXPECT_GE(limit.Turns(), kTurns);
       EXPECT_EQ(program_->messages.Titled(), QStringList{QStringLiteral("Print: ") + c.said(2)});
+      // The client killed at its limit may end only later on a busy machine, and the next
+      // print rightly asks nothing beside it: the next case starts once it has ended.
+      WaitUntil([] { return !SystemPrinters::Shared().Busy(); });
     }
   }
   QString jobs;
