@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the columns of a file taken in from elsewhere no further than a field takes, with
-// SQLite's own cut, for any size of value the file holds. SQLite's text functions load a value
-// whole each time a statement names it: a text both cut (substr) and searched for a NUL
-// (instr) was held twice at once, and the import's memory peaked at twice the largest value of
-// the file. The cut here is one function of SQL that loads its value once and takes what the
-// two took from it.
+// memory bounded by the file's largest single value. SQLite loads a value whole for each
+// function of a statement that names it: a text cut with substr and searched for a NUL with
+// instr would be held twice at once. The cut here is one function of SQL that loads its value
+// once and gives what those two would.
 #pragma once
 
 #include <QString>
