@@ -6,7 +6,7 @@
 // 100,000 and 200,000 view definitions among them. Save Database To File of 100,000 and of
 // 1,000,000 persons (time, and a peak memory that should not grow with the number), and the
 // refusal of 1,000,050. Files whose names are megabytes behind a NUL, refused under 5 s with a
-// peak under 200 MB.
+// peak under the largest value of the file plus 50 MB.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -29,15 +29,17 @@ constexpr int kPersons = 100000;
 
 QString Template() { return QStringLiteral(VANTREL_PROGRAM_DIR "/EPHE/COMMON/ExpTemp.ZVP"); }
 
-// The peak resident memory in MB since the last reset (Linux: VmHWM of /proc/self/status).
-double PeakResidentMB() {
+// A figure of /proc/self/status in MB (Linux): "VmHWM:", the peak resident memory since the
+// last reset, or "VmRSS:", the memory resident now.
+double StatusMB(const std::string& key) {
   std::ifstream status("/proc/self/status");
   std::string line;
   while (std::getline(status, line)) {
-    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    if (line.rfind(key, 0) == 0) return std::stod(line.substr(key.size())) / 1024.0;
   }
   return -1.0;
 }
+double PeakResidentMB() { return StatusMB("VmHWM:"); }
 // Starts a new peak from the memory resident now.
 void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
@@ -178,27 +180,35 @@ void BM_RefuseDamagedFiles(benchmark::State& state) {
 }
 BENCHMARK(BM_RefuseDamagedFiles)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
 
-// Files of persons whose names are "A", a NUL and then megabytes: SQLite's own length() counts
-// such a name as one character. 20 persons of 10 MB (a 200 MB file) and 2,048 of 512 KB (a
-// 1 GB file, one page of the import's read) are each refused person by person, with the
-// import's memory bounded by what a field takes, not by what the file holds. The file is
-// made in a temporary folder and read warm: the system holds it in memory from its making.
+// Files of persons whose names (and, for a third argument of 2, places too) are "A", a NUL and
+// then megabytes: SQLite's own length() counts such a name as one character. 20 persons of
+// 10 MB (a 200 MB file), 2,048 of 512 KB (a 1 GB file, one page of the import's read), one of
+// 300 MB, and 15 of a name and a place of 10 MB each are each refused person by person, with
+// the import's memory bounded by what a field takes and the largest single value, not by what
+// the file holds: each value is loaded once, one at a time. The file is made in a temporary
+// folder and read warm: the system holds it in memory from its making.
 void BM_RefuseNamesOfMegabytesBehindANul(benchmark::State& state) {
   const int persons = static_cast<int>(state.range(0));
   const qint64 bytes = state.range(1);
+  const bool places = state.range(2) == 2;
   QTemporaryDir dir;
   const QString list = dir.filePath(QStringLiteral("nul%1.ZVQ").arg(persons));
   HostileExchangeFiles::Make(list, persons);
-  HostileExchangeFiles::PutHuge(Database::Open(list), QStringLiteral("Name"), HostileExchangeFiles::Huge::NulLedText,
-                                bytes);
+  {
+    const Database file = Database::Open(list);
+    HostileExchangeFiles::PutHuge(file, QStringLiteral("Name"), HostileExchangeFiles::Huge::NulLedText, bytes);
+    if (places) HostileExchangeFiles::PutHuge(file, QStringLiteral("City"), HostileExchangeFiles::Huge::NulLedText, bytes);
+  }
   const QString mainFile = dir.filePath(QStringLiteral("main.Dat"));
   QFile::copy(Template(), mainFile);
   QFile::setPermissions(mainFile, QFile::ReadOwner | QFile::WriteOwner);
   const Database main = Database::Open(mainFile);
   double peak = 0;
+  double before = 0;
   double slowest = 0;
   for (auto _ : state) {
     ResetPeak();
+    before = std::max(before, StatusMB("VmRSS:"));
     const SpanTimer timer;
     const PersonExchange::MergeResult result = PersonExchange::Merge(main, list);
     const SpanTimes span = timer.Elapsed();
@@ -210,14 +220,21 @@ void BM_RefuseNamesOfMegabytesBehindANul(benchmark::State& state) {
       break;
     }
   }
+  // The largest value, the "A" and the NUL before its letters included.
+  const double value = static_cast<double>(bytes + 2) / (1024.0 * 1024.0);
   state.counters["file_MB"] = static_cast<double>(QFileInfo(list).size()) / 1e6;
+  state.counters["largest_value_MB"] = value;
+  state.counters["resident_before_MB"] = before;
   state.counters["peak_resident_MB"] = peak;
+  state.counters["peak_over_largest_value_MB"] = peak - value;
   state.counters["slowest_processor_s"] = slowest;
-  state.SetLabel("goal: under 5 s of processor time, peak under 200 MB");
+  state.SetLabel("goal: under 5 s of processor time, peak under the largest value plus 50 MB");
 }
 BENCHMARK(BM_RefuseNamesOfMegabytesBehindANul)
-    ->Args({20, 10 * 1024 * 1024})
-    ->Args({2048, 512 * 1024})
+    ->Args({20, 10 * 1024 * 1024, 1})
+    ->Args({2048, 512 * 1024, 1})
+    ->Args({1, 300 * 1024 * 1024, 1})
+    ->Args({15, 10 * 1024 * 1024, 2})
     ->UseManualTime()
     ->Iterations(2)
     ->Unit(benchmark::kMillisecond);

@@ -23,6 +23,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/SchemaSize.h"
 #include "platform/SqlRunner.h"
+#include "platform/ValueCut.h"
 
 namespace PersonExchange {
 
@@ -47,21 +48,6 @@ constexpr int kPageRows = 2048;
 constexpr int kReadNameChars = NameRule::kMaxCodePoints + 1;
 constexpr int kReadTextChars = 40;
 
-// The column as the import reads it: a text or blob cut to `chars` characters (bytes of a
-// blob), anything else as it is. SQLite's text functions end a text at its first NUL, and
-// length() counts no further, while the row reaches Qt with every byte: "A", a NUL and a
-// gigabyte would pass any test of length() whole. substr() cuts at the NUL too, so a text
-// that holds one comes out cut short with a NUL after it, which no field takes (OutOfRange).
-// SQLite holds one whole value at a time while it cuts it; what reaches the rows read is
-// bounded by the cut whatever the file holds.
-QString ReadCut(const QString& column, int chars) {
-  return QStringLiteral("CASE typeof(%1) WHEN 'text' THEN substr(%1, 1, %2) || "
-                        "CASE WHEN instr(%1, char(0)) > 0 THEN char(0) ELSE '' END "
-                        "WHEN 'blob' THEN substr(%1, 1, %2) ELSE %1 END AS %1")
-      .arg(column)
-      .arg(chars);
-}
-
 // The scratch copy an export writes beside its target, and the journal SQLite keeps beside
 // that: "Ram.ZVP.vantrel-a1B2c3" and "Ram.ZVP.vantrel-a1B2c3-journal".
 const QString kScratchMark = QStringLiteral(".vantrel-");
@@ -78,7 +64,7 @@ std::optional<std::string> OutOfRange(const clsPerson& p, const Recordset& row) 
     return std::string("column ") + column + ": " + why.toStdString();
   };
   // A NUL ends a text early for SQLite and for whatever shows it: no field holds one. The
-  // import's read leaves one after a text it cut short there (ReadCut).
+  // import's read leaves one after a text that holds one (ValueCut).
   for (const QString& column : PersonStore::PersonColumns()) {
     const QVariant value = row.Field(column);
     if (value.typeId() == QMetaType::QString && value.toString().contains(QChar(0))) {
@@ -449,7 +435,9 @@ MergeResult Merge(const Database& main, const QString& file, const Progress& pro
     // The 18 first columns must be there; files written before the time correction
     // travelled lack the last two, which read as no correction. Every text and blob is read
     // cut short, whatever it holds: a name to one code point past the most a name holds
-    // (kReadNameChars), any other to kReadTextChars (ReadCut).
+    // (kReadNameChars), any other to kReadTextChars. SQLite loads each value whole, once, while
+    // it cuts it; what reaches the rows read is bounded by the cut (ValueCut).
+    ValueCut::Install(source);
     const QStringList& columns = PersonStore::PersonColumns();
     for (qsizetype i = 0; i < columns.size(); ++i) {
       const QString& c = columns[i];
@@ -460,7 +448,7 @@ MergeResult Merge(const Database& main, const QString& file, const Progress& pro
         selected << QStringLiteral("NULL AS ") + c;
       } else {
         const bool name = c == QLatin1String("Name") || c == QLatin1String("Country") || c == QLatin1String("City");
-        selected << ReadCut(c, name ? kReadNameChars : kReadTextChars);
+        selected << ValueCut::Expression(c, name ? kReadNameChars : kReadTextChars);
       }
     }
 
