@@ -5,12 +5,15 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolBar>
+#include <functional>
+#include <utility>
 
 #include "entry/frmLogin.h"
 #include "platform/Database.h"
