@@ -937,6 +937,10 @@ void frmLogin::FieldLeft(QWidget* field) {
 }
 
 bool frmLogin::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && watched == window()) {
+    if (held_) RetryHeldLookup();
+    return false;
+  }
   auto* widget = qobject_cast<QWidget*>(watched);
   switch (event->type()) {
     case QEvent::FocusIn: {

@@ -334,6 +334,7 @@ class frmLogin : public QWidget, public EntryScreen {
     void (frmLogin::*click)() = nullptr;
     void (frmLogin::*enter)() = nullptr;
   };
+  using Handler = void (frmLogin::*)();
   void WireLookups();
   void BuildPersonToolbar();
   const ListHandlers* HandlersOf(QObject* listOrLine) const;
@@ -347,6 +348,14 @@ class frmLogin : public QWidget, public EntryScreen {
   // (the title, the lead sentence and the engine's words) and leaves the screen usable.
   // False when it failed.
   bool Guarded(const QString& title, const QString& lead, const std::function<void()>& step);
+  // A look-up of what a list shows, run for the list's handler `which` (&ListHandlers::change,
+  // click or enter) without waiting for another program that holds the file, so that no key
+  // waits: a held file leaves a hint that says so, and the look-up is tried again at the next
+  // key, or when the window comes back to the front (the look-up of the last list that met the
+  // hold). Any other failure is told as Guarded tells it. False when the step failed.
+  bool LookedUp(QComboBox* list, Handler ListHandlers::*which, const std::function<void()>& step);
+  // Runs the look-up that met the hold again, once the events under way are handled.
+  void RetryHeldLookup();
   void ShowFailure(const QString& title, const QString& text);
   // A question with Yes and No; true for Yes.
   bool Confirm(const QString& title, const QString& question);
@@ -389,8 +398,8 @@ class frmLogin : public QWidget, public EntryScreen {
   // The place of the frame's place box in the country of its country box, and the country of
   // a country box: the entry picked, else the row the box stands for, else the first whose name
   // begins with the text (PlaceBeginningWith, CountryBeginningWith). False when the atlas could not be read (told).
-  bool LookUpPlace(const PersonControls& p, std::optional<Atlas::Place>& found);
-  bool LookUpCountry(QComboBox* box, std::optional<Atlas::Country>& found);
+  bool LookUpPlace(const PersonControls& p, Handler ListHandlers::*which, std::optional<Atlas::Place>& found);
+  bool LookUpCountry(QComboBox* box, Handler ListHandlers::*which, std::optional<Atlas::Country>& found);
   // The place's country in the frame's country box, and both boxes standing for their rows.
   void ShowPlaceCountry(const PersonControls& p, const Atlas::Place& place, bool single);
   // Selects AM or PM by a stored AMPM value, as the user would.
@@ -414,6 +423,12 @@ class frmLogin : public QWidget, public EntryScreen {
   bool refocusing_ = false;
   QWidget* focused_ = nullptr;
   QHash<QComboBox*, ListHandlers> lookups_;
+  // The look-up that last met the file held by another program, until one goes through.
+  struct HeldLookup {
+    QPointer<QComboBox> list;
+    Handler ListHandlers::*which = nullptr;
+  };
+  std::optional<HeldLookup> held_;
   // The user changed a birth field of the single frame since it was last filled from a
   // stored person or saved.
   bool fieldsEdited_ = false;

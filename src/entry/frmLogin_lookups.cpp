@@ -2,6 +2,8 @@
 // The entry screen's look-ups: the person, place and country lists of both frames, what
 // typing, picking and Enter in them fill in, and the hints they leave.
 #include <QComboBox>
+#include <QEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +19,7 @@
 #include "persons/EntryLookups.h"
 #include "persons/EntryRules.h"
 #include "persons/NameRule.h"
+#include "platform/Database.h"
 #include "platform/DatabaseError.h"
 #include "platform/MessageSink.h"
 #include "state/AppState.h"
@@ -239,6 +242,47 @@ bool frmLogin::Guarded(const QString& title, const QString& lead, const std::fun
   return false;
 }
 
+bool frmLogin::LookedUp(QComboBox* list, Handler ListHandlers::*which, const std::function<void()>& step) {
+  const Database* db = Store();
+  if (!db) return false;
+  try {
+    const NoWaitForFile noWait(*db);
+    step();
+  } catch (const DatabaseError& error) {
+    if (!error.Busy()) {
+      ShowFailure(kReadFailure, kReadLead + u'\n' + DatabaseErrorText(error));
+      return false;
+    }
+    held_ = HeldLookup{list, which};
+    // The window the screen stands in tells when it comes back to the front.
+    window()->installEventFilter(this);
+    lblHints->setText(HeldFileHint(QFileInfo(db->Path()).fileName()));
+    return false;
+  } catch (const std::runtime_error& error) {
+    ShowFailure(kReadFailure, kReadLead + u'\n' + DatabaseErrorText(error));
+    return false;
+  }
+  // The file is free again: a look-up still waiting for it would only go over what the user
+  // has done since.
+  held_.reset();
+  return true;
+}
+
+void frmLogin::RetryHeldLookup() {
+  // Coming back from the other program is the likely moment its hold has ended. The look-up
+  // runs once the focus has come back too, so that its hint is not replaced by the field's.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (!held_ || !isActiveWindow()) return;
+        const HeldLookup held = *held_;
+        held_.reset();
+        if (!held.list) return;
+        if (const Handler handler = lookups_.value(held.list).*held.which) (this->*handler)();
+      },
+      Qt::QueuedConnection);
+}
+
 void frmLogin::ShowFailure(const QString& title, const QString& text) {
   if (!AppState::Exists()) return;
   AppState::Current().Messages().Show({title, text, MessageSink::Icon::Exclamation, MessageSink::Buttons::Ok});
@@ -354,7 +398,10 @@ void frmLogin::PersonLookup(bool typed) {
   if (!db) return;
   const QString text = cmbPerson->currentText();
   std::optional<Recordset> found;
-  if (!Guarded(kReadFailure, kReadLead, [&] { found = EntryLookups::PersonsBeginningWith(*db, text); })) return;
+  if (!LookedUp(cmbPerson, typed ? &ListHandlers::change : &ListHandlers::click,
+                [&] { found = EntryLookups::PersonsBeginningWith(*db, text); })) {
+    return;
+  }
   personCursor_ = std::move(found);
   if (personCursor_->Eof()) {
     lblHints->setText(NoPersonHint(text));
@@ -437,10 +484,10 @@ void frmLogin::WritePlace(const PersonControls& p, const Atlas::Place& place) {
   p.ew->setText(place.ew);
 }
 
-bool frmLogin::LookUpPlace(const PersonControls& p, std::optional<Atlas::Place>& found) {
+bool frmLogin::LookUpPlace(const PersonControls& p, Handler ListHandlers::*which, std::optional<Atlas::Place>& found) {
   Atlas* atlas = Places();
   if (!atlas) return false;
-  return Guarded(kReadFailure, kReadLead, [&] {
+  return LookedUp(p.place, which, [&] {
     // The entry picked is its own row, of two of one name too, when it is a place of the
     // country shown; else the row the box stands for, else the first place of the country
     // shown that begins with the text.
@@ -467,13 +514,13 @@ void frmLogin::ShowPlaceCountry(const PersonControls& p, const Atlas::Place& pla
 
 void frmLogin::PlaceTyped(const PersonControls& p) {
   std::optional<Atlas::Place> found;
-  if (!LookUpPlace(p, found)) return;
+  if (!LookUpPlace(p, &ListHandlers::change, found)) return;
   lblHints->setText(found ? CityHint(found->name) : NoCityHint(p.place->currentText()));
 }
 
 void frmLogin::PlacePicked(const PersonControls& p, bool single) {
   std::optional<Atlas::Place> found;
-  if (!LookUpPlace(p, found)) return;
+  if (!LookUpPlace(p, &ListHandlers::click, found)) return;
   if (!found) {
     lblHints->setText(NoCityHint(p.place->currentText()));
     p.latitude->setText(QStringLiteral("000:00"));
@@ -491,7 +538,7 @@ void frmLogin::PlacePicked(const PersonControls& p, bool single) {
 
 void frmLogin::PlaceEnter(const PersonControls& p, bool single) {
   std::optional<Atlas::Place> found;
-  if (!LookUpPlace(p, found) || !found) return;
+  if (!LookUpPlace(p, &ListHandlers::enter, found) || !found) return;
   SetListText(p.place, found->name);
   WritePlace(p, *found);
   ShowPlaceCountry(p, *found, single);
@@ -508,7 +555,7 @@ void frmLogin::cmbCountry_Change() {
   // A box emptied to type another name names no country: the zone shown stays.
   if (text.contains(u'[') || text.trimmed().isEmpty()) return;
   std::optional<Atlas::Country> found;
-  if (!LookUpCountry(cmbCountry, found)) return;
+  if (!LookUpCountry(cmbCountry, &ListHandlers::change, found)) return;
   if (!found) {
     lblHints->setText(NoCountryHint(text));
     txtGMT->setText(QStringLiteral("+00.00"));
@@ -518,10 +565,10 @@ void frmLogin::cmbCountry_Change() {
   txtGMT->setText(GmtOr(found->zone, QStringLiteral("+00.00")));
 }
 
-bool frmLogin::LookUpCountry(QComboBox* box, std::optional<Atlas::Country>& found) {
+bool frmLogin::LookUpCountry(QComboBox* box, Handler ListHandlers::*which, std::optional<Atlas::Country>& found) {
   Atlas* atlas = Places();
   if (!atlas) return false;
-  return Guarded(kReadFailure, kReadLead, [&] {
+  return LookedUp(box, which, [&] {
     if (const qint64 entry = EntryShown(box); entry != 0) {
       found = atlas->CountryAt(entry);
     } else {
@@ -533,7 +580,7 @@ bool frmLogin::LookUpCountry(QComboBox* box, std::optional<Atlas::Country>& foun
 
 void frmLogin::cmbCountry_Click() {
   std::optional<Atlas::Country> found;
-  if (!LookUpCountry(cmbCountry, found)) return;
+  if (!LookUpCountry(cmbCountry, &ListHandlers::click, found)) return;
   if (found) txtGMT->setText(GmtOr(found->zone, QStringLiteral("-00.00")));
   Keep(cmbCountry, found ? found->key : 0);
   FillCityList(found ? found->key : 0, cmbCity);
@@ -541,7 +588,7 @@ void frmLogin::cmbCountry_Click() {
 
 void frmLogin::cmbCountry_Enter() {
   std::optional<Atlas::Country> found;
-  if (!LookUpCountry(cmbCountry, found)) return;
+  if (!LookUpCountry(cmbCountry, &ListHandlers::enter, found)) return;
   if (found) {
     SetListText(cmbCountry, found->name);
     txtGMT->setText(GmtOr(found->zone, QStringLiteral("+00.00")));
@@ -557,7 +604,7 @@ void frmLogin::PartnerNameTyped(QComboBox* list) {
   if (!db) return;
   const QString text = list->currentText();
   std::optional<Recordset> found;
-  if (!Guarded(kReadFailure, kReadLead, [&] { found = EntryLookups::PersonsBeginningWith(*db, text); })) return;
+  if (!LookedUp(list, &ListHandlers::change, [&] { found = EntryLookups::PersonsBeginningWith(*db, text); })) return;
   lblHints->setText(found->Eof() ? NoPersonHint(text) : PersonHint(found->Text(QStringLiteral("Name"))));
 }
 
@@ -565,7 +612,8 @@ void frmLogin::PartnerNameEnter(QComboBox* list, void (frmLogin::*show)()) {
   const Database* db = Store();
   if (!db) return;
   std::optional<Recordset> found;
-  if (!Guarded(kReadFailure, kReadLead, [&] { found = EntryLookups::PersonsBeginningWith(*db, list->currentText()); })) {
+  if (!LookedUp(list, &ListHandlers::enter,
+                [&] { found = EntryLookups::PersonsBeginningWith(*db, list->currentText()); })) {
     return;
   }
   if (found->Eof()) return;
@@ -579,7 +627,7 @@ void frmLogin::ShowPartner(const PersonControls& p) {
   // A record of its own: the couple's charts are made afresh by Generate and may not exist.
   clsPerson person;
   int found = 0;
-  if (!Guarded(kReadFailure, kReadLead, [&] { found = person.FindPerson(p.name->currentText(), *db); })) return;
+  if (!LookedUp(p.name, &ListHandlers::click, [&] { found = person.FindPerson(p.name->currentText(), *db); })) return;
   if (!found) return;
   const bool boy = p.name == cmbBoyName;
   p.date->setText(person.Day() + u'/' + person.Month() + u'/' +
@@ -622,7 +670,7 @@ void frmLogin::cmbGalPlace_Enter() { PlaceEnter(Gal(), false); }
 void frmLogin::PartnerCountryPicked(const PersonControls& p) {
   const QString text = p.country->currentText();
   std::optional<Atlas::Country> found;
-  if (!LookUpCountry(p.country, found)) return;
+  if (!LookUpCountry(p.country, &ListHandlers::click, found)) return;
   if (!found) {
     lblHints->setText(NoCountryHint(text));
     p.gmt->setText(QStringLiteral("+00.00"));

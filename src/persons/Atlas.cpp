@@ -620,8 +620,10 @@ Atlas::Written Atlas::Failure(const QString& title, const std::exception& error)
       reason = Refused::Reason::Busy;
       text = cause == DatabaseError::Cause::Busy
                  ? QStringLiteral("Another program is using the atlas file %1 (it may be another copy of this "
-                                  "one), so nothing was saved. Please try again in a moment.")
+                                  "one) and still held it after the program had waited %2 seconds for it, so "
+                                  "nothing was saved. Please try again in a moment.")
                        .arg(path)
+                       .arg(Database::kWaitMs / 1000)
                  : QStringLiteral("The atlas was still being read by this program itself, so nothing was saved. "
                                   "Please try again.");
       break;

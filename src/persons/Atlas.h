@@ -129,6 +129,9 @@ class Atlas : public QObject {
   // Over the main database, which must outlive it. Nothing is read until Open.
   explicit Atlas(const Database& db, QObject* parent = nullptr);
   ~Atlas() override;
+  // The database it reads: a window that must not wait for another program's hold on the file
+  // runs its look-ups under NoWaitForFile of it.
+  const Database& File() const { return db_; }
 
   // Makes an older file's rows usable and reads the atlas in: names with blanks around them
   // are trimmed (a country or a place whose trimmed name another row of its kind bears, a

@@ -34,9 +34,6 @@ struct Database::Statements {
 Database::Database(QString connection, QString path)
     : connection_(std::move(connection)), path_(std::move(path)) {}
 
-// How long a statement waits for another connection's lock before it fails as busy.
-constexpr int kBusyTimeoutMs = 5000;
-
 Database Database::OpenConnection(const QString& path, bool mustExist, Access access, bool wait) {
   if (mustExist && !QFileInfo(path).isFile()) {
     throw DatabaseError("data file not found: " + path.toStdString());
@@ -45,7 +42,7 @@ Database Database::OpenConnection(const QString& path, bool mustExist, Access ac
   {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     // Another window or program may hold the file: wait for its lock instead of failing.
-    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(wait ? kBusyTimeoutMs : 0);
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(wait ? kWaitMs : 0);
     if (access == Access::AsItStands) {
       // SQLite's "immutable" file name parameter; the path travels percent-encoded in the name.
       QUrl name = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
@@ -99,7 +96,7 @@ Database Database::OpenConnection(const QString& path, bool mustExist, Access ac
   return result;
 }
 
-void Database::WaitForFile() const { Execute(QStringLiteral("PRAGMA busy_timeout = %1").arg(kBusyTimeoutMs)); }
+void Database::WaitForFile() const { Execute(QStringLiteral("PRAGMA busy_timeout = %1").arg(kWaitMs)); }
 
 Database Database::Open(const QString& path) { return OpenConnection(path, true); }
 Database Database::OpenWithoutWaiting(const QString& path) {

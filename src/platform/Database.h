@@ -14,6 +14,10 @@
 
 class Database {
  public:
+  // How long a statement waits for another program's hold on the file before it fails as busy
+  // (DatabaseError, Busy), unless told not to wait (OpenWithoutWaiting, NoWaitForFile).
+  static constexpr int kWaitMs = 5000;
+
   // Opens an existing file for shared reading and writing; throws DatabaseError when the
   // file is missing or is not a database.
   static Database Open(const QString& path);
@@ -99,7 +103,8 @@ class Database {
 // While it lives, the connection does not wait for another program that holds the file: a
 // statement that meets a held file fails at once (DatabaseError, Busy). The connection's own
 // wait comes back when it goes, after an exception too. For steps that can as well be done
-// later (mending and indexes at open), where waiting would keep the user waiting.
+// later (mending and indexes at open, a look-up of what is being typed, a page of a list being
+// scrolled), where waiting would keep the user waiting.
 class NoWaitForFile {
  public:
   explicit NoWaitForFile(const Database& db);

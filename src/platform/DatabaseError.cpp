@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "Database.h"
+
 namespace {
 
 // Paths are named bare, as the atlas's messages name them, so that both read alike.
@@ -59,10 +61,13 @@ QString DatabaseErrorText(const std::exception& error) {
   switch (database->Kind()) {
     case DatabaseError::Cause::Busy:
       // The other program may be writing or only reading: a reader, too, keeps a commit out.
+      // Only a step that waited for the file is told in these words: a look-up that does not
+      // wait says so in its own hint.
       return QStringLiteral(
-                 "Another program is using %1, perhaps another copy of this one, so nothing was changed. Please try "
-                 "again in a moment.")
-          .arg(Named(file, QStringLiteral("the same data file")));
+                 "Another program is using %1, perhaps another copy of this one, and still held it after the program "
+                 "had waited %2 seconds for it, so nothing was changed. Please try again in a moment.")
+          .arg(Named(file, QStringLiteral("the same data file")))
+          .arg(Database::kWaitMs / 1000);
     case DatabaseError::Cause::Locked:
       return QStringLiteral("%1 was still being read by this program itself, so nothing was changed. Please try again.")
           .arg(Capital(Named(file, QStringLiteral("the data file"))));
@@ -90,4 +95,11 @@ QString DatabaseErrorText(const std::exception& error) {
         .arg(Capital(Named(file, QStringLiteral("the data file"))));
   }
   return QString::fromUtf8(error.what());
+}
+
+QString HeldFileHint(const QString& fileName) {
+  return QStringLiteral(
+             "Another program is using %1 just now, so nothing was looked up. What you type is kept, and the look-up "
+             "follows once the file is free: at your next key, or when you come back to this window.")
+      .arg(fileName);
 }

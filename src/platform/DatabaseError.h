@@ -51,3 +51,7 @@ class DatabaseError : public std::runtime_error {
 // engine failed partway) that and what to do, in plain words, naming the file where it is
 // known; for anything else the engine's own text (never the SQL).
 QString DatabaseErrorText(const std::exception& error);
+// What a look-up says when it met the data file (named by its file name) held by another
+// program and, not to keep a key waiting, did not wait for it: nothing was looked up, what is
+// typed stays, and the look-up comes once the file is free.
+QString HeldFileHint(const QString& fileName);

@@ -5,6 +5,7 @@
 
 #include "persons/Atlas.h"
 #include "persons/NameRule.h"
+#include "platform/Database.h"
 #include "platform/DatabaseError.h"
 
 PagedNameModel::PagedNameModel(Atlas& atlas, QObject* parent) : PagedListModel(parent), atlas_(&atlas) {}
@@ -26,6 +27,9 @@ int PagedNameModel::IndexOfKey(qint64 key) const {
 PagedListModel::Page PagedNameModel::ReadPage(int number, const Page*, const Page*) const {
   Page page;
   if (!atlas_) return page;
+  // A list being scrolled or completed as a name is typed never waits for another program's
+  // hold on the file: the page is read again at the next look.
+  const NoWaitForFile noWait(atlas_->File());
   for (const Atlas::PlaceName& place : atlas_->PlacesFrom(qint64{number} * kPage, kPage)) {
     page.keys << place.key;
     page.names << place.name;

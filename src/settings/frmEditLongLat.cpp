@@ -6,6 +6,8 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QCompleter>
+#include <QEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -25,6 +27,7 @@
 
 #include "engine/config/UserSettings.h"
 #include "engine/config/YourDetails.h"
+#include "platform/Database.h"
 #include "platform/DatabaseError.h"
 #include "persons/EntryRules.h"
 #include "persons/NameRule.h"
@@ -170,9 +173,13 @@ frmEditLongLat::frmEditLongLat(SettingsStore& settings, Atlas& atlas, MessageSin
   EditTab->addTab(detailsPage, QStringLiteral("&Your Details"));
 
   cmdClose = Button(QStringLiteral("&Close"));
+  lblHeld = new QLabel;
+  lblHeld->setObjectName(QStringLiteral("lblHeld"));
+  lblHeld->setTextFormat(Qt::PlainText);
+  lblHeld->setWordWrap(true);
   auto* bottom = new QHBoxLayout;
-  bottom->addStretch();
-  bottom->addWidget(cmdClose);
+  bottom->addWidget(lblHeld, 1);
+  bottom->addWidget(cmdClose, 0, Qt::AlignBottom);
   auto* main = new QVBoxLayout(this);
   main->addWidget(EditTab);
   main->addLayout(bottom);
@@ -184,6 +191,7 @@ frmEditLongLat::frmEditLongLat(SettingsStore& settings, Atlas& atlas, MessageSin
 
   connect(EditTab, &QTabWidget::currentChanged, this, [this] { EditTab_Click(); });
   connect(cmbCityList, &QComboBox::activated, this, [this] { cmbCityList_Click(); });
+  connect(cmbCityList->lineEdit(), &QLineEdit::textEdited, this, [this] { CityTyped(); });
   connect(cmbCityList->lineEdit(), &QLineEdit::returnPressed, this, [this] { ChooseTypedCity(true); });
   connect(cmbCityList->lineEdit(), &QLineEdit::editingFinished, this, [this] { ChooseTypedCity(false); });
   connect(cbocCountry->lineEdit(), &QLineEdit::editingFinished, this, [this] { ChooseTypedCountry(cbocCountry); });
@@ -574,14 +582,14 @@ void frmEditLongLat::EditTab_Click() {
 void frmEditLongLat::cmbCityList_Click() {
   if (!atlas_) return;
   const std::optional<qint64> key = KeyOf(cmbCityList, cmbCityList->currentIndex());
-  chosenCity_ = key;
   std::optional<Atlas::Place> place;
-  try {
-    if (key) place = atlas_->PlaceAt(*key);
-  } catch (const DatabaseError& error) {
-    ReportWriteFailure(QStringLiteral("The city could not be read."), error);
+  // A city that could not be read is not the one chosen: Modify would store the boxes, which
+  // still show the city before it.
+  if (!LookUp(QStringLiteral("The city could not be read."), [this] { cmbCityList_Click(); },
+              [&] { if (key) place = atlas_->PlaceAt(*key); })) {
     return;
   }
+  chosenCity_ = key;
   if (!place) {
     // No city to show (an empty table): the boxes stand empty.
     txtLat->clear();
@@ -607,13 +615,21 @@ void frmEditLongLat::cmbCityList_Click() {
 
 void frmEditLongLat::cbocCountry_Change() {
   if (!atlas_) return;
-  try {
-    const std::optional<qint64> key = CountryMeant(cbocCountry);
-    const std::optional<Atlas::Country> country = key ? atlas_->CountryAt(*key) : std::nullopt;
-    if (country) txtCitGMT->setText(country->zone);
-  } catch (const DatabaseError&) {
-    // A look-up runs at every keystroke; the Save reports what is wrong.
+  // A look-up runs at every keystroke: a failure other than a held file is left to the Save,
+  // which reports what is wrong.
+  std::optional<Atlas::Country> country;
+  if (!LookUp(QString(), [this] { cbocCountry_Change(); }, [&] {
+        const std::optional<qint64> key = CountryMeant(cbocCountry);
+        country = key ? atlas_->CountryAt(*key) : std::nullopt;
+      })) {
+    return;
   }
+  if (country) txtCitGMT->setText(country->zone);
+}
+
+void frmEditLongLat::CityTyped() {
+  if (!atlas_ || cityMode_ != EditMode::None) return;
+  LookUp(QString(), [this] { CityTyped(); }, [this] { atlas_->Refresh(); });
 }
 
 void frmEditLongLat::cboCNTRY_Click() {
@@ -628,10 +644,8 @@ void frmEditLongLat::ChooseTypedCountry(QComboBox* box) {
   if (box == cboCNTRY && countryMode_ != EditMode::None) return;
   if (box->currentText().trimmed().isEmpty() || !atlas_) return;
   std::optional<qint64> key;
-  try {
-    key = CountryMeant(box);
-  } catch (const DatabaseError& error) {
-    ReportWriteFailure(QStringLiteral("The countries could not be read."), error);
+  if (!LookUp(QStringLiteral("The countries could not be read."), [this, box] { ChooseTypedCountry(box); },
+              [&] { key = CountryMeant(box); })) {
     return;
   }
   const int index = key ? box->findData(*key) : -1;
@@ -663,17 +677,19 @@ std::optional<qint64> frmEditLongLat::CountryMeant(const QComboBox* box) const {
 
 void frmEditLongLat::ShowCountry() {
   const std::optional<qint64> key = KeyOf(cboCNTRY, cboCNTRY->currentIndex());
-  chosenCountry_ = key;
   if (!key || !atlas_) {
+    chosenCountry_ = key;
     txtGMTDiff->clear();
     return;
   }
-  try {
-    const std::optional<Atlas::Country> country = atlas_->CountryAt(*key);
-    txtGMTDiff->setText(country ? country->zone : QString());
-  } catch (const DatabaseError& error) {
-    ReportWriteFailure(QStringLiteral("The country could not be read."), error);
+  // A country that could not be read is not the one chosen, as for a city.
+  std::optional<Atlas::Country> country;
+  if (!LookUp(QStringLiteral("The country could not be read."), [this] { ShowCountry(); },
+              [&] { country = atlas_->CountryAt(*key); })) {
+    return;
   }
+  chosenCountry_ = key;
+  txtGMTDiff->setText(country ? country->zone : QString());
 }
 
 // ---- City commands ----
@@ -733,12 +749,12 @@ void frmEditLongLat::ChooseTypedCity(bool offerChoice) {
     QString shown;
   };
   QList<Place> places;
-  try {
-    for (const Atlas::PlaceName& place : atlas_->PlacesNamed(typed)) {
-      places.append({place.key, PagedListModel::ShownName(place.name, place.country)});
-    }
-  } catch (const DatabaseError& error) {
-    ReportWriteFailure(QStringLiteral("The cities could not be read."), error);
+  if (!LookUp(QStringLiteral("The cities could not be read."), [this, offerChoice] { ChooseTypedCity(offerChoice); },
+              [&] {
+                for (const Atlas::PlaceName& place : atlas_->PlacesNamed(typed)) {
+                  places.append({place.key, PagedListModel::ShownName(place.name, place.country)});
+                }
+              })) {
     return;
   }
   if (places.size() == 1) {
@@ -814,6 +830,42 @@ void frmEditLongLat::RefuseUnlisted(QComboBox* list, const QString& kind, const 
   }
   Refuse(list, QStringLiteral("%1 Not Found").arg(kind),
          QStringLiteral("The %1 '%2' is not listed%3, so nothing was deleted. ").arg(lower, name, where) + choose);
+}
+
+bool frmEditLongLat::LookUp(const QString& failed, std::function<void()> retry, const std::function<void()>& step) {
+  if (!atlas_) return false;
+  try {
+    const NoWaitForFile noWait(atlas_->File());
+    step();
+  } catch (const DatabaseError& error) {
+    if (error.Busy()) {
+      held_ = std::move(retry);
+      lblHeld->setText(HeldFileHint(QFileInfo(atlas_->File().Path()).fileName()));
+      return false;
+    }
+    if (!failed.isEmpty()) ReportWriteFailure(failed, error);
+    return false;
+  }
+  held_ = nullptr;
+  lblHeld->clear();
+  return true;
+}
+
+bool frmEditLongLat::event(QEvent* event) {
+  const bool handled = QDialog::event(event);
+  // Coming back from the other program is the likely moment its hold has ended. The look-up
+  // runs once the focus has come back too.
+  if (event->type() != QEvent::WindowActivate || !held_) return handled;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (!held_ || !isActiveWindow()) return;
+        const std::function<void()> retry = std::move(held_);
+        held_ = nullptr;
+        retry();
+      },
+      Qt::QueuedConnection);
+  return handled;
 }
 
 void frmEditLongLat::ReportWriteFailure(const QString& what, const std::exception& error) {

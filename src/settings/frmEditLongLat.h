@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <exception>
+#include <functional>
 #include <optional>
 
 #include "persons/Atlas.h"
@@ -126,6 +127,9 @@ class frmEditLongLat : public QDialog {
   QPushButton* cmdSaveYourDet;
 
   QPushButton* cmdClose;
+  // Beside "&Close": why a look-up of the City or Country page found nothing, while another
+  // program holds the atlas file; empty otherwise.
+  QLabel* lblHeld;
 
   // ---- Handlers, public for the tests ----
   void EditTab_Click();
@@ -142,6 +146,9 @@ class frmEditLongLat : public QDialog {
   void cmdCDel_Click();
   void cmdSaveAyanKundStyle_Click();
   void cmdSaveYourDet_Click();
+
+ protected:
+  bool event(QEvent* event) override;
 
  private:
   void BuildCityTab(QWidget* page);
@@ -198,6 +205,15 @@ class frmEditLongLat : public QDialog {
   // Return), and none is taken unasked.
   void ChooseTypedCity(bool offerChoice);
   void ReportWriteFailure(const QString& what, const std::exception& error);
+  // A look-up of what a box shows or was given, run without waiting for another program that
+  // holds the atlas file, so that no key or click waits: a held file is told in lblHeld, and
+  // `retry` runs when the window comes back to the front (the last look-up that met the hold);
+  // the next key tries again anyway. Any other failure is told as `failed` says what could not
+  // be read, or not at all when `failed` is empty. True when the step ran through.
+  bool LookUp(const QString& failed, std::function<void()> retry, const std::function<void()>& step);
+  // A name typed into the city box: the list completes it from pages it reads as needed, and
+  // whether the atlas can be read now is told in lblHeld.
+  void CityTyped();
   std::optional<qint64> KeyOf(const QComboBox* list, int index) const;
 
   SettingsStore& settings_;
@@ -213,4 +229,6 @@ class frmEditLongLat : public QDialog {
   // The entries of cmbCityList.
   PagedNameModel* cityNames_ = nullptr;
   std::optional<qint64> chosenCountry_;
+  // The look-up that last met the atlas file held by another program, until one goes through.
+  std::function<void()> held_;
 };

@@ -44,6 +44,10 @@ const PagedListModel::Page& PagedListModel::PageOf(int row) const {
     const auto found = pages_.constFind(n);
     return found != pages_.constEnd() && !found->keys.isEmpty() ? &*found : nullptr;
   };
+  static const Page kEmpty;
+  // A view or a completer asks row by row, many rows of each page: after a page failed, the
+  // others are not tried again until the events queued meanwhile have been handled.
+  if (failing_) return kEmpty;
   Page page;
   try {
     page = ReadPage(number, near(number - 1), near(number + 1));
@@ -51,7 +55,9 @@ const PagedListModel::Page& PagedListModel::PageOf(int row) const {
     // The view asks as it scrolls, where no one could take the error: the entries stay empty
     // and the next look tries again.
     qWarning("stored names could not be read: %s", error.what());
-    static const Page kEmpty;
+    failing_ = true;
+    QMetaObject::invokeMethod(
+        const_cast<PagedListModel*>(this), [this] { failing_ = false; }, Qt::QueuedConnection);
     return kEmpty;
   }
   return *pages_.insert(number, std::move(page));

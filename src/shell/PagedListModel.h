@@ -48,4 +48,6 @@ class PagedListModel : public QAbstractListModel {
 
   int count_ = 0;
   mutable QHash<int, Page> pages_;
+  // A page failed to read and the events queued since are not yet handled.
+  mutable bool failing_ = false;
 };

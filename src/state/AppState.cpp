@@ -118,6 +118,9 @@ void AppState::CloseMainDatabase() { SetMainDatabase(nullptr); }
 void AppState::RefreshAtlas() {
   if (!atlas_) return;
   try {
+    // The program coming to the front does not wait for another program's hold on the file:
+    // the next look-up reads what changed.
+    const NoWaitForFile noWait(*mainDatabase_);
     atlas_->Refresh();
   } catch (const DatabaseError&) {
   }

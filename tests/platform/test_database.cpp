@@ -11,6 +11,7 @@
 #include "platform/DatabaseError.h"
 #include "platform/SqlScript.h"
 #include "platform/TsvTable.h"
+#include "support/HeldFile.h"
 #include "support/ReadFailure.h"
 #include "support/ReadOnlyFolder.h"
 
@@ -200,6 +201,32 @@ TEST(Database, AConnectionOpenedWithoutWaitingWaitsOnlyOnceTold) {
   EXPECT_EQ(db.FirstValue(QStringLiteral("PRAGMA busy_timeout")), QVariant(0));
   db.WaitForFile();
   EXPECT_EQ(db.FirstValue(QStringLiteral("PRAGMA busy_timeout")), QVariant(5000));
+}
+
+// The guard turns the connection's wait off for its step alone: a read of a held file under it
+// fails as held at once, and the wait the connection had comes back when it goes, after an
+// exception too, and after a guard within a guard.
+TEST(Database, NoWaitForFileTurnsTheWaitOffForItsStepOnly) {
+  QTemporaryDir dir;
+  const QString path = FileWithOneTable(dir);
+  const Database db = Database::Open(path);
+  const auto patience = [&db] { return db.FirstValue(QStringLiteral("PRAGMA busy_timeout")).value_or(-1).toInt(); };
+  HeldFile held(path);
+  try {
+    const NoWaitForFile noWait(db);
+    {
+      const NoWaitForFile again(db);
+      EXPECT_EQ(patience(), 0);
+    }
+    EXPECT_EQ(patience(), 0);
+    db.FirstValue(QStringLiteral("SELECT count(*) FROM T"));
+    ADD_FAILURE() << "a held file was read";
+  } catch (const DatabaseError& error) {
+    EXPECT_TRUE(error.Busy()) << error.what();
+  }
+  EXPECT_EQ(patience(), Database::kWaitMs);
+  held.Release();
+  EXPECT_EQ(db.FirstValue(QStringLiteral("SELECT count(*) FROM T")), QVariant(0));
 }
 
 // Each cause a user can act on is told in plain words that name the data file (and, where the

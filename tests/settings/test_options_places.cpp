@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -29,11 +30,13 @@
 #include "persons/Atlas.h"
 #include "persons/EntryRules.h"
 #include "platform/Database.h"
+#include "platform/DatabaseError.h"
 #include "platform/RecordingMessageSink.h"
 #include "settings/OptionsFixture.h"
 #include "settings/PagedNameModel.h"
 #include "settings/frmEditLongLat.h"
 #include "shell/WindowTestSupport.h"
+#include "support/HeldFile.h"
 
 namespace {
 
@@ -511,6 +514,62 @@ TEST_F(OptionsTest, EveryWriteOfTheAtlasIsAnnounced) {
   ASSERT_EQ(renamed.count(), 1);
   EXPECT_EQ(renamed[0], QVariantList({QStringLiteral("Oman"), QStringLiteral("OMAN")}));
   EXPECT_EQ(Titles().size(), 3) << Titles().join(u',').toStdString();
+}
+
+// While another program holds the atlas file, a name typed into a box of the City or Country
+// page stays whole, letter by letter: no look-up asks to wait, no box comes, and the window
+// says why nothing was looked up. Once the file is free, the next keys look the name up.
+TEST_F(OptionsTest, TypingIntoAnAtlasBoxNeverWaitsForAHeldFile) {
+  db_->Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES ('Tanzania', '+03.00')"));
+  auto form = Open(2);
+  const QString path = program_.Path(QStringLiteral("EPHE/COMMON/RECOS.Dat"));
+  // What was typed, without the rest of a name the box completes it with.
+  const auto typed = [](QComboBox* box) {
+    const QLineEdit* edit = box->lineEdit();
+    return edit->hasSelectedText() ? edit->text().left(edit->selectionStart()) : edit->text();
+  };
+  struct Case {
+    const char* name;
+    int tab;
+    QPushButton* frmEditLongLat::*mode;  // the command that opens the box for typing, if any
+    QComboBox* frmEditLongLat::*box;
+    bool enter;  // the look-up runs on Return, not at each key
+    QLineEdit* frmEditLongLat::*shown;
+    QString found;
+  };
+  const QList<Case> cases = {
+      {"country of a city", 0, &frmEditLongLat::cmdAdd, &frmEditLongLat::cbocCountry, false,
+       &frmEditLongLat::txtCitGMT, QStringLiteral("+03.00")},
+      {"country", 1, nullptr, &frmEditLongLat::cboCNTRY, true, &frmEditLongLat::txtGMTDiff, QStringLiteral("+03.00")},
+      {"city", 0, nullptr, &frmEditLongLat::cmbCityList, false, nullptr, QString()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    form->EditTab->setCurrentIndex(c.tab);
+    if (c.mode) (form.get()->*c.mode)->click();
+    QComboBox* box = form.get()->*c.box;
+    box->setEditText(QString());
+    const QString name = c.box == &frmEditLongLat::cmbCityList ? QStringLiteral("Santiago") : QStringLiteral("Tanzania");
+    {
+      HeldFile held(path);
+      const WaitCounter waits(*db_);
+      QTest::keyClicks(box, name.left(6));
+      if (c.enter) QTest::keyClick(box, Qt::Key_Return);
+      EXPECT_EQ(typed(box), name.left(6));
+      EXPECT_EQ(form->lblHeld->text(), HeldFileHint(QStringLiteral("RECOS.Dat")));
+      EXPECT_EQ(waits.Waits(), 0);
+      EXPECT_TRUE(messages_.shown.isEmpty()) << Titles().join(u',').toStdString();
+      held.Release();
+      QTest::keyClicks(box, name.mid(6));
+      if (c.enter) QTest::keyClick(box, Qt::Key_Return);
+    }
+    EXPECT_EQ(box->currentText(), name);
+    EXPECT_EQ(form->lblHeld->text(), QString());
+    if (c.shown) {
+      EXPECT_EQ((form.get()->*c.shown)->displayText(), c.found);
+    }
+    EXPECT_TRUE(messages_.shown.isEmpty()) << Titles().join(u',').toStdString();
+  }
 }
 
 // Another copy of the program writing to the atlas: every write is told so in plain words,
