@@ -48,7 +48,7 @@ case "$mode" in
     for script in scripts/vantrel.sh scripts/fresh-test.sh; do
       args=()
       if [ "$script" = scripts/vantrel.sh ]; then args=(fresh-test); fi
-      refused "$expected" env -C "$checkout" CDPATH="$work/decoy:." VANTREL_BUILD_DIR="$work/no-build" \
+      refused "$expected" env -C "$checkout" -u VANTREL_FRESH_CACHE CDPATH="$work/decoy:." VANTREL_BUILD_DIR="$work/no-build" \
         bash "$script" "${args[@]}"
     done
     rm -rf -- "$work"
