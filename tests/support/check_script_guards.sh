@@ -30,13 +30,13 @@ fail() {
 }
 
 # Runs a command line ($2...) and fails unless it ends with status 2 and prints one line,
-# which matches the extended expression $1.
+# which starts with $1.
 refused() {
   local expected="$1" said status=0
   shift
   said="$("$@" 2>&1)" || status=$?
-  ((status == 2)) && [ "$(wc -l <<<"$said")" -eq 1 ] && grep -Eq -- "$expected" <<<"$said" ||
-    fail "$* ended with $status and said, not one line like \"$expected\":"$'\n'"$said"
+  ((status == 2)) && [ "$(wc -l <<<"$said")" -eq 1 ] && [[ "$said" == "$expected"* ]] ||
+    fail "$* ended with $status and said, not one line starting \"$expected\":"$'\n'"$said"
 }
 
 case "$mode" in
@@ -44,7 +44,8 @@ case "$mode" in
     rm -rf -- "$work"
     mkdir -p "$work/decoy/scripts" "$work/no-build"
     # The refusal that comes once both scripts found their checkout and read the package list.
-    expected="^fresh-test cannot run: (no build in $work/no-build;|it needs root)"
+    expected="fresh-test cannot run: no build in $work/no-build;"
+    if [ "$(id -u)" -ne 0 ]; then expected="fresh-test cannot run: it needs root"; fi
     for script in scripts/vantrel.sh scripts/fresh-test.sh; do
       args=()
       if [ "$script" = scripts/vantrel.sh ]; then args=(fresh-test); fi
@@ -70,14 +71,16 @@ case "$mode" in
       exec unshare --mount --propagation private -- bash "$0" refusals "$work" "$checkout" --inside
     fi
     fresh="$checkout/scripts/fresh-test.sh"
-    export VANTREL_BUILD_DIR="$work/no-build" VANTREL_FRESH_CACHE="$work/cache"
-    refused "^fresh-test cannot run: VANTREL_FRESH_CACHE is set but empty;" env VANTREL_FRESH_CACHE= bash "$fresh"
-    guard="^fresh-test cannot run: --in-namespace is its second half, run only by fresh-test itself as the first process of a PID namespace and a mount namespace of its own"
+    # No row gets as far as the cache folder, so the default one stands.
+    export VANTREL_BUILD_DIR="$work/no-build"
+    unset VANTREL_FRESH_CACHE
+    refused "fresh-test cannot run: VANTREL_FRESH_CACHE is set but empty;" env VANTREL_FRESH_CACHE= bash "$fresh"
+    guard="fresh-test cannot run: --in-namespace is its second half, run only by fresh-test itself as the first process of a PID namespace and a mount namespace of its own"
     refused "$guard" bash "$fresh" --in-namespace
     refused "$guard" unshare --pid --fork -- bash "$fresh" --in-namespace
     refused "$guard" unshare --mount --fork --propagation private -- bash "$fresh" --in-namespace
     # Where both are its own, it runs, and stops at the build folder, which holds no build.
-    refused "^fresh-test cannot run: $work/no-build has no CMakeCache.txt" \
+    refused "fresh-test cannot run: $work/no-build has no CMakeCache.txt" \
       unshare --mount --pid --fork --propagation private -- bash "$fresh" --in-namespace
     rm -rf -- "$work"
     echo "fresh-test refuses each misuse in one line, and runs its second half in namespaces of its own"
