@@ -12,6 +12,8 @@
 # BUILD/build.ninja) are removed, so the next build runs that step again. Prints the warnings
 # left and exits 1 while there are any; else removes the list.
 set -euo pipefail
+# A CDPATH from the caller's shell would send a relative cd elsewhere, and make cd print.
+unset CDPATH
 
 if [ $# -ne 2 ]; then
   echo "usage: $0 BUILD OUTPUT" >&2
@@ -69,7 +71,7 @@ awk -v steps="$work/steps" '
 ' "$build/build.ninja" 2>/dev/null >"$work/outputs" || true
 awk 'sub(/^(Building [A-Za-z]+ object|Linking [A-Za-z]+ (executable|static library|shared library|shared module)) /, "")' \
   "$work/steps" >>"$work/outputs"
-(cd "$build" && tr '\n' '\0' <"$work/outputs" | xargs -0 -r rm -f --)
+(cd -- "$build" && tr '\n' '\0' <"$work/outputs" | xargs -0 -r rm -f --)
 
 new="$(wc -l <"$work/new")"
 earlier="$(wc -l <"$work/earlier")"

@@ -18,8 +18,10 @@
 # Sourced (tests/support/check_fresh_test_paths.sh does), it only defines its functions.
 set -euo pipefail
 shopt -s nullglob dotglob
+# A CDPATH from the caller's shell would send a relative cd elsewhere, and make cd print.
+unset CDPATH
 
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd -P)"
+here="$(cd -P -- "$(dirname -- "${BASH_SOURCE[0]}")/.." && pwd -P)"
 build="$(realpath -m -- "${VANTREL_BUILD_DIR:-$here/build}")"
 suite=bookworm
 logs="$build/fresh-test"
@@ -228,7 +230,7 @@ make_root() {
 
 # The second half, as the first process of its namespaces.
 inside() {
-  local root="$cache/$key" run r status=0 f
+  local root="$cache/$key" run r f
   # The first process of a namespace gets only the signals it has a handler for. It waits for
   # its work in the background, since a trap runs only once the foreground command ends, and
   # ctest can wait long after a Ctrl+C for the output of a test's stray background process.
@@ -237,15 +239,7 @@ inside() {
   trap 'stop 129' HUP
   mount --make-rprivate /
   configured_paths
-  # A run of the same build at the same time writes its logs beside, into fresh-test-2/ ...
-  local n=1
-  while :; do
-    mkdir -p "$logs"
-    exec 7>"$logs/lock"
-    flock -n 7 && break
-    n=$((n + 1))
-    logs="$build/fresh-test-$n"
-  done
+  take_log_folder
   # Even listing the tests writes CTest's log into the build's Testing/: from here on, in this
   # namespace, that is fresh-test's own folder.
   mkdir -p "$build/Testing"
@@ -299,6 +293,27 @@ inside() {
     fi
   done
 
+  test_in_root
+}
+
+# Takes the log folder of this run, holding its lock on descriptor 7: a run of the same build
+# at the same time writes its logs beside, into fresh-test-2/ ...
+take_log_folder() {
+  local n=1
+  while :; do
+    mkdir -p "$logs"
+    exec 7>"$logs/lock"
+    flock -n 7 && break
+    n=$((n + 1))
+    logs="$build/fresh-test-$n"
+  done
+}
+
+# Runs the tests in the root $r, where show_checkout_and_build has shown the checkout and the
+# build, names those that failed, and exits with ctest's status. It exits rather than returns:
+# a function's failing status would be taken for a step that failed unforeseen (the ERR trap).
+test_in_root() {
+  local status=0
   # The tests have no use for the locks' descriptors.
   run_tests 7>&- 8>&- 9>&- &
   wait "$!" || status=$?
@@ -322,7 +337,7 @@ inside() {
            "depends on; a test that passes on this machine but not there needs something the list does not bring."
     fi
   fi
-  return "$status"
+  exit "$status"
 }
 
 # Shows, below the folder $1, the checkout read-only and the build writable at the paths the
@@ -348,8 +363,32 @@ run_tests() {
     ctest "$build_at" "$(nproc)" 2>&1 | tee "$logs/ctest-output.log"
 }
 
+# True when this process has a mount namespace of its own: none of the processes it was
+# started by shares it, but the one that made it (unshare, its parent). Read from the
+# machine's /proc, which shows the processes outside a PID namespace made without a /proc of
+# its own; where it shows none of them, nothing can be told, and that is false too. A process
+# whose namespace even root may not read (a virtual machine's first process) is passed over.
+own_mount_namespace() {
+  local pid parent seen=""
+  read -r pid _ </proc/self/stat
+  pid="$(sed -n 's/^PPid:[[:space:]]*//p' "/proc/$pid/status" 2>/dev/null)" || return 1
+  while ((pid > 0)); do
+    parent="$(sed -n 's/^PPid:[[:space:]]*//p' "/proc/$pid/status" 2>/dev/null)" || return 1
+    ((parent > 0)) || break
+    if [ -e "/proc/$parent/ns/mnt" ]; then
+      if [ "/proc/$parent/ns/mnt" -ef /proc/self/ns/mnt ]; then return 1; fi
+      seen=1
+    fi
+    pid="$parent"
+  done
+  [ -n "$seen" ]
+}
+
 if [[ "${BASH_SOURCE[0]}" != "$0" ]]; then return 0; fi
 
+if [[ -v VANTREL_FRESH_CACHE && -z "$VANTREL_FRESH_CACHE" ]]; then
+  cannot "VANTREL_FRESH_CACHE is set but empty; name the cache folder by an absolute path outside the checkout, or unset it for /var/cache/vantrel-fresh-test."
+fi
 cache="${VANTREL_FRESH_CACHE:-/var/cache/vantrel-fresh-test}"
 [[ "$cache" == /* ]] || cannot "VANTREL_FRESH_CACHE must name the cache folder by an absolute path, not \"$cache\"."
 cache="$(realpath -m -- "$cache")"
@@ -362,10 +401,12 @@ mapfile -t packages < <(bash "$here/scripts/vantrel.sh" packages)
 key="$suite-$(printf '%s\n' "${packages[@]}" "$suite minbase" | sha256sum | cut -c1-16)"
 
 if [ "${1:-}" = --in-namespace ]; then
-  # Its Ctrl+C ends every process it can see, which only the first process of namespaces of
-  # its own may do.
-  [ "$$" -eq 1 ] ||
-    cannot "--in-namespace is its second half, run only by fresh-test itself as the first process of namespaces of its own; run \"vantrel.sh fresh-test\"."
+  # Its Ctrl+C ends every process it can see, which only the first process of a PID
+  # namespace of its own may do, and its mounts must go with a mount namespace of its own,
+  # not stay in the caller's.
+  if [ "$$" -ne 1 ] || ! own_mount_namespace; then
+    cannot "--in-namespace is its second half, run only by fresh-test itself as the first process of a PID namespace and a mount namespace of its own; run \"vantrel.sh fresh-test\"."
+  fi
   inside
 else
   outside

@@ -8,12 +8,15 @@
 # installs, one a line ("packages sanitize": with the sanitizer build's). Meant for a Debian 12
 # machine, as root (or with sudo at hand).
 set -euo pipefail
+# A CDPATH from the caller's shell would send a relative cd elsewhere, and make cd print; the
+# commands this script starts do without it too.
+unset CDPATH
 
 # Both by their resolved paths, which the build writes into every test command and compiled-in
 # folder: a checkout reached through a link builds as it would at its own place. CMake turns a
 # path below the folder it is started in back into the one PWD names, so PWD too is made the
 # resolved path of the same folder.
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd -P)"
+here="$(cd -P -- "$(dirname -- "${BASH_SOURCE[0]}")/.." && pwd -P)"
 build="$(realpath -m -- "${VANTREL_BUILD_DIR:-$here/build}")"
 cd -P .
 action="${1:-}"
@@ -88,6 +91,62 @@ build_all_without_warnings() {
   return "$status"
 }
 
+# Starts the program ($@) under a virtual X server and exits with its status. The server and
+# the program are this script's children and go with it: a signal that ends the script ends
+# both (a script in the background gets Ctrl+C only itself), and the kernel sends each a
+# SIGTERM when the script ends without a word, even by SIGKILL (setpriv's parent-death
+# signal).
+run_on_virtual_display() {
+  local screen="$build/xvfb-screen" pipe display status=0
+  mkdir -p "$screen"
+  xvfb=""
+  program=""
+  stop() {
+    trap - EXIT INT TERM HUP
+    if [ -n "$program" ]; then kill "$program" 2>/dev/null || true; fi
+    if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
+    wait 2>/dev/null || true
+  }
+  trap stop EXIT
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
+  trap 'exit 129' HUP
+  # Xvfb takes the first display number free and writes it into the pipe once it listens
+  # there, so no other server can take that number in between. It ends the wait by closing
+  # the pipe when it fails; read's limit covers one that hangs.
+  pipe="$screen/display-number"
+  rm -f "$pipe"
+  mkfifo "$pipe"
+  setpriv --pdeathsig TERM -- Xvfb -displayfd 3 -screen 0 1280x1024x24 -fbdir "$screen" -nolisten tcp \
+    3>"$pipe" >"$screen/xvfb.log" 2>&1 &
+  xvfb=$!
+  display=""
+  read -r -t 30 display <"$pipe" || true
+  rm -f "$pipe"
+  if ! [[ "$display" =~ ^[0-9]+$ ]]; then
+    echo "The virtual X server (Xvfb) gave no display number (it failed, or 30 s passed); see $screen/xvfb.log" >&2
+    exit 1
+  fi
+  cat <<MSG
+No display found: the program runs under a virtual X server (Xvfb) on display :$display,
+where nothing shows on this screen. To see it:
+  - its screen is kept in $screen/Xvfb_screen0, an XWD image renewed as
+    the program draws; ImageMagick (Debian package imagemagick) turns it into a picture:
+    convert xwd:$screen/Xvfb_screen0 screen.png
+  - or, from another terminal, work with display :$display through x11vnc (Debian package
+    x11vnc): x11vnc -display :$display, and a VNC viewer.
+Ctrl+C here, SIGTERM or even SIGKILL to this script, stops the program and the virtual X
+server.
+MSG
+  DISPLAY=":$display" setpriv --pdeathsig TERM -- "$@" &
+  program=$!
+  wait "$program" || status=$?
+  exit "$status"
+}
+
+# Sourced (tests/support/check_script_guards.sh does), it only defines its functions.
+if [[ "${BASH_SOURCE[0]}" != "$0" ]]; then return 0; fi
+
 case "$action" in
   packages)
     printf '%s\n' "${packages[@]}"
@@ -100,52 +159,7 @@ case "$action" in
     configure
     cmake --build "$build" --parallel "$(nproc)" --target vantrel
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-      screen="$build/xvfb-screen"
-      mkdir -p "$screen"
-      # The X server and the program are this script's children, and go with it: a signal
-      # that ends the script ends both (a script in the background gets Ctrl+C only itself).
-      xvfb=""
-      program=""
-      stop() {
-        trap - EXIT INT TERM HUP
-        if [ -n "$program" ]; then kill "$program" 2>/dev/null || true; fi
-        if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
-        wait 2>/dev/null || true
-      }
-      trap stop EXIT
-      trap 'exit 130' INT
-      trap 'exit 143' TERM
-      trap 'exit 129' HUP
-      # Xvfb takes the first display number free and writes it into the pipe once it
-      # listens there, so no other server can take that number in between. It ends the wait
-      # by closing the pipe when it fails; read's limit covers one that hangs.
-      pipe="$screen/display-number"
-      rm -f "$pipe"
-      mkfifo "$pipe"
-      Xvfb -displayfd 3 -screen 0 1280x1024x24 -fbdir "$screen" -nolisten tcp 3>"$pipe" >"$screen/xvfb.log" 2>&1 &
-      xvfb=$!
-      display=""
-      read -r -t 30 display <"$pipe" || true
-      rm -f "$pipe"
-      if ! [[ "$display" =~ ^[0-9]+$ ]]; then
-        echo "The virtual X server (Xvfb) gave no display number (it failed, or 30 s passed); see $screen/xvfb.log" >&2
-        exit 1
-      fi
-      cat <<MSG
-No display found: the program runs under a virtual X server (Xvfb) on display :$display,
-where nothing shows on this screen. To see it:
-  - its screen is kept in $screen/Xvfb_screen0, an XWD image renewed as
-    the program draws; ImageMagick (Debian package imagemagick) turns it into a picture:
-    convert xwd:$screen/Xvfb_screen0 screen.png
-  - or, from another terminal, work with display :$display through x11vnc (Debian package
-    x11vnc): x11vnc -display :$display, and a VNC viewer.
-Ctrl+C here, or SIGTERM to this script, stops the program and the virtual X server.
-MSG
-      DISPLAY=":$display" "$build/program/vantrel" &
-      program=$!
-      status=0
-      wait "$program" || status=$?
-      exit "$status"
+      run_on_virtual_display "$build/program/vantrel"
     fi
     exec "$build/program/vantrel"
     ;;

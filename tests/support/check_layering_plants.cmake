@@ -1,6 +1,8 @@
 # The layering check against a small tree of its own in WORK: a tree whose layers keep to
 # themselves passes, and each include planted below its layer fails the check, which names the
-# file. CHECK is the check's script, GUI_INCLUDES what it is given in the build.
+# file. CHECK is the check's script, GUI_INCLUDES what it is given in the build. Each file
+# stands in a folder SOURCE (the real src/) has, but for the one planted in no layer at all,
+# so that the tree keeps up with the real one.
 cmake_minimum_required(VERSION 3.20)
 file(REMOVE_RECURSE "${WORK}")
 # One clean file in each layer, using what it may.
@@ -13,9 +15,17 @@ set(clean
   "state/AppState.cpp|#include <QObject>\n#include \"dashas/Periods.h\""
   "shell/frmAbout.h|#include <QDialog>\n#include \"state/AppState.h\"\n#include \"pages/common/Setters.h\""
   "app/main.cpp|#include <QApplication>\n#include \"shell/frmAbout.h\"")
+function(check_folder file)
+  get_filename_component(folder "${file}" DIRECTORY)
+  if(NOT IS_DIRECTORY "${SOURCE}/${folder}")
+    message(FATAL_ERROR "${file} stands in ${folder}/, which ${SOURCE} no longer has: move it to a folder of the same layer")
+  endif()
+endfunction()
+
 foreach(entry ${clean})
   string(REPLACE "|" ";" entry "${entry}")
   list(GET entry 0 file)
+  check_folder("${file}")
   list(GET entry 1 text)
   file(WRITE "${WORK}/${file}" "${text}\n")
 endforeach()
@@ -42,7 +52,7 @@ set(plants
   "state/Plant.cpp|#include \"shell/frmAbout.h\"|of the windows layer"
   "state/Plant.h|#include <QWidget>|Qt GUI header"
   "texts/Plant.cpp|#include \"pages/common/Setters.h\"|of the windows layer"
-  "texts/ui/Plant.cpp|#include <QLabel>|Qt GUI header"
+  "engine/config/Plant.cpp|#include <QLabel>|Qt GUI header"
   "controls/Plant.cpp|#include \"state/AppState.h\"|of the state layer"
   "platform/Plant.h|#include \"engine/Chart.h\"|of the core layer"
   "engine/Plant.h|#include \"dashas/Periods.h\"|of the analysis layer"
@@ -52,6 +62,9 @@ foreach(plant ${plants})
   list(GET plant 0 file)
   list(GET plant 1 text)
   list(GET plant 2 said)
+  if(NOT said STREQUAL "belongs to no layer")
+    check_folder("${file}")
+  endif()
   file(WRITE "${WORK}/${file}" "${text}\n")
   run_check(planted)
   file(REMOVE "${WORK}/${file}")

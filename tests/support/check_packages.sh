@@ -35,7 +35,7 @@ done < <(dpkg-query -W -f='${Package} ${Priority} ${Essential}\n' 2>/dev/null)
 
 names=()
 paths=()
-build_dir="$(cd "$(dirname "$input")" && pwd)"
+build_dir="$(CDPATH='' cd -- "$(dirname -- "$input")" && pwd)"
 source_dir="$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$input")"
 
 # Which path each cache entry stands for. A package's folder counts by the file find_package

@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The scripts of CHECKOUT against a caller's shell and misuse, one MODE a test, in WORK:
+#   cdpath    vantrel.sh and fresh-test.sh, started by relative paths from the checkout under
+#             an exported CDPATH whose first folder is a decoy holding a scripts/ folder,
+#             still find their checkout: fresh-test gets as far as refusing the build folder
+#             given, which holds no build (or refuses a caller who is not root).
+#   refusals  fresh-test refuses an empty VANTREL_FRESH_CACHE, and its second half
+#             (--in-namespace) anywhere but as the first process of a PID namespace and a
+#             mount namespace of its own, each in one line with status 2, while it does run
+#             there. As root only, in a mount namespace of the check's own, so that a guard
+#             that let the second half through in the wrong place mounts nothing outside.
+#   run       "run" under a virtual X server, vantrel.sh's own code sourced with a stand-in
+#             program, is killed with SIGKILL: the X server and the program end with it.
+#             They and the script hold the write end of a pipe, whose end tells that all of
+#             them are gone; a server or program left running leaves the check waiting until
+#             CTest's limit for a test ends it.
+#
+# usage: check_script_guards.sh cdpath|refusals|run WORK CHECKOUT
+set -euo pipefail
+unset CDPATH
+
+mode="$1"
+work="$(realpath -m -- "$2")"
+checkout="$3"
+
+fail() {
+  echo "$*" >&2
+  exit 1
+}
+
+# Runs a command line ($2...) and fails unless it ends with status 2 and prints one line,
+# which starts with $1.
+refused() {
+  local expected="$1" said status=0
+  shift
+  said="$("$@" 2>&1)" || status=$?
+  ((status == 2)) && [ "$(wc -l <<<"$said")" -eq 1 ] && [[ "$said" == "$expected"* ]] ||
+    fail "$* ended with $status and said, not one line starting \"$expected\":"$'\n'"$said"
+}
+
+case "$mode" in
+  cdpath)
+    rm -rf -- "$work"
+    mkdir -p "$work/decoy/scripts" "$work/no-build"
+    # The refusal that comes once both scripts found their checkout and read the package list.
+    expected="fresh-test cannot run: no build in $work/no-build;"
+    if [ "$(id -u)" -ne 0 ]; then expected="fresh-test cannot run: it needs root"; fi
+    for script in scripts/vantrel.sh scripts/fresh-test.sh; do
+      args=()
+      if [ "$script" = scripts/vantrel.sh ]; then args=(fresh-test); fi
+      refused "$expected" env -C "$checkout" -u VANTREL_FRESH_CACHE CDPATH="$work/decoy:." VANTREL_BUILD_DIR="$work/no-build" \
+        bash "$script" "${args[@]}"
+    done
+    rm -rf -- "$work"
+    echo "vantrel.sh and fresh-test.sh find their checkout under CDPATH=$work/decoy:."
+    ;;
+
+  refusals)
+    if [ "${4:-}" != --inside ]; then
+      if [ "$(id -u)" -ne 0 ]; then
+        echo "fresh-test's refusals are checked as root only, since its second half needs namespaces."
+        exit 77
+      fi
+      if ! unshare --mount --pid --fork --propagation private -- true 2>/dev/null; then
+        echo "fresh-test's refusals are not checked: this machine gives no mount and PID namespaces (unshare fails)."
+        exit 77
+      fi
+      rm -rf -- "$work"
+      mkdir -p "$work/no-build"
+      exec unshare --mount --propagation private -- bash "$0" refusals "$work" "$checkout" --inside
+    fi
+    fresh="$checkout/scripts/fresh-test.sh"
+    # No row gets as far as the cache folder, so the default one stands.
+    export VANTREL_BUILD_DIR="$work/no-build"
+    unset VANTREL_FRESH_CACHE
+    refused "fresh-test cannot run: VANTREL_FRESH_CACHE is set but empty;" env VANTREL_FRESH_CACHE= bash "$fresh"
+    guard="fresh-test cannot run: --in-namespace is its second half, run only by fresh-test itself as the first process of a PID namespace and a mount namespace of its own"
+    refused "$guard" bash "$fresh" --in-namespace
+    refused "$guard" unshare --pid --fork -- bash "$fresh" --in-namespace
+    refused "$guard" unshare --mount --fork --propagation private -- bash "$fresh" --in-namespace
+    # Where both are its own, it runs, and stops at the build folder, which holds no build.
+    refused "fresh-test cannot run: $work/no-build has no CMakeCache.txt" \
+      unshare --mount --pid --fork --propagation private -- bash "$fresh" --in-namespace
+    rm -rf -- "$work"
+    echo "fresh-test refuses each misuse in one line, and runs its second half in namespaces of its own"
+    ;;
+
+  run)
+    rm -rf -- "$work"
+    mkdir -p "$work"
+    mkfifo "$work/held"
+    # The script opens the pipe's write end as descriptor 9, which the server and the program
+    # inherit; the stand-in program says on it that it started.
+    VANTREL_BUILD_DIR="$work/build" bash -c 'source "$1" && shift && run_on_virtual_display "$@"' run \
+      "$checkout/scripts/vantrel.sh" sh -c 'echo started >&9 && exec sleep infinity' \
+      9>"$work/held" >"$work/run.log" 2>&1 &
+    runner=$!
+    exec 8<"$work/held"
+    read -r started <&8 || started=""
+    [ "$started" = started ] || fail "the program did not start under the virtual X server:"$'\n'"$(cat "$work/run.log")"
+    kill -KILL "$runner"
+    wait "$runner" 2>/dev/null || true
+    # The pipe ends once no process holds its write end.
+    while read -r _ <&8; do :; done
+    exec 8<&-
+    rm -rf -- "$work"
+    echo "the virtual X server and the program end when the script of \"run\" is killed"
+    ;;
+
+  *)
+    fail "usage: $0 cdpath|refusals|run WORK CHECKOUT"
+    ;;
+esac
