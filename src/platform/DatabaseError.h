@@ -51,3 +51,10 @@ class DatabaseError : public std::runtime_error {
 // engine failed partway) that and what to do, in plain words, naming the file where it is
 // known; for anything else the engine's own text (never the SQL).
 QString DatabaseErrorText(const std::exception& error);
+// What a failed step was doing, for words that say so: "could not be read" or "could not be
+// written". A read inside a write (a statement that only reads) is a read.
+enum class DatabaseStep { Read, Write };
+// DatabaseErrorText of one sentence per cause for a step that changes nothing on its own: said
+// of the data file and of what the step was doing; the engine's own text only for a cause a user
+// cannot act on.
+QString DatabaseErrorText(const std::exception& error, DatabaseStep step);

@@ -518,6 +518,9 @@ void frmEditLongLat::CountryRenamed(const QString& from, const QString& to) {
     if (NameRule::Folded(box->currentText()) != folded) continue;
     const QSignalBlocker block(box);
     box->setEditText(to);
+    // The row chosen is shown by its new name now.
+    if (box == cbocCountry && shownCity_.country == from) shownCity_.country = to;
+    if (box == cboCNTRY && shownCountry_.name == from) shownCountry_.name = to;
   }
 }
 
@@ -575,6 +578,7 @@ void frmEditLongLat::cmbCityList_Click() {
   if (!atlas_) return;
   const std::optional<qint64> key = KeyOf(cmbCityList, cmbCityList->currentIndex());
   chosenCity_ = key;
+  shownCity_ = {};
   std::optional<Atlas::Place> place;
   try {
     if (key) place = atlas_->PlaceAt(*key);
@@ -590,6 +594,7 @@ void frmEditLongLat::cmbCityList_Click() {
     txtCitGMT->clear();
     return;
   }
+  shownCity_ = {place->key, place->name, place->countryName};
   txtLat->setText(EntryRules::CoordinateText(place->latitude));
   txtLong->setText(EntryRules::CoordinateText(place->longitude));
   (place->ns == QStringLiteral("S") ? optSouth : optNorth)->setChecked(true);
@@ -664,6 +669,7 @@ std::optional<qint64> frmEditLongLat::CountryMeant(const QComboBox* box) const {
 void frmEditLongLat::ShowCountry() {
   const std::optional<qint64> key = KeyOf(cboCNTRY, cboCNTRY->currentIndex());
   chosenCountry_ = key;
+  shownCountry_ = {};
   if (!key || !atlas_) {
     txtGMTDiff->clear();
     return;
@@ -671,6 +677,7 @@ void frmEditLongLat::ShowCountry() {
   try {
     const std::optional<Atlas::Country> country = atlas_->CountryAt(*key);
     txtGMTDiff->setText(country ? country->zone : QString());
+    if (country) shownCountry_ = {country->key, country->name, QString()};
   } catch (const DatabaseError& error) {
     ReportWriteFailure(QStringLiteral("The country could not be read."), error);
   }
@@ -840,8 +847,8 @@ void frmEditLongLat::cmdSave_Click() {
   const bool adding = cityMode_ == EditMode::Add;
   const Atlas::Written written = [&] {
     BusyPointer busy;
-    return atlas_->SavePlace(fields, adding ? Atlas::PlaceWrite::Add : Atlas::PlaceWrite::Modify,
-                             adding ? 0 : chosenCity_.value_or(0));
+    if (adding) return atlas_->SavePlace(fields, Atlas::PlaceWrite::Add);
+    return atlas_->SavePlace(fields, Atlas::PlaceWrite::Modify, ChosenCity());
   }();
   if (!written) {
     Refuse(*written.refusal, true);
@@ -852,21 +859,31 @@ void frmEditLongLat::cmdSave_Click() {
   SelectCity(cityNames_->IndexOfKey(*written.key));
 }
 
+Atlas::Chosen frmEditLongLat::ChosenCity() const {
+  if (!chosenCity_ || shownCity_.key != *chosenCity_) return {chosenCity_.value_or(0), QString(), QString()};
+  return shownCity_;
+}
+
+Atlas::Chosen frmEditLongLat::ChosenCountry() const {
+  if (!chosenCountry_ || shownCountry_.key != *chosenCountry_) return {chosenCountry_.value_or(0), QString(), QString()};
+  return shownCountry_;
+}
+
 void frmEditLongLat::cmdDelete_Click() {
   if (!atlas_) return;
   const QString city = cmbCityList->currentText().trimmed();
   const QString country = cbocCountry->currentText().trimmed();
   // The entry chosen is the row Delete acts on, of two of one name too; a name typed over it
   // is the place of that name in the country shown.
-  std::optional<qint64> key;
+  std::optional<Atlas::Chosen> key;
   const int current = cmbCityList->currentIndex();
-  if (chosenCity_ && current >= 0 && cmbCityList->itemText(current) == cmbCityList->currentText()) key = chosenCity_;
+  if (chosenCity_ && current >= 0 && cmbCityList->itemText(current) == cmbCityList->currentText()) key = ChosenCity();
   try {
     if (!key && !city.isEmpty()) {
       BusyPointer busy;
       const std::optional<qint64> in = CountryMeant(cbocCountry);
       const std::optional<Atlas::Place> place = in ? atlas_->PlaceNamed(city, *in) : std::nullopt;
-      if (place) key = place->key;
+      if (place) key = Atlas::Chosen{place->key, place->name, place->countryName};
     }
   } catch (const DatabaseError& error) {
     ReportWriteFailure(QStringLiteral("The cities could not be read."), error);
@@ -940,13 +957,13 @@ void frmEditLongLat::cmdCSave_Click() {
   const QString typed = cboCNTRY->currentText();
   const QString zone = txtGMTDiff->displayText();
   const bool adding = countryMode_ == EditMode::Add;
-  const qint64 self = adding ? 0 : chosenCountry_.value_or(0);
+  const Atlas::Chosen self = adding ? Atlas::Chosen() : ChosenCountry();
   std::optional<Atlas::Written> saved;
   try {
     if (!adding) {
       // A rename asks first, counting the places that follow, when the atlas would take it:
       // what it would refuse is told without a question.
-      const std::optional<Atlas::Country> old = atlas_->CountryAt(self);
+      const std::optional<Atlas::Country> old = atlas_->CountryAt(self.key);
       const Atlas::CountryChange change = atlas_->JudgeCountryChange(self, typed, zone);
       if (change.refusal) {
         Refuse(*change.refusal, false);
@@ -1025,7 +1042,7 @@ void frmEditLongLat::cmdCDel_Click() {
   const int index = std::max(cboCNTRY->currentIndex(), 0);
   const Atlas::Written written = [&] {
     BusyPointer busy;
-    return atlas_->DeleteCountry(row->key);
+    return atlas_->DeleteCountry({row->key, row->name, QString()});
   }();
   if (!written) {
     Refuse(*written.refusal, false);
