@@ -451,3 +451,77 @@ void BM_AtlasOpenUnlistedCold(benchmark::State& state) {
 BENCHMARK(BM_AtlasOpenUnlistedCold)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// The atlas's own writes, warm, on the shipped atlas, by processor time: a country of 17,105
+// places renamed and back (goal under 0.3 s), and a place written by the entry screen's Save
+// (goal under 1 ms).
+void BM_AtlasWrite(benchmark::State& state) {
+  Program program;
+  Atlas& atlas = *program.state.MainAtlas();
+  const bool rename = state.range(0) == 0;
+  // The country of the most places.
+  std::optional<Atlas::Country> biggest;
+  for (const Atlas::Country& country : atlas.Countries()) {
+    if (!biggest || atlas.PlaceCount(country.key) > atlas.PlaceCount(biggest->key)) biggest = country;
+  }
+  const qint64 places = atlas.PlaceCount(biggest->key);
+  const QString name = biggest->name;
+  int round = 0;
+  bool written = true;
+  double slowest = 0;
+  for (auto _ : state) {
+    const Atlas::Country now = *atlas.CountryAt(biggest->key);
+    const SpanTimer clock;
+    Atlas::Written done = Atlas::Written::Key(0);
+    if (rename) {
+      done = atlas.ChangeCountry({now.key, now.name, QString()}, round % 2 ? name : name + QStringLiteral(" Anew"), now.zone);
+    } else {
+      done = atlas.SavePlace({QStringLiteral("Vantrelpur"), round % 2 ? QStringLiteral("023:11") : QStringLiteral("023:12"),
+                              QStringLiteral("075:47"), QStringLiteral("N"), QStringLiteral("E"), QStringLiteral("+05.30"),
+                              now.key, QString()},
+                             Atlas::PlaceWrite::Replace);
+    }
+    const SpanTimes times = clock.Elapsed();
+    RecordSpan(state, times);
+    slowest = std::max(slowest, times.processor);
+    written = written && !done.refusal;
+    ++round;
+  }
+  if (!written) state.SkipWithError("a write was refused");
+  state.counters["max_cpu_ms"] = slowest * 1000;
+  state.SetLabel(rename ? QStringLiteral("%1 renamed, %2 places: goal under 300 ms").arg(name).arg(places).toStdString()
+                        : std::string("a place saved: goal under 1 ms"));
+}
+BENCHMARK(BM_AtlasWrite)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The next look-up after another program deleted that many places (the delete not timed):
+// never more than the whole re-read it would otherwise take (BM_AtlasOpen, arg 0).
+void BM_LookupAfterDeletes(benchmark::State& state) {
+  Program program;
+  Atlas& atlas = *program.state.MainAtlas();
+  Database other = Database::Open(program.state.MainDatabase()->Path());
+  const qint64 count = state.range(0);
+  double slowest = 0;
+  bool answered = true;
+  for (auto _ : state) {
+    state.PauseTiming();
+    other.FirstValue(QStringLiteral("DELETE FROM City WHERE rowid IN (SELECT rowid FROM City ORDER BY random() LIMIT ?)"),
+                     {count});
+    state.ResumeTiming();
+    const SpanTimer clock;
+    const std::optional<Atlas::Country> country = atlas.CountryNamed(QStringLiteral("India"));
+    const std::optional<Atlas::Place> found = atlas.PlaceBeginningWith(QStringLiteral("Ha"), country ? country->key : 0);
+    const SpanTimes times = clock.Elapsed();
+    RecordSpan(state, times);
+    slowest = std::max(slowest, times.processor);
+    answered = answered && found.has_value();
+  }
+  if (!answered) state.SkipWithError("a place was not found");
+  state.counters["max_cpu_ms"] = slowest * 1000;
+  state.SetLabel("places deleted by another program");
+}
+BENCHMARK(BM_LookupAfterDeletes)->Arg(100)->Arg(500)->Arg(501)->Arg(5000)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
+
+}  // namespace

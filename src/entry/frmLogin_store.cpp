@@ -225,13 +225,13 @@ void frmLogin::cmdAdHorCity_Click() {
   // to since. A name that is no listed place is added; the atlas judges the name, the
   // coordinates, the zone and the country by the rules every window uses.
   qint64 country = 0;
-  qint64 place = 0;
+  Atlas::Chosen place;
   if (!Guarded(QStringLiteral("Place Not Saved"), QStringLiteral("The place could not be saved."), [&] {
         const std::optional<Atlas::Country> shown = CountryShown(*atlas, cmbCountry);
         country = shown ? shown->key : 0;
         if (country == 0) return;
         const std::optional<Atlas::Place> row = PlaceShown(*atlas, Single(), CountryOfPlace(*atlas, Single()));
-        place = row ? row->key : 0;
+        if (row) place = {row->key, row->name, row->countryName};
       })) {
     return;
   }

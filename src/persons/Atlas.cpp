@@ -6,9 +6,10 @@
 #include <QHash>
 #include <QLocale>
 #include <QLoggingCategory>
-#include <QScopeGuard>
+#include <QSet>
 #include <QSqlQuery>
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 #include "persons/AtlasIndexes.h"
@@ -58,9 +59,8 @@ const char* const kLogTriggers[][2] = {
 };
 // How many entries the log keeps: a program that has fallen further behind reads the atlas whole.
 constexpr qint64 kLogKept = 20000;
-// More places changed, or deleted, than these are read whole: quicker than one by one.
+// More places changed than these are read whole: quicker than one by one.
 constexpr qsizetype kFollowedAtMost = 40000;
-constexpr qsizetype kRemovedAtMost = 500;
 
 QList<std::pair<QString, QString>> Renames(const std::vector<Atlas::Country>& before,
                                            const std::vector<Atlas::Country>& after) {
@@ -101,8 +101,8 @@ void Atlas::Open() {
                         DatabaseError::Cause::Damaged);
   }
   // This connection's own writes to the atlas, by whatever code, are counted where a look-up
-  // sees them (data_version counts only other connections'). Temporary, so a file that can
-  // only be read, or could not take the log yet, takes them too.
+  // sees them (data_version counts only other connections'): a write the log missed is told
+  // apart from a write to another table. Temporary, so a file that can only be read takes them too.
   db_.Execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS AtlasWrites (n INTEGER NOT NULL)"));
   db_.Execute(QStringLiteral("INSERT INTO temp.AtlasWrites SELECT 0 WHERE NOT EXISTS (SELECT 1 FROM temp.AtlasWrites)"));
   for (const char* table : {"City", "Country"}) {
@@ -112,28 +112,23 @@ void Atlas::Open() {
                       .arg(QLatin1String(table), QLatin1String(event)));
     }
   }
-  hasLog_ = HasLog();
-  if (!hasLog_) {
-    // Without waiting for another program: a file held now takes the log at a later write.
-    TryMakeLog();
-  }
   missingIndexes_ = AtlasIndexes::Missing(db_);
   try {
+    // Reads the atlas whole, and mends what needs it.
     MakeUsable();
   } catch (const DatabaseError&) {
     // Read as it stands: the look-ups mean its rows as the repair would have made them.
   }
-  // Read in once: Sync follows what the mending wrote to the names it read, or reads the atlas
-  // whole where the mending read nothing (a read-only file). A read that fails leaves nothing
-  // read: the next look-up reads the atlas whole.
+  // Sync follows what the mending wrote, or reads the atlas whole where the mending read nothing
+  // (a read-only file) or failed. A read that fails leaves nothing read: the next look-up reads
+  // the atlas whole.
   try {
-    Sync();
+    Sync(true);
   } catch (const DatabaseError&) {
     names_.reset();
-    version_.reset();
+    seen_.reset();
     throw;
   }
-  // After the read, so that memory takes the indexes' change of the schema as its own.
   TryIndexes();
 }
 
@@ -148,60 +143,122 @@ QString TableSql() {
 QString TriggerSql(const char* const trigger[2]) {
   return QStringLiteral("CREATE TRIGGER %1 %2").arg(QLatin1String(trigger[0]), QLatin1String(trigger[1]));
 }
+// The engine's names of tables and triggers differ in letter case only as far as ASCII goes.
+QString EngineFolded(const QString& name) {
+  QString folded = name;
+  for (QChar& c : folded) {
+    if (c.unicode() >= 'A' && c.unicode() <= 'Z') c = QChar(c.unicode() + ('a' - 'A'));
+  }
+  return folded;
+}
+// The log's table and triggers, by the engine's name, with the SQL MakeLog stores.
+QList<std::pair<QString, QString>> LogObjects() {
+  QList<std::pair<QString, QString>> made{{QStringLiteral("AtlasLog"), TableSql()}};
+  for (const auto& trigger : kLogTriggers) made.append({QString::fromLatin1(trigger[0]), TriggerSql(trigger)});
+  return made;
+}
+
+// A read that sees one committed state of the file: a savepoint, which opens a read
+// transaction of its own, or nests in the write under way.
+class ReadTogether {
+ public:
+  explicit ReadTogether(const Database& db) : db_(db) { db_.Execute(QStringLiteral("SAVEPOINT AtlasRead")); }
+  ~ReadTogether() {
+    if (released_) return;
+    try {
+      db_.Execute(QStringLiteral("ROLLBACK TO AtlasRead"));
+      db_.Execute(QStringLiteral("RELEASE AtlasRead"));
+    } catch (const DatabaseError&) {
+      // The engine ended it itself.
+    }
+  }
+  void Release() {
+    db_.Execute(QStringLiteral("RELEASE AtlasRead"));
+    released_ = true;
+  }
+  ReadTogether(const ReadTogether&) = delete;
+  ReadTogether& operator=(const ReadTogether&) = delete;
+
+ private:
+  const Database& db_;
+  bool released_ = false;
+};
 
 }  // namespace
 
 bool Atlas::HasLog() const {
-  QHash<QString, QString> made{{QStringLiteral("AtlasLog"), TableSql()}};
-  for (const auto& trigger : kLogTriggers) made.insert(QString::fromLatin1(trigger[0]), TriggerSql(trigger));
-  QVariantList names;
-  for (auto it = made.cbegin(); it != made.cend(); ++it) names << it.key();
-  QSqlQuery rows = db_.Execute(
-      QStringLiteral("SELECT name, sql FROM main.sqlite_master WHERE name IN (%1)").arg(Marks(names.size())), names);
-  qsizetype same = 0;
-  while (SqlRunner::NextRow(rows)) {
-    if (made.value(rows.value(0).toString()) == rows.value(1).toString()) ++same;
+  QHash<QString, QString> stored;
+  QSqlQuery rows = db_.Execute(QStringLiteral("SELECT name, sql FROM main.sqlite_master WHERE type IN ('table', 'trigger')"));
+  while (SqlRunner::NextRow(rows)) stored.insert(EngineFolded(rows.value(0).toString()), rows.value(1).toString());
+  for (const auto& [name, sql] : LogObjects()) {
+    if (stored.value(EngineFolded(name)) != sql) return false;
   }
-  return same == made.size();
+  return true;
 }
 
 void Atlas::MakeLog() {
-  // A table or trigger of the log's name that differs from this program's is replaced: a
-  // trigger of another body logs what this program would not look for, and a log table of
-  // another shape fails every write to City and Country.
-  QHash<QString, QString> stored;
+  // A table or trigger of the log's name, in any letter case, that differs from this program's
+  // is replaced: a trigger of another body logs what this program would not look for, and a
+  // log table of another shape fails every write to City and Country.
+  QHash<QString, std::pair<QString, QString>> stored;  // by folded name: the name as stored, its SQL
   {
-    QSqlQuery rows = db_.Execute(QStringLiteral("SELECT name, sql FROM main.sqlite_master WHERE type IN ('table', 'trigger')"));
-    while (SqlRunner::NextRow(rows)) stored.insert(rows.value(0).toString(), rows.value(1).toString());
+    QSqlQuery rows = db_.Execute(QStringLiteral("SELECT name, sql, type FROM main.sqlite_master WHERE type IN ('table', 'trigger')"));
+    while (SqlRunner::NextRow(rows)) {
+      stored.insert(EngineFolded(rows.value(0).toString()), {rows.value(0).toString(), rows.value(1).toString()});
+    }
   }
-  const auto make = [&](const QString& name, const QString& sql, const char* kind) {
-    const auto found = stored.constFind(name);
-    if (found != stored.cend() && *found == sql) return;
-    if (found != stored.cend()) db_.Execute(QStringLiteral("DROP %1 main.%2").arg(QLatin1String(kind), name));
+  bool first = true;
+  for (const auto& [name, sql] : LogObjects()) {
+    const auto found = stored.constFind(EngineFolded(name));
+    const bool table = first;
+    first = false;
+    if (found != stored.cend() && found->second == sql) continue;
+    if (found != stored.cend()) {
+      db_.Execute(QStringLiteral("DROP %1 main.\"%2\"").arg(table ? QStringLiteral("TABLE") : QStringLiteral("TRIGGER"),
+                                                          QString(found->first).replace(u'"', QStringLiteral("\"\""))));
+    }
     db_.Execute(sql);
-  };
-  make(QStringLiteral("AtlasLog"), TableSql(), "TABLE");
-  for (const auto& trigger : kLogTriggers) make(QString::fromLatin1(trigger[0]), TriggerSql(trigger), "TRIGGER");
-  hasLog_ = true;
+  }
+}
+
+bool Atlas::Maintain(const std::function<bool()>& change) {
+  if (db_.ReadOnly()) return false;
+  try {
+    const NoWaitForFile noWait(db_);
+    std::optional<Seen> after;
+    const bool made = db_.InTransaction([&] {
+      if (!change()) return false;
+      // The lock is held: memory is of the file as it stands when no counter moved since it was read.
+      const Seen now = ReadSeen();
+      if (seen_ && names_ && now.others == seen_->others && now.own == seen_->own) after = now;
+      return true;
+    });
+    if (made) seen_ = after;
+    return made;
+  } catch (const DatabaseError&) {
+    // Held or read-only: tried again before the next write and at the next whole read.
+    return false;
+  }
 }
 
 void Atlas::TryMakeLog() {
-  if (db_.ReadOnly()) return;
-  if (writing_) {
-    // The write lock is held already; a failure here fails the write, which says why.
+  Maintain([this] {
+    if (HasLog()) return false;
     MakeLog();
-    return;
-  }
+    return true;
+  });
+}
+
+void Atlas::TryIndexes() {
+  if (missingIndexes_.isEmpty() || db_.ReadOnly()) return;
+  Maintain([this] {
+    AtlasIndexes::MakeMissing(db_);
+    return true;
+  });
   try {
-    const NoWaitForFile noWait(db_);
-    db_.InTransaction([&] {
-      MakeLog();
-      return true;
-    });
+    missingIndexes_ = AtlasIndexes::Missing(db_);
   } catch (const DatabaseError&) {
-    // Held or read-only: tried again at the next change seen and before the next write, which
-    // meets the same failure and says why.
-    hasLog_ = false;
+    // Asked again after the next write.
   }
 }
 
@@ -213,6 +270,7 @@ std::optional<QString> Atlas::ReadOnlyWords(const QString& lead) const {
   const QFileInfo file(db_.Path());
   const QString folder = QDir::toNativeSeparators(file.absolutePath());
   const QString where = QDir::toNativeSeparators(file.absoluteFilePath());
+  // A file opened for reading only stays so for the run; a folder made writable serves at once.
   if (db_.ReadOnly() || !file.isWritable()) {
     return QStringLiteral("The atlas file %1 can only be read. %2 To save places, make the file writable (or "
                           "ask whoever looks after this computer), then start the program again.")
@@ -220,8 +278,8 @@ std::optional<QString> Atlas::ReadOnlyWords(const QString& lead) const {
   }
   if (!QFileInfo(file.absolutePath()).isWritable()) {
     return QStringLiteral("The folder %1, which holds the atlas file, can only be read: the program needs to write "
-                          "beside the file while it saves. %2 To save places, make the folder writable, then start "
-                          "the program again.")
+                          "beside the file while it saves. %2 To save places, make the folder writable (or ask "
+                          "whoever looks after this computer), then save again.")
         .arg(folder, lead);
   }
   return std::nullopt;
@@ -229,118 +287,105 @@ std::optional<QString> Atlas::ReadOnlyWords(const QString& lead) const {
 
 std::optional<QString> Atlas::ReadOnlyNotice() const {
   return ReadOnlyWords(QStringLiteral("Places and countries can be looked up, but none can be saved, changed or "
-                                      "deleted in this run."));
+                                      "deleted for now."));
 }
 
 QStringList Atlas::MissingIndexes() const { return missingIndexes_; }
 
-void Atlas::TryIndexes() {
-  if (missingIndexes_.isEmpty() || db_.ReadOnly()) return;
-  try {
-    AtlasIndexes::MakeMissing(db_);
-  } catch (const DatabaseError&) {
-    // Held by another program or read-only: tried again after the next write.
+std::pair<qint64, qint64> Atlas::Counters() const {
+  return {db_.FirstValue(QStringLiteral("PRAGMA data_version")).value_or(QVariant(0)).toLongLong(),
+          db_.FirstValue(QStringLiteral("SELECT n FROM temp.AtlasWrites")).value_or(QVariant(0)).toLongLong()};
+}
+
+Atlas::Seen Atlas::ReadSeen() const {
+  Seen seen;
+  std::tie(seen.others, seen.own) = Counters();
+  seen.schema = db_.FirstValue(QStringLiteral("PRAGMA schema_version")).value_or(QVariant(0)).toLongLong();
+  seen.hasLog = HasLog();
+  if (seen.hasLog) {
+    seen.lastLogEntry =
+        db_.FirstValue(QStringLiteral("SELECT COALESCE(max(n), 0) FROM main.AtlasLog")).value_or(QVariant(0)).toLongLong();
   }
-  missingIndexes_ = AtlasIndexes::Missing(db_);
-  // The indexes changed the schema: this program's own change, unless another program
-  // committed meanwhile, which the next look-up reads as its change.
-  if (version_ && Counters() == version_->counters) version_->schema = SchemaVersion();
+  return seen;
 }
 
-qint64 Atlas::Counters() const {
-  // Other connections' commits and this one's writes, in one number that only grows.
-  const std::optional<QVariant> version = db_.FirstValue(
-      QStringLiteral("SELECT (SELECT data_version FROM pragma_data_version()) * 4294967296 + "
-                     "COALESCE((SELECT n FROM temp.AtlasWrites), 0)"));
-  return version ? version->toLongLong() : 0;
-}
-
-qint64 Atlas::SchemaVersion() const {
-  return db_.FirstValue(QStringLiteral("PRAGMA schema_version")).value_or(QVariant(0)).toLongLong();
-}
-
-qint64 Atlas::LastLogEntry() const {
-  if (!hasLog_) return 0;
-  return db_.FirstValue(QStringLiteral("SELECT COALESCE(max(n), 0) FROM main.AtlasLog")).value_or(QVariant(0)).toLongLong();
-}
-
-Atlas::Version Atlas::ReadVersion() const { return {Counters(), SchemaVersion(), LastLogEntry()}; }
-
-Atlas::News Atlas::Reload() {
-  // The version first: what is read after it is at least as new, and a write after it is read
-  // again at the next look-up.
-  const Version version = ReadVersion();
+Atlas::News Atlas::ReadWhole(bool mayMend) {
+  if (mayMend) TryMakeLog();
+  ReadTogether read(db_);
+  const Seen seen = ReadSeen();
   auto names = std::make_unique<Names>();
   names->SetCountries(ReadCountries());
   // Some 170,000 rows, of some 250 spellings of countries: each spelling is kept once.
   QHash<QString, QString> spellings;
-  QSqlQuery rows = db_.Execute(QStringLiteral("SELECT rowid, City, Country FROM City ORDER BY rowid"));
-  while (SqlRunner::NextRow(rows)) {
-    const QString country = rows.value(2).toString();
-    auto spelled = spellings.constFind(country);
-    if (spelled == spellings.cend()) spelled = spellings.insert(country, country);
-    Names::PlaceEntry place{rows.value(0).toLongLong(), rows.value(1).toString(), QString(), *spelled, 0};
-    place.folded = NameRule::Folded(place.name);
-    names->places.push_back(std::move(place));
+  {
+    QSqlQuery rows = db_.Execute(QStringLiteral("SELECT rowid, City, Country FROM City ORDER BY rowid"));
+    while (SqlRunner::NextRow(rows)) {
+      const QString country = rows.value(2).toString();
+      auto spelled = spellings.constFind(country);
+      if (spelled == spellings.cend()) spelled = spellings.insert(country, country);
+      Names::PlaceEntry place{rows.value(0).toLongLong(), rows.value(1).toString(), QString(), *spelled, 0};
+      place.folded = NameRule::Folded(place.name);
+      names->places.push_back(std::move(place));
+    }
   }
+  read.Release();
   names->ResolveOwners();
   News news{true, names_ ? Renames(names_->countries, names->countries) : QList<std::pair<QString, QString>>()};
   names_ = std::move(names);
-  version_ = version;
+  seen_ = seen;
   return news;
 }
 
-Atlas::News Atlas::ReadWhole() {
-  hasLog_ = HasLog();
-  if (!hasLog_) TryMakeLog();
-  return Reload();
-}
-
-Atlas::News Atlas::Sync() {
-  if (!names_ || !version_) return Reload();
-  const qint64 counters = Counters();
-  if (counters == version_->counters) return {};
-  // A changed schema may be a trigger of the log dropped or replaced, or a table rebuilt under
-  // other rowids: what the log tells since is not trusted, and a file without the log may have
-  // been given it by another program.
-  if (!hasLog_ || SchemaVersion() != version_->schema) return ReadWhole();
-  const qint64 lastLogEntry = LastLogEntry();
-  if (lastLogEntry == version_->lastLogEntry) {
-    // This connection wrote to City or Country and the log took nothing: it no longer logs.
-    constexpr qint64 kOwn = 4294967295;
-    if ((counters & kOwn) != (version_->counters & kOwn)) return ReadWhole();
-    // A write to another table, or one that changed nothing of the atlas.
-    version_->counters = counters;
-    return {};
+Atlas::News Atlas::Sync(bool mayMend) {
+  if (!names_ || !seen_) return ReadWhole(mayMend);
+  const auto [others, own] = Counters();
+  if (others == seen_->others && own == seen_->own) return {};
+  std::optional<News> news;
+  {
+    ReadTogether read(db_);
+    Seen now = *seen_;
+    std::tie(now.others, now.own) = Counters();
+    now.schema = db_.FirstValue(QStringLiteral("PRAGMA schema_version")).value_or(QVariant(0)).toLongLong();
+    // A changed schema may be a trigger of the log dropped or replaced, or a table rebuilt under
+    // other rowids: what the log tells since is not trusted. Without a log nothing tells what changed.
+    if (seen_->hasLog && now.schema == seen_->schema) {
+      now.lastLogEntry =
+          db_.FirstValue(QStringLiteral("SELECT COALESCE(max(n), 0) FROM main.AtlasLog")).value_or(QVariant(0)).toLongLong();
+      if (now.lastLogEntry == seen_->lastLogEntry) {
+        // This connection wrote to City or Country and the log took nothing: it no longer logs.
+        // Else a write to another table, or one that changed nothing of the atlas.
+        if (now.own == seen_->own) news = News{};
+      } else {
+        news = Follow(now);
+      }
+    }
+    read.Release();
+    if (news) seen_ = now;
   }
-  return Follow(counters, lastLogEntry);
+  return news ? *news : ReadWhole(mayMend);
 }
 
-Atlas::News Atlas::Follow(qint64 counters, qint64 lastLogEntry) {
-  const qint64 since = version_->lastLogEntry;
+std::optional<Atlas::News> Atlas::Follow(const Seen& now) {
+  const qint64 since = seen_->lastLogEntry;
   const qint64 first = db_.FirstValue(QStringLiteral("SELECT min(n) FROM main.AtlasLog")).value_or(QVariant(0)).toLongLong();
-  if (since < 0 || lastLogEntry < since || first > since + 1) return Reload();
+  // Pruned past memory's last entry, or a log made anew.
+  if (now.lastLogEntry < since || first > since + 1) return std::nullopt;
   QList<qint64> places;
   bool countries = false;
   {
     QSqlQuery rows = db_.Execute(
-        QStringLiteral("SELECT DISTINCT place, row FROM main.AtlasLog WHERE n > ? AND n <= ? ORDER BY row"), {since, lastLogEntry});
+        QStringLiteral("SELECT DISTINCT place, row FROM main.AtlasLog WHERE n > ? AND n <= ? ORDER BY row"),
+        {since, now.lastLogEntry});
     while (SqlRunner::NextRow(rows)) {
       if (rows.value(0).toInt() == 0) {
         countries = true;
       } else {
         places << rows.value(1).toLongLong();
       }
-      if (places.size() > kFollowedAtMost) return Reload();
+      if (places.size() > kFollowedAtMost) return std::nullopt;
     }
   }
-  const Fetched fetched = Fetch(countries, std::move(places));
-  // Each place deleted shifts the positions after it: many are quicker read whole.
-  if (fetched.places.size() - fetched.found.size() > kRemovedAtMost) return Reload();
-  const News news = Apply(fetched);
-  version_->counters = counters;
-  version_->lastLogEntry = lastLogEntry;
-  return news;
+  return Apply(Fetch(countries, std::move(places)));
 }
 
 Atlas::Fetched Atlas::Fetch(bool countries, QList<qint64> places) const {
@@ -369,12 +414,14 @@ Atlas::News Atlas::Apply(const Fetched& fetched) {
     names.SetCountries(*fetched.countries);
     news.renamed = Renames(before, names.countries);
   }
+  QSet<qint64> removed;
+  for (qint64 key : fetched.places) {
+    if (!fetched.found.contains(key)) removed.insert(key);
+  }
+  if (!removed.isEmpty()) names.RemoveAll(removed);
   for (qint64 key : fetched.places) {
     const auto row = fetched.found.constFind(key);
-    if (row == fetched.found.cend()) {
-      names.Remove(key);
-      continue;
-    }
+    if (row == fetched.found.cend()) continue;
     // A place whose country is spelled anew (its country renamed): its name and its place in
     // the lists stay.
     if (Names::PlaceEntry* entry = names.Entry(key); entry && entry->name == row->first) {
@@ -400,7 +447,7 @@ std::vector<Atlas::Country> Atlas::ReadCountries() const {
 
 const Atlas::Names& Atlas::Current() {
   const bool seen = names_ != nullptr;
-  const News news = Sync();
+  const News news = Sync(true);
   // Told once the look-up that found it has been answered: a list read anew in the middle of
   // a window's own handling of a key would pull its text from under it.
   if (seen && news.changed) TellLater(news);
@@ -440,22 +487,6 @@ std::optional<Atlas::Place> Atlas::ReadPlace(qint64 key) const {
     place.countryName = spelled;
   }
   return place;
-}
-
-Atlas::Meant Atlas::MeantPlace(qint64 key) const {
-  const Names::PlaceEntry* entry = names_ ? names_->Entry(key) : nullptr;
-  if (!entry) return std::nullopt;
-  return std::pair{entry->name, entry->spelled};
-}
-
-bool Atlas::PlaceHolds(qint64 key, const Meant& meant) {
-  const Meant held = MeantPlace(key);
-  if (!held || (meant && held != meant)) return false;
-  QSqlQuery row = db_.Execute(QStringLiteral("SELECT City, Country FROM City WHERE rowid = ?"), {key});
-  const bool holds = SqlRunner::NextRow(row) && row.value(0).toString() == held->first &&
-                     row.value(1).toString() == held->second;
-  if (!holds) stale_ = true;
-  return holds;
 }
 
 // ---- Look-ups ----
@@ -610,117 +641,71 @@ Atlas::Written Atlas::Failure(const QString& title, const std::exception& error)
                                         .arg(title, QString::fromUtf8(error.what()),
                                              QString::fromStdString(database->Statement()));
   }
-  const QFileInfo file(db_.Path());
-  const QString path = QDir::toNativeSeparators(file.absoluteFilePath());
-  QString text;
   Refused::Reason reason = Refused::Reason::Failed;
   switch (cause) {
     case DatabaseError::Cause::Busy:
-    case DatabaseError::Cause::Locked:
-      reason = Refused::Reason::Busy;
-      text = cause == DatabaseError::Cause::Busy
-                 ? QStringLiteral("Another program is using the atlas file %1 (it may be another copy of this "
-                                  "one) and still held it after the program had waited %2 seconds for it, so "
-                                  "nothing was saved. Please try again in a moment.")
-                       .arg(path)
-                       .arg(Database::kWaitMs / 1000)
-                 : QStringLiteral("The atlas was still being read by this program itself, so nothing was saved. "
-                                  "Please try again.");
-      break;
+    case DatabaseError::Cause::Locked: reason = Refused::Reason::Busy; break;
     case DatabaseError::Cause::ReadOnly:
-    case DatabaseError::Cause::CannotOpen:
-      reason = Refused::Reason::ReadOnly;
-      text = ReadOnlyWords(QStringLiteral("Places and countries can be looked up, but none can be saved, changed "
-                                          "or deleted in this run; nothing was saved."))
-                 .value_or(QStringLiteral("The atlas file %1 could not be written: the drive or disc that holds it "
-                                          "can only be read. Nothing was saved.")
-                               .arg(path));
-      break;
-    case DatabaseError::Cause::DiskFull:
-      reason = Refused::Reason::DiskFull;
-      text = QStringLiteral("The disk that holds the atlas file %1 is full, so nothing was saved. Please make room "
-                            "on it (delete or move files you do not need), then save again.")
-                 .arg(path);
-      break;
+    case DatabaseError::Cause::CannotOpen: reason = Refused::Reason::ReadOnly; break;
+    case DatabaseError::Cause::DiskFull: reason = Refused::Reason::DiskFull; break;
     case DatabaseError::Cause::Damaged:
-      text = QStringLiteral("The atlas file %1 is damaged: parts of it cannot be read, so nothing was saved. Please "
-                            "put back a copy of it from a backup.")
-                 .arg(path);
-      break;
-    case DatabaseError::Cause::Other:
-      if (database && database->ReadCutShort()) {
-        // The engine's words here ("disk I/O error", "interrupted") tell a user nothing to do.
-        text = QStringLiteral("The atlas file %1 stopped being readable partway (the disk may have reported an "
-                              "error), so nothing was saved. Please try again; if it happens again, put back a copy "
-                              "of the file from a backup.")
-                   .arg(path);
-        break;
-      }
-      // The engine's words, never its statement.
-      text = QStringLiteral("The atlas file %1 could not be written, so nothing was saved. The database said: %2")
-                 .arg(path, QString::fromUtf8(error.what()));
-      break;
+    case DatabaseError::Cause::Other: break;
   }
-  return Written::Refusal(Refused{Refused::Field::None, title, text, reason});
+  return Written::Refusal(Refused{Refused::Field::None, title, DatabaseErrorText(error, DatabaseStep::Write), reason});
 }
 
 Atlas::Written Atlas::Write(const QString& failedTitle, const std::function<Written(Touched&)>& step) {
-  if (!hasLog_) TryMakeLog();
+  // A log found missing is made first, in a transaction of its own: never inside this one,
+  // whose rollback would take it away again.
+  if (!seen_ || !seen_->hasLog) TryMakeLog();
   std::optional<Written> result;
   News others;
-  News own;
+  Fetched fetched;
+  std::optional<Seen> after;
+  bool distrust = false;
   bool committed = false;
-  bool followed = false;
-  stale_ = false;
   try {
-    // Only while the transaction is open: what runs after it (the news told) makes the log in
-    // a transaction of its own.
-    writing_ = true;
-    const auto open = qScopeGuard([this] { writing_ = false; });
     committed = db_.InTransaction([&] {
-      // The write lock is held: what is read now is what is written over, and the version
-      // memory answers to is taken here, where no other program can commit.
-      others = Sync();
+      // The write lock is held: what is read now is what is written over, and what memory
+      // believes of the file is read here, where no other program can commit.
+      others = Sync(false);
       Touched touched;
       result = step(touched);
+      distrust = touched.distrust;
       if (result->refusal) return false;
       // What this write changed, read back by key: memory follows it whatever the file's
-      // triggers logged of it.
-      const Fetched fetched = Fetch(touched.countries, touched.places);
-      if (hasLog_) Prune();
-      const Version version = ReadVersion();
-      own = Apply(fetched);
-      version_ = version;
-      followed = true;
+      // triggers logged of it, once the commit has made it so.
+      fetched = Fetch(touched.countries, touched.places);
+      if (seen_->hasLog) Prune();
+      after = ReadSeen();
       return true;
     });
   } catch (const DatabaseError& error) {
-    // Memory may hold what the commit did not: read again at the next look-up.
-    if (followed || stale_) {
-      names_.reset();
-      version_.reset();
-      others.changed = others.changed || stale_;
+    // Nothing of this write reached memory; what Sync read in was committed by others.
+    if (distrust) {
+      seen_.reset();
+      others.changed = true;
     }
     if (others.changed) TellLater(others);
     return Failure(failedTitle, error);
   }
-  if (stale_) {
-    // A row differed from what memory held, though the log told nothing of it: read whole at
-    // the next look-up, and every list read anew.
-    names_.reset();
-    version_.reset();
-    others.changed = true;
-  }
-  if (committed) emit Committed();
   if (!committed) {
+    if (distrust) {
+      seen_.reset();
+      others.changed = true;
+    }
     if (others.changed) TellLater(others);
     return *result;
   }
-  try {
-    TryIndexes();
-  } catch (const DatabaseError&) {
-    // Tried again after the next write.
+  News own = Apply(fetched);
+  // A row differed from what memory held, though the log told nothing of it: read whole at
+  // the next look-up.
+  if (distrust) {
+    seen_.reset();
+  } else {
+    seen_ = after;
   }
+  TryIndexes();
   own.renamed = others.renamed + own.renamed;
   Tell(own);
   return *result;
@@ -731,26 +716,6 @@ namespace {
 Atlas::Written Refuse(Atlas::Refused::Field field, const QString& title, const QString& text,
                       Atlas::Refused::Reason reason = Atlas::Refused::Reason::Invalid) {
   return Atlas::Written::Refusal(Atlas::Refused{field, title, text, reason});
-}
-
-Atlas::Written Gone(const QString& title, const QString& what, const QString& unchanged,
-                    Atlas::Refused::Field field = Atlas::Refused::Field::Name) {
-  return Refuse(field, title,
-                QStringLiteral("%1 is no longer listed as it was: another program may have changed or deleted it. %2 "
-                               "Please choose it again from the list.")
-                    .arg(what, unchanged),
-                Atlas::Refused::Reason::Gone);
-}
-
-// A write the file did not take as made: a trigger of another program's in the file skipped or
-// changed the row. Nothing is kept of it.
-Atlas::Written SetAside(const QString& title, const QString& path) {
-  return Refuse(Atlas::Refused::Field::None, title,
-                QStringLiteral("The atlas file %1 did not take the change as it was made: a rule that another program "
-                               "stored in the file (a trigger) set it aside or altered it, so nothing was saved. "
-                               "Please remove that rule with the program that made it, then save again.")
-                    .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())),
-                Atlas::Refused::Reason::Failed);
 }
 
 // A listed name as a refusal names it: beside the typed one when it looks otherwise; once
@@ -766,15 +731,108 @@ std::optional<qint64> Inserted(QSqlQuery query) {
   return query.value(0).toLongLong();
 }
 
+// The values a row of `table` holds now, in the order of `columns`.
+std::optional<QVariantList> RowNow(const Database& db, const QString& table, const QString& columns, qint64 key) {
+  QSqlQuery row = db.Execute(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(columns, table), {key});
+  if (!SqlRunner::NextRow(row)) return std::nullopt;
+  QVariantList values;
+  for (int i = 0; i < columns.count(u',') + 1; ++i) values << row.value(i).toString();
+  return values;
+}
+
+QVariantList Texts(const QVariantList& values) {
+  QVariantList texts;
+  for (const QVariant& value : values) texts << value.toString();
+  return texts;
+}
+
 }  // namespace
 
-bool Atlas::CountryHolds(qint64 key) {
-  const Country* country = names_->CountryOf(key);
-  if (!country) return false;
-  const std::optional<QVariant> name = db_.FirstValue(QStringLiteral("SELECT Name FROM Country WHERE rowid = ?"), {key});
-  const bool holds = name && name->toString() == country->name;
-  if (!holds) stale_ = true;
-  return holds;
+Atlas::Written Atlas::SetAside(const QString& title, const QString& table) const {
+  QStringList foreign;
+  QSet<QString> ours;
+  for (const auto& [name, sql] : LogObjects()) ours.insert(EngineFolded(name));
+  QSqlQuery rows = db_.Execute(
+      QStringLiteral("SELECT name FROM main.sqlite_master WHERE type = 'trigger' AND tbl_name = ? COLLATE NOCASE "
+                     "ORDER BY name"),
+      {table});
+  while (SqlRunner::NextRow(rows)) {
+    if (!ours.contains(EngineFolded(rows.value(0).toString()))) foreign << rows.value(0).toString();
+  }
+  const QString path = QDir::toNativeSeparators(QFileInfo(db_.Path()).absoluteFilePath());
+  const QString rule = foreign.isEmpty()
+                           ? QStringLiteral("a rule stored in the file")
+                           : QStringLiteral("%1 stored in the file (%2)")
+                                 .arg(foreign.size() == 1 ? QStringLiteral("a rule") : QStringLiteral("the rules"),
+                                      (foreign.size() == 1 ? QStringLiteral("the trigger ") : QStringLiteral("the triggers ")) +
+                                          foreign.join(QStringLiteral(", ")));
+  return Refuse(Refused::Field::None, title,
+                QStringLiteral("The atlas file %1 did not take the change as it was made: %2 set it aside or altered "
+                               "it, so nothing was saved. Please remove that rule with the program that made it, then "
+                               "save again.")
+                    .arg(path, rule),
+                Refused::Reason::Failed);
+}
+
+std::optional<Atlas::Written> Atlas::PlaceGone(const Chosen& chosen, const QString& title, const QString& unchanged,
+                                               Touched& touched) const {
+  const Names& names = *names_;
+  const Names::PlaceEntry* entry = names.Entry(chosen.key);
+  const Country* owner = entry ? names.CountryOf(entry->owner) : nullptr;
+  const QString ownerName = owner ? owner->name : entry ? entry->spelled : QString();
+  if (entry) {
+    // Memory was read up to the file under the write's lock: a row that differs is one the log
+    // never told of.
+    const std::optional<QVariantList> row = RowNow(db_, QStringLiteral("City"), QStringLiteral("City, Country"), chosen.key);
+    if (!row || (*row)[0].toString() != entry->name || (*row)[1].toString() != entry->spelled) {
+      touched.distrust = true;
+      return Refuse(Refused::Field::Name, title,
+                    QStringLiteral("The place '%1' in %2 is no longer listed as it was: the atlas file changed in a "
+                                   "way this program was not told of. %3 Please choose it again from the list.")
+                        .arg(chosen.name, chosen.country, unchanged),
+                    Refused::Reason::Gone);
+    }
+    if (entry->name == chosen.name && ownerName == chosen.country) return std::nullopt;
+    return Refuse(Refused::Field::Name, title,
+                  QStringLiteral("The place '%1' in %2 is now listed as '%3' in %4: another program changed it after "
+                                 "it was chosen. %5 Please choose it again from the list.")
+                      .arg(chosen.name, chosen.country, entry->name, ownerName, unchanged),
+                  Refused::Reason::Gone);
+  }
+  return Refuse(Refused::Field::Name, title,
+                QStringLiteral("The place '%1' in %2 is no longer listed: another program deleted it after it was "
+                               "chosen. %3 Please choose another from the list.")
+                    .arg(chosen.name, chosen.country, unchanged),
+                Refused::Reason::Gone);
+}
+
+std::optional<Atlas::Written> Atlas::CountryGone(const Chosen& chosen, const QString& title, const QString& unchanged,
+                                                 Touched* touched) const {
+  const Country* country = names_->CountryOf(chosen.key);
+  if (country && touched) {
+    const std::optional<QVariant> name = db_.FirstValue(QStringLiteral("SELECT Name FROM Country WHERE rowid = ?"), {chosen.key});
+    if (!name || name->toString() != country->name) {
+      touched->distrust = true;
+      return Refuse(Refused::Field::Name, title,
+                    QStringLiteral("The country '%1' is no longer listed as it was: the atlas file changed in a way "
+                                   "this program was not told of. %2 Please choose it again from the list.")
+                        .arg(chosen.name, unchanged),
+                    Refused::Reason::Gone);
+    }
+  }
+  if (country) {
+    if (country->name == chosen.name) return std::nullopt;
+    return Refuse(Refused::Field::Name, title,
+                  QStringLiteral("The country '%1' is now listed as '%2': another program renamed it after it was "
+                                 "chosen. %3 Please choose it again from the list.")
+                      .arg(chosen.name, country->name, unchanged),
+                  Refused::Reason::Gone);
+  }
+  return Refuse(Refused::Field::Name, title,
+                QStringLiteral("The country '%1' is no longer listed: another program deleted it after it was chosen. "
+                               "%2 Please choose another from the list.")
+                    .arg(chosen.name, unchanged),
+                Refused::Reason::Gone);
 }
 
 Atlas::Written Atlas::AddCountry(const QString& typed, const QString& zone) {
@@ -795,19 +853,19 @@ Atlas::Written Atlas::AddCountry(const QString& typed, const QString& zone) {
     const std::optional<qint64> key = Inserted(
         db_.Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES (?, ?) RETURNING rowid"), {name, *gmt}));
     touched.countries = true;
-    if (!key || db_.FirstValue(QStringLiteral("SELECT Name FROM Country WHERE rowid = ?"), {*key}) != QVariant(name)) {
-      return SetAside(title, db_.Path());
+    if (!key || RowNow(db_, QStringLiteral("Country"), QStringLiteral("Name, GMTDIF"), *key) != QVariantList{name, *gmt}) {
+      return SetAside(title, QStringLiteral("Country"));
     }
     return Written::Key(*key);
   });
 }
 
-Atlas::CountryChange Atlas::JudgeAgainstNames(qint64 key, const QString& typed, const QString& zone) const {
+Atlas::CountryChange Atlas::JudgeAgainstNames(const Chosen& chosen, const QString& typed, const QString& zone) const {
   const QString title = QStringLiteral("Country Not Saved");
   const Names& names = *names_;
-  const Country* before = names.CountryOf(key);
-  if (!before) {
-    return {{}, 0, Gone(title, QStringLiteral("The country chosen"), QStringLiteral("Nothing was changed.")).refusal};
+  const Country* before = names.CountryOf(chosen.key);
+  if (std::optional<Written> gone = CountryGone(chosen, title, QStringLiteral("Nothing was changed."), nullptr)) {
+    return {{}, 0, gone->refusal};
   }
   // A name kept as stored is not judged again: an older file's names stay usable.
   const bool kept = typed == before->name;
@@ -823,7 +881,7 @@ Atlas::CountryChange Atlas::JudgeAgainstNames(qint64 key, const QString& typed, 
   // A twin of an older file that keeps its name keeps it beside the other twin.
   if (!kept) {
     for (int i : names.countriesByFold.value(NameRule::Folded(name))) {
-      if (names.countries[i].key != key) {
+      if (names.countries[i].key != chosen.key) {
         return {name, 0,
                 Refuse(Refused::Field::Name, title,
                        QStringLiteral("The country %1. Please type another name.").arg(ListedAs(name, names.countries[i].name)),
@@ -832,38 +890,39 @@ Atlas::CountryChange Atlas::JudgeAgainstNames(qint64 key, const QString& typed, 
       }
     }
   }
-  const auto found = names.placesOf.constFind(key);
+  const auto found = names.placesOf.constFind(chosen.key);
   return {name, found == names.placesOf.cend() ? 0 : static_cast<qint64>(found->size()), std::nullopt};
 }
 
-Atlas::CountryChange Atlas::JudgeCountryChange(qint64 key, const QString& typed, const QString& zone) {
+Atlas::CountryChange Atlas::JudgeCountryChange(const Chosen& country, const QString& typed, const QString& zone) {
+  // A file that can only be read is said first: no question is asked of a change that cannot be made.
+  if (const std::optional<QString> words = ReadOnlyWords(QStringLiteral("Nothing was changed."))) {
+    return {{}, 0, Refused{Refused::Field::None, QStringLiteral("Country Not Saved"), *words, Refused::Reason::ReadOnly}};
+  }
   // Judged as ChangeCountry judges it, so that a window asks its question only of a change the
   // atlas would make, and names the places that follow it.
   Current();
-  return JudgeAgainstNames(key, typed, zone);
+  return JudgeAgainstNames(country, typed, zone);
 }
 
-Atlas::Written Atlas::ChangeCountry(qint64 key, const QString& typed, const QString& zone) {
+Atlas::Written Atlas::ChangeCountry(const Chosen& chosen, const QString& typed, const QString& zone) {
   const QString title = QStringLiteral("Country Not Saved");
   return Write(title, [&](Touched& touched) -> Written {
-    const CountryChange change = JudgeAgainstNames(key, typed, zone);
+    if (std::optional<Written> gone = CountryGone(chosen, title, QStringLiteral("Nothing was changed."), &touched)) {
+      return *gone;
+    }
+    const CountryChange change = JudgeAgainstNames(chosen, typed, zone);
     if (change.refusal) return Written::Refusal(*change.refusal);
     const QString& name = change.name;
-    const QString before = names_->CountryOf(key)->name;
-    const auto gone = [&] {
-      return Gone(title, QStringLiteral("The country %1 or one of its places").arg(before),
-                  QStringLiteral("Nothing was changed."));
-    };
-    // By key, and only over the rows memory means: the country row as named, each of its
-    // places as named and spelling its country as memory holds.
-    if (!CountryHolds(key)) return gone();
+    const QString gmt = *EntryRules::StoredZone(zone);
+    const qint64 key = chosen.key;
     touched.countries = true;
-    if (db_.Execute(QStringLiteral("UPDATE Country SET Name = ?, GMTDIF = ? WHERE rowid = ?"),
-                    {name, *EntryRules::StoredZone(zone), key})
-            .numRowsAffected() != 1) {
-      return SetAside(title, db_.Path());
+    if (db_.Execute(QStringLiteral("UPDATE Country SET Name = ?, GMTDIF = ? WHERE rowid = ?"), {name, gmt, key})
+                .numRowsAffected() != 1 ||
+        RowNow(db_, QStringLiteral("Country"), QStringLiteral("Name, GMTDIF"), key) != QVariantList{name, gmt}) {
+      return SetAside(title, QStringLiteral("Country"));
     }
-    if (name == before) return Written::Key(key);
+    if (name == chosen.name) return Written::Key(key);
     // Its own places, whatever their spelling of the old name, by key: a twin's places stay.
     const auto found = names_->placesOf.constFind(key);
     if (found == names_->placesOf.cend()) return Written::Key(key);
@@ -877,6 +936,7 @@ Atlas::Written Atlas::ChangeCountry(qint64 key, const QString& typed, const QStr
         keys << place.key;
         meant.insert(place.key, &place);
       }
+      // Only over the rows memory means, each named and spelling its country as memory holds.
       {
         QSqlQuery rows = db_.Execute(
             QStringLiteral("SELECT rowid, City, Country FROM City WHERE rowid IN (%1)").arg(Marks(keys.size())), keys);
@@ -886,58 +946,62 @@ Atlas::Written Atlas::ChangeCountry(qint64 key, const QString& typed, const QStr
           if (place && place->name == rows.value(1).toString() && place->spelled == rows.value(2).toString()) ++same;
         }
         if (same != keys.size()) {
-          stale_ = true;
-          return gone();
+          touched.distrust = true;
+          return Refuse(Refused::Field::Name, title,
+                        QStringLiteral("The places of the country '%1' are no longer listed as they were: the atlas "
+                                       "file changed in a way this program was not told of. Nothing was changed. "
+                                       "Please choose the country again from the list.")
+                            .arg(chosen.name),
+                        Refused::Reason::Gone);
         }
       }
       for (const QVariant& place : keys) touched.places << place.toLongLong();
       if (db_.Execute(QStringLiteral("UPDATE City SET Country = ? WHERE rowid IN (%1)").arg(Marks(keys.size())),
                       QVariantList{name} + keys)
               .numRowsAffected() != keys.size()) {
-        return SetAside(title, db_.Path());
+        return SetAside(title, QStringLiteral("City"));
+      }
+      // Read back: a trigger may have spelled a place's country otherwise.
+      if (db_.FirstValue(QStringLiteral("SELECT count(*) FROM City WHERE rowid IN (%1) AND Country = ?").arg(Marks(keys.size())),
+                         keys + QVariantList{name})
+              .value_or(QVariant(0))
+              .toLongLong() != keys.size()) {
+        return SetAside(title, QStringLiteral("City"));
       }
     }
     return Written::Key(key);
   });
 }
 
-Atlas::Written Atlas::DeleteCountry(qint64 key) {
+Atlas::Written Atlas::DeleteCountry(const Chosen& chosen) {
   const QString title = QStringLiteral("Country Not Deleted");
   return Write(title, [&](Touched& touched) -> Written {
-    const Country* row = names_->CountryOf(key);
-    if (!row || !CountryHolds(key)) {
-      return Gone(title, QStringLiteral("The country chosen"), QStringLiteral("Nothing was deleted."));
+    if (std::optional<Written> gone = CountryGone(chosen, title, QStringLiteral("Nothing was deleted."), &touched)) {
+      return *gone;
     }
-    const auto found = names_->placesOf.constFind(key);
+    const auto found = names_->placesOf.constFind(chosen.key);
     const qint64 cities = found == names_->placesOf.cend() ? 0 : static_cast<qint64>(found->size());
     if (cities > 0) {
       return Refuse(Refused::Field::Name, QStringLiteral("Country In Use"),
                     QStringLiteral("%1 cannot be deleted: %2 in it. Nothing was changed.\nDelete those places first, "
                                    "or rename the country with Modify.")
-                        .arg(row->name, CountText(cities, QStringLiteral("place lies"), QStringLiteral("places lie"))),
+                        .arg(chosen.name, CountText(cities, QStringLiteral("place lies"), QStringLiteral("places lie"))),
                     Refused::Reason::InUse);
     }
     touched.countries = true;
-    if (db_.Execute(QStringLiteral("DELETE FROM Country WHERE rowid = ?"), {key}).numRowsAffected() != 1) {
-      return SetAside(title, db_.Path());
+    if (db_.Execute(QStringLiteral("DELETE FROM Country WHERE rowid = ?"), {chosen.key}).numRowsAffected() != 1) {
+      return SetAside(title, QStringLiteral("Country"));
     }
-    return Written::Key(key);
+    return Written::Key(chosen.key);
   });
 }
 
-Atlas::Written Atlas::SavePlace(const PlaceFields& fields, PlaceWrite how, qint64 key) {
+Atlas::Written Atlas::SavePlace(const PlaceFields& fields, PlaceWrite how, const Chosen& chosen) {
   const QString title = QStringLiteral("Place Not Saved");
-  std::optional<Place> before;
-  if (how == PlaceWrite::Modify) {
-    try {
-      before = PlaceAt(key);
-    } catch (const DatabaseError& error) {
-      return Failure(title, error);
-    }
-    if (!before) return Gone(title, QStringLiteral("The place chosen"), QStringLiteral("Nothing was changed."));
-  }
-  const bool kept = before && fields.name == before->name;
-  const QString name = kept ? before->name : NameRule::Stored(fields.name);
+  const bool modify = how == PlaceWrite::Modify;
+  // A name kept as the row chosen shows it is not judged again: an older file's names stay usable.
+  const bool kept = modify && fields.name == chosen.name;
+  const QString name = kept ? chosen.name : NameRule::Stored(fields.name);
   if (!kept) {
     if (const std::optional<QString> why = NameRule::Refusal(name, QStringLiteral("place"))) {
       return Refuse(Refused::Field::Name, title, *why);
@@ -962,23 +1026,26 @@ Atlas::Written Atlas::SavePlace(const PlaceFields& fields, PlaceWrite how, qint6
                                                                                                : QStringLiteral("N");
   const QString ew = fields.ew.trimmed().compare(QStringLiteral("W"), Qt::CaseInsensitive) == 0 ? QStringLiteral("W")
                                                                                                : QStringLiteral("E");
-  // The row chosen as the user saw it, before the write reads in what others wrote.
-  const Meant meant = how == PlaceWrite::Modify ? MeantPlace(key) : std::nullopt;
   return Write(title, [&](Touched& touched) -> Written {
+    if (modify) {
+      if (std::optional<Written> gone = PlaceGone(chosen, title, QStringLiteral("Nothing was changed."), touched)) {
+        return *gone;
+      }
+    }
     const Country* country = fields.country != 0 ? names_->CountryOf(fields.country) : names_->Named(typedCountry);
     if (!country) {
       if (fields.country != 0) {
-        return Gone(title, QStringLiteral("The place's country"), QStringLiteral("The place was not saved."),
-                    Refused::Field::Country);
+        return Refuse(Refused::Field::Country, title,
+                      QStringLiteral("The place's country is no longer listed: another program deleted it after it "
+                                     "was chosen. The place was not saved. Please choose its country again from the "
+                                     "list."),
+                      Refused::Reason::Gone);
       }
       return Refuse(Refused::Field::Country, title,
                     QStringLiteral("%1 is not a listed country, so the place was not saved. Please choose a country "
                                    "from the Country list, or add this one under Options > Country first.")
                         .arg(typedCountry),
                     Refused::Reason::NotListed);
-    }
-    if (how == PlaceWrite::Modify && !PlaceHolds(key, meant)) {
-      return Gone(title, QStringLiteral("The place '%1'").arg(before->name), QStringLiteral("Nothing was changed."));
     }
     // The listed place of the name: for Replace the row shown when it is one, else the one
     // spelled as typed, else the first (PlaceNamed's choice).
@@ -987,8 +1054,8 @@ Atlas::Written Atlas::SavePlace(const PlaceFields& fields, PlaceWrite how, qint6
     const Names::PlaceEntry* same = nullptr;
     for (auto it = first; it != end && names_->places[*it].folded == folded; ++it) {
       const Names::PlaceEntry& place = names_->places[*it];
-      if (how == PlaceWrite::Modify && place.key == key) continue;
-      if (how == PlaceWrite::Replace && place.key == key) {
+      if (modify && place.key == chosen.key) continue;
+      if (how == PlaceWrite::Replace && place.key == chosen.key) {
         same = &place;
         break;
       }
@@ -1001,59 +1068,57 @@ Atlas::Written Atlas::SavePlace(const PlaceFields& fields, PlaceWrite how, qint6
                     Refused::Reason::Listed);
     }
     const QVariantList values = {*lat, *longitude, ns, ew, country->name, *zone};
+    const QString columns = QStringLiteral("City, Lat, Longy, NOSO, EaWe, Country, GMTDIFF");
+    // Each row written is read back whole: a trigger of another program's may have altered it.
+    const auto written = [&](qint64 key, const QVariantList& expected) -> Written {
+      touched.places << key;
+      if (RowNow(db_, QStringLiteral("City"), columns, key) != Texts(expected)) return SetAside(title, QStringLiteral("City"));
+      return Written::Key(key);
+    };
     if (same) {
       // A listed place typed again: its coordinates, hemispheres, zone and country are
       // corrected; its spelling stays as stored (Options' Modify alone respells a row).
-      const qint64 target = same->key;
-      if (!PlaceHolds(target, std::nullopt)) {
-        return Gone(title, QStringLiteral("The place '%1'").arg(same->name), QStringLiteral("Nothing was changed."));
+      const Chosen target{same->key, same->name, country->name};
+      if (std::optional<Written> gone = PlaceGone(target, title, QStringLiteral("Nothing was changed."), touched);
+          gone && touched.distrust) {
+        return *gone;
       }
-      touched.places << target;
       if (db_.Execute(QStringLiteral("UPDATE City SET Lat = ?, Longy = ?, NOSO = ?, EaWe = ?, Country = ?, "
                                      "GMTDIFF = ? WHERE rowid = ?"),
-                      values + QVariantList{target})
+                      values + QVariantList{target.key})
               .numRowsAffected() != 1) {
-        return SetAside(title, db_.Path());
+        return SetAside(title, QStringLiteral("City"));
       }
-      return Written::Key(target);
+      return written(target.key, QVariantList{same->name} + values);
     }
-    if (how == PlaceWrite::Modify) {
-      touched.places << key;
+    if (modify) {
       if (db_.Execute(QStringLiteral("UPDATE City SET City = ?, Lat = ?, Longy = ?, NOSO = ?, EaWe = ?, Country = ?, "
                                      "GMTDIFF = ? WHERE rowid = ?"),
-                      QVariantList{name} + values + QVariantList{key})
+                      QVariantList{name} + values + QVariantList{chosen.key})
               .numRowsAffected() != 1) {
-        return SetAside(title, db_.Path());
+        return SetAside(title, QStringLiteral("City"));
       }
-      return Written::Key(key);
+      return written(chosen.key, QVariantList{name} + values);
     }
     const std::optional<qint64> added =
         Inserted(db_.Execute(QStringLiteral("INSERT INTO City (City, Lat, Longy, NOSO, EaWe, Country, GMTDIFF) "
                                             "VALUES (?, ?, ?, ?, ?, ?, ?) RETURNING rowid"),
                              QVariantList{name} + values));
-    if (!added) return SetAside(title, db_.Path());
-    touched.places << *added;
-    // Read back: the key told is the row that holds the place as written.
-    QSqlQuery row = db_.Execute(QStringLiteral("SELECT City, Country FROM City WHERE rowid = ?"), {*added});
-    if (!SqlRunner::NextRow(row) || row.value(0).toString() != name || row.value(1).toString() != country->name) {
-      return SetAside(title, db_.Path());
-    }
-    return Written::Key(*added);
+    if (!added) return SetAside(title, QStringLiteral("City"));
+    return written(*added, QVariantList{name} + values);
   });
 }
 
-Atlas::Written Atlas::DeletePlace(qint64 key) {
+Atlas::Written Atlas::DeletePlace(const Chosen& chosen) {
   const QString title = QStringLiteral("Place Not Deleted");
-  // The row chosen as the user saw it, before the write reads in what others wrote.
-  const Meant meant = MeantPlace(key);
   return Write(title, [&](Touched& touched) -> Written {
-    if (!PlaceHolds(key, meant)) {
-      return Gone(title, QStringLiteral("The place chosen"), QStringLiteral("Nothing was deleted."));
+    if (std::optional<Written> gone = PlaceGone(chosen, title, QStringLiteral("Nothing was deleted."), touched)) {
+      return *gone;
     }
-    touched.places << key;
-    if (db_.Execute(QStringLiteral("DELETE FROM City WHERE rowid = ?"), {key}).numRowsAffected() != 1) {
-      return SetAside(title, db_.Path());
+    touched.places << chosen.key;
+    if (db_.Execute(QStringLiteral("DELETE FROM City WHERE rowid = ?"), {chosen.key}).numRowsAffected() != 1) {
+      return SetAside(title, QStringLiteral("City"));
     }
-    return Written::Key(key);
+    return Written::Key(chosen.key);
   });
 }

@@ -13,17 +13,21 @@
 // country is the one of the row chosen.
 //
 // Look-ups are answered from the atlas's names held in memory, so they need no index of the
-// file and cost the same on a file that could not take its indexes. The atlas's own writes go
-// into memory from what they wrote, read back by key in the transaction. What another program
-// wrote is read in before the next look-up, and so is what any other code wrote through the
-// program's own connection: triggers in the file log the rows of City and Country each write
-// changes (AtlasLog), so only those rows are read again, and a write to any other table costs
-// one look at the log's last entry. The log is trusted only while it logs: a change of the
-// file's schema (a trigger dropped or replaced, a table rebuilt) has it checked against the
-// triggers this program makes, and a log that missed this connection's own write, or differs,
-// is made again and the atlas read whole. A read that fails midway leaves memory as it was; a
-// look-up then throws and a write refuses. Memory answers to a version of the file taken inside
-// each write transaction, where no other program can commit.
+// file. Triggers in the file log the rows of City and Country each write changes (AtlasLog),
+// whoever writes, so only those rows are read again. What memory holds, and what it believes
+// of the file, keeps to these rules:
+//  1. Memory is the names of one committed state of the file, and what it believes of that
+//     state (other programs' commits, this connection's writes to the atlas, the schema,
+//     whether the log is there and logs, its last entry) was read in one transaction with them.
+//  2. A look-up first reads what changed since: nothing when neither counter moved, the rows the
+//     log names while the schema is as believed, else the atlas whole (ReadWhole, the one way).
+//  3. A write of this connection the log missed, a log pruned past memory, a schema changed (a
+//     trigger dropped or replaced, a table rebuilt) and a row found otherwise than memory holds
+//     each have the atlas read whole.
+//  4. The log is made or mended only in a transaction of its own, never inside a write.
+//  5. A write's own rows and what it believes of the file reach memory only after its COMMIT;
+//     a write refused, rolled back or failing at COMMIT leaves memory as the file is.
+//  6. A read that fails midway leaves memory as it was; the look-up throws, a write refuses.
 #pragma once
 
 #include <QHash>
@@ -65,6 +69,14 @@ class Atlas : public QObject {
     QString zone;       // the place's own GMTDIFF: a country may span zones
     qint64 country = 0;  // the key of the country row that owns it; 0 for none
     QString countryName;  // that row's name
+  };
+
+  // A row as a window showed it when the user chose it: a write by key acts on the row only
+  // while the file still holds it so.
+  struct Chosen {
+    qint64 key = 0;
+    QString name;     // the row's name as shown
+    QString country;  // for a place, its country's name as shown
   };
 
   // What a write refuses, in words for the user, and the field to put the focus on.
@@ -192,34 +204,37 @@ class Atlas : public QObject {
   void Refresh();
 
   // ---- Writes: each in one transaction that checks what it relies on ----
-  // A write by key writes a row only while it holds the name (and, for a place, the spelling of
-  // its country) memory held when the write was asked for, else refuses (Gone); the key a write
-  // tells is the row it wrote, read back, and a row the file's own triggers set aside or alter
-  // is refused (Failed).
+  // A write by key acts on the row the window showed (Chosen): refused as Gone, naming what the
+  // row holds now, when another program renamed or deleted it since. Each row a write inserts or
+  // updates is read back: one a trigger of another program set aside or altered is refused
+  // (Failed), naming the trigger, and rolled back.
   // A new country. Refused: a name NameRule::Refusal refuses, one another country bears
   // (NameRule::Folded), a zone out of range.
   Written AddCountry(const QString& typed, const QString& zone);
-  // The row `key` renamed and given the zone; its own places follow the new name in the same
-  // transaction, whatever their spelling of the old one. A name typed as stored is not judged
-  // again. Emits CountryRenamed(old, new) when the name changed, then Changed.
-  Written ChangeCountry(qint64 key, const QString& typed, const QString& zone);
+  // The country chosen renamed and given the zone; its own places follow the new name in the
+  // same transaction, whatever their spelling of the old one. A name typed as stored is not
+  // judged again. Emits CountryRenamed(old, new) when the name changed, then Changed.
+  Written ChangeCountry(const Chosen& country, const QString& typed, const QString& zone);
   // What ChangeCountry would do now, writing nothing: the name it would store and how many
-  // places follow it, or why it would refuse; a window asks its question by this. Throws
-  // DatabaseError when the atlas cannot be read.
+  // places follow it, or why it would refuse (a file that can only be read first); a window
+  // asks its question by this, and ChangeCountry judges the answer again. Throws DatabaseError
+  // when the atlas cannot be read.
   struct CountryChange {
     QString name;
     qint64 places = 0;
     std::optional<Refused> refusal;
   };
-  CountryChange JudgeCountryChange(qint64 key, const QString& typed, const QString& zone);
-  // The row `key` deleted; refused while it owns a place (a twin that owns none goes alone).
-  Written DeleteCountry(qint64 key);
-  // A place saved as `how` says (for Modify, `key` is the row chosen). The name by
-  // NameRule::Refusal, coordinates and zone by the one range; the country must be listed; stored
-  // under the country row's own name, with the zone given.
-  Written SavePlace(const PlaceFields& fields, PlaceWrite how, qint64 key = 0);
-  // The place `key` deleted; refused when it is no longer stored as it was listed.
-  Written DeletePlace(qint64 key);
+  CountryChange JudgeCountryChange(const Chosen& country, const QString& typed, const QString& zone);
+  // The country chosen deleted; refused while it owns a place (a twin that owns none goes alone).
+  Written DeleteCountry(const Chosen& country);
+  // A place saved as `how` says (for Modify, `place` is the row chosen; for Replace, the row
+  // shown, when one is). The name by NameRule::Refusal, coordinates and zone by the one range;
+  // the country must be listed; stored under the country row's own name, with the zone given.
+  Written SavePlace(const PlaceFields& fields, PlaceWrite how, const Chosen& place);
+  // Add, or Replace with no row shown.
+  Written SavePlace(const PlaceFields& fields, PlaceWrite how) { return SavePlace(fields, how, Chosen()); }
+  // The place chosen deleted.
+  Written DeletePlace(const Chosen& place);
 
  signals:
   // A country or a place was added, changed or deleted (here or, seen at a look-up, by
@@ -228,30 +243,28 @@ class Atlas : public QObject {
   // The country `from` is now `to` (a change of letter case too); comes before the Changed of
   // the same write. A box that shows `from` shows `to`.
   void CountryRenamed(const QString& from, const QString& to);
-  // A write has just committed, before it tells anyone (CountryRenamed, Changed): the one moment
-  // another program's write lands between this program's commit and its news. Connected
-  // directly (Qt::DirectConnection) by whoever must act in that moment.
-  void Committed();
 
  private:
   struct Names;
-  // The state of the file memory answers to: other connections' commits and this
-  // connection's own writes to the atlas (one number), the file's schema, and the last entry of
-  // the file's atlas log (0 for a file without one).
-  struct Version {
-    qint64 counters = -1;
+  // What memory believes of the file: read in one transaction (ReadSeen), with the names.
+  struct Seen {
+    qint64 others = -1;  // other connections' commits (data_version)
+    qint64 own = -1;     // this connection's writes to City and Country, by whatever code
     qint64 schema = -1;
-    qint64 lastLogEntry = -1;
+    bool hasLog = false;  // the log and its triggers as MakeLog makes them
+    qint64 lastLogEntry = 0;
   };
   // What bringing memory up to the file found.
   struct News {
     bool changed = false;
     QList<std::pair<QString, QString>> renamed;  // country rows renamed, old and new name
   };
-  // The rows a write changed: read back into memory before its commit.
+  // What a write's step touched: its rows, read back after it, and whether it found a row
+  // otherwise than memory holds (memory is then read whole).
   struct Touched {
     bool countries = false;
     QList<qint64> places;
+    bool distrust = false;
   };
   // Rows read from the file, not yet in memory: a read that fails midway leaves memory as it was.
   struct Fetched {
@@ -262,62 +275,62 @@ class Atlas : public QObject {
   // The names, brought up to the file first; what another program wrote is announced once the
   // look-up has been answered.
   const Names& Current();
-  News Sync();
-  News Reload();
-  News Follow(qint64 counters, qint64 lastLogEntry);
+  // Memory brought up to the file. `mayMend`: outside any transaction, where a log found
+  // missing may be made before the atlas is read whole.
+  News Sync(bool mayMend);
+  // The one way the atlas is read whole, with what memory believes of the file.
+  News ReadWhole(bool mayMend);
+  // The rows the log names since memory's last entry; nothing when they are too many to follow.
+  std::optional<News> Follow(const Seen& now);
   Fetched Fetch(bool countries, QList<qint64> places) const;
   News Apply(const Fetched& fetched);
-  Version ReadVersion() const;
-  qint64 Counters() const;
-  qint64 SchemaVersion() const;
-  qint64 LastLogEntry() const;
-  // Whether the file holds the atlas log as MakeLog makes it: the table and each trigger of
-  // the very SQL, not of the name alone.
+  std::pair<qint64, qint64> Counters() const;
+  // What memory would believe of the file now; inside a transaction.
+  Seen ReadSeen() const;
+  // Whether the file holds the atlas log as MakeLog makes them: the table and each trigger of
+  // the very SQL, names compared as the engine compares them.
   bool HasLog() const;
   // The log and its triggers made, or made again where they differ from this program's.
   void MakeLog();
-  // MakeLog: inside the write under way, or in a transaction of its own without waiting for
-  // another program, when the file can be written.
+  // A change of the schema that changes no row (the log, the indexes), in a transaction of its
+  // own without waiting for another program; what memory believes follows after its commit.
+  // False when nothing was made or the file could not take it now.
+  bool Maintain(const std::function<bool()>& change);
   void TryMakeLog();
-  // A log found not to log: made again, and the atlas read whole.
-  News ReadWhole();
+  void TryIndexes();
   void Prune() const;
   void Tell(const News& news);
   // Tell, queued behind the look-up or write under way (see Current).
   void TellLater(const News& news);
   std::vector<Country> ReadCountries() const;
   // Runs a write: the step in one transaction that reads another program's writes first and
-  // reads back the rows it touched before the commit; a database failure turned into a refusal;
-  // the missing indexes tried and CountryRenamed and Changed emitted after a commit.
+  // reads back the rows it touched; a database failure turned into a refusal; memory follows
+  // after the commit, then the missing indexes are tried and CountryRenamed and Changed emitted.
   Written Write(const QString& failedTitle, const std::function<Written(Touched&)>& step);
   Written Failure(const QString& title, const std::exception& error) const;
-  // Words for a file or folder that can only be read, ending as `lead` says what it means.
+  // Words for a file or folder that can only be read; `lead` says what it means for the user.
   std::optional<QString> ReadOnlyWords(const QString& lead) const;
   // What changing the country row to the name typed and the zone would store, or why it is
   // refused, judged by the names held (JudgeCountryChange, and ChangeCountry in its transaction).
-  CountryChange JudgeAgainstNames(qint64 key, const QString& typed, const QString& zone) const;
-  // A place as memory holds it before a write: its name and its Country as stored.
-  using Meant = std::optional<std::pair<QString, QString>>;
-  Meant MeantPlace(qint64 key) const;
-  // Whether the City row `key` still holds what was meant, and memory, read up to the file in
-  // the write, holds it too: a write by key writes over only the row the user chose. A file row
-  // that differs from memory marks memory as not to be trusted (read whole after the write).
-  bool PlaceHolds(qint64 key, const Meant& meant);
-  // The same of the Country row `key` and its name.
-  bool CountryHolds(qint64 key);
-  void TryIndexes();
+  CountryChange JudgeAgainstNames(const Chosen& chosen, const QString& typed, const QString& zone) const;
+  // Whether the row chosen is the one memory holds, and the file holds it as memory does; a file
+  // row that differs from memory marks memory as not to be trusted. Else the Gone refusal, in
+  // words that name what the row holds now.
+  std::optional<Written> PlaceGone(const Chosen& chosen, const QString& title, const QString& unchanged,
+                                   Touched& touched) const;
+  // The same of a country; without `touched`, judged by memory alone.
+  std::optional<Written> CountryGone(const Chosen& chosen, const QString& title, const QString& unchanged,
+                                     Touched* touched) const;
+  // A written row read back differs from what was written: refused, naming the file's foreign
+  // triggers on the table.
+  Written SetAside(const QString& title, const QString& table) const;
   // Mends an older file at open (AtlasMending.cpp).
   void MakeUsable();
   std::optional<Place> ReadPlace(qint64 key) const;
 
   const Database& db_;
   std::unique_ptr<Names> names_;
-  std::optional<Version> version_;
-  // Whether the file holds the atlas log and its triggers as this program makes them.
-  bool hasLog_ = false;
-  // Inside Write's transaction: the log is made again there, not in a transaction of its own.
-  bool writing_ = false;
-  // A write found a row other than memory holds: memory is read whole after it.
-  bool stale_ = false;
+  // Nothing: memory is read whole at the next look-up.
+  std::optional<Seen> seen_;
   QStringList missingIndexes_;
 };

@@ -31,7 +31,7 @@ QString Mended(const QString& name) {
 
 void Atlas::MakeUsable() {
   if (db_.ReadOnly()) return;
-  Reload();
+  ReadWhole(true);
   const Names& names = *names_;
 
   // A name the rule for names refuses (a tab inside, a character that shows as nothing) is no
@@ -127,7 +127,7 @@ void Atlas::MakeUsable() {
   const NoWaitForFile noWait(db_);
   db_.InTransaction([&] {
     // Read again under the lock: another program may have written since.
-    if (Counters() != version_->counters) throw DatabaseError("the atlas changed while it was mended", DatabaseError::Cause::Busy);
+    if (Counters() != std::pair{seen_->others, seen_->own}) throw DatabaseError("the atlas changed while it was mended", DatabaseError::Cause::Busy);
     for (auto it = countryNames.cbegin(); it != countryNames.cend(); ++it) {
       db_.Execute(QStringLiteral("UPDATE Country SET Name = ? WHERE rowid = ?"), {it.value(), it.key()});
     }

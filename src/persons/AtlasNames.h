@@ -77,19 +77,33 @@ struct Atlas::Names {
     const int index = IndexOf(key);
     return index < 0 ? nullptr : &places[static_cast<size_t>(index)];
   }
+  const PlaceEntry* Entry(qint64 key) const {
+    const int index = IndexOf(key);
+    return index < 0 ? nullptr : &places[static_cast<size_t>(index)];
+  }
   void Unlist(int index) {
     std::vector<int>& list = placesOf[places[static_cast<size_t>(index)].owner];
     list.erase(std::remove(list.begin(), list.end(), index), list.end());
   }
-  void Remove(qint64 key) {
-    const int index = IndexOf(key);
-    if (index < 0) return;
-    Unlist(index);
-    places.erase(places.begin() + index);
+  // The rows of those keys removed, in one pass however many they are: each list keeps its order.
+  template <typename Keys>
+  void RemoveAll(const Keys& keys) {
+    std::vector<int> moved(places.size(), -1);
+    size_t kept = 0;
+    for (size_t i = 0; i < places.size(); ++i) {
+      if (keys.contains(places[i].key)) continue;
+      moved[i] = static_cast<int>(kept);
+      if (kept != i) places[kept] = std::move(places[i]);
+      ++kept;
+    }
+    if (kept == places.size()) return;
+    places.resize(kept);
     for (auto it = placesOf.begin(); it != placesOf.end(); ++it) {
-      for (int& i : *it) {
-        if (i > index) --i;
+      size_t out = 0;
+      for (int i : *it) {
+        if (moved[static_cast<size_t>(i)] >= 0) (*it)[out++] = moved[static_cast<size_t>(i)];
       }
+      it->resize(out);
     }
   }
   // A row written: its entry changed in place, or added (a new rowid is the largest).

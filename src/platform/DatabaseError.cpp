@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStorageInfo>
 
 #include "Database.h"
 
@@ -36,10 +37,13 @@ QString CannotWrite(const QString& file) {
                "looks after this computer), then try again.")
         .arg(folder, Native(info.fileName()));
   }
+  // The drive by where it is mounted: a folder that looks writable on a drive mounted for reading.
+  const QStorageInfo drive(info.absolutePath());
+  const QString root = drive.isValid() ? Native(drive.rootPath()) : folder;
   return QStringLiteral(
-             "The data file %1 could not be written, so nothing was changed: the drive or disc that holds its folder "
-             "%2 can only be read, or is no longer there. Please check that drive, then start the program again.")
-      .arg(Native(info.absoluteFilePath()), folder);
+             "The data file %1 could not be written, so nothing was changed: the drive %2 that holds its folder %3 "
+             "can only be read, or is no longer there. Please check that drive, then start the program again.")
+      .arg(Native(info.absoluteFilePath()), root, folder);
 }
 
 // "the data file /home/...", or the words for a file not known.
@@ -102,4 +106,51 @@ QString HeldFileHint(const QString& fileName) {
              "Another program is using %1 just now, so nothing was looked up. What you type is kept, and the look-up "
              "follows once the file is free: at your next key, or when you come back to this window.")
       .arg(fileName);
+}
+
+namespace {
+
+// A statement that only reads, by its first word.
+bool OnlyReads(const std::string& statement) {
+  const QString first = QString::fromStdString(statement).trimmed().section(u' ', 0, 0).toUpper();
+  return first == QLatin1String("SELECT") || first == QLatin1String("PRAGMA") || first == QLatin1String("WITH");
+}
+
+}  // namespace
+
+QString DatabaseErrorText(const std::exception& error, DatabaseStep step) {
+  const auto* database = dynamic_cast<const DatabaseError*>(&error);
+  if (!database) return QString::fromUtf8(error.what());
+  const bool read = step == DatabaseStep::Read || database->ReadCutShort() || OnlyReads(database->Statement());
+  const QString file = Capital(Named(database->File(), QStringLiteral("the data file")));
+  const QString done = read ? QStringLiteral("could not be read") : QStringLiteral("could not be written");
+  switch (database->Kind()) {
+    case DatabaseError::Cause::Busy:
+      // Only a step that waited comes here: a look-up that does not wait says so in its own hint.
+      return QStringLiteral(
+                 "Another program is using %1, perhaps another copy of this one, and still held it after the program "
+                 "had waited %2 seconds for it, so it %3; nothing was changed. Please try again in a moment.")
+          .arg(Named(database->File(), QStringLiteral("the data file")))
+          .arg(Database::kWaitMs / 1000)
+          .arg(done);
+    case DatabaseError::Cause::Locked:
+      return QStringLiteral("%1 was still being read by this program itself, so it %2; nothing was changed. Please "
+                            "try again.")
+          .arg(file, done);
+    case DatabaseError::Cause::ReadOnly:
+    case DatabaseError::Cause::CannotOpen:
+    case DatabaseError::Cause::Damaged:
+    case DatabaseError::Cause::DiskFull:
+      return DatabaseErrorText(error);
+    case DatabaseError::Cause::Other:
+      break;
+  }
+  if (database->ReadCutShort()) {
+    // The engine's words here ("disk I/O error", "interrupted") tell a user nothing to do.
+    return QStringLiteral(
+               "%1 could not be read: it stopped being readable partway (the disk may have reported an error), so "
+               "nothing was changed. Please try again; if it happens again, put back a copy of the file from a backup.")
+        .arg(file);
+  }
+  return QStringLiteral("%1 %2, so nothing was changed. The database said: %3").arg(file, done, QString::fromUtf8(error.what()));
 }

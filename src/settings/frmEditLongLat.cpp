@@ -526,6 +526,9 @@ void frmEditLongLat::CountryRenamed(const QString& from, const QString& to) {
     if (NameRule::Folded(box->currentText()) != folded) continue;
     const QSignalBlocker block(box);
     box->setEditText(to);
+    // The row chosen is shown by its new name now.
+    if (box == cbocCountry && shownCity_.country == from) shownCity_.country = to;
+    if (box == cboCNTRY && shownCountry_.name == from) shownCountry_.name = to;
   }
 }
 
@@ -590,6 +593,7 @@ void frmEditLongLat::cmbCityList_Click() {
     return;
   }
   chosenCity_ = key;
+  shownCity_ = {};
   if (!place) {
     // No city to show (an empty table): the boxes stand empty.
     txtLat->clear();
@@ -598,6 +602,7 @@ void frmEditLongLat::cmbCityList_Click() {
     txtCitGMT->clear();
     return;
   }
+  shownCity_ = {place->key, place->name, place->countryName};
   txtLat->setText(EntryRules::CoordinateText(place->latitude));
   txtLong->setText(EntryRules::CoordinateText(place->longitude));
   (place->ns == QStringLiteral("S") ? optSouth : optNorth)->setChecked(true);
@@ -679,6 +684,7 @@ void frmEditLongLat::ShowCountry() {
   const std::optional<qint64> key = KeyOf(cboCNTRY, cboCNTRY->currentIndex());
   if (!key || !atlas_) {
     chosenCountry_ = key;
+    shownCountry_ = {};
     txtGMTDiff->clear();
     return;
   }
@@ -689,6 +695,7 @@ void frmEditLongLat::ShowCountry() {
     return;
   }
   chosenCountry_ = key;
+  shownCountry_ = country ? Atlas::Chosen{country->key, country->name, QString()} : Atlas::Chosen{};
   txtGMTDiff->setText(country ? country->zone : QString());
 }
 
@@ -892,8 +899,8 @@ void frmEditLongLat::cmdSave_Click() {
   const bool adding = cityMode_ == EditMode::Add;
   const Atlas::Written written = [&] {
     BusyPointer busy;
-    return atlas_->SavePlace(fields, adding ? Atlas::PlaceWrite::Add : Atlas::PlaceWrite::Modify,
-                             adding ? 0 : chosenCity_.value_or(0));
+    if (adding) return atlas_->SavePlace(fields, Atlas::PlaceWrite::Add);
+    return atlas_->SavePlace(fields, Atlas::PlaceWrite::Modify, ChosenCity());
   }();
   if (!written) {
     Refuse(*written.refusal, true);
@@ -904,21 +911,31 @@ void frmEditLongLat::cmdSave_Click() {
   SelectCity(cityNames_->IndexOfKey(*written.key));
 }
 
+Atlas::Chosen frmEditLongLat::ChosenCity() const {
+  if (!chosenCity_ || shownCity_.key != *chosenCity_) return {chosenCity_.value_or(0), QString(), QString()};
+  return shownCity_;
+}
+
+Atlas::Chosen frmEditLongLat::ChosenCountry() const {
+  if (!chosenCountry_ || shownCountry_.key != *chosenCountry_) return {chosenCountry_.value_or(0), QString(), QString()};
+  return shownCountry_;
+}
+
 void frmEditLongLat::cmdDelete_Click() {
   if (!atlas_) return;
   const QString city = cmbCityList->currentText().trimmed();
   const QString country = cbocCountry->currentText().trimmed();
   // The entry chosen is the row Delete acts on, of two of one name too; a name typed over it
   // is the place of that name in the country shown.
-  std::optional<qint64> key;
+  std::optional<Atlas::Chosen> key;
   const int current = cmbCityList->currentIndex();
-  if (chosenCity_ && current >= 0 && cmbCityList->itemText(current) == cmbCityList->currentText()) key = chosenCity_;
+  if (chosenCity_ && current >= 0 && cmbCityList->itemText(current) == cmbCityList->currentText()) key = ChosenCity();
   try {
     if (!key && !city.isEmpty()) {
       BusyPointer busy;
       const std::optional<qint64> in = CountryMeant(cbocCountry);
       const std::optional<Atlas::Place> place = in ? atlas_->PlaceNamed(city, *in) : std::nullopt;
-      if (place) key = place->key;
+      if (place) key = Atlas::Chosen{place->key, place->name, place->countryName};
     }
   } catch (const DatabaseError& error) {
     ReportWriteFailure(QStringLiteral("The cities could not be read."), error);
@@ -992,13 +1009,13 @@ void frmEditLongLat::cmdCSave_Click() {
   const QString typed = cboCNTRY->currentText();
   const QString zone = txtGMTDiff->displayText();
   const bool adding = countryMode_ == EditMode::Add;
-  const qint64 self = adding ? 0 : chosenCountry_.value_or(0);
+  const Atlas::Chosen self = adding ? Atlas::Chosen() : ChosenCountry();
   std::optional<Atlas::Written> saved;
   try {
     if (!adding) {
       // A rename asks first, counting the places that follow, when the atlas would take it:
       // what it would refuse is told without a question.
-      const std::optional<Atlas::Country> old = atlas_->CountryAt(self);
+      const std::optional<Atlas::Country> old = atlas_->CountryAt(self.key);
       const Atlas::CountryChange change = atlas_->JudgeCountryChange(self, typed, zone);
       if (change.refusal) {
         Refuse(*change.refusal, false);
@@ -1077,7 +1094,7 @@ void frmEditLongLat::cmdCDel_Click() {
   const int index = std::max(cboCNTRY->currentIndex(), 0);
   const Atlas::Written written = [&] {
     BusyPointer busy;
-    return atlas_->DeleteCountry(row->key);
+    return atlas_->DeleteCountry({row->key, row->name, QString()});
   }();
   if (!written) {
     Refuse(*written.refusal, false);

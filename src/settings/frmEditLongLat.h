@@ -170,6 +170,9 @@ class frmEditLongLat : public QDialog {
   void SelectCountry(int index);
   // Shows the entry chosen in cboCNTRY and makes its row the one Modify changes.
   void ShowCountry();
+  // The rows chosen, as shown when chosen: a write acts on them only while they hold that.
+  Atlas::Chosen ChosenCity() const;
+  Atlas::Chosen ChosenCountry() const;
   // A name typed in a country box, when the box loses the focus or takes Return: the entry of
   // that name (Atlas::CountryNamed) is chosen, as if picked from the list. Not on the
   // Country page under Add or Modify, where the box holds the name to save.
@@ -231,4 +234,8 @@ class frmEditLongLat : public QDialog {
   std::optional<qint64> chosenCountry_;
   // The look-up that last met the atlas file held by another program, until one goes through.
   std::function<void()> held_;
+  // The chosen rows as the page showed them when chosen: a write acts on them only while the
+  // atlas still holds them so.
+  Atlas::Chosen shownCity_;
+  Atlas::Chosen shownCountry_;
 };

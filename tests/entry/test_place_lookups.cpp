@@ -140,10 +140,12 @@ TEST_F(LookupTest, TheCountryBoxesFollowEveryWriteToTheAtlas) {
   w.cmbBoyCountry->setEditText(QStringLiteral("India"));
   w.cmbGalCountry->setEditText(QStringLiteral("Atlantis"));
   Atlas& atlas = *state_.MainAtlas();
-  ASSERT_FALSE(atlas.ChangeCountry(atlas.CountryNamed(QStringLiteral("India"))->key, QStringLiteral("Bharat"),
+  ASSERT_FALSE(atlas.ChangeCountry({atlas.CountryNamed(QStringLiteral("India"))->key, QStringLiteral("India"), QString()},
+                                   QStringLiteral("Bharat"),
                                    QStringLiteral("+05.30"))
                    .refusal);
-  ASSERT_FALSE(atlas.DeleteCountry(atlas.CountryNamed(QStringLiteral("Atlantis"))->key).refusal);
+  ASSERT_FALSE(atlas.DeleteCountry({atlas.CountryNamed(QStringLiteral("Atlantis"))->key, QStringLiteral("Atlantis"), QString()})
+                   .refusal);
 
   for (QComboBox* list : {w.cmbCountry, w.cmbBoyCountry, w.cmbGalCountry}) {
     EXPECT_EQ(Items(list), (QStringList{"Bharat", "Pakistan"})) << list->objectName().toStdString();
@@ -248,7 +250,8 @@ TEST_F(AtlasEntryTest, BlanksAroundACountryNameChangeNoAnswer) {
   Start();
   frmLogin& w = *login_;
   Atlas& atlas = *state_.MainAtlas();
-  ASSERT_FALSE(atlas.ChangeCountry(atlas.CountryNamed(QStringLiteral("India"))->key, QStringLiteral("Bharat"),
+  ASSERT_FALSE(atlas.ChangeCountry({atlas.CountryNamed(QStringLiteral("India"))->key, QStringLiteral("India"), QString()},
+                                   QStringLiteral("Bharat"),
                                    QStringLiteral("+05.30"))
                    .refusal);
   const QString nagda = QStringLiteral("Vantrelpur");

@@ -16,11 +16,22 @@
 #include "persons/LookupFixture.h"
 #include "platform/DatabaseError.h"
 #include "support/PlaceNames.h"
+#include "support/AfterCommit.h"
 #include "support/ReadFailure.h"
 #include "support/ProgramFixture.h"
 #include "support/SqlColumn.h"
 
 namespace {
+
+// A row as a window shows it when the user chooses it: read from the atlas.
+Atlas::Chosen ShownCountry(Atlas& atlas, qint64 key) {
+  const std::optional<Atlas::Country> country = atlas.CountryAt(key);
+  return {key, country ? country->name : QString(), QString()};
+}
+Atlas::Chosen ShownPlace(Atlas& atlas, qint64 key) {
+  const std::optional<Atlas::Place> place = atlas.PlaceAt(key);
+  return {key, place ? place->name : QString(), place ? place->countryName : QString()};
+}
 
 QString Repeated(const QString& piece, int times) { return piece.repeated(times); }
 
@@ -352,15 +363,15 @@ TEST_F(AtlasTest, APlaceIsSavedByOneRule) {
   EXPECT_EQ(atlas_.SavePlace(again, Atlas::PlaceWrite::Replace).key, saved.key);
   EXPECT_EQ(atlas_.PlaceAt(*saved.key)->zone, QStringLiteral("+05.00"));
   const qint64 ujjain = atlas_.PlaceNamed(QStringLiteral("Ujjain"), Key(QStringLiteral("India")))->key;
-  const Atlas::Written clash = atlas_.SavePlace(Fields(QStringLiteral("Nagda"), QStringLiteral("India")), Atlas::PlaceWrite::Modify, ujjain);
+  const Atlas::Written clash = atlas_.SavePlace(Fields(QStringLiteral("Nagda"), QStringLiteral("India")), Atlas::PlaceWrite::Modify, ShownPlace(atlas_, ujjain));
   ASSERT_TRUE(clash.refusal);
   Atlas::PlaceFields moved = Fields(QStringLiteral("Ujjain"), QString());
   moved.country = Key(QStringLiteral("Pakistan"));
-  EXPECT_FALSE(atlas_.SavePlace(moved, Atlas::PlaceWrite::Modify, ujjain).refusal);
+  EXPECT_FALSE(atlas_.SavePlace(moved, Atlas::PlaceWrite::Modify, ShownPlace(atlas_, ujjain)).refusal);
   EXPECT_EQ(atlas_.PlaceAt(ujjain)->countryName, QStringLiteral("Pakistan"));
   EXPECT_EQ(atlas_.PlaceCount(Key(QStringLiteral("India"))), 2);
-  EXPECT_FALSE(atlas_.DeletePlace(ujjain).refusal);
-  EXPECT_TRUE(atlas_.DeletePlace(ujjain).refusal);
+  EXPECT_FALSE(atlas_.DeletePlace(ShownPlace(atlas_, ujjain)).refusal);
+  EXPECT_TRUE(atlas_.DeletePlace(ShownPlace(atlas_, ujjain)).refusal);
   EXPECT_EQ(Column(db_, QStringLiteral("SELECT count(*) FROM City")), QStringList{"3"});
   ExpectAsRead();
 }
@@ -375,16 +386,16 @@ TEST_F(AtlasTest, ACountryIsRenamedWithItsPlaces) {
   EXPECT_EQ(atlas_.PlaceCount(india), 3);
   EXPECT_TRUE(atlas_.AddCountry(QStringLiteral("\uFF29\uFF4E\uFF44\uFF49\uFF41"), QStringLiteral("+05.30")).refusal);
   EXPECT_TRUE(atlas_.AddCountry(QStringLiteral("Pakistan\u200E"), QStringLiteral("+05.00")).refusal->text.contains(QStringLiteral("U+200E")));
-  const Atlas::Written bharat = atlas_.ChangeCountry(india, QStringLiteral(" Bharat "), QStringLiteral("+05.30"));
+  const Atlas::Written bharat = atlas_.ChangeCountry(ShownCountry(atlas_, india), QStringLiteral(" Bharat "), QStringLiteral("+05.30"));
   ASSERT_FALSE(bharat.refusal) << bharat.refusal->text.toStdString();
   ASSERT_EQ(renamed.count(), 1);
   EXPECT_EQ(renamed[0], (QVariantList{"India", "Bharat"}));
   EXPECT_EQ(Column(db_, QStringLiteral("SELECT DISTINCT Country FROM City WHERE Country <> 'Pakistan'")), QStringList{"Bharat"});
-  EXPECT_TRUE(atlas_.ChangeCountry(india, QStringLiteral("pakistan"), QStringLiteral("+05.30")).refusal);
-  const Atlas::Written inUse = atlas_.DeleteCountry(india);
+  EXPECT_TRUE(atlas_.ChangeCountry(ShownCountry(atlas_, india), QStringLiteral("pakistan"), QStringLiteral("+05.30")).refusal);
+  const Atlas::Written inUse = atlas_.DeleteCountry(ShownCountry(atlas_, india));
   ASSERT_TRUE(inUse.refusal);
   EXPECT_TRUE(inUse.refusal->text.contains(QStringLiteral("3 places lie in it"))) << inUse.refusal->text.toStdString();
-  EXPECT_FALSE(atlas_.DeleteCountry(Key(QStringLiteral("Atlantis"))).refusal);
+  EXPECT_FALSE(atlas_.DeleteCountry(ShownCountry(atlas_, Key(QStringLiteral("Atlantis")))).refusal);
   EXPECT_EQ(changed.count(), 2);
   EXPECT_FALSE(atlas_.CountryNamed(QStringLiteral("Hyperborea")));
   ExpectAsRead();
@@ -457,16 +468,16 @@ TEST_F(ShippedAtlasTest, AnOlderAtlasIsMadeUsableAndNothingIsLost) {
   const qint64 places = atlas.PlaceCount(maltas[0]);
   EXPECT_GT(places, 0);
   // Each twin's zone changes on its own, its name kept.
-  EXPECT_FALSE(atlas.ChangeCountry(maltas[1], QStringLiteral("Malta"), QStringLiteral("+02.00")).refusal);
+  EXPECT_FALSE(atlas.ChangeCountry(ShownCountry(atlas, maltas[1]), QStringLiteral("Malta"), QStringLiteral("+02.00")).refusal);
   EXPECT_EQ(atlas.CountryAt(maltas[0])->zone, QStringLiteral("+01.00"));
-  EXPECT_FALSE(atlas.DeleteCountry(maltas[1]).refusal);
+  EXPECT_FALSE(atlas.DeleteCountry(ShownCountry(atlas, maltas[1])).refusal);
   EXPECT_EQ(atlas.PlaceCount(atlas.CountryNamed(QStringLiteral("Malta"))->key), places);
   // Each place chosen is deleted on its own.
   const qint64 nauru = atlas.CountryNamed(QStringLiteral("Nauru"))->key;
   EXPECT_GT(atlas.PlaceCount(nauru), 0);
   const std::optional<Atlas::Place> yaren = atlas.PlaceNamed(QStringLiteral("Yaren"), nauru);
   ASSERT_TRUE(yaren);
-  EXPECT_FALSE(atlas.DeletePlace(yaren->key).refusal);
+  EXPECT_FALSE(atlas.DeletePlace(ShownPlace(atlas, yaren->key)).refusal);
   EXPECT_EQ(Count(db, "City"), cities - 1);
 }
 
@@ -583,8 +594,8 @@ TEST_F(AtlasTest, ARefusalNamesTheListedSpellingAndItsReason) {
        QStringLiteral("No country is chosen")},
       {atlas_.SavePlace(PlaceAt(QStringLiteral("Nagda"), 9999), Atlas::PlaceWrite::Add), Atlas::Refused::Reason::Gone,
        QStringLiteral("no longer listed")},
-      {atlas_.DeleteCountry(india), Atlas::Refused::Reason::InUse, QStringLiteral("cannot be deleted")},
-      {atlas_.DeletePlace(9999), Atlas::Refused::Reason::Gone, QStringLiteral("no longer listed")},
+      {atlas_.DeleteCountry(ShownCountry(atlas_, india)), Atlas::Refused::Reason::InUse, QStringLiteral("cannot be deleted")},
+      {atlas_.DeletePlace(ShownPlace(atlas_, 9999)), Atlas::Refused::Reason::Gone, QStringLiteral("no longer listed")},
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(c.written.refusal) << c.told.toStdString();
@@ -619,7 +630,7 @@ TEST_F(AtlasTest, APlaceSavedAgainKeepsItsSpellingAndItsRow) {
   const qint64 india = Key(QStringLiteral("India"));
   const qint64 pune = *atlas_.SavePlace(PlaceAt(QStringLiteral("Pune"), india, QStringLiteral("018:31")), Atlas::PlaceWrite::Add).key;
   for (const QString& typed : {QStringLiteral("pune"), QStringLiteral("PUNE"), QStringLiteral("\uFF30\uFF55\uFF4E\uFF45")}) {
-    const Atlas::Written saved = atlas_.SavePlace(PlaceAt(typed, india), Atlas::PlaceWrite::Replace, 0);
+    const Atlas::Written saved = atlas_.SavePlace(PlaceAt(typed, india), Atlas::PlaceWrite::Replace);
     ASSERT_FALSE(saved.refusal) << saved.refusal->text.toStdString();
     EXPECT_EQ(saved.key, pune);
     EXPECT_EQ(atlas_.PlaceAt(pune)->name, QStringLiteral("Pune"));
@@ -630,12 +641,12 @@ TEST_F(AtlasTest, APlaceSavedAgainKeepsItsSpellingAndItsRow) {
                                                   "VALUES ('PUNE', '01831', '07351', 'N', 'E', 'India', '+05.30')"))
                            .lastInsertId()
                            .toLongLong();
-  const Atlas::Written saved = atlas_.SavePlace(PlaceAt(QStringLiteral("PUNE"), india, QStringLiteral("020:00")), Atlas::PlaceWrite::Replace, upper);
+  const Atlas::Written saved = atlas_.SavePlace(PlaceAt(QStringLiteral("PUNE"), india, QStringLiteral("020:00")), Atlas::PlaceWrite::Replace, ShownPlace(atlas_, upper));
   EXPECT_EQ(saved.key, upper);
   EXPECT_EQ(Column(db_, QStringLiteral("SELECT City || ' ' || Lat FROM City WHERE City = 'pune' ORDER BY rowid")),
             (QStringList{"Pune 01900", "PUNE 02000"}));
   // A typed name no row bears is added, spelled as typed (one blank inside).
-  const Atlas::Written added = atlas_.SavePlace(PlaceAt(QStringLiteral("Navi  Mumbai"), india), Atlas::PlaceWrite::Replace, upper);
+  const Atlas::Written added = atlas_.SavePlace(PlaceAt(QStringLiteral("Navi  Mumbai"), india), Atlas::PlaceWrite::Replace, ShownPlace(atlas_, upper));
   EXPECT_NE(added.key, upper);
   EXPECT_EQ(atlas_.PlaceAt(*added.key)->name, QStringLiteral("Navi Mumbai"));
   ExpectAsRead();
@@ -650,16 +661,16 @@ TEST_F(ShippedAtlasTest, MemoryFollowsTheFileWhoeverWrites) {
   atlas.Open();
   Database other = Database::Open(path);
   const qint64 india = atlas.CountryNamed(QStringLiteral("India"))->key;
-  const QMetaObject::Connection between = QObject::connect(
-      &atlas, &Atlas::Committed, &atlas,
-      [&] {
-        other.Execute(QStringLiteral("INSERT INTO City (City, Lat, Longy, NOSO, EaWe, Country, GMTDIFF) "
-                                     "VALUES ('Vantrelpur', '02311', '07547', 'N', 'E', 'Bharat', '+05.30')"));
-      },
-      Qt::DirectConnection);
-  ASSERT_FALSE(atlas.ChangeCountry(india, QStringLiteral("Bharat"), QStringLiteral("+05.30")).refusal);
-  QObject::disconnect(between);
-  EXPECT_TRUE(atlas.PlaceNamed(QStringLiteral("Vantrelpur"), india));
+  const Atlas::Chosen shown = ShownCountry(atlas, india);
+  {
+    const AfterCommitStatement between(db, [&] {
+      other.Execute(QStringLiteral("INSERT INTO City (City, Lat, Longy, NOSO, EaWe, Country, GMTDIFF) "
+                                   "VALUES ('Vantrelpur', '02311', '07547', 'N', 'E', 'Bharat', '+05.30')"));
+    });
+    ASSERT_FALSE(atlas.ChangeCountry(shown, QStringLiteral("Bharat"), QStringLiteral("+05.30")).refusal);
+    EXPECT_TRUE(atlas.PlaceNamed(QStringLiteral("Vantrelpur"), india));
+    EXPECT_TRUE(between.Fired());
+  }
 
   // What was told of the place is delivered before listening starts.
   QCoreApplication::processEvents();
@@ -871,7 +882,7 @@ TEST_F(ShippedAtlasTest, AReadThatFailsAtOpenKeepsNothingHalfRead) {
   const Atlas::Written saved = atlas.SavePlace(
       {varanasi->name, QStringLiteral("025:19"), QStringLiteral("083:00"), QStringLiteral("N"), QStringLiteral("E"),
        QStringLiteral("+05.30"), india, QString()},
-      Atlas::PlaceWrite::Replace, varanasi->key);
+      Atlas::PlaceWrite::Replace, Atlas::Chosen{varanasi->key, varanasi->name, varanasi->countryName});
   ASSERT_FALSE(saved.refusal) << saved.refusal->text.toStdString();
   EXPECT_EQ(saved.key, varanasi->key);
   EXPECT_EQ(StoredRows(db, varanasi->name), stored);
@@ -926,15 +937,20 @@ TEST_F(ShippedAtlasTest, AWriteWhoseReadFailsMidwayRefusesAndStoresNothing) {
                                                                                    : QStringLiteral("India");
     std::optional<Atlas::Written> saved;
     std::optional<Atlas::Written> rename;
+    const Atlas::Chosen shown = ShownCountry(atlas, india);
     {
       const ReadFailure failure(db, steps);
       saved = atlas.SavePlace(fields, Atlas::PlaceWrite::Replace);
-      rename = atlas.ChangeCountry(india, name, QStringLiteral("+05.30"));
+      rename = atlas.ChangeCountry(shown, name, QStringLiteral("+05.30"));
     }
     for (const Atlas::Written* written : {&*saved, &*rename}) {
       if (!written->refusal) continue;
       EXPECT_EQ(written->refusal->reason, Atlas::Refused::Reason::Failed);
-      EXPECT_TRUE(written->refusal->text.contains(QStringLiteral("nothing was saved"))) << written->refusal->text.toStdString();
+      // A read cut short is said as a read, in words of its own; a statement that writes, as a write.
+      const QString& text = written->refusal->text;
+      EXPECT_TRUE(text.contains(QStringLiteral("could not be read: it stopped being readable")) ||
+                  text.contains(QStringLiteral("could not be written, so nothing was changed")))
+          << text.toStdString();
     }
     EXPECT_EQ(StoredRows(db, fields.name), listed || !saved->refusal ? 1 : 0) << steps;
     added = added || !saved->refusal;
@@ -1010,7 +1026,7 @@ TEST_F(ShippedAtlasTest, ALogThatNoLongerLogsIsMadeAgainAndTheAtlasReadWhole) {
     EXPECT_EQ(StoredRows(db, QStringLiteral("Minepur")), 1);
     EXPECT_EQ(StoredRows(db, QStringLiteral("Elsewherepur")), 1);
     // A rename takes the other program's place with it.
-    ASSERT_FALSE(atlas.ChangeCountry(india, QStringLiteral("Bharat"), QStringLiteral("+05.30")).refusal);
+    ASSERT_FALSE(atlas.ChangeCountry(ShownCountry(atlas, india), QStringLiteral("Bharat"), QStringLiteral("+05.30")).refusal);
     EXPECT_EQ(Column(db, QStringLiteral("SELECT Country FROM City WHERE City = 'Elsewherepur'")), QStringList{"Bharat"});
     EXPECT_EQ(LogSql(db), *made);
     // And the log logs again: the other program's next place is read in by it.
@@ -1043,10 +1059,10 @@ TEST_F(ShippedAtlasTest, AWriteByKeyWritesOnlyTheRowMemoryMeans) {
     const char* what;
     std::function<Atlas::Written()> write;
   } cases[] = {
-      {"delete", [&] { return atlas.DeletePlace(ujjain); }},
-      {"modify", [&] { return atlas.SavePlace(PlaceAt(QStringLiteral("Ujjain"), india), Atlas::PlaceWrite::Modify, ujjain); }},
-      {"replace", [&] { return atlas.SavePlace(PlaceAt(QStringLiteral("Ujjain"), india), Atlas::PlaceWrite::Replace, ujjain); }},
-      {"rename", [&] { return atlas.ChangeCountry(india, QStringLiteral("Bharat"), QStringLiteral("+05.30")); }},
+      {"delete", [&] { return atlas.DeletePlace(ShownPlace(atlas, ujjain)); }},
+      {"modify", [&] { return atlas.SavePlace(PlaceAt(QStringLiteral("Ujjain"), india), Atlas::PlaceWrite::Modify, ShownPlace(atlas, ujjain)); }},
+      {"replace", [&] { return atlas.SavePlace(PlaceAt(QStringLiteral("Ujjain"), india), Atlas::PlaceWrite::Replace, ShownPlace(atlas, ujjain)); }},
+      {"rename", [&] { return atlas.ChangeCountry(ShownCountry(atlas, india), QStringLiteral("Bharat"), QStringLiteral("+05.30")); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -1085,7 +1101,8 @@ TEST_F(AtlasTest, AnInsertTheFileSetsAsideTellsNoKey) {
     ASSERT_TRUE(written.refusal);
     EXPECT_FALSE(written.key);
     EXPECT_EQ(written.refusal->reason, Atlas::Refused::Reason::Failed);
-    EXPECT_TRUE(written.refusal->text.contains(QStringLiteral("(a trigger) set it aside"))) << written.refusal->text.toStdString();
+    // The trigger is named.
+    EXPECT_TRUE(written.refusal->text.contains(QStringLiteral("(the trigger SetAside"))) << written.refusal->text.toStdString();
   }
   EXPECT_EQ(atlas_.PlaceTotal(), places);
   EXPECT_FALSE(atlas_.CountryNamed(QStringLiteral("Hyperborea")));

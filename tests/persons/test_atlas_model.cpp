@@ -5,8 +5,11 @@
 // plain SQL on its connection, as an older program would: between this program's look-up and
 // its write, right after its commit, and before the first statement that follows that commit.
 // Once a run it also holds a read across this program's commit (the commit fails), drops or
-// replaces a trigger of the atlas log, and makes its own atlas prune the log past what this
-// program has read. After every step both programs' memories are what an atlas opened anew
+// replaces a trigger of the atlas log, makes its own atlas prune the log past what this
+// program has read, and holds the file, its log gone, while this program starts (a refused
+// write, then saves follow); this program's own code once writes a place the log misses, and
+// now and then a read of this program fails midway. A write by key across another program's
+// rename of its row never goes through. After every step both programs' memories are what an atlas opened anew
 // reads, no place lies under a country listed nowhere, no two rows are one name, no stored
 // spelling changes but by a rename of its own row, and no row is lost but by its own delete.
 #include <gtest/gtest.h>
@@ -26,6 +29,7 @@
 #include "persons/NameRule.h"
 #include "platform/DatabaseError.h"
 #include "platform/SqlRunner.h"
+#include "support/AfterCommit.h"
 #include "support/ReadFailure.h"
 
 namespace {
@@ -109,70 +113,9 @@ struct Allowed {
 struct Aim {
   Kind kind = kAddCountry;
   qint64 key = 0;      // the country or place row chosen
+  Atlas::Chosen shown;  // that row as the program showed it
   qint64 country = 0;  // a place's country row, 0 when it is typed
   QString name;        // the name typed
-};
-
-// Another program's write at the start of this connection's first statement after a COMMIT
-// of a transaction that changed rows, before that statement reads anything: whatever code runs
-// the statement, memory must not take the file's version from after the commit.
-class AfterCommitStatement {
- public:
-  AfterCommitStatement(const Database& db, std::function<void()> write)
-      : handle_(ReadFailure::HandleOf(db)), write_(std::move(write)) {
-    sqlite3_trace_v2(handle_, SQLITE_TRACE_STMT, &AfterCommitStatement::Traced, this);
-  }
-  ~AfterCommitStatement() { sqlite3_trace_v2(handle_, 0, nullptr, nullptr); }
-  AfterCommitStatement(const AfterCommitStatement&) = delete;
-  AfterCommitStatement& operator=(const AfterCommitStatement&) = delete;
-
-  bool Fired() const { return done_; }
-  // What the write threw, if it did: nothing may be thrown through the engine.
-  const QString& Error() const { return error_; }
-
- private:
-  static int Traced(unsigned, void* context, void* statement, void*) {
-    auto* self = static_cast<AfterCommitStatement*>(context);
-    if (self->done_) return 0;
-    const QByteArray sql = QByteArray(sqlite3_sql(static_cast<sqlite3_stmt*>(statement))).trimmed().toUpper();
-    if (sql.startsWith("BEGIN")) {
-      self->changes_ = sqlite3_total_changes64(self->handle_);
-    } else if (sql.startsWith("COMMIT") || sql.startsWith("END")) {
-      self->armed_ = sqlite3_total_changes64(self->handle_) != self->changes_;
-    } else if (self->armed_) {
-      // A COMMIT that failed leaves the transaction open until its ROLLBACK: no moment after it.
-      self->armed_ = false;
-      if (sqlite3_get_autocommit(self->handle_) == 0) return 0;
-      self->done_ = true;
-      try {
-        self->write_();
-      } catch (const std::exception& error) {
-        self->error_ = QString::fromUtf8(error.what());
-      }
-    }
-    return 0;
-  }
-
-  sqlite3* handle_;
-  std::function<void()> write_;
-  sqlite3_int64 changes_ = 0;
-  bool armed_ = false;
-  bool done_ = false;
-  QString error_;
-};
-
-// Runs a write of the other program in the moment the atlas's seam gives: right after its
-// commit, before it tells anyone.
-class WhenCommitted {
- public:
-  WhenCommitted(Atlas& atlas, std::function<void()> write)
-      : connection_(QObject::connect(&atlas, &Atlas::Committed, &atlas, std::move(write), Qt::DirectConnection)) {}
-  ~WhenCommitted() { QObject::disconnect(connection_); }
-  WhenCommitted(const WhenCommitted&) = delete;
-  WhenCommitted& operator=(const WhenCommitted&) = delete;
-
- private:
-  QMetaObject::Connection connection_;
 };
 
 class AtlasModel : public ::testing::TestWithParam<unsigned> {
@@ -206,7 +149,7 @@ class AtlasModel : public ::testing::TestWithParam<unsigned> {
   // ---- What the atlas must hold ----
 
   void Check(const Atlas::Written& written, const char* what) {
-    if (!written.refusal) return;
+    if (!written.refusal || readFails_) return;
     using Reason = Atlas::Refused::Reason;
     const Reason reason = written.refusal->reason;
     EXPECT_TRUE(reason != Reason::Busy && reason != Reason::Failed && reason != Reason::ReadOnly &&
@@ -311,6 +254,7 @@ class AtlasModel : public ::testing::TestWithParam<unsigned> {
     if (named && *named != key) return;
     const QString from = file.countries[key].name;
     const QString to = NameRule::Stored(typed);
+    if (across_ && to != from) countriesRenamedAcross_ << key;
     other_->db.InTransaction([&] {
       other_->db.Execute(QStringLiteral("UPDATE Country SET Name = ? WHERE rowid = ?"), {to, key});
       for (auto it = file.places.cbegin(); it != file.places.cend(); ++it) {
@@ -321,6 +265,21 @@ class AtlasModel : public ::testing::TestWithParam<unsigned> {
       return true;
     });
     allowed_.renamedCountries << key;
+  }
+
+  // The place renamed, keeping its country.
+  void RawRenamePlace(qint64 key, const QString& typed) {
+    const Rows file = File();
+    if (!file.places.contains(key) || file.places[key].name == NameRule::Stored(typed)) return;
+    for (auto it = file.places.cbegin(); it != file.places.cend(); ++it) {
+      if (it.key() != key && NameRule::Folded(it->country) == NameRule::Folded(file.places[key].country) &&
+          NameRule::Folded(it->name) == NameRule::Folded(typed)) {
+        return;
+      }
+    }
+    other_->db.Execute(QStringLiteral("UPDATE City SET City = ? WHERE rowid = ?"), {NameRule::Stored(typed), key});
+    allowed_.renamedPlaces << key;
+    if (across_) placesRenamedAcross_ << key;
   }
 
   void RawDeletePlace(qint64 key) {
@@ -367,11 +326,20 @@ class AtlasModel : public ::testing::TestWithParam<unsigned> {
         }
         break;
       case kDeleteCountry:
-        RawAddPlace(aim.key, Pick(kPlaceSpellings));
+        if (Chance(2)) {
+          RawAddPlace(aim.key, Pick(kPlaceSpellings));
+        } else {
+          RawRenameCountry(aim.key, Pick(kCountrySpellings));
+        }
         break;
       case kModifyPlace:
-        if (Chance(2)) {
+        if (Chance(3)) {
           RawDeletePlace(aim.key);
+          break;
+        }
+        if (Chance(2)) {
+          // A rename the user never saw: the Modify must not write over it.
+          RawRenamePlace(aim.key, Pick(kPlaceSpellings));
           break;
         }
         [[fallthrough]];
@@ -422,7 +390,13 @@ class AtlasModel : public ::testing::TestWithParam<unsigned> {
     Kind kind = kWeighted[random_() % kWeighted.size()];
     if (countryKeys.isEmpty()) kind = kAddCountry;
     if (places.isEmpty() && (kind == kModifyPlace || kind == kDeletePlace)) kind = kAddPlace;
-    Aim aim{kind, 0, 0, {}};
+    Aim aim{kind, 0, {}, 0, {}};
+    // The row chosen as a window shows it.
+    const auto showCountry = [&] { aim.shown = {aim.key, atlas.CountryAt(aim.key)->name, QString()}; };
+    const auto showPlace = [&] {
+      const std::optional<Atlas::Place> place = atlas.PlaceAt(aim.key);
+      aim.shown = {aim.key, place->name, place->countryName};
+    };
     std::optional<Atlas::Written> written;
     // Many names are ones not listed yet, so that every kind of write can succeed.
     switch (kind) {
@@ -439,16 +413,18 @@ class AtlasModel : public ::testing::TestWithParam<unsigned> {
       case kChangeCountry: {
         aim.key = Pick(countryKeys);
         // Half of them a re-zone under the name as stored.
-        aim.name = Chance(2) ? atlas.CountryAt(aim.key)->name : Pick(kCountrySpellings);
+        showCountry();
+        aim.name = Chance(2) ? aim.shown.name : Pick(kCountrySpellings);
         if (across) across(aim);
-        written = atlas.ChangeCountry(aim.key, aim.name, zone);
+        written = atlas.ChangeCountry(aim.shown, aim.name, zone);
         if (*written) allowed_.renamedCountries << aim.key;
         break;
       }
       case kDeleteCountry:
         aim.key = !Chance(4) && !emptyCountries.isEmpty() ? Pick(emptyCountries) : Pick(countryKeys);
+        showCountry();
         if (across) across(aim);
-        written = atlas.DeleteCountry(aim.key);
+        written = atlas.DeleteCountry(aim.shown);
         if (*written) allowed_.deletedCountries << aim.key;
         break;
       case kAddPlace:
@@ -458,7 +434,10 @@ class AtlasModel : public ::testing::TestWithParam<unsigned> {
                          : kind == kModifyPlace ? Atlas::PlaceWrite::Modify
                                                 : Atlas::PlaceWrite::Replace;
         const qint64 country = Pick(countryKeys);
-        if (kind == kModifyPlace || (kind == kReplacePlace && !places.isEmpty() && Chance(2))) aim.key = Pick(places);
+        if (kind == kModifyPlace || (kind == kReplacePlace && !places.isEmpty() && Chance(2))) {
+          aim.key = Pick(places);
+          showPlace();
+        }
         QStringList unlisted;
         for (const QString& spelling : kPlaceSpellings) {
           if (!atlas.PlaceNamed(spelling, country)) unlisted << spelling;
@@ -472,19 +451,29 @@ class AtlasModel : public ::testing::TestWithParam<unsigned> {
           fields.countryTyped = Variant(kCountrySpellings, atlas.CountryAt(country)->name);
         }
         if (across) across(aim);
-        written = atlas.SavePlace(fields, how, aim.key);
+        written = atlas.SavePlace(fields, how, aim.shown);
         if (*written && how == Atlas::PlaceWrite::Modify) allowed_.renamedPlaces << aim.key;
         break;
       }
       case kDeletePlace:
       case kKinds:
         aim.key = Pick(places);
+        showPlace();
         if (across) across(aim);
-        written = atlas.DeletePlace(aim.key);
+        written = atlas.DeletePlace(aim.shown);
         if (*written) allowed_.deletedPlaces << aim.key;
         break;
     }
     Check(*written, kKindNames[kind]);
+    // A write by key never goes through over a rename made after the row was chosen.
+    const bool country = kind == kChangeCountry || kind == kDeleteCountry;
+    const bool place = kind == kModifyPlace || kind == kDeletePlace;
+    if (*written && ((country && countriesRenamedAcross_.contains(aim.key)) ||
+                     (place && placesRenamedAcross_.contains(aim.key)))) {
+      ADD_FAILURE() << kKindNames[kind] << " wrote over another program's rename of row " << aim.key;
+    }
+    countriesRenamedAcross_.clear();
+    placesRenamedAcross_.clear();
     if (*written && &program == &*mine_) ++succeeded_[kind];
     if (*written && !momentWrites_) ExpectWritten(kind, *written->key, aim.name);
   }
@@ -509,11 +498,15 @@ class AtlasModel : public ::testing::TestWithParam<unsigned> {
   void MineWrites() {
     const unsigned roll = random_() % 8;
     std::function<void(const Aim&)> across;
-    if (roll < 3) across = [this](const Aim& aim) { RawWriteAcross(aim); };
-    std::optional<WhenCommitted> seam;
-    if (roll == 3) seam.emplace(mine_->atlas, [this] { RandomWrite(*other_); });
-    if (roll == 4) seam.emplace(mine_->atlas, [this] { RandomRawWrite(); });
-    if (roll == 5 || roll == 6) afterCommit_.emplace(mine_->db, [this] { RandomRawWrite(); });
+    if (roll < 3) {
+      across = [this](const Aim& aim) {
+        across_ = true;
+        RawWriteAcross(aim);
+        across_ = false;
+      };
+    }
+    if (roll == 3) afterCommit_.emplace(mine_->db, [this] { RandomWrite(*other_); });
+    if (roll >= 4 && roll <= 6) afterCommit_.emplace(mine_->db, [this] { RandomRawWrite(); });
     // A write landing right after this program's commit may change what it wrote.
     momentWrites_ = roll >= 3 && roll <= 6;
     RandomWrite(*mine_, across);
@@ -535,6 +528,70 @@ class AtlasModel : public ::testing::TestWithParam<unsigned> {
     ASSERT_TRUE(written.refusal) << "the commit went through while another program read the file";
     EXPECT_EQ(written.refusal->reason, Atlas::Refused::Reason::Busy) << written.refusal->text.toStdString();
     RawAddCountry(QStringLiteral("Kumari Kandam"), &mine_->db);
+  }
+
+  // Other code on this program's connection drops a trigger of the log, puts the schema's
+  // version back, and adds a place: a write of this connection that the log missed.
+  void OwnWriteUnlogged() {
+    const QList<qint64> countries = Keys(QStringLiteral("Country"));
+    if (countries.isEmpty()) return;
+    const Database& db = mine_->db;
+    const qint64 schema = Number(db, QStringLiteral("PRAGMA schema_version"));
+    db.Execute(QStringLiteral("DROP TRIGGER AtlasLogCityInsert"));
+    db.Execute(QStringLiteral("PRAGMA schema_version = %1").arg(schema));
+    const Rows file = File();
+    const QString spelled = file.countries[Pick(countries)].name;
+    for (const Row& place : file.places) {
+      if (NameRule::Folded(place.country) == NameRule::Folded(spelled) &&
+          NameRule::Folded(place.name) == NameRule::Folded(QStringLiteral("Ownpur"))) {
+        return;
+      }
+    }
+    db.Execute(QStringLiteral("INSERT INTO City (City, Lat, Longy, NOSO, EaWe, Country, GMTDIFF) "
+                              "VALUES ('Ownpur', '01900', '07400', 'N', 'E', ?, '+05.30')"),
+               {spelled});
+  }
+
+  // A write of this program whose reads fail midway, then the look-ups of the next step: each
+  // failure refuses or throws, and leaves memory as the file is.
+  void ReadFailsMidway() {
+    readFails_ = true;
+    {
+      const ReadFailure failure(mine_->db, 200 + static_cast<long>(random_() % 20000));
+      try {
+        MineWrites();
+      } catch (const DatabaseError&) {
+        // A look-up before the write failed: what it read is not kept.
+      }
+    }
+    readFails_ = false;
+  }
+
+  // This program starts while another holds the file and the log is gone, so it opens without
+  // making one; a write it refuses comes first, then saves.
+  void OpenedWhileHeld() {
+    for (const char* statement :
+         {"DROP TRIGGER IF EXISTS AtlasLogCityInsert", "DROP TRIGGER IF EXISTS AtlasLogCityUpdate",
+          "DROP TRIGGER IF EXISTS AtlasLogCityDelete", "DROP TRIGGER IF EXISTS AtlasLogCountryInsert",
+          "DROP TRIGGER IF EXISTS AtlasLogCountryUpdate", "DROP TRIGGER IF EXISTS AtlasLogCountryDelete",
+          "DROP TABLE IF EXISTS AtlasLog"}) {
+      other_->db.Execute(QString::fromLatin1(statement));
+    }
+    other_->db.Execute(QStringLiteral("BEGIN IMMEDIATE"));
+    mine_.reset();
+    mine_.emplace(path_);
+    mine_->db.Execute(QStringLiteral("PRAGMA synchronous = OFF"));
+    other_->db.Execute(QStringLiteral("ROLLBACK"));
+    const QList<Atlas::Country> countries = mine_->atlas.Countries();
+    const Atlas::Written refused = countries.isEmpty()
+                                       ? mine_->atlas.AddCountry(QStringLiteral("Pak\tistan"), QStringLiteral("+05.30"))
+                                       : mine_->atlas.AddCountry(countries.front().name, QStringLiteral("+05.30"));
+    ASSERT_TRUE(refused.refusal);
+    EXPECT_TRUE(refused.refusal->reason == Atlas::Refused::Reason::Listed ||
+                refused.refusal->reason == Atlas::Refused::Reason::Invalid)
+        << refused.refusal->text.toStdString();
+    RandomRawWrite();
+    MineWrites();
   }
 
   // The other program replaces or drops a trigger of the atlas log, then writes what that
@@ -580,7 +637,7 @@ class AtlasModel : public ::testing::TestWithParam<unsigned> {
       });
       const std::optional<Atlas::Country> row = other_->atlas.CountryAt(country);
       ASSERT_TRUE(row);
-      const Atlas::Written written = other_->atlas.ChangeCountry(country, row->name, QStringLiteral("+05.30"));
+      const Atlas::Written written = other_->atlas.ChangeCountry({country, row->name, QString()}, row->name, QStringLiteral("+05.30"));
       ASSERT_FALSE(written.refusal) << written.refusal->text.toStdString();
     }
     ASSERT_GT(Number(other_->db, QStringLiteral("SELECT min(n) FROM AtlasLog")), seen + 1)
@@ -598,6 +655,11 @@ class AtlasModel : public ::testing::TestWithParam<unsigned> {
   std::optional<AfterCommitStatement> afterCommit_;
   int firedAfterCommit_ = 0;
   bool momentWrites_ = false;
+  // Rows another program renamed after this one chose them, in the write under way.
+  bool across_ = false;
+  QSet<qint64> countriesRenamedAcross_;
+  QSet<qint64> placesRenamedAcross_;
+  bool readFails_ = false;
 };
 
 TEST_P(AtlasModel, EveryRunKeepsTheAtlasWhole) {
@@ -607,6 +669,8 @@ TEST_P(AtlasModel, EveryRunKeepsTheAtlasWhole) {
   const int failing = 10 + static_cast<int>(random_() % 40);
   const int unlogged = 55 + static_cast<int>(random_() % 40);
   const int pruned = 100 + static_cast<int>(random_() % 40);
+  const int ownUnlogged = 20 + static_cast<int>(random_() % 30);
+  const int held = 70 + static_cast<int>(random_() % 25);
   for (int step = 0; step < kSteps; ++step) {
     SCOPED_TRACE(testing::Message() << "step " << step);
     const Rows before = File();
@@ -617,6 +681,12 @@ TEST_P(AtlasModel, EveryRunKeepsTheAtlasWhole) {
       LogStopsLogging();
     } else if (step == pruned) {
       LogPrunedPastMine();
+    } else if (step == ownUnlogged) {
+      OwnWriteUnlogged();
+    } else if (step == held) {
+      OpenedWhileHeld();
+    } else if (step % 16 == 5) {
+      ReadFailsMidway();
     } else {
       const unsigned roll = random_() % 5;
       if (roll == 0) {

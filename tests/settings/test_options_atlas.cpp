@@ -591,6 +591,23 @@ TEST_F(OptionsTest, ACountryAnotherProgramRenamedReachesEveryBoxAndSaveActsOnIt)
   EXPECT_TRUE(Countries().contains(QStringLiteral("Bharat|+05.45"))) << Countries().join(u',').toStdString();
 }
 
+// Another program renames the place the City page shows while the user modifies it: Save is
+// refused in words that give the new name, and the rename stays.
+TEST_F(OptionsTest, ASaveOverAPlaceRenamedElsewhereIsRefusedAndTheRenameStays) {
+  auto form = Open(kCity);
+  Choose(form->cmbCityList, form->cmbCityList->findText(QStringLiteral("Delhi"), Qt::MatchStartsWith));
+  form->cmdChange->click();
+  form->txtLat->setText(QStringLiteral("028:40"));
+  Database::Open(db_->Path()).Execute(QStringLiteral("UPDATE City SET City = 'Dilli' WHERE City = 'Delhi'"));
+  form->cmdSave->click();
+  ASSERT_EQ(messages_.shown.size(), 1);
+  EXPECT_EQ(messages_.shown[0].title, QStringLiteral("City No Longer Listed"));
+  EXPECT_TRUE(messages_.shown[0].text.contains(QStringLiteral("now listed as 'Dilli' in India")))
+      << messages_.shown[0].text.toStdString();
+  EXPECT_EQ(db_->FirstValue(QStringLiteral("SELECT count(*) FROM City WHERE City = 'Dilli'"))->toInt(), 1);
+  EXPECT_EQ(db_->FirstValue(QStringLiteral("SELECT count(*) FROM City WHERE City = 'Delhi'"))->toInt(), 0);
+}
+
 // The program drops the atlas with its database while Options is open (the main window
 // unloads, or another file is opened): the City and Country pages shut, and nothing the user
 // does there afterwards reads what is gone. The entry screen looks places up in the new atlas.
@@ -654,11 +671,14 @@ TEST(OptionsBesideTheEntryScreen, EveryMessageOpensOverOptionsAndGivesTheKeyboar
     Fault fault;
     const char* title;
     bool named;  // the refusal names the page's name box
+    bool asks = true;  // a question comes first
   } cases[] = {
       {"DeleteCityReadOnly", kCity, Fault::ReadOnly, "Atlas Is Read-Only", false},
       {"DeleteCityHeld", kCity, Fault::Held, "Atlas In Use", false},
       {"DeleteCityGone", kCity, Fault::Gone, "City No Longer Listed", true},
       {"RenameCountryHeld", kCountry, Fault::Held, "Atlas In Use", false},
+      // No question is asked of a rename that cannot be written.
+      {"RenameCountryReadOnly", kCountry, Fault::ReadOnly, "Atlas Is Read-Only", false, false},
       {"RenameCountryGone", kCountry, Fault::Gone, "Country No Longer Listed", true},
   };
   for (const Case& c : cases) {
@@ -720,9 +740,11 @@ TEST(OptionsBesideTheEntryScreen, EveryMessageOpensOverOptionsAndGivesTheKeyboar
       QTest::mouseClick(options.cmdCSave, Qt::LeftButton);
     }
     answer.stop();
-    ASSERT_EQ(seen.size(), 2);
-    EXPECT_EQ(seen[0].title, c.page == kCity ? QStringLiteral("Delete City") : QStringLiteral("Rename Country"));
-    EXPECT_EQ(seen[1].title, QString::fromLatin1(c.title));
+    ASSERT_EQ(seen.size(), c.asks ? 2 : 1);
+    if (c.asks) {
+      EXPECT_EQ(seen[0].title, c.page == kCity ? QStringLiteral("Delete City") : QStringLiteral("Rename Country"));
+    }
+    EXPECT_EQ(seen.last().title, QString::fromLatin1(c.title));
     for (const Seen& box : seen) EXPECT_EQ(box.over, &options) << box.title.toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &options; }));
     ASSERT_NE(QApplication::focusWidget(), nullptr);

@@ -1,0 +1,308 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The atlas's memory against another program on the same file: a log mended only where its
+// mending is kept, a write by key that acts only on the row as the user chose it, and rows a
+// foreign trigger alters refused by name.
+#include <gtest/gtest.h>
+
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <functional>
+#include <limits>
+#include <optional>
+
+#include "persons/Atlas.h"
+#include "persons/LookupFixture.h"
+#include "platform/Database.h"
+#include "platform/DatabaseError.h"
+#include "platform/SqlRunner.h"
+#include "support/SqlColumn.h"
+
+namespace {
+
+QStringList AllListed(Atlas& atlas) {
+  QStringList rows;
+  for (const Atlas::Country& c : atlas.Countries()) {
+    rows << QStringLiteral("%1 %2 %3 %4").arg(c.key).arg(c.name, c.zone).arg(atlas.PlaceCount(c.key));
+  }
+  for (const Atlas::PlaceName& p : atlas.PlacesFrom(0, std::numeric_limits<int>::max())) {
+    rows << QStringLiteral("%1 %2 / %3").arg(p.key).arg(p.name, p.country);
+  }
+  return rows;
+}
+
+Atlas::PlaceFields PlaceFieldsIn(const QString& name, const QString& country, const QString& latitude = QStringLiteral("023:11")) {
+  return {name, latitude, QStringLiteral("075:47"), QStringLiteral("N"), QStringLiteral("E"), QStringLiteral("+05.30"),
+          0, country};
+}
+
+QString InsertedCity(const QString& city, const QString& country) {
+  return QStringLiteral("INSERT INTO City (City, Lat, Longy, NOSO, EaWe, Country, GMTDIFF) VALUES ('%1', '02311', "
+                        "'07547', 'N', 'E', '%2', '+05.30')")
+      .arg(city, country);
+}
+
+class AtlasMemoryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder_.isValid());
+    path_ = folder_.filePath(QStringLiteral("RECOS.Dat"));
+    { LookupDatabase(path_); }
+  }
+
+  // Memory is what an atlas opened anew reads of the file.
+  void ExpectAsFresh(Atlas& atlas) {
+    Database fresh = Database::OpenReadOnly(path_);
+    Atlas anew(fresh);
+    anew.Open();
+    EXPECT_EQ(AllListed(atlas), AllListed(anew));
+  }
+  qint64 Rows(const Database& db, const QString& city) {
+    return db.FirstValue(QStringLiteral("SELECT count(*) FROM City WHERE City = ?"), {city})->toLongLong();
+  }
+  QStringList LogSql(const Database& db) {
+    return Column(db, QStringLiteral("SELECT name || ': ' || sql FROM sqlite_master WHERE name LIKE 'AtlasLog%' "
+                                     "ORDER BY name"));
+  }
+
+  QTemporaryDir folder_;
+  QString path_;
+};
+
+// A log mended inside a write that is then refused, or a log that could not be made at open,
+// is never taken for one that logs: after a refused save, another program's place is read in,
+// saving it again stores no twin, every later save goes through, and the log is as made.
+TEST_F(AtlasMemoryTest, ARepairRolledBackIsNeverTakenAsDone) {
+  QStringList made;
+  {
+    Database db = Database::Open(path_);
+    Atlas first(db);
+    first.Open();
+    made = LogSql(db);
+  }
+  struct Case {
+    const char* what;
+    const char* damage;  // by another program, before this one opens (| between statements)
+    bool heldAtOpen;
+  } cases[] = {
+      {"a trigger dropped", "DROP TRIGGER AtlasLogCityInsert", false},
+      {"a trigger of the name in other letters",
+       "DROP TRIGGER AtlasLogCityInsert | CREATE TRIGGER atlaslogcityinsert AFTER INSERT ON City BEGIN SELECT 1; END",
+       false},
+      {"no log, the file held at open",
+       "DROP TRIGGER AtlasLogCityInsert | DROP TRIGGER AtlasLogCityUpdate | DROP TRIGGER AtlasLogCityDelete | "
+       "DROP TRIGGER AtlasLogCountryInsert | DROP TRIGGER AtlasLogCountryUpdate | DROP TRIGGER AtlasLogCountryDelete | "
+       "DROP TABLE AtlasLog",
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Database other = Database::Open(path_);
+    for (const QString& statement : QString::fromLatin1(c.damage).split(QStringLiteral(" | "))) other.Execute(statement);
+    Database db = Database::Open(path_);
+    if (c.heldAtOpen) other.Execute(QStringLiteral("BEGIN IMMEDIATE"));
+    Atlas atlas(db);
+    atlas.Open();
+    if (c.heldAtOpen) other.Execute(QStringLiteral("ROLLBACK"));
+    const Atlas::Written refused = atlas.SavePlace(PlaceFieldsIn(QStringLiteral("Ujjain"), QStringLiteral("India")),
+                                                   Atlas::PlaceWrite::Add);
+    ASSERT_TRUE(refused.refusal);
+    EXPECT_EQ(refused.refusal->reason, Atlas::Refused::Reason::Listed) << refused.refusal->text.toStdString();
+    other.Execute(InsertedCity(QStringLiteral("Foreignpur"), QStringLiteral("India")));
+    const Atlas::Written again = atlas.SavePlace(PlaceFieldsIn(QStringLiteral("Foreignpur"), QStringLiteral("India")),
+                                                 Atlas::PlaceWrite::Replace);
+    ASSERT_FALSE(again.refusal) << again.refusal->text.toStdString();
+    EXPECT_EQ(Rows(db, QStringLiteral("Foreignpur")), 1);
+    for (const char* name : {"Minepur", "Ownpur"}) {
+      const Atlas::Written saved = atlas.SavePlace(PlaceFieldsIn(QString::fromLatin1(name), QStringLiteral("India")),
+                                                   Atlas::PlaceWrite::Add);
+      EXPECT_FALSE(saved.refusal) << saved.refusal->text.toStdString();
+    }
+    EXPECT_EQ(LogSql(db), made);
+    // The log logs: the other program's next place is followed.
+    other.Execute(InsertedCity(QStringLiteral("Laterpur"), QStringLiteral("India")));
+    EXPECT_TRUE(atlas.PlaceNamed(QStringLiteral("Laterpur"), atlas.CountryNamed(QStringLiteral("India"))->key));
+    ExpectAsFresh(atlas);
+    other.Execute(QStringLiteral("DELETE FROM City WHERE City IN ('Foreignpur', 'Minepur', 'Ownpur', 'Laterpur')"));
+  }
+}
+
+// A COMMIT the file kept out leaves memory as the file is: look-ups go on, and the next save
+// goes through.
+TEST_F(AtlasMemoryTest, AFailedCommitLeavesMemoryAsTheFileIs) {
+  Database db = Database::Open(path_);
+  Atlas atlas(db);
+  atlas.Open();
+  Database other = Database::Open(path_);
+  {
+    QSqlQuery held = other.Execute(QStringLiteral("SELECT name FROM sqlite_master"));
+    const NoWaitForFile noWait(db);
+    const Atlas::Written written = atlas.AddCountry(QStringLiteral("Lemuria"), QStringLiteral("+05.30"));
+    ASSERT_TRUE(written.refusal);
+    EXPECT_EQ(written.refusal->reason, Atlas::Refused::Reason::Busy);
+    EXPECT_TRUE(written.refusal->text.contains(QStringLiteral("so it could not be written; nothing was changed")))
+        << written.refusal->text.toStdString();
+  }
+  EXPECT_FALSE(atlas.CountryNamed(QStringLiteral("Lemuria")));
+  db.Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES ('Mu', '+01.00')"));
+  EXPECT_TRUE(atlas.CountryNamed(QStringLiteral("Mu")));
+  EXPECT_FALSE(atlas.AddCountry(QStringLiteral("Lemuria"), QStringLiteral("+05.30")).refusal);
+  ExpectAsFresh(atlas);
+}
+
+// Another program renames or deletes the row between the user's choice and the write: the
+// write is refused in words that name the row as it is now, the other program's change stays,
+// and memory follows it. A question answered before the rename is judged again at the write.
+TEST_F(AtlasMemoryTest, AWriteByKeyActsOnlyOnTheRowAsChosen) {
+  Database db = Database::Open(path_);
+  Atlas atlas(db);
+  atlas.Open();
+  Database other = Database::Open(path_);
+  const Atlas::Country india = *atlas.CountryNamed(QStringLiteral("India"));
+  const Atlas::Country atlantis = *atlas.CountryNamed(QStringLiteral("Atlantis"));
+  const Atlas::Place ujjain = *atlas.PlaceNamed(QStringLiteral("Ujjain"), india.key);
+  const Atlas::Chosen place{ujjain.key, ujjain.name, ujjain.countryName};
+  const Atlas::Chosen empty{atlantis.key, atlantis.name, QString()};
+  const QString renamePlace = QStringLiteral("UPDATE City SET City = 'Ujjayini' WHERE rowid = %1").arg(ujjain.key);
+  const QString renameCountry = QStringLiteral("UPDATE Country SET Name = 'Mu' WHERE rowid = %1").arg(atlantis.key);
+  struct Case {
+    const char* what;
+    QString change;
+    std::function<Atlas::Written()> write;
+    QString now;  // the words that name the row as it is now
+    QString undo;
+  } cases[] = {
+      {"modify", renamePlace,
+       [&] { return atlas.SavePlace(PlaceFieldsIn(QStringLiteral("Ujjain"), QStringLiteral("India"), QStringLiteral("019:00")), Atlas::PlaceWrite::Modify, place); },
+       QStringLiteral("now listed as 'Ujjayini' in India"), QStringLiteral("UPDATE City SET City = 'Ujjain'")},
+      {"delete place", renamePlace, [&] { return atlas.DeletePlace(place); },
+       QStringLiteral("now listed as 'Ujjayini' in India"), QStringLiteral("UPDATE City SET City = 'Ujjain'")},
+      {"modify of a place deleted", QStringLiteral("DELETE FROM City WHERE rowid = %1").arg(ujjain.key),
+       [&] { return atlas.SavePlace(PlaceFieldsIn(QStringLiteral("Ujjain"), QStringLiteral("India")), Atlas::PlaceWrite::Modify, place); },
+       QStringLiteral("'Ujjain' in India is no longer listed"), InsertedCity(QStringLiteral("Ujjain"), QStringLiteral("India"))},
+      {"rename", renameCountry,
+       [&] { return atlas.ChangeCountry(empty, QStringLiteral("Lemuria"), QStringLiteral("+00.00")); },
+       QStringLiteral("now listed as 'Mu'"), QStringLiteral("UPDATE Country SET Name = 'Atlantis'")},
+      {"zone", renameCountry,
+       [&] { return atlas.ChangeCountry(empty, QStringLiteral("Atlantis"), QStringLiteral("+01.00")); },
+       QStringLiteral("now listed as 'Mu'"), QStringLiteral("UPDATE Country SET Name = 'Atlantis'")},
+      {"delete country", renameCountry, [&] { return atlas.DeleteCountry(empty); }, QStringLiteral("now listed as 'Mu'"),
+       QStringLiteral("UPDATE Country SET Name = 'Atlantis'")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The question the window asks is answered first.
+    EXPECT_FALSE(atlas.JudgeCountryChange(empty, QStringLiteral("Lemuria"), QStringLiteral("+00.00")).refusal);
+    other.Execute(c.change);
+    const QStringList before = Column(db, QStringLiteral("SELECT rowid || ' ' || City || ' ' || Lat FROM City UNION ALL "
+                                                         "SELECT rowid || ' ' || Name || ' ' || GMTDIF FROM Country"));
+    const Atlas::Written written = c.write();
+    ASSERT_TRUE(written.refusal);
+    EXPECT_EQ(written.refusal->reason, Atlas::Refused::Reason::Gone);
+    EXPECT_TRUE(written.refusal->text.contains(c.now)) << written.refusal->text.toStdString();
+    EXPECT_EQ(Column(db, QStringLiteral("SELECT rowid || ' ' || City || ' ' || Lat FROM City UNION ALL "
+                                        "SELECT rowid || ' ' || Name || ' ' || GMTDIF FROM Country")),
+              before);
+    ExpectAsFresh(atlas);
+    other.Execute(c.undo);
+    atlas.Refresh();
+  }
+}
+
+// Each row a write updates or inserts is read back: one a trigger of another program altered
+// is refused, naming the trigger, and nothing of the write is kept.
+TEST_F(AtlasMemoryTest, ARowATriggerAlteredIsRefusedByTheTriggersName) {
+  struct Case {
+    const char* trigger;
+    std::function<Atlas::Written(Atlas&)> write;
+  } cases[] = {
+      {"CREATE TRIGGER Renamer AFTER UPDATE OF Name ON Country BEGIN UPDATE Country SET Name = new.Name || ' (new)' "
+       "WHERE rowid = new.rowid AND Name NOT LIKE '% (new)'; END",
+       [](Atlas& atlas) {
+         const Atlas::Country india = *atlas.CountryNamed(QStringLiteral("India"));
+         return atlas.ChangeCountry({india.key, india.name, QString()}, QStringLiteral("Bharat"), QStringLiteral("+05.30"));
+       }},
+      {"CREATE TRIGGER Mover AFTER UPDATE ON City BEGIN UPDATE City SET Lat = '00000' WHERE rowid = new.rowid AND "
+       "Lat <> '00000'; END",
+       [](Atlas& atlas) {
+         const Atlas::Place ujjain = *atlas.PlaceNamed(QStringLiteral("Ujjain"), atlas.CountryNamed(QStringLiteral("India"))->key);
+         return atlas.SavePlace(PlaceFieldsIn(QStringLiteral("Ujjain"), QStringLiteral("India"), QStringLiteral("019:00")),
+                                Atlas::PlaceWrite::Modify, {ujjain.key, ujjain.name, ujjain.countryName});
+       }},
+      {"CREATE TRIGGER Mover AFTER INSERT ON City BEGIN UPDATE City SET Country = 'Pakistan' WHERE rowid = new.rowid; END",
+       [](Atlas& atlas) { return atlas.SavePlace(PlaceFieldsIn(QStringLiteral("Nagda"), QStringLiteral("India")), Atlas::PlaceWrite::Add); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.trigger);
+    const QString path = folder_.filePath(QStringLiteral("%1.Dat").arg(&c - cases));
+    { LookupDatabase(path); }
+    Database db = Database::Open(path);
+    Atlas atlas(db);
+    atlas.Open();
+    db.Execute(QString::fromLatin1(c.trigger));
+    const QStringList before = Column(db, QStringLiteral("SELECT City || ' ' || Country || ' ' || Lat FROM City UNION ALL "
+                                                         "SELECT Name FROM Country"));
+    const Atlas::Written written = c.write(atlas);
+    ASSERT_TRUE(written.refusal);
+    EXPECT_FALSE(written.key);
+    EXPECT_EQ(written.refusal->reason, Atlas::Refused::Reason::Failed);
+    const QString name = QString::fromLatin1(c.trigger).section(u' ', 2, 2);
+    EXPECT_TRUE(written.refusal->text.contains(QStringLiteral("(the trigger %1)").arg(name))) << written.refusal->text.toStdString();
+    EXPECT_EQ(Column(db, QStringLiteral("SELECT City || ' ' || Country || ' ' || Lat FROM City UNION ALL "
+                                        "SELECT Name FROM Country")),
+              before);
+    Atlas anew(db);
+    anew.Open();
+    EXPECT_EQ(AllListed(atlas), AllListed(anew));
+  }
+}
+
+// What ChangeCountry would do, judged without writing: the name it would store and the places
+// that follow, or why not, a file that can only be read before anything else.
+TEST_F(AtlasMemoryTest, AChangeOfCountryIsJudgedAsItWouldBeWritten) {
+  Database db = Database::Open(path_);
+  Atlas atlas(db);
+  atlas.Open();
+  const qint64 india = atlas.CountryNamed(QStringLiteral("India"))->key;
+  using Reason = Atlas::Refused::Reason;
+  using Field = Atlas::Refused::Field;
+  struct Case {
+    Atlas::Chosen chosen;
+    const char* typed;
+    const char* zone;
+    QString name;                 // when judged writable
+    qint64 places;
+    std::optional<Reason> reason;
+    Field field;
+  } cases[] = {
+      {{india, QStringLiteral("India"), {}}, "India", "+05.00", QStringLiteral("India"), 2, std::nullopt, Field::None},
+      {{india, QStringLiteral("India"), {}}, " bharat ", "+05.30", QStringLiteral("bharat"), 2, std::nullopt, Field::None},
+      {{india, QStringLiteral("India"), {}}, "INDIA", "+05.30", QStringLiteral("INDIA"), 2, std::nullopt, Field::None},
+      {{india, QStringLiteral("India"), {}}, "PAKISTAN", "+05.30", {}, 0, Reason::Listed, Field::Name},
+      {{india, QStringLiteral("India"), {}}, "Pak\tistan", "+05.30", {}, 0, Reason::Invalid, Field::Name},
+      {{india, QStringLiteral("India"), {}}, "India", "+25.00", {}, 0, Reason::Invalid, Field::Zone},
+      {{india, QStringLiteral("Hindustan"), {}}, "Bharat", "+05.30", {}, 0, Reason::Gone, Field::Name},
+      {{9999, QStringLiteral("Lemuria"), {}}, "Mu", "+05.30", {}, 0, Reason::Gone, Field::Name},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const Atlas::CountryChange change = atlas.JudgeCountryChange(c.chosen, QString::fromUtf8(c.typed), QString::fromLatin1(c.zone));
+    if (!c.reason) {
+      ASSERT_FALSE(change.refusal) << change.refusal->text.toStdString();
+      EXPECT_EQ(change.name, c.name);
+      EXPECT_EQ(change.places, c.places);
+      continue;
+    }
+    ASSERT_TRUE(change.refusal);
+    EXPECT_EQ(change.refusal->reason, *c.reason);
+    EXPECT_EQ(change.refusal->field, c.field);
+  }
+  Database readOnly = Database::OpenReadOnly(path_);
+  Atlas looked(readOnly);
+  looked.Open();
+  const Atlas::CountryChange change = looked.JudgeCountryChange({india, QStringLiteral("India"), {}}, QStringLiteral("Bharat"),
+                                                                QStringLiteral("+05.30"));
+  ASSERT_TRUE(change.refusal);
+  EXPECT_EQ(change.refusal->reason, Reason::ReadOnly);
+}
+
+}  // namespace
