@@ -872,6 +872,7 @@ TEST_F(LookupTest, TheCountryBoxesFollowEveryWriteToTheAtlas) {
   EXPECT_EQ(w.lblHints->text(), QStringLiteral("If the City is Ujjain, Press 'Enter' to update automatically."));
 
   Type(w.cmbCity, QStringLiteral("Stalepur"));
+  w.txtLati->setText(QStringLiteral("024:10"));  // the new place's latitude, given
   w.cmdAdHorCity->click();
   EXPECT_TRUE(messages_.shown.isEmpty());
   EXPECT_EQ(Column(QStringLiteral("SELECT Country FROM City WHERE City = 'Stalepur'")), QStringList{"Bharat"});
@@ -1169,6 +1170,7 @@ TEST_F(AtlasEntryTest, ACountryAnotherProgramRenamedReachesTheBoxesAndSaveActsOn
   Pick(w.cmbCountry, QStringLiteral("India"));
   Pick(w.cmbBoyCountry, QStringLiteral("India"));
   Type(w.cmbCity, QStringLiteral("Stalepur"));
+  w.txtLati->setText(QStringLiteral("024:10"));  // the new place's latitude, given
   RenameCountryElsewhere(state_.MainDatabase()->Path(), QStringLiteral("India"), QStringLiteral("Bharat"));
   w.cmdAdHorCity->click();
   EXPECT_TRUE(messages_.shown.isEmpty()) << messages_.Titled().join(u'\n').toStdString();
@@ -1324,6 +1326,7 @@ TEST_F(AtlasEntryTest, AWriteFindingTheFileHeldByAnotherProgramIsToldInPlainWord
   w.txtBTime->setText(QStringLiteral("06.30"));
   Pick(w.cmbCountry, QStringLiteral("India"));
   Type(w.cmbCity, QStringLiteral("Stalepur"));
+  w.txtLati->setText(QStringLiteral("024:10"));  // the new place's latitude, given
   const QString persons = Column(QStringLiteral("SELECT count(*) FROM Person")).value(0);
   Database other = Database::Open(state_.MainDatabase()->Path());
   other.BeginTransaction();
@@ -1488,6 +1491,7 @@ TEST_F(AtlasEntryTest, BlanksAroundACountryNameChangeNoAnswer) {
     EXPECT_GT(w.cmbCity->count(), 6000);
     w.cmbCountry->setEditText(typed);
     Type(w.cmbCity, nagda);
+  w.txtLati->setText(QStringLiteral("024:10"));  // the new place's latitude, given
     w.txtGMT->setText(QStringLiteral("+05.30"));
     w.cmdAdHorCity->click();
     EXPECT_TRUE(messages_.shown.isEmpty()) << messages_.shown.value(0).text.toStdString();
@@ -1538,6 +1542,7 @@ TEST_F(AtlasEntryTest, APlaceSaveOnAReadOnlyAtlasSaysSoInPlainWords) {
   frmLogin& w = *login_;
   Pick(w.cmbCountry, QStringLiteral("India"));
   Type(w.cmbCity, QStringLiteral("Vantrelpur"));
+  w.txtLati->setText(QStringLiteral("024:10"));  // the new place's latitude, given
   w.cmdAdHorCity->click();
   ASSERT_EQ(messages_.shown.size(), 1);
   const QString told = messages_.shown[0].text;
@@ -1561,6 +1566,7 @@ TEST_F(AtlasEntryTest, SavesInAFolderThatCanOnlyBeReadNameTheFolder) {
   w.txtBTime->setText(QStringLiteral("06.30"));
   Pick(w.cmbCountry, QStringLiteral("India"));
   Type(w.cmbCity, QStringLiteral("Keptpur"));
+  w.txtLati->setText(QStringLiteral("024:10"));  // the new place's latitude, given
   const QString persons = Column(QStringLiteral("SELECT count(*) FROM Person")).value(0);
   EachSaveTells([&](const QString& told) {
     EXPECT_TRUE(told.contains(QStringLiteral("The folder %1, which holds the ").arg(QDir::toNativeSeparators(folder))))
