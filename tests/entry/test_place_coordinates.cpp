@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -15,6 +16,8 @@
 #include <QTest>
 #include <QToolBar>
 #include <functional>
+#include <memory>
+#include <utility>
 
 #include "engine/person.h"
 #include "engine/planets.h"
