@@ -24,6 +24,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <exception>
+#include <optional>
+#include <stdexcept>
 
 #include "controls/BottomBar.h"
 #include "engine/Functions.h"
@@ -32,6 +34,7 @@
 #include "persons/EntryRules.h"
 #include "entry/FileDialogs.h"
 #include "entry/PersonNameModel.h"
+#include "entry/PlaceCoordinates.h"
 #include "platform/DatabaseError.h"
 #include "platform/MessageSink.h"
 #include "platform/ProgramFolder.h"
@@ -204,6 +207,10 @@ frmLogin::frmLogin(Neighbours neighbours, QWidget* parent)
 
   WireFields();
   SetTabOrder();
+  coordinates_ = new PlaceCoordinates(this);
+  for (const PersonControls& p : {Single(), Boy(), Gal()}) {
+    coordinates_->Watch({p.place, p.latitude, p.longitude, p.gmt});
+  }
 
   // The screen opens in Horoscope mode.
   cmdHoroscope->setChecked(true);
@@ -746,9 +753,9 @@ void frmLogin::ResetEntryFields() {
   for (QLineEdit* f : {txtBDate, txtBoyDate, txtGalDate}) f->setText(EntryRules::EmptyDate());
   for (QLineEdit* f : {txtBTime, txtBoyTime, txtGalTime}) f->setText(EntryRules::EmptyTime());
   for (QLineEdit* f : {txtLati, txtLongi, txtBoyLatti, txtGalLatti, txtBoyLongi, txtGalLongi}) {
-    f->setText(EntryRules::EmptyCoordinate());
+    coordinates_->Write(f, EntryRules::EmptyCoordinate());
   }
-  for (QLineEdit* f : {txtGMT, txtBoyGMT, txtGalGMT}) f->setText(EntryRules::EmptyGmt());
+  for (QLineEdit* f : {txtGMT, txtBoyGMT, txtGalGMT}) coordinates_->Write(f, EntryRules::EmptyGmt());
 }
 
 void frmLogin::WriteTimeCorrection(QComboBox* list, QLineEdit* field) {
@@ -1079,6 +1086,36 @@ bool frmLogin::EntryPasses(const QList<PersonControls>& persons) {
   return ValidatePersons(persons) && OffsetsPass(persons);
 }
 
+bool frmLogin::CoordinatesGiven(const PersonControls& p, const QString& title) {
+  const std::optional<PlaceCoordinates::NotGiven> missing = coordinates_->Missing(p.place);
+  if (!missing) return true;
+  // A listed place typed in full is filled in by Enter; the atlas is asked which one the text
+  // names, and a failed read only leaves that out of the words.
+  std::optional<QString> listed;
+  if (!missing->shown.trimmed().isEmpty() && AppState::Exists()) {
+    try {
+      if (Atlas* atlas = AppState::Current().MainAtlas()) {
+        if (const std::optional<Atlas::Place> place = atlas->PlaceNamed(missing->shown, CountryOfPlace(*atlas, p))) {
+          listed = place->name;
+        }
+      }
+    } catch (const std::runtime_error& error) {
+      qCWarning(lcEntry, "the place %s could not be looked up: %s", qPrintable(missing->shown), error.what());
+    }
+  }
+  const EntryRules::Whose whose = p.name == cmbBoyName   ? EntryRules::Whose::Man
+                                  : p.name == cmbGalName ? EntryRules::Whose::Woman
+                                                         : EntryRules::Whose::Person;
+  Warn(EntryRules::PlaceCoordinatesWarning(title, missing->shown, missing->from, listed, whose));
+  if (listed || missing->shown.trimmed().isEmpty()) {
+    p.place->setFocus(Qt::OtherFocusReason);
+  } else {
+    p.latitude->setFocus(Qt::OtherFocusReason);
+    p.latitude->selectAll();
+  }
+  return false;
+}
+
 void frmLogin::CreateEngines() {
   AppState& state = AppState::Current();
   state.NewReportRun();
@@ -1196,8 +1233,13 @@ void frmLogin::SetToolbarStates() {
 }
 
 bool frmLogin::cmdGenerate_Click() {
-  // Nothing changes, no chart included, until every field of the mode passes.
-  if (!EntryPasses(PersonsOfMode())) return false;
+  // Nothing changes, no chart included, until every field of the mode passes and every
+  // place has its own coordinates.
+  const QList<PersonControls> persons = PersonsOfMode();
+  if (!EntryPasses(persons)) return false;
+  for (const PersonControls& p : persons) {
+    if (!CoordinatesGiven(p, QStringLiteral("Chart Not Cast"))) return false;
+  }
   AppState& state = AppState::Current();
   try {
     switch (state.ReportMode) {

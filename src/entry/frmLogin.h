@@ -20,6 +20,7 @@
 
 class FileDialogs;
 class PersonNameModel;
+class PlaceCoordinates;
 class PrintServices;
 class QButtonGroup;
 class QComboBox;
@@ -312,6 +313,11 @@ class frmLogin : public QWidget, public EntryScreen {
   // GMT differences (within -12.00 to +14.00) and the time corrections. Each failure is told;
   // true when all pass.
   bool EntryPasses(const QList<PersonControls>& persons);
+  // Whether the person's latitude, longitude and GMT difference were given for the place shown
+  // (PlaceCoordinates); otherwise the command titled `title` is refused in a message that names
+  // the place and asks for them, and the keyboard goes where they are typed: to the latitude,
+  // or to the place box when Enter there fills them in or no place is given.
+  bool CoordinatesGiven(const PersonControls& person, const QString& title);
   bool ValidatePersons(const QList<PersonControls>& persons);
   bool OffsetsPass(const QList<PersonControls>& persons);
 
@@ -432,6 +438,8 @@ class frmLogin : public QWidget, public EntryScreen {
   // The user changed a birth field of the single frame since it was last filled from a
   // stored person or saved.
   bool fieldsEdited_ = false;
+  // Whose the coordinates shown are, for each frame's place.
+  PlaceCoordinates* coordinates_ = nullptr;
   // The rows of the latest person look-up of the single frame (PersonCursor).
   std::optional<Recordset> personCursor_;
   // The stored names of the person lists, read as the lists are scrolled.

@@ -15,6 +15,7 @@
 #include "engine/Functions.h"
 #include "engine/person.h"
 #include "entry/PersonNameModel.h"
+#include "entry/PlaceCoordinates.h"
 #include "entry/frmLogin.h"
 #include "persons/EntryLookups.h"
 #include "persons/EntryRules.h"
@@ -323,6 +324,7 @@ void frmLogin::FillPersonLists() {
       list->setCurrentIndex(-1);
       list->clearEditText();
     }
+    for (QComboBox* place : {cmbCity, cmbBoyPlace, cmbGalPlace}) coordinates_->Given(place);
   }
 }
 
@@ -337,6 +339,8 @@ void frmLogin::FillCountryLists() {
 
 void frmLogin::FillCityList(qint64 country, QComboBox* list) {
   Empty(list);
+  // The coordinates stay those of the place the list showed, until its first place fills them.
+  coordinates_->PlaceLeft(list);
   placeCountry_[list] = country;
   Atlas* atlas = Places();
   if (!atlas) return;
@@ -448,13 +452,15 @@ void frmLogin::ShowPersonRow() {
     txtBTime->setText(two("Hour") + u'.' + two("Minutes"));
     SetListText(cmbCity, text("City"));
     SetListText(cmbCountry, text("Country"));
-    txtLati->setText(Degrees(text("LatDeg")) + u':' + two("LatMT"));
-    txtLongi->setText(Degrees(text("LongDeg")) + u':' + two("LongMT"));
+    coordinates_->Write(txtLati, Degrees(text("LatDeg")) + u':' + two("LatMT"));
+    coordinates_->Write(txtLongi, Degrees(text("LongDeg")) + u':' + two("LongMT"));
     TextNS->setText(text("TextNS"));
     TextEW->setText(text("TextEW"));
     optMF[row.Field(QStringLiteral("Sex")).toInt() == 1 ? 0 : 1]->setChecked(true);
     SelectStoredHalf(txtBTime, row.Field(QStringLiteral("AMPM")).toInt(), &frmLogin::SelectAMPM);
-    txtGMT->setText(text("GMTDIFF"));
+    coordinates_->Write(txtGMT, text("GMTDIFF"));
+    // The stored person's own, whether the atlas lists the place or not.
+    coordinates_->Given(cmbCity);
     if (row.IsNull(QStringLiteral("TCorrVal"))) {
       txtTimeCorr->setText(QStringLiteral("-00.00"));
       SelectTimeCorrection(cmbTimeCorr, 0);
@@ -478,8 +484,8 @@ void frmLogin::SelectStoredHalf(QLineEdit* time, int stored, void (frmLogin::*se
 // ---- Places ----
 
 void frmLogin::WritePlace(const PersonControls& p, const Atlas::Place& place) {
-  p.latitude->setText(EntryRules::CoordinateText(place.latitude));
-  p.longitude->setText(EntryRules::CoordinateText(place.longitude));
+  coordinates_->Write(p.latitude, EntryRules::CoordinateText(place.latitude));
+  coordinates_->Write(p.longitude, EntryRules::CoordinateText(place.longitude));
   p.ns->setText(place.ns);
   p.ew->setText(place.ew);
 }
@@ -523,17 +529,19 @@ void frmLogin::PlacePicked(const PersonControls& p, bool single) {
   if (!LookUpPlace(p, &ListHandlers::click, found)) return;
   if (!found) {
     lblHints->setText(NoCityHint(p.place->currentText()));
-    p.latitude->setText(QStringLiteral("000:00"));
-    p.longitude->setText(QStringLiteral("000:00"));
+    coordinates_->Write(p.latitude, QStringLiteral("000:00"));
+    coordinates_->Write(p.longitude, QStringLiteral("000:00"));
     p.ns->setText(QStringLiteral("N"));
     p.ew->setText(QStringLiteral("E"));
+    coordinates_->Emptied(p.place);
     return;
   }
   lblHints->setText(CityHint(found->name));
   WritePlace(p, *found);
   ShowPlaceCountry(p, *found, single);
   // The place's own difference: a country may span several zones.
-  p.gmt->setText(found->zone);
+  coordinates_->Write(p.gmt, found->zone);
+  coordinates_->Given(p.place);
 }
 
 void frmLogin::PlaceEnter(const PersonControls& p, bool single) {
@@ -542,6 +550,7 @@ void frmLogin::PlaceEnter(const PersonControls& p, bool single) {
   SetListText(p.place, found->name);
   WritePlace(p, *found);
   ShowPlaceCountry(p, *found, single);
+  coordinates_->Given(p.place);
 }
 
 void frmLogin::cmbCity_Change() { PlaceTyped(Single()); }
@@ -558,11 +567,11 @@ void frmLogin::cmbCountry_Change() {
   if (!LookUpCountry(cmbCountry, &ListHandlers::change, found)) return;
   if (!found) {
     lblHints->setText(NoCountryHint(text));
-    txtGMT->setText(QStringLiteral("+00.00"));
+    coordinates_->Write(txtGMT, QStringLiteral("+00.00"));
     return;
   }
   lblHints->setText(CountryHint(found->name));
-  txtGMT->setText(GmtOr(found->zone, QStringLiteral("+00.00")));
+  coordinates_->Write(txtGMT, GmtOr(found->zone, QStringLiteral("+00.00")));
 }
 
 bool frmLogin::LookUpCountry(QComboBox* box, Handler ListHandlers::*which, std::optional<Atlas::Country>& found) {
@@ -581,7 +590,7 @@ bool frmLogin::LookUpCountry(QComboBox* box, Handler ListHandlers::*which, std::
 void frmLogin::cmbCountry_Click() {
   std::optional<Atlas::Country> found;
   if (!LookUpCountry(cmbCountry, &ListHandlers::click, found)) return;
-  if (found) txtGMT->setText(GmtOr(found->zone, QStringLiteral("-00.00")));
+  if (found) coordinates_->Write(txtGMT, GmtOr(found->zone, QStringLiteral("-00.00")));
   Keep(cmbCountry, found ? found->key : 0);
   FillCityList(found ? found->key : 0, cmbCity);
 }
@@ -591,7 +600,7 @@ void frmLogin::cmbCountry_Enter() {
   if (!LookUpCountry(cmbCountry, &ListHandlers::enter, found)) return;
   if (found) {
     SetListText(cmbCountry, found->name);
-    txtGMT->setText(GmtOr(found->zone, QStringLiteral("+00.00")));
+    coordinates_->Write(txtGMT, GmtOr(found->zone, QStringLiteral("+00.00")));
   }
   Keep(cmbCountry, found ? found->key : 0);
   FillCityList(found ? found->key : 0, cmbCity);
@@ -635,12 +644,13 @@ void frmLogin::ShowPartner(const PersonControls& p) {
   p.time->setText(person.GetBirthTime());
   SelectStoredHalf(p.time, person.AMPMValue(), boy ? &frmLogin::SelectBoyAMPM : &frmLogin::SelectGalAMPM);
   SetListText(p.place, person.PLOB());
-  p.latitude->setText(EntryRules::CoordinateText(person.LatDegValue(), person.LatMTValue()));
+  coordinates_->Write(p.latitude, EntryRules::CoordinateText(person.LatDegValue(), person.LatMTValue()));
   p.ns->setText(person.TextNS());
-  p.longitude->setText(EntryRules::CoordinateText(person.LongDegValue(), person.LongMTValue()));
+  coordinates_->Write(p.longitude, EntryRules::CoordinateText(person.LongDegValue(), person.LongMTValue()));
   p.ew->setText(person.TextEW());
   p.country->setEditText(person.Country());
-  p.gmt->setText(person.GMTDIFF());
+  coordinates_->Write(p.gmt, person.GMTDIFF());
+  coordinates_->Given(p.place);
   if (person.TimeCorrInde() != 0) {
     SelectTimeCorrection(p.timeCorrList, CorrectionEntry(person.TimeCorrInde()));
     p.timeCorr->setText(person.TimeCorr());
@@ -673,10 +683,10 @@ void frmLogin::PartnerCountryPicked(const PersonControls& p) {
   if (!LookUpCountry(p.country, &ListHandlers::click, found)) return;
   if (!found) {
     lblHints->setText(NoCountryHint(text));
-    p.gmt->setText(QStringLiteral("+00.00"));
+    coordinates_->Write(p.gmt, QStringLiteral("+00.00"));
   } else {
     lblHints->setText(CountryHint(found->name));
-    p.gmt->setText(GmtOr(found->zone, QStringLiteral("+00.00")));
+    coordinates_->Write(p.gmt, GmtOr(found->zone, QStringLiteral("+00.00")));
   }
   Keep(p.country, found ? found->key : 0);
   FillCityList(found ? found->key : 0, p.place);

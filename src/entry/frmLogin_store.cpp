@@ -17,7 +17,9 @@
 #include <stdexcept>
 
 #include "entry/FileDialogs.h"
+#include "entry/PlaceCoordinates.h"
 #include "entry/frmLogin.h"
+#include "persons/NameRule.h"
 #include "persons/PersonExchange.h"
 #include "persons/PersonStore.h"
 #include "platform/DatabaseError.h"
@@ -170,7 +172,7 @@ void frmLogin::SavePerson() {
     return;
   }
   // A birth Generate would refuse is never stored: a stored person can always be cast.
-  if (!EntryPasses({Single()})) return;
+  if (!EntryPasses({Single()}) || !CoordinatesGiven(Single(), title)) return;
   const QString lead = QStringLiteral("The person could not be saved.");
   QVariantList row;
   std::optional<QVariantList> stored;
@@ -235,6 +237,12 @@ void frmLogin::cmdAdHorCity_Click() {
       })) {
     return;
   }
+  // Which place, in which country, is told first (the atlas refuses a name or a country it
+  // cannot keep); then its coordinates, which must be the ones given for it.
+  if (country != 0 && !NameRule::Refusal(NameRule::Stored(cmbCity->currentText()), QStringLiteral("place")) &&
+      !CoordinatesGiven(Single(), QStringLiteral("Place Not Saved"))) {
+    return;
+  }
   const Atlas::Written written = atlas->SavePlace(
       {cmbCity->currentText(), txtLati->displayText(), txtLongi->displayText(), TextNS->text(), TextEW->text(),
        txtGMT->displayText(), country, cmbCountry->currentText()},
@@ -245,11 +253,14 @@ void frmLogin::cmdAdHorCity_Click() {
   }
   Keep(cmbCity, *written.key);
   Keep(cmbCountry, country);
+  // The boxes now hold the listed place's own coordinates.
+  coordinates_->Given(cmbCity);
 }
 
 // ---- Exchange files ----
 
 void frmLogin::ExportPerson() {
+  if (!CoordinatesGiven(Single(), QStringLiteral("Person Not Saved To File"))) return;
   const QString target = Files().SaveFileName(
       window(), {QStringLiteral("Save Person Details To File"), kPersonFilter,
                  cmbPerson->currentText() + QStringLiteral(".ZVP"), QStringLiteral("ZVP")});

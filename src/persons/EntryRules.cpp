@@ -261,6 +261,42 @@ Warning LongitudeEntryWarning(const QString& text) {
                  text);
 }
 
+Warning PlaceCoordinatesWarning(const QString& title, const QString& shown, const QString& from,
+                                const std::optional<QString>& listed, Whose whose) {
+  const QString place = shown.trimmed();
+  const QString person = whose == Whose::Man ? QStringLiteral("the man") : QStringLiteral("the woman");
+  // The couple's place is named with whose it is: the boxes of both stand side by side.
+  const QString of = whose == Whose::Person ? QString() : QStringLiteral(", %1's place of birth,").arg(person);
+  QString text;
+  if (place.isEmpty()) {
+    const QString forWhom = whose == Whose::Person ? QString() : QStringLiteral(" for ") + person;
+    text = from.isEmpty()
+               ? QStringLiteral("No place of birth is given%1.\n").arg(forWhom)
+               : QStringLiteral("No place of birth is given%1, but the latitude, longitude and GMT difference shown "
+                                "are those of %2.\n")
+                     .arg(forWhom, from);
+    text += QStringLiteral("Please type the place of birth and its latitude, longitude and GMT difference.");
+  } else if (listed) {
+    // A sentence ends after the place: the clause naming whose it is loses its last comma.
+    const QString ofEnd = of.isEmpty() ? QString() : of.chopped(1);
+    text = from.isEmpty()
+               ? QStringLiteral("No latitude, longitude or GMT difference has been filled in for %1%2.\n").arg(place, ofEnd)
+               : QStringLiteral("The latitude, longitude and GMT difference shown are those of %1, not of %2%3.\n")
+                     .arg(from, place, ofEnd);
+    text += QStringLiteral("Press Enter in the Place box to fill in those of %1, or type them.").arg(*listed);
+  } else {
+    text = from.isEmpty()
+               ? QStringLiteral("%1%2 is not in the list of places, and no latitude, longitude or GMT difference has "
+                                "been typed for it.\n")
+                     .arg(place, of)
+               : QStringLiteral("%1%2 is not in the list of places, and the latitude, longitude and GMT difference "
+                                "shown are still those of %3.\n")
+                     .arg(place, of, from);
+    text += QStringLiteral("Please type the latitude, longitude and GMT difference of %1.").arg(place);
+  }
+  return {title, text};
+}
+
 QString TimeAfterPM(const QString& time) {
   const std::optional<int> hours = DigitsAt(time, 0, 2);
   if (!hours || *hours >= 12) return time;

@@ -119,6 +119,17 @@ Warning LatitudeWarning(const QString& text);
 Warning LongitudeFieldWarning(const QString& text);
 Warning LongitudeEntryWarning(const QString& text);
 
+// ---- A place and its coordinates ----
+// Whose place a warning speaks of: the one person's, or the man's or the woman's of a couple.
+enum class Whose { Person, Man, Woman };
+// The warning of a command refused because the latitude, longitude and GMT difference shown
+// were not given for the place shown: `shown` is the place box's text (empty: no place),
+// `from` the place they are those of (empty: nobody's), `listed` the listed place the text
+// names, which Enter in the place box fills in. It asks for what is missing, by the place's
+// name, under the command's title.
+Warning PlaceCoordinatesWarning(const QString& title, const QString& shown, const QString& from,
+                                const std::optional<QString>& listed, Whose whose);
+
 // ---- The 24-hour time and its half of the day ----
 // The time field after PM is chosen: an hour below 12 gains 12 (05.30 -> 17.30); anything
 // else, or a text whose hours are not a number, is kept.

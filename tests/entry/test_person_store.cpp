@@ -277,6 +277,9 @@ TEST_F(AtlasEntryTest, AWriteFindingTheFileHeldByAnotherProgramIsToldInPlainWord
   w.txtBTime->setText(QStringLiteral("06.30"));
   Pick(w.cmbCountry, QStringLiteral("India"));
   Type(w.cmbCity, QStringLiteral("Stalepur"));
+  // The new place's coordinates, given.
+  w.txtLati->setText(QStringLiteral("024:10"));
+  w.txtLongi->setText(QStringLiteral("081:05"));
   const QString persons = Column(QStringLiteral("SELECT count(*) FROM Person")).value(0);
   Database other = Database::Open(state_.MainDatabase()->Path());
   other.BeginTransaction();
@@ -389,6 +392,9 @@ TEST_F(AtlasEntryTest, SavesInAFolderThatCanOnlyBeReadNameTheFolder) {
   w.txtBTime->setText(QStringLiteral("06.30"));
   Pick(w.cmbCountry, QStringLiteral("India"));
   Type(w.cmbCity, QStringLiteral("Keptpur"));
+  // The new place's coordinates, given.
+  w.txtLati->setText(QStringLiteral("024:10"));
+  w.txtLongi->setText(QStringLiteral("081:05"));
   const QString persons = Column(QStringLiteral("SELECT count(*) FROM Person")).value(0);
   EachSaveTells([&](const QString& told) {
     EXPECT_TRUE(told.contains(QStringLiteral("The folder %1, which holds the ").arg(QDir::toNativeSeparators(folder))))

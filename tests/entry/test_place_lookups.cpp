@@ -161,6 +161,9 @@ TEST_F(LookupTest, TheCountryBoxesFollowEveryWriteToTheAtlas) {
   EXPECT_EQ(w.lblHints->text(), QStringLiteral("If the City is Ujjain, Press 'Enter' to update automatically."));
 
   Type(w.cmbCity, QStringLiteral("Stalepur"));
+  // The new place's coordinates, given.
+  w.txtLati->setText(QStringLiteral("024:10"));
+  w.txtLongi->setText(QStringLiteral("081:05"));
   w.cmdAdHorCity->click();
   EXPECT_TRUE(messages_.shown.isEmpty());
   EXPECT_EQ(Column(QStringLiteral("SELECT Country FROM City WHERE City = 'Stalepur'")), QStringList{"Bharat"});
@@ -181,6 +184,9 @@ TEST_F(AtlasEntryTest, ACountryAnotherProgramRenamedReachesTheBoxesAndSaveActsOn
   Pick(w.cmbCountry, QStringLiteral("India"));
   Pick(w.cmbBoyCountry, QStringLiteral("India"));
   Type(w.cmbCity, QStringLiteral("Stalepur"));
+  // The new place's coordinates, given.
+  w.txtLati->setText(QStringLiteral("024:10"));
+  w.txtLongi->setText(QStringLiteral("081:05"));
   RenameCountryElsewhere(state_.MainDatabase()->Path(), QStringLiteral("India"), QStringLiteral("Bharat"));
   w.cmdAdHorCity->click();
   EXPECT_TRUE(messages_.shown.isEmpty()) << messages_.Titled().join(u'\n').toStdString();
@@ -266,6 +272,9 @@ TEST_F(AtlasEntryTest, BlanksAroundACountryNameChangeNoAnswer) {
     EXPECT_GT(w.cmbCity->count(), 6000);
     w.cmbCountry->setEditText(typed);
     Type(w.cmbCity, nagda);
+    // The new place's coordinates, given.
+    w.txtLati->setText(QStringLiteral("024:10"));
+    w.txtLongi->setText(QStringLiteral("081:05"));
     w.txtGMT->setText(QStringLiteral("+05.30"));
     w.cmdAdHorCity->click();
     EXPECT_TRUE(messages_.shown.isEmpty()) << messages_.shown.value(0).text.toStdString();

@@ -208,6 +208,9 @@ TEST_F(AtlasEntryTest, APlaceSaveOnAReadOnlyAtlasSaysSoInPlainWords) {
   frmLogin& w = *login_;
   Pick(w.cmbCountry, QStringLiteral("India"));
   Type(w.cmbCity, QStringLiteral("Vantrelpur"));
+  // The new place's coordinates, given.
+  w.txtLati->setText(QStringLiteral("024:10"));
+  w.txtLongi->setText(QStringLiteral("081:05"));
   w.cmdAdHorCity->click();
   ASSERT_EQ(messages_.shown.size(), 1);
   const QString told = messages_.shown[0].text;
