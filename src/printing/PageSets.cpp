@@ -8,6 +8,7 @@
 
 #include "engine/config/clsIni.h"
 #include "platform/Database.h"
+#include "platform/DatabaseError.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SqlRunner.h"
@@ -92,20 +93,32 @@ PageSets::Saved PageSets::Save(int reportMode, const QString& name, const Ticks&
   // listed, and one listed before keeps its old ticks.
   QList<std::pair<QString, QString>> entries;
   for (const auto& [key, ticked] : ticks) entries.append({key, ticked ? kTrue : kFalse});
-  if (!IniFile(ExactPath(file)).WriteOnlySection(name, entries)) return Saved::FileNotWritten;
+  const QString path = ExactPath(file);
+  if (!IniFile(path).WriteOnlySection(name, entries)) return Saved::FileNotWritten;
+  const QString oldPath = rowid && PlainFileName(old) ? clsIni::FilePath(old) : QString();
+  const bool sameFile = !oldPath.isEmpty() && UserDataFolder::SameFile(oldPath, path);
+  // A set saved again under its own name needs nothing of its row: its new ticks stand.
+  if (rowid && old == file && database_.FirstValue(QStringLiteral("SELECT Name FROM PrintMods WHERE rowid = ?"),
+                                                   {*rowid})->toString() == name) {
+    return Saved::Yes;
+  }
+  try {
+    if (rowid) {
+      database_.Execute(QStringLiteral("UPDATE PrintMods SET Name = ?, HoroMode = ?, file = ? WHERE rowid = ?"),
+                        {name, reportMode, file, *rowid});
+    } else {
+      database_.Execute(QStringLiteral("INSERT INTO PrintMods (Name, HoroMode, file) VALUES (?, ?, ?)"),
+                        {name, reportMode, file});
+    }
+  } catch (const DatabaseError&) {
+    // The list did not take the set: the file just written goes, so that a set listed before
+    // keeps its own file and ticks, and a new one leaves nothing behind.
+    if (!sameFile) QFile::remove(path);
+    throw;
+  }
   // A set renamed by its letter case (names match without regard to it) leaves no file of its
-  // old name behind, once the new one stands.
-  if (rowid && old != file && PlainFileName(old)) {
-    const QString oldPath = clsIni::FilePath(old);
-    if (!UserDataFolder::SameFile(oldPath, ExactPath(file))) QFile::remove(oldPath);
-  }
-  if (rowid) {
-    database_.Execute(QStringLiteral("UPDATE PrintMods SET Name = ?, HoroMode = ?, file = ? WHERE rowid = ?"),
-                      {name, reportMode, file, *rowid});
-  } else {
-    database_.Execute(QStringLiteral("INSERT INTO PrintMods (Name, HoroMode, file) VALUES (?, ?, ?)"),
-                      {name, reportMode, file});
-  }
+  // old name behind, once the row names the new one.
+  if (!oldPath.isEmpty() && old != file && !sameFile) QFile::remove(oldPath);
   return Saved::Yes;
 }
 
@@ -115,7 +128,10 @@ bool PageSets::Delete(int reportMode, const QString& name) const {
   if (!rowid) return false;
   const QString file =
       database_.FirstValue(QStringLiteral("SELECT file FROM PrintMods WHERE rowid = ?"), {*rowid})->toString();
-  if (PlainFileName(file)) QFile::remove(clsIni::FilePath(file));
+  // The row goes first: a list that cannot be changed keeps the set whole, ticks and all. A
+  // file left behind once the row is gone lists nothing, and the next save of that name
+  // writes it afresh.
   database_.Execute(QStringLiteral("DELETE FROM PrintMods WHERE rowid = ?"), {*rowid});
+  if (PlainFileName(file)) QFile::remove(clsIni::FilePath(file));
   return true;
 }

@@ -37,10 +37,13 @@ class PageSets {
   // Writes the file, then lists the set. A set of that name in the mode (letter case aside)
   // is overwritten, renamed to the name as now typed. The new ticks replace the old ones only
   // once they are written whole: a file that cannot be written keeps the set and the list as
-  // they were. A name that would not come back as typed is refused.
+  // they were. A name that would not come back as typed is refused. When the list cannot take
+  // the set, the file written for it goes again and the DatabaseError is thrown: the set is
+  // then as it was before.
   Saved Save(int reportMode, const QString& name, const Ticks& ticks) const;
-  // Removes the set's row and its file; a file named by the row that is not a plain name in
-  // the user's EPHE/INIFILES/ is left alone. True when a set of that name was listed.
+  // Removes the set's row, then its file; a file named by the row that is not a plain name in
+  // the user's EPHE/INIFILES/ is left alone. True when a set of that name was listed. A row
+  // that cannot be removed throws DatabaseError and leaves the set, file and all, as it was.
   bool Delete(int reportMode, const QString& name) const;
 
  private:

@@ -4,6 +4,7 @@
 #include <QFont>
 
 #include "controls/PageSurface.h"
+#include "pages/common/HeadNameLabel.h"
 #include "pages/common/PageStyleSetters.h"
 #include "pages/common/ReportPage.h"
 #include "printing/PageExtent.h"
@@ -25,10 +26,11 @@ void Draw(PageSurface& page, const QString& name, const QString& number, const Q
             1);
   page.Line(QPointF(Head::kRightRuleFrom, Head::kRuleY) + offset, QPointF(Head::kRightRuleTo, Head::kRuleY) + offset,
             ink, 1);
-  if (!name.isEmpty()) {
-    page.Text(QRectF(Head::kName).translated(offset), name, QFont(QStringLiteral("Arial"), 11), ink,
-              Qt::AlignLeft | Qt::AlignTop, false);
-  }
+  const QRectF nameBox = QRectF(Head::kName).translated(offset);
+  const HeadNameLabel::Fitted fitted =
+      HeadNameLabel::Fit(name, QFont(QStringLiteral("Arial"), 11), nameBox.width(),
+                         [&page](const QString& text, const QFont& font) { return page.TextWidth(text, font); });
+  if (!fitted.text.isEmpty()) page.Text(nameBox, fitted.text, fitted.font, ink, Qt::AlignLeft | Qt::AlignTop, false);
   page.Shape(PageSurface::ShapeKind::Circle, QRectF(Head::kCircle).translated(offset), ink, 1, std::nullopt);
   page.Text(QRectF(Head::kSymbol).translated(offset), QString(QChar(kSymbolCharacter)),
             QFont(Functions2::SymbolFontName(), 36), ink, Qt::AlignCenter, false);

@@ -252,19 +252,27 @@ void frmPrint::cmdSelSave_Click() {
   AppState& state = AppState::Current();
   if (!state.MainDatabase()) return;
   const QString name = cmbPageSel->currentText();
-  switch (PageSets(*state.MainDatabase()).Save(treeMode_, name, CurrentTicks())) {
+  const QString refused = QStringLiteral("Page Set Not Saved");
+  PageSets::Saved saved = PageSets::Saved::Yes;
+  try {
+    saved = PageSets(*state.MainDatabase()).Save(treeMode_, name, CurrentTicks());
+  } catch (const DatabaseError& error) {
+    Tell(refused, QStringLiteral("The page set '%1' could not be saved.\n").arg(name) + DatabaseErrorText(error));
+    return;
+  }
+  switch (saved) {
     case PageSets::Saved::BlankName:
-      Tell(QStringLiteral("Save Set"), QStringLiteral("Please write a name for the page set before saving it."));
+      Tell(refused, QStringLiteral("Please write a name for the page set before saving it."));
       return;
     case PageSets::Saved::NameNotKept:
-      Tell(QStringLiteral("Save Set"),
+      Tell(refused,
            QStringLiteral("The name '%1' holds a character that a page set's name cannot keep (a control character, "
                           "']' or a code that stands for no character). Please choose another name.")
                .arg(name));
       return;
     case PageSets::Saved::FileNotWritten:
-      Tell(QStringLiteral("Save Set"), QStringLiteral("The page set '%1' could not be written to its file '%2'.")
-                                           .arg(name, PageSets::FileName(treeMode_, name)));
+      Tell(refused, QStringLiteral("The page set '%1' could not be written to its file '%2', so nothing was changed.")
+                        .arg(name, PageSets::FileName(treeMode_, name)));
       return;
     case PageSets::Saved::Yes:
       break;
@@ -277,7 +285,16 @@ void frmPrint::cmdSelDel_Click() {
   AppState& state = AppState::Current();
   if (!state.MainDatabase()) return;
   const QString name = cmbPageSel->currentText();
-  const bool deleted = PageSets(*state.MainDatabase()).Delete(treeMode_, name);
+  bool deleted = false;
+  try {
+    deleted = PageSets(*state.MainDatabase()).Delete(treeMode_, name);
+  } catch (const DatabaseError& error) {
+    // The set is kept whole, and so are the list and the ticks on screen.
+    Tell(QStringLiteral("Page Set Not Deleted"),
+         QStringLiteral("The page set '%1' could not be deleted: it is kept as it was, with its ticks.\n").arg(name) +
+             DatabaseErrorText(error));
+    return;
+  }
   if (deleted) {
     // Nothing of the set stays on screen to look as if it were still kept.
     cmbPageSel->setEditText(QString());
@@ -290,7 +307,8 @@ void frmPrint::cmdSelDel_Click() {
     Tell(QStringLiteral("Delete Set"), QStringLiteral("The page set '%1' was deleted.").arg(name),
          MessageSink::Icon::Information);
   } else if (!name.trimmed().isEmpty()) {
-    Tell(QStringLiteral("Delete Set"), QStringLiteral("There is no page set named '%1' to delete.").arg(name));
+    Tell(QStringLiteral("Page Set Not Deleted"),
+         QStringLiteral("There is no page set named '%1' to delete.").arg(name));
   }
 }
 

@@ -14,6 +14,7 @@
 #include "controls/PainterPageSurface.h"
 #include "controls/RecordingPageSurface.h"
 #include "pages/SymbolFont.h"
+#include "pages/common/HeadNameLabel.h"
 #include "pages/common/PageLine.h"
 #include "pages/common/PagePicture.h"
 #include "pages/common/PageShape.h"
@@ -76,6 +77,75 @@ TEST(ReportPageTest, CarriesThePageHeadOnALetterSheet) {
   EXPECT_EQ(page.Line9->BorderColor(), 0xFF0000u);
   EXPECT_EQ(page.Shape5->FillColor(), std::optional<quint32>(0x00FFFF));
   EXPECT_EQ(page.Shape5->BorderColor(), 0x808080u);
+}
+
+// A surface on which every character is a tenth of its font's point size in inches wide (120
+// twips in 12 points), whatever fonts the machine has.
+class PointsWide : public RecordingPageSurface {
+ public:
+  double TextWidth(const QString& text, const QFont& font) const override {
+    return 10.0 * font.pointSizeF() * static_cast<double>(text.size());
+  }
+};
+
+TEST(ReportPageTest, ALongNameIsSetSmallerThenCutShortToEndInItsBoxBeforeTheCircle) {
+  RegisterSymbolFont();
+  ReportPage page;
+  ASSERT_EQ(page.lblName->font().pointSize(), 12);
+  ASSERT_LT(ReportPage::Head::kName.left() + ReportPage::Head::kName.width(),
+            PageSurface::ShapeBox(Kind::Circle, ReportPage::Head::kCircle).left());
+  // The box of 4455 twips holds 37 characters in 12 points, 40 in 11, 44 in 10, 49 in 9 and
+  // 55 in 8, the floor: past it, 54 and the ellipsis.
+  struct Case {
+    int length;
+    int points;
+    int kept;  // characters of the name drawn; fewer than its length with the ellipsis after them
+  };
+  const QString letters = QStringLiteral("Raghavendranarasimhacharyulu");
+  for (const Case& c : {Case{12, 12, 12}, Case{37, 12, 37}, Case{38, 11, 38}, Case{44, 10, 44}, Case{49, 9, 49},
+                        Case{55, 8, 55}, Case{56, 8, 54}, Case{100, 8, 54}}) {
+    QString name;
+    while (name.size() < c.length) name += letters;
+    name.truncate(c.length);
+    page.lblName->setText(name);
+    PointsWide surface;
+    page.Walk(surface);
+    // The name is the head's first text, in its own box.
+    const qsizetype at = surface.boxes.indexOf(QRectF(ReportPage::Head::kName));
+    ASSERT_GE(at, 0);
+    const QString drawn = surface.calls[at].section(u' ', 5);
+    const QString expected = c.kept == c.length ? name : name.left(c.kept) + QChar(HeadNameLabel::kEllipsis);
+    EXPECT_EQ(drawn, expected) << c.length;
+    EXPECT_EQ(surface.fonts[0].pointSizeF(), c.points) << c.length;
+    EXPECT_EQ(page.lblName->text(), name);
+  }
+  // Blanks before the cut go with it; a box too narrow even for the ellipsis draws nothing.
+  const PointsWide wide;
+  const auto measure = [&wide](const QString& text, const QFont& font) { return wide.TextWidth(text, font); };
+  const QString blanks = QString(52, u'a') + QStringLiteral("   ") + QString(40, u'b');
+  EXPECT_EQ(HeadNameLabel::Fit(blanks, page.lblName->font(), 4455, measure).text,
+            QString(52, u'a') + QChar(HeadNameLabel::kEllipsis));
+  EXPECT_EQ(HeadNameLabel::Fit(blanks, page.lblName->font(), 50, measure).text, QString());
+
+  // The screen fits the name by its own measure: nothing of it reaches past its box.
+  PageColors colors;
+  colors.PerNameCol = 0x0000FF;  // red
+  page.SetHeadColors(colors);
+  page.lblName->setText(QString(100, u'W'));
+  const QImage screen = page.grab().toImage();
+  const QRect box = page.lblName->geometry();
+  const QRect circle = page.Shape5->geometry();
+  int inBox = 0;
+  for (int y = box.top(); y <= box.bottom(); ++y) {
+    for (int x = box.left(); x < circle.right(); ++x) {
+      const QColor pixel = screen.pixelColor(x, y);
+      if (pixel.red() < 200 || pixel.green() > 120 || pixel.blue() > 120) continue;
+      EXPECT_LE(x, box.right()) << x << "," << y;
+      ++inBox;
+    }
+  }
+  EXPECT_GT(inBox, 0);
+  SavePicture(&page, QStringLiteral("ReportPage-long-name"));
 }
 
 // A page with one control of each kind, a frame holding two of them and hidden ones.

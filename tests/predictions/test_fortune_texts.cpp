@@ -74,16 +74,19 @@ TEST_F(FortuneTexts, EveryKeyHasOneTextAndEveryRowIsAskedFor) {
   }
 }
 
-TEST_F(FortuneTexts, TheHealthSignIsNamedAsTheWesternSunSign) {
-  // The report's own Sun is sidereal; the health paragraph reads the tropical sign by date, as
-  // page 1 labels it, and must say so before a reader takes it for the sidereal one.
+TEST_F(FortuneTexts, TheHealthSignIsNamedAsTheWesternSunSignOfTheBirthDate) {
+  // The report's own Sun is sidereal; the health paragraph reads the Western sign from the
+  // calendar's dates, as page 1 labels it, and must say so before a reader takes it for the
+  // sidereal one. Near a sign's first day the Sun may still stand in the sign before it, so
+  // the text never calls the sign the Sun's place in the tropical zodiac.
   for (int sign = 1; sign <= 12; ++sign) {
     const QString name = chart_.SunSignEngByNumber(sign);
     const QString text = Text({name, HealthReading::kSunSignCategory});
     const QString opening = text.section(QStringLiteral(". "), 0, 0);
-    EXPECT_TRUE(opening.contains(QStringLiteral("Western")) && opening.contains(QStringLiteral("tropical")) &&
-                opening.contains(name))
+    EXPECT_TRUE(opening.contains(QStringLiteral("Western")) && opening.contains(name) &&
+                (opening.contains(QStringLiteral("date")) || opening.contains(QStringLiteral("birthday"))))
         << name.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("tropical"), Qt::CaseInsensitive)) << name.toStdString();
   }
 }
 

@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A Marriage run through the program's own four pages into a PDF file, as the print dialog's
-// Generate makes it.
+// Report runs through the program's own pages into a PDF writer, as the print dialog's Generate
+// makes them: the Marriage run's four pages, and long names at the head of every page of each
+// report, found on a recording surface under the writer.
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QPageSize>
 #include <QRegularExpression>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <optional>
+#include <utility>
 
+#include "controls/RecordingPageSurface.h"
 #include "pages/MarriagePageFixture.h"
+#include "pages/common/HeadNameLabel.h"
 #include "printing/PrintRunners.h"
 #include "printing/ReportWriters.h"
 #include "printing/clsPDFExporter.h"
@@ -70,6 +76,176 @@ TEST_F(MarriageRun, AnExportOutputsTheFourPagesOfTheReport) {
   EXPECT_TRUE(messages_.shown.isEmpty());
   // Three form pages, then the analysis on at least one page of its own.
   EXPECT_GE(PdfPages(file), 4);
+}
+
+// A name of that many characters, "Anantharaman" added to its start as often as it takes.
+QString OfLength(const QString& start, int length) {
+  QString name = start;
+  while (name.size() < length) name += QStringLiteral(" Anantharaman");
+  name.truncate(length);
+  if (name.back() == u' ') name.back() = u'a';
+  return name;
+}
+
+// One head as a page of the run drew it: the name's text, font and box, and the circle.
+struct DrawnHead {
+  int page;
+  QString text;
+  QFont font;
+  QRectF box;
+  QRectF circle;
+};
+
+class HeadNames : public MarriagePageFixture {
+ protected:
+  HeadNames() {
+    for (const char* file : {"EPHE/COMMON/SADESAT.Dat", "EPHE/COMMON/CONYEAR.DAT"}) {
+      program_.Copy(QString::fromLatin1(file));
+    }
+  }
+
+  // Every topic of the mode's report run into the PDF writer over the recording.
+  void Run(int reportMode) { Run(reportMode, std::make_shared<clsPDFExporter>(surface_)); }
+
+  // The same into PDF files on A4 and Letter paper, kept in the build tree for a person to
+  // look at page by page.
+  void RunToFiles(int reportMode, const QString& name) {
+    const QString folder = QStringLiteral(VANTREL_PROGRAM_DIR "/../window-pictures");
+    QDir().mkpath(folder);
+    for (const auto& [paper, size] : {std::pair{"A4", QPageSize::A4}, std::pair{"Letter", QPageSize::Letter}}) {
+      auto exporter = std::make_shared<clsPDFExporter>();
+      exporter->setFilename(QStringLiteral("%1/%2-%3.pdf").arg(folder, name, QString::fromLatin1(paper)));
+      exporter->setPaper(QPageSize(size));
+      Run(reportMode, exporter);
+    }
+  }
+
+  // The title the PDF file carries in its document information.
+  static QString PdfTitle(const QString& name) {
+    const QString output = QString::fromUtf8(OutsideProgramOutput(
+        QStringLiteral("pdfinfo"), {QStringLiteral(VANTREL_PROGRAM_DIR "/../window-pictures/%1-A4.pdf").arg(name)}));
+    for (const QString& line : output.split(u'\n')) {
+      if (line.startsWith(QStringLiteral("Title:"))) return line.mid(6).trimmed();
+    }
+    return {};
+  }
+
+  void Run(int reportMode, const std::shared_ptr<clsPDFExporter>& exporter) {
+    state_.ReportMode = reportMode;
+    frmPrint dialog{frmPrint::Hooks{}};
+    dialog.Load();
+    dialog.setMode(3);
+    for (QTreeWidgetItemIterator it(dialog.tvwPrint); *it; ++it) (*it)->setCheckState(0, Qt::Checked);
+    if (reportMode == 4) dialog.txtYearCount->setText(QStringLiteral("1"));
+    state_.PDFExporter = exporter;
+    ASSERT_TRUE(exporter->StartExport());
+    title_ = clsPDFExporter::ReportTitle();
+    ReportForms forms;
+    QuietProgress progress;
+    bool printed = false;
+    {
+      ReportWriters writers(nullptr);
+      PrintRun run{forms, writers, progress, [] { return true; }, [&forms] { forms.UnloadAll(); }, [](int) {}};
+      printed = reportMode == 1   ? PrintRunners::PrintHoroscopeTopics(dialog, run)
+                : reportMode == 2 ? PrintRunners::PrintMarriageTopics(dialog, run)
+                                  : PrintRunners::PrintVarshaphalaTopics(dialog, run);
+    }
+    EXPECT_TRUE(printed);
+    EXPECT_TRUE(exporter->FinishFile());
+  }
+
+  // The heads drawn, page by page: a name is the text at the head's name place.
+  QList<DrawnHead> Heads() const {
+    QList<DrawnHead> heads;
+    int page = 1;
+    std::optional<QRectF> circle;
+    for (int i = 0; i < surface_.calls.size(); ++i) {
+      const QString& call = surface_.calls[i];
+      if (call == QStringLiteral("newpage")) {
+        ++page;
+        circle.reset();
+      } else if (call.startsWith(QStringLiteral("shape 3 "))) {
+        circle = PageSurface::ShapeBox(PageSurface::ShapeKind::Circle, surface_.boxes[i]);
+        for (DrawnHead& head : heads) {
+          if (head.page == page && head.circle.isNull()) head.circle = *circle;
+        }
+      } else if (call.startsWith(QStringLiteral("text ")) &&
+                 surface_.boxes[i].topLeft() == QPointF(ReportPage::Head::kName.topLeft())) {
+        heads.append({page, call.section(u' ', 5), FontOf(i), surface_.boxes[i], circle.value_or(QRectF())});
+      }
+    }
+    return heads;
+  }
+
+  // The font of the i-th call, among the calls that keep one.
+  QFont FontOf(int call) const {
+    int fonts = 0;
+    for (int i = 0; i < call; ++i) {
+      if (surface_.calls[i].startsWith(QStringLiteral("text"))) ++fonts;
+    }
+    return surface_.fonts[fonts];
+  }
+
+  // Each head's name ends before its page's circle, in the text it was fitted to.
+  void ExpectFitted(const QString& name, int pagesAtLeast) {
+    const QList<DrawnHead> heads = Heads();
+    EXPECT_GE(heads.size(), pagesAtLeast);
+    for (const DrawnHead& head : heads) {
+      SCOPED_TRACE(QStringLiteral("page %1: %2").arg(head.page).arg(head.text).toStdString());
+      const double right = head.box.left() + surface_.TextWidth(head.text, head.font);
+      // A front page shows its emblem large below the name, not in the head's circle.
+      if (!head.circle.isNull()) {
+        EXPECT_LT(right, head.circle.left());
+      }
+      EXPECT_LE(right, head.box.right());
+      EXPECT_GE(head.font.pointSizeF(), HeadNameLabel::kFloorPoints);
+      // The beginning of the whole name, cut short only with the ellipsis after it.
+      ASSERT_FALSE(head.text.isEmpty());
+      if (head.text != name) {
+        ASSERT_TRUE(head.text.endsWith(QChar(HeadNameLabel::kEllipsis)));
+        EXPECT_TRUE(name.startsWith(head.text.chopped(1)));
+        EXPECT_EQ(head.font.pointSize(), HeadNameLabel::kFloorPoints);
+      }
+    }
+  }
+
+  RecordingPageSurface surface_;
+  QString title_;
+};
+
+TEST_F(HeadNames, AHundredCharacterNameFitsTheHeadOfEveryHoroscopeAndVarshaphalaPage) {
+  const QString name = OfLength(QStringLiteral("Venkata Subrahmanya Lakshmi Narasimha Ramachandra Srinivasa"), 100);
+  ASSERT_EQ(name.size(), 100);
+  state_.Extended = true;
+  state_.CurrentChart->Person().setName(name);
+  Run(1);
+  ExpectFitted(name, 35);
+  EXPECT_TRUE(title_.contains(name)) << title_.toStdString();
+
+  RunToFiles(1, QStringLiteral("Horoscope-long-name"));
+  EXPECT_EQ(PdfTitle(QStringLiteral("Horoscope-long-name")), QStringLiteral("Horoscope of ") + name);
+
+  surface_.calls.clear();
+  surface_.boxes.clear();
+  surface_.fonts.clear();
+  Run(4);
+  ExpectFitted(name, 9);
+}
+
+TEST_F(HeadNames, ACoupleOfTwoFiftyCharacterNamesFitsTheHeadOfEveryMarriagePage) {
+  const QString boy = OfLength(QStringLiteral("Arjun Venkatesh Subramaniam Krishnamurthy Raghavan"), 50);
+  const QString girl = OfLength(QStringLiteral("Meenakshi Sundari Padmavathi Lakshminarayanan Rao"), 50);
+  ASSERT_EQ(boy.size(), 50);
+  ASSERT_EQ(girl.size(), 50);
+  state_.BoyChart->Person().setName(boy);
+  state_.GirlChart->Person().setName(girl);
+  Run(2);
+  ExpectFitted(boy + QStringLiteral(" & ") + girl, 3);
+  RunToFiles(2, QStringLiteral("Marriage-long-names"));
+  EXPECT_EQ(PdfTitle(QStringLiteral("Marriage-long-names")),
+            QStringLiteral("Marriage Match of %1 and %2").arg(boy, girl));
+  // The file's title keeps both names whole.
+  EXPECT_TRUE(title_.contains(boy) && title_.contains(girl)) << title_.toStdString();
 }
 
 }  // namespace

@@ -295,7 +295,7 @@ TEST_F(PrintDialog, DeletingASetLoadsTheFirstOneLeft) {
   dialog.cmdSelDel->click();
   EXPECT_EQ(Names(dialog), QStringList({"beta", "gamma"}));
   EXPECT_EQ(TickedKeys(dialog), QStringList{QStringLiteral("FrontPage")});
-  EXPECT_EQ(Shown(), QStringList{QStringLiteral("Delete Set: There is no page set named 'nobody' to delete.")});
+  EXPECT_EQ(Shown(), QStringList{QStringLiteral("Page Set Not Deleted: There is no page set named 'nobody' to delete.")});
 
   // A set whose file is gone still leaves the list.
   QFile::remove(IniFolder() + QStringLiteral("/2gamma.ini"));
@@ -311,6 +311,58 @@ TEST_F(PrintDialog, DeletingASetLoadsTheFirstOneLeft) {
   EXPECT_TRUE(TickedKeys(dialog).isEmpty());
   EXPECT_EQ(Shown(), QStringList{QStringLiteral("Delete Set: The page set 'beta' was deleted.")});
   EXPECT_EQ(IniFiles(), QStringList{QStringLiteral("GENDAT.INI")});
+}
+
+// With the list of page sets only to be read, a set is neither half deleted nor half saved:
+// each refusal is titled by its action, says what happened, and the set keeps its own ticks.
+TEST_F(PrintDialog, APageSetGoesWholeOrNotAtAllWhenItsListCannotBeWritten) {
+  frmPrint& dialog = Dialog(1);
+  Tick(dialog, "Vimsot", true);
+  SaveAs(dialog, QStringLiteral("Dashas"));
+  state_.SetMainDatabase(
+      std::make_unique<Database>(Database::OpenReadOnly(program_.Path(QStringLiteral("EPHE/COMMON/RECOS.Dat")))));
+  const auto loaded = [this](frmPrint& shown, const QString& name) {
+    shown.cmbPageSel->setEditText(name);
+    shown.cmbPageSel_Click();
+    return TickedKeys(shown);
+  };
+  const auto refusal = [this](const QString& title, const QString& opening) {
+    ASSERT_EQ(messages_.shown.size(), 1) << Shown().join(u'\n').toStdString();
+    EXPECT_EQ(messages_.shown[0].title, title);
+    EXPECT_TRUE(messages_.shown[0].text.startsWith(opening)) << messages_.shown[0].text.toStdString();
+    EXPECT_TRUE(messages_.shown[0].text.contains(QStringLiteral("so nothing was changed")))
+        << messages_.shown[0].text.toStdString();
+    messages_.shown.clear();
+  };
+
+  frmPrint& shown = Dialog(1);
+  messages_.shown.clear();
+  shown.cmbPageSel->setEditText(QStringLiteral("Dashas"));
+  shown.cmdSelDel->click();
+  refusal(QStringLiteral("Page Set Not Deleted"),
+          QStringLiteral("The page set 'Dashas' could not be deleted: it is kept as it was, with its ticks.\n"));
+  EXPECT_EQ(Names(shown), QStringList{QStringLiteral("Dashas")});
+  EXPECT_EQ(shown.cmbPageSel->currentText(), QStringLiteral("Dashas"));
+  EXPECT_EQ(IniFiles(), QStringList({"1Dashas.ini", "GENDAT.INI"}));
+  EXPECT_EQ(loaded(shown, QStringLiteral("Dashas")), QStringList{QStringLiteral("Vimsot")});
+
+  // A new set, and the set renamed by its letter case, leave neither a file nor a row.
+  Tick(shown, "Vimsot", false);
+  Tick(shown, "Gen", true);
+  for (const QString& name : {QStringLiteral("Predictions"), QStringLiteral("dashas")}) {
+    SCOPED_TRACE(name.toStdString());
+    SaveAs(shown, name);
+    refusal(QStringLiteral("Page Set Not Saved"), QStringLiteral("The page set '%1' could not be saved.\n").arg(name));
+    EXPECT_EQ(Names(shown), QStringList{QStringLiteral("Dashas")});
+    EXPECT_EQ(IniFiles(), QStringList({"1Dashas.ini", "GENDAT.INI"}));
+    EXPECT_EQ(loaded(shown, QStringLiteral("Dashas")), QStringList{QStringLiteral("Vimsot")});
+    Tick(shown, "Vimsot", false);
+    Tick(shown, "Gen", true);
+  }
+  // Saved again under its own name, the set changes only its file, which can be written.
+  SaveAs(shown, QStringLiteral("Dashas"));
+  EXPECT_TRUE(messages_.shown.isEmpty()) << Shown().join(u'\n').toStdString();
+  EXPECT_EQ(loaded(shown, QStringLiteral("Dashas")), QStringList{QStringLiteral("Gen")});
 }
 
 TEST_F(PrintDialog, NamesStayNamesAndFilesStayInTheirFolder) {

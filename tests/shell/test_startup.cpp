@@ -537,8 +537,8 @@ TEST_F(StartupTest, MissingTextsOrAFolderThatCannotBeWrittenEndWithAMessageNamin
     }
     ASSERT_EQ(messages_.shown.size(), 1);
     EXPECT_EQ(messages_.shown[0].title, QStringLiteral("Data File Error"));
-    EXPECT_EQ(LastText(), QStringLiteral("Folder '") + home.filePath(QStringLiteral("data")) +
-                              QStringLiteral("' Cannot Be Written.\nYour persons and settings are kept there. "
+    EXPECT_EQ(LastText(), QStringLiteral("The folder '") + home.filePath(QStringLiteral("data")) +
+                              QStringLiteral("' cannot be written.\nYour persons and settings are kept there. "
                                              "Please make it a folder you may write to."));
   }
   EXPECT_EQ(asked, QStringList({home.filePath(QStringLiteral("data")), home.filePath(QStringLiteral("data"))}));
@@ -776,15 +776,22 @@ TEST_F(UserDataTest, AFolderOfTheUsersThatCanOnlyBeReadLetsTheProgramRun) {
     QStringList titles;
     for (const auto& message : messages_.shown) {
       titles << message.title;
-      EXPECT_FALSE(message.text.contains(QStringLiteral("Cannot Be Written"))) << message.text.toStdString();
+      EXPECT_FALSE(message.text.contains(QStringLiteral("cannot be written"))) << message.text.toStdString();
     }
-    EXPECT_EQ(titles, outOfDate ? QStringList({QStringLiteral("Atlas Can Only Be Read"),
-                                               QStringLiteral("Language List Not Brought Up To Date")})
-                                : QStringList({QStringLiteral("Atlas Can Only Be Read")}));
+    const QString readOnly = QStringLiteral("Persons, Places and Page Sets Cannot Be Saved");
+    EXPECT_EQ(titles, outOfDate ? QStringList({readOnly, QStringLiteral("Language List Not Brought Up To Date")})
+                                : QStringList({readOnly}));
     ASSERT_FALSE(messages_.shown.isEmpty());
-    EXPECT_TRUE(messages_.shown[0].text.contains(QStringLiteral("The folder ") + QDir::toNativeSeparators(common) +
-                                                 QStringLiteral(",")))
-        << messages_.shown[0].text.toStdString();
+    // The notice names the folder and all that the data file in it keeps, and asks for no
+    // new start: a folder made writable serves at the next save.
+    const QString notice = messages_.shown[0].text;
+    EXPECT_TRUE(notice.startsWith(QStringLiteral("The folder ") + QDir::toNativeSeparators(common) +
+                                  QStringLiteral(", which holds the data file RECOS.Dat, can only be read")))
+        << notice.toStdString();
+    for (const char* kept : {"persons", "places", "page sets"}) {
+      EXPECT_TRUE(notice.contains(QString::fromLatin1(kept))) << kept;
+    }
+    EXPECT_FALSE(notice.contains(QStringLiteral("start the program again"))) << notice.toStdString();
     if (outOfDate) {
       EXPECT_EQ(messages_.shown[1].text,
                 QStringLiteral("The list of installed languages, '%1', could not be brought up to date: the folder "

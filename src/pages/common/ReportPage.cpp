@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QTextEdit>
+#include <utility>
 
 #include "controls/Kundali.h"
 #include "controls/OleColor.h"
@@ -37,7 +38,11 @@ ReportPage::ReportPage(QWidget* parent) : TwipsForm(QSize(kPageWidth, kPageHeigh
                   QPoint(Head::kLeftRuleTo, Head::kRuleY));
   Line9 = AddLine(QStringLiteral("Line9"), QPoint(Head::kRightRuleFrom, Head::kRuleY),
                   QPoint(Head::kRightRuleTo, Head::kRuleY));
-  lblName = AddLabel(QStringLiteral("lblName"), Head::kName);
+  lblName = new HeadNameLabel(this);
+  lblName->setObjectName(QStringLiteral("lblName"));
+  lblName->setTextFormat(Qt::PlainText);
+  lblName->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Place(lblName, Head::kName);
   lblName->setFont(QFont(QStringLiteral("Arial"), 12));
   lblSymbol = AddLabel(QStringLiteral("lblSymbol"), Head::kSymbol, QString(QChar(kSymbolCharacter)));
   QFont symbol(QStringLiteral("Arial"), 36);
@@ -84,9 +89,16 @@ void ReportPage::WalkChildren(const QWidget* parent, const QPointF& offset, Page
       surface.RichText(box, *text->document(), 0);
     } else if (const auto* label = qobject_cast<const QLabel*>(control)) {
       if (label->autoFillBackground()) surface.Fill(box, label->palette().color(QPalette::Window));
-      if (!label->text().isEmpty()) {
-        surface.Text(box, label->text(), label->font(), label->palette().color(QPalette::WindowText),
-                     label->alignment(), label->wordWrap());
+      QString text = label->text();
+      QFont font = label->font();
+      if (const auto* name = qobject_cast<const HeadNameLabel*>(label)) {
+        HeadNameLabel::Fitted fitted = name->FittedOn(surface, box.width());
+        text = std::move(fitted.text);
+        font = std::move(fitted.font);
+      }
+      if (!text.isEmpty()) {
+        surface.Text(box, text, font, label->palette().color(QPalette::WindowText), label->alignment(),
+                     label->wordWrap());
       }
     } else if (IsContainer(control)) {
       // A frame: its own outline when it has one, then what it holds.

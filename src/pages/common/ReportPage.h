@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "pages/common/HeadNameLabel.h"
 #include "pages/common/TwipsForm.h"
 #include "texts/PageStyle.h"
 
@@ -20,6 +21,8 @@ class ReportPage : public TwipsForm {
   // Where the page head stands, in twips. Printed text pages draw their own head in the same
   // places, so that it stands at one height on every sheet of a report.
   struct Head {
+    // The name's box ends short of the circle; a name wider than the box is fitted to it
+    // (HeadNameLabel), here and wherever a page moves the box.
     static constexpr QRect kName{480, 840, 4455, 375};
     // The circle's box; the circle is the largest that fits it, centred.
     static constexpr QRect kCircle{4440, 480, 2535, 1215};
@@ -42,7 +45,7 @@ class ReportPage : public TwipsForm {
   // The page head's colours: the name, the symbol, the circle around it and the two rules.
   void SetHeadColors(const PageColors& colors);
 
-  QLabel* lblName;
+  HeadNameLabel* lblName;
   QLabel* lblPageNo;
   QLabel* lblSymbol;
   PageShape* Shape5;
