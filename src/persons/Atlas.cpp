@@ -841,7 +841,7 @@ Atlas::Written Atlas::AddCountry(const QString& typed, const QString& zone) {
   if (const std::optional<QString> why = NameRule::Refusal(name, QStringLiteral("country"))) {
     return Refuse(Refused::Field::Name, title, *why);
   }
-  const std::optional<QString> gmt = EntryRules::GmtFieldPasses(zone) ? EntryRules::StoredZone(zone) : std::nullopt;
+  const std::optional<QString> gmt = EntryRules::StoredZone(zone);
   if (!gmt) return Refuse(Refused::Field::Zone, title, EntryRules::GmtWarning(zone).text);
   return Write(title, [&](Touched& touched) -> Written {
     if (const Country* listed = names_->Named(name)) {
@@ -875,7 +875,7 @@ Atlas::CountryChange Atlas::JudgeAgainstNames(const Chosen& chosen, const QStrin
       return {name, 0, Refuse(Refused::Field::Name, title, *why).refusal};
     }
   }
-  if (!EntryRules::GmtFieldPasses(zone)) {
+  if (!EntryRules::StoredZone(zone)) {
     return {name, 0, Refuse(Refused::Field::Zone, title, EntryRules::GmtWarning(zone).text).refusal};
   }
   // A twin of an older file that keeps its name keeps it beside the other twin.
@@ -1007,14 +1007,14 @@ Atlas::Written Atlas::SavePlace(const PlaceFields& fields, PlaceWrite how, const
       return Refuse(Refused::Field::Name, title, *why);
     }
   }
-  const std::optional<QString> lat = EntryRules::LatitudePasses(fields.latitude) ? EntryRules::StoredCoordinate(fields.latitude) : std::nullopt;
+  // Each field is read once, in the form it is stored in, so what passes is what is written.
+  const std::optional<QString> lat = EntryRules::StoredLatitude(fields.latitude);
   if (!lat) return Refuse(Refused::Field::Latitude, title, EntryRules::LatitudeWarning(fields.latitude).text);
-  const std::optional<QString> longitude =
-      EntryRules::LongitudeFieldPasses(fields.longitude) ? EntryRules::StoredCoordinate(fields.longitude) : std::nullopt;
+  const std::optional<QString> longitude = EntryRules::StoredLongitude(fields.longitude);
   if (!longitude) {
     return Refuse(Refused::Field::Longitude, title, EntryRules::LongitudeFieldWarning(fields.longitude).text);
   }
-  const std::optional<QString> zone = EntryRules::GmtFieldPasses(fields.zone) ? EntryRules::StoredZone(fields.zone) : std::nullopt;
+  const std::optional<QString> zone = EntryRules::StoredZone(fields.zone);
   if (!zone) return Refuse(Refused::Field::Zone, title, EntryRules::GmtWarning(fields.zone).text);
   const QString typedCountry = NameRule::Stored(fields.countryTyped);
   if (fields.country == 0 && typedCountry.isEmpty()) {
