@@ -30,7 +30,19 @@ QString CountText(qint64 count, const QString& one, const QString& many) {
 }
 
 // The placeholders of an IN list of that many values: the values stay bound, never spliced in.
-QString Marks(qsizetype count) { return QStringLiteral(",?").repeated(count).mid(1); }
+// Keys of rows written into a statement as numbers: the SQLite driver looks up each bound
+// parameter by a search over all of them, so hundreds of them bound cost far more than the
+// statement. Keys are whole numbers from the file, never text a user typed.
+template <typename Keys>
+QString KeyList(const Keys& keys) {
+  QString list;
+  list.reserve(keys.size() * 8);
+  for (const qint64 key : keys) {
+    if (!list.isEmpty()) list += u',';
+    list += QString::number(key);
+  }
+  return list;
+}
 
 }  // namespace
 
@@ -329,7 +341,7 @@ Atlas::News Atlas::ReadWhole(bool mayMend) {
     }
   }
   read.Release();
-  names->ResolveOwners();
+  names->ResolveOwners(false);
   News news{true, names_ ? Renames(names_->countries, names->countries) : QList<std::pair<QString, QString>>()};
   names_ = std::move(names);
   seen_ = seen;
@@ -393,10 +405,8 @@ Atlas::Fetched Atlas::Fetch(bool countries, QList<qint64> places) const {
   if (countries) fetched.countries = ReadCountries();
   constexpr qsizetype kBatch = 500;
   for (qsizetype from = 0; from < places.size(); from += kBatch) {
-    QVariantList values;
-    for (qint64 key : places.mid(from, kBatch)) values << key;
     QSqlQuery rows = db_.Execute(
-        QStringLiteral("SELECT rowid, City, Country FROM City WHERE rowid IN (%1)").arg(Marks(values.size())), values);
+        QStringLiteral("SELECT rowid, City, Country FROM City WHERE rowid IN (%1)").arg(KeyList(places.mid(from, kBatch))));
     while (SqlRunner::NextRow(rows)) {
       fetched.found.insert(rows.value(0).toLongLong(), {rows.value(1).toString(), rows.value(2).toString()});
     }
@@ -432,7 +442,7 @@ Atlas::News Atlas::Apply(const Fetched& fetched) {
     names.Put(std::move(place));
   }
   // A country added, renamed or deleted may own other rows than before.
-  if (countries) names.ResolveOwners();
+  if (countries) names.ResolveOwners(true);
   return news;
 }
 
@@ -841,7 +851,7 @@ Atlas::Written Atlas::AddCountry(const QString& typed, const QString& zone) {
   if (const std::optional<QString> why = NameRule::Refusal(name, QStringLiteral("country"))) {
     return Refuse(Refused::Field::Name, title, *why);
   }
-  const std::optional<QString> gmt = EntryRules::GmtFieldPasses(zone) ? EntryRules::StoredZone(zone) : std::nullopt;
+  const std::optional<QString> gmt = EntryRules::StoredZone(zone);
   if (!gmt) return Refuse(Refused::Field::Zone, title, EntryRules::GmtWarning(zone).text);
   return Write(title, [&](Touched& touched) -> Written {
     if (const Country* listed = names_->Named(name)) {
@@ -875,7 +885,7 @@ Atlas::CountryChange Atlas::JudgeAgainstNames(const Chosen& chosen, const QStrin
       return {name, 0, Refuse(Refused::Field::Name, title, *why).refusal};
     }
   }
-  if (!EntryRules::GmtFieldPasses(zone)) {
+  if (!EntryRules::StoredZone(zone)) {
     return {name, 0, Refuse(Refused::Field::Zone, title, EntryRules::GmtWarning(zone).text).refusal};
   }
   // A twin of an older file that keeps its name keeps it beside the other twin.
@@ -929,7 +939,7 @@ Atlas::Written Atlas::ChangeCountry(const Chosen& chosen, const QString& typed, 
     constexpr size_t kBatch = 500;
     for (size_t from = 0; from < found->size(); from += kBatch) {
       const size_t end = std::min(found->size(), from + kBatch);
-      QVariantList keys;
+      QList<qint64> keys;
       QHash<qint64, const Names::PlaceEntry*> meant;
       for (size_t i = from; i < end; ++i) {
         const Names::PlaceEntry& place = names_->places[(*found)[i]];
@@ -939,7 +949,7 @@ Atlas::Written Atlas::ChangeCountry(const Chosen& chosen, const QString& typed, 
       // Only over the rows memory means, each named and spelling its country as memory holds.
       {
         QSqlQuery rows = db_.Execute(
-            QStringLiteral("SELECT rowid, City, Country FROM City WHERE rowid IN (%1)").arg(Marks(keys.size())), keys);
+            QStringLiteral("SELECT rowid, City, Country FROM City WHERE rowid IN (%1)").arg(KeyList(keys)));
         qsizetype same = 0;
         while (SqlRunner::NextRow(rows)) {
           const Names::PlaceEntry* place = meant.value(rows.value(0).toLongLong());
@@ -955,15 +965,14 @@ Atlas::Written Atlas::ChangeCountry(const Chosen& chosen, const QString& typed, 
                         Refused::Reason::Gone);
         }
       }
-      for (const QVariant& place : keys) touched.places << place.toLongLong();
-      if (db_.Execute(QStringLiteral("UPDATE City SET Country = ? WHERE rowid IN (%1)").arg(Marks(keys.size())),
-                      QVariantList{name} + keys)
+      touched.places << keys;
+      if (db_.Execute(QStringLiteral("UPDATE City SET Country = ? WHERE rowid IN (%1)").arg(KeyList(keys)), {name})
               .numRowsAffected() != keys.size()) {
         return SetAside(title, QStringLiteral("City"));
       }
       // Read back: a trigger may have spelled a place's country otherwise.
-      if (db_.FirstValue(QStringLiteral("SELECT count(*) FROM City WHERE rowid IN (%1) AND Country = ?").arg(Marks(keys.size())),
-                         keys + QVariantList{name})
+      if (db_.FirstValue(QStringLiteral("SELECT count(*) FROM City WHERE rowid IN (%1) AND Country = ?").arg(KeyList(keys)),
+                         {name})
               .value_or(QVariant(0))
               .toLongLong() != keys.size()) {
         return SetAside(title, QStringLiteral("City"));
@@ -1007,14 +1016,14 @@ Atlas::Written Atlas::SavePlace(const PlaceFields& fields, PlaceWrite how, const
       return Refuse(Refused::Field::Name, title, *why);
     }
   }
-  const std::optional<QString> lat = EntryRules::LatitudePasses(fields.latitude) ? EntryRules::StoredCoordinate(fields.latitude) : std::nullopt;
+  // Each field is read once, in the form it is stored in, so what passes is what is written.
+  const std::optional<QString> lat = EntryRules::StoredLatitude(fields.latitude);
   if (!lat) return Refuse(Refused::Field::Latitude, title, EntryRules::LatitudeWarning(fields.latitude).text);
-  const std::optional<QString> longitude =
-      EntryRules::LongitudeFieldPasses(fields.longitude) ? EntryRules::StoredCoordinate(fields.longitude) : std::nullopt;
+  const std::optional<QString> longitude = EntryRules::StoredLongitude(fields.longitude);
   if (!longitude) {
     return Refuse(Refused::Field::Longitude, title, EntryRules::LongitudeFieldWarning(fields.longitude).text);
   }
-  const std::optional<QString> zone = EntryRules::GmtFieldPasses(fields.zone) ? EntryRules::StoredZone(fields.zone) : std::nullopt;
+  const std::optional<QString> zone = EntryRules::StoredZone(fields.zone);
   if (!zone) return Refuse(Refused::Field::Zone, title, EntryRules::GmtWarning(fields.zone).text);
   const QString typedCountry = NameRule::Stored(fields.countryTyped);
   if (fields.country == 0 && typedCountry.isEmpty()) {

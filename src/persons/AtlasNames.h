@@ -53,20 +53,42 @@ struct Atlas::Names {
     }
     std::stable_sort(order.begin(), order.end(), [this](int a, int b) { return countryFolded[a] < countryFolded[b]; });
   }
-  // Every place's owner found again, and the place lists sorted.
-  void ResolveOwners() {
+  // Every place's owner found again. `listed`: the lists hold every place under its owner so
+  // far, so only the places whose owner changed move (a country renamed keeps its places);
+  // else, or when many move, the lists are made and sorted anew.
+  void ResolveOwners(bool listed) {
     QHash<QString, qint64> owners;
-    placesOf.clear();
+    std::vector<std::pair<int, qint64>> moved;  // index, owner before
     for (size_t i = 0; i < places.size(); ++i) {
       PlaceEntry& place = places[i];
       auto owner = owners.constFind(place.spelled);
       if (owner == owners.cend()) owner = owners.insert(place.spelled, OwnerOf(place.spelled, NameRule::Folded(place.spelled)));
+      if (listed && place.owner != *owner) moved.emplace_back(static_cast<int>(i), place.owner);
       place.owner = *owner;
-      placesOf[place.owner].push_back(static_cast<int>(i));
     }
+    constexpr size_t kMovedApart = 64;
+    if (listed && moved.size() <= kMovedApart) {
+      for (const auto& [index, before] : moved) {
+        std::vector<int>& list = placesOf[before];
+        list.erase(std::remove(list.begin(), list.end(), index), list.end());
+        Insert(index);
+      }
+      return;
+    }
+    placesOf.clear();
+    for (size_t i = 0; i < places.size(); ++i) placesOf[places[i].owner].push_back(static_cast<int>(i));
     for (auto it = placesOf.begin(); it != placesOf.end(); ++it) {
       std::stable_sort(it->begin(), it->end(), [this](int a, int b) { return places[a].folded < places[b].folded; });
     }
+  }
+  // The place at `index` listed under its owner, in list order.
+  void Insert(int index) {
+    const PlaceEntry& entry = places[static_cast<size_t>(index)];
+    std::vector<int>& list = placesOf[entry.owner];
+    const auto at = std::upper_bound(list.begin(), list.end(), index, [this](int a, int b) {
+      return places[a].folded < places[b].folded || (places[a].folded == places[b].folded && places[a].key < places[b].key);
+    });
+    list.insert(at, index);
   }
   int IndexOf(qint64 key) const {
     const auto found = std::lower_bound(places.begin(), places.end(), key,
@@ -128,12 +150,7 @@ struct Atlas::Names {
       }
       places.insert(places.begin() + index, std::move(place));
     }
-    const PlaceEntry& entry = places[static_cast<size_t>(index)];
-    std::vector<int>& list = placesOf[entry.owner];
-    const auto at = std::upper_bound(list.begin(), list.end(), index, [this](int a, int b) {
-      return places[a].folded < places[b].folded || (places[a].folded == places[b].folded && places[a].key < places[b].key);
-    });
-    list.insert(at, index);
+    Insert(index);
   }
   const Country* CountryOf(qint64 key) const {
     const auto found = countryIndex.constFind(key);

@@ -20,6 +20,25 @@ struct Angle {
   int minutes = 0;
 };
 
+// The field checks' ranges, shared by the field and the atlas's stored form.
+bool LatitudeInRange(const Angle& a) { return a.minutes <= 59 && (a.degrees < 90 || (a.degrees == 90 && a.minutes == 0)); }
+bool LongitudeInRange(const Angle& a) { return a.degrees <= 179 && a.minutes <= 59; }
+bool ZoneInRange(double hours, int minutes) { return minutes <= 59 && hours >= -12.0 && hours <= 14.0; }
+
+// A box's "ddd:mm" exactly as the atlas stores it: six characters, three digits of degrees and
+// two of minutes, so that what passes is what is written.
+std::optional<Angle> BoxAngle(const QString& box) {
+  if (box.size() != 6) return std::nullopt;
+  const std::optional<int> degrees = DigitsAt(box, 0, 3);
+  const std::optional<int> minutes = DigitsAt(box, 4, 2);
+  if (!degrees || !minutes) return std::nullopt;
+  return Angle{*degrees, *minutes};
+}
+
+QString StoredAngle(const Angle& a) {
+  return QStringLiteral("%1%2").arg(a.degrees, 3, 10, QLatin1Char('0')).arg(a.minutes, 2, 10, QLatin1Char('0'));
+}
+
 // "ddd:mm": degrees from the first three characters, minutes from the last two.
 std::optional<Angle> ReadAngle(const QString& text) {
   if (text.size() < 5) return std::nullopt;
@@ -109,18 +128,17 @@ bool GmtFieldPasses(const QString& text) {
   const std::optional<double> hours = GmtHours(text);
   if (!hours) return false;
   // The minutes are checked on their own, so +05.60 is refused rather than read as 6.00.
-  if (*DigitsAt(text, 4, 2) > 59) return false;
-  return *hours >= -12.0 && *hours <= 14.0;
+  return ZoneInRange(*hours, *DigitsAt(text, 4, 2));
 }
 
 bool LatitudePasses(const QString& text) {
   const std::optional<Angle> a = ReadAngle(text);
-  return a && a->minutes <= 59 && (a->degrees < 90 || (a->degrees == 90 && a->minutes == 0));
+  return a && LatitudeInRange(*a);
 }
 
 bool LongitudeFieldPasses(const QString& text) {
   const std::optional<Angle> a = ReadAngle(text);
-  return a && a->degrees <= 179 && a->minutes <= 59;
+  return a && LongitudeInRange(*a);
 }
 
 bool DateEntryPasses(const QString& text) {
@@ -396,15 +414,26 @@ QString CoordinateText(int degrees, int minutes) {
 }
 
 std::optional<QString> StoredCoordinate(const QString& boxText) {
-  const std::optional<int> degrees = DigitsAt(boxText, 0, 3);
-  const std::optional<int> minutes = DigitsAt(boxText, 4, 2);
-  if (boxText.size() != 6 || !degrees || !minutes) return std::nullopt;
-  return QStringLiteral("%1%2").arg(*degrees, 3, 10, QLatin1Char('0')).arg(*minutes, 2, 10, QLatin1Char('0'));
+  const std::optional<Angle> a = BoxAngle(boxText);
+  if (!a) return std::nullopt;
+  return StoredAngle(*a);
+}
+
+std::optional<QString> StoredLatitude(const QString& boxText) {
+  const std::optional<Angle> a = BoxAngle(boxText);
+  if (!a || !LatitudeInRange(*a)) return std::nullopt;
+  return StoredAngle(*a);
+}
+
+std::optional<QString> StoredLongitude(const QString& boxText) {
+  const std::optional<Angle> a = BoxAngle(boxText);
+  if (!a || !LongitudeInRange(*a)) return std::nullopt;
+  return StoredAngle(*a);
 }
 
 std::optional<QString> StoredZone(const QString& boxText) {
   const std::optional<double> hours = GmtHours(boxText);
-  if (!hours || boxText.size() != 6) return std::nullopt;
+  if (!hours || !ZoneInRange(*hours, *DigitsAt(boxText, 4, 2))) return std::nullopt;
   return (*hours < 0 || boxText.at(0) == u'-' ? QStringLiteral("-") : QStringLiteral("+")) + boxText.mid(1);
 }
 

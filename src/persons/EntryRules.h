@@ -66,9 +66,15 @@ bool LongitudeFieldPasses(const QString& text);
 // "009:45"); "000:00" for a value that holds no number.
 QString CoordinateText(const QString& stored);
 QString CoordinateText(int degrees, int minutes);
-// The five digits stored for a box's "ddd:mm", or nothing when a position is not a digit.
+// The five digits stored for a box's "ddd:mm" (six characters), or nothing when it is not of
+// that form.
 std::optional<QString> StoredCoordinate(const QString& boxText);
-// A zone as stored: "+05.30" for "+05.30" or " 05.30"; nothing when it is not of that form.
+// The same, and nothing also when the value is out of the field check's range: a place's
+// latitude (LatitudePasses) and longitude (LongitudeFieldPasses), each read once.
+std::optional<QString> StoredLatitude(const QString& boxText);
+std::optional<QString> StoredLongitude(const QString& boxText);
+// A zone as stored: "+05.30" for "+05.30" or " 05.30"; nothing when it is not of that form or
+// out of GmtFieldPasses's range.
 std::optional<QString> StoredZone(const QString& boxText);
 
 // ---- The whole-entry check of Generate ----

@@ -263,6 +263,22 @@ TEST(AtlasNames, OneRangeForZoneAndCoordinates) {
   EXPECT_FALSE(EntryRules::LongitudeFieldPasses(QStringLiteral("180:00")));
   EXPECT_EQ(EntryRules::StoredZone(QStringLiteral(" 05.45")), QStringLiteral("+05.45"));
   EXPECT_EQ(EntryRules::StoredCoordinate(QStringLiteral("028:37")), QStringLiteral("02837"));
+  // A place's stored form is its one check: in range and of the stored length, or nothing.
+  const struct {
+    std::optional<QString> (*stored)(const QString&);
+    const char* box;
+    const char* written;  // nullptr: refused
+  } forms[] = {
+      {EntryRules::StoredLatitude, "090:00", "09000"},   {EntryRules::StoredLatitude, "090:01", nullptr},
+      {EntryRules::StoredLatitude, "02837", nullptr},    {EntryRules::StoredLatitude, "0028:37", nullptr},
+      {EntryRules::StoredLongitude, "179:59", "17959"},  {EntryRules::StoredLongitude, "180:00", nullptr},
+      {EntryRules::StoredLongitude, "075:60", nullptr},  {EntryRules::StoredZone, "-12.00", "-12.00"},
+      {EntryRules::StoredZone, "+14.01", nullptr},       {EntryRules::StoredZone, "+05.60", nullptr},
+  };
+  for (const auto& f : forms) {
+    const std::optional<QString> want = f.written ? std::optional<QString>(QString::fromLatin1(f.written)) : std::nullopt;
+    EXPECT_EQ(f.stored(QString::fromLatin1(f.box)), want) << f.box;
+  }
   EXPECT_EQ(EntryRules::CoordinateText(QStringLiteral("945")), QStringLiteral("009:45"));
 }
 
