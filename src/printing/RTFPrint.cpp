@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/planets.h"
+#include "pages/common/HeadNameLabel.h"
 #include "pages/common/ReportPage.h"
 #include "printing/PaperDocument.h"
 #include "printing/TextPageHead.h"
@@ -34,8 +35,8 @@ QRectF TextBox() {
                 QPointF(ReportPage::kPageWidth - kSideMargin, ReportPage::kPageHeight - kBottomMargin));
 }
 
-QString NameLine(const AppState& state, const QString& muhurthaCategory) {
-  const QString couple = PersonName(state.BoyChart) + QStringLiteral(" and ") + PersonName(state.GirlChart);
+HeadNameLabel::Name NameLine(const AppState& state, const QString& muhurthaCategory) {
+  const HeadNameLabel::Name couple({PersonName(state.BoyChart), PersonName(state.GirlChart)}, QStringLiteral(" and "));
   switch (state.ReportMode) {
     case 2:
       return couple;

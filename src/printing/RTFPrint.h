@@ -7,6 +7,8 @@
 #include <QRectF>
 #include <QString>
 
+#include "pages/common/HeadNameLabel.h"
+
 class AppState;
 class PaperDocument;
 class QTextDocument;
@@ -28,7 +30,8 @@ void PrintRichText(const QTextDocument& text, PaperDocument& printer, const QStr
 void PrintPageHeader(PaperDocument& printer, const QString& muhurthaCategory = QString());
 
 // The header's name: the couple's in Marriage mode, or when a Muhurtha search for a marriage
-// is open; else the person's in the other report modes.
-QString NameLine(const AppState& state, const QString& muhurthaCategory);
+// is open; else the person's in the other report modes. A couple comes in its two names, so
+// that a narrow head cuts each on its own.
+HeadNameLabel::Name NameLine(const AppState& state, const QString& muhurthaCategory);
 
 }  // namespace RTFPrint

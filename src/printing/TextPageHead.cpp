@@ -19,7 +19,7 @@ constexpr char16_t kSymbolCharacter = 178;
 
 }  // namespace
 
-void Draw(PageSurface& page, const QString& name, const QString& number, const QPointF& offset) {
+void Draw(PageSurface& page, const HeadNameLabel::Name& name, const QString& number, const QPointF& offset) {
   using Head = ReportPage::Head;
   const QColor ink(Qt::black);
   page.Line(QPointF(Head::kLeftRuleFrom, Head::kRuleY) + offset, QPointF(Head::kLeftRuleTo, Head::kRuleY) + offset, ink,
@@ -41,7 +41,7 @@ void Draw(PageSurface& page, const QString& name, const QString& number, const Q
   page.Text(box.adjusted(-box.width(), 0, 0, 0), number, bold, ink, Qt::AlignRight | Qt::AlignTop, false);
 }
 
-bool Draw(PaperDocument& paper, const QString& name, const QString& number, const QPointF& offset) {
+bool Draw(PaperDocument& paper, const HeadNameLabel::Name& name, const QString& number, const QPointF& offset) {
   PageExtent extent;
   Draw(extent, name, number, offset);
   paper.FitPage(extent.Box());

@@ -148,6 +148,57 @@ TEST(ReportPageTest, ALongNameIsSetSmallerThenCutShortToEndInItsBoxBeforeTheCirc
   SavePicture(&page, QStringLiteral("ReportPage-long-name"));
 }
 
+TEST(ReportPageTest, ACoupleTooLongForTheHeadIsCutNameByNameSoBothStayNamed) {
+  RegisterSymbolFont();
+  ReportPage page;
+  const PointsWide wide;
+  const auto measure = [&wide](const QString& text, const QFont& font) { return wide.TextWidth(text, font); };
+  const QString cut(QChar(HeadNameLabel::kEllipsis));
+  // In 8 points, the floor, a character is 80 twips wide: 4455 twips hold 55 characters,
+  // 4380 hold 54, 400 hold 5 and 300 hold 3. A couple that fits in the floor's size stays whole.
+  struct Case {
+    int boy;
+    int girl;
+    double room;
+    int boyKept;  // characters of each name drawn; fewer than its length with the ellipsis after them
+    int girlKept;
+  };
+  for (const Case& c : {Case{20, 30, 4455, 20, 30}, Case{50, 50, 4455, 25, 25}, Case{10, 60, 4455, 10, 41},
+                        Case{60, 10, 4455, 41, 10}, Case{50, 50, 4380, 25, 24}, Case{50, 50, 400, 0, 0}}) {
+    const QString boy(c.boy, u'a');
+    const QString girl(c.girl, u'b');
+    const auto kept = [&cut](const QString& name, int count) {
+      return count == name.size() ? name : name.left(count) + cut;
+    };
+    const HeadNameLabel::Fitted fitted = HeadNameLabel::Fit(HeadNameLabel::Name({boy, girl}, QStringLiteral(" & ")),
+                                                            page.lblName->font(), c.room, measure);
+    EXPECT_EQ(fitted.text, kept(boy, c.boyKept) + QStringLiteral(" & ") + kept(girl, c.girlKept))
+        << c.boy << " " << c.girl << " " << c.room;
+    EXPECT_EQ(fitted.font.pointSize(), HeadNameLabel::kFloorPoints) << c.boy << " " << c.girl;
+  }
+  // Too narrow even for an ellipsis in each name: the whole is cut as one.
+  EXPECT_EQ(HeadNameLabel::Fit(HeadNameLabel::Name({QString(50, u'a'), QString(50, u'b')}, QStringLiteral(" & ")),
+                               page.lblName->font(), 300, measure)
+                .text,
+            QStringLiteral("aa") + cut);
+
+  // The label keeps the couple's parts for the page's walk, and its text is the whole; a later
+  // other text is a single name, cut as one again.
+  const QString boy = QStringLiteral("Arjun Venkatesh Subramaniam Krishnamurthy Raghavan");
+  const QString girl = QStringLiteral("Meenakshi Sundari Padmavathi Lakshminarayanan Rao");
+  page.lblName->SetName(HeadNameLabel::Name({boy, girl}, QStringLiteral(" & ")));
+  EXPECT_EQ(page.lblName->text(), boy + QStringLiteral(" & ") + girl);
+  const auto drawnName = [&page] {
+    PointsWide surface;
+    page.Walk(surface);
+    const qsizetype at = surface.boxes.indexOf(QRectF(ReportPage::Head::kName));
+    return at < 0 ? QString() : surface.calls[at].section(u' ', 5);
+  };
+  EXPECT_EQ(drawnName(), boy.left(25) + cut + QStringLiteral(" & ") + girl.left(25) + cut);
+  page.lblName->setText(boy + QStringLiteral(" and ") + girl);
+  EXPECT_EQ(drawnName(), (boy + QStringLiteral(" and ") + girl).left(54) + cut);
+}
+
 // A page with one control of each kind, a frame holding two of them and hidden ones.
 class SampleWalk : public ::testing::Test {
  protected:

@@ -186,8 +186,10 @@ class HeadNames : public MarriagePageFixture {
     return surface_.fonts[fonts];
   }
 
-  // Each head's name ends before its page's circle, in the text it was fitted to.
-  void ExpectFitted(const QString& name, int pagesAtLeast) {
+  // Each head's name ends before its page's circle, in the text it was fitted to: each part
+  // of the name whole, or its beginning of at least `keptAtLeast` characters and the ellipsis,
+  // the parts still joined as they were.
+  void ExpectFitted(const HeadNameLabel::Name& name, int pagesAtLeast, qsizetype keptAtLeast = 1) {
     const QList<DrawnHead> heads = Heads();
     EXPECT_GE(heads.size(), pagesAtLeast);
     for (const DrawnHead& head : heads) {
@@ -199,12 +201,17 @@ class HeadNames : public MarriagePageFixture {
       }
       EXPECT_LE(right, head.box.right());
       EXPECT_GE(head.font.pointSizeF(), HeadNameLabel::kFloorPoints);
-      // The beginning of the whole name, cut short only with the ellipsis after it.
       ASSERT_FALSE(head.text.isEmpty());
-      if (head.text != name) {
-        ASSERT_TRUE(head.text.endsWith(QChar(HeadNameLabel::kEllipsis)));
-        EXPECT_TRUE(name.startsWith(head.text.chopped(1)));
-        EXPECT_EQ(head.font.pointSize(), HeadNameLabel::kFloorPoints);
+      if (head.text == name.Whole()) continue;
+      EXPECT_EQ(head.font.pointSize(), HeadNameLabel::kFloorPoints);
+      const QStringList shown = name.parts.size() > 1 ? head.text.split(name.joiner) : QStringList{head.text};
+      ASSERT_EQ(shown.size(), name.parts.size());
+      for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (shown[i] == name.parts[i]) continue;
+        ASSERT_TRUE(shown[i].endsWith(QChar(HeadNameLabel::kEllipsis))) << i;
+        const QString kept = shown[i].chopped(1);
+        EXPECT_TRUE(name.parts[i].startsWith(kept)) << i;
+        EXPECT_GE(kept.size(), keptAtLeast) << i;
       }
     }
   }
@@ -240,7 +247,8 @@ TEST_F(HeadNames, ACoupleOfTwoFiftyCharacterNamesFitsTheHeadOfEveryMarriagePage)
   state_.BoyChart->Person().setName(boy);
   state_.GirlChart->Person().setName(girl);
   Run(2);
-  ExpectFitted(boy + QStringLiteral(" & ") + girl, 3);
+  // Both partners stay named: each name is cut on its own, keeping more than its first word.
+  ExpectFitted(HeadNameLabel::Name({boy, girl}, QStringLiteral(" & ")), 3, 10);
   RunToFiles(2, QStringLiteral("Marriage-long-names"));
   EXPECT_EQ(PdfTitle(QStringLiteral("Marriage-long-names")),
             QStringLiteral("Marriage Match of %1 and %2").arg(boy, girl));

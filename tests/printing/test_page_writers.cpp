@@ -19,6 +19,7 @@
 #include "controls/Kundali.h"
 #include "controls/PainterPageSurface.h"
 #include "controls/RecordingPageSurface.h"
+#include "pages/common/HeadNameLabel.h"
 #include "pages/common/PagePicture.h"
 #include "printing/PaperDocument.h"
 #include "printing/PrintingFixture.h"
@@ -761,7 +762,10 @@ TEST_F(RichTextPrint, TheHeaderNamesThePersonOrTheCouple) {
   for (const Case& c : {Case{1, "", "Ravi Shankar"}, Case{4, "Travel", "Ravi Shankar"}, Case{2, "", "Arjun and Meera"},
                         Case{1, "Marriage", "Arjun and Meera"}, Case{3, "", "Ravi Shankar"}, Case{0, "", ""}}) {
     state_.ReportMode = c.mode;
-    EXPECT_EQ(RTFPrint::NameLine(state_, QString::fromLatin1(c.category)), QString::fromLatin1(c.name)) << c.mode;
+    const HeadNameLabel::Name line = RTFPrint::NameLine(state_, QString::fromLatin1(c.category));
+    EXPECT_EQ(line.Whole(), QString::fromLatin1(c.name)) << c.mode;
+    // A couple keeps its two names apart, for the head to cut each on its own.
+    EXPECT_EQ(line.parts.size(), QString::fromLatin1(c.name).contains(QStringLiteral(" and ")) ? 2 : 1) << c.mode;
   }
 }
 

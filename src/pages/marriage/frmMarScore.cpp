@@ -198,7 +198,7 @@ void frmMarScore::ChangeColor() {
   for (QLabel* head : KootaColumnHeads()) Functions2::SetTableHeadTextColor(head, style);
 }
 
-void frmMarScore::PutNames() { lblName->setText(MarriagePageHead::CoupleName(boy_, girl_)); }
+void frmMarScore::PutNames() { lblName->SetName(MarriagePageHead::CoupleName(boy_, girl_)); }
 
 void frmMarScore::FillKootaTable() {
   const clsMarr& m = *AppState::Current().CurrentMarr;
