@@ -203,7 +203,8 @@ TEST(UnlistedPlace, StoredAndCastOnlyWithTheCoordinatesTyped) {
     e.program.messages.shown.clear();
     TypeOver(w.txtLati, QStringLiteral("01234"));
     Press(w.cmdGenerate);
-    EXPECT_EQ(e.Titles(), QStringLiteral("Chart Not Cast"));
+    ASSERT_EQ(e.program.messages.shown.size(), 1) << e.Titles().toStdString();
+    EXPECT_EQ(e.program.messages.shown[0].title, QStringLiteral("Chart Not Cast"));
     e.NothingKept(QStringLiteral("Vantrelpur"));
 
     // The coordinates typed: each command takes them as typed.

@@ -190,6 +190,10 @@ TEST_F(AtlasEntryTest, APlaceSaveRefusesWithWhatToDo) {
     messages_.shown.clear();
     w.cmbCity->setEditText(QString());
     w.cmbCity->lineEdit()->insert(c.place);
+    // The new place's coordinates, given: only what is wrong with the rest is refused.
+    for (QLineEdit* box : {w.txtLati, w.txtLongi}) box->clear();
+    w.txtLati->setText(QStringLiteral("024:10"));
+    w.txtLongi->setText(QStringLiteral("081:05"));
     w.txtGMT->setText(QString::fromLatin1(c.gmt));
     w.cmdAdHorCity->click();
     ASSERT_EQ(messages_.shown.size(), 1) << c.told;
