@@ -15,6 +15,7 @@
 #include "persons/AtlasIndexes.h"
 #include "persons/LookupFixture.h"
 #include "platform/DatabaseError.h"
+#include "support/AtlasListing.h"
 #include "support/PlaceNames.h"
 #include "support/AfterCommit.h"
 #include "support/ReadFailure.h"
@@ -844,24 +845,12 @@ TEST_F(AtlasTest, TwinsTypedFindTheOneSpelledSo) {
 
 namespace {
 
-// Every country and every place as the atlas lists them, with their keys.
-QStringList Listed(Atlas& atlas) {
-  QStringList rows;
-  for (const Atlas::Country& c : atlas.Countries()) {
-    rows << QStringLiteral("%1 %2 %3 %4").arg(c.key).arg(c.name, c.zone).arg(atlas.PlaceCount(c.key));
-  }
-  for (const Atlas::PlaceName& p : atlas.PlacesFrom(0, std::numeric_limits<int>::max())) {
-    rows << QStringLiteral("%1 %2 / %3").arg(p.key).arg(p.name, p.country);
-  }
-  return rows;
-}
-
 // What the atlas holds is what a fresh read of the file finds: no row lost, none kept that went.
 void ExpectAsFresh(Atlas& atlas, const Database& db) {
   Atlas fresh(db);
   fresh.Open();
-  const QStringList held = Listed(atlas);
-  const QStringList read = Listed(fresh);
+  const QStringList held = AtlasListing(atlas);
+  const QStringList read = AtlasListing(fresh);
   EXPECT_EQ(held.size(), read.size());
   EXPECT_TRUE(held == read) << "memory differs from the file";
 }

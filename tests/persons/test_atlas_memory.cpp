@@ -15,20 +15,11 @@
 #include "platform/Database.h"
 #include "platform/DatabaseError.h"
 #include "platform/SqlRunner.h"
+#include "support/AtlasListing.h"
 #include "support/SqlColumn.h"
 
 namespace {
 
-QStringList AllListed(Atlas& atlas) {
-  QStringList rows;
-  for (const Atlas::Country& c : atlas.Countries()) {
-    rows << QStringLiteral("%1 %2 %3 %4").arg(c.key).arg(c.name, c.zone).arg(atlas.PlaceCount(c.key));
-  }
-  for (const Atlas::PlaceName& p : atlas.PlacesFrom(0, std::numeric_limits<int>::max())) {
-    rows << QStringLiteral("%1 %2 / %3").arg(p.key).arg(p.name, p.country);
-  }
-  return rows;
-}
 
 Atlas::PlaceFields PlaceFieldsIn(const QString& name, const QString& country, const QString& latitude = QStringLiteral("023:11")) {
   return {name, latitude, QStringLiteral("075:47"), QStringLiteral("N"), QStringLiteral("E"), QStringLiteral("+05.30"),
@@ -54,7 +45,7 @@ class AtlasMemoryTest : public ::testing::Test {
     Database fresh = Database::OpenReadOnly(path_);
     Atlas anew(fresh);
     anew.Open();
-    EXPECT_EQ(AllListed(atlas), AllListed(anew));
+    EXPECT_EQ(AtlasListing(atlas), AtlasListing(anew));
   }
   qint64 Rows(const Database& db, const QString& city) {
     return db.FirstValue(QStringLiteral("SELECT count(*) FROM City WHERE City = ?"), {city})->toLongLong();
@@ -252,7 +243,7 @@ TEST_F(AtlasMemoryTest, ARowATriggerAlteredIsRefusedByTheTriggersName) {
               before);
     Atlas anew(db);
     anew.Open();
-    EXPECT_EQ(AllListed(atlas), AllListed(anew));
+    EXPECT_EQ(AtlasListing(atlas), AtlasListing(anew));
   }
 }
 
