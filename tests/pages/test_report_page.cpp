@@ -153,7 +153,7 @@ TEST(ReportPageTest, ACoupleTooLongForTheHeadIsCutNameByNameSoBothStayNamed) {
   ReportPage page;
   const PointsWide wide;
   const auto measure = [&wide](const QString& text, const QFont& font) { return wide.TextWidth(text, font); };
-  const QString cut(QChar(HeadNameLabel::kEllipsis));
+  const QString cut{QChar(HeadNameLabel::kEllipsis)};
   // In 8 points, the floor, a character is 80 twips wide: 4455 twips hold 55 characters,
   // 4380 hold 54, 400 hold 5 and 300 hold 3. A couple that fits in the floor's size stays whole.
   struct Case {
