@@ -321,7 +321,7 @@ TEST_F(PrintDialog, APageSetGoesWholeOrNotAtAllWhenItsListCannotBeWritten) {
   SaveAs(dialog, QStringLiteral("Dashas"));
   state_.SetMainDatabase(
       std::make_unique<Database>(Database::OpenReadOnly(program_.Path(QStringLiteral("EPHE/COMMON/RECOS.Dat")))));
-  const auto loaded = [this](frmPrint& shown, const QString& name) {
+  const auto loaded = [](frmPrint& shown, const QString& name) {
     shown.cmbPageSel->setEditText(name);
     shown.cmbPageSel_Click();
     return TickedKeys(shown);
