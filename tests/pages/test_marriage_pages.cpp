@@ -100,8 +100,9 @@ TEST_F(MarriagePages, GeneralDetailsOfBothPersonsWithTheirTimeCorrections) {
       EXPECT_FALSE(call.startsWith(QStringLiteral("text ")) && call.endsWith(u' ' + hidden->text())) << call.toStdString();
     }
   }
-  // The two names are drawn in their own boxes of the name row.
-  EXPECT_TRUE(surface.calls.contains(QStringLiteral("text 4200 1800 3135 375 Arjun Sen")));
+  // The two names are drawn in their own boxes of the name row, the man's ending before the
+  // woman's column.
+  EXPECT_TRUE(surface.calls.contains(QStringLiteral("text 4200 1800 2880 375 Arjun Sen")));
   EXPECT_TRUE(surface.calls.contains(QStringLiteral("text 7200 1800 3735 375 Meera Rao")));
   // Without the user's details in GENDAT.INI the footer prints no name line, only the credit.
   EXPECT_EQ(page.lblDispName->text(), QString());

@@ -177,6 +177,22 @@ class HeadNames : public MarriagePageFixture {
     return heads;
   }
 
+  struct DrawnName {
+    QString text;
+    QFont font;
+    QRectF box;
+  };
+  // The texts drawn with their boxes' corners at the given points, in the order drawn.
+  QList<DrawnName> NamesAt(const QList<QPointF>& corners) const {
+    QList<DrawnName> drawn;
+    for (int i = 0; i < surface_.calls.size(); ++i) {
+      if (surface_.calls[i].startsWith(QStringLiteral("text ")) && corners.contains(surface_.boxes[i].topLeft())) {
+        drawn.append({surface_.calls[i].section(u' ', 5), FontOf(i), surface_.boxes[i]});
+      }
+    }
+    return drawn;
+  }
+
   // The font of the i-th call, among the calls that keep one.
   QFont FontOf(int call) const {
     int fonts = 0;
@@ -254,6 +270,21 @@ TEST_F(HeadNames, ACoupleOfTwoFiftyCharacterNamesFitsTheHeadOfEveryMarriagePage)
             QStringLiteral("Marriage Match of %1 and %2").arg(boy, girl));
   // The file's title keeps both names whole.
   EXPECT_TRUE(title_.contains(boy) && title_.contains(girl)) << title_.toStdString();
+
+  // The general details head the partners' columns with their names: each fitted to its own
+  // column, the man's ending before the woman's begins.
+  const QList<DrawnName> columns = NamesAt({QPointF(4200, 1800), QPointF(7200, 1800)});
+  ASSERT_EQ(columns.size(), 2);
+  const QString names[] = {boy, girl};
+  for (int i = 0; i < 2; ++i) {
+    const DrawnName& drawn = columns[i];
+    SCOPED_TRACE(drawn.text.toStdString());
+    EXPECT_LE(drawn.box.left() + surface_.TextWidth(drawn.text, drawn.font), drawn.box.right());
+    EXPECT_TRUE(drawn.text == names[i] || (drawn.text.endsWith(QChar(HeadNameLabel::kEllipsis)) &&
+                                           names[i].startsWith(drawn.text.chopped(1))));
+  }
+  EXPECT_LT(columns[0].box.right(), columns[1].box.left());
+  EXPECT_LE(columns[1].box.right(), ReportPage::kPageWidth - ReportPage::Head::kName.left());
 }
 
 }  // namespace

@@ -38,11 +38,7 @@ ReportPage::ReportPage(QWidget* parent) : TwipsForm(QSize(kPageWidth, kPageHeigh
                   QPoint(Head::kLeftRuleTo, Head::kRuleY));
   Line9 = AddLine(QStringLiteral("Line9"), QPoint(Head::kRightRuleFrom, Head::kRuleY),
                   QPoint(Head::kRightRuleTo, Head::kRuleY));
-  lblName = new HeadNameLabel(this);
-  lblName->setObjectName(QStringLiteral("lblName"));
-  lblName->setTextFormat(Qt::PlainText);
-  lblName->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Place(lblName, Head::kName);
+  lblName = AddNameLabel(QStringLiteral("lblName"), Head::kName);
   lblName->setFont(QFont(QStringLiteral("Arial"), 12));
   lblSymbol = AddLabel(QStringLiteral("lblSymbol"), Head::kSymbol, QString(QChar(kSymbolCharacter)));
   QFont symbol(QStringLiteral("Arial"), 36);
@@ -55,6 +51,15 @@ ReportPage::ReportPage(QWidget* parent) : TwipsForm(QSize(kPageWidth, kPageHeigh
   pageNo.setBold(true);
   lblPageNo->setFont(pageNo);
   lblPageNo->setAlignment(Qt::AlignRight | Qt::AlignTop);
+}
+
+HeadNameLabel* ReportPage::AddNameLabel(const QString& name, const QRect& twips) {
+  auto* label = new HeadNameLabel(this);
+  label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Place(label, twips);
+  return label;
 }
 
 void ReportPage::SetHeadColors(const PageColors& colors) {

@@ -52,6 +52,11 @@ class ReportPage : public TwipsForm {
   PageLine* Line1;
   PageLine* Line9;
 
+ protected:
+  // A label for a person's name that is fitted to its box, on screen and on paper, as the
+  // head's own name is.
+  HeadNameLabel* AddNameLabel(const QString& name, const QRect& twips);
+
  private:
   void WalkChildren(const QWidget* parent, const QPointF& offset, PageSurface& surface) const;
 };

@@ -134,16 +134,22 @@ void frmMarFront::Layout() {
     int boyWidth = upper ? 2895 : 2775;
     int girlWidth = kGirlWidth;
     const QString key = QString::fromLatin1(d.key);
-    if (key == QLatin1String("Name")) {
-      boyWidth = 3135;
+    const bool names = key == QLatin1String("Name");
+    if (names) {
+      // Each name ends clear of the other's column and is fitted to its box, so a long name
+      // neither runs into the other partner's nor over the page's edge.
+      boyWidth = kGirlX - kBoyX - kHeadGap;
       girlWidth = 3735;
     }
     const bool angle = key == QLatin1String("Lat") || key == QLatin1String("Long");
     if (angle) boyWidth = girlWidth = 615;
     Row row;
     row.head = AddLabel(QString::fromLatin1(d.head), QRect(kHeadX, d.top, headWidth, kRowHeight));
-    row.boy = AddLabel(QString::fromLatin1(d.boy), QRect(kBoyX, d.top, boyWidth, kRowHeight));
-    row.girl = AddLabel(QString::fromLatin1(d.girl), QRect(kGirlX, d.top, girlWidth, kRowHeight));
+    const QRect boyBox(kBoyX, d.top, boyWidth, kRowHeight);
+    const QRect girlBox(kGirlX, d.top, girlWidth, kRowHeight);
+    row.boy = names ? AddNameLabel(QString::fromLatin1(d.boy), boyBox) : AddLabel(QString::fromLatin1(d.boy), boyBox);
+    row.girl =
+        names ? AddNameLabel(QString::fromLatin1(d.girl), girlBox) : AddLabel(QString::fromLatin1(d.girl), girlBox);
     if (angle) {
       const QString side = key == QLatin1String("Lat") ? QStringLiteral("Lat") : QStringLiteral("Long");
       row.boySide = AddLabel(QStringLiteral("lblB%1Dir").arg(side), QRect(4920, d.top, 1335, kRowHeight));
