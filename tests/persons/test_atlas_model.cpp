@@ -8,9 +8,9 @@
 // replaces a trigger of the atlas log, makes its own atlas prune the log past what this
 // program has read, and holds the file, its log gone, while this program starts (a refused
 // write, then saves follow); this program's own code once writes a place the log misses, and
-// now and then a read of this program fails midway. A write by key across another program's
-// rename of its row never goes through. After every step both programs' memories are what an atlas opened anew
-// reads, no place lies under a country listed nowhere, no two rows are one name, no stored
+// now and then a read of this program fails midway, twice at every row of a read in turn. A
+// write by key across another program's rename of its row never goes through. After every
+// step both programs' memories are what an atlas opened anew reads, no place lies under a country listed nowhere, no two rows are one name, no stored
 // spelling changes but by a rename of its own row, and no row is lost but by its own delete.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -567,6 +567,46 @@ class AtlasModel : public ::testing::TestWithParam<unsigned> {
     readFails_ = false;
   }
 
+  // Another program's change that this program must read, then a look-up of this program whose
+  // one statement fails after 100 engine steps, 200, and so on until one goes through: the
+  // failure meets every row of the read in turn. Each failed look-up leaves memory as it was,
+  // to be read again, never a part of the rows taken for all of them.
+  void LookUpFailsAtEveryRow(bool whole) {
+    // Enough rows that the failure meets many of them.
+    RawAddCountry(QStringLiteral("Gramadesa"));
+    const qint64 country = CountryRowNamed(File(), QStringLiteral("Gramadesa")).value();
+    other_->db.InTransaction([&] {
+      for (int i = 0; i < 150; ++i) RawAddPlace(country, QStringLiteral("Grama %1").arg(i));
+      return true;
+    });
+    for (long steps = 100;; steps += 100) {
+      const Rows before = File();
+      allowed_ = {};
+      if (whole) {
+        // A changed schema: the atlas is read whole.
+        other_->db.Execute(QStringLiteral("CREATE TABLE Scratch (x)"));
+        other_->db.Execute(QStringLiteral("DROP TABLE Scratch"));
+      } else {
+        // Rows the log tells of, read by key: the country's places spelled anew.
+        RawRenameCountry(country, steps % 200 ? QStringLiteral("GRAMADESA") : QStringLiteral("Gramadesa"));
+      }
+      bool struck = false;
+      {
+        const ReadFailure failure(mine_->db, steps, ReadFailure::Strikes::Once);
+        try {
+          Shown(mine_->atlas);
+        } catch (const DatabaseError&) {
+          // What the look-up read is not kept.
+        }
+        struck = failure.Struck();
+      }
+      SCOPED_TRACE(testing::Message() << (whole ? "whole read" : "read of the log") << " failing after " << steps
+                                      << " steps");
+      ExpectHolds(before);
+      if (!struck || HasFailure()) return;
+    }
+  }
+
   // This program starts while another holds the file and the log is gone, so it opens without
   // making one; a write it refuses comes first, then saves.
   void OpenedWhileHeld() {
@@ -685,6 +725,8 @@ TEST_P(AtlasModel, EveryRunKeepsTheAtlasWhole) {
       OwnWriteUnlogged();
     } else if (step == held) {
       OpenedWhileHeld();
+    } else if (step == 40 || step == 120) {
+      LookUpFailsAtEveryRow(step == 40);
     } else if (step % 16 == 5) {
       ReadFailsMidway();
     } else {

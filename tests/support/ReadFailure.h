@@ -2,7 +2,9 @@
 // A read that fails midway, as one does on a disk that errs or a file damaged in the middle:
 // while it lives, the engine interrupts the connection's statement once it has run the given
 // number of its steps, and every statement after that at once, so a loop meets a failed step
-// after some of its rows. Counting starts when it is made.
+// after some of its rows. Counting starts when it is made. A failure of one statement only
+// (`Strikes::Once`) is a damaged page that the statements after it never touch: only the loop
+// that met it can tell that its rows were cut short.
 #pragma once
 
 #include <sqlite3.h>
@@ -16,12 +18,15 @@
 
 class ReadFailure {
  public:
+  enum class Strikes { Onwards, Once };
+
   // Fails after about `steps` of the engine's virtual machine steps (SQLite counts them in
   // units of kGrain).
-  ReadFailure(const Database& db, long steps) : ReadFailure(db.ConnectionName(), steps) {}
+  ReadFailure(const Database& db, long steps, Strikes strikes = Strikes::Onwards)
+      : ReadFailure(db.ConnectionName(), steps, strikes) {}
   // On a connection the code under test opened for itself (ConnectionTo finds it).
-  ReadFailure(const QString& connection, long steps)
-      : connection_(connection), handle_(HandleOf(connection)), left_(steps / kGrain) {
+  ReadFailure(const QString& connection, long steps, Strikes strikes = Strikes::Onwards)
+      : connection_(connection), handle_(HandleOf(connection)), left_(steps / kGrain), strikes_(strikes) {
     sqlite3_progress_handler(handle_, kGrain, &ReadFailure::Tick, this);
   }
   // A connection the code under test has closed already has nothing left to undo.
@@ -50,9 +55,15 @@ class ReadFailure {
 
  private:
   static constexpr int kGrain = 100;
-  static int Tick(void* self) { return --static_cast<ReadFailure*>(self)->left_ < 0 ? 1 : 0; }
+  static int Tick(void* self) {
+    auto& failure = *static_cast<ReadFailure*>(self);
+    if (--failure.left_ >= 0) return 0;
+    if (failure.strikes_ == Strikes::Once && failure.left_ < -1) return 0;
+    return 1;
+  }
 
   QString connection_;
   sqlite3* handle_;
   long left_;
+  Strikes strikes_;
 };
