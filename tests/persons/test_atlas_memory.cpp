@@ -3,6 +3,7 @@
 // mending is kept, a write by key that acts only on the row as the user chose it, and rows a
 // foreign trigger alters refused by name.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -16,6 +17,7 @@
 #include "platform/DatabaseError.h"
 #include "platform/SqlRunner.h"
 #include "support/AtlasListing.h"
+#include "support/ReadFailure.h"
 #include "support/SqlColumn.h"
 
 namespace {
@@ -138,6 +140,65 @@ TEST_F(AtlasMemoryTest, AFailedCommitLeavesMemoryAsTheFileIs) {
   EXPECT_TRUE(atlas.CountryNamed(QStringLiteral("Mu")));
   EXPECT_FALSE(atlas.AddCountry(QStringLiteral("Lemuria"), QStringLiteral("+05.30")).refusal);
   ExpectAsFresh(atlas);
+}
+
+// What memory believes of the file is read at one moment with the rows it holds. Another
+// program replaces a trigger of the log with one that logs nothing, at each statement of a
+// whole read in turn: it lands before the read, which then sees it, or is kept out until the
+// read is over. Either way a place added through that trigger is read in, and the atlas's
+// repair of the trigger is kept.
+TEST_F(AtlasMemoryTest, WhatMemoryBelievesIsReadAtOneMomentWithItsRows) {
+  Database db = Database::Open(path_);
+  Atlas atlas(db);
+  atlas.Open();
+  const QString country = atlas.Countries().front().name;
+  Database other = Database::Open(path_);
+  struct Hook {
+    const Database& other;
+    int at = 0;
+    int statements = 0;
+    bool armed = false;
+    bool tried = false;
+    int landed = 0;
+    int keptOut = 0;
+  } hook{other};
+  const auto onStatement = [](unsigned, void* context, void*, void*) {
+    auto& h = *static_cast<Hook*>(context);
+    if (!h.armed || h.statements++ != h.at) return 0;
+    h.tried = true;
+    try {
+      const NoWaitForFile noWait(h.other);
+      h.other.InTransaction([&h] {
+        h.other.Execute(QStringLiteral("DROP TRIGGER AtlasLogCityInsert"));
+        h.other.Execute(QStringLiteral("CREATE TRIGGER AtlasLogCityInsert AFTER INSERT ON City BEGIN SELECT 1; END"));
+        return true;
+      });
+      ++h.landed;
+    } catch (const DatabaseError&) {
+      ++h.keptOut;
+    }
+    return 0;
+  };
+  sqlite3_trace_v2(ReadFailure::HandleOf(db), SQLITE_TRACE_STMT, onStatement, &hook);
+  for (hook.at = 0;; ++hook.at) {
+    SCOPED_TRACE(testing::Message() << "replaced at statement " << hook.at);
+    // A changed schema: the next look-up reads the atlas whole.
+    other.Execute(QStringLiteral("CREATE TABLE Scratch (x)"));
+    other.Execute(QStringLiteral("DROP TABLE Scratch"));
+    hook.statements = 0;
+    hook.tried = false;
+    hook.armed = true;
+    atlas.Countries();
+    hook.armed = false;
+    if (!hook.tried) break;
+    other.Execute(InsertedCity(QStringLiteral("Foreignpur %1").arg(hook.at), country));
+    EXPECT_TRUE(atlas.PlaceNamed(QStringLiteral("Foreignpur %1").arg(hook.at), atlas.Countries().front().key));
+    ExpectAsFresh(atlas);
+    if (HasFailure()) break;
+  }
+  sqlite3_trace_v2(ReadFailure::HandleOf(db), 0, nullptr, nullptr);
+  EXPECT_GT(hook.landed, 0);
+  EXPECT_GT(hook.keptOut, 0);
 }
 
 // Another program renames or deletes the row between the user's choice and the write: the
