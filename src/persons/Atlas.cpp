@@ -659,6 +659,7 @@ Atlas::Written Atlas::Failure(const QString& title, const std::exception& error)
     case DatabaseError::Cause::CannotOpen: reason = Refused::Reason::ReadOnly; break;
     case DatabaseError::Cause::DiskFull: reason = Refused::Reason::DiskFull; break;
     case DatabaseError::Cause::Damaged:
+    case DatabaseError::Cause::Stopped:
     case DatabaseError::Cause::Other: break;
   }
   return Written::Refusal(Refused{Refused::Field::None, title, DatabaseErrorText(error, DatabaseStep::Write), reason});

@@ -86,6 +86,7 @@ Database Database::OpenConnection(const QString& path, bool mustExist, Access ac
         case DatabaseError::Cause::ReadOnly:
         case DatabaseError::Cause::CannotOpen:
         case DatabaseError::Cause::DiskFull:
+        case DatabaseError::Cause::Stopped:
         case DatabaseError::Cause::Other:
           what = "cannot be read (" + std::string(failure.what()) + "): ";
           break;

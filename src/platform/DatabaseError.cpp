@@ -56,6 +56,21 @@ QString Capital(QString text) {
   return text;
 }
 
+// A write the disk failed partway, or that was stopped there: the engine's words ("disk I/O
+// error", "interrupted") tell a user nothing to do.
+QString WriteStoppedPartway(const QString& file) {
+  return QStringLiteral(
+             "%1 could not be written: the disk reported an error partway, so nothing was changed. Please try again; "
+             "if it happens again, check the disk and put back a copy of the file from a backup.")
+      .arg(file);
+}
+
+// A statement that only reads, by its first word.
+bool OnlyReads(const std::string& statement) {
+  const QString first = QString::fromStdString(statement).trimmed().section(u' ', 0, 0).toUpper();
+  return first == QLatin1String("SELECT") || first == QLatin1String("PRAGMA") || first == QLatin1String("WITH");
+}
+
 }  // namespace
 
 QString DatabaseErrorText(const std::exception& error) {
@@ -88,16 +103,19 @@ QString DatabaseErrorText(const std::exception& error) {
                  "The disk that holds %1 is full, so nothing was changed. Please make room on it (delete or move files "
                  "you do not need), then try again.")
           .arg(Named(file, QStringLiteral("the data file")));
+    case DatabaseError::Cause::Stopped:
     case DatabaseError::Cause::Other:
       break;
   }
-  if (database->ReadCutShort()) {
+  const bool stopped = database->Kind() == DatabaseError::Cause::Stopped;
+  if (database->ReadCutShort() || (stopped && OnlyReads(database->Statement()))) {
     // The engine's words here ("disk I/O error", "interrupted") tell a user nothing to do.
     return QStringLiteral(
                "%1 stopped being readable partway (the disk may have reported an error), and nothing of that read "
                "was used. Please try again; if it happens again, put back a copy of the file from a backup.")
         .arg(Capital(Named(file, QStringLiteral("the data file"))));
   }
+  if (stopped) return WriteStoppedPartway(Capital(Named(file, QStringLiteral("the data file"))));
   return QString::fromUtf8(error.what());
 }
 
@@ -107,16 +125,6 @@ QString HeldFileHint(const QString& fileName) {
              "follows once the file is free: at your next key, or when you come back to this window.")
       .arg(fileName);
 }
-
-namespace {
-
-// A statement that only reads, by its first word.
-bool OnlyReads(const std::string& statement) {
-  const QString first = QString::fromStdString(statement).trimmed().section(u' ', 0, 0).toUpper();
-  return first == QLatin1String("SELECT") || first == QLatin1String("PRAGMA") || first == QLatin1String("WITH");
-}
-
-}  // namespace
 
 QString DatabaseErrorText(const std::exception& error, DatabaseStep step) {
   const auto* database = dynamic_cast<const DatabaseError*>(&error);
@@ -142,15 +150,18 @@ QString DatabaseErrorText(const std::exception& error, DatabaseStep step) {
     case DatabaseError::Cause::Damaged:
     case DatabaseError::Cause::DiskFull:
       return DatabaseErrorText(error);
+    case DatabaseError::Cause::Stopped:
     case DatabaseError::Cause::Other:
       break;
   }
-  if (database->ReadCutShort()) {
+  const bool stopped = database->Kind() == DatabaseError::Cause::Stopped;
+  if (database->ReadCutShort() || (stopped && read)) {
     // The engine's words here ("disk I/O error", "interrupted") tell a user nothing to do.
     return QStringLiteral(
                "%1 could not be read: it stopped being readable partway (the disk may have reported an error), so "
                "nothing was changed. Please try again; if it happens again, put back a copy of the file from a backup.")
         .arg(file);
   }
+  if (stopped) return WriteStoppedPartway(file);
   return QStringLiteral("%1 %2, so nothing was changed. The database said: %3").arg(file, done, QString::fromUtf8(error.what()));
 }

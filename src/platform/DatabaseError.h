@@ -16,8 +16,9 @@ class DatabaseError : public std::runtime_error {
   // (SQLITE_BUSY), a statement of this program's own connection held a table (SQLITE_LOCKED),
   // the file or its folder could not be written (SQLITE_READONLY, SQLITE_CANTOPEN), the file is
   // no database or its pages are damaged (SQLITE_NOTADB, SQLITE_CORRUPT), the disk is full
-  // (SQLITE_FULL).
-  enum class Cause { Other, Busy, Locked, ReadOnly, CannotOpen, Damaged, DiskFull };
+  // (SQLITE_FULL), the disk failed a step partway or the step was stopped there (SQLITE_IOERR,
+  // SQLITE_INTERRUPT).
+  enum class Cause { Other, Busy, Locked, ReadOnly, CannotOpen, Damaged, DiskFull, Stopped };
   explicit DatabaseError(const std::string& what, Cause cause = Cause::Other, std::string statement = {},
                          QString file = {})
       : std::runtime_error(what), cause_(cause), statement_(std::move(statement)), file_(std::move(file)) {}

@@ -19,13 +19,15 @@ void MarkFile(const QSqlDatabase& db, const QString& path) {
 
 DatabaseError Failure(const QSqlError& error, const QString& sql, const QSqlDriver* driver) {
   // The engine's primary codes, extended codes included: 5 SQLITE_BUSY, 6 SQLITE_LOCKED,
-  // 8 SQLITE_READONLY, 11 SQLITE_CORRUPT, 13 SQLITE_FULL, 14 SQLITE_CANTOPEN, 26 SQLITE_NOTADB.
+  // 8 SQLITE_READONLY, 9 SQLITE_INTERRUPT, 10 SQLITE_IOERR, 11 SQLITE_CORRUPT, 13 SQLITE_FULL,
+  // 14 SQLITE_CANTOPEN, 26 SQLITE_NOTADB.
   bool ok = false;
   const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
   DatabaseError::Cause cause = DatabaseError::Cause::Other;
   if (ok && code == 5) cause = DatabaseError::Cause::Busy;
   if (ok && code == 6) cause = DatabaseError::Cause::Locked;
   if (ok && code == 8) cause = DatabaseError::Cause::ReadOnly;
+  if (ok && (code == 9 || code == 10)) cause = DatabaseError::Cause::Stopped;
   if (ok && code == 13) cause = DatabaseError::Cause::DiskFull;
   if (ok && code == 14) cause = DatabaseError::Cause::CannotOpen;
   if (ok && (code == 11 || code == 26)) cause = DatabaseError::Cause::Damaged;

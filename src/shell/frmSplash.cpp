@@ -420,6 +420,7 @@ void frmSplash::FailOnMainDatabase(const QString& path, const DatabaseError& err
     case DatabaseError::Cause::Busy:
     case DatabaseError::Cause::Locked:
     case DatabaseError::Cause::Damaged:
+    case DatabaseError::Cause::Stopped:
     case DatabaseError::Cause::Other:
       break;
   }

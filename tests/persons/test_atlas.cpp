@@ -951,11 +951,15 @@ TEST_F(ShippedAtlasTest, AWriteWhoseReadFailsMidwayRefusesAndStoresNothing) {
     for (const Atlas::Written* written : {&*saved, &*rename}) {
       if (!written->refusal) continue;
       EXPECT_EQ(written->refusal->reason, Atlas::Refused::Reason::Failed);
-      // A read cut short is said as a read, in words of its own; a statement that writes, as a write.
+      // A read cut short is said as a read, a statement that writes as a write, each in words of
+      // its own and none of the engine's.
       const QString& text = written->refusal->text;
       EXPECT_TRUE(text.contains(QStringLiteral("could not be read: it stopped being readable")) ||
-                  text.contains(QStringLiteral("could not be written, so nothing was changed")))
+                  text.contains(QStringLiteral("could not be written: the disk reported an error partway")))
           << text.toStdString();
+      for (const char* engine : {"interrupted", "Unable to", "database said"}) {
+        EXPECT_FALSE(text.contains(QLatin1String(engine))) << text.toStdString();
+      }
     }
     EXPECT_EQ(StoredRows(db, fields.name), listed || !saved->refusal ? 1 : 0) << steps;
     added = added || !saved->refusal;

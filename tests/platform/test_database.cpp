@@ -287,6 +287,23 @@ TEST(Database, EveryCauseAUserCanActOnIsToldNamingTheFile) {
        },
        {QStringLiteral("The data file %1 can only be read").arg(QDir::toNativeSeparators(file)),
         QStringLiteral("make the file writable"), QStringLiteral("start the program again")}},
+      // The disk fails the write partway (stopped there, as the engine stops a step).
+      {"write stopped partway",
+       [&]() -> std::optional<QString> {
+         Database db = Database::Open(file);
+         db.Execute(QStringLiteral("CREATE TEMP TABLE Many AS WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL SELECT n + 1 "
+                                   "FROM c WHERE n < 20000) SELECT n FROM c"));
+         const ReadFailure failure(db, 2000);
+         return told([&] {
+           db.InTransaction([&] {
+             db.Execute(QStringLiteral("INSERT INTO T SELECT n FROM temp.Many"));
+             return true;
+           });
+         });
+       },
+       {QStringLiteral("The data file %1 could not be written: the disk reported an error partway")
+            .arg(QDir::toNativeSeparators(file)),
+        QStringLiteral("nothing was changed"), QStringLiteral("from a backup")}},
       {"damaged",
        [&]() -> std::optional<QString> {
          QFile junk(folder + QStringLiteral("/junk.Dat"));
@@ -304,7 +321,7 @@ TEST(Database, EveryCauseAUserCanActOnIsToldNamingTheFile) {
     if (!text) continue;
     for (const QString& words : c.words) EXPECT_TRUE(text->contains(words)) << text->toStdString();
     for (const char* engine : {"readonly", "read-only", "Unable to", "locked", "not a database", "unable to open",
-                               "INSERT", "COMMIT"}) {
+                               "INSERT", "COMMIT", "interrupted"}) {
       EXPECT_FALSE(text->contains(QLatin1String(engine))) << text->toStdString();
     }
   }
