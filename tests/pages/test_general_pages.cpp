@@ -45,6 +45,7 @@
 #include "shell/modNavigate.h"
 #include "state/AppState.h"
 #include "strengths/shadbala.h"
+#include "support/KeptFile.h"
 #include "support/ProgramFixture.h"
 
 namespace {
@@ -567,9 +568,8 @@ TEST_F(ReportWindow, APageWalksOntoAPdfPage) {
   modNavigate::StartNavigation();
   ReportPage* page = Topic(2);
   ASSERT_NE(page, nullptr);
-  const QString folder = QStringLiteral(VANTREL_PROGRAM_DIR "/../window-pictures");
-  const QString pdfPath = folder + QStringLiteral("/frmPage2-delhi.pdf");
-  QDir().mkpath(folder);
+  const KeptFile kept(QStringLiteral("frmPage2-delhi.pdf"));
+  const QString& pdfPath = kept.Path();
   {
     QPdfWriter pdf(pdfPath);
     pdf.setResolution(254);

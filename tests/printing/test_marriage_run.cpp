@@ -20,6 +20,7 @@
 #include "printing/clsPDFExporter.h"
 #include "printing/frmPrint.h"
 #include "shell/ReportForms.h"
+#include "support/KeptFile.h"
 #include "support/OutsideProgram.h"
 
 namespace {
@@ -47,9 +48,8 @@ TEST_F(MarriageRun, AnExportOutputsTheFourPagesOfTheReport) {
   for (QTreeWidgetItemIterator it(dialog.tvwPrint); *it; ++it) (*it)->setCheckState(0, Qt::Checked);
 
   // Kept in the build tree for a person to look at.
-  const QString folder = QStringLiteral(VANTREL_PROGRAM_DIR "/../window-pictures");
-  QDir().mkpath(folder);
-  const QString file = folder + QStringLiteral("/marriage-report.pdf");
+  const KeptFile kept(QStringLiteral("marriage-report.pdf"));
+  const QString& file = kept.Path();
   auto exporter = std::make_shared<clsPDFExporter>();
   state_.PDFExporter = exporter;
   exporter->setFilename(file);
@@ -108,22 +108,22 @@ class HeadNames : public MarriagePageFixture {
   void Run(int reportMode) { Run(reportMode, std::make_shared<clsPDFExporter>(surface_)); }
 
   // The same into PDF files on A4 and Letter paper, kept in the build tree for a person to
-  // look at page by page.
-  void RunToFiles(int reportMode, const QString& name) {
-    const QString folder = QStringLiteral(VANTREL_PROGRAM_DIR "/../window-pictures");
-    QDir().mkpath(folder);
+  // look at page by page; gives the title the A4 file carries in its document information.
+  QString RunToFiles(int reportMode, const QString& name) {
+    QString title;
     for (const auto& [paper, size] : {std::pair{"A4", QPageSize::A4}, std::pair{"Letter", QPageSize::Letter}}) {
+      const KeptFile kept(QStringLiteral("%1-%2.pdf").arg(name, QString::fromLatin1(paper)));
       auto exporter = std::make_shared<clsPDFExporter>();
-      exporter->setFilename(QStringLiteral("%1/%2-%3.pdf").arg(folder, name, QString::fromLatin1(paper)));
+      exporter->setFilename(kept.Path());
       exporter->setPaper(QPageSize(size));
       Run(reportMode, exporter);
+      if (size == QPageSize::A4) title = PdfTitle(kept.Path());
     }
+    return title;
   }
 
-  // The title the PDF file carries in its document information.
-  static QString PdfTitle(const QString& name) {
-    const QString output = QString::fromUtf8(OutsideProgramOutput(
-        QStringLiteral("pdfinfo"), {QStringLiteral(VANTREL_PROGRAM_DIR "/../window-pictures/%1-A4.pdf").arg(name)}));
+  static QString PdfTitle(const QString& file) {
+    const QString output = QString::fromUtf8(OutsideProgramOutput(QStringLiteral("pdfinfo"), {file}));
     for (const QString& line : output.split(u'\n')) {
       if (line.startsWith(QStringLiteral("Title:"))) return line.mid(6).trimmed();
     }
@@ -245,8 +245,7 @@ TEST_F(HeadNames, AHundredCharacterNameFitsTheHeadOfEveryHoroscopeAndVarshaphala
   ExpectFitted(name, 35);
   EXPECT_TRUE(title_.contains(name)) << title_.toStdString();
 
-  RunToFiles(1, QStringLiteral("Horoscope-long-name"));
-  EXPECT_EQ(PdfTitle(QStringLiteral("Horoscope-long-name")), QStringLiteral("Horoscope of ") + name);
+  EXPECT_EQ(RunToFiles(1, QStringLiteral("Horoscope-long-name")), QStringLiteral("Horoscope of ") + name);
 
   surface_.calls.clear();
   surface_.boxes.clear();
@@ -265,8 +264,7 @@ TEST_F(HeadNames, ACoupleOfTwoFiftyCharacterNamesFitsTheHeadOfEveryMarriagePage)
   Run(2);
   // Both partners stay named: each name is cut on its own, keeping more than its first word.
   ExpectFitted(HeadNameLabel::Name({boy, girl}, QStringLiteral(" & ")), 3, 10);
-  RunToFiles(2, QStringLiteral("Marriage-long-names"));
-  EXPECT_EQ(PdfTitle(QStringLiteral("Marriage-long-names")),
+  EXPECT_EQ(RunToFiles(2, QStringLiteral("Marriage-long-names")),
             QStringLiteral("Marriage Match of %1 and %2").arg(boy, girl));
   // The file's title keeps both names whole.
   EXPECT_TRUE(title_.contains(boy) && title_.contains(girl)) << title_.toStdString();

@@ -23,6 +23,7 @@
 #include "printing/clsPDFExporter.h"
 #include "shell/ReportPaper.h"
 #include "shell/WindowTestSupport.h"
+#include "support/KeptFile.h"
 #include "support/OutsideProgram.h"
 #include "support/PdfSheets.h"
 
@@ -288,10 +289,8 @@ TEST_F(ReportFiles, ReportPagesGoOnPaperAndIntoThePdf) {
   FillText(*text);
   ReportPage* forms[] = {&general, &positions, &dasha};
   // Kept in the build tree for a person to look at.
-  const QString folder = QStringLiteral(VANTREL_PROGRAM_DIR "/../window-pictures");
-  QDir().mkpath(folder);
-
-  const QString paper = folder + QStringLiteral("/printed-report.pdf");
+  const KeptFile paperFile(QStringLiteral("printed-report.pdf"));
+  const QString& paper = paperFile.Path();
   {
     ReportWriters writers(PrintInto(paper), nullptr);
     state_.PrintAborted = 0;
@@ -308,7 +307,8 @@ TEST_F(ReportFiles, ReportPagesGoOnPaperAndIntoThePdf) {
   EXPECT_GE(printedText, 2);
   EXPECT_EQ(state_.CurrentPageNo, 4 + printedText);
 
-  const QString exported = folder + QStringLiteral("/exported-report.pdf");
+  const KeptFile exportedFile(QStringLiteral("exported-report.pdf"));
+  const QString& exported = exportedFile.Path();
   auto exporter = std::make_shared<clsPDFExporter>();
   state_.PDFExporter = exporter;
   exporter->setFilename(exported);

@@ -23,6 +23,7 @@
 #include "printing/SystemPrinters.h"
 #include "printing/clsPDFExporter.h"
 #include "shell/ReportPaper.h"
+#include "support/KeptFile.h"
 #include "support/PdfSheets.h"
 #include "support/PrintServiceStandIn.h"
 #include "support/PrivateCups.h"
@@ -103,12 +104,12 @@ TEST_F(CupsPrint, AWholeReportComesOutAsTheExportedPagesOnThePaperChosen) {
     ASSERT_FALSE(job.pdf.isEmpty());
 
     // Kept in the build tree for a person to look at.
-    const QDir pictures(QStringLiteral(VANTREL_PROGRAM_DIR "/../window-pictures"));
-    QDir().mkpath(pictures.path());
     const QString name = QStringLiteral("%1-%2").arg(c.printer, QString::fromLatin1(c.turned));
-    QFile::remove(pictures.filePath(QStringLiteral("cups-printed-%1.pdf").arg(name)));
-    QFile::copy(job.pdf, pictures.filePath(QStringLiteral("cups-printed-%1.pdf").arg(name)));
-    const QString exported = pictures.filePath(QStringLiteral("cups-exported-%1.pdf").arg(name));
+    const KeptFile printedFile(QStringLiteral("cups-printed-%1.pdf").arg(name));
+    QFile::remove(printedFile.Path());
+    QFile::copy(job.pdf, printedFile.Path());
+    const KeptFile exportedFile(QStringLiteral("cups-exported-%1.pdf").arg(name));
+    const QString& exported = exportedFile.Path();
     ASSERT_TRUE(program_->ExportWholeReport(exported, {}, QPageSize(c.paper)));
     program_->messages.shown.clear();
     const QList<SheetInk> printedSheets = InkOfSheets(job.pdf, 20);

@@ -19,6 +19,7 @@
 #include "shell/ReportPaper.h"
 #include "shell/WindowTestSupport.h"
 #include "shell/frmPrinterSetup.h"
+#include "support/KeptFile.h"
 #include "support/PdfSheets.h"
 #include "support/ProgramWindow.h"
 
@@ -133,9 +134,6 @@ TEST(ReportPaper, AVarshaphalaRunOfTwoYearsFitsA4AndLetter) {
 // machine), then exported on the same paper: the printed sheets pass the same checks, and each
 // lies within a millimetre of its exported page.
 TEST(ReportPaper, APrintRunLaysItsPagesOutOnThePrintersPaperAsTheExportDoes) {
-  // Kept in the build tree for a person to look at.
-  const QDir dir(QStringLiteral(VANTREL_PROGRAM_DIR "/../window-pictures"));
-  QDir().mkpath(dir.path());
   ProgramWindow program;
   program.EnterBirth(Birth(0));
   program.login->cmdGenerate->click();
@@ -143,7 +141,9 @@ TEST(ReportPaper, APrintRunLaysItsPagesOutOnThePrintersPaperAsTheExportDoes) {
   ASSERT_TRUE(program.messages.shown.isEmpty()) << program.messages.shown.first().text.toStdString();
   for (const Paper& paper : kPapers) {
     SCOPED_TRACE(paper.name);
-    const QString printed = dir.filePath(QStringLiteral("printed-run-%1.pdf").arg(paper.name));
+    // Kept in the build tree for a person to look at.
+    const KeptFile printedFile(QStringLiteral("printed-run-%1.pdf").arg(paper.name));
+    const QString& printed = printedFile.Path();
     program.print.SetPrintFile(printed, QPageSize(paper.id));
     ASSERT_TRUE(program.PrintWholeReport());
     const QList<SheetInk> sheets = InkOfSheets(printed, 72);
@@ -156,7 +156,8 @@ TEST(ReportPaper, APrintRunLaysItsPagesOutOnThePrintersPaperAsTheExportDoes) {
     program.messages.shown.clear();
     ExpectFitsItsPaper(printed, paper, std::string("the printed report on ") + paper.name);
 
-    const QString exported = dir.filePath(QStringLiteral("exported-run-%1.pdf").arg(paper.name));
+    const KeptFile exportedFile(QStringLiteral("exported-run-%1.pdf").arg(paper.name));
+    const QString& exported = exportedFile.Path();
     ASSERT_TRUE(program.ExportWholeReport(exported, {}, QPageSize(paper.id)));
     program.messages.shown.clear();
     const QList<SheetInk> pages = InkOfSheets(exported, 72);
