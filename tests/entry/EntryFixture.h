@@ -87,6 +87,16 @@ class EntryFixture : public ::testing::Test {
     list->setCurrentIndex(index);
     emit list->activated(index);
   }
+  // A person born at a place the atlas does not list, with that place's coordinates given.
+  static void EnterBirthAtNewPlace(frmLogin& w, const QString& name, const QString& place) {
+    Type(w.cmbPerson, name);
+    w.txtBDate->setText(QStringLiteral("12/01/1975"));
+    w.txtBTime->setText(QStringLiteral("06.30"));
+    Pick(w.cmbCountry, QStringLiteral("India"));
+    Type(w.cmbCity, place);
+    w.txtLati->setText(QStringLiteral("024:10"));
+    w.txtLongi->setText(QStringLiteral("081:05"));
+  }
   static QStringList Items(const QComboBox* list) {
     QStringList items;
     for (int i = 0; i < list->count(); ++i) items << list->itemText(i);

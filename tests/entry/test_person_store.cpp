@@ -272,14 +272,7 @@ TEST_F(AtlasEntryTest, AWriteFindingTheFileHeldByAnotherProgramIsToldInPlainWord
   frmLogin& w = *login_;
   // The test need not sit out the engine's patience.
   state_.MainDatabase()->Execute(QStringLiteral("PRAGMA busy_timeout = 0"));
-  Type(w.cmbPerson, QStringLiteral("Zora Held"));
-  w.txtBDate->setText(QStringLiteral("12/01/1975"));
-  w.txtBTime->setText(QStringLiteral("06.30"));
-  Pick(w.cmbCountry, QStringLiteral("India"));
-  Type(w.cmbCity, QStringLiteral("Stalepur"));
-  // The new place's coordinates, given.
-  w.txtLati->setText(QStringLiteral("024:10"));
-  w.txtLongi->setText(QStringLiteral("081:05"));
+  EnterBirthAtNewPlace(w, QStringLiteral("Zora Held"), QStringLiteral("Stalepur"));
   const QString persons = Column(QStringLiteral("SELECT count(*) FROM Person")).value(0);
   Database other = Database::Open(state_.MainDatabase()->Path());
   other.BeginTransaction();
@@ -387,14 +380,7 @@ TEST_F(AtlasEntryTest, SavesInAFolderThatCanOnlyBeReadNameTheFolder) {
   if (!readOnly.Held()) GTEST_SKIP() << "no folder can be made read-only here";
   Start();
   frmLogin& w = *login_;
-  Type(w.cmbPerson, QStringLiteral("Zora Kept"));
-  w.txtBDate->setText(QStringLiteral("12/01/1975"));
-  w.txtBTime->setText(QStringLiteral("06.30"));
-  Pick(w.cmbCountry, QStringLiteral("India"));
-  Type(w.cmbCity, QStringLiteral("Keptpur"));
-  // The new place's coordinates, given.
-  w.txtLati->setText(QStringLiteral("024:10"));
-  w.txtLongi->setText(QStringLiteral("081:05"));
+  EnterBirthAtNewPlace(w, QStringLiteral("Zora Kept"), QStringLiteral("Keptpur"));
   const QString persons = Column(QStringLiteral("SELECT count(*) FROM Person")).value(0);
   EachSaveTells([&](const QString& told) {
     EXPECT_TRUE(told.contains(QStringLiteral("The folder %1, which holds the ").arg(QDir::toNativeSeparators(folder))))
