@@ -15,6 +15,7 @@
 #include "controls/RecordingPageSurface.h"
 #include "pages/MarriagePageFixture.h"
 #include "pages/common/HeadNameLabel.h"
+#include "pages/common/ReportPage.h"
 #include "printing/PrintRunners.h"
 #include "printing/ReportWriters.h"
 #include "printing/clsPDFExporter.h"
