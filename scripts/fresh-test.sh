@@ -95,6 +95,29 @@ check_cache() {
   done
 }
 
+# Installs mmdebstrap where it is missing and the root of this package list is still to be
+# made. Here, before the namespaces, apt-get runs in the foreground as it would when typed: a
+# Ctrl+C reaches it as it reaches apt-get by hand, which lets dpkg end the step it is in,
+# while in the namespaces a Ctrl+C kills every process at once. A SIGTERM or SIGHUP to this
+# shell alone waits for apt-get to end for the same reason.
+install_mmdebstrap() {
+  [ ! -d "$cache/$key" ] || return 0
+  command -v mmdebstrap >/dev/null && return 0
+  local stopped="" status=0
+  trap 'stopped=130' INT
+  trap 'stopped=143' TERM
+  trap 'stopped=129' HUP
+  echo "Installing: mmdebstrap"
+  { apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends mmdebstrap; } ||
+    status=$?
+  trap - INT TERM HUP
+  if [ -n "$stopped" ]; then
+    echo "fresh-test stopped while installing mmdebstrap, once apt-get had ended (status $status)." >&2
+    exit "$stopped"
+  fi
+  ((status == 0)) || cannot "mmdebstrap is missing, and apt-get could not install it (status $status; its words are above)."
+}
+
 # The first half, in the process the user started: checks, then everything else in
 # namespaces of its own, under a shell that is their first process. Their mounts go when the
 # namespaces do, and their processes (a print scheduler a test started, an apt that was
@@ -104,6 +127,8 @@ outside() {
   [ "$(id -u)" -eq 0 ] || cannot "it needs root (it makes a Debian root and mounts folders in it)."
   [ -f "$build/CTestTestfile.cmake" ] || cannot "no build in $build; run the test command first."
   configured_paths
+  check_cache
+  install_mmdebstrap
   # unshare holds off Ctrl+C and SIGTERM, and a command started in the background ignores
   # Ctrl+C, so this shell passes either on as SIGTERM.
   setpriv --pdeathsig KILL -- unshare --mount --pid --fork --kill-child --propagation private -- \
@@ -204,6 +229,10 @@ make_root() {
     [ -f "$f" ] && sources+=("$f")
   done
   ((${#sources[@]})) || cannot "this machine has no apt sources (/etc/apt/sources.list.d/) to make the root from."
+  # Installing it here would put apt-get under this namespace's Ctrl+C, which kills every
+  # process at once, dpkg midway included.
+  command -v mmdebstrap >/dev/null ||
+    cannot "mmdebstrap is not installed, and the second half installs nothing; run \"vantrel.sh fresh-test\", which installs it first, or \"apt-get install mmdebstrap\"."
   echo "Making a Debian 12 root with the package list in $root (once for each list)..."
   trap 'unmount_below "$partial"; rm -rf --one-file-system "$partial" "$log"' EXIT
   # The locks' descriptors stay here: apt hands mmdebstrap's pipe to a hook by its number
@@ -246,11 +275,6 @@ inside() {
   mount --bind "$logs" "$build/Testing"
   check_build
   check_cache
-  if [ ! -d "$root" ] && ! command -v mmdebstrap >/dev/null; then
-    echo "Installing: mmdebstrap"
-    { apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends mmdebstrap; } \
-      >/dev/null 2>&1 || cannot "no mmdebstrap, and apt-get could not install it (no archive reachable?)."
-  fi
   exec 9>"$cache/lock"
   waiting "Waiting for another fresh-test that is making the root in $cache..." -s 9
   [ -d "$root" ] || make_root
@@ -363,25 +387,36 @@ run_tests() {
     ctest "$build_at" "$(nproc)" 2>&1 | tee "$logs/ctest-output.log"
 }
 
-# True when this process has a mount namespace of its own: none of the processes it was
-# started by shares it, but the one that made it (unshare, its parent). Read from the
-# machine's /proc, which shows the processes outside a PID namespace made without a /proc of
-# its own; where it shows none of them, nothing can be told, and that is false too. A process
-# whose namespace even root may not read (a virtual machine's first process) is passed over.
-own_mount_namespace() {
+# Sets doubt to why the mount namespace of this process, the first of its PID namespace, may
+# not be its own, or to nothing where it is its own (in this shell, not a command
+# substitution's, since /proc/self is the process that reads it): none of the processes it was started by shares it,
+# but the one that made it (unshare, its parent). Read from /proc: the machine's shows the
+# processes outside a PID namespace made without a /proc of its own, while a /proc of the
+# namespace's own shows none of them, and then nothing can be told. A process whose namespace
+# even root may not read (a virtual machine's first process) is passed over.
+mount_namespace_doubt() {
   local pid parent seen=""
+  doubt=""
   read -r pid _ </proc/self/stat
-  pid="$(sed -n 's/^PPid:[[:space:]]*//p' "/proc/$pid/status" 2>/dev/null)" || return 1
+  if ((pid == 1)); then
+    doubt="its /proc is its PID namespace's own (as \"unshare --mount-proc\" mounts one) and shows none of the processes that started it, so whether one of them shares its mount namespace cannot be told"
+    return 0
+  fi
+  pid="$(sed -n 's/^PPid:[[:space:]]*//p' "/proc/$pid/status" 2>/dev/null)" || true
   while ((pid > 0)); do
-    parent="$(sed -n 's/^PPid:[[:space:]]*//p' "/proc/$pid/status" 2>/dev/null)" || return 1
+    parent="$(sed -n 's/^PPid:[[:space:]]*//p' "/proc/$pid/status" 2>/dev/null)" || parent=""
     ((parent > 0)) || break
     if [ -e "/proc/$parent/ns/mnt" ]; then
-      if [ "/proc/$parent/ns/mnt" -ef /proc/self/ns/mnt ]; then return 1; fi
+      if [ "/proc/$parent/ns/mnt" -ef /proc/self/ns/mnt ]; then
+        doubt="it shares its mount namespace with process $parent ($(cat "/proc/$parent/comm" 2>/dev/null || echo gone)), which started it, so its mounts would stay there"
+        return 0
+      fi
       seen=1
     fi
     pid="$parent"
   done
-  [ -n "$seen" ]
+  [ -n "$seen" ] ||
+    doubt="the mount namespaces of the processes that started it cannot be read, so whether one of them shares its own cannot be told"
 }
 
 if [[ "${BASH_SOURCE[0]}" != "$0" ]]; then return 0; fi
@@ -404,8 +439,13 @@ if [ "${1:-}" = --in-namespace ]; then
   # Its Ctrl+C ends every process it can see, which only the first process of a PID
   # namespace of its own may do, and its mounts must go with a mount namespace of its own,
   # not stay in the caller's.
-  if [ "$$" -ne 1 ] || ! own_mount_namespace; then
-    cannot "--in-namespace is its second half, run only by fresh-test itself as the first process of a PID namespace and a mount namespace of its own; run \"vantrel.sh fresh-test\"."
+  if [ "$$" -ne 1 ]; then
+    doubt="it is process $$ of its PID namespace"
+  else
+    mount_namespace_doubt
+  fi
+  if [ -n "$doubt" ]; then
+    cannot "--in-namespace, fresh-test's second half, runs only as the first process of a PID namespace and a mount namespace of its own, but $doubt; run \"vantrel.sh fresh-test\", or by hand \"unshare --mount --pid --fork bash $here/scripts/fresh-test.sh --in-namespace\"."
   fi
   inside
 else

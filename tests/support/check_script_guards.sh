@@ -7,16 +7,24 @@
 #             given, which holds no build (or refuses a caller who is not root).
 #   refusals  fresh-test refuses an empty VANTREL_FRESH_CACHE, and its second half
 #             (--in-namespace) anywhere but as the first process of a PID namespace and a
-#             mount namespace of its own, each in one line with status 2, while it does run
-#             there. As root only, in a mount namespace of the check's own, so that a guard
-#             that let the second half through in the wrong place mounts nothing outside.
+#             mount namespace of its own, each in one line with status 2 that says which
+#             condition fails (not the first process; a mount namespace shared with a
+#             process that started it; a /proc of its own that hides them) and what to run,
+#             while it does run there. As root only, in a mount namespace of the check's own,
+#             so that a guard that let the second half through in the wrong place mounts
+#             nothing outside.
+#   ignored   ctest started at the checkout's root, as a newcomer lists the tests ("ctest
+#             -N") or runs them, writes only what the checkout's .gitignore names: in WORK,
+#             standing for the root with the checkout's own files and no build, each entry
+#             it makes must match a line of the .gitignore (its folders' lines, "/" anchors
+#             and globs, and a later "!" line taking a match back).
 #   run       "run" under a virtual X server, vantrel.sh's own code sourced with a stand-in
 #             program, is killed with SIGKILL: the X server and the program end with it.
 #             They and the script hold the write end of a pipe, whose end tells that all of
 #             them are gone; a server or program left running leaves the check waiting until
 #             CTest's limit for a test ends it.
 #
-# usage: check_script_guards.sh cdpath|refusals|run WORK CHECKOUT
+# usage: check_script_guards.sh cdpath|refusals|ignored|run WORK CHECKOUT
 set -euo pipefail
 unset CDPATH
 
@@ -30,9 +38,9 @@ fail() {
 }
 
 # Runs a command line ($2...) and fails unless it ends with status 2 and prints one line,
-# which starts with $1.
+# which starts with $1; leaves that line in said.
 refused() {
-  local expected="$1" said status=0
+  local expected="$1" status=0
   shift
   said="$("$@" 2>&1)" || status=$?
   ((status == 2)) && [ "$(wc -l <<<"$said")" -eq 1 ] && [[ "$said" == "$expected"* ]] ||
@@ -75,15 +83,57 @@ case "$mode" in
     export VANTREL_BUILD_DIR="$work/no-build"
     unset VANTREL_FRESH_CACHE
     refused "fresh-test cannot run: VANTREL_FRESH_CACHE is set but empty;" env VANTREL_FRESH_CACHE= bash "$fresh"
-    guard="fresh-test cannot run: --in-namespace is its second half, run only by fresh-test itself as the first process of a PID namespace and a mount namespace of its own"
-    refused "$guard" bash "$fresh" --in-namespace
-    refused "$guard" unshare --pid --fork -- bash "$fresh" --in-namespace
-    refused "$guard" unshare --mount --fork --propagation private -- bash "$fresh" --in-namespace
+    # Each refusal of the second half says which of its conditions fails, and what to run.
+    guard="fresh-test cannot run: --in-namespace, fresh-test's second half, runs only as the first process of a PID namespace and a mount namespace of its own, but"
+    what_to_run="run \"vantrel.sh fresh-test\", or by hand \"unshare --mount --pid --fork bash $(cd -P -- "$checkout" && pwd -P)/scripts/fresh-test.sh --in-namespace\"."
+    for row in \
+      "it is process|" \
+      "it is process|unshare --mount --fork --propagation private --" \
+      "it shares its mount namespace with process|unshare --pid --fork --" \
+      "its /proc is its PID namespace's own|unshare --mount --pid --fork --mount-proc --" \
+      "its /proc is its PID namespace's own|unshare --pid --fork --mount-proc --"; do
+      read -ra namespaces <<<"${row#*|}"
+      refused "$guard ${row%%|*}" "${namespaces[@]}" bash "$fresh" --in-namespace
+      [[ "$said" == *"; $what_to_run" ]] || fail "the refusal does not end by saying what to run ($what_to_run):"$'\n'"$said"
+    done
     # Where both are its own, it runs, and stops at the build folder, which holds no build.
     refused "fresh-test cannot run: $work/no-build has no CMakeCache.txt" \
       unshare --mount --pid --fork --propagation private -- bash "$fresh" --in-namespace
     rm -rf -- "$work"
     echo "fresh-test refuses each misuse in one line, and runs its second half in namespaces of its own"
+    ;;
+
+  ignored)
+    rm -rf -- "$work"
+    mkdir -p "$work"
+    find "$checkout" -maxdepth 1 -type f -exec cp -t "$work" -- {} +
+    made="$(ls -A "$work")"
+    said="$(cd "$work" && ctest -N 2>&1 && ctest 2>&1)" || fail "ctest at a checkout's root failed:"$'\n'"$said"
+    made="$(comm -13 <(sort <<<"$made") <(ls -A "$work" | sort))"
+    while IFS= read -r entry; do
+      [ -n "$entry" ] || continue
+      ignored=""
+      while IFS= read -r line || [ -n "$line" ]; do
+        case "$line" in "" | "#"*) continue ;; esac
+        negated=""
+        if [[ "$line" == "!"* ]]; then negated=1 line="${line#!}"; fi
+        if [[ "$line" == */ ]]; then
+          [ -d "$work/$entry" ] || continue
+          line="${line%/}"
+        fi
+        line="${line#/}"
+        # A pattern with a slash inside names something below the root's entries.
+        [[ "$line" != */* ]] || continue
+        # shellcheck disable=SC2053  # the line is a glob
+        if [[ "$entry" == $line ]]; then
+          if [ -n "$negated" ]; then ignored=""; else ignored=1; fi
+        fi
+      done <"$checkout/.gitignore"
+      [ -n "$ignored" ] ||
+        fail "ctest at the checkout's root wrote $entry, which the checkout's .gitignore does not name; add it there"
+    done <<<"$made"
+    rm -rf -- "$work"
+    echo "ctest at the checkout's root writes only what its .gitignore names: $(paste -sd' ' <<<"$made")"
     ;;
 
   run)
@@ -109,6 +159,6 @@ case "$mode" in
     ;;
 
   *)
-    fail "usage: $0 cdpath|refusals|run WORK CHECKOUT"
+    fail "usage: $0 cdpath|refusals|ignored|run WORK CHECKOUT"
     ;;
 esac
