@@ -96,10 +96,10 @@ check_cache() {
 }
 
 # Installs mmdebstrap where it is missing and the root of this package list is still to be
-# made. Here, before the namespaces, apt-get runs in the foreground as it would when typed: a
-# Ctrl+C reaches it as it reaches apt-get by hand, which lets dpkg end the step it is in,
-# while in the namespaces a Ctrl+C kills every process at once. A SIGTERM or SIGHUP to this
-# shell alone waits for apt-get to end for the same reason.
+# made. Here, before the namespaces, apt-get runs in the foreground as when typed by hand, so
+# a Ctrl+C stops it as it stops then (apt-get lets dpkg end the step it is in), where in the
+# namespaces a Ctrl+C kills every process at once. This shell ends once apt-get has; a
+# SIGTERM or SIGHUP to it alone waits for apt-get likewise.
 install_mmdebstrap() {
   [ ! -d "$cache/$key" ] || return 0
   command -v mmdebstrap >/dev/null && return 0
@@ -108,11 +108,13 @@ install_mmdebstrap() {
   trap 'stopped=143' TERM
   trap 'stopped=129' HUP
   echo "Installing: mmdebstrap"
-  { apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends mmdebstrap; } ||
-    status=$?
+  apt-get update -qq || status=$?
+  if [ -z "$stopped" ] && ((status == 0)); then
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends mmdebstrap || status=$?
+  fi
   trap - INT TERM HUP
   if [ -n "$stopped" ]; then
-    echo "fresh-test stopped while installing mmdebstrap, once apt-get had ended (status $status)." >&2
+    echo "fresh-test stopped while installing mmdebstrap, once apt-get had ended." >&2
     exit "$stopped"
   fi
   ((status == 0)) || cannot "mmdebstrap is missing, and apt-get could not install it (status $status; its words are above)."
