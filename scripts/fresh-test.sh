@@ -98,8 +98,8 @@ check_cache() {
 # Installs mmdebstrap where it is missing and the root of this package list is still to be
 # made. Here, before the namespaces, apt-get runs in the foreground as when typed by hand, so
 # a Ctrl+C stops it as it stops then (apt-get lets dpkg end the step it is in), where in the
-# namespaces a Ctrl+C kills every process at once. This shell ends once apt-get has; a
-# SIGTERM or SIGHUP to it alone waits for apt-get likewise.
+# namespaces a Ctrl+C kills every process at once. bash runs this shell's trap once apt-get
+# has ended, and it ends then too; a SIGTERM or SIGHUP to it alone waits for apt-get likewise.
 install_mmdebstrap() {
   [ ! -d "$cache/$key" ] || return 0
   command -v mmdebstrap >/dev/null && return 0
@@ -390,12 +390,12 @@ run_tests() {
 }
 
 # Sets doubt to why the mount namespace of this process, the first of its PID namespace, may
-# not be its own, or to nothing where it is its own (in this shell, not a command
-# substitution's, since /proc/self is the process that reads it): none of the processes it was started by shares it,
-# but the one that made it (unshare, its parent). Read from /proc: the machine's shows the
-# processes outside a PID namespace made without a /proc of its own, while a /proc of the
-# namespace's own shows none of them, and then nothing can be told. A process whose namespace
-# even root may not read (a virtual machine's first process) is passed over.
+# not be its own, or to nothing where it is its own: none of the processes it was started by
+# shares it, but the one that made it (unshare, its parent). Read from /proc: the machine's
+# shows the processes outside a PID namespace made without a /proc of its own, while a /proc
+# of the namespace's own shows none of them, and then nothing can be told. A process whose
+# namespace even root may not read (a virtual machine's first process) is passed over. Called
+# in this shell, not a command substitution's, since /proc/self is the process that reads it.
 mount_namespace_doubt() {
   local pid parent seen=""
   doubt=""
