@@ -625,9 +625,12 @@ QString mdiMother::PdfFolder() const {
   return QDir::homePath();
 }
 
-bool mdiMother::GetPDFFile() {
+bool mdiMother::GetPDFFile(QWidget* asking) {
+  // The save dialog stands over the window it was asked from (the print dialog's Export), and
+  // the desktop gives that window the keyboard back when it closes, whether a file was chosen
+  // or not: Esc then closes the print dialog, not the report behind it.
   const std::optional<QString> chosen =
-      chooser_(this, QStringLiteral("Save"), QDir(PdfFolder()).filePath(ProposedPdfName()),
+      chooser_(asking ? asking : this, QStringLiteral("Save"), QDir(PdfFolder()).filePath(ProposedPdfName()),
                QStringLiteral("Portable Document Format (.PDF) (*.PDF *.pdf)"));
   if (!chosen || chosen->isEmpty()) {
     n_.print->SetPdfFileName(QString());
