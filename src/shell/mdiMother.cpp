@@ -37,6 +37,7 @@
 #include "platform/SettingsStore.h"
 #include "shell/Common.h"
 #include "shell/EntryScreen.h"
+#include "shell/NameBarLabel.h"
 #include "shell/PrintServices.h"
 #include "shell/ReportNavigation.h"
 #include "shell/SettingsWindows.h"
@@ -364,7 +365,8 @@ void mdiMother::BuildToolbar() {
   black.setColor(QPalette::WindowText, Qt::white);
   picNameBack->setPalette(black);
   picNameBack->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-  lblNameBar = new QLabel(picNameBack);
+  // A long name is cut short on the bar (whole in its tooltip), never pushed into the overflow.
+  lblNameBar = new NameBarLabel(picNameBack);
   lblNameBar->setObjectName(QStringLiteral("lblNameBar"));
   lblNameBar->setAutoFillBackground(true);
   lblNameBar->setPalette(black);
