@@ -711,11 +711,11 @@ TEST_F(MainWindowTest, ALongNameIsCutShortOnTheToolbarNotPushedIntoItsOverflow) 
   w.resize(1024, 640);
   w.show();
   ShowReport();
-  auto* name = qobject_cast<NameBarLabel*>(w.lblNameBar);
-  ASSERT_NE(name, nullptr);
+  QLabel* name = w.lblNameBar;
   const QString longName = QStringLiteral("Venkata Subrahmanya Lakshminarasimha Raghavendra Srinivasa Chakravarthy "
-                                          "Ramanujachari Iyengar");
-  for (const QString& whole : {QStringLiteral("Ravi Shankar Iyer"), longName.left(100)}) {
+                                          "Ramanujachari Iyengar Raojee");
+  ASSERT_EQ(longName.size(), 100);
+  for (const QString& whole : {QStringLiteral("Ravi Shankar Iyer"), longName}) {
     SCOPED_TRACE(whole.size());
     name->setText(whole);
     w.tbMain->updateGeometry();
@@ -727,12 +727,16 @@ TEST_F(MainWindowTest, ALongNameIsCutShortOnTheToolbarNotPushedIntoItsOverflow) 
     EXPECT_TRUE(name->isVisible());
     EXPECT_LE(w.picNameBack->geometry().right(), w.tbMain->contentsRect().right());
     EXPECT_EQ(name->text(), whole);
-    if (whole.size() < 20) {
-      EXPECT_EQ(name->Shown(), whole);
+    const auto* bar = qobject_cast<NameBarLabel*>(name);
+    EXPECT_NE(bar, nullptr);
+    if (!bar) {
+      // Only a name bar label draws the name cut short.
+    } else if (whole.size() < 20) {
+      EXPECT_EQ(bar->Shown(), whole);
     } else {
-      EXPECT_TRUE(name->Shown().endsWith(QChar(0x2026))) << name->Shown().toStdString();
-      EXPECT_TRUE(whole.startsWith(name->Shown().chopped(1))) << name->Shown().toStdString();
-      EXPECT_GT(name->Shown().size(), 8);
+      EXPECT_TRUE(bar->Shown().endsWith(QChar(0x2026))) << bar->Shown().toStdString();
+      EXPECT_TRUE(whole.startsWith(bar->Shown().chopped(1))) << bar->Shown().toStdString();
+      EXPECT_GT(bar->Shown().size(), 8);
     }
     // The tooltip holds the whole name.
     QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), name->mapToGlobal(QPoint(2, 2)));
