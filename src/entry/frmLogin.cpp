@@ -39,6 +39,7 @@
 #include "platform/MessageSink.h"
 #include "platform/ProgramFolder.h"
 #include "platform/UserDataFolder.h"
+#include "shell/HeldFileLookup.h"
 #include "shell/PrintServices.h"
 #include "shell/SettingsWindows.h"
 #include "shell/TopicNavigation.h"
@@ -163,6 +164,7 @@ frmLogin::frmLogin(Neighbours neighbours, QWidget* parent)
   BuildModeFrame();
   BuildSingleFrame();
   BuildCoupleFrame();
+  heldLookups_ = new HeldFileLookup(this, [this](const QString& file) { lblHints->setText(HeldFileHint(file)); }, nullptr);
   personNames_ = new PersonNameModel(EntryLookups::SexFilter::All, this);
   boyNames_ = new PersonNameModel(EntryLookups::SexFilter::Boys, this);
   galNames_ = new PersonNameModel(EntryLookups::SexFilter::Girls, this);
@@ -944,10 +946,6 @@ void frmLogin::FieldLeft(QWidget* field) {
 }
 
 bool frmLogin::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::WindowActivate && watched == window()) {
-    if (held_) RetryHeldLookup();
-    return false;
-  }
   auto* widget = qobject_cast<QWidget*>(watched);
   switch (event->type()) {
     case QEvent::FocusIn: {

@@ -19,6 +19,7 @@
 #include "shell/clsHints.h"
 
 class FileDialogs;
+class HeldFileLookup;
 class PersonNameModel;
 class PlaceCoordinates;
 class PrintServices;
@@ -360,8 +361,11 @@ class frmLogin : public QWidget, public EntryScreen {
   // key, or when the window comes back to the front (the look-up of the last list that met the
   // hold). Any other failure is told as Guarded tells it. False when the step failed.
   bool LookedUp(QComboBox* list, Handler ListHandlers::*which, const std::function<void()>& step);
-  // Runs the look-up that met the hold again, once the events under way are handled.
-  void RetryHeldLookup();
+  // A name picked (or completed by Enter) whose person could not be read: the name box goes
+  // back to the name that goes with the fields, which stay as they are, so that no chart or
+  // stored row joins the name picked to another person's birth. A held file is said in the
+  // hint, and the pick is left for the user to make again.
+  void PickNotMade(QComboBox* list, const QString& picked);
   void ShowFailure(const QString& title, const QString& text);
   // A question with Yes and No; true for Yes.
   bool Confirm(const QString& title, const QString& question);
@@ -429,12 +433,11 @@ class frmLogin : public QWidget, public EntryScreen {
   bool refocusing_ = false;
   QWidget* focused_ = nullptr;
   QHash<QComboBox*, ListHandlers> lookups_;
-  // The look-up that last met the file held by another program, until one goes through.
-  struct HeldLookup {
-    QPointer<QComboBox> list;
-    Handler ListHandlers::*which = nullptr;
-  };
-  std::optional<HeldLookup> held_;
+  // The look-ups of the lists, none of which waits for a file another program holds.
+  HeldFileLookup* heldLookups_ = nullptr;
+  // What each name list showed when its person's fields were last filled, or what was typed
+  // into it since: the name a pick that could not be made leaves in place.
+  QHash<QComboBox*, QString> nameShown_;
   // The user changed a birth field of the single frame since it was last filled from a
   // stored person or saved.
   bool fieldsEdited_ = false;

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
@@ -23,6 +24,7 @@
 #include "platform/Database.h"
 #include "platform/DatabaseError.h"
 #include "platform/MessageSink.h"
+#include "shell/HeldFileLookup.h"
 #include "state/AppState.h"
 
 namespace {
@@ -99,6 +101,16 @@ QList<Entry> PlaceEntries(Atlas& atlas, qint64 country) {
   QList<Entry> entries;
   for (const Atlas::PlaceName& place : atlas.PlacesOf(country)) entries.append({place.name, place.key});
   return entries;
+}
+
+// A pick that the file another program holds kept from being read.
+QString PickHeldHint(const QString& file, const QString& picked, const QString& shown) {
+  const QString still = shown.trimmed().isEmpty()
+                            ? QStringLiteral("the entry is left as it was")
+                            : QStringLiteral("the entry still shows '%1' as before").arg(shown);
+  return QStringLiteral("Another program is using %1 just now, so the details of '%2' could not be read: %3. "
+                        "Please pick the name again once the file is free.")
+      .arg(file, picked, still);
 }
 
 const QString kReadFailure = QStringLiteral("Database Error");
@@ -246,42 +258,26 @@ bool frmLogin::Guarded(const QString& title, const QString& lead, const std::fun
 bool frmLogin::LookedUp(QComboBox* list, Handler ListHandlers::*which, const std::function<void()>& step) {
   const Database* db = Store();
   if (!db) return false;
-  try {
-    const NoWaitForFile noWait(*db);
-    step();
-  } catch (const DatabaseError& error) {
-    if (!error.Busy()) {
-      ShowFailure(kReadFailure, kReadLead + u'\n' + DatabaseErrorText(error));
-      return false;
-    }
-    held_ = HeldLookup{list, which};
-    // The window the screen stands in tells when it comes back to the front.
-    window()->installEventFilter(this);
-    lblHints->setText(HeldFileHint(QFileInfo(db->Path()).fileName()));
-    return false;
-  } catch (const std::runtime_error& error) {
-    ShowFailure(kReadFailure, kReadLead + u'\n' + DatabaseErrorText(error));
-    return false;
-  }
-  // The file is free again: a look-up still waiting for it would only go over what the user
-  // has done since.
-  held_.reset();
-  return true;
+  // Tried again for the list's handler, at the next key or as the window comes back.
+  const auto retry = [this, list = QPointer<QComboBox>(list), which] {
+    if (!list) return;
+    if (const Handler handler = lookups_.value(list).*which) (this->*handler)();
+  };
+  bool done = false;
+  Guarded(kReadFailure, kReadLead, [&] { done = heldLookups_->Run(*db, retry, step); });
+  return done;
 }
 
-void frmLogin::RetryHeldLookup() {
-  // Coming back from the other program is the likely moment its hold has ended. The look-up
-  // runs once the focus has come back too, so that its hint is not replaced by the field's.
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        if (!held_ || !isActiveWindow()) return;
-        const HeldLookup held = *held_;
-        held_.reset();
-        if (!held.list) return;
-        if (const Handler handler = lookups_.value(held.list).*held.which) (this->*handler)();
-      },
-      Qt::QueuedConnection);
+void frmLogin::PickNotMade(QComboBox* list, const QString& picked) {
+  const QString shown = nameShown_.value(list);
+  // Back to no entry: the list's entry would otherwise name the person not loaded.
+  list->setCurrentIndex(-1);
+  list->setEditText(shown);
+  if (!heldLookups_->Holding()) return;
+  // Repeated unasked at the next key or activation, the pick would load a person the user may
+  // no longer want by then.
+  heldLookups_->Forget();
+  lblHints->setText(PickHeldHint(QFileInfo(Store()->Path()).fileName(), picked, shown));
 }
 
 void frmLogin::ShowFailure(const QString& title, const QString& text) {
@@ -315,6 +311,7 @@ void frmLogin::FillPersonLists() {
     // filling found it.
     list->setCurrentIndex(-1);
     list->clearEditText();
+    nameShown_.remove(list);
   }
   if (read && personNames_->rowCount() == 0) {
     ResetEntryFields();
@@ -401,9 +398,12 @@ void frmLogin::PersonLookup(bool typed) {
   const Database* db = Store();
   if (!db) return;
   const QString text = cmbPerson->currentText();
+  // A name typed goes with the fields as they stand, whether a person is loaded or not.
+  if (typed) nameShown_[cmbPerson] = text;
   std::optional<Recordset> found;
   if (!LookedUp(cmbPerson, typed ? &ListHandlers::change : &ListHandlers::click,
                 [&] { found = EntryLookups::PersonsBeginningWith(*db, text); })) {
+    if (!typed) PickNotMade(cmbPerson, text);
     return;
   }
   personCursor_ = std::move(found);
@@ -428,6 +428,7 @@ void frmLogin::PersonLookup(bool typed) {
   }
   lblHints->setText(PersonHint(stored));
   ShowPersonRow();
+  nameShown_[cmbPerson] = text;
 }
 
 void frmLogin::cmbPerson_Change() { PersonLookup(true); }
@@ -612,6 +613,7 @@ void frmLogin::PartnerNameTyped(QComboBox* list) {
   const Database* db = Store();
   if (!db) return;
   const QString text = list->currentText();
+  nameShown_[list] = text;
   std::optional<Recordset> found;
   if (!LookedUp(list, &ListHandlers::change, [&] { found = EntryLookups::PersonsBeginningWith(*db, text); })) return;
   lblHints->setText(found->Eof() ? NoPersonHint(text) : PersonHint(found->Text(QStringLiteral("Name"))));
@@ -626,7 +628,10 @@ void frmLogin::PartnerNameEnter(QComboBox* list, void (frmLogin::*show)()) {
     return;
   }
   if (found->Eof()) return;
+  // The name completed is not yet the person shown: a load that fails leaves what was typed.
+  const QString typed = nameShown_.value(list);
   SetListText(list, found->Text(QStringLiteral("Name")));
+  nameShown_[list] = typed;
   (this->*show)();
 }
 
@@ -636,8 +641,13 @@ void frmLogin::ShowPartner(const PersonControls& p) {
   // A record of its own: the couple's charts are made afresh by Generate and may not exist.
   clsPerson person;
   int found = 0;
-  if (!LookedUp(p.name, &ListHandlers::click, [&] { found = person.FindPerson(p.name->currentText(), *db); })) return;
+  const QString picked = p.name->currentText();
+  if (!LookedUp(p.name, &ListHandlers::click, [&] { found = person.FindPerson(picked, *db); })) {
+    PickNotMade(p.name, picked);
+    return;
+  }
   if (!found) return;
+  nameShown_[p.name] = picked;
   const bool boy = p.name == cmbBoyName;
   p.date->setText(person.Day() + u'/' + person.Month() + u'/' +
                   QStringLiteral("%1").arg(person.YearValue(), 4, 10, QLatin1Char('0')));

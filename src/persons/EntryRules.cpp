@@ -239,10 +239,37 @@ Warning GroupWarning(Group group, const QList<PersonTexts>& persons) {
 }
 
 Warning TimeWarning(const QString& text) {
-  return Refusal("Invalid Time",
-                 "The birth time %1 is not a time of day.\nPlease enter the time on the 24-hour clock as hh.mm, "
-                 "from 00.00 to 24.59: hours from 00 to 24, minutes from 00 to 59.",
-                 text);
+  // The box as the user reads it: the places of the mask not typed ("51.0_") are left out of
+  // the quote and told in words.
+  QString typed;
+  int hourDigits = 0;
+  int minuteDigits = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text.at(i);
+    const bool digit = c >= u'0' && c <= u'9';
+    if (digit) ++(i < 2 ? hourDigits : minuteDigits);
+    if (digit || (i == 2 && c == u'.')) typed += c;
+  }
+  while (typed.endsWith(u'.')) typed.chop(1);
+  QStringList wrong;
+  const std::optional<int> hours = DigitsAt(text, 0, 2);
+  const std::optional<int> minutes = DigitsAt(text, 3, 2);
+  if (hours && *hours > 24) wrong << QStringLiteral("there is no hour %1").arg(*hours);
+  if (minutes && *minutes > 59) wrong << QStringLiteral("there is no minute %1").arg(*minutes);
+  const auto missing = [](int lacking, const QString& of) {
+    return lacking == 1 ? QStringLiteral("a digit of the %1 is missing").arg(of)
+                        : QStringLiteral("the %1 are missing").arg(of);
+  };
+  if (hourDigits < 2) wrong << missing(2 - hourDigits, QStringLiteral("hours"));
+  if (minuteDigits < 2) wrong << missing(2 - minuteDigits, QStringLiteral("minutes"));
+  const QString why = wrong.isEmpty() ? QStringLiteral("it is not a time of day") : wrong.join(QStringLiteral(", and "));
+  const QString quoted = typed.isEmpty() ? QStringLiteral("The birth time is not typed")
+                                         : QStringLiteral("The birth time %1 is not a time of day").arg(typed);
+  return {QStringLiteral("Invalid Time"),
+          quoted + (typed.isEmpty() ? QStringLiteral(".") : QStringLiteral(": %1.").arg(why)) +
+              QStringLiteral("\nPlease type the time on the 24-hour clock, from 00.00 to 24.59, as four digits, "
+                             "the hours and then the minutes (the point is in the box already): 0510 shows as 05.10, "
+                             "ten past five in the morning, and 1710 as 17.10, ten past five in the afternoon.")};
 }
 
 Warning GmtWarning(const QString& text) {

@@ -356,9 +356,12 @@ void frmPrint::cmdPrint_Click() {
   clsPDFExporter* exporter = nullptr;
   if (mode_ == 3) {
     // Without a file there is nothing to run.
-    if (!hooks_.getPdfFile || !hooks_.getPdfFile()) {
+    if (!hooks_.getPdfFile || !hooks_.getPdfFile(this)) {
       printSuccess_ = false;
       runEnds();
+      // The user is back in this dialog, ticks kept: the keyboard comes back to it too, so that
+      // Esc closes it.
+      if (isVisible() && !isActiveWindow()) activateWindow();
       return;
     }
     exporter = &ReportWriters::Exporter();

@@ -35,8 +35,9 @@ class frmPrint : public QDialog {
   struct Hooks {
     // Outputs the ticked topics of the report mode; nothing when the mode has no runner.
     std::function<std::optional<bool>(int reportMode, frmPrint& dialog)> runner;
-    // The main window's save dialog for the PDF file: true when a file was chosen.
-    std::function<bool()> getPdfFile;
+    // The main window's save dialog for the PDF file, over the dialog that asks: true when a
+    // file was chosen.
+    std::function<bool(QWidget* asking)> getPdfFile;
     // The main window's toolbar, off during a run.
     std::function<void(bool enabled)> toolbarEnabled;
     // The main window's printer setup.

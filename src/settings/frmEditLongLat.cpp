@@ -2,6 +2,7 @@
 #include "settings/frmEditLongLat.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -37,6 +38,7 @@
 #include "settings/CustomAyanamsha.h"
 #include "settings/PagedNameModel.h"
 #include "shell/Emblem.h"
+#include "shell/HeldFileLookup.h"
 
 namespace {
 
@@ -185,6 +187,8 @@ frmEditLongLat::frmEditLongLat(SettingsStore& settings, Atlas& atlas, MessageSin
   main->addLayout(bottom);
   main->setSizeConstraint(QLayout::SetFixedSize);
 
+  lookups_ = new HeldFileLookup(
+      this, [this](const QString& file) { lblHeld->setText(HeldFileHint(file)); }, [this] { lblHeld->clear(); });
   LoadSettings();
   // A freshly loaded window stands on the calculation page.
   EditTab->setCurrentIndex(2);
@@ -199,6 +203,12 @@ frmEditLongLat::frmEditLongLat(SettingsStore& settings, Atlas& atlas, MessageSin
   connect(cbocCountry, &QComboBox::editTextChanged, this, [this] { cbocCountry_Change(); });
   connect(cbocCountry, &QComboBox::activated, this, [this] { cbocCountry_Change(); });
   connect(cboCNTRY, &QComboBox::activated, this, [this] { cboCNTRY_Click(); });
+  // Any key on the City and Country pages fills lists that met the file held, once it is free.
+  for (QWidget* page : {cityPage, countryPage}) {
+    for (QLineEdit* edit : page->findChildren<QLineEdit*>()) {
+      connect(edit, &QLineEdit::textEdited, this, [this] { ListsFollow(); });
+    }
+  }
   connect(cmdAdd, &QPushButton::clicked, this, &frmEditLongLat::cmdAdd_Click);
   connect(cmdChange, &QPushButton::clicked, this, &frmEditLongLat::cmdChange_Click);
   connect(cmdSave, &QPushButton::clicked, this, &frmEditLongLat::cmdSave_Click);
@@ -459,20 +469,17 @@ std::optional<qint64> frmEditLongLat::KeyOf(const QComboBox* list, int index) co
 
 void frmEditLongLat::FillCountryLists() {
   if (!atlas_) return;
-  BusyPointer busy;
+  // Read whole before a list is touched: a read that fails leaves them as they were.
+  const QList<Atlas::Country> countries = atlas_->Countries();
   // The country box of the City page keeps what it shows.
   const QString shown = cbocCountry->currentText();
   const QSignalBlocker blockCity(cbocCountry);
   const QSignalBlocker blockCountry(cboCNTRY);
   cboCNTRY->clear();
   cbocCountry->clear();
-  try {
-    for (const Atlas::Country& country : atlas_->Countries()) {
-      CountryNameCompleter::AddCountry(cboCNTRY, country.name, country.key);
-      CountryNameCompleter::AddCountry(cbocCountry, country.name, country.key);
-    }
-  } catch (const DatabaseError& error) {
-    ReportWriteFailure(QStringLiteral("The countries could not be read."), error);
+  for (const Atlas::Country& country : countries) {
+    CountryNameCompleter::AddCountry(cboCNTRY, country.name, country.key);
+    CountryNameCompleter::AddCountry(cbocCountry, country.name, country.key);
   }
   cbocCountry->setCurrentIndex(-1);
   cbocCountry->setEditText(shown);
@@ -483,12 +490,42 @@ void frmEditLongLat::FillCityList() {
   const QSignalBlocker block(cmbCityList);
   // The atlas lists well over a hundred thousand places: the list counts them and reads
   // their names a page at a time, as they are shown.
-  try {
-    cityNames_->Reset();
-  } catch (const DatabaseError& error) {
-    ReportWriteFailure(QStringLiteral("The cities could not be read."), error);
-  }
+  cityNames_->Reset();
   cmbCityList->setCurrentIndex(-1);
+}
+
+bool frmEditLongLat::LoadLists() {
+  if (listsLoaded_ || !atlas_) return listsLoaded_;
+  BusyPointer busy;
+  // What is typed while the file is held stays: the fills below empty the boxes they fill.
+  const QString city = cmbCityList->currentText();
+  const QString country = cboCNTRY->currentText();
+  const bool read = LookUp(QStringLiteral("The places and countries could not be read."), [this] { ListsFollow(); },
+                           [this] {
+                             FillCountryLists();
+                             FillCityList();
+                           });
+  for (const auto& [box, text] : {std::pair{cmbCityList, city}, std::pair{cboCNTRY, country}}) {
+    const QSignalBlocker block(box);
+    if (box->currentText() != text) box->setEditText(text);
+  }
+  if (!read) {
+    if (lookups_->Holding()) {
+      lblHeld->setText(QStringLiteral("Another program is using %1 just now, so the places and countries are not "
+                                      "listed yet. What you type is kept, and the lists fill once the file is "
+                                      "free: at your next key, or when you come back to this window.")
+                           .arg(QFileInfo(atlas_->File().Path()).fileName()));
+    }
+    return false;
+  }
+  listsLoaded_ = true;
+  return true;
+}
+
+void frmEditLongLat::ListsFollow() {
+  if (!listsWanted_ || listsLoaded_ || !LoadLists()) return;
+  if (cityMode_ == EditMode::None && cmbCityList->currentText().isEmpty()) SelectCity(0);
+  if (countryMode_ == EditMode::None && cboCNTRY->currentText().isEmpty()) SelectCountry(0);
 }
 
 void frmEditLongLat::AtlasChanged() {
@@ -497,8 +534,12 @@ void frmEditLongLat::AtlasChanged() {
   const QString city = cmbCityList->currentText();
   const QString country = cboCNTRY->currentText();
   const QString cityCountry = cbocCountry->currentText();
-  FillCountryLists();
-  FillCityList();
+  // Read as the lists are, without waiting: a held file is tried again at the next key or
+  // activation, and the lists stay as they were until then.
+  LookUp(QStringLiteral("The places and countries could not be read."), [this] { AtlasChanged(); }, [this] {
+    FillCountryLists();
+    FillCityList();
+  });
   {
     const QSignalBlocker block(cmbCityList);
     const int index = chosenCity_ ? cityNames_->IndexOfKey(*chosenCity_) : -1;
@@ -569,15 +610,12 @@ void frmEditLongLat::EditTab_Click() {
   const int tab = EditTab->currentIndex();
   if ((tab != 0 && tab != 1) || !atlas_) return;
   BusyPointer busy;
-  if (!listsLoaded_) {
-    FillCountryLists();
-    FillCityList();
-    listsLoaded_ = true;
-  }
+  listsWanted_ = true;
   // Both lists go back to their first entry, and an Add or Modify left pending on either
   // page ends unsaved: its Save would otherwise store the first entry's values.
   SetCityMode(EditMode::None);
   SetCountryMode(EditMode::None);
+  if (!LoadLists()) return;
   SelectCity(0);
   SelectCountry(0);
 }
@@ -841,38 +879,20 @@ void frmEditLongLat::RefuseUnlisted(QComboBox* list, const QString& kind, const 
 
 bool frmEditLongLat::LookUp(const QString& failed, std::function<void()> retry, const std::function<void()>& step) {
   if (!atlas_) return false;
+  bool done = false;
   try {
-    const NoWaitForFile noWait(atlas_->File());
-    step();
+    done = lookups_->Run(atlas_->File(), std::move(retry), step);
   } catch (const DatabaseError& error) {
-    if (error.Busy()) {
-      held_ = std::move(retry);
-      lblHeld->setText(HeldFileHint(QFileInfo(atlas_->File().Path()).fileName()));
-      return false;
+    // A look-up only reads: it is told as a read, which changes nothing.
+    if (!failed.isEmpty()) {
+      messages_.Show({QStringLiteral("Database Error"), failed + u'\n' + DatabaseErrorText(error, DatabaseStep::Read),
+                      MessageSink::Icon::Exclamation, MessageSink::Buttons::Ok});
     }
-    if (!failed.isEmpty()) ReportWriteFailure(failed, error);
     return false;
   }
-  held_ = nullptr;
-  lblHeld->clear();
-  return true;
-}
-
-bool frmEditLongLat::event(QEvent* event) {
-  const bool handled = QDialog::event(event);
-  // Coming back from the other program is the likely moment its hold has ended. The look-up
-  // runs once the focus has come back too.
-  if (event->type() != QEvent::WindowActivate || !held_) return handled;
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        if (!held_ || !isActiveWindow()) return;
-        const std::function<void()> retry = std::move(held_);
-        held_ = nullptr;
-        retry();
-      },
-      Qt::QueuedConnection);
-  return handled;
+  // The file is free: lists that met it held follow now, after the step's own work.
+  if (done && listsWanted_ && !listsLoaded_) QMetaObject::invokeMethod(this, [this] { ListsFollow(); }, Qt::QueuedConnection);
+  return done;
 }
 
 void frmEditLongLat::ReportWriteFailure(const QString& what, const std::exception& error) {

@@ -10,6 +10,7 @@
 #include "persons/Atlas.h"
 #include "platform/MessageSink.h"
 
+class HeldFileLookup;
 class PagedNameModel;
 class QButtonGroup;
 class QComboBox;
@@ -147,17 +148,24 @@ class frmEditLongLat : public QDialog {
   void cmdSaveAyanKundStyle_Click();
   void cmdSaveYourDet_Click();
 
- protected:
-  bool event(QEvent* event) override;
-
  private:
   void BuildCityTab(QWidget* page);
   void BuildCountryTab(QWidget* page);
   void BuildCalculationTab(QWidget* page);
   void BuildDetailsTab(QWidget* page);
   void LoadSettings();
+  // Read both lists anew (LookUp's step: they throw DatabaseError); a failed read leaves the
+  // country lists as they were.
   void FillCountryLists();
   void FillCityList();
+  // Both lists filled, once, when the City or Country page is first shown: without waiting for
+  // a file another program holds. Until it is free the hint says so, and the lists fill at the
+  // next key, the next look-up that goes through, or when the window comes back to the front
+  // (ListsFollow). True once they are filled.
+  bool LoadLists();
+  // The lists filled late: what the user typed meanwhile stays, and a page whose name box is
+  // still empty shows its first entry, as it would have on opening.
+  void ListsFollow();
   // The atlas changed, here or elsewhere: both lists are read anew, each page keeping the
   // place or country it shows and what is typed in its boxes.
   void AtlasChanged();
@@ -208,11 +216,12 @@ class frmEditLongLat : public QDialog {
   // Return), and none is taken unasked.
   void ChooseTypedCity(bool offerChoice);
   void ReportWriteFailure(const QString& what, const std::exception& error);
-  // A look-up of what a box shows or was given, run without waiting for another program that
-  // holds the atlas file, so that no key or click waits: a held file is told in lblHeld, and
-  // `retry` runs when the window comes back to the front (the last look-up that met the hold);
-  // the next key tries again anyway. Any other failure is told as `failed` says what could not
-  // be read, or not at all when `failed` is empty. True when the step ran through.
+  // A look-up of what a box shows or was given, or of the lists, run without waiting for
+  // another program that holds the atlas file (HeldFileLookup), so that no key, click or page
+  // waits: a held file is told in lblHeld, and `retry` runs when the window comes back to the
+  // front (the last look-up that met the hold); the next key tries again anyway. Any other
+  // failure is told as `failed` says what could not be read, or not at all when `failed` is
+  // empty. True when the step ran through.
   bool LookUp(const QString& failed, std::function<void()> retry, const std::function<void()>& step);
   // A name typed into the city box: the list completes it from pages it reads as needed, and
   // whether the atlas can be read now is told in lblHeld.
@@ -232,8 +241,10 @@ class frmEditLongLat : public QDialog {
   // The entries of cmbCityList.
   PagedNameModel* cityNames_ = nullptr;
   std::optional<qint64> chosenCountry_;
-  // The look-up that last met the atlas file held by another program, until one goes through.
-  std::function<void()> held_;
+  // The look-ups, none of which waits for the atlas file while another program holds it.
+  HeldFileLookup* lookups_ = nullptr;
+  // A list page was shown, so the lists are to be filled, even if the file is held.
+  bool listsWanted_ = false;
   // The chosen rows as the page showed them when chosen: a write acts on them only while the
   // atlas still holds them so.
   Atlas::Chosen shownCity_;

@@ -60,7 +60,7 @@ int Run(SettingsStore& settings, MessageSink& messages, Options options) {
     mainWindow = std::make_unique<mdiMother>(mdiMother::Neighbours{&entry, &print, &settingsWindows, &navigation});
     navigation.Attach(*mainWindow);
     print.SetHooks({[&print](int reportMode, frmPrint& dialog) { return print.RunReport(reportMode, dialog); },
-                    [&mainWindow] { return mainWindow->GetPDFFile(); },
+                    [&mainWindow](QWidget* asking) { return mainWindow->GetPDFFile(asking); },
                     [&mainWindow](bool enabled) { mainWindow->tbMain->setEnabled(enabled); },
                     [&mainWindow] { mainWindow->mnuPrintSetup_Click(); }, [&print, &mainWindow] {
                       // The wait for the print service shows over the print dialog the user works in.

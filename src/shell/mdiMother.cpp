@@ -37,6 +37,7 @@
 #include "platform/SettingsStore.h"
 #include "shell/Common.h"
 #include "shell/EntryScreen.h"
+#include "shell/NameBarLabel.h"
 #include "shell/PrintServices.h"
 #include "shell/ReportNavigation.h"
 #include "shell/SettingsWindows.h"
@@ -364,7 +365,8 @@ void mdiMother::BuildToolbar() {
   black.setColor(QPalette::WindowText, Qt::white);
   picNameBack->setPalette(black);
   picNameBack->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-  lblNameBar = new QLabel(picNameBack);
+  // A long name is cut short on the bar (whole in its tooltip), never pushed into the overflow.
+  lblNameBar = new NameBarLabel(picNameBack);
   lblNameBar->setObjectName(QStringLiteral("lblNameBar"));
   lblNameBar->setAutoFillBackground(true);
   lblNameBar->setPalette(black);
@@ -625,9 +627,12 @@ QString mdiMother::PdfFolder() const {
   return QDir::homePath();
 }
 
-bool mdiMother::GetPDFFile() {
+bool mdiMother::GetPDFFile(QWidget* asking) {
+  // The save dialog stands over the window it was asked from (the print dialog's Export), and
+  // the desktop gives that window the keyboard back when it closes, whether a file was chosen
+  // or not: Esc then closes the print dialog, not the report behind it.
   const std::optional<QString> chosen =
-      chooser_(this, QStringLiteral("Save"), QDir(PdfFolder()).filePath(ProposedPdfName()),
+      chooser_(asking ? asking : this, QStringLiteral("Save"), QDir(PdfFolder()).filePath(ProposedPdfName()),
                QStringLiteral("Portable Document Format (.PDF) (*.PDF *.pdf)"));
   if (!chosen || chosen->isEmpty()) {
     n_.print->SetPdfFileName(QString());

@@ -76,8 +76,9 @@ class mdiMother : public QMainWindow {
   void mnuHelpManual_Click();
   void mnuHelpAbout_Click();
   void ToggleSideList();
-  // The PDF save dialog; sets the exporter's file name. False on cancel.
-  bool GetPDFFile();
+  // The PDF save dialog, over the window that asks for it (this one when none is given); sets
+  // the exporter's file name. False on cancel.
+  bool GetPDFFile(QWidget* asking = nullptr);
   // The toolbar's buttons by key; a key without a command does nothing.
   void tbMain_ButtonClick(const QString& key);
 

@@ -13,11 +13,15 @@
 #include <QTest>
 #include <QToolBar>
 #include <functional>
+#include <memory>
 #include <utility>
 
+#include "engine/planets.h"
 #include "entry/frmLogin.h"
 #include "platform/Database.h"
 #include "platform/DatabaseError.h"
+#include "shell/mdiMother.h"
+#include "state/AppState.h"
 #include "support/HeldFile.h"
 #include "support/ProgramWindow.h"
 
@@ -116,6 +120,109 @@ TEST_F(HeldFileTest, ALookUpThatMetTheHoldFollowsWhenTheWindowComesBack) {
   EXPECT_TRUE(QTest::qWaitFor([&w, &found] { return w.lblHints->text() == found; })) << w.lblHints->text().toStdString();
   EXPECT_EQ(w.cmbPerson->currentText(), QStringLiteral("Qwerti"));
   EXPECT_TRUE(program_.messages.shown.isEmpty());
+}
+
+// A name picked from a name list while the file is held cannot be loaded: the entry stays as
+// it was, the name included, and the hint says why and that the pick can be made again. Once
+// the file is free, Generate casts the entry shown, under its own name; coming back to the
+// window does not make the pick unasked. The same for Enter, which completes a name typed.
+TEST_F(HeldFileTest, APickTheHeldFileKeepsFromBeingReadIsNotShownAsMade) {
+  frmLogin& w = *program_.login;
+  // A boy and a girl of another birth, listed first.
+  for (const auto& [name, sex] : {std::pair{"Case Boy", 1}, std::pair{"Case Girl", 2}}) {
+    Db().Execute(QStringLiteral("INSERT INTO Person (Name, Sex, Day, Month, Year, Hour, Minutes, seconds, AMPM, "
+                                "City, Country, LatDeg, LatMT, TextNS, LongDeg, LongMT, TextEW, GMTDIFF) VALUES "
+                                "(?, ?, 15, 8, 1975, 2, 20, 0, 2, 'Mumbai', 'India', 19, 5, 'N', 72, 50, 'E', "
+                                "'+05.30')"),
+                 {QString::fromLatin1(name), sex});
+  }
+  w.FillPersonLists();
+  program_.main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(program_.main.get()));
+  // The user's pick: the entry chosen in the list, by mouse or arrow key.
+  const auto pick = [](QComboBox* list, const QString& name) {
+    const int index = list->findText(name);
+    ASSERT_GE(index, 0) << name.toStdString();
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+  };
+  struct Case {
+    const char* name;
+    int mode;
+    QComboBox* frmLogin::*list;
+    QLineEdit* frmLogin::*date;
+    const char* shown;   // loaded before the hold
+    const char* picked;  // picked, or completed by Enter from what is typed, while held
+    bool enter;
+    std::shared_ptr<clsPlanets> AppState::*chart;
+  };
+  const QList<Case> cases = {
+      {"a pick", 1, &frmLogin::cmbPerson, &frmLogin::txtBDate, "Qwertyman", "Case Boy", false, &AppState::CurrentChart},
+      {"Enter", 1, &frmLogin::cmbPerson, &frmLogin::txtBDate, "Qwertina", "Case G", true, &AppState::CurrentChart},
+      {"the man's pick", 2, &frmLogin::cmbBoyName, &frmLogin::txtBoyDate, "Qwertyman", "Case Boy", false,
+       &AppState::BoyChart},
+      {"the woman's pick", 2, &frmLogin::cmbGalName, &frmLogin::txtGalDate, "Qwertina", "Case Girl", false,
+       &AppState::GirlChart},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    w.SelectMode(c.mode);
+    if (c.mode == 2) {
+      pick(w.cmbBoyName, QStringLiteral("Qwertyman"));
+      pick(w.cmbGalName, QStringLiteral("Qwertina"));
+    }
+    QComboBox* list = w.*c.list;
+    const QString shown = QString::fromLatin1(c.shown);
+    pick(list, shown);
+    ASSERT_EQ(list->currentText(), shown);
+    ASSERT_EQ((w.*c.date)->displayText(), QStringLiteral("01/02/1990"));
+    if (c.enter) {
+      // Typed while the file is free: Enter would complete it.
+      list->setEditText(QString());
+      QTest::keyClicks(list, QString::fromLatin1(c.picked));
+    } else {
+      // The list has shown its names before the hold.
+      list->itemText(0);
+    }
+    const QString before = list->currentText();
+    program_.messages.shown.clear();
+    {
+      HeldFile held(File());
+      const WaitCounter waits(Db());
+      if (c.enter) {
+        QTest::keyClick(list, Qt::Key_Return);
+      } else {
+        pick(list, QString::fromLatin1(c.picked));
+      }
+      EXPECT_EQ(waits.Waits(), 0);
+    }
+    // The entry as it was, the name the user had there included.
+    EXPECT_EQ(list->currentText(), before);
+    EXPECT_EQ((w.*c.date)->displayText(), QStringLiteral("01/02/1990"));
+    const QString hint = w.lblHints->text();
+    EXPECT_TRUE(hint.startsWith(QStringLiteral("Another program is using RECOS.Dat just now"))) << hint.toStdString();
+    EXPECT_TRUE(hint.contains(QStringLiteral("pick the name again once the file is free"))) << hint.toStdString();
+    EXPECT_TRUE(program_.messages.shown.isEmpty());
+    // Coming back to the window, as after closing the other program, makes no pick unasked.
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    program_.main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(program_.main.get()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list->currentText(), before);
+    EXPECT_EQ((w.*c.date)->displayText(), QStringLiteral("01/02/1990"));
+    // Generate casts the entry shown, under its own name.
+    w.cmdGenerate->click();
+    ASSERT_TRUE(program_.messages.shown.isEmpty()) << program_.messages.shown.first().text.toStdString();
+    const std::shared_ptr<clsPlanets> chart = program_.state.*c.chart;
+    ASSERT_TRUE(chart);
+    EXPECT_EQ(chart->Person().Name(), before);
+    EXPECT_EQ(chart->Person().Day() + u'/' + chart->Person().Month(), QStringLiteral("01/02"));
+    EXPECT_EQ(chart->Person().YearValue(), 1990);
+    program_.main->mnuEntry_Click();
+  }
 }
 
 // The saves do wait for a held file (here the wait gives up at once) and then say that they

@@ -383,6 +383,27 @@ TEST_F(LoginTest, LeavingATimeFieldSelectsTheHalfOfTheDay) {
   EXPECT_TRUE(messages_.shown.isEmpty());
 }
 
+// "5:10" typed into the time box as a user writes a time: the mask refuses the colon and
+// fills on from the left, and the refusal quotes what the box then reads, without the mask's
+// untyped places, and the form to type.
+TEST_F(LoginTest, ATimeTypedWithAColonIsRefusedInWordsTheUserCanRead) {
+  Start();
+  Activate();
+  frmLogin& w = *login_;
+  w.txtBTime->setFocus(Qt::TabFocusReason);
+  w.txtBTime->selectAll();
+  QTest::keyClicks(w.txtBTime, QStringLiteral("5:10"));
+  ASSERT_EQ(w.txtBTime->displayText(), QStringLiteral("51.0_"));
+  messages_.shown.clear();
+  w.cmbCity->setFocus(Qt::TabFocusReason);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(Titles(), QStringList{QStringLiteral("Invalid Time")});
+  const QString& text = messages_.shown[0].text;
+  EXPECT_TRUE(text.startsWith(QStringLiteral("The birth time 51.0 is not a time of day: there is no hour 51"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("0510 shows as 05.10"))) << text.toStdString();
+  EXPECT_FALSE(text.contains(u'_')) << text.toStdString();
+}
+
 TEST_F(LoginTest, LeavingASingleFieldChecksIt) {
   Start();
   Activate();
@@ -589,9 +610,10 @@ TEST_F(LoginTest, ValidationShowsOneWarningPerFailingGroupAndChangesNothing) {
   EXPECT_FALSE(w.cmdGenerate_Click());
   EXPECT_EQ(Titles(), (QStringList{QStringLiteral("Invalid Time"), QStringLiteral("Invalid Longitude")}));
   // Each names the field, the value refused and the values taken.
-  EXPECT_EQ(messages_.shown[0].text, QStringLiteral("The birth time 25.00 is not a time of day.\nPlease enter the time "
-                                                   "on the 24-hour clock as hh.mm, from 00.00 to 24.59: hours from 00 "
-                                                   "to 24, minutes from 00 to 59."));
+  EXPECT_EQ(messages_.shown[0].text, EntryRules::TimeWarning(QStringLiteral("25.00")).text);
+  EXPECT_TRUE(messages_.shown[0].text.startsWith(
+      QStringLiteral("The birth time 25.00 is not a time of day: there is no hour 25.\nPlease type the time on the "
+                     "24-hour clock, from 00.00 to 24.59, as four digits")));
   EXPECT_EQ(messages_.shown[1].text, QStringLiteral("The longitude 181:00 cannot be used.\nPlease enter degrees from 000 "
                                                    "to 180 and minutes from 00 to 59."));
   EXPECT_EQ(state_.CurrentChart.get(), before);

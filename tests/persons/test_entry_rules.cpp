@@ -128,6 +128,35 @@ TEST(EntryRules, ARefusedDateIsToldWithItsReason) {
                            "Please enter a date from 01/01/1900 to 31/12/2399 as day/month/year."));
 }
 
+// A time refused is quoted as the box reads without its untyped places, with what is wrong
+// with it in words, and the form to type is given.
+TEST(EntryRules, ARefusedTimeIsQuotedAsTheUserReadsIt) {
+  struct Case {
+    const char* box;  // the time box's text, "_" where nothing is typed
+    const char* told;
+  };
+  const Case cases[] = {
+      // "5:10" typed: the colon is refused, and the rest fills the box from the left.
+      {"51.0_", "The birth time 51.0 is not a time of day: there is no hour 51, and a digit of the minutes is missing."},
+      {"25.00", "The birth time 25.00 is not a time of day: there is no hour 25."},
+      {"12.60", "The birth time 12.60 is not a time of day: there is no minute 60."},
+      {"07.3_", "The birth time 07.3 is not a time of day: a digit of the minutes is missing."},
+      {"7_.__", "The birth time 7 is not a time of day: a digit of the hours is missing, and the minutes are missing."},
+      {"__.__", "The birth time is not typed."},
+  };
+  const QString form = QStringLiteral(
+      "\nPlease type the time on the 24-hour clock, from 00.00 to 24.59, as four digits, the hours and then the "
+      "minutes (the point is in the box already): 0510 shows as 05.10, ten past five in the morning, and 1710 as "
+      "17.10, ten past five in the afternoon.");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box);
+    const Warning warning = TimeWarning(QString::fromLatin1(c.box));
+    EXPECT_EQ(warning.title, QStringLiteral("Invalid Time"));
+    EXPECT_EQ(warning.text, QString::fromLatin1(c.told) + form);
+    EXPECT_FALSE(warning.text.contains(u'_'));
+  }
+}
+
 TEST(EntryRules, TheTimeStaysOnTheTwentyFourHourClock) {
   EXPECT_EQ(TimeAfterPM(QStringLiteral("05.30")), QStringLiteral("17.30"));
   EXPECT_EQ(TimeAfterPM(QStringLiteral("17.30")), QStringLiteral("17.30"));

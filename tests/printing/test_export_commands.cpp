@@ -4,10 +4,15 @@
 // export says, and what a file that cannot be written leaves behind.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "printing/SystemPrinters.h"
@@ -100,6 +105,44 @@ TEST_F(ExportCommands, PrintWithoutAPrinterOrWithoutATopicSaysSoBeforeTheRunAndK
   EXPECT_EQ(asked, 0);
   EXPECT_TRUE(dialog->isVisible());
   dialog->close();
+}
+
+// The save dialog of Export PDF stands over "Select Topics To Export PDF", the window it was
+// asked from; once it is cancelled the keyboard is back there, ticks kept, and Esc closes it.
+TEST_F(ExportCommands, EscClosesThePdfTopicDialogAfterItsSaveDialogIsCancelled) {
+  program_.main->show();
+  program_.main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(program_.main.get()));
+  QPointer<QWidget> owner;
+  bool asked = false;
+  program_.main->SetFileChooser([&](QWidget* parent, const QString&, const QString&, const QString&) -> std::optional<QString> {
+    asked = true;
+    owner = parent;
+    // A save dialog over the window it was given, taking the keyboard, then cancelled.
+    QDialog save(parent);
+    QTimer::singleShot(0, &save, &QDialog::reject);
+    save.exec();
+    return std::nullopt;
+  });
+  program_.main->ExportPDF();
+  QPointer<frmPrint> dialog = program_.print.Dialog();
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Select Topics To Export PDF"));
+  dialog->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.data()));
+  TickOnly(*dialog, QStringLiteral("FrontPage"));
+  QTest::mouseClick(dialog->cmdPrint, Qt::LeftButton);
+  ASSERT_TRUE(asked);
+  EXPECT_EQ(owner, dialog.data());
+  ASSERT_TRUE(dialog && dialog->isVisible());
+  EXPECT_TRUE(QTest::qWaitFor([&dialog] { return dialog && dialog->isActiveWindow(); }));
+  EXPECT_TRUE(dialog->Ticked(QStringLiteral("FrontPage")));
+  QWidget* keys = QApplication::focusWidget();
+  ASSERT_NE(keys, nullptr);
+  EXPECT_EQ(keys->window(), dialog.data());
+  QTest::keyClick(keys, Qt::Key_Escape);
+  EXPECT_TRUE(QTest::qWaitFor([&dialog] { return !dialog || !dialog->isVisible(); }));
+  EXPECT_TRUE(program_.messages.shown.isEmpty());
 }
 
 TEST_F(ExportCommands, TheSaveDialogOpensInTheDocumentsFolderThenInTheLastFolderUsed) {

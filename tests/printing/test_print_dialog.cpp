@@ -54,7 +54,7 @@ class PrintDialog : public PrintingFixture {
       if (duringRun_) duringRun_();
       return runnerAnswer_;
     };
-    hooks_.getPdfFile = [this] {
+    hooks_.getPdfFile = [this](QWidget*) {
       log_ << QStringLiteral("file dialog");
       ReportWriters::Exporter().setFilename(pdfFile_);
       return !pdfFile_.isEmpty();

@@ -572,6 +572,79 @@ TEST_F(OptionsTest, TypingIntoAnAtlasBoxNeverWaitsForAHeldFile) {
   }
 }
 
+// Options opened on its City or Country page while another program holds the atlas file: no
+// page waits for the file and no box comes; the window says that the file is in use, and what
+// is typed meanwhile stays. The lists fill once the file is free, at the next key or when the
+// window comes back to the front, a page nothing was typed into showing its first entry.
+TEST_F(OptionsTest, APageOpenedOnAHeldFileNeverWaitsAndFillsOnceTheFileIsFree) {
+  const QString path = program_.Path(QStringLiteral("EPHE/COMMON/RECOS.Dat"));
+  TheAtlas();
+  const QString lists = QStringLiteral("Another program is using RECOS.Dat just now, so the places and countries are "
+                                       "not listed yet.");
+  struct Case {
+    const char* name;
+    int tab;
+    bool key;  // followed by a key, else by the window coming back
+  };
+  for (const Case& c : {Case{"City page, a key", 0, true}, Case{"Country page, a key", 1, true},
+                        Case{"City page, back to the window", 0, false},
+                        Case{"Country page, back to the window", 1, false}}) {
+    SCOPED_TRACE(c.name);
+    messages_.shown.clear();
+    auto form = Open(2);
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QComboBox* box = c.tab == 0 ? form->cmbCityList : form->cboCNTRY;
+    const QString name = c.tab == 0 ? QStringLiteral("Santiago") : QStringLiteral("Italy");
+    {
+      HeldFile held(path);
+      const WaitCounter waits(*db_);
+      form->EditTab->setCurrentIndex(c.tab);
+      // The other page too.
+      form->EditTab->setCurrentIndex(1 - c.tab);
+      form->EditTab->setCurrentIndex(c.tab);
+      EXPECT_TRUE(form->lblHeld->text().startsWith(lists)) << form->lblHeld->text().toStdString();
+      EXPECT_EQ(form->cmbCityList->count(), 0);
+      EXPECT_EQ(form->cboCNTRY->count(), 0);
+      if (c.key) {
+        box->setFocus();
+        QTest::keyClicks(box, name.left(4));
+        EXPECT_EQ(box->currentText(), name.left(4));
+        EXPECT_EQ(form->cmbCityList->count(), 0);
+      }
+      EXPECT_EQ(waits.Waits(), 0);
+      EXPECT_TRUE(messages_.shown.isEmpty()) << Titles().join(u',').toStdString();
+      EXPECT_FALSE(form->ListsLoaded());
+    }
+    if (c.key) {
+      QTest::keyClicks(box, name.mid(4, 1));
+      QCoreApplication::processEvents();
+      // Every letter stays, the rest of a name the box completes with aside.
+      EXPECT_EQ(box->lineEdit()->text().left(5), name.left(5));
+    } else {
+      QWidget elsewhere;
+      elsewhere.show();
+      elsewhere.activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+      EXPECT_FALSE(form->ListsLoaded());
+      form->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+      EXPECT_TRUE(QTest::qWaitFor([&form] { return form->ListsLoaded(); }));
+      // Nothing was typed: the page shows its first entry, as on a free file.
+      EXPECT_EQ(box->currentText(), c.tab == 0 ? QStringLiteral("Delhi") : QStringLiteral("Chile"));
+      EXPECT_EQ((c.tab == 0 ? form->txtLat : form->txtGMTDiff)->displayText(),
+                c.tab == 0 ? QStringLiteral("028:38") : QStringLiteral("-04.00"));
+    }
+    EXPECT_TRUE(form->ListsLoaded());
+    EXPECT_EQ(form->cmbCityList->count(), 4);
+    EXPECT_EQ(form->cboCNTRY->count(), 4);
+    EXPECT_EQ(form->cbocCountry->count(), 4);
+    EXPECT_EQ(form->lblHeld->text(), QString());
+    EXPECT_TRUE(messages_.shown.isEmpty()) << Titles().join(u',').toStdString();
+  }
+}
+
 // Another copy of the program writing to the atlas: every write is told so in plain words,
 // without the engine's SQL, and nothing is half-written.
 TEST_F(OptionsTest, AWriteFindingTheAtlasHeldElsewhereSaysSo) {

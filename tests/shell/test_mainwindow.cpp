@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QFontInfo>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
@@ -20,6 +21,7 @@
 #include <QTest>
 #include <QTime>
 #include <QToolBar>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -39,6 +41,7 @@
 #include "shell/WindowTestSupport.h"
 #include "shell/frmAbout.h"
 #include "shell/frmPrinterSetup.h"
+#include "shell/NameBarLabel.h"
 #include "shell/mdiMother.h"
 #include "state/AppState.h"
 #include "support/ProgramFixture.h"
@@ -697,6 +700,51 @@ TEST_F(MainWindowTest, PdfWriterIsA4PortraitInTenthsOfAMillimetre) {
   QImage clear(8, 8, QImage::Format_ARGB32);
   clear.fill(Qt::transparent);
   EXPECT_EQ(window_->pdfBoxy.Compressed(clear), clear);
+}
+
+// A name of 100 letters on the report window's toolbar stays on the bar, cut short with an
+// ellipsis in its box, and whole in its text and tooltip; a short one is shown whole.
+TEST_F(MainWindowTest, ALongNameIsCutShortOnTheToolbarNotPushedIntoItsOverflow) {
+  mdiMother& w = *window_;
+  w.Load();
+  w.setWindowState(Qt::WindowNoState);
+  w.resize(1024, 640);
+  w.show();
+  ShowReport();
+  QLabel* name = w.lblNameBar;
+  const QString longName = QStringLiteral("Venkata Subrahmanya Lakshminarasimha Raghavendra Srinivasa Chakravarthy "
+                                          "Ramanujachari Iyengar Raojee");
+  ASSERT_EQ(longName.size(), 100);
+  for (const QString& whole : {QStringLiteral("Ravi Shankar Iyer"), longName}) {
+    SCOPED_TRACE(whole.size());
+    name->setText(whole);
+    w.tbMain->updateGeometry();
+    w.resize(1023, 640);
+    w.resize(1024, 640);
+    QCoreApplication::processEvents();
+    // On the bar itself: what overflows is hidden until the overflow menu opens.
+    EXPECT_TRUE(w.picNameBack->isVisible());
+    EXPECT_TRUE(name->isVisible());
+    EXPECT_LE(w.picNameBack->geometry().right(), w.tbMain->contentsRect().right());
+    EXPECT_EQ(name->text(), whole);
+    const auto* bar = qobject_cast<NameBarLabel*>(name);
+    EXPECT_NE(bar, nullptr);
+    if (!bar) {
+      // Only a name bar label draws the name cut short.
+    } else if (whole.size() < 20) {
+      EXPECT_EQ(bar->Shown(), whole);
+    } else {
+      EXPECT_TRUE(bar->Shown().endsWith(QChar(0x2026))) << bar->Shown().toStdString();
+      EXPECT_TRUE(whole.startsWith(bar->Shown().chopped(1))) << bar->Shown().toStdString();
+      EXPECT_GT(bar->Shown().size(), 8);
+    }
+    // The tooltip holds the whole name.
+    QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), name->mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(name, &help);
+    EXPECT_EQ(QToolTip::text(), whole);
+    QToolTip::hideText();
+  }
+  SavePicture(&w, QStringLiteral("mdiMother-long-name"));
 }
 
 TEST_F(MainWindowTest, PicturesOfBothViews) {

@@ -21,7 +21,7 @@
 // The print services as main() sets them up, over the main window's save dialog.
 inline void ConnectPrinting(ProgramPrintServices& print, mdiMother& main) {
   print.SetHooks({[&print](int reportMode, frmPrint& dialog) { return print.RunReport(reportMode, dialog); },
-                  [&main] { return main.GetPDFFile(); }, [&main](bool enabled) { main.tbMain->setEnabled(enabled); },
+                  [&main](QWidget* asking) { return main.GetPDFFile(asking); }, [&main](bool enabled) { main.tbMain->setEnabled(enabled); },
                   [&main] { main.mnuPrintSetup_Click(); }, [&print, &main] { return print.PrinterTrouble(&main); },
                   [&print] { return print.LastPrint(); }});
 }
