@@ -56,7 +56,7 @@ class PlaceCoordinates : public QObject {
   // Follows the frame's boxes from now on; they start given for the place shown.
   void Watch(const Frame& frame);
   // The program's own write of a latitude, longitude or GMT difference box.
-  static void Write(QLineEdit* box, const QString& text);
+  void Write(QLineEdit* box, const QString& text);
   // The frame's boxes now hold the values of the place its box shows, in the country its
   // country box shows.
   void Given(const QComboBox* place);
