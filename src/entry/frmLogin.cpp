@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -211,7 +212,7 @@ frmLogin::frmLogin(Neighbours neighbours, QWidget* parent)
   SetTabOrder();
   coordinates_ = new PlaceCoordinates(this);
   for (const PersonControls& p : {Single(), Boy(), Gal()}) {
-    coordinates_->Watch({p.place, p.latitude, p.longitude, p.gmt});
+    coordinates_->Watch({p.place, p.country, p.latitude, p.longitude});
   }
 
   // The screen opens in Horoscope mode.
@@ -1087,29 +1088,51 @@ bool frmLogin::EntryPasses(const QList<PersonControls>& persons) {
 bool frmLogin::CoordinatesGiven(const PersonControls& p, const QString& title) {
   const std::optional<PlaceCoordinates::NotGiven> missing = coordinates_->Missing(p.place);
   if (!missing) return true;
-  // A listed place typed in full is filled in by Enter; the atlas is asked which one the text
-  // names, and a failed read only leaves that out of the words.
-  std::optional<QString> listed;
-  if (!missing->shown.trimmed().isEmpty() && AppState::Exists()) {
+  using Listing = EntryRules::PlaceBoxes::Listing;
+  EntryRules::PlaceBoxes boxes;
+  boxes.shown = missing->shown;
+  boxes.filledFor = missing->filledFor;
+  boxes.filledIn = missing->filledIn;
+  boxes.latitude = missing->latitude;
+  boxes.longitude = missing->longitude;
+  boxes.zone = p.gmt->displayText();
+  boxes.country = p.country->currentText().trimmed();
+  // Whether the place is listed in the country shown decides the way out (Enter in the place
+  // box, or typing). The atlas is asked without waiting: the command is refused whatever it
+  // answers, and a file another program holds is told as held, never as a place not listed.
+  if (const Database* db = Store(); db && !boxes.shown.trimmed().isEmpty()) {
+    boxes.listing = Listing::Unread;
     try {
+      const NoWaitForFile noWait(*db);
       if (Atlas* atlas = AppState::Current().MainAtlas()) {
-        if (const std::optional<Atlas::Place> place = atlas->PlaceNamed(missing->shown, CountryOfPlace(*atlas, p))) {
-          listed = place->name;
+        const qint64 country = CountryOfPlace(*atlas, p);
+        if (const std::optional<Atlas::Country> row = country != 0 ? atlas->CountryAt(country) : std::nullopt) {
+          boxes.country = row->name;
         }
+        const std::optional<Atlas::Place> place = atlas->PlaceNamed(boxes.shown, country);
+        boxes.listing = place ? Listing::Listed : Listing::NotListed;
+        if (place) boxes.listed = place->name;
       }
     } catch (const std::runtime_error& error) {
+      boxes.listing = Listing::Unread;
+      const auto* failure = dynamic_cast<const DatabaseError*>(&error);
+      if (failure && failure->Busy()) boxes.heldBy = QFileInfo(db->Path()).fileName();
       qCWarning(lcEntry, "the place %s could not be looked up: %s", qPrintable(missing->shown), error.what());
     }
   }
   const EntryRules::Whose whose = p.name == cmbBoyName   ? EntryRules::Whose::Man
                                   : p.name == cmbGalName ? EntryRules::Whose::Woman
                                                          : EntryRules::Whose::Person;
-  Warn(EntryRules::PlaceCoordinatesWarning(title, missing->shown, missing->from, listed, whose));
-  if (listed || missing->shown.trimmed().isEmpty()) {
+  Warn(EntryRules::PlaceCoordinatesWarning(title, boxes, whose));
+  // The keyboard goes where the way out begins: Enter in the place box for a listed place (or
+  // one that may be, once the file is free) and for no place, else the first box to type.
+  if (boxes.listing == Listing::Listed || (boxes.listing == Listing::Unread && !boxes.heldBy.isEmpty()) ||
+      boxes.shown.trimmed().isEmpty()) {
     p.place->setFocus(Qt::OtherFocusReason);
   } else {
-    p.latitude->setFocus(Qt::OtherFocusReason);
-    p.latitude->selectAll();
+    QLineEdit* first = missing->latitude != EntryRules::BoxHeld::TypedSince ? p.latitude : p.longitude;
+    first->setFocus(Qt::OtherFocusReason);
+    first->selectAll();
   }
   return false;
 }

@@ -314,10 +314,12 @@ class frmLogin : public QWidget, public EntryScreen {
   // GMT differences (within -12.00 to +14.00) and the time corrections. Each failure is told;
   // true when all pass.
   bool EntryPasses(const QList<PersonControls>& persons);
-  // Whether the person's latitude, longitude and GMT difference were given for the place shown
-  // (PlaceCoordinates); otherwise the command titled `title` is refused in a message that names
-  // the place and asks for them, and the keyboard goes where they are typed: to the latitude,
-  // or to the place box when Enter there fills them in or no place is given.
+  // Whether the person's latitude and longitude were given for the place shown, in the country
+  // shown (PlaceCoordinates); otherwise the command titled `title` is refused in a message that
+  // names the place, says what the boxes hold and asks only for what is missing, and the
+  // keyboard goes where the way out begins: to the first box to type, or to the place box when
+  // Enter there fills them in (or may, once another program frees the file) or no place is
+  // given. The atlas is asked without waiting for another program.
   bool CoordinatesGiven(const PersonControls& person, const QString& title);
   bool ValidatePersons(const QList<PersonControls>& persons);
   bool OffsetsPass(const QList<PersonControls>& persons);

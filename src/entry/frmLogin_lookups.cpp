@@ -376,6 +376,7 @@ void frmLogin::AtlasChanged() {
 void frmLogin::CountryRenamed(const QString& from, const QString& to) {
   const QString folded = NameRule::Folded(from);
   const auto renamed = [&folded](const QString& name) { return NameRule::Folded(name) == folded; };
+  coordinates_->CountryRenamed(from, to);
   for (QComboBox* list : {cmbCountry, cmbBoyCountry, cmbGalCountry}) {
     if (!renamed(list->currentText())) continue;
     list->setEditText(to);
@@ -551,6 +552,10 @@ void frmLogin::PlaceEnter(const PersonControls& p, bool single) {
   SetListText(p.place, found->name);
   WritePlace(p, *found);
   ShowPlaceCountry(p, *found, single);
+  // A partner's country box looks nothing up: the place's own difference, as a pick writes it,
+  // rather than the one a place before left there. The single frame's country look-up wrote
+  // the country's.
+  if (!single) coordinates_->Write(p.gmt, found->zone);
   coordinates_->Given(p.place);
 }
 

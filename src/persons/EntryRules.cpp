@@ -306,38 +306,89 @@ Warning LongitudeEntryWarning(const QString& text) {
                  text);
 }
 
-Warning PlaceCoordinatesWarning(const QString& title, const QString& shown, const QString& from,
-                                const std::optional<QString>& listed, Whose whose) {
-  const QString place = shown.trimmed();
+namespace {
+
+// What one box holds, as the rest of a sentence that begins "The latitude shown".
+QString HeldWords(BoxHeld held, const QString& place, const QString& filled) {
+  switch (held) {
+    case BoxHeld::TypedSince: return QStringLiteral("was typed for %1").arg(place);
+    case BoxHeld::TypedBefore: return QStringLiteral("was typed before the place's name");
+    case BoxHeld::Filled: return QStringLiteral("is still that of %1").arg(filled);
+    case BoxHeld::Nothing: break;
+  }
+  return QStringLiteral("has not been typed");
+}
+
+// What the two boxes hold, in one sentence.
+QString BoxesWords(const PlaceBoxes& b, const QString& place) {
+  const QString filled =
+      b.filledIn.isEmpty() ? b.filledFor : QStringLiteral("%1 in %2").arg(b.filledFor, b.filledIn);
+  if (b.latitude == b.longitude) {
+    switch (b.latitude) {
+      case BoxHeld::Filled:
+        return QStringLiteral("The latitude and longitude shown are still those of %1.").arg(filled);
+      case BoxHeld::TypedBefore:
+        return QStringLiteral("The latitude and longitude shown were typed before the place's name.");
+      case BoxHeld::TypedSince:  // given: no refusal speaks of it
+      case BoxHeld::Nothing: break;
+    }
+    return QStringLiteral("No latitude or longitude has been typed for %1.").arg(place);
+  }
+  const bool oneTyped = b.latitude == BoxHeld::TypedSince || b.longitude == BoxHeld::TypedSince;
+  return QStringLiteral("The latitude shown %1, %2 the longitude %3.")
+      .arg(HeldWords(b.latitude, place, filled), oneTyped ? QStringLiteral("but") : QStringLiteral("and"),
+           HeldWords(b.longitude, place, filled));
+}
+
+}  // namespace
+
+Warning PlaceCoordinatesWarning(const QString& title, const PlaceBoxes& b, Whose whose) {
+  const QString place = b.shown.trimmed();
   const QString person = whose == Whose::Man ? QStringLiteral("the man") : QStringLiteral("the woman");
   // The couple's place is named with whose it is: the boxes of both stand side by side.
   const QString of = whose == Whose::Person ? QString() : QStringLiteral(", %1's place of birth,").arg(person);
+  // Only what the check still needs is asked for: the boxes not typed for the place.
+  const bool latitude = b.latitude != BoxHeld::TypedSince;
+  const bool longitude = b.longitude != BoxHeld::TypedSince;
+  const QString needed = latitude && longitude ? QStringLiteral("latitude and longitude")
+                         : latitude            ? QStringLiteral("latitude")
+                                               : QStringLiteral("longitude");
+  const QString zone = QStringLiteral("the GMT difference shown, %1, goes with %2")
+                           .arg(b.zone.trimmed(), latitude && longitude ? QStringLiteral("them") : QStringLiteral("it"));
+  const QString in = b.country.isEmpty() ? QString() : QStringLiteral(" in ") + b.country;
   QString text;
   if (place.isEmpty()) {
     const QString forWhom = whose == Whose::Person ? QString() : QStringLiteral(" for ") + person;
-    text = from.isEmpty()
-               ? QStringLiteral("No place of birth is given%1.\n").arg(forWhom)
-               : QStringLiteral("No place of birth is given%1, but the latitude, longitude and GMT difference shown "
-                                "are those of %2.\n")
-                     .arg(forWhom, from);
-    text += QStringLiteral("Please type the place of birth and its latitude, longitude and GMT difference.");
-  } else if (listed) {
-    // A sentence ends after the place: the clause naming whose it is loses its last comma.
-    const QString ofEnd = of.isEmpty() ? QString() : of.chopped(1);
-    text = from.isEmpty()
-               ? QStringLiteral("No latitude, longitude or GMT difference has been filled in for %1%2.\n").arg(place, ofEnd)
-               : QStringLiteral("The latitude, longitude and GMT difference shown are those of %1, not of %2%3.\n")
-                     .arg(from, place, ofEnd);
-    text += QStringLiteral("Press Enter in the Place box to fill in those of %1, or type them.").arg(*listed);
-  } else {
-    text = from.isEmpty()
-               ? QStringLiteral("%1%2 is not in the list of places, and no latitude, longitude or GMT difference has "
-                                "been typed for it.\n")
-                     .arg(place, of)
-               : QStringLiteral("%1%2 is not in the list of places, and the latitude, longitude and GMT difference "
-                                "shown are still those of %3.\n")
-                     .arg(place, of, from);
-    text += QStringLiteral("Please type the latitude, longitude and GMT difference of %1.").arg(place);
+    text = QStringLiteral("No place of birth is given%1.").arg(forWhom);
+    if (b.latitude == BoxHeld::Filled && b.longitude == BoxHeld::Filled) text += u' ' + BoxesWords(b, place);
+    text += QStringLiteral("\nPlease type the place of birth and its latitude and longitude.");
+    return {title, text};
+  }
+  const QString boxes = BoxesWords(b, place);
+  switch (b.listing) {
+    case PlaceBoxes::Listing::Listed:
+      text = QStringLiteral("%1%2 is listed%3. %4\nPress Enter in the Place box to fill in those of %1, or type its %5; %6.")
+                 .arg(b.listed, of, in, boxes, needed, zone);
+      break;
+    case PlaceBoxes::Listing::NotListed:
+      text = QStringLiteral("%1%2 is not in the list of places%3. %4\nPlease type the %5 of %1; %6.")
+                 .arg(place, of, b.country.isEmpty() ? QString() : QStringLiteral(" of ") + b.country, boxes, needed,
+                      zone);
+      break;
+    case PlaceBoxes::Listing::Unread:
+      // Whether the place is listed is not known: neither "not listed" nor typing by hand is
+      // offered for what may be a listed place.
+      if (!b.heldBy.isEmpty()) {
+        text = QStringLiteral("Another program is using %1 just now, so whether %2%3 is listed%4 could not be looked "
+                              "up. %5\nOnce the other program is done with %1, press Enter in the Place box to fill in "
+                              "the coordinates of %2 if it is listed, then try again.")
+                   .arg(b.heldBy, place, of, in, boxes);
+      } else {
+        text = QStringLiteral("The list of places could not be read, so whether %1%2 is listed%3 is not known. "
+                              "%4\nPlease type the %5 of %1; %6.")
+                   .arg(place, of, in, boxes, needed, zone);
+      }
+      break;
   }
   return {title, text};
 }

@@ -128,13 +128,32 @@ Warning LongitudeEntryWarning(const QString& text);
 // ---- A place and its coordinates ----
 // Whose place a warning speaks of: the one person's, or the man's or the woman's of a couple.
 enum class Whose { Person, Man, Woman };
-// The warning of a command refused because the latitude, longitude and GMT difference shown
-// were not given for the place shown: `shown` is the place box's text (empty: no place),
-// `from` the place they are those of (empty: nobody's), `listed` the listed place the text
-// names, which Enter in the place box fills in. It asks for what is missing, by the place's
-// name, under the command's title.
-Warning PlaceCoordinatesWarning(const QString& title, const QString& shown, const QString& from,
-                                const std::optional<QString>& listed, Whose whose);
+// What a latitude or longitude box holds, as a refusal tells it: the program's fill for another
+// place, the user's typing before the place's name or since, or nothing given.
+enum class BoxHeld { Filled, TypedBefore, TypedSince, Nothing };
+// A place whose latitude and longitude shown were not given for it, as a refusal tells it.
+struct PlaceBoxes {
+  QString shown;    // the place box's text; empty: no place
+  QString country;  // the country the place was looked up in; empty: none
+  // How the atlas answered: the place's listed name in that country, or not listed; or it
+  // could not be read (`heldBy`: the file another program holds; empty: another failure).
+  enum class Listing { Listed, NotListed, Unread };
+  Listing listing = Listing::NotListed;
+  QString listed;
+  QString heldBy;
+  // The place the program filled the boxes for, and its country; empty: no fill of a place.
+  QString filledFor;
+  QString filledIn;
+  BoxHeld latitude = BoxHeld::Nothing;
+  BoxHeld longitude = BoxHeld::Nothing;
+  QString zone;  // the GMT difference shown, which goes with the coordinates
+};
+// The warning of a command refused because the latitude and longitude shown were not given for
+// the place shown: what the place is (listed, not listed, or not known while the file cannot be
+// read), what the boxes hold, and what to do: Enter in the place box where it is listed, else
+// type the boxes the check still needs, with the GMT difference it will use; under the
+// command's title.
+Warning PlaceCoordinatesWarning(const QString& title, const PlaceBoxes& boxes, Whose whose);
 
 // ---- The 24-hour time and its half of the day ----
 // The time field after PM is chosen: an hour below 12 gains 12 (05.30 -> 17.30); anything

@@ -43,7 +43,8 @@ const QStringList& PersonColumns() {
 }
 
 QVariantList PersonRow(const EntryRules::BirthEntry& e) {
-  // Blanks around a name are no part of it: "Ravi " is the person "Ravi".
+  // Blanks around a name are no part of it: "Ravi " is the person "Ravi". The place and its
+  // country are kept as the atlas keeps them.
   return {e.name.trimmed(),
           e.male ? 1 : 2,
           Piece(e.date, 0, 2, "date"),
@@ -53,14 +54,14 @@ QVariantList PersonRow(const EntryRules::BirthEntry& e) {
           Piece(e.time, 3, 2, "time"),
           0,
           e.am ? 1 : 2,
-          e.country,
+          NameRule::Stored(e.country),
           Piece(e.latitude, 0, 3, "latitude"),
           Piece(e.latitude, -2, 2, "latitude"),
           e.ns,
           Piece(e.longitude, 0, 3, "longitude"),
           Piece(e.longitude, -2, 2, "longitude"),
           e.ew,
-          e.place,
+          NameRule::Stored(e.place),
           e.gmt,
           e.timeCorrection,
           e.timeCorrectionIndex};

@@ -52,6 +52,13 @@ class AnsweringFileDialogs : public FileDialogs {
   }
 };
 
+// A box's whole text replaced by the user, as a paste does: an edit of the user's, which a text
+// the program sets is not.
+inline void TypeInto(QLineEdit* box, const QString& text) {
+  box->selectAll();
+  box->insert(text);
+}
+
 class EntryFixture : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -80,6 +87,7 @@ class EntryFixture : public ::testing::Test {
     QTest::keyClicks(list, text);
   }
   static void Enter(QComboBox* list) { QTest::keyClick(list, Qt::Key_Return); }
+
   // Picking an entry from the drop-down.
   static void Pick(QComboBox* list, const QString& text) {
     const int index = list->findText(text);
@@ -94,8 +102,8 @@ class EntryFixture : public ::testing::Test {
     w.txtBTime->setText(QStringLiteral("06.30"));
     Pick(w.cmbCountry, QStringLiteral("India"));
     Type(w.cmbCity, place);
-    w.txtLati->setText(QStringLiteral("024:10"));
-    w.txtLongi->setText(QStringLiteral("081:05"));
+    TypeInto(w.txtLati, QStringLiteral("024:10"));
+    TypeInto(w.txtLongi, QStringLiteral("081:05"));
   }
   static QStringList Items(const QComboBox* list) {
     QStringList items;

@@ -16,6 +16,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/person.h"
 #include "engine/planets.h"
 #include "entry/frmLogin.h"
 #include "platform/Database.h"
@@ -259,6 +260,73 @@ TEST_F(HeldFileTest, ASaveOnAHeldFileWaitsAndSaysSo) {
     EXPECT_TRUE(told.contains(QStringLiteral("nothing was"))) << told.toStdString();
   }
   EXPECT_EQ(Db().FirstValue(QStringLiteral("SELECT count(*) FROM Person")).value_or(0).toLongLong(), persons);
+}
+
+// The place check of Save and Generate cannot tell whether a place typed without Enter is
+// listed while another program holds the file: each says the file is held, never that the
+// place is not listed nor that its coordinates must be typed by hand, and neither waits for
+// the hold (the place Save, a write, waits once at most). Once the file is free, Enter in the
+// place box fills in the place, and Generate casts it.
+TEST_F(HeldFileTest, APlaceCheckOnAHeldFileSaysTheFileIsHeld) {
+  frmLogin& w = *program_.login;
+  w.SelectMode(1);
+  EnterDelhiBirth(w, QDateTime(QDate(1990, 2, 1), QTime(7, 30)));
+  w.cmbCity->setEditText(QString());
+  QTest::keyClicks(w.cmbCity, QStringLiteral("Hyderabad"));
+  const qint64 persons = Db().FirstValue(QStringLiteral("SELECT count(*) FROM Person")).value_or(0).toLongLong();
+  struct Case {
+    const char* title;
+    std::function<void()> command;
+    int waits;  // the most a command may ask to wait
+  };
+  const QList<Case> cases = {
+      {"Person Not Saved", [&w] { w.SavePerson(); }, 0},
+      {"Chart Not Cast", [&w] { w.cmdGenerate->click(); }, 0},
+      {"Place Not Saved", [&w] { w.cmdAdHorCity->click(); }, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    program_.messages.shown.clear();
+    {
+      const HeldFile held(File());
+      const WaitCounter waits(Db());
+      c.command();
+      EXPECT_LE(waits.Waits(), c.waits);
+    }
+    ASSERT_EQ(program_.messages.shown.size(), 1);
+    EXPECT_EQ(program_.messages.shown[0].title, QString::fromLatin1(c.title));
+    const QString told = program_.messages.shown[0].text;
+    EXPECT_TRUE(told.contains(QStringLiteral("Another program is using"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("RECOS.Dat"))) << told.toStdString();
+    for (const char* untrue : {"not in the list", "not listed", "Please type"}) {
+      EXPECT_FALSE(told.contains(QLatin1String(untrue))) << told.toStdString();
+    }
+    EXPECT_TRUE(w.isVisible());
+  }
+  EXPECT_EQ(Db().FirstValue(QStringLiteral("SELECT count(*) FROM Person")).value_or(0).toLongLong(), persons);
+  // The words of the check itself, and the way out they give.
+  program_.messages.shown.clear();
+  {
+    const HeldFile held(File());
+    w.cmdGenerate->click();
+  }
+  ASSERT_EQ(program_.messages.shown.size(), 1);
+  EXPECT_TRUE(program_.messages.shown[0].text.startsWith(
+      QStringLiteral("Another program is using RECOS.Dat just now, so whether Hyderabad is listed in India could not be "
+                     "looked up.")))
+      << program_.messages.shown[0].text.toStdString();
+  EXPECT_TRUE(program_.messages.shown[0].text.endsWith(
+      QStringLiteral("Once the other program is done with RECOS.Dat, press Enter in the Place box to fill in the "
+                     "coordinates of Hyderabad if it is listed, then try again.")))
+      << program_.messages.shown[0].text.toStdString();
+
+  program_.messages.shown.clear();
+  QTest::keyClick(w.cmbCity, Qt::Key_Return);
+  EXPECT_EQ(w.txtLati->displayText(), QStringLiteral("017:23"));
+  w.cmdGenerate->click();
+  EXPECT_TRUE(program_.messages.shown.isEmpty()) << program_.messages.Titled().join(u'\n').toStdString();
+  ASSERT_TRUE(program_.state.CurrentChart && program_.state.CurrentChart->ZoneTime());
+  EXPECT_EQ(program_.state.CurrentChart->Person().PLOB(), QStringLiteral("Hyderabad"));
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "engine/config/StringTable.h"
 #include "engine/config/clsIni.h"
 #include "engine/planets.h"
+#include "entry/EntryFixture.h"
 #include "entry/frmLogin.h"
 #include "persons/EntryRules.h"
 #include "pages/common/ReportPage.h"
@@ -98,8 +99,8 @@ class LoginTest : public ::testing::Test {
     w.txtBTime->setText(time);
     w.cmbCity->setEditText(QStringLiteral("Delhi"));
     w.cmbCountry->setEditText(QStringLiteral("India"));
-    w.txtLati->setText(QStringLiteral("028:38"));
-    w.txtLongi->setText(QStringLiteral("077:12"));
+    TypeInto(w.txtLati, QStringLiteral("028:38"));
+    TypeInto(w.txtLongi, QStringLiteral("077:12"));
     w.txtGMT->setText(QStringLiteral("+05.30"));
   }
   void TypeCouple() {
@@ -107,15 +108,15 @@ class LoginTest : public ::testing::Test {
     w.cmbBoyName->setEditText(QStringLiteral("Ram"));
     w.txtBoyDate->setText(QStringLiteral("10/04/1985"));
     w.txtBoyTime->setText(QStringLiteral("06.15"));
-    w.txtBoyLatti->setText(QStringLiteral("019:04"));
-    w.txtBoyLongi->setText(QStringLiteral("072:52"));
+    TypeInto(w.txtBoyLatti, QStringLiteral("019:04"));
+    TypeInto(w.txtBoyLongi, QStringLiteral("072:52"));
     w.txtBoyGMT->setText(QStringLiteral("+05.30"));
     w.cmbGalName->setEditText(QStringLiteral("Sita"));
     w.txtGalDate->setText(QStringLiteral("22/11/1988"));
     w.txtGalTime->setText(QStringLiteral("18.40"));
     w.SelectGalAMPM(1);
-    w.txtGalLatti->setText(QStringLiteral("013:05"));
-    w.txtGalLongi->setText(QStringLiteral("080:17"));
+    TypeInto(w.txtGalLatti, QStringLiteral("013:05"));
+    TypeInto(w.txtGalLongi, QStringLiteral("080:17"));
     w.txtGalGMT->setText(QStringLiteral("+05.30"));
   }
   QStringList Titles() const {

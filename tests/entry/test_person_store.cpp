@@ -172,8 +172,8 @@ TEST_F(LookupTest, ApostrophesAreTypedSavedAndFoundAgain) {
   Type(w.cmbCountry, QStringLiteral("Cote d'Ivoire"));
   Type(w.cmbCity, QStringLiteral("Coeur d'Alene"));
   EXPECT_EQ(w.cmbCity->currentText(), QStringLiteral("Coeur d'Alene"));
-  w.txtLati->setText(QStringLiteral("047:41"));
-  w.txtLongi->setText(QStringLiteral("116:47"));
+  TypeInto(w.txtLati, QStringLiteral("047:41"));
+  TypeInto(w.txtLongi, QStringLiteral("116:47"));
   w.TextEW->setText(QStringLiteral("W"));
   w.txtGMT->setText(QStringLiteral("-08.00"));
   w.optMF[1]->click();

@@ -4,8 +4,10 @@
 // by keys, over the shipped atlas.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateTime>
 #include <QLabel>
@@ -18,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "engine/person.h"
 #include "engine/planets.h"
@@ -43,6 +46,20 @@ void Press(QWidget* button) {
   ASSERT_NE(button, nullptr);
   button->setFocus(Qt::TabFocusReason);
   QTest::keyClick(button, Qt::Key_Return);
+}
+
+// Picks the entry of the list by the mouse, from its drop-down.
+void PickWithMouse(QComboBox* list, const QString& text) {
+  const int row = list->findText(text);
+  ASSERT_GE(row, 0) << text.toStdString();
+  list->showPopup();
+  QAbstractItemView* view = list->view();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+  const QModelIndex index = view->model()->index(row, list->modelColumn());
+  view->scrollTo(index);
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+  EXPECT_FALSE(view->isVisible());
+  EXPECT_EQ(list->currentText(), text);
 }
 
 // One person's place boxes.
@@ -119,6 +136,33 @@ class Entry {
     EXPECT_TRUE(w.isVisible());
   }
   QString Titles() const { return program.messages.Titled().join(u'\n'); }
+  // The atlas's rows of a place, in every country: country, latitude, longitude and zone.
+  QString CityRows(const QString& place) const {
+    return Value(QStringLiteral("SELECT group_concat(Country || ' ' || Lat || NOSO || Longy || EaWe || GMTDIFF, '; ') "
+                                "FROM (SELECT * FROM City WHERE City = ? ORDER BY rowid)"),
+                 {place});
+  }
+  QString CityRow(const QString& place, const QString& country) const {
+    return Value(QStringLiteral("SELECT Lat || NOSO || Longy || EaWe || GMTDIFF FROM City WHERE City = ? AND "
+                                "Country = ?"),
+                 {place, country});
+  }
+  // A person stored as the person Save stores one.
+  void StorePerson(const QString& name, const QString& place, const QString& country) const {
+    program.state.MainDatabase()->Execute(
+        QStringLiteral("INSERT INTO Person (Name, Sex, Day, Month, Year, Hour, Minutes, seconds, AMPM, City, Country, "
+                       "LatDeg, LatMT, TextNS, LongDeg, LongMT, TextEW, GMTDIFF, TCorrVal, Tcorrinde) SELECT ?, 2, "
+                       "15, 8, 1987, 10, 0, 0, 1, City, Country, substr(Lat, 1, 3), substr(Lat, 4), NOSO, "
+                       "substr(Longy, 1, 3), substr(Longy, 4), EaWe, GMTDIFF, '-00.00', 0 FROM City WHERE City = ? "
+                       "AND Country = ?"),
+        {name, place, country});
+  }
+  // The name, date and time of a birth, typed.
+  void TypeBirth(const QString& name) const {
+    TypeOver(w.cmbPerson, name);
+    TypeOver(w.txtBDate, QStringLiteral("15081987"));
+    TypeOver(w.txtBTime, QStringLiteral("1000"));
+  }
 
   ProgramWindow program;
   frmLogin& w;
@@ -137,9 +181,10 @@ TEST(UnlistedPlace, StoredAndCastOnlyWithTheCoordinatesTyped) {
     const char* from;       // the place whose coordinates the boxes hold
     const char* fromShown;  // those coordinates
     const char* country;    // the country shown, under which the place is kept
+    const char* zone;       // its GMT difference, which goes with them
   };
   const Start starts[] = {
-      {"fresh start", [](frmLogin&) {}, "4 Arm (Kharwali)", "028:45 N, 073:04 E, +05.30", "India"},
+      {"fresh start", [](frmLogin&) {}, "4 Arm (Kharwali)", "028:45 N, 073:04 E, +05.30", "India", "+05.30"},
       {"after Buenos Aires",
        [](frmLogin& w) {
          TypeOver(w.cmbCountry, QStringLiteral("Argentina"));
@@ -147,7 +192,7 @@ TEST(UnlistedPlace, StoredAndCastOnlyWithTheCoordinatesTyped) {
          TypeOver(w.cmbCity, QStringLiteral("Buenos Aires"));
          QTest::keyClick(w.cmbCity, Qt::Key_Return);
        },
-       "Buenos Aires", "034:37 S, 058:23 W, -03.00", "Argentina"},
+       "Buenos Aires", "034:37 S, 058:23 W, -03.00", "Argentina", "-03.00"},
   };
   for (const Start& start : starts) {
     SCOPED_TRACE(start.name);
@@ -169,11 +214,13 @@ TEST(UnlistedPlace, StoredAndCastOnlyWithTheCoordinatesTyped) {
               QStringLiteral("Vantrelpur is not in database, you'll have to provide Longitude & Latitude manually."));
     EXPECT_EQ(Shown(single), QString::fromLatin1(start.fromShown));
 
+    const QString country = QString::fromLatin1(start.country);
+    const QString zone = QString::fromLatin1(start.zone);
     const QString asked = QStringLiteral(
-                              "Vantrelpur is not in the list of places, and the latitude, longitude and GMT difference "
-                              "shown are still those of %1.\nPlease type the latitude, longitude and GMT difference of "
-                              "Vantrelpur.")
-                              .arg(QString::fromLatin1(start.from));
+                              "Vantrelpur is not in the list of places of %1. The latitude and longitude shown are "
+                              "still those of %2 in %1.\nPlease type the latitude and longitude of Vantrelpur; the GMT "
+                              "difference shown, %3, goes with them.")
+                              .arg(country, QString::fromLatin1(start.from), zone);
     const std::pair<const char*, QWidget*> commands[] = {{"Person Not Saved", e.SavePersonButton()},
                                                          {"Place Not Saved", w.cmdAdHorCity},
                                                          {"Chart Not Cast", w.cmdGenerate}};
@@ -196,15 +243,25 @@ TEST(UnlistedPlace, StoredAndCastOnlyWithTheCoordinatesTyped) {
         box.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&box));
         SavePicture(&box, QStringLiteral("entry-unlisted-place-message"));
+        box.close();
+        e.program.main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(e.program.main.get()));
       }
     }
 
-    // A latitude alone leaves the longitude of the place before: still refused.
+    // A latitude alone leaves the longitude of the place before: still refused, and only the
+    // longitude is asked for.
     e.program.messages.shown.clear();
     TypeOver(w.txtLati, QStringLiteral("01234"));
     Press(w.cmdGenerate);
     ASSERT_EQ(e.program.messages.shown.size(), 1) << e.Titles().toStdString();
     EXPECT_EQ(e.program.messages.shown[0].title, QStringLiteral("Chart Not Cast"));
+    EXPECT_EQ(e.program.messages.shown[0].text,
+              QStringLiteral("Vantrelpur is not in the list of places of %1. The latitude shown was typed for "
+                             "Vantrelpur, but the longitude is still that of %2 in %1.\nPlease type the longitude of "
+                             "Vantrelpur; the GMT difference shown, %3, goes with it.")
+                  .arg(country, QString::fromLatin1(start.from), zone));
+    EXPECT_EQ(QApplication::focusWidget(), w.txtLongi);
     e.NothingKept(QStringLiteral("Vantrelpur"));
 
     // The coordinates typed: each command takes them as typed.
@@ -253,10 +310,10 @@ TEST(UnlistedPlace, EachPartnersPlaceIsCastOnlyWithTheCoordinatesTyped) {
     ASSERT_EQ(e.program.messages.shown.size(), 1) << e.Titles().toStdString();
     const MessageSink::Message told = e.program.messages.shown[0];
     EXPECT_EQ(told.title, QStringLiteral("Chart Not Cast"));
-    EXPECT_EQ(told.text, QStringLiteral("Vantrelpur, the %1's place of birth, is not in the list of places, and the "
-                                        "latitude, longitude and GMT difference shown are still those of 4 Arm "
-                                        "(Kharwali).\nPlease type the latitude, longitude and GMT difference of "
-                                        "Vantrelpur.")
+    EXPECT_EQ(told.text, QStringLiteral("Vantrelpur, the %1's place of birth, is not in the list of places of India. "
+                                        "The latitude and longitude shown are still those of 4 Arm (Kharwali) in "
+                                        "India.\nPlease type the latitude and longitude of Vantrelpur; the GMT "
+                                        "difference shown, +05.30, goes with them.")
                              .arg(QLatin1String(partner.whose)));
     EXPECT_EQ(QApplication::focusWidget(), boxes.latitude);
     EXPECT_EQ(boxes.place->currentText(), QStringLiteral("Vantrelpur"));
@@ -306,8 +363,9 @@ TEST(UnlistedPlace, AStoredPersonBringsItsCoordinatesAndEnterFillsAListedPlace) 
   ASSERT_EQ(e.program.messages.shown.size(), 1) << e.Titles().toStdString();
   EXPECT_EQ(e.program.messages.shown[0].title, QStringLiteral("Chart Not Cast"));
   EXPECT_EQ(e.program.messages.shown[0].text,
-            QStringLiteral("The latitude, longitude and GMT difference shown are those of Vantrelpur, not of ujjain.\n"
-                           "Press Enter in the Place box to fill in those of Ujjain, or type them."));
+            QStringLiteral("Ujjain is listed in India. The latitude and longitude shown are still those of "
+                           "Vantrelpur in India.\nPress Enter in the Place box to fill in those of Ujjain, or type "
+                           "its latitude and longitude; the GMT difference shown, -04.00, goes with them."));
   EXPECT_TRUE(QApplication::focusWidget() == w.cmbCity || QApplication::focusWidget() == w.cmbCity->lineEdit());
   e.NoChartCast();
   // Typed back to the stored place, the coordinates are its own again.
@@ -339,6 +397,251 @@ TEST(UnlistedPlace, AStoredPersonBringsItsCoordinatesAndEnterFillsAListedPlace) 
   EXPECT_TRUE(e.program.messages.shown.isEmpty()) << e.Titles().toStdString();
   ASSERT_TRUE(e.program.state.BoyChart && e.program.state.BoyChart->ZoneTime());
   EXPECT_EQ(CastAt(e.program.state.BoyChart->Person()), QStringLiteral("Vantrelpur: 12.34 S, 56.07 W, -4"));
+}
+
+// The program's own fill of a place's coordinates (a place picked, a place completed by Enter,
+// a stored person loaded) is given for that place in its country only. Another country typed
+// by hand after it leaves the place shown without coordinates: the person Save, the place Save
+// and Generate each refuse, naming the place, the country the coordinates are of and the way
+// out, and no row of the atlas changes (the place's row of the other country least of all).
+// Once the user has typed the coordinates, each stores or casts them as typed.
+TEST(CountryTypedAfterAFill, TheCoordinatesOfAPlaceStayWithItsCountry) {
+  struct Case {
+    const char* how;
+    std::function<void(Entry&)> fill;
+    const char* place;
+    const char* from;   // the country it was filled in
+    const char* typed;  // the country typed after
+    const char* zone;   // the GMT difference typing it sets
+  };
+  const QString listed = QStringLiteral(
+      "%1 is listed in %2. The latitude and longitude shown are still those of %1 in %3.\nPress Enter in the Place "
+      "box to fill in those of %1, or type its latitude and longitude; the GMT difference shown, %4, goes with them.");
+  const QString unlisted = QStringLiteral(
+      "%1 is not in the list of places of %2. The latitude and longitude shown are still those of %1 in %3.\nPlease "
+      "type the latitude and longitude of %1; the GMT difference shown, %4, goes with them.");
+  const Case cases[] = {
+      {"picked",
+       [](Entry& e) {
+         e.TypeBirth(QStringLiteral("Lena Vantrel"));
+         TypeOver(e.w.cmbCountry, QStringLiteral("Argentina"));
+         QTest::keyClick(e.w.cmbCountry, Qt::Key_Return);
+         PickWithMouse(e.w.cmbCity, QStringLiteral("Buenos Aires"));
+       },
+       "Buenos Aires", "Argentina", "Brazil", "-03.00"},
+      {"completed by Enter",
+       [](Entry& e) {
+         e.TypeBirth(QStringLiteral("Lena Vantrel"));
+         TypeOver(e.w.cmbCountry, QStringLiteral("Argentina"));
+         QTest::keyClick(e.w.cmbCountry, Qt::Key_Return);
+         TypeOver(e.w.cmbCity, QStringLiteral("Tilc"));
+         QTest::keyClick(e.w.cmbCity, Qt::Key_Return);
+       },
+       "Tilcara", "Argentina", "Bolivia", "-04.00"},
+      {"a stored person loaded",
+       [](Entry& e) {
+         e.StorePerson(QStringLiteral("Lena Vantrel"), QStringLiteral("Ujjain"), QStringLiteral("India"));
+         TypeOver(e.w.cmbPerson, QStringLiteral("Lena"));
+         QTest::keyClick(e.w.cmbPerson, Qt::Key_Return);
+       },
+       "Ujjain", "India", "Nepal", "+05.45"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    Entry e;
+    ASSERT_TRUE(e.active);
+    frmLogin& w = e.w;
+    const QString place = QString::fromLatin1(c.place);
+    const QString from = QString::fromLatin1(c.from);
+    const QString typed = QString::fromLatin1(c.typed);
+    const QString zone = QString::fromLatin1(c.zone);
+    c.fill(e);
+    ASSERT_EQ(w.cmbCity->currentText(), place);
+    ASSERT_EQ(w.cmbCountry->currentText(), from);
+    ASSERT_TRUE(e.program.messages.shown.isEmpty()) << e.Titles().toStdString();
+    const QString rows = e.CityRows(place);
+    const QString fromRow = e.CityRow(place, from);
+    const QString persons = e.Value(QStringLiteral("SELECT group_concat(Name || City || Country) FROM Person"));
+    const bool isListed = !e.CityRow(place, typed).isEmpty();
+
+    TypeOver(w.cmbCountry, typed);
+    ASSERT_EQ(w.txtGMT->displayText(), zone);
+    const QString asked = (isListed ? listed : unlisted).arg(place, typed, from, zone);
+    const std::pair<const char*, QWidget*> commands[] = {{"Person Not Saved", e.SavePersonButton()},
+                                                         {"Place Not Saved", w.cmdAdHorCity},
+                                                         {"Chart Not Cast", w.cmdGenerate}};
+    for (const auto& [title, button] : commands) {
+      SCOPED_TRACE(title);
+      e.program.messages.shown.clear();
+      Press(button);
+      ASSERT_EQ(e.program.messages.shown.size(), 1) << e.Titles().toStdString();
+      EXPECT_EQ(e.program.messages.shown[0].title, QString::fromLatin1(title));
+      EXPECT_EQ(e.program.messages.shown[0].text, asked);
+      QWidget* focus = QApplication::focusWidget();
+      if (isListed) {
+        EXPECT_TRUE(focus == w.cmbCity || focus == w.cmbCity->lineEdit());
+      } else {
+        EXPECT_EQ(focus, w.txtLati);
+      }
+      EXPECT_EQ(w.cmbCountry->currentText(), typed);
+      EXPECT_EQ(e.CityRows(place), rows);
+      EXPECT_EQ(e.Value(QStringLiteral("SELECT group_concat(Name || City || Country) FROM Person")), persons);
+      e.NoChartCast();
+    }
+
+    // The user's own coordinates for the place: stored and cast as typed, in the country typed;
+    // the place's row in its first country is as it was.
+    e.program.messages.shown.clear();
+    e.program.messages.answers = {MessageSink::Choice::Yes};  // the stored person replaced
+    TypeCoordinates(e.Single());
+    Press(e.SavePersonButton());
+    Press(w.cmdAdHorCity);
+    for (const MessageSink::Message& m : e.program.messages.shown) {
+      EXPECT_EQ(m.title, QStringLiteral("Replace Person")) << m.text.toStdString();
+    }
+    EXPECT_EQ(e.Value(QStringLiteral("SELECT City || '|' || Country || '|' || printf('%03d:%02d', LatDeg, LatMT) || ' ' "
+                                     "|| TextNS || ', ' || printf('%03d:%02d', LongDeg, LongMT) || ' ' || TextEW || "
+                                     "', ' || GMTDIFF FROM Person")),
+              QStringLiteral("%1|%2|%3").arg(place, typed, kTyped));
+    EXPECT_EQ(e.CityRow(place, typed), QStringLiteral("01234S05607W-04.00"));
+    EXPECT_EQ(e.CityRow(place, from), fromRow);
+    QStringList before = rows.split(QStringLiteral("; "));
+    before.removeIf([&typed](const QString& row) { return row.startsWith(typed + u' '); });
+    QStringList after = e.CityRows(place).split(QStringLiteral("; "));
+    after.removeIf([&typed](const QString& row) { return row.startsWith(typed + u' '); });
+    EXPECT_EQ(after, before);
+    Press(w.cmdGenerate);
+    ASSERT_TRUE(e.program.state.CurrentChart && e.program.state.CurrentChart->ZoneTime());
+    EXPECT_EQ(CastAt(e.program.state.CurrentChart->Person()), place + QStringLiteral(": 12.34 S, 56.07 W, -4"));
+  }
+}
+
+// Marriage: Enter that completes a partner's place fills the place's own zone, as a pick does,
+// and a partner's country typed after it leaves the place without coordinates until Enter
+// fills those of the place in that country.
+TEST(PartnerPlace, EnterFillsThePlacesZoneAndACountryTypedAfterItLeavesNoCoordinates) {
+  Entry e;
+  ASSERT_TRUE(e.active);
+  frmLogin& w = e.w;
+  w.cmdMatch->click();
+  e.program.EnterCouple(QDateTime(QDate(1985, 4, 10), QTime(6, 15)), QDateTime(QDate(1988, 11, 22), QTime(8, 40)));
+  // The woman's country typed looks nothing up; her place completed by Enter.
+  TypeOver(w.cmbGalCountry, QStringLiteral("Argentina"));
+  TypeOver(w.cmbGalPlace, QStringLiteral("Tilcara"));
+  QTest::keyClick(w.cmbGalPlace, Qt::Key_Return);
+  EXPECT_EQ(Shown(e.Gal()), QStringLiteral("023:35 S, 065:24 W, -03.00"));
+  Press(w.cmdGenerate);
+  EXPECT_TRUE(e.program.messages.shown.isEmpty()) << e.Titles().toStdString();
+  ASSERT_TRUE(e.program.state.GirlChart && e.program.state.GirlChart->ZoneTime());
+  EXPECT_EQ(CastAt(e.program.state.GirlChart->Person()), QStringLiteral("Tilcara: 23.35 S, 65.24 W, -3"));
+  // Local mean time 4 minutes a degree west of the zone's meridian, 45 degrees W: 81.6 minutes.
+  EXPECT_NEAR(e.program.state.GirlChart->LTCorrection(), 81.6, 1e-6);
+
+  e.program.main->mnuEntry_Click();
+  ASSERT_TRUE(w.isVisible());
+  TypeOver(w.cmbBoyCountry, QStringLiteral("Argentina"));
+  TypeOver(w.cmbBoyPlace, QStringLiteral("Buenos"));
+  QTest::keyClick(w.cmbBoyPlace, Qt::Key_Return);
+  ASSERT_EQ(Shown(e.Boy()), QStringLiteral("034:37 S, 058:23 W, -03.00"));
+  TypeOver(w.cmbBoyCountry, QStringLiteral("Brazil"));
+  Press(w.cmdGenerate);
+  ASSERT_EQ(e.program.messages.shown.size(), 1) << e.Titles().toStdString();
+  EXPECT_EQ(e.program.messages.shown[0].title, QStringLiteral("Chart Not Cast"));
+  EXPECT_EQ(e.program.messages.shown[0].text,
+            QStringLiteral("Buenos Aires, the man's place of birth, is listed in Brazil. The latitude and longitude "
+                           "shown are still those of Buenos Aires in Argentina.\nPress Enter in the Place box to fill "
+                           "in those of Buenos Aires, or type its latitude and longitude; the GMT difference shown, "
+                           "-03.00, goes with them."));
+  QWidget* focus = QApplication::focusWidget();
+  EXPECT_TRUE(focus == w.cmbBoyPlace || focus == w.cmbBoyPlace->lineEdit());
+  e.NoChartCast();
+  e.program.messages.shown.clear();
+  QTest::keyClick(w.cmbBoyPlace, Qt::Key_Return);
+  EXPECT_EQ(Shown(e.Boy()), QStringLiteral("007:43 S, 035:20 W, -03.00"));
+  Press(w.cmdGenerate);
+  EXPECT_TRUE(e.program.messages.shown.isEmpty()) << e.Titles().toStdString();
+  ASSERT_TRUE(e.program.state.BoyChart && e.program.state.BoyChart->ZoneTime());
+  EXPECT_EQ(CastAt(e.program.state.BoyChart->Person()), QStringLiteral("Buenos Aires: 7.43 S, 35.20 W, -3"));
+}
+
+// The refusal says what the boxes hold, and asks only for what the check still needs: only the
+// user's own edits count (typed or pasted, never a text the program sets), and what was typed
+// before the place's name is told as such. Once both are typed for it, the place is stored
+// trimmed, in the person as in the atlas.
+TEST(UnlistedPlace, TheRefusalSaysWhatTheBoxesHold) {
+  Entry e;
+  ASSERT_TRUE(e.active);
+  frmLogin& w = e.w;
+  e.TypeBirth(QStringLiteral("Lena Vantrel"));
+  const auto latitude = [&w] { TypeOver(w.txtLati, QStringLiteral("01234")); };
+  const auto longitude = [&w] { TypeOver(w.txtLongi, QStringLiteral("05607")); };
+  const auto place = [&w] { TypeOver(w.cmbCity, QStringLiteral("Vantrelpur")); };
+  const QString head = QStringLiteral("Vantrelpur is not in the list of places of India. ");
+  const QString both = QStringLiteral("\nPlease type the latitude and longitude of Vantrelpur; the GMT difference "
+                                      "shown, +05.30, goes with them.");
+  const QString onlyLatitude =
+      QStringLiteral("\nPlease type the latitude of Vantrelpur; the GMT difference shown, +05.30, goes with it.");
+  struct Case {
+    const char* name;
+    std::vector<std::function<void()>> steps;
+    QString boxes;
+    QString asked;
+    QLineEdit* focus;
+  };
+  const Case cases[] = {
+      {"both typed before the place", {latitude, longitude, place},
+       QStringLiteral("The latitude and longitude shown were typed before the place's name."), both, w.txtLati},
+      {"the latitude typed before the place", {latitude, place},
+       QStringLiteral("The latitude shown was typed before the place's name, and the longitude is still that of Ujjain "
+                      "in India."),
+       both, w.txtLati},
+      {"the latitude before, the longitude after", {latitude, place, longitude},
+       QStringLiteral("The latitude shown was typed before the place's name, but the longitude was typed for "
+                      "Vantrelpur."),
+       onlyLatitude, w.txtLati},
+      {"the longitude alone after", {place, longitude},
+       QStringLiteral("The latitude shown is still that of Ujjain in India, but the longitude was typed for "
+                      "Vantrelpur."),
+       onlyLatitude, w.txtLati},
+      {"set by the program, not typed",
+       {place,
+        [&w] {
+          w.txtLati->setText(QStringLiteral("012:34"));
+          w.txtLongi->setText(QStringLiteral("056:07"));
+        }},
+       QStringLiteral("The latitude and longitude shown are still those of Ujjain in India."), both, w.txtLati},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TypeOver(w.cmbCity, QStringLiteral("Ujj"));
+    QTest::keyClick(w.cmbCity, Qt::Key_Return);
+    ASSERT_EQ(Shown(e.Single()), QStringLiteral("023:11 N, 075:47 E, +05.30"));
+    for (const auto& step : c.steps) step();
+    e.program.messages.shown.clear();
+    Press(w.cmdGenerate);
+    ASSERT_EQ(e.program.messages.shown.size(), 1) << e.Titles().toStdString();
+    EXPECT_EQ(e.program.messages.shown[0].text, head + c.boxes + c.asked);
+    EXPECT_EQ(QApplication::focusWidget(), c.focus);
+    e.NothingKept(QStringLiteral("Vantrelpur"));
+  }
+
+  // Typed and pasted after the place (with a blank after its name): given.
+  e.program.messages.shown.clear();
+  TypeOver(w.cmbCity, QStringLiteral("Vantrelpur "));
+  latitude();
+  QGuiApplication::clipboard()->setText(QStringLiteral("056:07"));
+  w.txtLongi->setFocus(Qt::TabFocusReason);
+  w.txtLongi->selectAll();
+  QTest::keySequence(w.txtLongi, QKeySequence::Paste);
+  ASSERT_EQ(w.txtLongi->displayText(), QStringLiteral("056:07"));
+  Press(e.SavePersonButton());
+  Press(w.cmdAdHorCity);
+  EXPECT_TRUE(e.program.messages.shown.isEmpty()) << e.Titles().toStdString();
+  EXPECT_EQ(e.Value(QStringLiteral("SELECT '[' || City || ']' || LatDeg || LatMT || LongDeg || LongMT FROM Person")),
+            QStringLiteral("[Vantrelpur]1234567"));
+  EXPECT_EQ(e.Value(QStringLiteral("SELECT '[' || City || ']' || Lat || Longy FROM City WHERE Country = 'India' AND "
+                                   "City LIKE 'Vantrelpur%'")),
+            QStringLiteral("[Vantrelpur]0123405607"));
 }
 
 }  // namespace

@@ -162,8 +162,8 @@ TEST_F(LookupTest, TheCountryBoxesFollowEveryWriteToTheAtlas) {
 
   Type(w.cmbCity, QStringLiteral("Stalepur"));
   // The new place's coordinates, given.
-  w.txtLati->setText(QStringLiteral("024:10"));
-  w.txtLongi->setText(QStringLiteral("081:05"));
+  TypeInto(w.txtLati, QStringLiteral("024:10"));
+  TypeInto(w.txtLongi, QStringLiteral("081:05"));
   w.cmdAdHorCity->click();
   EXPECT_TRUE(messages_.shown.isEmpty());
   EXPECT_EQ(Column(QStringLiteral("SELECT Country FROM City WHERE City = 'Stalepur'")), QStringList{"Bharat"});
@@ -185,8 +185,8 @@ TEST_F(AtlasEntryTest, ACountryAnotherProgramRenamedReachesTheBoxesAndSaveActsOn
   Pick(w.cmbBoyCountry, QStringLiteral("India"));
   Type(w.cmbCity, QStringLiteral("Stalepur"));
   // The new place's coordinates, given.
-  w.txtLati->setText(QStringLiteral("024:10"));
-  w.txtLongi->setText(QStringLiteral("081:05"));
+  TypeInto(w.txtLati, QStringLiteral("024:10"));
+  TypeInto(w.txtLongi, QStringLiteral("081:05"));
   RenameCountryElsewhere(state_.MainDatabase()->Path(), QStringLiteral("India"), QStringLiteral("Bharat"));
   w.cmdAdHorCity->click();
   EXPECT_TRUE(messages_.shown.isEmpty()) << messages_.Titled().join(u'\n').toStdString();
@@ -273,8 +273,8 @@ TEST_F(AtlasEntryTest, BlanksAroundACountryNameChangeNoAnswer) {
     w.cmbCountry->setEditText(typed);
     Type(w.cmbCity, nagda);
     // The new place's coordinates, given.
-    w.txtLati->setText(QStringLiteral("024:10"));
-    w.txtLongi->setText(QStringLiteral("081:05"));
+    TypeInto(w.txtLati, QStringLiteral("024:10"));
+    TypeInto(w.txtLongi, QStringLiteral("081:05"));
     w.txtGMT->setText(QStringLiteral("+05.30"));
     w.cmdAdHorCity->click();
     EXPECT_TRUE(messages_.shown.isEmpty()) << messages_.shown.value(0).text.toStdString();

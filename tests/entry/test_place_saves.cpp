@@ -35,8 +35,8 @@ TEST_F(LookupTest, SaveCityKeepsThePlaceOfItsCountry) {
             (QStringList{"India 01723", "Pakistan 02523"}));
   // A new place of the country is added, and found again.
   Type(w.cmbCity, QStringLiteral("Larkana"));
-  w.txtLati->setText(QStringLiteral("027:33"));
-  w.txtLongi->setText(QStringLiteral("068:13"));
+  TypeInto(w.txtLati, QStringLiteral("027:33"));
+  TypeInto(w.txtLongi, QStringLiteral("068:13"));
   w.cmdAdHorCity->click();
   Type(w.cmbCity, QStringLiteral("Lark"));
   Enter(w.cmbCity);
@@ -127,8 +127,8 @@ TEST_F(AtlasEntryTest, APlaceIsSavedOverTheRowPickedOrFoundUnderItsStoredSpellin
     messages_.shown.clear();
     w.cmbCity->setEditText(QString());
     w.cmbCity->lineEdit()->insert(typed);
-    w.txtLati->setText(QStringLiteral("018:32"));
-    w.txtLongi->setText(QStringLiteral("073:51"));
+    TypeInto(w.txtLati, QStringLiteral("018:32"));
+    TypeInto(w.txtLongi, QStringLiteral("073:51"));
     w.cmdAdHorCity->click();
     EXPECT_TRUE(messages_.shown.isEmpty()) << messages_.Titled().join(u'\n').toStdString();
     EXPECT_EQ(Column(rows), QStringList{"Pune 01832 07351"});
@@ -191,9 +191,8 @@ TEST_F(AtlasEntryTest, APlaceSaveRefusesWithWhatToDo) {
     w.cmbCity->setEditText(QString());
     w.cmbCity->lineEdit()->insert(c.place);
     // The new place's coordinates, given: only what is wrong with the rest is refused.
-    for (QLineEdit* box : {w.txtLati, w.txtLongi}) box->clear();
-    w.txtLati->setText(QStringLiteral("024:10"));
-    w.txtLongi->setText(QStringLiteral("081:05"));
+    TypeInto(w.txtLati, QStringLiteral("024:10"));
+    TypeInto(w.txtLongi, QStringLiteral("081:05"));
     w.txtGMT->setText(QString::fromLatin1(c.gmt));
     w.cmdAdHorCity->click();
     ASSERT_EQ(messages_.shown.size(), 1) << c.told;
@@ -213,8 +212,8 @@ TEST_F(AtlasEntryTest, APlaceSaveOnAReadOnlyAtlasSaysSoInPlainWords) {
   Pick(w.cmbCountry, QStringLiteral("India"));
   Type(w.cmbCity, QStringLiteral("Vantrelpur"));
   // The new place's coordinates, given.
-  w.txtLati->setText(QStringLiteral("024:10"));
-  w.txtLongi->setText(QStringLiteral("081:05"));
+  TypeInto(w.txtLati, QStringLiteral("024:10"));
+  TypeInto(w.txtLongi, QStringLiteral("081:05"));
   w.cmdAdHorCity->click();
   ASSERT_EQ(messages_.shown.size(), 1);
   const QString told = messages_.shown[0].text;
