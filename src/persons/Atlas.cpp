@@ -364,20 +364,24 @@ std::optional<Atlas::Fetched> Atlas::Logged(const Seen& now, bool countries, QLi
   const qint64 first = db_.FirstValue(QStringLiteral("SELECT min(n) FROM main.AtlasLog")).value_or(QVariant(0)).toLongLong();
   // Pruned past memory's last entry, or a log made anew.
   if (now.lastLogEntry < since || first > since + 1) return std::nullopt;
+  // A row named twice is read once; the log of a country's rename names thousands.
   QSet<qint64> known(places.cbegin(), places.cend());
   {
-    QSqlQuery rows = db_.Execute(
-        QStringLiteral("SELECT DISTINCT place, row FROM main.AtlasLog WHERE n > ? AND n <= ? ORDER BY row"),
-        {since, now.lastLogEntry});
+    QSqlQuery rows = db_.Execute(QStringLiteral("SELECT place, row FROM main.AtlasLog WHERE n > ? AND n <= ?"),
+                                 {since, now.lastLogEntry});
     while (SqlRunner::NextRow(rows)) {
       if (rows.value(0).toInt() == 0) {
         countries = true;
-      } else if (const qint64 key = rows.value(1).toLongLong(); !known.contains(key)) {
-        places << key;
+        continue;
       }
+      const qint64 key = rows.value(1).toLongLong();
+      if (known.contains(key)) continue;
+      known.insert(key);
+      places << key;
       if (places.size() > kFollowedAtMost) return std::nullopt;
     }
   }
+  std::sort(places.begin(), places.end());
   return Fetch(countries, std::move(places));
 }
 
@@ -754,8 +758,8 @@ QStringList Atlas::ForeignTriggers(const QString& table, const QString& saying) 
   QStringList raising;
   QSqlQuery rows = db_.Execute(
       QStringLiteral("SELECT name, sql FROM main.sqlite_master WHERE type = 'trigger' AND (tbl_name = ? COLLATE NOCASE "
-                     "OR (? = '' AND lower(tbl_name) IN ('city', 'country'))) ORDER BY name"),
-      {table, table});
+                     "OR (? AND lower(tbl_name) IN ('city', 'country'))) ORDER BY name"),
+      {table, table.isEmpty()});
   while (SqlRunner::NextRow(rows)) {
     const QString name = rows.value(0).toString();
     if (ours.contains(EngineFolded(name))) continue;

@@ -149,14 +149,14 @@ QString ErrorText(const std::exception& error, std::optional<DatabaseStep> step)
   if (database->ReadCutShort() || (stopped && read)) {
     // The engine's words here ("disk I/O error", "interrupted") tell a user nothing to do.
     return QStringLiteral(
-               "%1 could not be read: it stopped being readable partway (the disk may have reported an error), and "
-               "nothing of that read was used. Please try again; if it happens again, put back a copy of the file "
-               "from a backup.")
-        .arg(file);
+               "%1 %2 partway (the disk may have reported an error), and nothing of that read was used. Please try "
+               "again; if it happens again, put back a copy of the file from a backup.")
+        .arg(file, step ? QStringLiteral("could not be read: it stopped being readable")
+                        : QStringLiteral("stopped being readable"));
   }
   if (stopped) return WriteStoppedPartway(file);
-  if (read) return QStringLiteral("%1 could not be read. The database said: %2").arg(file, QString::fromUtf8(error.what()));
   if (!step) return QString::fromUtf8(error.what());
+  if (read) return QStringLiteral("%1 could not be read. The database said: %2").arg(file, QString::fromUtf8(error.what()));
   return QStringLiteral("%1 could not be written, so nothing was changed. The database said: %2")
       .arg(file, QString::fromUtf8(error.what()));
 }

@@ -412,6 +412,7 @@ void frmSplash::FailOnMainDatabase(const QString& path, const DatabaseError& err
     case DatabaseError::Cause::Locked:
     case DatabaseError::Cause::Damaged:
     case DatabaseError::Cause::Stopped:
+    case DatabaseError::Cause::Refused:
     case DatabaseError::Cause::Other:
       break;
   }

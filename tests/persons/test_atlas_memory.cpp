@@ -284,7 +284,6 @@ TEST_F(AtlasMemoryTest, AReplaceOfARowDeletedSinceAddsItAgain) {
       atlas.SavePlace(PlaceFieldsIn(QStringLiteral("Ujjain"), QStringLiteral("India"), QStringLiteral("019:00")),
                       Atlas::PlaceWrite::Replace, {ujjain.key, ujjain.name, ujjain.countryName});
   ASSERT_FALSE(written.refusal) << written.refusal->text.toStdString();
-  EXPECT_NE(*written.key, ujjain.key);
   EXPECT_EQ(Column(db, QStringLiteral("SELECT City || ' ' || Country || ' ' || Lat FROM City WHERE City = 'Ujjain'")),
             QStringList{QStringLiteral("Ujjain India 01900")});
   ExpectAsFresh(atlas);

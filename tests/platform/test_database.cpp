@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -361,25 +362,26 @@ TEST(Database, AFailedReadSaysWhatCouldNotBeRead) {
   Database db = Database::Open(path);
   db.Execute(QStringLiteral("WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM c WHERE n < 20000) "
                             "INSERT INTO T SELECT n FROM c"));
-  std::vector<std::pair<const char*, DatabaseError>> failures;
+  // What failed, and the words that say what could not be read.
+  std::vector<std::tuple<const char*, DatabaseError, QString>> failures;
   try {
     const ReadFailure failure(db, 2000);
     db.OpenQuery(QStringLiteral("SELECT x FROM T"));
   } catch (const DatabaseError& error) {
-    failures.emplace_back("cut short", error);
+    failures.emplace_back("cut short", error, QStringLiteral("stopped being readable partway"));
   }
   try {
     const HeldFile held(path);
     db.Execute(QStringLiteral("PRAGMA busy_timeout = 0"));
     db.FirstValue(QStringLiteral("SELECT count(*) FROM T"));
   } catch (const DatabaseError& error) {
-    failures.emplace_back("held", error);
+    failures.emplace_back("held", error, QStringLiteral("so it could not be read"));
   }
   ASSERT_EQ(failures.size(), 2u);
-  for (const auto& [what, error] : failures) {
+  for (const auto& [what, error, read] : failures) {
     SCOPED_TRACE(what);
     for (const QString& text : {DatabaseErrorText(error), DatabaseErrorText(error, DatabaseStep::Read)}) {
-      EXPECT_TRUE(text.contains(QStringLiteral("could not be read"))) << text.toStdString();
+      EXPECT_TRUE(text.contains(read)) << text.toStdString();
       EXPECT_FALSE(text.contains(QStringLiteral("changed"))) << text.toStdString();
       EXPECT_TRUE(text.contains(QDir::toNativeSeparators(path))) << text.toStdString();
     }
