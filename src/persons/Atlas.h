@@ -20,7 +20,8 @@
 //     state (other programs' commits, this connection's writes to the atlas, the schema,
 //     whether the log is there and logs, its last entry) was read in one transaction with them.
 //  2. A look-up first reads what changed since: nothing when neither counter moved, the rows the
-//     log names while the schema is as believed, else the atlas whole (ReadWhole, the one way).
+//     log names while the schema is as believed (Believe, the one way by rows, which writes take
+//     too), else the atlas whole (ReadWhole, the one way).
 //  3. A write of this connection the log missed, a log pruned past memory, a schema changed (a
 //     trigger dropped or replaced, a table rebuilt) and a row found otherwise than memory holds
 //     each have the atlas read whole.
@@ -206,8 +207,8 @@ class Atlas : public QObject {
   // ---- Writes: each in one transaction that checks what it relies on ----
   // A write by key acts on the row the window showed (Chosen): refused as Gone, naming what the
   // row holds now, when another program renamed or deleted it since. Each row a write inserts or
-  // updates is read back: one a trigger of another program set aside or altered is refused
-  // (Failed), naming the trigger, and rolled back.
+  // updates is read back: one a trigger of another program set aside, altered or refused (RAISE)
+  // is refused (Failed), naming the trigger, and rolled back.
   // A new country. Refused: a name NameRule::Refusal refuses, one another country bears
   // (NameRule::Folded), a zone out of range.
   Written AddCountry(const QString& typed, const QString& zone);
