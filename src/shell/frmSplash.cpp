@@ -50,9 +50,9 @@ qint64 FreeBytes(const QString& folder) { return QStorageInfo(folder).bytesAvail
 QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
 
 // What the start tells when the main data file, or its folder, can only be read: the file
-// keeps the persons, the atlas and the lists of colour themes and page sets, so none of them can
-// be kept in this run; a theme's colours and a set's ticks live in files of their own, and are.
-// Nothing when both can be written.
+// keeps the persons, the atlas and the lists of colour themes and page sets, so none of them
+// can be kept in this run; a theme's colours and a set's ticks live in files of their own, and
+// still are. Nothing when both can be written.
 std::optional<QString> ReadOnlyDataNotice(const Database& db) {
   return ReadOnlyFileText(
       db.Path(), db.ReadOnly(),
