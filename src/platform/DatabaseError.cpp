@@ -101,7 +101,9 @@ QString ErrorText(const std::exception& error, std::optional<DatabaseStep> step)
   const QString named = Named(database->File(), QStringLiteral("the data file"));
   const QString file = Capital(named);
   // What became of the step, at the end of a sentence that gave its cause.
-  const QString outcome = read ? QStringLiteral("it could not be read")
+  // A read inside a write says both: the write changed nothing.
+  const QString outcome = read && step == DatabaseStep::Write ? QStringLiteral("it could not be read; nothing was changed")
+                          : read                              ? QStringLiteral("it could not be read")
                           : step ? QStringLiteral("it could not be written; nothing was changed")
                                  : QStringLiteral("nothing was changed");
   switch (database->Kind()) {
@@ -156,7 +158,11 @@ QString ErrorText(const std::exception& error, std::optional<DatabaseStep> step)
   }
   if (stopped) return WriteStoppedPartway(file);
   if (!step) return QString::fromUtf8(error.what());
-  if (read) return QStringLiteral("%1 could not be read. The database said: %2").arg(file, QString::fromUtf8(error.what()));
+  if (read) {
+    return QStringLiteral("%1 could not be read%2. The database said: %3")
+        .arg(file, step == DatabaseStep::Write ? QStringLiteral(", so nothing was changed") : QString(),
+             QString::fromUtf8(error.what()));
+  }
   return QStringLiteral("%1 could not be written, so nothing was changed. The database said: %2")
       .arg(file, QString::fromUtf8(error.what()));
 }

@@ -57,7 +57,7 @@ std::optional<QString> ReadOnlyDataNotice(const Database& db) {
   return ReadOnlyFileText(
       db.Path(), db.ReadOnly(),
       QStringLiteral("in this run persons, places and countries can be looked up and used, but none can be saved, "
-                     "changed or deleted, and no colour theme or page set can be added, renamed or deleted (the "
+                     "changed or deleted, and no colour themes or page sets can be added, renamed or deleted (the "
                      "colours of a listed theme and the ticks of a listed page set are still saved)"));
 }
 
