@@ -278,30 +278,6 @@ void Atlas::Prune() const {
   db_.Execute(QStringLiteral("DELETE FROM main.AtlasLog WHERE n <= (SELECT max(n) FROM main.AtlasLog) - ?"), {kLogKept});
 }
 
-std::optional<QString> Atlas::ReadOnlyWords(const QString& lead) const {
-  const QFileInfo file(db_.Path());
-  const QString folder = QDir::toNativeSeparators(file.absolutePath());
-  const QString where = QDir::toNativeSeparators(file.absoluteFilePath());
-  // A file opened for reading only stays so for the run; a folder made writable serves at once.
-  if (db_.ReadOnly() || !file.isWritable()) {
-    return QStringLiteral("The atlas file %1 can only be read. %2 To save places, make the file writable (or "
-                          "ask whoever looks after this computer), then start the program again.")
-        .arg(where, lead);
-  }
-  if (!QFileInfo(file.absolutePath()).isWritable()) {
-    return QStringLiteral("The folder %1, which holds the atlas file, can only be read: the program needs to write "
-                          "beside the file while it saves. %2 To save places, make the folder writable (or ask "
-                          "whoever looks after this computer), then save again.")
-        .arg(folder, lead);
-  }
-  return std::nullopt;
-}
-
-std::optional<QString> Atlas::ReadOnlyNotice() const {
-  return ReadOnlyWords(QStringLiteral("Places and countries can be looked up, but none can be saved, changed or "
-                                      "deleted for now."));
-}
-
 QStringList Atlas::MissingIndexes() const { return missingIndexes_; }
 
 std::pair<qint64, qint64> Atlas::Counters() const {
@@ -352,10 +328,10 @@ Atlas::News Atlas::Sync(bool mayMend) {
   if (!names_ || !seen_) return ReadWhole(mayMend);
   const auto [others, own] = Counters();
   if (others == seen_->others && own == seen_->own) return {};
-  std::optional<News> news;
+  std::optional<Fetched> fetched;
+  Seen now = *seen_;
   {
     ReadTogether read(db_);
-    Seen now = *seen_;
     std::tie(now.others, now.own) = Counters();
     now.schema = db_.FirstValue(QStringLiteral("PRAGMA schema_version")).value_or(QVariant(0)).toLongLong();
     // A changed schema may be a trigger of the log dropped or replaced, or a table rebuilt under
@@ -366,38 +342,47 @@ Atlas::News Atlas::Sync(bool mayMend) {
       if (now.lastLogEntry == seen_->lastLogEntry) {
         // This connection wrote to City or Country and the log took nothing: it no longer logs.
         // Else a write to another table, or one that changed nothing of the atlas.
-        if (now.own == seen_->own) news = News{};
+        if (now.own == seen_->own) fetched = Fetched{};
       } else {
-        news = Follow(now);
+        fetched = Logged(now, false, {});
       }
     }
     read.Release();
-    if (news) seen_ = now;
   }
-  return news ? *news : ReadWhole(mayMend);
+  if (!fetched) return ReadWhole(mayMend);
+  if (fetched->places.isEmpty() && !fetched->countries) {
+    seen_ = now;
+    return {};
+  }
+  return Believe(*fetched, now);
 }
 
-std::optional<Atlas::News> Atlas::Follow(const Seen& now) {
+std::optional<Atlas::Fetched> Atlas::Logged(const Seen& now, bool countries, QList<qint64> places) const {
+  // Without the log as memory believes it, nothing tells which rows changed.
+  if (!seen_->hasLog || !now.hasLog || now.schema != seen_->schema) return std::nullopt;
   const qint64 since = seen_->lastLogEntry;
   const qint64 first = db_.FirstValue(QStringLiteral("SELECT min(n) FROM main.AtlasLog")).value_or(QVariant(0)).toLongLong();
   // Pruned past memory's last entry, or a log made anew.
   if (now.lastLogEntry < since || first > since + 1) return std::nullopt;
-  QList<qint64> places;
-  bool countries = false;
+  // A row named twice is read once; the log of a country's rename names thousands.
+  QSet<qint64> known(places.cbegin(), places.cend());
   {
-    QSqlQuery rows = db_.Execute(
-        QStringLiteral("SELECT DISTINCT place, row FROM main.AtlasLog WHERE n > ? AND n <= ? ORDER BY row"),
-        {since, now.lastLogEntry});
+    QSqlQuery rows = db_.Execute(QStringLiteral("SELECT place, row FROM main.AtlasLog WHERE n > ? AND n <= ?"),
+                                 {since, now.lastLogEntry});
     while (SqlRunner::NextRow(rows)) {
       if (rows.value(0).toInt() == 0) {
         countries = true;
-      } else {
-        places << rows.value(1).toLongLong();
+        continue;
       }
+      const qint64 key = rows.value(1).toLongLong();
+      if (known.contains(key)) continue;
+      known.insert(key);
+      places << key;
       if (places.size() > kFollowedAtMost) return std::nullopt;
     }
   }
-  return Apply(Fetch(countries, std::move(places)));
+  std::sort(places.begin(), places.end());
+  return Fetch(countries, std::move(places));
 }
 
 Atlas::Fetched Atlas::Fetch(bool countries, QList<qint64> places) const {
@@ -415,7 +400,7 @@ Atlas::Fetched Atlas::Fetch(bool countries, QList<qint64> places) const {
   return fetched;
 }
 
-Atlas::News Atlas::Apply(const Fetched& fetched) {
+Atlas::News Atlas::Believe(const Fetched& fetched, const Seen& now) {
   Names& names = *names_;
   News news{true, {}};
   const bool countries = fetched.countries.has_value();
@@ -443,6 +428,7 @@ Atlas::News Atlas::Apply(const Fetched& fetched) {
   }
   // A country added, renamed or deleted may own other rows than before.
   if (countries) names.ResolveOwners(true);
+  seen_ = now;
   return news;
 }
 
@@ -658,6 +644,7 @@ Atlas::Written Atlas::Failure(const QString& title, const std::exception& error)
     case DatabaseError::Cause::ReadOnly:
     case DatabaseError::Cause::CannotOpen: reason = Refused::Reason::ReadOnly; break;
     case DatabaseError::Cause::DiskFull: reason = Refused::Reason::DiskFull; break;
+    case DatabaseError::Cause::Refused: return RefusedByTrigger(title, QString::fromUtf8(error.what()));
     case DatabaseError::Cause::Damaged:
     case DatabaseError::Cause::Stopped:
     case DatabaseError::Cause::Other: break;
@@ -671,6 +658,8 @@ Atlas::Written Atlas::Write(const QString& failedTitle, const std::function<Writ
   if (!seen_ || !seen_->hasLog) TryMakeLog();
   std::optional<Written> result;
   News others;
+  // The rows memory takes in after the commit, and what it then believes of the file: nothing
+  // when the write leaves memory to be read whole.
   Fetched fetched;
   std::optional<Seen> after;
   bool distrust = false;
@@ -684,11 +673,18 @@ Atlas::Written Atlas::Write(const QString& failedTitle, const std::function<Writ
       result = step(touched);
       distrust = touched.distrust;
       if (result->refusal) return false;
-      // What this write changed, read back by key: memory follows it whatever the file's
-      // triggers logged of it, once the commit has made it so.
-      fetched = Fetch(touched.countries, touched.places);
-      if (seen_->hasLog) Prune();
-      after = ReadSeen();
+      // Every row the log names since memory's last entry, this write's own and any a trigger
+      // wrote beside them, read by key: memory follows it once the commit has made it so. A
+      // file whose log cannot tell them all is read whole.
+      const Seen now = ReadSeen();
+      if (std::optional<Fetched> logged = Logged(now, touched.countries, touched.places)) {
+        fetched = std::move(*logged);
+        after = now;
+      } else {
+        // Its own rows still tell the windows what it renamed.
+        fetched = Fetch(touched.countries, touched.places);
+      }
+      if (now.hasLog) Prune();
       return true;
     });
   } catch (const DatabaseError& error) {
@@ -708,14 +704,10 @@ Atlas::Written Atlas::Write(const QString& failedTitle, const std::function<Writ
     if (others.changed) TellLater(others);
     return *result;
   }
-  News own = Apply(fetched);
-  // A row differed from what memory held, though the log told nothing of it: read whole at
-  // the next look-up.
-  if (distrust) {
-    seen_.reset();
-  } else {
-    seen_ = after;
-  }
+  News own = Believe(fetched, after.value_or(Seen{}));
+  // A row differed from what memory held though the log told nothing of it, or the log cannot
+  // tell all the write changed: read whole at the next look-up.
+  if (distrust || !after) seen_.reset();
   TryIndexes();
   own.renamed = others.renamed + own.renamed;
   Tell(own);
@@ -759,29 +751,62 @@ QVariantList Texts(const QVariantList& values) {
 
 }  // namespace
 
-Atlas::Written Atlas::SetAside(const QString& title, const QString& table) const {
-  QStringList foreign;
+QStringList Atlas::ForeignTriggers(const QString& table, const QString& saying) const {
   QSet<QString> ours;
   for (const auto& [name, sql] : LogObjects()) ours.insert(EngineFolded(name));
+  QStringList foreign;
+  QStringList raising;
   QSqlQuery rows = db_.Execute(
-      QStringLiteral("SELECT name FROM main.sqlite_master WHERE type = 'trigger' AND tbl_name = ? COLLATE NOCASE "
-                     "ORDER BY name"),
-      {table});
+      QStringLiteral("SELECT name, sql FROM main.sqlite_master WHERE type = 'trigger' AND (tbl_name = ? COLLATE NOCASE "
+                     "OR (? AND lower(tbl_name) IN ('city', 'country'))) ORDER BY name"),
+      {table, table.isEmpty()});
   while (SqlRunner::NextRow(rows)) {
-    if (!ours.contains(EngineFolded(rows.value(0).toString()))) foreign << rows.value(0).toString();
+    const QString name = rows.value(0).toString();
+    if (ours.contains(EngineFolded(name))) continue;
+    foreign << name;
+    const QString sql = rows.value(1).toString();
+    if (!saying.isEmpty() && sql.contains(QStringLiteral("RAISE"), Qt::CaseInsensitive) && sql.contains(saying)) {
+      raising << name;
+    }
   }
+  return saying.isEmpty() ? foreign : raising;
+}
+
+namespace {
+
+// "a rule stored in the file (the trigger X)", or of several, or of none known.
+QString RuleNamed(const QStringList& triggers) {
+  if (triggers.isEmpty()) return QStringLiteral("a rule stored in the file");
+  return QStringLiteral("%1 stored in the file (%2)")
+      .arg(triggers.size() == 1 ? QStringLiteral("a rule") : QStringLiteral("the rules"),
+           (triggers.size() == 1 ? QStringLiteral("the trigger ") : QStringLiteral("the triggers ")) +
+               triggers.join(QStringLiteral(", ")));
+}
+
+}  // namespace
+
+Atlas::Written Atlas::SetAside(const QString& title, const QString& table) const {
   const QString path = QDir::toNativeSeparators(QFileInfo(db_.Path()).absoluteFilePath());
-  const QString rule = foreign.isEmpty()
-                           ? QStringLiteral("a rule stored in the file")
-                           : QStringLiteral("%1 stored in the file (%2)")
-                                 .arg(foreign.size() == 1 ? QStringLiteral("a rule") : QStringLiteral("the rules"),
-                                      (foreign.size() == 1 ? QStringLiteral("the trigger ") : QStringLiteral("the triggers ")) +
-                                          foreign.join(QStringLiteral(", ")));
   return Refuse(Refused::Field::None, title,
                 QStringLiteral("The atlas file %1 did not take the change as it was made: %2 set it aside or altered "
                                "it, so nothing was saved. Please remove that rule with the program that made it, then "
                                "save again.")
-                    .arg(path, rule),
+                    .arg(path, RuleNamed(ForeignTriggers(table, QString()))),
+                Refused::Reason::Failed);
+}
+
+Atlas::Written Atlas::RefusedByTrigger(const QString& title, const QString& saying) const {
+  QStringList triggers;
+  try {
+    triggers = ForeignTriggers(QString(), saying);
+  } catch (const DatabaseError&) {
+    // Told without the trigger's name.
+  }
+  const QString path = QDir::toNativeSeparators(QFileInfo(db_.Path()).absoluteFilePath());
+  return Refuse(Refused::Field::None, title,
+                QStringLiteral("The atlas file %1 did not take the change: %2 refused it, saying '%3', so nothing was "
+                               "saved. Please remove that rule with the program that made it, then save again.")
+                    .arg(path, RuleNamed(triggers), saying),
                 Refused::Reason::Failed);
 }
 
@@ -907,7 +932,8 @@ Atlas::CountryChange Atlas::JudgeAgainstNames(const Chosen& chosen, const QStrin
 
 Atlas::CountryChange Atlas::JudgeCountryChange(const Chosen& country, const QString& typed, const QString& zone) {
   // A file that can only be read is said first: no question is asked of a change that cannot be made.
-  if (const std::optional<QString> words = ReadOnlyWords(QStringLiteral("Nothing was changed."))) {
+  if (const std::optional<QString> words =
+          ReadOnlyFileText(db_.Path(), db_.ReadOnly(), QStringLiteral("no country can be changed for now"))) {
     return {{}, 0, Refused{Refused::Field::None, QStringLiteral("Country Not Saved"), *words, Refused::Reason::ReadOnly}};
   }
   // Judged as ChangeCountry judges it, so that a window asks its question only of a change the
@@ -1037,7 +1063,10 @@ Atlas::Written Atlas::SavePlace(const PlaceFields& fields, PlaceWrite how, const
   const QString ew = fields.ew.trimmed().compare(QStringLiteral("W"), Qt::CaseInsensitive) == 0 ? QStringLiteral("W")
                                                                                                : QStringLiteral("E");
   return Write(title, [&](Touched& touched) -> Written {
-    if (modify) {
+    // The row shown is written only as it was chosen. A Replace whose row another program
+    // deleted since saves the place as one shown unlisted would be.
+    const bool shown = modify || (how == PlaceWrite::Replace && chosen.key != 0 && names_->Entry(chosen.key));
+    if (shown) {
       if (std::optional<Written> gone = PlaceGone(chosen, title, QStringLiteral("Nothing was changed."), touched)) {
         return *gone;
       }
@@ -1065,7 +1094,7 @@ Atlas::Written Atlas::SavePlace(const PlaceFields& fields, PlaceWrite how, const
     for (auto it = first; it != end && names_->places[*it].folded == folded; ++it) {
       const Names::PlaceEntry& place = names_->places[*it];
       if (modify && place.key == chosen.key) continue;
-      if (how == PlaceWrite::Replace && place.key == chosen.key) {
+      if (shown && place.key == chosen.key) {
         same = &place;
         break;
       }

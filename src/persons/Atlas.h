@@ -20,13 +20,16 @@
 //     state (other programs' commits, this connection's writes to the atlas, the schema,
 //     whether the log is there and logs, its last entry) was read in one transaction with them.
 //  2. A look-up first reads what changed since: nothing when neither counter moved, the rows the
-//     log names while the schema is as believed, else the atlas whole (ReadWhole, the one way).
+//     log names while the schema is as believed (Believe, the one way by rows, which writes take
+//     too), else the atlas whole (ReadWhole, the one way).
 //  3. A write of this connection the log missed, a log pruned past memory, a schema changed (a
 //     trigger dropped or replaced, a table rebuilt) and a row found otherwise than memory holds
 //     each have the atlas read whole.
 //  4. The log is made or mended only in a transaction of its own, never inside a write.
-//  5. A write's own rows and what it believes of the file reach memory only after its COMMIT;
-//     a write refused, rolled back or failing at COMMIT leaves memory as the file is.
+//  5. A write takes in every row the log names up to its COMMIT, its own and any a trigger wrote
+//     beside them, or leaves memory to be read whole; they and what it believes of the file
+//     reach memory only after the COMMIT. A write refused, rolled back or failing at COMMIT
+//     leaves memory as the file is.
 //  6. A read that fails midway leaves memory as it was; the look-up throws, a write refuses.
 #pragma once
 
@@ -135,7 +138,8 @@ class Atlas : public QObject {
   //  Modify   writes the row `key` and refuses another row of the name (Options, Modify);
   //  Replace  writes over the row `key` when it bears the name, else the row of the name that
   //           PlaceNamed finds, or adds one (the entry screen's Save beside the place: a place
-  //           typed again is corrected, never doubled).
+  //           typed again is corrected, never doubled). The row `key` is refused as Modify's
+  //           is when another program renamed or moved it since; one deleted since is as none.
   enum class PlaceWrite { Add, Modify, Replace };
 
   // Over the main database, which must outlive it. Nothing is read until Open.
@@ -160,9 +164,6 @@ class Atlas : public QObject {
   // lacks the column Lat, which the program reads"); nothing when all is there. The start-up
   // asks it of the file before Open, which throws DatabaseError (Damaged) with these words.
   static std::optional<QString> ShapeFault(const Database& db);
-  // Words for the user, once per run, when the file or its folder can only be read: places and
-  // countries are looked up but none is saved. Nothing when the atlas can be written.
-  std::optional<QString> ReadOnlyNotice() const;
   // The shipped indexes the file still lacks (they are tried again after each write).
   QStringList MissingIndexes() const;
 
@@ -206,8 +207,8 @@ class Atlas : public QObject {
   // ---- Writes: each in one transaction that checks what it relies on ----
   // A write by key acts on the row the window showed (Chosen): refused as Gone, naming what the
   // row holds now, when another program renamed or deleted it since. Each row a write inserts or
-  // updates is read back: one a trigger of another program set aside or altered is refused
-  // (Failed), naming the trigger, and rolled back.
+  // updates is read back: one a trigger of another program set aside, altered or refused (RAISE)
+  // is refused (Failed), naming the trigger, and rolled back.
   // A new country. Refused: a name NameRule::Refusal refuses, one another country bears
   // (NameRule::Folded), a zone out of range.
   Written AddCountry(const QString& typed, const QString& zone);
@@ -280,10 +281,13 @@ class Atlas : public QObject {
   News Sync(bool mayMend);
   // The one way the atlas is read whole, with what memory believes of the file.
   News ReadWhole(bool mayMend);
-  // The rows the log names since memory's last entry; nothing when they are too many to follow.
-  std::optional<News> Follow(const Seen& now);
+  // Every row the log names after memory's last entry up to `now`'s, with `places` (and the
+  // countries, when `countries`), read from the file; nothing when the log cannot tell them all
+  // (no log, a schema changed, pruned past memory) or they are too many to follow.
+  std::optional<Fetched> Logged(const Seen& now, bool countries, QList<qint64> places) const;
   Fetched Fetch(bool countries, QList<qint64> places) const;
-  News Apply(const Fetched& fetched);
+  // The one way memory follows the file by rows: the rows fetched taken in, and `now` believed.
+  News Believe(const Fetched& fetched, const Seen& now);
   std::pair<qint64, qint64> Counters() const;
   // What memory would believe of the file now; inside a transaction.
   Seen ReadSeen() const;
@@ -304,12 +308,11 @@ class Atlas : public QObject {
   void TellLater(const News& news);
   std::vector<Country> ReadCountries() const;
   // Runs a write: the step in one transaction that reads another program's writes first and
-  // reads back the rows it touched; a database failure turned into a refusal; memory follows
-  // after the commit, then the missing indexes are tried and CountryRenamed and Changed emitted.
+  // then every row the log names up to its end; a database failure turned into a refusal;
+  // memory follows after the commit, then the missing indexes are tried and CountryRenamed and
+  // Changed emitted.
   Written Write(const QString& failedTitle, const std::function<Written(Touched&)>& step);
   Written Failure(const QString& title, const std::exception& error) const;
-  // Words for a file or folder that can only be read; `lead` says what it means for the user.
-  std::optional<QString> ReadOnlyWords(const QString& lead) const;
   // What changing the country row to the name typed and the zone would store, or why it is
   // refused, judged by the names held (JudgeCountryChange, and ChangeCountry in its transaction).
   CountryChange JudgeAgainstNames(const Chosen& chosen, const QString& typed, const QString& zone) const;
@@ -324,6 +327,11 @@ class Atlas : public QObject {
   // A written row read back differs from what was written: refused, naming the file's foreign
   // triggers on the table.
   Written SetAside(const QString& title, const QString& table) const;
+  // A trigger of another program's refused the write (RAISE), saying `saying`: named.
+  Written RefusedByTrigger(const QString& title, const QString& saying) const;
+  // The triggers of City and Country (of `table` alone, when given) that are not the log's; with
+  // `saying`, those that raise those words.
+  QStringList ForeignTriggers(const QString& table, const QString& saying) const;
   // Mends an older file at open (AtlasMending.cpp).
   void MakeUsable();
   std::optional<Place> ReadPlace(qint64 key) const;

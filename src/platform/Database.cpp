@@ -87,6 +87,7 @@ Database Database::OpenConnection(const QString& path, bool mustExist, Access ac
         case DatabaseError::Cause::CannotOpen:
         case DatabaseError::Cause::DiskFull:
         case DatabaseError::Cause::Stopped:
+        case DatabaseError::Cause::Refused:
         case DatabaseError::Cause::Other:
           what = "cannot be read (" + std::string(failure.what()) + "): ";
           break;

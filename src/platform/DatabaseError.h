@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -17,8 +18,9 @@ class DatabaseError : public std::runtime_error {
   // the file or its folder could not be written (SQLITE_READONLY, SQLITE_CANTOPEN), the file is
   // no database or its pages are damaged (SQLITE_NOTADB, SQLITE_CORRUPT), the disk is full
   // (SQLITE_FULL), the disk failed a step partway or the step was stopped there (SQLITE_IOERR,
-  // SQLITE_INTERRUPT).
-  enum class Cause { Other, Busy, Locked, ReadOnly, CannotOpen, Damaged, DiskFull, Stopped };
+  // SQLITE_INTERRUPT), a trigger stored in the file refused the change (RAISE, whose words are
+  // then the text).
+  enum class Cause { Other, Busy, Locked, ReadOnly, CannotOpen, Damaged, DiskFull, Stopped, Refused };
   explicit DatabaseError(const std::string& what, Cause cause = Cause::Other, std::string statement = {},
                          QString file = {})
       : std::runtime_error(what), cause_(cause), statement_(std::move(statement)), file_(std::move(file)) {}
@@ -47,6 +49,12 @@ class DatabaseError : public std::runtime_error {
   QString file_;
 };
 
+// Why the data file cannot be written now, for a user, or nothing when it can: the drive it
+// lies on mounted read-only (named by where it is mounted), the file opened for reading only
+// (`openedForReading`) or not writable, or the folder beside it, in which the engine writes
+// while it saves. `meaning` is what it means for the user ("nothing was changed"), and the words
+// end with what to do. The one wording of these causes: every window and notice says them so.
+std::optional<QString> ReadOnlyFileText(const QString& file, bool openedForReading, const QString& meaning);
 // What a window says of a failed step. For every cause a user can act on (a file another
 // program holds, a file or folder that can only be read, a damaged file, a full disk, a read the
 // engine failed partway) that and what to do, in plain words, naming the file where it is

@@ -31,7 +31,10 @@ DatabaseError Failure(const QSqlError& error, const QString& sql, const QSqlDriv
   if (ok && code == 13) cause = DatabaseError::Cause::DiskFull;
   if (ok && code == 14) cause = DatabaseError::Cause::CannotOpen;
   if (ok && (code == 11 || code == 26)) cause = DatabaseError::Cause::Damaged;
-  return DatabaseError(error.text().toStdString(), cause, sql.toStdString(),
+  // 1811 SQLITE_CONSTRAINT_TRIGGER: a trigger's RAISE, whose own words are all there is to say.
+  if (ok && error.nativeErrorCode().toInt() == 1811) cause = DatabaseError::Cause::Refused;
+  const QString text = cause == DatabaseError::Cause::Refused ? error.databaseText() : error.text();
+  return DatabaseError(text.toStdString(), cause, sql.toStdString(),
                        driver ? driver->property(kFileProperty).toString() : QString());
 }
 

@@ -153,6 +153,21 @@ sqlite3* HandleOf(const Database& db) {
 }  // namespace
 
 void Install(const Database& db) {
+  // The function is made known through the SQLite library this program links, on the handle
+  // Qt's driver opened: both must be one engine. A Qt built with its own copy of SQLite would
+  // hand that library a connection of another engine.
+  const QString driven =
+      db.FirstValue(QStringLiteral("SELECT sqlite_version() || ' ' || sqlite_source_id()")).value_or(QVariant()).toString();
+  const QString linked = QStringLiteral("%1 %2").arg(QLatin1String(sqlite3_libversion()), QLatin1String(sqlite3_sourceid()));
+  if (driven != linked) {
+    throw DatabaseError(QStringLiteral("The file cannot be read by this installation of the program: Qt's database "
+                                       "driver runs SQLite %1, but the program was built with SQLite %2, and the "
+                                       "file's fields are read through both. Nothing was read. Please install the "
+                                       "program with a Qt whose SQLite driver uses the system's SQLite (or ask "
+                                       "whoever looks after this computer).")
+                            .arg(driven.section(u' ', 0, 0), QLatin1String(sqlite3_libversion()))
+                            .toStdString());
+  }
   const QString name = db.FirstValue(QStringLiteral("PRAGMA encoding")).value_or(QVariant()).toString();
   std::optional<Encoding> encoding;
   if (name.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) == 0) encoding = Encoding::Utf8;

@@ -1076,6 +1076,8 @@ void frmEditLongLat::cmdCDel_Click() {
   // The entry chosen is the row Delete acts on, however it is spelled; a name typed is the
   // row it names, when only one bears it.
   std::optional<qint64> key = CountryShown(cboCNTRY);
+  // The row as the list showed it: one another program renamed since is refused as gone.
+  QString shown = key ? cboCNTRY->currentText() : QString();
   std::optional<Atlas::Country> row;
   try {
     if (!key && !country.isEmpty()) {
@@ -1089,7 +1091,10 @@ void frmEditLongLat::cmdCDel_Click() {
                    .arg(country));
         return;
       }
-      if (!named.isEmpty()) key = named.first().key;
+      if (!named.isEmpty()) {
+        key = named.first().key;
+        shown = named.first().name;
+      }
     }
     if (key) row = atlas_->CountryAt(*key);
   } catch (const DatabaseError& error) {
@@ -1108,13 +1113,13 @@ void frmEditLongLat::cmdCDel_Click() {
     empty = false;
   }
   if (empty && !ConfirmDelete(QStringLiteral("Delete Country"),
-                              QStringLiteral("Delete %1 from the list of countries?\nNo city lies in it.").arg(row->name))) {
+                              QStringLiteral("Delete %1 from the list of countries?\nNo city lies in it.").arg(shown))) {
     return;
   }
   const int index = std::max(cboCNTRY->currentIndex(), 0);
   const Atlas::Written written = [&] {
     BusyPointer busy;
-    return atlas_->DeleteCountry({row->key, row->name, QString()});
+    return atlas_->DeleteCountry({row->key, shown, QString()});
   }();
   if (!written) {
     Refuse(*written.refusal, false);

@@ -50,24 +50,15 @@ qint64 FreeBytes(const QString& folder) { return QStorageInfo(folder).bytesAvail
 QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
 
 // What the start tells when the main data file, or its folder, can only be read: the file
-// keeps the persons, the atlas, the colour themes and the page sets, so none of them can be
-// kept in this run. Nothing when both can be written.
+// keeps the persons, the atlas and the lists of colour themes and page sets, so none of them
+// can be kept in this run; a theme's colours and a set's ticks live in files of their own, and
+// still are. Nothing when both can be written.
 std::optional<QString> ReadOnlyDataNotice(const Database& db) {
-  const QFileInfo file(db.Path());
-  const QString kept = QStringLiteral(
-      "persons, places, countries, colour themes and page sets can be looked up and used, but none can be saved, "
-      "changed or deleted");
-  if (db.ReadOnly() || !file.isWritable()) {
-    return QStringLiteral("The data file %1 can only be read, so in this run %2. To save them, make the file writable "
-                          "(or ask whoever looks after this computer), then start the program again.")
-        .arg(Native(file.absoluteFilePath()), kept);
-  }
-  if (!QFileInfo(file.absolutePath()).isWritable()) {
-    return QStringLiteral("The folder %1, which holds the data file %2, can only be read: the program needs to write "
-                          "beside the file while it saves. Until the folder can be written, %3.")
-        .arg(Native(file.absolutePath()), Native(file.fileName()), kept);
-  }
-  return std::nullopt;
+  return ReadOnlyFileText(
+      db.Path(), db.ReadOnly(),
+      QStringLiteral("in this run persons, places and countries can be looked up and used, but none can be saved, "
+                     "changed or deleted, and no colour themes or page sets can be added, renamed or deleted (the "
+                     "colours of a listed theme and the ticks of a listed page set are still saved)"));
 }
 
 QString Megabytes(qint64 bytes) { return QString::number(static_cast<double>(bytes) / (1024.0 * 1024.0), 'f', 1); }
@@ -421,6 +412,7 @@ void frmSplash::FailOnMainDatabase(const QString& path, const DatabaseError& err
     case DatabaseError::Cause::Locked:
     case DatabaseError::Cause::Damaged:
     case DatabaseError::Cause::Stopped:
+    case DatabaseError::Cause::Refused:
     case DatabaseError::Cause::Other:
       break;
   }
@@ -498,7 +490,7 @@ void frmSplash::OpenAtlas() {
                          << "for now; they are made at the first save that can";
   }
   if (const std::optional<QString> notice = ReadOnlyDataNotice(*state.MainDatabase())) {
-    state.Messages().Show({QStringLiteral("Persons, Places and Page Sets Cannot Be Saved"), *notice,
+    state.Messages().Show({QStringLiteral("Persons, Places and Countries Cannot Be Saved"), *notice,
                            MessageSink::Icon::Information, MessageSink::Buttons::Ok});
   }
 }

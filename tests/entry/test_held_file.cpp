@@ -227,7 +227,7 @@ TEST_F(HeldFileTest, APickTheHeldFileKeepsFromBeingReadIsNotShownAsMade) {
 }
 
 // The saves do wait for a held file (here the wait gives up at once) and then say that they
-// waited, that the file is held and that nothing was changed.
+// waited, that the file is held and that nothing was saved.
 TEST_F(HeldFileTest, ASaveOnAHeldFileWaitsAndSaysSo) {
   frmLogin& w = *program_.login;
   w.SelectMode(1);
@@ -257,7 +257,7 @@ TEST_F(HeldFileTest, ASaveOnAHeldFileWaitsAndSaysSo) {
     EXPECT_TRUE(told.contains(QStringLiteral("Another program is using"))) << told.toStdString();
     EXPECT_TRUE(told.contains(QStringLiteral("RECOS.Dat"))) << told.toStdString();
     EXPECT_TRUE(told.contains(QStringLiteral("waited 5 seconds"))) << told.toStdString();
-    EXPECT_TRUE(told.contains(QStringLiteral("nothing was"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("could not be saved"))) << told.toStdString();
   }
   EXPECT_EQ(Db().FirstValue(QStringLiteral("SELECT count(*) FROM Person")).value_or(0).toLongLong(), persons);
 }

@@ -512,10 +512,13 @@ TEST_F(ShippedAtlasTest, AReadOnlyAtlasWithoutIndexesIsLookedUpAndRefusesWrites)
   Atlas atlas(db);
   atlas.Open();
   EXPECT_EQ(atlas.MissingIndexes().size(), 3);
-  const std::optional<QString> notice = atlas.ReadOnlyNotice();
-  ASSERT_TRUE(notice);
-  EXPECT_TRUE(notice->contains(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()))) << notice->toStdString();
   const qint64 india = atlas.CountryNamed(QStringLiteral("india"))->key;
+  const std::optional<Atlas::Refused> notice =
+      atlas.JudgeCountryChange({india, QStringLiteral("India"), {}}, QStringLiteral("Bharat"), QStringLiteral("+05.30")).refusal;
+  ASSERT_TRUE(notice);
+  EXPECT_EQ(notice->reason, Atlas::Refused::Reason::ReadOnly);
+  EXPECT_TRUE(notice->text.contains(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()))) << notice->text.toStdString();
+  EXPECT_TRUE(notice->text.contains(QStringLiteral("no country can be changed"))) << notice->text.toStdString();
   EXPECT_EQ(atlas.PlaceBeginningWith(QStringLiteral("ujjai"), india)->name, QStringLiteral("Ujjain"));
   const Atlas::Written refused = atlas.SavePlace(
       {QStringLiteral("Vantrelpur"), QStringLiteral("023:27"), QStringLiteral("075:25"), QStringLiteral("N"),
@@ -539,7 +542,7 @@ TEST_F(ShippedAtlasTest, AHeldAtlasTakesItsIndexesWhenTheHoldEnds) {
   EXPECT_EQ(atlas.MissingIndexes(), QStringList{"CityCountry"});
   const qint64 india = atlas.CountryNamed(QStringLiteral("India"))->key;
   EXPECT_TRUE(atlas.PlaceNamed(QStringLiteral("Ujjain"), india));
-  EXPECT_FALSE(atlas.ReadOnlyNotice());
+  EXPECT_FALSE(atlas.JudgeCountryChange({india, QStringLiteral("India"), {}}, QStringLiteral("India"), QStringLiteral("+05.30")).refusal);
   other.Commit();
   EXPECT_FALSE(atlas.AddCountry(QStringLiteral("Lemuria"), QStringLiteral("+05.30")).refusal);
   EXPECT_TRUE(atlas.MissingIndexes().isEmpty());

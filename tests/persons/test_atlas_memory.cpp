@@ -43,8 +43,8 @@ class AtlasMemoryTest : public ::testing::Test {
   }
 
   // Memory is what an atlas opened anew reads of the file.
-  void ExpectAsFresh(Atlas& atlas) {
-    Database fresh = Database::OpenReadOnly(path_);
+  void ExpectAsFresh(Atlas& atlas, const QString& path = QString()) {
+    Database fresh = Database::OpenReadOnly(path.isEmpty() ? path_ : path);
     Atlas anew(fresh);
     anew.Open();
     EXPECT_EQ(AtlasListing(atlas), AtlasListing(anew));
@@ -201,9 +201,9 @@ TEST_F(AtlasMemoryTest, WhatMemoryBelievesIsReadAtOneMomentWithItsRows) {
   EXPECT_GT(hook.keptOut, 0);
 }
 
-// Another program renames or deletes the row between the user's choice and the write: the
-// write is refused in words that name the row as it is now, the other program's change stays,
-// and memory follows it. A question answered before the rename is judged again at the write.
+// Another program renames, respells, moves or deletes the row between the user's choice and
+// the write: the write is refused in words that name the row as it is now, the other program's
+// change stays, and memory follows it. A question answered before the rename is judged again at the write.
 TEST_F(AtlasMemoryTest, AWriteByKeyActsOnlyOnTheRowAsChosen) {
   Database db = Database::Open(path_);
   Atlas atlas(db);
@@ -216,6 +216,7 @@ TEST_F(AtlasMemoryTest, AWriteByKeyActsOnlyOnTheRowAsChosen) {
   const Atlas::Chosen empty{atlantis.key, atlantis.name, QString()};
   const QString renamePlace = QStringLiteral("UPDATE City SET City = 'Ujjayini' WHERE rowid = %1").arg(ujjain.key);
   const QString renameCountry = QStringLiteral("UPDATE Country SET Name = 'Mu' WHERE rowid = %1").arg(atlantis.key);
+  const QString undoPlace = QStringLiteral("UPDATE City SET City = 'Ujjain', Country = 'India' WHERE rowid = %1").arg(ujjain.key);
   struct Case {
     const char* what;
     QString change;
@@ -225,9 +226,20 @@ TEST_F(AtlasMemoryTest, AWriteByKeyActsOnlyOnTheRowAsChosen) {
   } cases[] = {
       {"modify", renamePlace,
        [&] { return atlas.SavePlace(PlaceFieldsIn(QStringLiteral("Ujjain"), QStringLiteral("India"), QStringLiteral("019:00")), Atlas::PlaceWrite::Modify, place); },
-       QStringLiteral("now listed as 'Ujjayini' in India"), QStringLiteral("UPDATE City SET City = 'Ujjain'")},
+       QStringLiteral("now listed as 'Ujjayini' in India"), undoPlace},
       {"delete place", renamePlace, [&] { return atlas.DeletePlace(place); },
-       QStringLiteral("now listed as 'Ujjayini' in India"), QStringLiteral("UPDATE City SET City = 'Ujjain'")},
+       QStringLiteral("now listed as 'Ujjayini' in India"), undoPlace},
+      // Names compared letter for letter: a respelling is another program's too.
+      {"modify after a respelling", QStringLiteral("UPDATE City SET City = 'UJJAIN' WHERE rowid = %1").arg(ujjain.key),
+       [&] { return atlas.SavePlace(PlaceFieldsIn(QStringLiteral("Ujjain"), QStringLiteral("India"), QStringLiteral("019:00")), Atlas::PlaceWrite::Modify, place); },
+       QStringLiteral("now listed as 'UJJAIN' in India"), undoPlace},
+      // The entry screen's place Save of the row it shows, the name typed again.
+      {"replace", renamePlace,
+       [&] { return atlas.SavePlace(PlaceFieldsIn(QStringLiteral("Ujjain"), QStringLiteral("India"), QStringLiteral("019:00")), Atlas::PlaceWrite::Replace, place); },
+       QStringLiteral("now listed as 'Ujjayini' in India"), undoPlace},
+      {"replace of a place moved", QStringLiteral("UPDATE City SET Country = 'Pakistan' WHERE rowid = %1").arg(ujjain.key),
+       [&] { return atlas.SavePlace(PlaceFieldsIn(QStringLiteral("Ujjain"), QStringLiteral("India"), QStringLiteral("019:00")), Atlas::PlaceWrite::Replace, place); },
+       QStringLiteral("now listed as 'Ujjain' in Pakistan"), undoPlace},
       {"modify of a place deleted", QStringLiteral("DELETE FROM City WHERE rowid = %1").arg(ujjain.key),
        [&] { return atlas.SavePlace(PlaceFieldsIn(QStringLiteral("Ujjain"), QStringLiteral("India")), Atlas::PlaceWrite::Modify, place); },
        QStringLiteral("'Ujjain' in India is no longer listed"), InsertedCity(QStringLiteral("Ujjain"), QStringLiteral("India"))},
@@ -260,13 +272,73 @@ TEST_F(AtlasMemoryTest, AWriteByKeyActsOnlyOnTheRowAsChosen) {
   }
 }
 
-// Each row a write updates or inserts is read back: one a trigger of another program altered
-// is refused, naming the trigger, and nothing of the write is kept.
-TEST_F(AtlasMemoryTest, ARowATriggerAlteredIsRefusedByTheTriggersName) {
+// The entry screen's place Save of the row it shows, which another program deleted since: the
+// place is saved as one shown unlisted would be, added again as typed.
+TEST_F(AtlasMemoryTest, AReplaceOfARowDeletedSinceAddsItAgain) {
+  Database db = Database::Open(path_);
+  Atlas atlas(db);
+  atlas.Open();
+  const Atlas::Place ujjain = *atlas.PlaceNamed(QStringLiteral("Ujjain"), atlas.CountryNamed(QStringLiteral("India"))->key);
+  Database::Open(path_).Execute(QStringLiteral("DELETE FROM City WHERE rowid = ?"), {ujjain.key});
+  const Atlas::Written written =
+      atlas.SavePlace(PlaceFieldsIn(QStringLiteral("Ujjain"), QStringLiteral("India"), QStringLiteral("019:00")),
+                      Atlas::PlaceWrite::Replace, {ujjain.key, ujjain.name, ujjain.countryName});
+  ASSERT_FALSE(written.refusal) << written.refusal->text.toStdString();
+  EXPECT_EQ(Column(db, QStringLiteral("SELECT City || ' ' || Country || ' ' || Lat FROM City WHERE City = 'Ujjain'")),
+            QStringList{QStringLiteral("Ujjain India 01900")});
+  ExpectAsFresh(atlas);
+}
+
+// This program opens the file while another holds it, its log gone, so no log is made; the
+// other program then adds a place before this program's first save, whose log is made then:
+// that place was never read, and a save of its name finds it listed all the same.
+TEST_F(AtlasMemoryTest, AnotherProgramsPlaceBeforeTheFirstSaveIsFound) {
+  Database other = Database::Open(path_);
+  for (const char* object : {"AtlasLogCityInsert", "AtlasLogCityUpdate", "AtlasLogCityDelete", "AtlasLogCountryInsert",
+                             "AtlasLogCountryUpdate", "AtlasLogCountryDelete"}) {
+    other.Execute(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(QLatin1String(object)));
+  }
+  other.Execute(QStringLiteral("DROP TABLE IF EXISTS AtlasLog"));
+  Database db = Database::Open(path_);
+  other.Execute(QStringLiteral("BEGIN IMMEDIATE"));
+  Atlas atlas(db);
+  atlas.Open();
+  other.Execute(QStringLiteral("ROLLBACK"));
+  other.Execute(InsertedCity(QStringLiteral("Foreignpur"), QStringLiteral("India")));
+  const Atlas::Written written =
+      atlas.SavePlace(PlaceFieldsIn(QStringLiteral("Foreignpur"), QStringLiteral("India")), Atlas::PlaceWrite::Add);
+  ASSERT_TRUE(written.refusal);
+  EXPECT_EQ(written.refusal->reason, Atlas::Refused::Reason::Listed) << written.refusal->text.toStdString();
+  EXPECT_EQ(Rows(db, QStringLiteral("Foreignpur")), 1);
+  ExpectAsFresh(atlas);
+}
+
+// Another program's triggers on the atlas. One that alters the row a write inserts or updates,
+// or refuses it, has the write refused, naming the trigger, and nothing of the write is kept.
+// One that writes another row beside it lets the write through, and that row is in memory at
+// once: listed as a fresh read lists it, and found by a save of its name.
+TEST_F(AtlasMemoryTest, AnotherProgramsTriggersAreNamedOrTheirRowsRead) {
+  const auto addNagda = [](Atlas& atlas) {
+    return atlas.SavePlace(PlaceFieldsIn(QStringLiteral("Nagda"), QStringLiteral("India")), Atlas::PlaceWrite::Add);
+  };
+  const auto modifyUjjain = [](Atlas& atlas) {
+    const Atlas::Place ujjain = *atlas.PlaceNamed(QStringLiteral("Ujjain"), atlas.CountryNamed(QStringLiteral("India"))->key);
+    return atlas.SavePlace(PlaceFieldsIn(QStringLiteral("Ujjain"), QStringLiteral("India"), QStringLiteral("019:00")),
+                           Atlas::PlaceWrite::Modify, {ujjain.key, ujjain.name, ujjain.countryName});
+  };
   struct Case {
     const char* trigger;
     std::function<Atlas::Written(Atlas&)> write;
+    const char* other = nullptr;  // the row of India the trigger writes beside the write's own
   } cases[] = {
+      {"CREATE TRIGGER Copier AFTER INSERT ON City WHEN new.City NOT LIKE '% Copy' BEGIN INSERT INTO City (City, Lat, "
+       "Longy, NOSO, EaWe, Country, GMTDIFF) VALUES (new.City || ' Copy', new.Lat, new.Longy, new.NOSO, new.EaWe, "
+       "new.Country, new.GMTDIFF); END",
+       addNagda, "Nagda Copy"},
+      {"CREATE TRIGGER Renamer AFTER UPDATE ON City WHEN new.City = 'Ujjain' BEGIN UPDATE City SET City = 'Varanasi' "
+       "WHERE City = 'Hyderabad' AND Country = 'India'; END",
+       modifyUjjain, "Varanasi"},
+      {"CREATE TRIGGER Refuser BEFORE INSERT ON City BEGIN SELECT RAISE(ABORT, 'row refused'); END", addNagda},
       {"CREATE TRIGGER Renamer AFTER UPDATE OF Name ON Country BEGIN UPDATE Country SET Name = new.Name || ' (new)' "
        "WHERE rowid = new.rowid AND Name NOT LIKE '% (new)'; END",
        [](Atlas& atlas) {
@@ -294,11 +366,27 @@ TEST_F(AtlasMemoryTest, ARowATriggerAlteredIsRefusedByTheTriggersName) {
     const QStringList before = Column(db, QStringLiteral("SELECT City || ' ' || Country || ' ' || Lat FROM City UNION ALL "
                                                          "SELECT Name FROM Country"));
     const Atlas::Written written = c.write(atlas);
+    if (c.other) {
+      ASSERT_FALSE(written.refusal) << written.refusal->text.toStdString();
+      ExpectAsFresh(atlas, path);
+      const Atlas::Written again =
+          atlas.SavePlace(PlaceFieldsIn(QString::fromLatin1(c.other), QStringLiteral("India")), Atlas::PlaceWrite::Add);
+      ASSERT_TRUE(again.refusal);
+      EXPECT_EQ(again.refusal->reason, Atlas::Refused::Reason::Listed) << again.refusal->text.toStdString();
+      EXPECT_EQ(Rows(db, QString::fromLatin1(c.other)), 1);
+      continue;
+    }
     ASSERT_TRUE(written.refusal);
     EXPECT_FALSE(written.key);
     EXPECT_EQ(written.refusal->reason, Atlas::Refused::Reason::Failed);
     const QString name = QString::fromLatin1(c.trigger).section(u' ', 2, 2);
     EXPECT_TRUE(written.refusal->text.contains(QStringLiteral("(the trigger %1)").arg(name))) << written.refusal->text.toStdString();
+    // A refusal by RAISE is told as the trigger's, in its own words, never in the engine's.
+    if (QString::fromLatin1(c.trigger).contains(QStringLiteral("RAISE"))) {
+      EXPECT_TRUE(written.refusal->text.contains(QStringLiteral("refused it, saying 'row refused'")))
+          << written.refusal->text.toStdString();
+      EXPECT_FALSE(written.refusal->text.contains(QStringLiteral("fetch row"))) << written.refusal->text.toStdString();
+    }
     EXPECT_EQ(Column(db, QStringLiteral("SELECT City || ' ' || Country || ' ' || Lat FROM City UNION ALL "
                                         "SELECT Name FROM Country")),
               before);

@@ -6,10 +6,11 @@
 // its write, right after its commit, and before the first statement that follows that commit.
 // Once a run it also holds a read across this program's commit (the commit fails), drops or
 // replaces a trigger of the atlas log, makes its own atlas prune the log past what this
-// program has read, and holds the file, its log gone, while this program starts (a refused
-// write, then saves follow); this program's own code once writes a place the log misses, and
-// now and then a read of this program fails midway, twice at every row of a read in turn. A
-// write by key across another program's rename of its row never goes through. After every
+// program has read, and holds the file, its log gone, while this program starts (then adds a
+// country this program's first write must find listed, and saves follow); this program's own
+// code once writes a place the log misses, and now and then a read of this program fails
+// midway, twice at every row of a read in turn. A write by key (a Replace of the row shown too)
+// across another program's rename or respelling of its row never goes through. After every
 // step both programs' memories are what an atlas opened anew reads, no place lies under a country listed nowhere, no two rows are one name, no stored
 // spelling changes but by a rename of its own row, and no row is lost but by its own delete.
 #include <gtest/gtest.h>
@@ -144,6 +145,15 @@ class AtlasModel : public ::testing::TestWithParam<unsigned> {
       if (NameRule::Folded(spelling) == NameRule::Folded(name)) same << spelling;
     }
     return same.isEmpty() ? name : Pick(same);
+  }
+
+  // Another spelling of the same name as `name`, when the list has one.
+  QString Respelled(const QStringList& spellings, const QString& name) {
+    QStringList other;
+    for (const QString& spelling : spellings) {
+      if (NameRule::Folded(spelling) == NameRule::Folded(name) && NameRule::Stored(spelling) != name) other << spelling;
+    }
+    return other.isEmpty() ? name : Pick(other);
   }
 
   // ---- What the atlas must hold ----
@@ -338,13 +348,20 @@ class AtlasModel : public ::testing::TestWithParam<unsigned> {
           break;
         }
         if (Chance(2)) {
-          // A rename the user never saw: the Modify must not write over it.
-          RawRenamePlace(aim.key, Pick(kPlaceSpellings));
+          // A rename the user never saw, half of them a respelling of the same name: the Modify
+          // must not write over it.
+          RawRenamePlace(aim.key, Chance(2) ? Respelled(kPlaceSpellings, aim.shown.name) : Pick(kPlaceSpellings));
           break;
         }
         [[fallthrough]];
-      case kAddPlace:
-      case kReplacePlace: {
+      case kReplacePlace:
+        // The row shown renamed or respelled: the Replace must not write over it.
+        if (aim.key != 0 && Chance(2)) {
+          RawRenamePlace(aim.key, Chance(2) ? Respelled(kPlaceSpellings, aim.shown.name) : Pick(kPlaceSpellings));
+          break;
+        }
+        [[fallthrough]];
+      case kAddPlace: {
         const qint64 country = aim.country != 0 ? aim.country : CountryRowNamed(File(), aim.name).value_or(0);
         RawAddPlace(country, Variant(kPlaceSpellings, aim.name));
         break;
@@ -467,7 +484,7 @@ class AtlasModel : public ::testing::TestWithParam<unsigned> {
     Check(*written, kKindNames[kind]);
     // A write by key never goes through over a rename made after the row was chosen.
     const bool country = kind == kChangeCountry || kind == kDeleteCountry;
-    const bool place = kind == kModifyPlace || kind == kDeletePlace;
+    const bool place = kind == kModifyPlace || kind == kDeletePlace || (kind == kReplacePlace && aim.key != 0);
     if (*written && ((country && countriesRenamedAcross_.contains(aim.key)) ||
                      (place && placesRenamedAcross_.contains(aim.key)))) {
       ADD_FAILURE() << kKindNames[kind] << " wrote over another program's rename of row " << aim.key;
@@ -622,14 +639,12 @@ class AtlasModel : public ::testing::TestWithParam<unsigned> {
     mine_.emplace(path_);
     mine_->db.Execute(QStringLiteral("PRAGMA synchronous = OFF"));
     other_->db.Execute(QStringLiteral("ROLLBACK"));
-    const QList<Atlas::Country> countries = mine_->atlas.Countries();
-    const Atlas::Written refused = countries.isEmpty()
-                                       ? mine_->atlas.AddCountry(QStringLiteral("Pak\tistan"), QStringLiteral("+05.30"))
-                                       : mine_->atlas.AddCountry(countries.front().name, QStringLiteral("+05.30"));
+    // The other program's country, added before this program's first write, whose log is made
+    // then: never read, and found listed all the same.
+    RawAddCountry(QStringLiteral("Hyperborea"));
+    const Atlas::Written refused = mine_->atlas.AddCountry(QStringLiteral("HYPERBOREA"), QStringLiteral("+05.30"));
     ASSERT_TRUE(refused.refusal);
-    EXPECT_TRUE(refused.refusal->reason == Atlas::Refused::Reason::Listed ||
-                refused.refusal->reason == Atlas::Refused::Reason::Invalid)
-        << refused.refusal->text.toStdString();
+    EXPECT_EQ(refused.refusal->reason, Atlas::Refused::Reason::Listed) << refused.refusal->text.toStdString();
     RandomRawWrite();
     MineWrites();
   }

@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <functional>
 #include <optional>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "platform/Database.h"
 #include "platform/DatabaseError.h"
@@ -304,6 +309,17 @@ TEST(Database, EveryCauseAUserCanActOnIsToldNamingTheFile) {
        {QStringLiteral("The data file %1 could not be written: the disk reported an error partway")
             .arg(QDir::toNativeSeparators(file)),
         QStringLiteral("nothing was changed"), QStringLiteral("from a backup")}},
+      // Another program's trigger refuses the change: told as the trigger's refusal, in its words.
+      {"refused by a trigger",
+       [&]() -> std::optional<QString> {
+         Database db = Database::Open(file);
+         db.Execute(QStringLiteral("CREATE TEMP TRIGGER Refuser BEFORE INSERT ON main.T BEGIN SELECT RAISE(ABORT, 'row "
+                                   "refused'); END"));
+         return told([&] { insert(db); });
+       },
+       {QStringLiteral("The data file %1 did not take the change: a trigger stored in the file refused it, saying 'row "
+                       "refused', so nothing was changed")
+            .arg(QDir::toNativeSeparators(file))}},
       {"damaged",
        [&]() -> std::optional<QString> {
          QFile junk(folder + QStringLiteral("/junk.Dat"));
@@ -336,6 +352,77 @@ TEST(Database, EveryCauseAUserCanActOnIsToldNamingTheFile) {
   } catch (const DatabaseError& error) {
     EXPECT_EQ(error.File(), file);
   }
+}
+
+// A read that failed is told as a read, by either form of the words: what could not be read,
+// never that nothing was changed.
+TEST(Database, AFailedReadSaysWhatCouldNotBeRead) {
+  QTemporaryDir dir;
+  const QString path = FileWithOneTable(dir);
+  Database db = Database::Open(path);
+  db.Execute(QStringLiteral("WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM c WHERE n < 20000) "
+                            "INSERT INTO T SELECT n FROM c"));
+  // What failed, and the words that say what could not be read.
+  std::vector<std::tuple<const char*, DatabaseError, QString>> failures;
+  try {
+    const ReadFailure failure(db, 2000);
+    db.OpenQuery(QStringLiteral("SELECT x FROM T"));
+  } catch (const DatabaseError& error) {
+    failures.emplace_back("cut short", error, QStringLiteral("stopped being readable partway"));
+  }
+  try {
+    const HeldFile held(path);
+    db.Execute(QStringLiteral("PRAGMA busy_timeout = 0"));
+    db.FirstValue(QStringLiteral("SELECT count(*) FROM T"));
+  } catch (const DatabaseError& error) {
+    failures.emplace_back("held", error, QStringLiteral("so it could not be read"));
+  }
+  ASSERT_EQ(failures.size(), 2u);
+  for (const auto& [what, error, read] : failures) {
+    SCOPED_TRACE(what);
+    for (const QString& text : {DatabaseErrorText(error), DatabaseErrorText(error, DatabaseStep::Read)}) {
+      EXPECT_TRUE(text.contains(read)) << text.toStdString();
+      EXPECT_FALSE(text.contains(QStringLiteral("changed"))) << text.toStdString();
+      EXPECT_TRUE(text.contains(QDir::toNativeSeparators(path))) << text.toStdString();
+    }
+  }
+}
+
+// A data file on a drive mounted read-only is told as that, naming where the drive is mounted:
+// no right of the file's would help. The test mounts one in a mount namespace of its own, where
+// the system lets it, and runs itself again inside.
+TEST(Database, ADriveMountedReadOnlyIsNamedByWhereItIsMounted) {
+  const QByteArray inside = qgetenv("VANTREL_TEST_READ_ONLY_DRIVE");
+  if (!inside.isEmpty()) {
+    const QString drive = QDir::toNativeSeparators(QFile::decodeName(inside));
+    const QString file = drive + QStringLiteral("/RECOS.Dat");
+    const std::optional<QString> words = ReadOnlyFileText(file, false, QStringLiteral("nothing was changed"));
+    ASSERT_TRUE(words);
+    const QString told = DatabaseErrorText(DatabaseError("attempt to write a readonly database", DatabaseError::Cause::ReadOnly,
+                                                         "INSERT INTO T VALUES (1)", file));
+    for (const QString& text : {*words, told}) {
+      EXPECT_TRUE(text.startsWith(QStringLiteral("The data file %1 lies on a drive mounted read-only, at %2, so nothing "
+                                                 "was changed.")
+                                      .arg(file, drive)))
+          << text.toStdString();
+      EXPECT_FALSE(text.contains(QStringLiteral("writable"))) << text.toStdString();
+    }
+    return;
+  }
+  QTemporaryDir dir;
+  QProcess run;
+  run.setProcessChannelMode(QProcess::MergedChannels);
+  run.start(QStringLiteral("unshare"),
+            {QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private"), QStringLiteral("sh"),
+             QStringLiteral("-c"),
+             QStringLiteral("mount -t tmpfs -o ro vantrel-test \"$0\" || exit 0; VANTREL_TEST_READ_ONLY_DRIVE=\"$0\" exec "
+                            "\"$1\" --gtest_filter=Database.ADriveMountedReadOnlyIsNamedByWhereItIsMounted"),
+             dir.path(), QCoreApplication::applicationFilePath()});
+  ASSERT_TRUE(run.waitForFinished(-1));
+  const QString output = QString::fromLocal8Bit(run.readAll());
+  if (!output.contains(QStringLiteral("[ RUN      ]"))) GTEST_SKIP() << "no drive can be mounted here: " << output.toStdString();
+  EXPECT_EQ(run.exitCode(), 0) << output.toStdString();
+  EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
 }
 
 TEST(Database, FirstValueKeepsItsStatementThroughChanges) {

@@ -608,6 +608,21 @@ TEST_F(OptionsTest, ASaveOverAPlaceRenamedElsewhereIsRefusedAndTheRenameStays) {
   EXPECT_EQ(db_->FirstValue(QStringLiteral("SELECT count(*) FROM City WHERE City = 'Delhi'"))->toInt(), 0);
 }
 
+// Another program renames the country the Country page shows before the user deletes it, and
+// before the window has heard of it: Delete acts on the country as shown, so it is refused in
+// words that give the new name, and the renamed row stays.
+TEST_F(OptionsTest, ADeleteOfACountryRenamedElsewhereIsRefusedAndTheRenameStays) {
+  auto form = Open(kCountry);
+  Choose(form->cboCNTRY, form->cboCNTRY->findText(QStringLiteral("India")));
+  RenameCountryElsewhere(db_->Path(), QStringLiteral("India"), QStringLiteral("Bharat"));
+  messages_.answers = {MessageSink::Choice::Yes};
+  form->cmdCDel->click();
+  ASSERT_EQ(messages_.shown.size(), 1) << messages_.Titled().join(u'\n').toStdString();
+  EXPECT_EQ(messages_.shown[0].title, QStringLiteral("Country No Longer Listed"));
+  EXPECT_TRUE(messages_.shown[0].text.contains(QStringLiteral("now listed as 'Bharat'"))) << messages_.shown[0].text.toStdString();
+  EXPECT_TRUE(Countries().join(u',').contains(QStringLiteral("Bharat|"))) << Countries().join(u',').toStdString();
+}
+
 // The program drops the atlas with its database while Options is open (the main window
 // unloads, or another file is opened): the City and Country pages shut, and nothing the user
 // does there afterwards reads what is gone. The entry screen looks places up in the new atlas.

@@ -778,7 +778,7 @@ TEST_F(UserDataTest, AFolderOfTheUsersThatCanOnlyBeReadLetsTheProgramRun) {
       titles << message.title;
       EXPECT_FALSE(message.text.contains(QStringLiteral("cannot be written"))) << message.text.toStdString();
     }
-    const QString readOnly = QStringLiteral("Persons, Places and Page Sets Cannot Be Saved");
+    const QString readOnly = QStringLiteral("Persons, Places and Countries Cannot Be Saved");
     EXPECT_EQ(titles, outOfDate ? QStringList({readOnly, QStringLiteral("Language List Not Brought Up To Date")})
                                 : QStringList({readOnly}));
     ASSERT_FALSE(messages_.shown.isEmpty());
