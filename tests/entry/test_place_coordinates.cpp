@@ -136,6 +136,24 @@ class Entry {
     EXPECT_TRUE(w.isVisible());
   }
   QString Titles() const { return program.messages.Titled().join(u'\n'); }
+  // Save person, the place Save and Generate, pressed in turn: each refused with `asked`
+  // alone, under its own title; `after` checks what the command left.
+  void EachCommandRefuses(const QString& asked,
+                          const std::function<void(const MessageSink::Message&, QWidget* button)>& after) {
+    const std::pair<const char*, QWidget*> commands[] = {
+        {"Person Not Saved", SavePersonButton()}, {"Place Not Saved", w.cmdAdHorCity}, {"Chart Not Cast", w.cmdGenerate}};
+    for (const auto& [title, button] : commands) {
+      SCOPED_TRACE(title);
+      program.messages.shown.clear();
+      Press(button);
+      ASSERT_EQ(program.messages.shown.size(), 1) << Titles().toStdString();
+      const MessageSink::Message told = program.messages.shown[0];
+      EXPECT_EQ(told.title, QString::fromLatin1(title));
+      EXPECT_EQ(told.text, asked);
+      EXPECT_EQ(told.icon, MessageSink::Icon::Exclamation);
+      after(told, button);
+    }
+  }
   // The atlas's rows of a place, in every country: country, latitude, longitude and zone.
   QString CityRows(const QString& place) const {
     return Value(QStringLiteral("SELECT group_concat(Country || ' ' || Lat || NOSO || Longy || EaWe || GMTDIFF, '; ') "
@@ -221,18 +239,7 @@ TEST(UnlistedPlace, StoredAndCastOnlyWithTheCoordinatesTyped) {
                               "still those of %2 in %1.\nPlease type the latitude and longitude of Vantrelpur; the GMT "
                               "difference shown, %3, goes with them.")
                               .arg(country, QString::fromLatin1(start.from), zone);
-    const std::pair<const char*, QWidget*> commands[] = {{"Person Not Saved", e.SavePersonButton()},
-                                                         {"Place Not Saved", w.cmdAdHorCity},
-                                                         {"Chart Not Cast", w.cmdGenerate}};
-    for (const auto& [title, button] : commands) {
-      SCOPED_TRACE(title);
-      e.program.messages.shown.clear();
-      Press(button);
-      ASSERT_EQ(e.program.messages.shown.size(), 1) << e.Titles().toStdString();
-      const MessageSink::Message told = e.program.messages.shown[0];
-      EXPECT_EQ(told.title, QString::fromLatin1(title));
-      EXPECT_EQ(told.text, asked);
-      EXPECT_EQ(told.icon, MessageSink::Icon::Exclamation);
+    e.EachCommandRefuses(asked, [&](const MessageSink::Message& told, QWidget* button) {
       EXPECT_EQ(w.cmbCity->currentText(), QStringLiteral("Vantrelpur"));
       EXPECT_EQ(QApplication::focusWidget(), w.txtLati);
       EXPECT_EQ(Shown(single), QString::fromLatin1(start.fromShown));
@@ -247,7 +254,7 @@ TEST(UnlistedPlace, StoredAndCastOnlyWithTheCoordinatesTyped) {
         e.program.main->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(e.program.main.get()));
       }
-    }
+    });
 
     // A latitude alone leaves the longitude of the place before: still refused, and only the
     // longitude is asked for.
@@ -467,16 +474,7 @@ TEST(CountryTypedAfterAFill, TheCoordinatesOfAPlaceStayWithItsCountry) {
     TypeOver(w.cmbCountry, typed);
     ASSERT_EQ(w.txtGMT->displayText(), zone);
     const QString asked = (isListed ? listed : unlisted).arg(place, typed, from, zone);
-    const std::pair<const char*, QWidget*> commands[] = {{"Person Not Saved", e.SavePersonButton()},
-                                                         {"Place Not Saved", w.cmdAdHorCity},
-                                                         {"Chart Not Cast", w.cmdGenerate}};
-    for (const auto& [title, button] : commands) {
-      SCOPED_TRACE(title);
-      e.program.messages.shown.clear();
-      Press(button);
-      ASSERT_EQ(e.program.messages.shown.size(), 1) << e.Titles().toStdString();
-      EXPECT_EQ(e.program.messages.shown[0].title, QString::fromLatin1(title));
-      EXPECT_EQ(e.program.messages.shown[0].text, asked);
+    e.EachCommandRefuses(asked, [&](const MessageSink::Message&, QWidget*) {
       QWidget* focus = QApplication::focusWidget();
       if (isListed) {
         EXPECT_TRUE(focus == w.cmbCity || focus == w.cmbCity->lineEdit());
@@ -487,7 +485,7 @@ TEST(CountryTypedAfterAFill, TheCoordinatesOfAPlaceStayWithItsCountry) {
       EXPECT_EQ(e.CityRows(place), rows);
       EXPECT_EQ(e.Value(QStringLiteral("SELECT group_concat(Name || City || Country) FROM Person")), persons);
       e.NoChartCast();
-    }
+    });
 
     // The user's own coordinates for the place: stored and cast as typed, in the country typed;
     // the place's row in its first country is as it was.
