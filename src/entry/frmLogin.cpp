@@ -165,7 +165,13 @@ frmLogin::frmLogin(Neighbours neighbours, QWidget* parent)
   BuildModeFrame();
   BuildSingleFrame();
   BuildCoupleFrame();
-  heldLookups_ = new HeldFileLookup(this, [this](const QString& file) { lblHints->setText(HeldFileHint(file)); }, nullptr);
+  // A look-up that goes through finds the file free: the fills that met it held follow, once
+  // the look-up's own work is done.
+  heldLookups_ = new HeldFileLookup(
+      this, [this](const QString& file) { lblHints->setText(HeldFileHint(file)); },
+      [this] {
+        if (!heldFills_.empty()) QMetaObject::invokeMethod(this, [this] { FillHeld(); }, Qt::QueuedConnection);
+      });
   personNames_ = new PersonNameModel(EntryLookups::SexFilter::All, this);
   boyNames_ = new PersonNameModel(EntryLookups::SexFilter::Boys, this);
   galNames_ = new PersonNameModel(EntryLookups::SexFilter::Girls, this);
@@ -587,6 +593,8 @@ void frmLogin::Form_Load() {
   }
   // The first person of the sorted list, which is the one ShowFirstPerson showed.
   if (cmbPerson->count() > 0) SelectListEntry(cmbPerson, 0);
+  // Names that could not be counted for a held file are shown as here once it is free.
+  if (heldFills_.contains(HeldFill::Persons)) heldFills_[HeldFill::FirstPersons] = [this] { ShowOpeningPersons(); };
 }
 
 void frmLogin::Form_Activate() {

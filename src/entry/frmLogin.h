@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -141,11 +142,16 @@ class frmLogin : public QWidget, public EntryScreen {
   void FillLookupLists();
   // The three person lists from table Person; with no person stored, the fields' empty values
   // and no place or country in any frame.
-  void FillPersonLists();
-  void FillCountryLists();
+  // None of the fills waits for a file another program holds (see Filled): each fill that met
+  // the hold runs again once the file is free, keeping what was typed meanwhile. `again` marks
+  // that run.
+  void FillPersonLists(bool again = false);
+  void FillCountryLists(bool again = false);
   // The list holds the places of the country row (0: none), and its first is picked as the
-  // user would.
-  void FillCityList(qint64 country, QComboBox* list);
+  // user would; run again, what the user typed meanwhile stays instead.
+  // `untouched`: the place's fields when the file was found held (PlaceFields), for the run
+  // once it is free.
+  void FillCityList(qint64 country, QComboBox* list, const std::optional<QStringList>& untouched = std::nullopt);
   // The first stored person by name into the name list, looked up as typing it does.
   void ShowFirstPerson();
   // The single frame's fields from the first row the latest person look-up found.
@@ -351,8 +357,12 @@ class frmLogin : public QWidget, public EntryScreen {
   const Database* Store() const;
   // The atlas of the main database (AppState::MainAtlas), or null when none is open; the
   // screen follows its Changed and CountryRenamed from the first call on. A file whose atlas
-  // cannot be read is told as a read failure, and null is given.
+  // cannot be read is told as a read failure, and null is given. For the saves, which wait
+  // their bounded time for a held file; a look-up or fill opens it in its own step (OpenAtlas).
   Atlas* Places();
+  // The same inside a step, which throws what the opening meets and waits only as the step
+  // does.
+  Atlas* OpenAtlas();
   // Runs a step that reads or writes the main database; a failure is told in a message box
   // (the title, the lead sentence and the engine's words) and leaves the screen usable.
   // False when it failed.
@@ -363,6 +373,23 @@ class frmLogin : public QWidget, public EntryScreen {
   // key, or when the window comes back to the front (the look-up of the last list that met the
   // hold). Any other failure is told as Guarded tells it. False when the step failed.
   bool LookedUp(QComboBox* list, Handler ListHandlers::*which, const std::function<void()>& step);
+  // The screen's own fills of its lists, which come with no key of the user's (the opening,
+  // another program's change to the atlas).
+  enum class HeldFill { Persons, Countries, HomePlaces, City, BoyPlace, GalPlace, Atlas, FirstPersons };
+  // A fill's read, run without waiting as a look-up is: a held file leaves the hint, and
+  // `again` is kept under `fill` (one of each) until the file is free, then run at the next
+  // key that goes through or when the window comes back. Any other failure is told as Guarded
+  // tells it. False when the step failed.
+  bool Filled(HeldFill fill, std::function<void()> again, const std::function<void()>& step);
+  // The fills kept, run in their order.
+  void FillHeld();
+  // The places of India in the place lists, as at the opening.
+  void FillHomePlaces(const std::optional<QHash<QComboBox*, QStringList>>& untouched = std::nullopt);
+  // What the user may type into a place's frame: its place, country and coordinates.
+  QStringList PlaceFields(QComboBox* place);
+  // What a fresh opening shows of the persons, for the lists the user has not typed into,
+  // once a file held at the opening is free.
+  void ShowOpeningPersons();
   // A name picked (or completed by Enter) whose person could not be read: the name box goes
   // back to the name that goes with the fields, which stay as they are, so that no chart or
   // stored row joins the name picked to another person's birth. A held file is said in the
@@ -437,6 +464,8 @@ class frmLogin : public QWidget, public EntryScreen {
   QHash<QComboBox*, ListHandlers> lookups_;
   // The look-ups of the lists, none of which waits for a file another program holds.
   HeldFileLookup* heldLookups_ = nullptr;
+  // The fills that met the file held, each to run once it is free (Filled).
+  std::map<HeldFill, std::function<void()>> heldFills_;
   // What each name list showed when its person's fields were last filled, or what was typed
   // into it since: the name a pick that could not be made leaves in place.
   QHash<QComboBox*, QString> nameShown_;

@@ -187,9 +187,14 @@ const Database* frmLogin::Store() const {
 }
 
 Atlas* frmLogin::Places() {
-  if (!AppState::Exists()) return nullptr;
   Atlas* atlas = nullptr;
-  if (!Guarded(kReadFailure, kReadLead, [&] { atlas = AppState::Current().MainAtlas(); })) return nullptr;
+  if (!Guarded(kReadFailure, kReadLead, [&] { atlas = OpenAtlas(); })) return nullptr;
+  return atlas;
+}
+
+Atlas* frmLogin::OpenAtlas() {
+  if (!AppState::Exists()) return nullptr;
+  Atlas* atlas = AppState::Current().MainAtlas();
   if (atlas && watched_ != atlas) {
     // Every write is followed, wherever it was made: the Options window, this screen's own
     // Save, another program.
@@ -268,6 +273,31 @@ bool frmLogin::LookedUp(QComboBox* list, Handler ListHandlers::*which, const std
   return done;
 }
 
+bool frmLogin::Filled(HeldFill fill, std::function<void()> again, const std::function<void()>& step) {
+  const Database* db = Store();
+  if (!db) return false;
+  bool done = false;
+  // Every fill kept runs again, in order: the window's activation keeps only one retry.
+  if (!Guarded(kReadFailure, kReadLead, [&] { done = heldLookups_->Run(*db, [this] { FillHeld(); }, step); })) {
+    return false;
+  }
+  if (done) {
+    heldFills_.erase(fill);
+  } else {
+    heldFills_[fill] = std::move(again);
+  }
+  return done;
+}
+
+void frmLogin::FillHeld() {
+  std::map<HeldFill, std::function<void()>> fills;
+  fills.swap(heldFills_);
+  for (const auto& [fill, again] : fills) again();
+  // The hint of the hold goes with the last fill that met it; any other hint is the user's.
+  const Database* db = Store();
+  if (heldFills_.empty() && db && lblHints->text() == HeldFileHint(QFileInfo(db->Path()).fileName())) lblHints->clear();
+}
+
 void frmLogin::PickNotMade(QComboBox* list, const QString& picked) {
   const QString shown = nameShown_.value(list);
   // Back to no entry: the list's entry would otherwise name the person not loaded.
@@ -275,8 +305,8 @@ void frmLogin::PickNotMade(QComboBox* list, const QString& picked) {
   list->setEditText(shown);
   if (!heldLookups_->Holding()) return;
   // Repeated unasked at the next key or activation, the pick would load a person the user may
-  // no longer want by then.
-  heldLookups_->Forget();
+  // no longer want by then; the screen's own fills that met the hold still follow.
+  heldLookups_->Forget(heldFills_.empty() ? std::function<void()>() : [this] { FillHeld(); });
   lblHints->setText(PickHeldHint(QFileInfo(Store()->Path()).fileName(), picked, shown));
 }
 
@@ -290,30 +320,70 @@ void frmLogin::ShowFailure(const QString& title, const QString& text) {
 void frmLogin::FillLookupLists() {
   FillPersonLists();
   FillCountryLists();
-  qint64 home = 0;
-  if (Atlas* atlas = Places()) {
-    Guarded(kReadFailure, kReadLead, [&] {
-      const std::optional<Atlas::Country> country = atlas->CountryNamed(kHomeCountry);
-      home = country ? country->key : 0;
-    });
-  }
-  for (QComboBox* list : {cmbCity, cmbBoyPlace, cmbGalPlace}) FillCityList(home, list);
+  FillHomePlaces();
 }
 
-void frmLogin::FillPersonLists() {
+void frmLogin::FillHomePlaces(const std::optional<QHash<QComboBox*, QStringList>>& untouched) {
+  const QList<QComboBox*> lists = {cmbCity, cmbBoyPlace, cmbGalPlace};
+  QHash<QComboBox*, QStringList> fields;
+  for (QComboBox* list : lists) fields[list] = untouched ? untouched->value(list) : PlaceFields(list);
+  qint64 home = 0;
+  if (!Filled(HeldFill::HomePlaces, [this, fields] { FillHomePlaces(fields); }, [&] {
+        Atlas* atlas = OpenAtlas();
+        const std::optional<Atlas::Country> country = atlas ? atlas->CountryNamed(kHomeCountry) : std::nullopt;
+        home = country ? country->key : 0;
+      })) {
+    // The lists wait for their country's places, as a country chosen empties them.
+    if (untouched) return;
+    for (QComboBox* list : lists) {
+      Empty(list);
+      coordinates_->PlaceLeft(list);
+      placeCountry_.remove(list);
+    }
+    return;
+  }
+  for (QComboBox* list : lists) {
+    if (!untouched) {
+      FillCityList(home, list);
+      continue;
+    }
+    // A country chosen while the file was held has filled its own places since.
+    if (placeCountry_.contains(list)) continue;
+    placeCountry_[list] = home;
+    FillCityList(home, list, fields.value(list));
+  }
+}
+
+QStringList frmLogin::PlaceFields(QComboBox* list) {
+  PersonControls p = Single();
+  for (const PersonControls& frame : {Boy(), Gal()}) {
+    if (frame.place == list) p = frame;
+  }
+  return {p.place->currentText(), p.country->currentText(), p.latitude->text(), p.longitude->text()};
+}
+
+void frmLogin::FillPersonLists(bool again) {
   // The lists count their names now and read each page as it comes into view.
   const Database* db = Store();
-  const bool read = Guarded(kReadFailure, kReadLead, [&] {
+  QHash<QComboBox*, QString> typed;
+  for (QComboBox* list : {cmbPerson, cmbGalName, cmbBoyName}) typed[list] = list->currentText();
+  const bool read = Filled(HeldFill::Persons, [this] { FillPersonLists(true); }, [&] {
     for (PersonNameModel* names : {personNames_, galNames_, boyNames_}) names->Reset(db);
   });
   for (QComboBox* list : {cmbPerson, cmbGalName, cmbBoyName}) {
     // A list that gains rows from empty chooses its first entry; the text stays as the
-    // filling found it.
+    // filling found it. Filled again once the file is free, a name typed meanwhile stays,
+    // and so does the name that goes with the fields.
     list->setCurrentIndex(-1);
+    if (again) {
+      list->setEditText(typed.value(list));
+      continue;
+    }
     list->clearEditText();
     nameShown_.remove(list);
   }
-  if (read && personNames_->rowCount() == 0) {
+  // Fields the user typed into while the file was held are the user's.
+  if (read && personNames_->rowCount() == 0 && !(again && fieldsEdited_)) {
     ResetEntryFields();
     // The place goes with its coordinates: a place name left over them would head a chart
     // cast at 0 N 0 E. The lists keep their places to pick from.
@@ -325,40 +395,67 @@ void frmLogin::FillPersonLists() {
   }
 }
 
-void frmLogin::FillCountryLists() {
-  for (QComboBox* list : {cmbCountry, cmbBoyCountry, cmbGalCountry}) Empty(list);
-  Atlas* atlas = Places();
-  if (!atlas) return;
+void frmLogin::FillCountryLists(bool again) {
   QList<Entry> entries;
-  if (!Guarded(kReadFailure, kReadLead, [&] { entries = CountryEntries(*atlas); })) return;
-  for (QComboBox* list : {cmbCountry, cmbBoyCountry, cmbGalCountry}) Fill(list, entries);
+  const bool read = Filled(HeldFill::Countries, [this] { FillCountryLists(true); }, [&] {
+    if (Atlas* atlas = OpenAtlas()) entries = CountryEntries(*atlas);
+  });
+  // Run again, the lists stay as they are until the file is free.
+  if (again && !read) return;
+  for (QComboBox* list : {cmbCountry, cmbBoyCountry, cmbGalCountry}) {
+    // A country typed while the file was held stays.
+    const QString typed = list->currentText();
+    Empty(list);
+    if (read) Fill(list, entries);
+    if (again) list->setEditText(typed);
+  }
 }
 
-void frmLogin::FillCityList(qint64 country, QComboBox* list) {
-  Empty(list);
-  // The coordinates stay those of the place the list showed, until its first place fills them.
-  coordinates_->PlaceLeft(list);
-  placeCountry_[list] = country;
-  Atlas* atlas = Places();
-  if (!atlas) return;
+void frmLogin::FillCityList(qint64 country, QComboBox* list, const std::optional<QStringList>& untouched) {
+  if (untouched) {
+    // A country chosen since has filled the list with its own places.
+    if (placeCountry_.value(list) != country) return;
+  } else {
+    Empty(list);
+    // The coordinates stay those of the place the list showed, until its first place fills them.
+    coordinates_->PlaceLeft(list);
+    placeCountry_[list] = country;
+  }
+  // The place's fields as they were when the file was first found held: once it is free, the
+  // first place is picked only if the user typed none of them meanwhile.
+  const QStringList fields = untouched ? *untouched : PlaceFields(list);
+  const HeldFill fill = list == cmbBoyPlace ? HeldFill::BoyPlace : list == cmbGalPlace ? HeldFill::GalPlace : HeldFill::City;
   QList<Entry> entries;
-  if (!Guarded(kReadFailure, kReadLead, [&] { entries = PlaceEntries(*atlas, country); })) return;
-  if (entries.isEmpty()) return;
-  Fill(list, entries);
-  SelectListEntry(list, 0);
+  if (!Filled(fill, [this, country, list, fields] { FillCityList(country, list, fields); }, [&] {
+        if (Atlas* atlas = OpenAtlas()) entries = PlaceEntries(*atlas, country);
+      })) {
+    return;
+  }
+  const QString typed = list->currentText();
+  const bool typedSince = untouched && PlaceFields(list) != fields;
+  if (untouched) Empty(list);
+  if (!entries.isEmpty()) Fill(list, entries);
+  if (typedSince) {
+    list->setEditText(typed);
+    return;
+  }
+  if (!entries.isEmpty()) SelectListEntry(list, 0);
 }
 
 void frmLogin::AtlasChanged() {
   if (!loaded_) return;
-  Atlas* atlas = Places();
-  if (!atlas) return;
   const QList<QComboBox*> places = {cmbCity, cmbBoyPlace, cmbGalPlace};
   QList<Entry> countries;
   QList<QList<Entry>> cities;
-  if (!Guarded(kReadFailure, kReadLead, [&] {
+  // Read without waiting, as the lists are filled: a held file leaves them as they are until
+  // it is free.
+  if (!Filled(HeldFill::Atlas, [this] { AtlasChanged(); }, [&] {
+        Atlas* atlas = OpenAtlas();
+        if (!atlas) return;
         countries = CountryEntries(*atlas);
         for (QComboBox* list : places) cities << PlaceEntries(*atlas, placeCountry_.value(list));
-      })) {
+      }) ||
+      cities.size() != places.size()) {
     return;
   }
   // Filled anew without running a handler: the fields beside keep what they show, and each box
@@ -389,8 +486,23 @@ void frmLogin::ShowFirstPerson() {
   const Database* db = Store();
   if (!db) return;
   std::optional<QString> first;
-  if (!Guarded(kReadFailure, kReadLead, [&] { first = EntryLookups::FirstPersonName(*db); })) return;
+  if (!Filled(HeldFill::FirstPersons, [this] { ShowOpeningPersons(); },
+              [&] { first = EntryLookups::FirstPersonName(*db); })) {
+    return;
+  }
   if (first) SetListText(cmbPerson, *first);
+}
+
+void frmLogin::ShowOpeningPersons() {
+  // A name or a birth field typed while the file was held is the user's.
+  if (cmbPerson->currentText().isEmpty() && cmbCity->currentText().isEmpty() && cmbCountry->currentText().isEmpty() &&
+      !fieldsEdited_) {
+    ShowFirstPerson();
+    if (!heldFills_.contains(HeldFill::FirstPersons) && cmbPerson->count() > 0) SelectListEntry(cmbPerson, 0);
+  }
+  for (QComboBox* list : {cmbBoyName, cmbGalName}) {
+    if (list->currentText().isEmpty() && list->count() > 0) SelectListEntry(list, 0);
+  }
 }
 
 // ---- The single person ----
@@ -493,9 +605,9 @@ void frmLogin::WritePlace(const PersonControls& p, const Atlas::Place& place) {
 }
 
 bool frmLogin::LookUpPlace(const PersonControls& p, Handler ListHandlers::*which, std::optional<Atlas::Place>& found) {
-  Atlas* atlas = Places();
-  if (!atlas) return false;
   return LookedUp(p.place, which, [&] {
+    Atlas* atlas = OpenAtlas();
+    if (!atlas) return;
     // The entry picked is its own row, of two of one name too, when it is a place of the
     // country shown; else the row the box stands for, else the first place of the country
     // shown that begins with the text.
@@ -581,9 +693,9 @@ void frmLogin::cmbCountry_Change() {
 }
 
 bool frmLogin::LookUpCountry(QComboBox* box, Handler ListHandlers::*which, std::optional<Atlas::Country>& found) {
-  Atlas* atlas = Places();
-  if (!atlas) return false;
   return LookedUp(box, which, [&] {
+    Atlas* atlas = OpenAtlas();
+    if (!atlas) return;
     if (const qint64 entry = EntryShown(box); entry != 0) {
       found = atlas->CountryAt(entry);
     } else {

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <utility>
 
 class Database;
 class QWidget;
@@ -32,7 +33,9 @@ class HeldFileLookup : public QObject {
   // Whether a look-up that met the hold is kept.
   bool Holding() const { return static_cast<bool>(retry_); }
   // The kept look-up is dropped: a pick the user makes again, rather than one repeated unasked.
-  void Forget() { retry_ = nullptr; }
+  // `instead`, when given, is kept in its place: what still waits for the file, such as a
+  // window's own fills.
+  void Forget(std::function<void()> instead = nullptr) { retry_ = std::move(instead); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -123,6 +123,76 @@ TEST_F(HeldFileTest, ALookUpThatMetTheHoldFollowsWhenTheWindowComesBack) {
   EXPECT_TRUE(program_.messages.shown.isEmpty());
 }
 
+// The screen's own fills of its lists (the opening, a change another program made) never wait
+// for a held file either: no box, the hint says the file is held, and letters typed meanwhile
+// stay. Once the file is free, the next key that looks up or the window coming back fills the
+// lists: a listed place can be picked, and the first person is shown as a fresh opening shows
+// it, with the letters typed kept where they were typed.
+TEST_F(HeldFileTest, ListsFilledWhileTheFileIsHeldFollowOnceItIsFree) {
+  frmLogin& w = *program_.login;
+  program_.main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(program_.main.get()));
+  // What an opening shows of the persons, the file free.
+  w.SelectMode(2);
+  w.ShowFirstPerson();
+  w.SelectListEntry(w.cmbPerson, 0);
+  const QStringList opening = {w.cmbPerson->currentText(), w.txtBDate->text(), w.cmbCity->currentText(),
+                               w.cmbCountry->currentText(), w.txtLati->text(), w.txtLongi->text()};
+  ASSERT_FALSE(opening.first().isEmpty());
+  const auto shown = [&w] {
+    return QStringList{w.cmbPerson->currentText(), w.txtBDate->text(), w.cmbCity->currentText(),
+                       w.cmbCountry->currentText(), w.txtLati->text(), w.txtLongi->text()};
+  };
+  struct Case {
+    const char* name;
+    bool byKey;
+  };
+  for (const Case& c : {Case{"the next key", true}, Case{"the window coming back", false}}) {
+    SCOPED_TRACE(c.name);
+    program_.messages.shown.clear();
+    w.cmbPerson->setEditText(QString());
+    w.cmbGalName->setEditText(QString());
+    QWidget elsewhere;
+    {
+      HeldFile held(File());
+      const WaitCounter waits(Db());
+      // As the opening fills them, and as a change of the atlas by another program does.
+      w.FillLookupLists();
+      w.ShowFirstPerson();
+      Q_EMIT program_.state.MainAtlas()->Changed();
+      QTest::keyClicks(w.cmbGalName, QStringLiteral("Qwerti"));
+      EXPECT_EQ(waits.Waits(), 0);
+      EXPECT_TRUE(program_.messages.shown.isEmpty()) << program_.messages.shown.first().text.toStdString();
+      EXPECT_EQ(w.lblHints->text(), Held());
+      EXPECT_EQ(w.cmbGalName->currentText(), QStringLiteral("Qwerti"));
+      EXPECT_EQ(w.cmbCity->count(), 0);
+      held.Release();
+      if (c.byKey) {
+        QTest::keyClicks(w.cmbGalName, QStringLiteral("n"));
+      } else {
+        elsewhere.show();
+        elsewhere.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+        program_.main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(program_.main.get()));
+      }
+      EXPECT_TRUE(QTest::qWaitFor([&w] { return w.cmbCity->count() > 0 && w.cmbPerson->count() > 0; }));
+      EXPECT_EQ(waits.Waits(), 0);
+    }
+    EXPECT_EQ(shown(), opening);
+    EXPECT_EQ(w.cmbGalName->currentText(), c.byKey ? QStringLiteral("Qwertin") : QStringLiteral("Qwerti"));
+    EXPECT_GT(w.cmbCountry->count(), 0);
+    EXPECT_NE(w.lblHints->text(), Held());
+    EXPECT_TRUE(program_.messages.shown.isEmpty());
+    // A listed place is picked as at any time.
+    const int hyderabad = w.cmbCity->findText(QStringLiteral("Hyderabad"));
+    ASSERT_GE(hyderabad, 0);
+    w.SelectListEntry(w.cmbCity, hyderabad);
+    EXPECT_EQ(w.cmbCity->currentText(), QStringLiteral("Hyderabad"));
+    EXPECT_NE(w.txtLati->text(), opening[4]);
+  }
+}
+
 // A name picked from a name list while the file is held cannot be loaded: the entry stays as
 // it was, the name included, and the hint says why and that the pick can be made again. Once
 // the file is free, Generate casts the entry shown, under its own name; coming back to the
