@@ -144,6 +144,19 @@ MSG
   exit "$status"
 }
 
+# Prints the leak checker's options naming the suppressions file $1. The checker splits its
+# options at blanks, commas and colons, so the path goes in quotes of a kind it does not hold;
+# a path holding both kinds cannot be given, and is refused in one line with status 2.
+leak_options() {
+  local file="$1" quote='"'
+  if [[ "$file" == *'"'* ]]; then quote="'"; fi
+  if [[ "$file" == *"$quote"* ]]; then
+    echo "sanitize cannot run: the path $file holds both kinds of quote mark, which the leak checker's options cannot carry; run it from a checkout whose path holds at most one kind." >&2
+    return 2
+  fi
+  printf 'suppressions=%s%s%s:print_suppressions=0\n' "$quote" "$file" "$quote"
+}
+
 # Sourced (tests/support/check_script_guards.sh does), it only defines its functions.
 if [[ "${BASH_SOURCE[0]}" != "$0" ]]; then return 0; fi
 
@@ -175,6 +188,7 @@ case "$action" in
     VANTREL_BUILD_DIR="$build" exec bash "$here/scripts/fresh-test.sh"
     ;;
   sanitize)
+    leaks="$(leak_options "$here/scripts/sanitize-leaks.supp")" || exit 2
     install_missing sanitize
     sanitized="${VANTREL_SANITIZE_BUILD_DIR:-$here/build-sanitize}"
     jobs="${VANTREL_JOBS:-$(nproc)}"
@@ -186,7 +200,7 @@ case "$action" in
     cmake --build "$sanitized" --parallel "$jobs"
     export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:abort_on_error=0"
     export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-    export LSAN_OPTIONS="suppressions=$here/scripts/sanitize-leaks.supp:print_suppressions=0"
+    export LSAN_OPTIONS="$leaks"
     run_tests "$sanitized" "$jobs" 1200
     ;;
   bench)

@@ -23,8 +23,15 @@
 #             They and the script hold the write end of a pipe, whose end tells that all of
 #             them are gone; a server or program left running leaves the check waiting until
 #             CTest's limit for a test ends it.
+#   leaks     the sanitize command's leak checker options (vantrel.sh's leak_options,
+#             sourced) name a suppressions file in folders whose names hold blanks,
+#             brackets, commas, colons, "=" or one kind of quote mark: STAND_IN, a program of
+#             the sanitizer build that leaks, reports its leak without them and passes with
+#             them, so each file was read and used; a path holding both kinds of quote mark
+#             is refused in one line.
 #
 # usage: check_script_guards.sh cdpath|refusals|ignored|run WORK CHECKOUT
+#        check_script_guards.sh leaks WORK CHECKOUT STAND_IN
 set -euo pipefail
 unset CDPATH
 
@@ -134,6 +141,30 @@ case "$mode" in
     done <<<"$made"
     rm -rf -- "$work"
     echo "ctest at the checkout's root writes only what its .gitignore names: $(paste -sd' ' <<<"$made")"
+    ;;
+
+  leaks)
+    stand_in="$4"
+    rm -rf -- "$work"
+    mkdir -p "$work"
+    # shellcheck source=../../scripts/vantrel.sh
+    source "$checkout/scripts/vantrel.sh"
+    status=0
+    said="$(ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="" "$stand_in" 2>&1)" || status=$?
+    ((status != 0)) && [[ "$said" == *vantrelLeakStandIn* ]] ||
+      fail "the stand-in ended with $status without its leak reported, so it proves nothing:"$'\n'"$said"
+    for folder in "C++ [old]" "one, two: three=four" "it's here" 'a "quoted" name'; do
+      mkdir -p "$work/$folder"
+      file="$work/$folder/leaks.supp"
+      { cat "$checkout/scripts/sanitize-leaks.supp" && echo "leak:vantrelLeakStandIn"; } >"$file"
+      options="$(leak_options "$file")" || fail "leak_options refused $file"
+      said="$(ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="$options" "$stand_in" 2>&1)" ||
+        fail "with LSAN_OPTIONS=$options the suppressions were not used:"$'\n'"$said"
+    done
+    both="$work/both ' and \"/leaks.supp"
+    refused "sanitize cannot run: the path $both holds both kinds of quote mark" leak_options "$both"
+    rm -rf -- "$work"
+    echo "the leak checker reads its suppressions from folders named with blanks, brackets, commas, colons and quote marks"
     ;;
 
   run)
