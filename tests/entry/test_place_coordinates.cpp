@@ -41,6 +41,12 @@ void TypeOver(QWidget* box, const QString& text) {
   QTest::keyClicks(box, text);
 }
 
+// Types the text over the box and presses Return there, as a user completes a list's entry.
+void TypeAndEnter(QWidget* box, const QString& text) {
+  TypeOver(box, text);
+  QTest::keyClick(box, Qt::Key_Return);
+}
+
 // Return on a button the keyboard has reached.
 void Press(QWidget* button) {
   ASSERT_NE(button, nullptr);
@@ -205,10 +211,8 @@ TEST(UnlistedPlace, StoredAndCastOnlyWithTheCoordinatesTyped) {
       {"fresh start", [](frmLogin&) {}, "4 Arm (Kharwali)", "028:45 N, 073:04 E, +05.30", "India", "+05.30"},
       {"after Buenos Aires",
        [](frmLogin& w) {
-         TypeOver(w.cmbCountry, QStringLiteral("Argentina"));
-         QTest::keyClick(w.cmbCountry, Qt::Key_Return);
-         TypeOver(w.cmbCity, QStringLiteral("Buenos Aires"));
-         QTest::keyClick(w.cmbCity, Qt::Key_Return);
+         TypeAndEnter(w.cmbCountry, QStringLiteral("Argentina"));
+         TypeAndEnter(w.cmbCity, QStringLiteral("Buenos Aires"));
        },
        "Buenos Aires", "034:37 S, 058:23 W, -03.00", "Argentina", "-03.00"},
   };
@@ -356,11 +360,9 @@ TEST(UnlistedPlace, AStoredPersonBringsItsCoordinatesAndEnterFillsAListedPlace) 
   ASSERT_EQ(e.Value(QStringLiteral("SELECT count(*) FROM City WHERE City = 'Vantrelpur'")), QStringLiteral("0"));
 
   // Another place, completed; then the stored person, loaded by name.
-  TypeOver(w.cmbCity, QStringLiteral("Ujj"));
-  QTest::keyClick(w.cmbCity, Qt::Key_Return);
+  TypeAndEnter(w.cmbCity, QStringLiteral("Ujj"));
   ASSERT_EQ(Shown(e.Single()), QStringLiteral("023:11 N, 075:47 E, +05.30"));
-  TypeOver(w.cmbPerson, QStringLiteral("Arun"));
-  QTest::keyClick(w.cmbPerson, Qt::Key_Return);
+  TypeAndEnter(w.cmbPerson, QStringLiteral("Arun"));
   EXPECT_EQ(w.cmbCity->currentText(), QStringLiteral("Vantrelpur"));
   EXPECT_EQ(Shown(e.Single()), kTyped);
 
@@ -385,8 +387,7 @@ TEST(UnlistedPlace, AStoredPersonBringsItsCoordinatesAndEnterFillsAListedPlace) 
 
   e.program.main->mnuEntry_Click();
   ASSERT_TRUE(w.isVisible());
-  TypeOver(w.cmbCity, QStringLiteral("ujjain"));
-  QTest::keyClick(w.cmbCity, Qt::Key_Return);
+  TypeAndEnter(w.cmbCity, QStringLiteral("ujjain"));
   Press(w.cmdGenerate);
   EXPECT_TRUE(e.program.messages.shown.isEmpty()) << e.Titles().toStdString();
   EXPECT_EQ(CastAt(e.program.state.CurrentChart->Person()), QStringLiteral("Ujjain: 23.11 N, 75.47 E, 5.5"));
@@ -431,25 +432,21 @@ TEST(CountryTypedAfterAFill, TheCoordinatesOfAPlaceStayWithItsCountry) {
       {"picked",
        [](Entry& e) {
          e.TypeBirth(QStringLiteral("Lena Vantrel"));
-         TypeOver(e.w.cmbCountry, QStringLiteral("Argentina"));
-         QTest::keyClick(e.w.cmbCountry, Qt::Key_Return);
+         TypeAndEnter(e.w.cmbCountry, QStringLiteral("Argentina"));
          PickWithMouse(e.w.cmbCity, QStringLiteral("Buenos Aires"));
        },
        "Buenos Aires", "Argentina", "Brazil", "-03.00"},
       {"completed by Enter",
        [](Entry& e) {
          e.TypeBirth(QStringLiteral("Lena Vantrel"));
-         TypeOver(e.w.cmbCountry, QStringLiteral("Argentina"));
-         QTest::keyClick(e.w.cmbCountry, Qt::Key_Return);
-         TypeOver(e.w.cmbCity, QStringLiteral("Tilc"));
-         QTest::keyClick(e.w.cmbCity, Qt::Key_Return);
+         TypeAndEnter(e.w.cmbCountry, QStringLiteral("Argentina"));
+         TypeAndEnter(e.w.cmbCity, QStringLiteral("Tilc"));
        },
        "Tilcara", "Argentina", "Bolivia", "-04.00"},
       {"a stored person loaded",
        [](Entry& e) {
          e.StorePerson(QStringLiteral("Lena Vantrel"), QStringLiteral("Ujjain"), QStringLiteral("India"));
-         TypeOver(e.w.cmbPerson, QStringLiteral("Lena"));
-         QTest::keyClick(e.w.cmbPerson, Qt::Key_Return);
+         TypeAndEnter(e.w.cmbPerson, QStringLiteral("Lena"));
        },
        "Ujjain", "India", "Nepal", "+05.45"},
   };
@@ -525,8 +522,7 @@ TEST(PartnerPlace, EnterFillsThePlacesZoneAndACountryTypedAfterItLeavesNoCoordin
   e.program.EnterCouple(QDateTime(QDate(1985, 4, 10), QTime(6, 15)), QDateTime(QDate(1988, 11, 22), QTime(8, 40)));
   // The woman's country typed looks nothing up; her place completed by Enter.
   TypeOver(w.cmbGalCountry, QStringLiteral("Argentina"));
-  TypeOver(w.cmbGalPlace, QStringLiteral("Tilcara"));
-  QTest::keyClick(w.cmbGalPlace, Qt::Key_Return);
+  TypeAndEnter(w.cmbGalPlace, QStringLiteral("Tilcara"));
   EXPECT_EQ(Shown(e.Gal()), QStringLiteral("023:35 S, 065:24 W, -03.00"));
   Press(w.cmdGenerate);
   EXPECT_TRUE(e.program.messages.shown.isEmpty()) << e.Titles().toStdString();
@@ -538,8 +534,7 @@ TEST(PartnerPlace, EnterFillsThePlacesZoneAndACountryTypedAfterItLeavesNoCoordin
   e.program.main->mnuEntry_Click();
   ASSERT_TRUE(w.isVisible());
   TypeOver(w.cmbBoyCountry, QStringLiteral("Argentina"));
-  TypeOver(w.cmbBoyPlace, QStringLiteral("Buenos"));
-  QTest::keyClick(w.cmbBoyPlace, Qt::Key_Return);
+  TypeAndEnter(w.cmbBoyPlace, QStringLiteral("Buenos"));
   ASSERT_EQ(Shown(e.Boy()), QStringLiteral("034:37 S, 058:23 W, -03.00"));
   TypeOver(w.cmbBoyCountry, QStringLiteral("Brazil"));
   Press(w.cmdGenerate);
@@ -611,8 +606,7 @@ TEST(UnlistedPlace, TheRefusalSaysWhatTheBoxesHold) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TypeOver(w.cmbCity, QStringLiteral("Ujj"));
-    QTest::keyClick(w.cmbCity, Qt::Key_Return);
+    TypeAndEnter(w.cmbCity, QStringLiteral("Ujj"));
     ASSERT_EQ(Shown(e.Single()), QStringLiteral("023:11 N, 075:47 E, +05.30"));
     for (const auto& step : c.steps) step();
     e.program.messages.shown.clear();
