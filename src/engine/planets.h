@@ -568,15 +568,15 @@ class clsPlanets {
 
   // Ashtakavarga (queries/planets_ashtakavarga.cpp). Ashtak is scratch counts by sign 1..12
   // (index 0..12); AshVarga the finished tables by body 0..10 and sign 0..13, AshTotal the
-  // sum of the tables of bodies 1..9 by sign 0..13. All start at 0; the lets round halves to
-  // even and throw OverflowError outside 16 bits; an index out of range throws
-  // std::out_of_range.
+  // Sarva Ashtakavarga (the seven planets' tables added, as the Ashtakavarga page prints it)
+  // by sign 0..13. All start at 0; the lets round halves to even and throw OverflowError
+  // outside 16 bits; an index out of range throws std::out_of_range.
   // Adds one contributor's benefic places to Ashtak: flags[k - 1] == 1 marks house k counted
   // from refSign 1..12. Ashtak is not cleared first.
   void AshComp(const std::array<int, 12>& flags, int refSign);
   // Builds the tables of the Sun, Moon, Mars, Mercury, Jupiter, Venus, Saturn, Rahu and the
-  // Lagna from the signs of the seven planets and the Lagna, and their totals (the Lagna's
-  // table not counted); leaves Ashtak all 0.
+  // Lagna from the signs of the seven planets and the Lagna, and the Sarva total of the seven
+  // planets' tables (Rahu's and the Lagna's not counted); leaves Ashtak all 0.
   void AshTable();
   int Ashtak(int index) const;
   void setAshtak(int index, double value);

@@ -23,7 +23,9 @@ using SignCounts = std::array<int, 12>;
 inline constexpr std::array<int, 9> kTableBodies = {1, 7, 4, 2, 5, 3, 6, 8, 0};
 // Their bindus, whatever the chart.
 inline constexpr std::array<int, 9> kTableBindus = {48, 49, 39, 54, 56, 52, 39, 44, 49};
-// The seven planets' tables add up to this Sarva total.
+// The Sarva Ashtakavarga adds the tables of the seven planets, the first seven above; Rahu's
+// and the Lagna's are listed beside it and never counted in. It holds this many bindus.
+inline constexpr std::size_t kSarvaTables = 7;
 inline constexpr int kSarvaBindus = 337;
 // The contributors, in the order each table lists them: Sun, Moon, Mars, Mercury, Jupiter,
 // Venus, Saturn, Lagna. Rahu and Ketu never contribute.
@@ -175,6 +177,17 @@ constexpr SignCounts Table(std::size_t table, const std::array<int, 8>& contribu
     for (std::size_t s = 0; s < 12; ++s) counts[s] += marks[s];
   }
   return counts;
+}
+
+// The Sarva Ashtakavarga per sign, from the contributors' signs: what the Ashtakavarga page
+// prints as its total and what every reading of the Sarva bindus is judged on.
+constexpr SignCounts SarvaTotal(const std::array<int, 8>& contributorSigns) {
+  SignCounts total{};
+  for (std::size_t t = 0; t < kSarvaTables; ++t) {
+    const SignCounts counts = Table(t, contributorSigns);
+    for (std::size_t s = 0; s < 12; ++s) total[s] += counts[s];
+  }
+  return total;
 }
 
 }  // namespace BeneficPlaceTable

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Bhinna Ashtakavarga tables: for each of nine bodies, the benefic places that the
 // seven planets and the Lagna give counted from their own signs, and the totals per sign.
+#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -33,7 +34,7 @@ void clsPlanets::AshComp(const std::array<int, 12>& flags, int refSign) {
 
 void clsPlanets::AshTable() {
   using BeneficPlaceTable::kContributors;
-  int signs[8];
+  std::array<int, 8> signs{};
   for (std::size_t c = 0; c < 8; ++c) signs[c] = PlanetRashiNum(kContributors[c]);
   ashtak_.fill(0);
   for (std::size_t t = 0; t < BeneficPlaceTable::kTableBodies.size(); ++t) {
@@ -44,12 +45,9 @@ void clsPlanets::AshTable() {
       ashtak_[sign] = 0;
     }
   }
-  // The planets' and Rahu's tables; the Lagna's (body 0) is not part of the total.
-  for (int sign = 1; sign <= 12; ++sign) {
-    int total = 0;
-    for (int body = 1; body <= 9; ++body) total += ashVarga_[body][sign];
-    ashTotal_[sign] = static_cast<int16_t>(total);
-  }
+  // The Sarva total the Ashtakavarga page prints: Rahu's and the Lagna's tables stay out.
+  const BeneficPlaceTable::SignCounts total = BeneficPlaceTable::SarvaTotal(signs);
+  for (int sign = 1; sign <= 12; ++sign) ashTotal_[sign] = static_cast<int16_t>(total[static_cast<std::size_t>(sign - 1)]);
 }
 
 int clsPlanets::Ashtak(int index) const {

@@ -44,8 +44,8 @@ SarvaTables SarvaOf(const ContributorSigns& signs) {
     planet.trikona = TrikonaReduction(planet.bindus);
     planet.ekadhipatya = EkadhipatyaReduction(planet.trikona, occupied);
     planet.pindas = PindasOf(planet.ekadhipatya, planetSigns);
-    for (std::size_t s = 0; s < 12; ++s) tables.total[s] += planet.bindus[s];
   }
+  tables.total = BeneficPlaceTable::SarvaTotal(signs);
   tables.rahu = BeneficPlaceTable::Table(kRahuTable, signs);
   tables.lagna = BeneficPlaceTable::Table(kLagnaTable, signs);
   return tables;

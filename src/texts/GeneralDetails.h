@@ -34,7 +34,7 @@ QString ObliquityText(double degrees);
 QString TimeText(int hour, int minute);
 
 // A number reduced into 1..9 by taking 9 away while it is above 9: the lucky number of a
-// birth day, and the head of the good and evil numbers of a Lagna sign (10 -> 1, 12 -> 3).
+// birth day (27 -> 9, 31 -> 4).
 int ReduceToNine(int n);
 // The good years of lucky number n: n + 9 to n + 45 in steps of 9, joined by ",".
 QString GoodYears(int n);

@@ -439,6 +439,21 @@ double clsVarsha::PatKrish(int inde) { return PatRow(inde).step; }
 
 double clsVarsha::PatPatyamsh(int inde) { return PatRow(inde).days; }
 
+// ---- The year's periods ----
+
+std::vector<VarshaDashas::Period> clsVarsha::YearPeriods(const std::vector<int>& days) const {
+  if (!natal_ || !annual_ || !annual_->ZoneTime()) return {};
+  const clsPerson& birth = natal_->Person();
+  return VarshaDashas::YearPeriods(annual_->ZoneTime()->DateTime(), days, birth.DayValue(), birth.MonthValue());
+}
+
+std::vector<VarshaDashas::MuddaPeriod> clsVarsha::MuddaVimshottari() const {
+  if (!natal_ || !annual_ || !annual_->ZoneTime()) return {};
+  const clsPerson& birth = natal_->Person();
+  return VarshaDashas::MuddaVimshottari(natal_->Nakshatra(), years_, annual_->ZoneTime()->DateTime(), birth.DayValue(),
+                                        birth.MonthValue());
+}
+
 // ---- Sahams ----
 
 clsSaham& clsVarsha::Saham() {

@@ -112,6 +112,15 @@ class clsVarsha {
   double PatKrish(int inde);
   double PatPatyamsh(int inde);
 
+  // ---- The year's periods ----
+  // Periods of the given whole days laid through this year, from the annual chart's date to
+  // the natal birthday that closes it (VarshaDashas::YearPeriods); empty until both charts
+  // are there and the annual chart is cast.
+  std::vector<VarshaDashas::Period> YearPeriods(const std::vector<int>& days) const;
+  // The year's nine Mudda Vimshottari periods, as the dasha page lists them and the
+  // predictions page tells them; empty as above.
+  std::vector<VarshaDashas::MuddaPeriod> MuddaVimshottari() const;
+
   // ---- Sahams ----
   // The sahams of this year's annual chart, made at the first read and kept with the
   // calculator.

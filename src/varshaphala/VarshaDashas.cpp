@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "varshaphala/VarshaDashas.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 
-#include "dashas/DashaCommon.h"
 #include "engine/Functions.h"
+#include "engine/planets.h"
 
 namespace VarshaDashas {
 
@@ -67,19 +69,44 @@ OleDate NearestBirthday(OleDate date, int natalDay, int natalMonth) {
   return bestGap < 0 ? day : best;
 }
 
-std::vector<DateRow> DateRun(OleDate start, const std::vector<int>& days, int natalDay, int natalMonth) {
-  std::vector<DateRow> rows;
-  rows.reserve(days.size());
-  OleDate running = start;
+OleDate YearEnd(OleDate start, int natalDay, int natalMonth) {
+  return NearestBirthday(start.DateOnly().AddDays(365), natalDay, natalMonth);
+}
+
+std::vector<Period> YearPeriods(OleDate start, const std::vector<int>& days, int natalDay, int natalMonth) {
+  const OleDate end = YearEnd(start, natalDay, natalMonth);
+  auto until = [end](OleDate date) { return std::min(date, end); };
+  auto between = [](OleDate from, OleDate to) { return static_cast<int>(std::lround(to.Days() - from.Days())); };
+  std::vector<Period> periods;
+  periods.reserve(days.size());
+  OleDate running = start.DateOnly();
   for (int d : days) {
-    DateRow row;
-    row.from = Dashas::DateText(running);
+    Period period;
+    period.from = until(running);
     running = running.AddDays(d);
-    row.to = Dashas::DateText(running);
-    rows.push_back(row);
+    period.to = until(running);
+    periods.push_back(period);
   }
-  if (!rows.empty()) rows.back().to = Dashas::DateText(NearestBirthday(running, natalDay, natalMonth));
-  return rows;
+  // The year closes on the birthday, whatever the whole days of its periods add up to.
+  if (!periods.empty()) periods.back().to = end;
+  for (Period& period : periods) period.days = between(period.from, period.to);
+  return periods;
+}
+
+std::vector<MuddaPeriod> MuddaVimshottari(int nakshatra, int years, OleDate start, int natalDay, int natalMonth) {
+  const int first = VimshottariStart(nakshatra, years);
+  std::vector<int> positions;
+  std::vector<int> days;
+  for (int r = 0; r < 9; ++r) {
+    const int position = Functions::WrapNine(first + r);
+    positions.push_back(position);
+    const int lord = Functions::VimOrderPlanet(position).value_or(0);
+    days.push_back(VimshottariDays(clsPlanets::GetVimSotPeriods(lord).value_or(0)));
+  }
+  const std::vector<Period> periods = YearPeriods(start, days, natalDay, natalMonth);
+  std::vector<MuddaPeriod> mudda;
+  for (std::size_t r = 0; r < periods.size(); ++r) mudda.push_back({positions[r], periods[r]});
+  return mudda;
 }
 
 }  // namespace VarshaDashas

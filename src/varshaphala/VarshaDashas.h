@@ -6,7 +6,6 @@
 // by those whole days.
 #pragma once
 
-#include <QString>
 #include <array>
 #include <vector>
 
@@ -45,13 +44,30 @@ int VimshottariDays(int periodYears);
 // The natal birthday in the year nearest the date: 29 February becomes 28 February in a
 // common year.
 OleDate NearestBirthday(OleDate date, int natalDay, int natalMonth);
+// The natal birthday that closes the year begun on the start's date: the one nearest a
+// year later. The year is 364 to 366 days long when the annual chart misses the birthday.
+OleDate YearEnd(OleDate start, int natalDay, int natalMonth);
 
-struct DateRow {
-  QString from;
-  QString to;
+// One period of the year by calendar dates: it begins on `from` and hands over on `to`,
+// `days` later.
+struct Period {
+  OleDate from;
+  OleDate to;
+  int days = 0;
 };
-// From and To of each row as "dd/MM/yyyy", the running date moving by each row's whole
-// days from the start; the last To is the natal birthday nearest the date reached.
-std::vector<DateRow> DateRun(OleDate start, const std::vector<int>& days, int natalDay, int natalMonth);
+// Periods of the given whole days laid end to end from the start's date. The last one ends
+// on the year's end (YearEnd) and keeps the days that leaves it; one that would run past
+// that end stops there. Every table of the year, on every page, is laid out by this.
+std::vector<Period> YearPeriods(OleDate start, const std::vector<int>& days, int natalDay, int natalMonth);
+
+// A Mudda Vimshottari period: its lord by position 1..9 in the Vimshottari order (1 Ketu ..
+// 9 Mercury) and its dates.
+struct MuddaPeriod {
+  int position = 0;
+  Period period;
+};
+// The nine Mudda Vimshottari periods of the year, from the natal Moon's nakshatra 1..27, the
+// number of elapsed years, the annual chart's moment and the natal birthday.
+std::vector<MuddaPeriod> MuddaVimshottari(int nakshatra, int years, OleDate start, int natalDay, int natalMonth);
 
 }  // namespace VarshaDashas

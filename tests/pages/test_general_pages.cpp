@@ -132,7 +132,8 @@ TEST_F(GeneralPages, GeneralDetailsOfADelhiBirth) {
   EXPECT_EQ(page.lblGhatMonth->text(), chart.GetHeadValue(1, moon, "GhatMonth").ToText());
   const int lagna = chart.PlanetRashiNum(0);
   EXPECT_EQ(page.lblLuckyDays->text(), chart.GetHeadValue(1, lagna, "FavDays").ToText());
-  EXPECT_EQ(page.lblFriendlyNum->text(), chart.GetHeadValue(1, (lagna - 1) % 9 + 1, "FavNumber").ToText());
+  EXPECT_EQ(page.lblFriendlyNum->text(), chart.GetHeadValue(1, lagna, "FavNumber").ToText());
+  EXPECT_EQ(page.lblBadNum->text(), chart.GetHeadValue(1, lagna, "BadNumber").ToText());
 
   // Without the user's details the footer prints no name line, only the credit line.
   EXPECT_EQ(page.lblDispName->text(), QString());

@@ -3,6 +3,7 @@
 // page that casts the year, the dashas of the year, the planet balas and the Harsha page.
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <cmath>
@@ -113,18 +114,27 @@ TEST_F(VarshaPages, DashaPageRunsThreeTablesThroughTheYear) {
                          .arg(moment.Day(), 2, 10, QLatin1Char('0'))
                          .arg(moment.Month(), 2, 10, QLatin1Char('0'))
                          .arg(moment.Year()));
-    int yogini = 0, vimshottari = 0;
+    int patyayini = 0, yogini = 0, vimshottari = 0;
     for (size_t r = 0; r < 8; ++r) {
       EXPECT_EQ(page.lblPatPName[r]->text(), Annual().PlanetNameFull(Varsha().PatPlanet(static_cast<int>(r))));
-      const int days = VarshaDashas::WholeDays(Varsha().PatPatyamsh(static_cast<int>(r)));
+      // The last row keeps what is left of the year up to the birthday.
+      const int days = r < 7 ? VarshaDashas::WholeDays(Varsha().PatPatyamsh(static_cast<int>(r)))
+                             : page.lblPatDuration[r]->text().toInt();
       EXPECT_EQ(page.lblPatDuration[r]->text(), QString::number(days));
       EXPECT_EQ(page.lblPatDuration[15 - r]->text(), days == 1 ? QStringLiteral("Day") : QStringLiteral("Days"));
       EXPECT_EQ(page.lblYogDuration[15 - r]->text(), QStringLiteral("Days"));
+      patyayini += days;
       yogini += page.lblYogDuration[r]->text().toInt();
     }
     for (size_t r = 0; r < 9; ++r) vimshottari += page.lblVimDur[r]->text().toInt();
-    EXPECT_EQ(yogini, 365);
-    EXPECT_EQ(vimshottari, 365);
+    // Each table's days add up to the year, from the return's date to the birthday.
+    const auto date = [](const QString& text) { return QDate::fromString(text, QStringLiteral("dd/MM/yyyy")); };
+    const int yearDays = date(start).daysTo(date(page.lblVimTo[8]->text()));
+    EXPECT_GE(yearDays, 364);
+    EXPECT_LE(yearDays, 366);
+    EXPECT_EQ(patyayini, yearDays);
+    EXPECT_EQ(yogini, yearDays);
+    EXPECT_EQ(vimshottari, yearDays);
     // The first Vimshottari lord: the natal Moon's nakshatra moved on a place a year.
     const int first = VarshaDashas::VimshottariStart(state_.CurrentChart->Nakshatra(), state_.VarshaYearOffset);
     EXPECT_EQ(page.lblVimDasha[0]->text(), Annual().VimName(first));
@@ -394,12 +404,12 @@ TEST_F(VarshaPages, PredictionPagesWriteThePeriodsAndTheYearsTexts) {
   const struct {
     int nakshatra, years, position;
   } starts[] = {{27, 8, 8}, {19, 0, 1}, {27, 73, 1}, {27, 99, 9}, {1, 0, 1}, {27, 0, 9}};
-  for (const auto& c : starts) EXPECT_EQ(frmVarshaText::StartPosition(c.nakshatra, c.years), c.position);
+  for (const auto& c : starts) EXPECT_EQ(VarshaDashas::VimshottariStart(c.nakshatra, c.years), c.position);
 
   CastYear(kAdelaide, 2023);
   frmVarshaText periods;
   const QString text = periods.rtfText->toPlainText();
-  const int first = frmVarshaText::StartPosition(state_.CurrentChart->NakOf(7), state_.VarshaYearOffset);
+  const int first = VarshaDashas::VimshottariStart(state_.CurrentChart->NakOf(7), state_.VarshaYearOffset);
   const int body = Functions::VimOrderPlanet(first).value_or(0);
   const int house = state_.VarshaHouse[static_cast<size_t>(body)].value_or(0);
   const OleDate start = Annual().Person().GetBirthDate();

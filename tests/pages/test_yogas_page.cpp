@@ -26,7 +26,7 @@
 
 namespace {
 
-// Bindu totals with Sarvanga, Jupiter 4th from the Moon, and several main rules besides.
+// Sarva bindu totals with Damaruka, Jupiter 4th from the Moon, and several main rules besides.
 ChartPositions YogaChart() {
   return ChartFixture::Positions(225, {{1, 255}, {2, 105}, {3, 75}, {4, 105}, {5, 15}, {6, 75}, {7, 285}, {8, 135}, {9, 315}});
 }

@@ -104,6 +104,11 @@ TEST_F(Readings, MercuryBindusPickTheirRemark) {
     const int s = chart.PlanetRashiNum(2);
     const GeneralReadings::MercuryBindus m = r.MercuryBindusIn(s);
     EXPECT_EQ(m.bindus, chart.AshVarga(2, s));
+    // The total its bounds of 28 are laid on is the Sarva total of the sign, the seven
+    // planets' bindus as the Ashtakavarga page prints them (337 in all, 28 a sign on average).
+    int sarva = 0;
+    for (int body = 1; body <= 7; ++body) sarva += chart.AshVarga(body, s);
+    EXPECT_EQ(m.total, sarva);
     int places = 0;
     for (int sign = 1; sign <= 12; ++sign) places += chart.Ashtak(sign);
     EXPECT_EQ(places, 54);

@@ -34,12 +34,12 @@ TEST(Ashtakavarga, EveryChartHoldsTheSameBinduCounts) {
     for (int t = 0; t < 9; ++t) EXPECT_EQ(TableBindus(chart, kTableBodies[t]), kTableBindus[t]) << kTableBodies[t];
     for (int sign = 1; sign <= 12; ++sign) {
       int planets = 0;
-      for (int body = 1; body <= 8; ++body) planets += chart.AshVarga(body, sign);
-      EXPECT_EQ(chart.AshTotal(sign), planets) << sign;  // the Lagna's table left out
+      for (int body = 1; body <= 7; ++body) planets += chart.AshVarga(body, sign);
+      EXPECT_EQ(chart.AshTotal(sign), planets) << sign;  // Rahu's and the Lagna's tables left out
       total += chart.AshTotal(sign);
       EXPECT_EQ(chart.Ashtak(sign), 0) << sign;
     }
-    EXPECT_EQ(total, 381);
+    EXPECT_EQ(total, 337);
     for (int sign = 0; sign <= 13; ++sign) {
       EXPECT_EQ(chart.AshVarga(9, sign), 0);
       EXPECT_EQ(chart.AshVarga(10, sign), 0);

@@ -208,11 +208,8 @@ TEST(GeneralDetailsTest, TheEnglishTextsHoldEveryRowThePagesRead) {
   for (const char* category : {"GhatMaleChandra", "GhatFemaleChandra", "GhatMonth", "GhatTithi", "GhatDay", "GhatNak",
                                "GhatPrahar", "GhatLagna", "GhatYog", "GhatKaran", "FavDays", "FavPlanets",
                                "BadPlanets", "FavSigns", "FavAsc", "FavMetal", "FavStones", "FavTime",
-                               "FavDirection"}) {
+                               "FavDirection", "FavNumber", "BadNumber"}) {
     for (int sign = 1; sign <= 12; ++sign) EXPECT_TRUE(has(QString::number(sign), category)) << category << sign;
-  }
-  for (const char* category : {"FavNumber", "BadNumber"}) {
-    for (int n = 1; n <= 9; ++n) EXPECT_TRUE(has(QString::number(n), category)) << category << n;
   }
   for (const char* head : {"DOB", "Tim", "Pob", "ltc", "LMT", "Ayanamsh", "Obliq", "SidT", "Lagna", "LagL", "Rashi",
                            "RashiL", "Nak", "NakL", "Pada", "Tithi", "Paya", "Yog", "Karan", "Tatwa", "Yoni", "Nadi",

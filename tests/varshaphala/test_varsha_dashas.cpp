@@ -3,7 +3,9 @@
 // Mudda Yogini and Vimshottari tables, and the dates that run through them.
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <algorithm>
+#include <vector>
 
 #include "varshaphala/VarshaDashas.h"
 
@@ -79,33 +81,78 @@ TEST(VarshaDashas, MuddaVimshottariStartsFromTheMoonAndTheYear) {
   EXPECT_EQ(total, 365);
 }
 
-TEST(VarshaDashas, DatesRunByWholeDaysAndEndOnTheBirthday) {
+QDate CalendarDate(OleDate d) { return QDate(d.Year(), d.Month(), d.Day()); }
+
+// The periods run end to end through the year, each spanning the days it holds, and the
+// last hands over on the natal birthday: a year is 364 to 366 days when the annual chart
+// misses the birthday, and the last period takes up the difference.
+TEST(VarshaDashas, PeriodsSpanTheirDaysAndTheLastEndsOnTheBirthday) {
   const std::vector<int> vimshottari = {21, 61, 18, 30, 21, 55, 49, 58, 52};
   const struct {
+    const char* what;
     OleDate start;
     int day, month;
-    const char* firstTo;
-    const char* lastFrom;
-    const char* lastTo;
+    QDate lastFrom, end;
   } cases[] = {
-      // A birth on 29 February: the year reached has none.
-      {OleDate::FromParts(2022, 2, 28, 9, 30), 29, 2, "21/03/2022", "07/01/2023", "28/02/2023"},
-      // A birth on 1 January: the birthday nearest the date reached is in the next year.
-      {OleDate::FromParts(2021, 12, 31, 23, 0), 1, 1, "21/01/2022", "09/11/2022", "01/01/2023"},
-      {OleDate::FromParts(2024, 7, 4, 6, 0), 4, 7, "25/07/2024", "13/05/2025", "04/07/2025"},
+      {"on the birthday", OleDate::FromParts(2024, 7, 4, 6, 0), 4, 7, {2025, 5, 13}, {2025, 7, 4}},
+      {"a day after it", OleDate::FromParts(2024, 7, 5, 23, 59), 4, 7, {2025, 5, 14}, {2025, 7, 4}},
+      {"a day before it", OleDate::FromParts(2024, 7, 3, 0, 1), 4, 7, {2025, 5, 12}, {2025, 7, 4}},
+      {"a day before it, across the new year", OleDate::FromParts(2021, 12, 31, 23, 0), 1, 1, {2022, 11, 9}, {2023, 1, 1}},
+      // Born on 29 February: in a common year the birthday is the 28th.
+      {"29 February, into a common year", OleDate::FromParts(2022, 2, 28, 9, 30), 29, 2, {2023, 1, 7}, {2023, 2, 28}},
+      {"29 February, into a leap year", OleDate::FromParts(2023, 2, 28, 9, 30), 29, 2, {2024, 1, 7}, {2024, 2, 29}},
+      {"29 February, a day after the 28th", OleDate::FromParts(2023, 3, 1, 9, 30), 29, 2, {2024, 1, 8}, {2024, 2, 29}},
+      {"29 February, from a leap day", OleDate::FromParts(2024, 2, 29, 9, 30), 29, 2, {2025, 1, 7}, {2025, 2, 28}},
   };
   for (const auto& c : cases) {
-    const auto rows = VarshaDashas::DateRun(c.start, vimshottari, c.day, c.month);
-    ASSERT_EQ(rows.size(), 9u);
-    EXPECT_EQ(rows[0].from, VarshaDashas::DateRun(c.start, {0}, 1, 1)[0].from);
-    EXPECT_EQ(rows[0].to, QLatin1String(c.firstTo));
-    for (size_t r = 1; r < 9; ++r) EXPECT_EQ(rows[r].from, rows[r - 1].to) << r;
-    EXPECT_EQ(rows[8].from, QLatin1String(c.lastFrom));
-    EXPECT_EQ(rows[8].to, QLatin1String(c.lastTo));
+    const std::vector<VarshaDashas::Period> periods = VarshaDashas::YearPeriods(c.start, vimshottari, c.day, c.month);
+    ASSERT_EQ(periods.size(), 9u) << c.what;
+    EXPECT_EQ(CalendarDate(periods[0].from), CalendarDate(c.start)) << c.what;
+    int total = 0;
+    for (size_t r = 0; r < 9; ++r) {
+      if (r > 0) {
+        EXPECT_EQ(periods[r].from, periods[r - 1].to) << c.what << r;
+      }
+      EXPECT_EQ(CalendarDate(periods[r].from).daysTo(CalendarDate(periods[r].to)), periods[r].days) << c.what << r;
+      if (r < 8) {
+        EXPECT_EQ(periods[r].days, vimshottari[r]) << c.what << r;
+      }
+      total += periods[r].days;
+    }
+    EXPECT_EQ(CalendarDate(periods[8].from), c.lastFrom) << c.what;
+    EXPECT_EQ(CalendarDate(periods[8].to), c.end) << c.what;
+    EXPECT_EQ(CalendarDate(VarshaDashas::YearEnd(c.start, c.day, c.month)), c.end) << c.what;
+    EXPECT_EQ(total, CalendarDate(c.start).daysTo(c.end)) << c.what;
   }
+
+  // A year of 364 days whose last period has none: the one before stops on the birthday
+  // rather than run past it, and the last starts and ends there.
+  const auto short_ = VarshaDashas::YearPeriods(OleDate::FromParts(2024, 7, 5), {200, 165, 0}, 4, 7);
+  ASSERT_EQ(short_.size(), 3u);
+  EXPECT_EQ(short_[1].days, 164);
+  EXPECT_EQ(CalendarDate(short_[1].to), QDate(2025, 7, 4));
+  EXPECT_EQ(short_[2].from, short_[2].to);
+  EXPECT_EQ(short_[2].days, 0);
   // A period of no days starts and ends on the same date.
-  const auto empty = VarshaDashas::DateRun(OleDate::FromParts(2024, 3, 1), {0, 5}, 1, 3);
+  const auto empty = VarshaDashas::YearPeriods(OleDate::FromParts(2024, 3, 1), {0, 5}, 1, 3);
   EXPECT_EQ(empty[0].from, empty[0].to);
+}
+
+// The Mudda Vimshottari periods are laid through the year like every other table, lord by
+// lord from the natal Moon's nakshatra moved on a place a year.
+TEST(VarshaDashas, MuddaVimshottariRunsTheNineLordsThroughTheYear) {
+  const OleDate start = OleDate::FromParts(2024, 7, 5, 12, 0);
+  const auto mudda = VarshaDashas::MuddaVimshottari(27, 8, start, 4, 7);
+  const std::vector<int> days = {58, 52, 21, 61, 18, 30, 21, 55, 49};  // Saturn first (27 + 8 gives 8)
+  const auto periods = VarshaDashas::YearPeriods(start, days, 4, 7);
+  ASSERT_EQ(mudda.size(), 9u);
+  for (size_t r = 0; r < 9; ++r) {
+    EXPECT_EQ(mudda[r].position, static_cast<int>((7 + r) % 9 + 1)) << r;
+    EXPECT_EQ(mudda[r].period.from, periods[r].from) << r;
+    EXPECT_EQ(mudda[r].period.to, periods[r].to) << r;
+    EXPECT_EQ(mudda[r].period.days, periods[r].days) << r;
+  }
+  EXPECT_EQ(mudda[8].period.days, 48);  // a day short: the year began a day after the birthday
 }
 
 }  // namespace

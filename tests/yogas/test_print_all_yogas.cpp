@@ -35,11 +35,11 @@ int EngineOf(const std::pair<QString, QString>& report) {
 }
 
 TEST(PrintAllYogas, EnginesRunOnceEachInOrder) {
-  // Capricorn Lagna: bindu totals 142, 120, 119 (Veenna, Sarvanga), Jupiter 4th from the
+  // Capricorn Lagna: Sarva bindu totals 128, 105, 104 (Veenna, Sarvanga), Jupiter 4th from the
   // Moon (Gajakeshari), Jupiter 12th from the Lagna (BandhuPujya), Venus, lord of 10, in 6
   // (DurYoga).
   ChartFixture f;
-  const std::shared_ptr<clsPlanets> chart = f.NewChart(yogatest::BySign({10, 5, 3, 3, 6, 6, 3, 3, 5, 11}));
+  const std::shared_ptr<clsPlanets> chart = f.NewChart(yogatest::BySign({10, 5, 5, 3, 6, 6, 3, 3, 5, 11}));
   QString marker = QStringLiteral("NOMORE");
   std::shared_ptr<clsYoga> rules;
   RecordingYogaSink sink;

@@ -396,9 +396,10 @@ void frmPage1::FillFavourableRows() {
   lblLuckyTime->setText(byLagna("FavTime"));
   lblLuckyDir->setText(byLagna("FavDirection"));
   lblLuckyYears->setText(GeneralDetails::GoodYears(lucky));
-  const int numbers = GeneralDetails::ReduceToNine(lagna);
-  lblFriendlyNum->setText(chart.GetHeadValue(1, numbers, "FavNumber").ToText());
-  lblBadNum->setText(chart.GetHeadValue(1, numbers, "BadNumber").ToText());
+  // By the Lagna's own sign, as the planets are: the good and evil numbers are those of the
+  // good and evil planets above them, and no row could serve both Aries and Capricorn.
+  lblFriendlyNum->setText(byLagna("FavNumber"));
+  lblBadNum->setText(byLagna("BadNumber"));
   lblPalSigns->setText(byLagna("FavSigns"));
   lblLuckyStone->setText(byLagna("FavStones"));
 }

@@ -48,24 +48,18 @@ frmVarshaText::frmVarshaText(QWidget* parent) : TextReportPage(StyleInForce(), p
   PageSteps::Run("frmVarshaText", "VarshaPredict", [this] { VarshaPredict(); });
 }
 
-int frmVarshaText::StartPosition(int nakshatra, int years) { return ((nakshatra + years - 1) % 9 + 9) % 9 + 1; }
-
 void frmVarshaText::VarshaPredict() {
   QuietWhileFilled quiet(rtfText);
   clsPlanets& annual = VarshaPage::Annual();
-  const clsPerson& record = annual.Person();
-  OleDate date = OleDate::FromParts(record.YearValue(), record.MonthValue(), record.DayValue());
   const QString slash = Functions2::GetSymbol(3, annual, AppState::Current().Symbols);
   auto text = [&slash](OleDate d) {
     auto two = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
     return two(d.Day()) + slash + two(d.Month()) + slash + QStringLiteral("%1").arg(d.Year(), 4, 10, QLatin1Char('0'));
   };
-  int position = StartPosition(VarshaPage::Natal().NakOf(7), AppState::Current().VarshaYearOffset);
-  for (int i = 0; i < 9; ++i) {
-    const OleDate end = date.AddDays(clsPlanets::MuddaCycleNo(position).value_or(0));
-    PageSteps::Run("frmVarshaText", "DisplayText", [&] { DisplayText(position, text(date), text(end)); });
-    date = end;
-    position = position % 9 + 1;
+  // The periods and their dates are the dasha page's, to the last one's end on the birthday.
+  for (const VarshaDashas::MuddaPeriod& mudda : VarshaPage::Varsha().MuddaVimshottari()) {
+    PageSteps::Run("frmVarshaText", "DisplayText",
+                   [&] { DisplayText(mudda.position, text(mudda.period.from), text(mudda.period.to)); });
   }
 }
 

@@ -17,9 +17,6 @@ class frmVarshaText : public TextReportPage {
  public:
   explicit frmVarshaText(QWidget* parent = nullptr);
 
-  // The Vimshottari position 1..9 the year's Mudda periods begin with.
-  static int StartPosition(int nakshatra, int years);
-
  private:
   void VarshaPredict();
   void DisplayText(int position, const QString& from, const QString& to);

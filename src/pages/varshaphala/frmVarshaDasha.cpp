@@ -3,8 +3,10 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <stdexcept>
 #include <vector>
 
+#include "dashas/DashaCommon.h"
 #include "engine/Functions.h"
 #include "pages/common/PageShape.h"
 #include "pages/common/PageSteps.h"
@@ -38,6 +40,14 @@ QString DaysText(int days) { return QString::number(days); }
 }  // namespace
 
 QString frmVarshaDasha::DaysWord(int days) const { return days == 1 ? dayWord_ : daysWord_; }
+
+void frmVarshaDasha::ShowPeriod(const VarshaDashas::Period& period, QLabel* days, QLabel* word, QLabel* from,
+                                QLabel* to) const {
+  days->setText(DaysText(period.days));
+  word->setText(DaysWord(period.days));
+  from->setText(Dashas::DateText(period.from));
+  to->setText(Dashas::DateText(period.to));
+}
 
 frmVarshaDasha::frmVarshaDasha(QWidget* parent) : ReportPage(parent) {
   setObjectName(QStringLiteral("frmVarshaDasha"));
@@ -205,12 +215,11 @@ void frmVarshaDasha::SetFontsAndTitles() {
 
 namespace {
 
-// The annual chart's own moment, to the second.
-OleDate ReturnMoment() { return VarshaPage::Annual().ZoneTime().value().DateTime(); }
-
-std::vector<VarshaDashas::DateRow> Dates(const std::vector<int>& days) {
-  const clsPerson& natal = VarshaPage::Natal().Person();
-  return VarshaDashas::DateRun(ReturnMoment(), days, natal.DayValue(), natal.MonthValue());
+// Every table runs through the year the calculator lays its periods in.
+std::vector<VarshaDashas::Period> Periods(const std::vector<int>& days) {
+  std::vector<VarshaDashas::Period> periods = VarshaPage::Varsha().YearPeriods(days);
+  if (periods.size() != days.size()) throw std::runtime_error("the annual chart is not cast");
+  return periods;
 }
 
 }  // namespace
@@ -220,15 +229,12 @@ void frmVarshaDasha::FillPatyayini() {
   clsVarsha& varsha = VarshaPage::Varsha();
   std::vector<int> days;
   for (int r = 0; r < 8; ++r) days.push_back(VarshaDashas::WholeDays(varsha.PatPatyamsh(r)));
-  const std::vector<VarshaDashas::DateRow> dates = Dates(days);
+  const std::vector<VarshaDashas::Period> periods = Periods(days);
   for (int r = 0; r < 8; ++r) {
     const auto k = static_cast<size_t>(r);
     const int planet = varsha.PatPlanet(r);
     lblPatPName[k]->setText(annual.PlanetNameFull(planet));
-    lblPatDuration[k]->setText(DaysText(days[k]));
-    lblPatDuration[15 - k]->setText(DaysWord(days[k]));
-    lblPatFrom[k]->setText(dates[k].from);
-    lblPatTo[k]->setText(dates[k].to);
+    ShowPeriod(periods[k], lblPatDuration[k], lblPatDuration[15 - k], lblPatFrom[k], lblPatTo[k]);
     lblPatDig[k]->setText(annual.ExaltClass(planet));
   }
 }
@@ -239,35 +245,23 @@ void frmVarshaDasha::FillYogini() {
       VarshaDashas::YoginiOrder(VarshaDashas::YoginiStart(VarshaPage::Natal().Nakshatra(), AppState::Current().VarshaYearOffset));
   std::vector<int> days;
   for (int k : order) days.push_back(VarshaDashas::YoginiDays(k));
-  const std::vector<VarshaDashas::DateRow> dates = Dates(days);
+  const std::vector<VarshaDashas::Period> periods = Periods(days);
   for (size_t r = 0; r < 8; ++r) {
     lblYogDasha[r]->setText(annual.YogiCycleName(order[r]));
     lblPYogPName[r]->setText(annual.YogiCycleLordName(order[r]));
-    lblYogDuration[r]->setText(DaysText(days[r]));
-    lblYogDuration[15 - r]->setText(DaysWord(days[r]));
-    lblYogFrom[r]->setText(dates[r].from);
-    lblYogTo[r]->setText(dates[r].to);
+    ShowPeriod(periods[r], lblYogDuration[r], lblYogDuration[15 - r], lblYogFrom[r], lblYogTo[r]);
   }
 }
 
 void frmVarshaDasha::FillVimshottari() {
   clsPlanets& annual = VarshaPage::Annual();
-  const int start = VarshaDashas::VimshottariStart(VarshaPage::Natal().Nakshatra(), AppState::Current().VarshaYearOffset);
-  std::vector<int> positions;
-  std::vector<int> days;
-  for (int r = 0; r < 9; ++r) {
-    const int position = Functions::WrapNine(start + r);
-    positions.push_back(position);
-    days.push_back(VarshaDashas::VimshottariDays(annual.VimPeriod(position).value_or(0)));
-  }
-  const std::vector<VarshaDashas::DateRow> dates = Dates(days);
+  const std::vector<VarshaDashas::MuddaPeriod> mudda = VarshaPage::Varsha().MuddaVimshottari();
+  if (mudda.size() != 9) throw std::runtime_error("the annual chart is not cast");
   for (size_t r = 0; r < 9; ++r) {
-    lblVimDasha[r]->setText(annual.VimName(positions[r]));
-    lblVimDur[r]->setText(DaysText(days[r]));
-    lblVimDur[17 - r]->setText(DaysWord(days[r]));
-    lblVimFrom[r]->setText(dates[r].from);
-    lblVimTo[r]->setText(dates[r].to);
-    lblVimDig[r]->setText(annual.ExaltClass(Functions::VimOrderPlanet(positions[r]).value_or(0)));
+    const int position = mudda[r].position;
+    lblVimDasha[r]->setText(annual.VimName(position));
+    ShowPeriod(mudda[r].period, lblVimDur[r], lblVimDur[17 - r], lblVimFrom[r], lblVimTo[r]);
+    lblVimDig[r]->setText(annual.ExaltClass(Functions::VimOrderPlanet(position).value_or(0)));
   }
 }
 

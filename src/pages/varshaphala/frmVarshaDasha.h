@@ -4,12 +4,14 @@
 #include <array>
 
 #include "pages/common/ReportPage.h"
+#include "varshaphala/VarshaDashas.h"
 
 class QFrame;
 
 // Varshaphala Dashas (Varshaphala topic 1): the year of the annual chart divided three ways,
-// each table starting at the return: the Patyayini dasha of the Lagna and seven planets,
-// the Mudda Yogini dasha and the Mudda Vimshottari dasha.
+// each table starting on the return's date and ending on the natal birthday: the Patyayini
+// dasha of the Lagna and seven planets, the Mudda Yogini dasha and the Mudda Vimshottari
+// dasha.
 class frmVarshaDasha : public ReportPage {
   Q_OBJECT
 
@@ -71,6 +73,8 @@ class frmVarshaDasha : public ReportPage {
   void SetColours();
   // The word after a row's whole days: the one-day word for 1, else the many-days word.
   QString DaysWord(int days) const;
+  // One row's days, their word, and its two dates.
+  void ShowPeriod(const VarshaDashas::Period& period, QLabel* days, QLabel* word, QLabel* from, QLabel* to) const;
 
   QString dayWord_;
   QString daysWord_;
