@@ -62,6 +62,15 @@ HeadNameLabel* ReportPage::AddNameLabel(const QString& name, const QRect& twips)
   return label;
 }
 
+CellTextLabel* ReportPage::AddCellLabel(const QString& name, const QRect& twips) {
+  auto* label = new CellTextLabel(this);
+  label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  Place(label, twips);
+  return label;
+}
+
 void ReportPage::SetHeadColors(const PageColors& colors) {
   Functions2::SetForeColor(lblName, colors.PerNameCol);
   Functions2::SetForeColor(lblSymbol, colors.TopLogoCol);
@@ -92,6 +101,18 @@ void ReportPage::WalkChildren(const QWidget* parent, const QPointF& offset, Page
       surface.Chart(box, *chart);
     } else if (const auto* text = qobject_cast<const QTextEdit*>(control)) {
       surface.RichText(box, *text->document(), 0);
+    } else if (const auto* cell = qobject_cast<const CellTextLabel*>(control)) {
+      if (cell->autoFillBackground()) surface.Fill(box, cell->palette().color(QPalette::Window));
+      const CellFit::Fitted fitted = cell->FittedOn(surface, box.size());
+      const Qt::Alignment across = (cell->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
+      double top = box.top();
+      // Line by line, as measured: a line that would start below the box is cut off.
+      for (const QString& line : fitted.lines) {
+        if (top >= box.bottom()) break;
+        surface.Text(QRectF(box.left(), top, box.width(), fitted.lineHeight), line, fitted.font,
+                     cell->palette().color(QPalette::WindowText), across, false);
+        top += fitted.lineHeight;
+      }
     } else if (const auto* label = qobject_cast<const QLabel*>(control)) {
       if (label->autoFillBackground()) surface.Fill(box, label->palette().color(QPalette::Window));
       QString text = label->text();
