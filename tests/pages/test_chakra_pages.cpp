@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QPageSize>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <functional>
 #include <set>
 
@@ -29,6 +28,7 @@
 #include "shell/TopicPages.h"
 #include "printing/clsPDFExporter.h"
 #include "shell/WindowTestSupport.h"
+#include "support/KeptFile.h"
 #include "support/PdfSheets.h"
 #include "engine/Functions.h"
 #include "strengths/Avasthas.h"
@@ -556,7 +556,6 @@ TEST_F(ChakraPages, SudarshanCellsShowEveryBodyOfACrowdInsideTheCellOnPaper) {
     QPageSize::PageSizeId id;
     const char* name;
   } papers[] = {{QPageSize::A4, "A4"}, {QPageSize::Letter, "Letter"}};
-  QTemporaryDir dir;
   for (const Crowd& c : crowds) {
     SCOPED_TRACE(c.where);
     cast(c.lagna, c.sun, c.moon, c.crowd);
@@ -590,7 +589,8 @@ TEST_F(ChakraPages, SudarshanCellsShowEveryBodyOfACrowdInsideTheCellOnPaper) {
 
     for (const auto& paper : papers) {
       SCOPED_TRACE(paper.name);
-      const QString file = dir.filePath(QStringLiteral("sudarshan-%1-%2.pdf").arg(&c - crowds).arg(paper.name));
+      const KeptFile kept(QStringLiteral("frmSudarshan-crowd-%1-%2.pdf").arg(&c - crowds).arg(paper.name));
+      const QString& file = kept.Path();
       {
         clsPDFExporter exporter;
         exporter.setFilename(file);

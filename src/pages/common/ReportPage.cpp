@@ -53,22 +53,23 @@ ReportPage::ReportPage(QWidget* parent) : TwipsForm(QSize(kPageWidth, kPageHeigh
   lblPageNo->setAlignment(Qt::AlignRight | Qt::AlignTop);
 }
 
-HeadNameLabel* ReportPage::AddNameLabel(const QString& name, const QRect& twips) {
-  auto* label = new HeadNameLabel(this);
+// A label of a kind of its own, plain text, named and placed on the page.
+template <class Label>
+Label* ReportPage::AddLabelOf(const QString& name, const QRect& twips, Qt::Alignment alignment) {
+  auto* label = new Label(this);
   label->setObjectName(name);
   label->setTextFormat(Qt::PlainText);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setAlignment(alignment);
   Place(label, twips);
   return label;
 }
 
+HeadNameLabel* ReportPage::AddNameLabel(const QString& name, const QRect& twips) {
+  return AddLabelOf<HeadNameLabel>(name, twips, Qt::AlignLeft | Qt::AlignTop);
+}
+
 CellTextLabel* ReportPage::AddCellLabel(const QString& name, const QRect& twips) {
-  auto* label = new CellTextLabel(this);
-  label->setObjectName(name);
-  label->setTextFormat(Qt::PlainText);
-  label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  Place(label, twips);
-  return label;
+  return AddLabelOf<CellTextLabel>(name, twips, Qt::AlignHCenter | Qt::AlignTop);
 }
 
 void ReportPage::SetHeadColors(const PageColors& colors) {

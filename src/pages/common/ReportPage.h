@@ -62,5 +62,7 @@ class ReportPage : public TwipsForm {
   CellTextLabel* AddCellLabel(const QString& name, const QRect& twips);
 
  private:
+  template <class Label>
+  Label* AddLabelOf(const QString& name, const QRect& twips, Qt::Alignment alignment);
   void WalkChildren(const QWidget* parent, const QPointF& offset, PageSurface& surface) const;
 };
