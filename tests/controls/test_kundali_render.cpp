@@ -240,6 +240,7 @@ TEST(KundaliRendering, ACrowdInEveryCellIsReadWholeInsideItsCellsInAPdf) {
             ++inked[cell];
           }
         EXPECT_EQ(inked.size(), 12u);
+        image.save(RenderDir() + QStringLiteral("/kundali_crowd_%1_%2.png").arg(style).arg(side));
         k.setTextColor(0);
       }
 
