@@ -8,10 +8,10 @@
 #include <QMouseEvent>
 #include <QPaintDevice>
 #include <QPainter>
-#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
+#include "controls/CellFit.h"
 #include "controls/KundaliMapping.h"
 #include "platform/Numeric.h"
 
@@ -54,47 +54,10 @@ qint16 VirtualKey(int key) {
   }
 }
 
-// The lines of a text broken to a width: at blanks, or anywhere when asked.
-QStringList Lines(const QString& text, const QFont& font, int width, QPaintDevice* device, bool anywhere,
-                  double* height, double* widest) {
-  QTextLayout layout(text, font, device);
-  QTextOption option(Qt::AlignHCenter);
-  option.setWrapMode(anywhere ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WordWrap);
-  layout.setTextOption(option);
-  layout.beginLayout();
-  QStringList lines;
-  *height = 0;
-  *widest = 0;
-  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-    line.setLineWidth(width);
-    *height += line.height();
-    *widest = std::max(*widest, line.naturalTextWidth());
-    lines << text.mid(line.textStart(), line.textLength());
-  }
-  layout.endLayout();
-  return lines;
-}
-
-// A cell text: centred at the top of its box, set as Kundali::FitText says.
+// A cell text: centred at the top of its box, set as every chart cell is (CellFit).
 void DrawWrapped(QPainter& painter, const QRect& box, const QFont& font, const QString& text, double step) {
   if (box.width() <= 0 || box.height() <= 0) return;
-  const Kundali::CellText fit = Kundali::FitText(text, font, box.size(), painter.device(), step);
-  QTextLayout layout(text, fit.font, painter.device());
-  QTextOption option(Qt::AlignHCenter);
-  option.setWrapMode(fit.breaksWords ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WordWrap);
-  layout.setTextOption(option);
-  layout.beginLayout();
-  qreal y = 0;
-  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-    line.setLineWidth(box.width());
-    line.setPosition(QPointF(0, y));
-    y += line.height();
-  }
-  layout.endLayout();
-  painter.save();
-  if (!fit.breaksWords) painter.setClipRect(box, Qt::IntersectClip);
-  layout.draw(&painter, box.topLeft());
-  painter.restore();
+  CellFit::Draw(painter, box, CellFit::Fit(text, font, box.size(), painter.device(), step), Qt::AlignHCenter);
 }
 
 // The box of a sign number: room for two digits of its font.
@@ -253,35 +216,6 @@ void Kundali::DrawNorthTexts(QPainter& painter, QSize pixels) const {
     if (!text.isEmpty()) DrawWrapped(painter, KundaliLayout::NorthTextRect(cell, pixels), planetFont_, text, 0.5);
   }
   painter.restore();
-}
-
-Kundali::CellText Kundali::FitText(const QString& text, const QFont& font, const QSize& box, QPaintDevice* device,
-                                   double step) {
-  CellText fit{font, {}, false};
-  if (box.width() <= 0 || box.height() <= 0) return fit;
-  // Below this a chart's text is no longer read, only seen to be there.
-  constexpr double kSmallestPoints = 4.0;
-  const bool points = font.pointSizeF() > 0;
-  double size = points ? font.pointSizeF() : font.pixelSize();
-  const double smallest = points ? std::min(size, kSmallestPoints) : std::min(size, 5.0);
-  if (!(step > 0)) step = 0.5;
-  double height = 0;
-  double widest = 0;
-  for (;;) {
-    fit.lines = Lines(text, fit.font, box.width(), device, false, &height, &widest);
-    if ((height <= box.height() && widest <= box.width()) || size - step < smallest) break;
-    size -= step;
-    if (points) {
-      fit.font.setPointSizeF(size);
-    } else {
-      fit.font.setPixelSize(static_cast<int>(size));
-    }
-  }
-  if (widest > box.width()) {
-    fit.breaksWords = true;
-    fit.lines = Lines(text, fit.font, box.width(), device, true, &height, &widest);
-  }
-  return fit;
 }
 
 QFont Kundali::PdfFont(const QFont& font) {

@@ -89,18 +89,6 @@ class Kundali : public QWidget {
   // The one drawing routine: the chart fills target (device units of the painter).
   void paint(QPainter& painter, const QRectF& target, Target kind) const;
 
-  // How a cell text is set in its box on a device: broken at blanks into lines no wider than
-  // the box, in the given font or, when those lines would not all fit, in the largest
-  // smaller size (by `step` points) at which they do. No body is ever left out: in a box too
-  // small even for the smallest size, words are broken anywhere and the lines run on below.
-  struct CellText {
-    QFont font;
-    QStringList lines;
-    bool breaksWords = false;
-  };
-  static CellText FitText(const QString& text, const QFont& font, const QSize& box, QPaintDevice* device,
-                          double step = 0.5);
-
   // The font a PDF gets for a label's font: "MS Sans Serif" becomes "Arial" and the size a
   // whole number of points (halves to even); character set and weight are not carried.
   static QFont PdfFont(const QFont& font);

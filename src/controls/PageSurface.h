@@ -35,6 +35,9 @@ class PageSurface {
   virtual void TextAt(const QPointF& at, const QString& text, const QFont& font, const QColor& color) = 0;
   // How far the text reaches in the font, in twips.
   virtual double TextWidth(const QString& text, const QFont& font) const = 0;
+  // How high a line of the font stands, in twips: on a 96-dot inch unless the surface knows
+  // its device.
+  virtual double LineHeight(const QFont& font) const;
   virtual void Line(const QPointF& from, const QPointF& to, const QColor& color, double width) = 0;
   // A shape's outline and, when given, its filling.
   virtual void Shape(ShapeKind kind, const QRectF& box, const QColor& border, double borderWidth,

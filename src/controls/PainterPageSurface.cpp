@@ -18,6 +18,10 @@ QRectF PageSurface::ShapeBox(ShapeKind kind, const QRectF& box) {
   return square;
 }
 
+double PageSurface::LineHeight(const QFont& font) const {
+  return QFontMetricsF(font).height() * kTwipsPerLayoutPixel;
+}
+
 namespace {
 
 // The painter's state for one drawing call, with the surface's fit applied over whatever
@@ -91,6 +95,11 @@ void PainterPageSurface::TextAt(const QPointF& at, const QString& text, const QF
 double PainterPageSurface::TextWidth(const QString& text, const QFont& font) const {
   const QFontMetricsF metrics(TargetFont(font), painter_.device());
   return metrics.horizontalAdvance(text) / scaleX_;
+}
+
+double PainterPageSurface::LineHeight(const QFont& font) const {
+  const QFontMetricsF metrics(TargetFont(font), painter_.device());
+  return metrics.height() / scaleY_;
 }
 
 void PainterPageSurface::Line(const QPointF& from, const QPointF& to, const QColor& color, double width) {

@@ -21,6 +21,7 @@ class PainterPageSurface : public PageSurface {
             bool wordWrap) override;
   void TextAt(const QPointF& at, const QString& text, const QFont& font, const QColor& color) override;
   double TextWidth(const QString& text, const QFont& font) const override;
+  double LineHeight(const QFont& font) const override;
   void Line(const QPointF& from, const QPointF& to, const QColor& color, double width) override;
   void Shape(ShapeKind kind, const QRectF& box, const QColor& border, double borderWidth,
              const std::optional<QColor>& fill) override;

@@ -18,6 +18,7 @@ class ForwardingPageSurface : public PageSurface {
     below_.TextAt(at, text, font, color);
   }
   double TextWidth(const QString& text, const QFont& font) const override { return below_.TextWidth(text, font); }
+  double LineHeight(const QFont& font) const override { return below_.LineHeight(font); }
   void Line(const QPointF& from, const QPointF& to, const QColor& color, double width) override {
     below_.Line(from, to, color, width);
   }

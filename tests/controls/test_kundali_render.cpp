@@ -6,17 +6,23 @@
 #include <QFontInfo>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTemporaryDir>
+#include <array>
 #include <map>
 
+#include "controls/CellFit.h"
 #include "controls/Kundali.h"
 #include "controls/KundaliMapping.h"
 #include "controls/OleColor.h"
+#include "support/PdfSheets.h"
 
 namespace {
 
 constexpr quint32 kWhite = 0xFFFFFF;
 constexpr quint32 kRed = 0x0000FF;   // red in the low byte
 constexpr quint32 kBlue = 0xFF0000;
+// The most a sign can hold: the Lagna and twelve bodies.
+constexpr const char* kCrowd = "Asc Sun Moon Mar Mer Jup Ven Sat Rah Ket Ura Nep Plu";
 
 QImage Screen(const Kundali& k) {
   QImage image(k.size(), QImage::Format_RGB32);
@@ -166,7 +172,10 @@ TEST(KundaliRendering, EveryBodyOfACrowdedCellIsSetInsideItsBox) {
                         {0, 240, 0, "Asc Sun Moon Mar Mer Jup Ven Sat Rah "},
                         {1, 240, 2, "Mar Jup Sat Ura Nep Plu "},
                         {2, 240, 5, "Sun Mer Ven Sat Moon Rah "},
-                        {2, 320, 5, "Sun "}};
+                        {2, 320, 5, "Sun "},
+                        {0, 220, 1, kCrowd},
+                        {1, 220, 4, kCrowd},
+                        {2, 220, 7, kCrowd}};
   QImage device = Blank(QSize(10, 10), 96);
   const QFont font(QStringLiteral("Arial"), 9);
   for (const Case& c : cases) {
@@ -177,16 +186,114 @@ TEST(KundaliRendering, EveryBodyOfACrowdedCellIsSetInsideItsBox) {
     const KundaliMapping map(QRectF(0, 0, c.side, c.side), 96, 96, KundaliMapping::Rounding::HalfEven);
     const QRect box = map.Box(k.Model().Layout().cells[c.cell]);
     const QString text = QString::fromLatin1(c.text);
-    const Kundali::CellText fit = Kundali::FitText(text, font, box.size(), &device);
+    const CellFit::Fitted fit = CellFit::Fit(text, font, box.size(), &device, 0.5);
     EXPECT_EQ(fit.lines.join(u' ').simplified(), text.simplified());
-    EXPECT_FALSE(fit.breaksWords);
+    EXPECT_TRUE(fit.fits);
     const QFontMetricsF metrics(fit.font, &device);
     EXPECT_LE(fit.lines.size() * metrics.height(), box.height() + 0.5);
     for (const QString& line : fit.lines) EXPECT_LE(metrics.horizontalAdvance(line.trimmed()), box.width() + 0.5) << line.toStdString();
     EXPECT_LE(fit.font.pointSizeF(), 9.0);
   }
-  // A text that fits keeps the chart's size.
-  EXPECT_EQ(Kundali::FitText(QStringLiteral("Sun "), font, QSize(70, 40), &device).font.pointSizeF(), 9.0);
+  // A text that fits keeps the chart's size; one too wide for its box is set smaller, its
+  // words whole, rather than broken or run out of the box.
+  EXPECT_EQ(CellFit::Fit(QStringLiteral("Sun "), font, QSizeF(70, 40), &device, 0.5).font.pointSizeF(), 9.0);
+  const CellFit::Fitted word = CellFit::Fit(QStringLiteral("Suryasiddhanta"), font, QSizeF(40, 40), &device, 0.5);
+  EXPECT_TRUE(word.fits);
+  EXPECT_EQ(word.lines, QStringList{QStringLiteral("Suryasiddhanta")});
+  EXPECT_LE(QFontMetricsF(word.font, &device).horizontalAdvance(word.lines[0]), 40.0);
+}
+
+// Every cell of a chart holding the most a sign can hold, in the three styles at the sizes of
+// the report's charts (the Jaimini page's are the smallest), drawn into PDF files as the paper
+// and the PDF writer draw them, then read back: each name of each cell is there and inside its
+// cell. On screen the crowd's ink stays inside its cells.
+TEST(KundaliRendering, ACrowdInEveryCellIsReadWholeInsideItsCellsInAPdf) {
+  QTemporaryDir dir;
+  const QStringList crowd = QString::fromLatin1(kCrowd).split(u' ');
+  QStringList sorted = crowd;
+  sorted.sort();
+  for (int style = 0; style < 3; ++style) {
+    for (int side : {220, 240, 336}) {
+      Kundali k;
+      k.resize(side, side);
+      k.setPlanetFont(QFont(QStringLiteral("Arial"), 9));
+      k.setChartStyle(style);
+      k.MakeHouseInvisible();
+      for (int sign = 1; sign <= 12; ++sign) k.PlanetPlace(sign, QString::fromLatin1(kCrowd));
+
+      {
+        SCOPED_TRACE(testing::Message() << "style " << style << ", " << side << " pixels on screen");
+        k.setTextColor(kRed);
+        k.setLineColor(kWhite);
+        k.setBorderColor(kWhite);
+        k.setBackColor(kWhite);
+        const QImage image = Screen(k);
+        const KundaliMapping map(QRectF(image.rect()), 96, 96, KundaliMapping::Rounding::HalfEven);
+        std::map<int, int> inked;
+        for (int y = 0; y < image.height(); ++y)
+          for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) == qRgb(255, 255, 255)) continue;
+            int cell = -1;
+            for (int i = 0; i < 12 && cell < 0; ++i)
+              if (map.Box(k.Model().Layout().cells[i]).contains(x, y)) cell = i;
+            ASSERT_GE(cell, 0) << x << ", " << y;
+            ++inked[cell];
+          }
+        EXPECT_EQ(inked.size(), 12u);
+        image.save(RenderDir() + QStringLiteral("/kundali_crowd_%1_%2.png").arg(style).arg(side));
+        k.setTextColor(0);
+      }
+
+      for (const Kundali::Target target : {Kundali::Target::Paper, Kundali::Target::Pdf}) {
+        const bool pdf = target == Kundali::Target::Pdf;
+        SCOPED_TRACE(testing::Message() << "style " << style << ", " << side << " pixels, " << (pdf ? "PDF" : "paper"));
+        const QString file = dir.filePath(QStringLiteral("crowd-%1-%2-%3.pdf").arg(style).arg(side).arg(pdf));
+        const int dpi = pdf ? 254 : 600;
+        QRectF placed;
+        {
+          QPdfWriter writer(file);
+          writer.setResolution(dpi);
+          writer.setPageSize(QPageSize(QPageSize::A4));
+          writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+          QPainter p(&writer);
+          // 10 mm from the sheet's corner: 100 tenths of a millimetre, 567 twips.
+          if (pdf) {
+            k.DrawPDFKundli(100, 100, p);
+            placed = KundaliMapping::Placed(writer, QPointF(100, 100), 254, QSizeF(side, side));
+          } else {
+            k.PrintKundli(p, 567, 567);
+            placed = KundaliMapping::Placed(writer, QPointF(567, 567), 1440, QSizeF(side, side));
+          }
+        }
+        const KundaliMapping map(placed, dpi, dpi,
+                                 pdf ? KundaliMapping::Rounding::HalfEven : KundaliMapping::Rounding::Truncate);
+        const double mm = 25.4 / dpi;
+        std::array<QRectF, 12> cells;
+        for (size_t i = 0; i < 12; ++i) {
+          const QRect box = map.Box(k.Model().Layout().cells[i]);
+          cells[i] = QRectF(box.left() * mm, box.top() * mm, box.width() * mm, box.height() * mm);
+        }
+        const QList<QList<SheetLine>> pages = LinesOfSheets(file, true);
+        ASSERT_EQ(pages.size(), 1);
+        std::array<QStringList, 12> found;
+        for (const SheetLine& word : pages[0]) {
+          // The box pdftotext gives a word stands a little above and below the line's room.
+          const QRectF ink = word.box.adjusted(0.1, 0.1, -0.1, -0.1);
+          bool inside = false;
+          for (size_t i = 0; i < 12 && !inside; ++i) {
+            if (!cells[i].contains(ink)) continue;
+            inside = true;
+            found[i] << word.text;
+          }
+          EXPECT_TRUE(inside) << word.text.toStdString() << " at " << word.box.left() << ", " << word.box.top();
+        }
+        for (size_t i = 0; i < 12; ++i) {
+          found[i].sort();
+          EXPECT_EQ(found[i], sorted) << "cell " << i;
+        }
+      }
+    }
+  }
 }
 
 TEST(KundaliRendering, DrawKundliDrawsTheNorthTextsOnTheSurfaceUntilTheNextRelayout) {

@@ -8,11 +8,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPageSize>
 #include <QRegularExpression>
 #include <functional>
 #include <set>
 
-#include "pages/DashaPageFixture.h"
+#include "controls/CellFit.h"
+#include "pages/ThreeBirthsFixture.h"
 #include "pages/LabelFit.h"
 #include "platform/Database.h"
 #include "pages/ReportBirths.h"
@@ -24,7 +26,10 @@
 #include "pages/common/PagePicture.h"
 #include "pages/common/PageShape.h"
 #include "shell/TopicPages.h"
+#include "printing/clsPDFExporter.h"
 #include "shell/WindowTestSupport.h"
+#include "support/KeptFile.h"
+#include "support/PdfSheets.h"
 #include "engine/Functions.h"
 #include "strengths/Avasthas.h"
 #include "strengths/Karakas.h"
@@ -33,7 +38,7 @@ namespace {
 
 constexpr int kMercury = 2, kMoon = 7, kRahu = 8, kKetu = 9;
 
-class ChakraPages : public DashaPageFixture {
+class ChakraPages : public ThreeBirthsFixture {
  protected:
   clsPlanets& Cast(const ReportBirth& birth) {
     state_.CurrentChart = CastReportBirth(birth, settings_, messages_, state_.TextDatabase.get(),
@@ -522,6 +527,128 @@ TEST_F(ChakraPages, SudarshanRingsStartFromTheLagnaTheMoonAndTheSun) {
   EXPECT_GT(ReportPage::TwipsOf(page.lblOutRing[9]).left(), top.right());
   EXPECT_LT(ReportPage::TwipsOf(page.lblInner[0]).top(), ReportPage::TwipsOf(page.lblInner[6]).top());
   EXPECT_GT(ReportPage::TwipsOf(page.lblInner[0]).top(), ReportPage::TwipsOf(page.lblMidRing[0]).top());
+}
+
+// Crowds of up to the most a sign can hold (the Lagna and twelve bodies) in the top centre and
+// in corner cells of each ring, exported onto A4 and Letter and read back: every name each
+// ring puts in a cell is read there, inside the cell's box. On screen every cell's names fit
+// its box.
+TEST_F(ChakraPages, SudarshanCellsShowEveryBodyOfACrowdInsideTheCellOnPaper) {
+  const auto at = [](int sign) { return (sign - 1) * 30.0 + 10.0; };
+  // Every body but the Sun and the Moon in sign `crowd`, they and the Lagna where given.
+  const auto cast = [&](int lagna, int sun, int moon, int crowd) {
+    const double in = at(crowd);
+    CastAt(at(lagna), {{1, at(sun)}, {2, in + 1}, {3, in + 2}, {4, in + 3}, {5, in + 4}, {6, in + 5}, {7, at(moon)},
+                       {8, in + 6}, {9, in + 7}, {10, in + 8}, {11, in + 9}, {12, in + 10}});
+  };
+  struct Crowd {
+    int lagna, sun, moon, crowd;
+    const char* where;
+  };
+  const Crowd crowds[] = {
+      {5, 5, 5, 5, "the Lagna and twelve bodies in every ring's top centre"},
+      {4, 6, 3, 5, "ten bodies in a corner of each ring: outer 1, middle 2, inner 11"},
+      {5, 7, 5, 5, "the Lagna and eleven bodies in the inner ring's corner 10"},
+      {5, 5, 9, 5, "the Lagna and eleven bodies in the middle ring's corner 8"},
+      {6, 5, 5, 5, "twelve bodies in the outer ring's corner 11"},
+  };
+  const struct {
+    QPageSize::PageSizeId id;
+    const char* name;
+  } papers[] = {{QPageSize::A4, "A4"}, {QPageSize::Letter, "Letter"}};
+  for (const Crowd& c : crowds) {
+    SCOPED_TRACE(c.where);
+    cast(c.lagna, c.sun, c.moon, c.crowd);
+    clsPlanets& chart = *state_.CurrentChart;
+    frmSudarshan page;
+    const std::array<QLabel*, 12>* rings[] = {&page.lblOutRing, &page.lblMidRing, &page.lblInner};
+    const int references[] = {chart.PlanetSign(0), chart.PlanetSign(7), chart.PlanetSign(1)};
+    // The names each ring puts in each cell, counted from the ring's own sign.
+    std::array<std::array<QStringList, 12>, 3> expected;
+    for (size_t r = 0; r < 3; ++r) {
+      for (int body = 0; body <= 12; ++body) {
+        const int k = ((chart.PlanetSign(body) - references[r]) % 12 + 12) % 12;
+        expected[r][size_t(k)] << chart.PlanetName(body);
+      }
+      for (auto& names : expected[r]) names.sort();
+    }
+    const size_t largest = std::max_element(expected[2].begin(), expected[2].end(), [](const auto& a, const auto& b) {
+                             return a.size() < b.size();
+                           })->size();
+    EXPECT_GE(largest, 10u);
+
+    for (size_t r = 0; r < 3; ++r) {
+      for (QLabel* cell : *rings[r]) {
+        const CellFit::Fitted fit =
+            CellFit::Fit(cell->text(), cell->font(), QSizeF(cell->contentsRect().size()), cell, 1.0);
+        EXPECT_TRUE(fit.fits) << cell->objectName().toStdString();
+        EXPECT_EQ(fit.lines.join(u' ').simplified(), cell->text().simplified()) << cell->objectName().toStdString();
+      }
+    }
+    SavePicture(&page, QStringLiteral("frmSudarshan-crowd-%1%2%3").arg(c.lagna).arg(c.sun).arg(c.moon));
+
+    for (const auto& paper : papers) {
+      SCOPED_TRACE(paper.name);
+      const KeptFile kept(QStringLiteral("frmSudarshan-crowd-%1-%2.pdf").arg(&c - crowds).arg(paper.name));
+      const QString& file = kept.Path();
+      {
+        clsPDFExporter exporter;
+        exporter.setFilename(file);
+        exporter.setPaper(QPageSize(paper.id));
+        ASSERT_TRUE(exporter.StartExport());
+        exporter.PrintForm(page);
+        ASSERT_TRUE(exporter.FinishFile());
+      }
+      const QList<QList<SheetLine>> sheets = LinesOfSheets(file, true);
+      ASSERT_EQ(sheets.size(), 1);
+      // Where the page's twips fall on the sheet, from the ages written above and below the
+      // chakra: the first begins at its left edge, the last of the row above ends at its right.
+      const auto word = [&](const QString& text) {
+        for (const SheetLine& w : sheets[0])
+          if (w.text == text) return w.box;
+        ADD_FAILURE() << "no " << text.toStdString() << " on the sheet";
+        return QRectF();
+      };
+      const QRect leftAges = ReportPage::TwipsOf(page.lblAgesAbove[0]);
+      const QRect rightAges = ReportPage::TwipsOf(page.lblAgesAbove[2]);
+      const QRect belowAges = ReportPage::TwipsOf(page.lblAgesBelow[0]);
+      const QRectF left = word(page.lblAgesAbove[0]->text());
+      const QRectF right = word(page.lblAgesAbove[2]->text());
+      const QRectF below = word(page.lblAgesBelow[0]->text());
+      const double scale = (right.right() - left.left()) / (rightAges.right() + 1 - leftAges.left());
+      const QPointF origin(left.left() - leftAges.left() * scale, left.top() - leftAges.top() * scale);
+      EXPECT_NEAR(below.top(), origin.y() + belowAges.top() * scale, 0.5);
+      const auto onSheet = [&](const QRect& twips) {
+        return QRectF(origin + QPointF(twips.topLeft()) * scale, QSizeF(twips.size()) * scale);
+      };
+      std::array<std::array<QStringList, 12>, 3> read;
+      const QSet<QString> bodyNames = [&] {
+        QSet<QString> names;
+        for (int body = 0; body <= 12; ++body) names << chart.PlanetName(body);
+        return names;
+      }();
+      for (const SheetLine& w : sheets[0]) {
+        if (!bodyNames.contains(w.text)) continue;
+        const QRectF ink = w.box.adjusted(0.2, 0.2, -0.2, -0.2);
+        bool inside = false;
+        for (size_t r = 0; r < 3 && !inside; ++r) {
+          for (size_t k = 0; k < 12 && !inside; ++k) {
+            if (!onSheet(ReportPage::TwipsOf((*rings[r])[k])).contains(ink)) continue;
+            inside = true;
+            read[r][k] << w.text;
+          }
+        }
+        // The explanation below the chakra may name a body too; nothing else stands near it.
+        if (!inside && w.box.top() < below.top()) ADD_FAILURE() << w.text.toStdString() << " outside every cell";
+      }
+      for (size_t r = 0; r < 3; ++r) {
+        for (size_t k = 0; k < 12; ++k) {
+          read[r][k].sort();
+          EXPECT_EQ(read[r][k], expected[r][k]) << (*rings[r])[k]->objectName().toStdString();
+        }
+      }
+    }
+  }
 }
 
 TEST_F(ChakraPages, UpagrahaSudarshanAndSadeSatiPagesForThreeBirths) {

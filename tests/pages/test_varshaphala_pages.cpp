@@ -11,6 +11,7 @@
 
 #include "controls/Kundali.h"
 #include "controls/PageSurface.h"
+#include "controls/RecordingPageSurface.h"
 #include "engine/Functions.h"
 #include "pages/ThreeBirthsFixture.h"
 #include "pages/varshaphala/frmVarBalas.h"
@@ -398,6 +399,41 @@ TEST_F(VarshaPages, TripatakaCellsHoldTheirBodiesWithinTheCellAndClearOfTheirNum
     }
   }
   EXPECT_GT(crowded, 0);
+}
+
+// An empty cell of the figure lays no white ground over the ends of the lines that meet at
+// its point, on screen and on paper; a cell with names lays one.
+TEST_F(VarshaPages, TripatakaLinesReachThePointsOfEmptyCells) {
+  int emptyFeet = 0;
+  for (const NamedBirth& birth : Births()) {
+    for (int year = birth.year + 20; year < birth.year + 26; ++year) {
+      CastYear(birth, year);
+      frmVarTripat page;
+      RecordingPageSurface paper;
+      page.Walk(paper);
+      const QImage screen = page.grab().toImage();
+      for (size_t cell = 0; cell < 12; ++cell) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 cell %3").arg(QLatin1String(birth.place)).arg(year).arg(cell).toStdString());
+        const QPoint point = frmVarTripat::CellPoint(static_cast<int>(cell));
+        const bool empty = page.lblTri[cell]->text().trimmed().isEmpty();
+        if (empty && cell >= 5 && cell <= 7) ++emptyFeet;
+        int grounds = 0;
+        for (qsizetype i = 0; i < paper.calls.size(); ++i) {
+          if (paper.calls[i].startsWith(QLatin1String("fill")) && paper.boxes[i].contains(point)) ++grounds;
+        }
+        EXPECT_EQ(grounds, empty ? 0 : 1);
+        // The lines' ink at the point itself.
+        const QPoint pixel = page.Mapper().ToPixels(point);
+        int darkest = 255;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) darkest = std::min(darkest, qGray(screen.pixel(pixel + QPoint(dx, dy))));
+        if (empty) {
+          EXPECT_LT(darkest, 160);
+        }
+      }
+    }
+  }
+  EXPECT_GT(emptyFeet, 0);
 }
 
 TEST_F(VarshaPages, PredictionPagesWriteThePeriodsAndTheYearsTexts) {

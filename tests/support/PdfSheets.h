@@ -62,12 +62,17 @@ struct SheetLine {
   QString text;
 };
 
-// The lines of text of every page, top to bottom as pdftotext orders them.
-inline QList<QList<SheetLine>> LinesOfSheets(const QString& pdf) {
+// The lines of text of every page, top to bottom as pdftotext orders them, or, when asked,
+// each word on its own with its box.
+inline QList<QList<SheetLine>> LinesOfSheets(const QString& pdf, bool words = false) {
   QList<QList<SheetLine>> pages;
   QXmlStreamReader xml(
       OutsideProgramOutput(QStringLiteral("pdftotext"), {QStringLiteral("-bbox-layout"), pdf, QStringLiteral("-")}));
   const double mm = 25.4 / 72;
+  const auto box = [mm](const QXmlStreamAttributes& a) {
+    return QRectF(QPointF(a.value("xMin").toDouble() * mm, a.value("yMin").toDouble() * mm),
+                  QPointF(a.value("xMax").toDouble() * mm, a.value("yMax").toDouble() * mm));
+  };
   SheetLine line;
   while (!xml.atEnd()) {
     xml.readNext();
@@ -76,14 +81,15 @@ inline QList<QList<SheetLine>> LinesOfSheets(const QString& pdf) {
       if (xml.name() == QLatin1String("page")) {
         pages.append(QList<SheetLine>());
       } else if (xml.name() == QLatin1String("line")) {
-        line = SheetLine{QRectF(QPointF(a.value("xMin").toDouble() * mm, a.value("yMin").toDouble() * mm),
-                                QPointF(a.value("xMax").toDouble() * mm, a.value("yMax").toDouble() * mm)),
-                         QString()};
+        line = SheetLine{box(a), QString()};
       } else if (xml.name() == QLatin1String("word")) {
+        const QRectF wordBox = box(a);
+        const QString word = xml.readElementText();
+        if (words && !pages.isEmpty()) pages.last().append(SheetLine{wordBox, word});
         if (!line.text.isEmpty()) line.text += u' ';
-        line.text += xml.readElementText();
+        line.text += word;
       }
-    } else if (xml.isEndElement() && xml.name() == QLatin1String("line") && !pages.isEmpty()) {
+    } else if (!words && xml.isEndElement() && xml.name() == QLatin1String("line") && !pages.isEmpty()) {
       pages.last().append(line);
     }
   }

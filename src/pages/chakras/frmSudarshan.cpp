@@ -128,11 +128,8 @@ void frmSudarshan::Layout() {
                                 QRect(box.left() + 40, box.top() + 20, 330, 250));
       number->setFont(numberFont);
       (*ring.numbers)[i] = number;
-      QLabel* text = AddLabel(QStringLiteral("%1(%2)").arg(QLatin1String(ring.textName)).arg(k),
-                              QRect(box.left() + 20, box.top() + 230, box.width() - 40, box.height() - 250));
-      text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-      text->setWordWrap(true);
-      (*ring.texts)[i] = text;
+      (*ring.texts)[i] = AddCellLabel(QStringLiteral("%1(%2)").arg(QLatin1String(ring.textName)).arg(k),
+                                      QRect(box.left() + 20, box.top() + 230, box.width() - 40, box.height() - 250));
     }
   }
 

@@ -53,13 +53,23 @@ ReportPage::ReportPage(QWidget* parent) : TwipsForm(QSize(kPageWidth, kPageHeigh
   lblPageNo->setAlignment(Qt::AlignRight | Qt::AlignTop);
 }
 
-HeadNameLabel* ReportPage::AddNameLabel(const QString& name, const QRect& twips) {
-  auto* label = new HeadNameLabel(this);
+// A label of a kind of its own, plain text, named and placed on the page.
+template <class Label>
+Label* ReportPage::AddLabelOf(const QString& name, const QRect& twips, Qt::Alignment alignment) {
+  auto* label = new Label(this);
   label->setObjectName(name);
   label->setTextFormat(Qt::PlainText);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setAlignment(alignment);
   Place(label, twips);
   return label;
+}
+
+HeadNameLabel* ReportPage::AddNameLabel(const QString& name, const QRect& twips) {
+  return AddLabelOf<HeadNameLabel>(name, twips, Qt::AlignLeft | Qt::AlignTop);
+}
+
+CellTextLabel* ReportPage::AddCellLabel(const QString& name, const QRect& twips) {
+  return AddLabelOf<CellTextLabel>(name, twips, Qt::AlignHCenter | Qt::AlignTop);
 }
 
 void ReportPage::SetHeadColors(const PageColors& colors) {
@@ -92,6 +102,18 @@ void ReportPage::WalkChildren(const QWidget* parent, const QPointF& offset, Page
       surface.Chart(box, *chart);
     } else if (const auto* text = qobject_cast<const QTextEdit*>(control)) {
       surface.RichText(box, *text->document(), 0);
+    } else if (const auto* cell = qobject_cast<const CellTextLabel*>(control)) {
+      if (cell->autoFillBackground()) surface.Fill(box, cell->palette().color(QPalette::Window));
+      const CellFit::Fitted fitted = cell->FittedOn(surface, box.size());
+      const Qt::Alignment across = (cell->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
+      double top = box.top();
+      // Line by line, as measured: a line that would start below the box is cut off.
+      for (const QString& line : fitted.lines) {
+        if (top >= box.bottom()) break;
+        surface.Text(QRectF(box.left(), top, box.width(), fitted.lineHeight), line, fitted.font,
+                     cell->palette().color(QPalette::WindowText), across, false);
+        top += fitted.lineHeight;
+      }
     } else if (const auto* label = qobject_cast<const QLabel*>(control)) {
       if (label->autoFillBackground()) surface.Fill(box, label->palette().color(QPalette::Window));
       QString text = label->text();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "pages/common/CellTextLabel.h"
 #include "pages/common/HeadNameLabel.h"
 #include "pages/common/TwipsForm.h"
 #include "texts/PageStyle.h"
@@ -56,7 +57,12 @@ class ReportPage : public TwipsForm {
   // A label for a person's name that is fitted to its box, on screen and on paper, as the
   // head's own name is.
   HeadNameLabel* AddNameLabel(const QString& name, const QRect& twips);
+  // A label for the names in a cell of a chakra, fitted to its box on screen and on paper as
+  // a chart's cells are; centred at the top of its box.
+  CellTextLabel* AddCellLabel(const QString& name, const QRect& twips);
 
  private:
+  template <class Label>
+  Label* AddLabelOf(const QString& name, const QRect& twips, Qt::Alignment alignment);
   void WalkChildren(const QWidget* parent, const QPointF& offset, PageSurface& surface) const;
 };

@@ -7,6 +7,7 @@
 #include <QTextEdit>
 #include <cmath>
 
+#include "controls/CellFit.h"
 #include "controls/Kundali.h"
 #include "pages/common/PageLine.h"
 #include "pages/common/PagePicture.h"
@@ -106,7 +107,7 @@ int TwipsForm::FitLines(QLabel* label, int widthTwips, int maxLines) {
   const QFont font = label->font();
   const QSize room(static_cast<int>(widthTwips / kPixel),
                    static_cast<int>(std::ceil(maxLines * QFontMetricsF(font).height())));
-  const Kundali::CellText fit = Kundali::FitText(label->text(), font, room, nullptr);
+  const CellFit::Fitted fit = CellFit::Fit(label->text(), font, QSizeF(room), nullptr, 0.5);
   QStringList lines;
   for (const QString& line : fit.lines) lines << line.trimmed();
   label->setFont(fit.font);

@@ -75,8 +75,8 @@ void frmVarTripat::Layout() {
     QLabel* names = AddLabel(QStringLiteral("lblTri(%1)").arg(cell),
                              QRect(p.x() - kCellWidth / 2, p.y() - kCellHeight / 2, kCellWidth, kCellHeight));
     names->setAlignment(Qt::AlignCenter);
-    // The names stand on a white ground, so the lines stop short of them.
-    names->setAutoFillBackground(true);
+    // Names stand on a white ground, so the lines stop short of them; the ground is laid once
+    // the names are known (FitTripatakaCells), as an empty cell hides no line.
     QPalette palette = names->palette();
     palette.setColor(QPalette::Window, Qt::white);
     names->setPalette(palette);
@@ -156,9 +156,11 @@ void frmVarTripat::ApplyTripatakaColors() { SetHeadColors(VarshaPage::Style().Co
 
 void frmVarTripat::FitTripatakaCells() {
   for (int cell = 0; cell < 12; ++cell) {
-    const int height = std::max(kCellHeight, FitLines(lblTri[static_cast<size_t>(cell)], kCellWidth, kCellLines));
+    QLabel* names = lblTri[static_cast<size_t>(cell)];
+    names->setAutoFillBackground(!names->text().trimmed().isEmpty());
+    const int height = std::max(kCellHeight, FitLines(names, kCellWidth, kCellLines));
     const QPoint p = CellPoint(cell);
-    Place(lblTri[static_cast<size_t>(cell)], QRect(p.x() - kCellWidth / 2, p.y() - height / 2, kCellWidth, height));
+    Place(names, QRect(p.x() - kCellWidth / 2, p.y() - height / 2, kCellWidth, height));
     Place(lblTriNo[static_cast<size_t>(cell)], QRect(p.x() + 80, p.y() - height / 2 - kNumberRise, 420, kNumberHeight));
   }
 }
