@@ -586,6 +586,17 @@ TEST(UnlistedPlace, TheRefusalSaysWhatTheBoxesHold) {
                                       "shown, +05.30, goes with them.");
   const QString onlyLatitude =
       QStringLiteral("\nPlease type the latitude of Vantrelpur; the GMT difference shown, +05.30, goes with it.");
+  const QString onlyLongitude =
+      QStringLiteral("\nPlease type the longitude of Vantrelpur; the GMT difference shown, +05.30, goes with it.");
+  // The longitude typed, then taken back to Ujjain's: by the undo key, or typed again.
+  const auto undone = [&w] {
+    w.txtLongi->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 12 && w.txtLongi->displayText() != QStringLiteral("075:47"); ++i) {
+      QTest::keySequence(w.txtLongi, QKeySequence::Undo);
+    }
+    ASSERT_EQ(w.txtLongi->displayText(), QStringLiteral("075:47"));
+  };
+  const auto typedBack = [&w] { TypeOver(w.txtLongi, QStringLiteral("07547")); };
   struct Case {
     const char* name;
     std::vector<std::function<void()>> steps;
@@ -608,6 +619,14 @@ TEST(UnlistedPlace, TheRefusalSaysWhatTheBoxesHold) {
        QStringLiteral("The latitude shown is still that of Ujjain in India, but the longitude was typed for "
                       "Vantrelpur."),
        onlyLatitude, w.txtLati},
+      {"the longitude undone", {place, latitude, longitude, undone},
+       QStringLiteral("The latitude shown was typed for Vantrelpur, but the longitude is still that of Ujjain in "
+                      "India."),
+       onlyLongitude, w.txtLongi},
+      {"the longitude typed back", {place, latitude, longitude, typedBack},
+       QStringLiteral("The latitude shown was typed for Vantrelpur, but the longitude is still that of Ujjain in "
+                      "India."),
+       onlyLongitude, w.txtLongi},
       {"set by the program, not typed",
        {place,
         [&w] {
