@@ -866,7 +866,7 @@ bool frmLogin::txtLongi_Validate() {
 void frmLogin::TextNS_LostFocus() { TextNS->setText(TextNS->text().toUpper()); }
 void frmLogin::TextEW_LostFocus() { TextEW->setText(TextEW->text().toUpper()); }
 
-void frmLogin::FieldEntered(QWidget* field) {
+void frmLogin::FieldEntered(QWidget* field, bool hint) {
   focused_ = field;
   // The couple's look-up lists select their text as they take the focus, except the girl's name.
   auto* list = qobject_cast<QComboBox*>(field);
@@ -880,7 +880,9 @@ void frmLogin::FieldEntered(QWidget* field) {
       if (line->hasFocus()) line->selectAll();
     });
   }
-  PostHintOf(field);
+  // The hint line keeps what it says when the focus only comes back with the window, such as
+  // a look-up that ran again or was dropped as the window came back.
+  if (hint) PostHintOf(field);
 }
 
 void frmLogin::PostHintOf(QWidget* control) {
@@ -982,11 +984,14 @@ bool frmLogin::eventFilter(QObject* watched, QEvent* event) {
         option->group()->checkedButton()->setFocus(reason);
         return false;
       }
-      if (widget) FieldEntered(widget);
+      // The focus coming back with the window to the field it left with it is no new field.
+      if (widget) FieldEntered(widget, reason != Qt::ActiveWindowFocusReason || widget != leftWithWindow_);
+      leftWithWindow_ = nullptr;
       break;
     }
     case QEvent::FocusOut: {
       const auto reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason == Qt::ActiveWindowFocusReason) leftWithWindow_ = widget;
       // Only a move to another control of the screen leaves a field; a message box or a
       // list's drop-down taking the keyboard does not.
       if (widget && widget == focused_ && !refocusing_ && reason != Qt::ActiveWindowFocusReason &&

@@ -309,7 +309,7 @@ class frmLogin : public QWidget, public EntryScreen {
   // A field that refused its value takes the focus back; its warning is shown next.
   bool CheckField(QLineEdit* field, bool passes, const EntryRules::Warning& warning);
   void ShowFieldRefusal();
-  void FieldEntered(QWidget* field);
+  void FieldEntered(QWidget* field, bool hint = true);
   // The hint of the control in the hint line.
   void PostHintOf(QWidget* control);
   // The focus in the name of the mode's first person, its text selected, so typing replaces it.
@@ -445,6 +445,8 @@ class frmLogin : public QWidget, public EntryScreen {
   // Set while a refused field takes the focus back, so the field that lost it is not checked.
   bool refocusing_ = false;
   QWidget* focused_ = nullptr;
+  // The field that had the focus when the window lost it.
+  QPointer<QWidget> leftWithWindow_;
   QHash<QComboBox*, ListHandlers> lookups_;
   // The look-ups and fills of the lists, none of which waits for a file another program
   // holds; every one kept for the file is kept there.

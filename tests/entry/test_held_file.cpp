@@ -44,6 +44,16 @@ class HeldFileTest : public ::testing::Test {
   }
 
   const Database& Db() { return *program_.state.MainDatabase(); }
+  // Another window in front, then the program's again, as when the user comes back from the
+  // other program.
+  void ComeBack() {
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    program_.main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(program_.main.get()));
+  }
   QString File() { return Db().Path(); }
   QString Held() { return HeldFileHint(QFileInfo(File()).fileName()); }
 
@@ -276,12 +286,7 @@ TEST_F(HeldFileTest, APickTheHeldFileKeepsFromBeingReadIsNotShownAsMade) {
     EXPECT_TRUE(hint.contains(QStringLiteral("pick the name again once the file is free"))) << hint.toStdString();
     EXPECT_TRUE(program_.messages.shown.isEmpty());
     // Coming back to the window, as after closing the other program, makes no pick unasked.
-    QWidget elsewhere;
-    elsewhere.show();
-    elsewhere.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
-    program_.main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(program_.main.get()));
+    ComeBack();
     QCoreApplication::processEvents();
     EXPECT_EQ(list->currentText(), before);
     EXPECT_EQ((w.*c.date)->displayText(), QStringLiteral("01/02/1990"));
@@ -479,12 +484,7 @@ TEST_F(HeldFileTest, ALookUpTheFileWithheldIsNeverMadeOverWhatWasTypedSince) {
         held.Release();
       }
       if (typing) c.typed();
-      QWidget elsewhere;
-      elsewhere.show();
-      elsewhere.activateWindow();
-      ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
-      program_.main->activateWindow();
-      ASSERT_TRUE(QTest::qWaitForWindowActive(program_.main.get()));
+      ComeBack();
       if (typing) {
         EXPECT_TRUE(QTest::qWaitFor([&w] { return w.lblHints->text().contains(QStringLiteral("please pick")); }))
             << w.lblHints->text().toStdString();
