@@ -35,7 +35,7 @@
 #include "persons/EntryRules.h"
 #include "entry/FileDialogs.h"
 #include "entry/PersonNameModel.h"
-#include "entry/PlaceCoordinates.h"
+#include "entry/PlaceColumn.h"
 #include "platform/DatabaseError.h"
 #include "platform/MessageSink.h"
 #include "platform/ProgramFolder.h"
@@ -167,11 +167,7 @@ frmLogin::frmLogin(Neighbours neighbours, QWidget* parent)
   BuildCoupleFrame();
   // A look-up that goes through finds the file free: the fills that met it held follow, once
   // the look-up's own work is done.
-  heldLookups_ = new HeldFileLookup(
-      this, [this](const QString& file) { lblHints->setText(HeldFileHint(file)); },
-      [this] {
-        if (!heldFills_.empty()) QMetaObject::invokeMethod(this, [this] { FillHeld(); }, Qt::QueuedConnection);
-      });
+  heldLookups_ = new HeldFileLookup(this, [this](const QString& file) { lblHints->setText(HeldFileHint(file)); }, nullptr);
   personNames_ = new PersonNameModel(EntryLookups::SexFilter::All, this);
   boyNames_ = new PersonNameModel(EntryLookups::SexFilter::Boys, this);
   galNames_ = new PersonNameModel(EntryLookups::SexFilter::Girls, this);
@@ -216,10 +212,20 @@ frmLogin::frmLogin(Neighbours neighbours, QWidget* parent)
 
   WireFields();
   SetTabOrder();
-  coordinates_ = new PlaceCoordinates(this);
+  int frame = 0;
   for (const PersonControls& p : {Single(), Boy(), Gal()}) {
-    coordinates_->Watch({p.place, p.country, p.latitude, p.longitude});
+    PlaceColumn::Host host;
+    host.lookUp = [this](QComboBox* list, int handler, const std::function<void(Atlas&)>& step) {
+      return ColumnLookUp(list, handler, step);
+    };
+    host.hint = [this](const QString& text) { lblHints->setText(text); };
+    host.fillPlaces = [this, place = p.place](qint64 country) { FillCityList(country, place); };
+    columns_[frame++] = new PlaceColumn({p.place, p.country, p.latitude, p.ns, p.longitude, p.ew, p.gmt},
+                                         p.place == cmbCity, std::move(host), this);
   }
+  // A partner's country typed looks nothing up for the user, but the place list follows it.
+  connect(cmbBoyCountry->lineEdit(), &QLineEdit::textEdited, this, [this] { columns_[1]->PartnerCountryTyped(); });
+  connect(cmbGalCountry->lineEdit(), &QLineEdit::textEdited, this, [this] { columns_[2]->PartnerCountryTyped(); });
 
   // The screen opens in Horoscope mode.
   cmdHoroscope->setChecked(true);
@@ -594,7 +600,13 @@ void frmLogin::Form_Load() {
   // The first person of the sorted list, which is the one ShowFirstPerson showed.
   if (cmbPerson->count() > 0) SelectListEntry(cmbPerson, 0);
   // Names that could not be counted for a held file are shown as here once it is free.
-  if (heldFills_.contains(HeldFill::Persons)) heldFills_[HeldFill::FirstPersons] = [this] { ShowOpeningPersons(); };
+  if (FillHeld(HeldFill::Persons)) {
+    heldLookups_->Keep(SlotOf(HeldFill::FirstPersons), {[this] {
+                                                          ShowOpeningPersons();
+                                                          FillsDone();
+                                                        },
+                                                        nullptr, nullptr, QString()});
+  }
 }
 
 void frmLogin::Form_Activate() {
@@ -763,10 +775,13 @@ void frmLogin::cmbLangu_Click() {
 void frmLogin::ResetEntryFields() {
   for (QLineEdit* f : {txtBDate, txtBoyDate, txtGalDate}) f->setText(EntryRules::EmptyDate());
   for (QLineEdit* f : {txtBTime, txtBoyTime, txtGalTime}) f->setText(EntryRules::EmptyTime());
-  for (QLineEdit* f : {txtLati, txtLongi, txtBoyLatti, txtGalLatti, txtBoyLongi, txtGalLongi}) {
-    coordinates_->Write(f, EntryRules::EmptyCoordinate());
+  for (PlaceColumn* column : columns_) {
+    // Before the columns are made, the boxes are only laid out.
+    if (!column) continue;
+    column->Write(column->Box().latitude, EntryRules::EmptyCoordinate());
+    column->Write(column->Box().longitude, EntryRules::EmptyCoordinate());
+    column->Box().zone->setText(EntryRules::EmptyGmt());
   }
-  for (QLineEdit* f : {txtGMT, txtBoyGMT, txtGalGMT}) coordinates_->Write(f, EntryRules::EmptyGmt());
 }
 
 void frmLogin::WriteTimeCorrection(QComboBox* list, QLineEdit* field) {
@@ -851,7 +866,7 @@ bool frmLogin::txtLongi_Validate() {
 void frmLogin::TextNS_LostFocus() { TextNS->setText(TextNS->text().toUpper()); }
 void frmLogin::TextEW_LostFocus() { TextEW->setText(TextEW->text().toUpper()); }
 
-void frmLogin::FieldEntered(QWidget* field) {
+void frmLogin::FieldEntered(QWidget* field, bool hint) {
   focused_ = field;
   // The couple's look-up lists select their text as they take the focus, except the girl's name.
   auto* list = qobject_cast<QComboBox*>(field);
@@ -865,7 +880,9 @@ void frmLogin::FieldEntered(QWidget* field) {
       if (line->hasFocus()) line->selectAll();
     });
   }
-  PostHintOf(field);
+  // The hint line keeps what it says when the focus only comes back with the window, such as
+  // a look-up that ran again or was dropped as the window came back.
+  if (hint) PostHintOf(field);
 }
 
 void frmLogin::PostHintOf(QWidget* control) {
@@ -967,11 +984,14 @@ bool frmLogin::eventFilter(QObject* watched, QEvent* event) {
         option->group()->checkedButton()->setFocus(reason);
         return false;
       }
-      if (widget) FieldEntered(widget);
+      // The focus coming back with the window to the field it left with it is no new field.
+      if (widget) FieldEntered(widget, reason != Qt::ActiveWindowFocusReason || widget != leftWithWindow_);
+      leftWithWindow_ = nullptr;
       break;
     }
     case QEvent::FocusOut: {
       const auto reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason == Qt::ActiveWindowFocusReason) leftWithWindow_ = widget;
       // Only a move to another control of the screen leaves a field; a message box or a
       // list's drop-down taking the keyboard does not.
       if (widget && widget == focused_ && !refocusing_ && reason != Qt::ActiveWindowFocusReason &&
@@ -991,6 +1011,9 @@ bool frmLogin::eventFilter(QObject* watched, QEvent* event) {
         break;
       }
       if (const ListHandlers* handlers = HandlersOf(watched)) {
+        if ((key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) && key->modifiers() == Qt::NoModifier) {
+          StepFromShown(watched);
+        }
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
           // The list's own Enter would pick a matching entry; the look-up's Enter replaces it.
           if (handlers->enter) (this->*handlers->enter)();
@@ -1015,6 +1038,21 @@ bool frmLogin::eventFilter(QObject* watched, QEvent* event) {
       break;
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void frmLogin::StepFromShown(QObject* listOrLine) {
+  auto* list = qobject_cast<QComboBox*>(listOrLine);
+  if (!list && listOrLine) list = qobject_cast<QComboBox*>(listOrLine->parent());
+  if (list != cmbCountry && list != cmbBoyCountry && list != cmbGalCountry) return;
+  // The arrow keys step from the entry the box shows, not from one picked before and typed
+  // over since: that entry, else the one of its name in another letter case, else from before
+  // the first.
+  const QString shown = list->currentText();
+  if (list->currentIndex() >= 0 && list->itemText(list->currentIndex()) == shown) return;
+  int index = list->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  if (index < 0) index = list->findText(shown, Qt::MatchFixedString);
+  const QSignalBlocker quiet(list);
+  list->setCurrentIndex(index);
 }
 
 // ---- Generate ----
@@ -1094,54 +1132,15 @@ bool frmLogin::EntryPasses(const QList<PersonControls>& persons) {
 }
 
 bool frmLogin::CoordinatesGiven(const PersonControls& p, const QString& title) {
-  const std::optional<PlaceCoordinates::NotGiven> missing = coordinates_->Missing(p.place);
-  if (!missing) return true;
-  using Listing = EntryRules::PlaceBoxes::Listing;
-  EntryRules::PlaceBoxes boxes;
-  boxes.shown = missing->shown;
-  boxes.filledFor = missing->filledFor;
-  boxes.filledIn = missing->filledIn;
-  boxes.latitude = missing->latitude;
-  boxes.longitude = missing->longitude;
-  boxes.zone = p.gmt->displayText();
-  boxes.country = p.country->currentText().trimmed();
-  // Whether the place is listed in the country shown decides the way out (Enter in the place
-  // box, or typing). The atlas is asked without waiting: the command is refused whatever it
-  // answers, and a file another program holds is told as held, never as a place not listed.
-  if (const Database* db = Store(); db && !boxes.shown.trimmed().isEmpty()) {
-    boxes.listing = Listing::Unread;
-    try {
-      const NoWaitForFile noWait(*db);
-      if (Atlas* atlas = AppState::Current().MainAtlas()) {
-        const qint64 country = CountryOfPlace(*atlas, p);
-        if (const std::optional<Atlas::Country> row = country != 0 ? atlas->CountryAt(country) : std::nullopt) {
-          boxes.country = row->name;
-        }
-        const std::optional<Atlas::Place> place = atlas->PlaceNamed(boxes.shown, country);
-        boxes.listing = place ? Listing::Listed : Listing::NotListed;
-        if (place) boxes.listed = place->name;
-      }
-    } catch (const std::runtime_error& error) {
-      boxes.listing = Listing::Unread;
-      const auto* failure = dynamic_cast<const DatabaseError*>(&error);
-      if (failure && failure->Busy()) boxes.heldBy = QFileInfo(db->Path()).fileName();
-      qCWarning(lcEntry, "the place %s could not be looked up: %s", qPrintable(missing->shown), error.what());
-    }
-  }
   const EntryRules::Whose whose = p.name == cmbBoyName   ? EntryRules::Whose::Man
                                   : p.name == cmbGalName ? EntryRules::Whose::Woman
                                                          : EntryRules::Whose::Person;
-  Warn(EntryRules::PlaceCoordinatesWarning(title, boxes, whose));
-  // The keyboard goes where the way out begins: Enter in the place box for a listed place (or
-  // one that may be, once the file is free) and for no place, else the first box to type.
-  if (boxes.listing == Listing::Listed || (boxes.listing == Listing::Unread && !boxes.heldBy.isEmpty()) ||
-      boxes.shown.trimmed().isEmpty()) {
-    p.place->setFocus(Qt::OtherFocusReason);
-  } else {
-    QLineEdit* first = missing->latitude != EntryRules::BoxHeld::TypedSince ? p.latitude : p.longitude;
-    first->setFocus(Qt::OtherFocusReason);
-    first->selectAll();
-  }
+  const std::optional<PlaceColumn::Refused> refused =
+      ColumnOf(p)->Refusal(title, whose, Store(), AppState::Current().MainAtlas());
+  if (!refused) return true;
+  Warn(refused->warning);
+  refused->focus->setFocus(Qt::OtherFocusReason);
+  if (auto* line = qobject_cast<QLineEdit*>(refused->focus)) line->selectAll();
   return false;
 }
 

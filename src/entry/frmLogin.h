@@ -7,7 +7,6 @@
 #include <QWidget>
 #include <array>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 
@@ -22,7 +21,7 @@
 class FileDialogs;
 class HeldFileLookup;
 class PersonNameModel;
-class PlaceCoordinates;
+class PlaceColumn;
 class PrintServices;
 class QButtonGroup;
 class QComboBox;
@@ -310,18 +309,20 @@ class frmLogin : public QWidget, public EntryScreen {
   // A field that refused its value takes the focus back; its warning is shown next.
   bool CheckField(QLineEdit* field, bool passes, const EntryRules::Warning& warning);
   void ShowFieldRefusal();
-  void FieldEntered(QWidget* field);
+  void FieldEntered(QWidget* field, bool hint = true);
   // The hint of the control in the hint line.
   void PostHintOf(QWidget* control);
   // The focus in the name of the mode's first person, its text selected, so typing replaces it.
   void FocusName();
   void FieldLeft(QWidget* field);
+  // Before Down or Up in a country box: the box's current entry is the one it shows.
+  void StepFromShown(QObject* listOrLine);
   // The checks Generate runs, on the given persons' fields: ValidateEntry's groups, then the
   // GMT differences (within -12.00 to +14.00) and the time corrections. Each failure is told;
   // true when all pass.
   bool EntryPasses(const QList<PersonControls>& persons);
-  // Whether the person's latitude and longitude were given for the place shown, in the country
-  // shown (PlaceCoordinates); otherwise the command titled `title` is refused in a message that
+  // Whether the person's latitude, longitude and GMT difference were given for the place and
+  // country shown (PlaceColumn); otherwise the command titled `title` is refused in a message that
   // names the place, says what the boxes hold and asks only for what is missing, and the
   // keyboard goes where the way out begins: to the first box to type, or to the place box when
   // Enter there fills them in (or may, once another program frees the file) or no place is
@@ -377,12 +378,19 @@ class frmLogin : public QWidget, public EntryScreen {
   // another program's change to the atlas).
   enum class HeldFill { Persons, Countries, HomePlaces, City, BoyPlace, GalPlace, Atlas, FirstPersons };
   // A fill's read, run without waiting as a look-up is: a held file leaves the hint, and
-  // `again` is kept under `fill` (one of each) until the file is free, then run at the next
-  // key that goes through or when the window comes back. Any other failure is told as Guarded
-  // tells it. False when the step failed.
+  // `again` is kept in the fill's slot of the look-ups (one of each) until the file is free,
+  // then run after the next key that goes through or when the window comes back. Any other
+  // failure is told as Guarded tells it. False when the step failed.
   bool Filled(HeldFill fill, std::function<void()> again, const std::function<void()>& step);
-  // The fills kept, run in their order.
-  void FillHeld();
+  static int SlotOf(HeldFill fill) { return 1 + static_cast<int>(fill); }
+  bool FillHeld(HeldFill fill) const;
+  // The hint of the hold goes once no fill waits for the file any more.
+  void FillsDone();
+  // What a person's frame shows: a look-up kept for a held file is made for it.
+  QStringList ShownOf(const PersonControls& p);
+  // The person's frame of a list of it.
+  PersonControls FrameOf(const QComboBox* list);
+  PlaceColumn* ColumnOf(const PersonControls& p) const;
   // The places of India in the place lists, as at the opening.
   void FillHomePlaces(const std::optional<QHash<QComboBox*, QStringList>>& untouched = std::nullopt);
   // What the user may type into a place's frame: its place, country and coordinates.
@@ -414,33 +422,9 @@ class frmLogin : public QWidget, public EntryScreen {
   // The country boxes showing the old name (NameRule::Folded) show the new one, still standing
   // for their row (Atlas::CountryRenamed); the lists are read again at the Changed that follows.
   void CountryRenamed(const QString& from, const QString& to);
-  // The row a place or country box stands for: the one picked from its list or found by a
-  // look-up (Keep), for as long as the box shows that text or another spelling of the row's
-  // name that no twin of an older file bears exactly, whatever the row has become since
-  // (another program may have renamed it); else the row the text names (Atlas::CountryNamed,
-  // Atlas::PlaceNamed in the frame's country, which the caller has worked out by
-  // CountryOfPlace: of twins, the one spelled as typed, else the first), nothing for none.
-  // Throws DatabaseError when the atlas cannot be read.
-  std::optional<Atlas::Country> CountryShown(Atlas& atlas, QComboBox* box);
-  std::optional<Atlas::Place> PlaceShown(Atlas& atlas, const PersonControls& p, qint64 country);
-  void Keep(QComboBox* box, qint64 key);
-  // The key of the entry a list shows, when its text is that entry's; 0 otherwise.
-  static qint64 EntryShown(const QComboBox* list);
-  // The country whose places a place look-up searches: the one shown, or the one the list
-  // was filled for when none is shown.
-  qint64 CountryOfPlace(Atlas& atlas, const PersonControls& p);
-  void PlaceTyped(const PersonControls& p);
-  void PlacePicked(const PersonControls& p, bool single);
-  void PlaceEnter(const PersonControls& p, bool single);
-  void PartnerCountryPicked(const PersonControls& p);
-  void WritePlace(const PersonControls& p, const Atlas::Place& place);
-  // The place of the frame's place box in the country of its country box, and the country of
-  // a country box: the entry picked, else the row the box stands for, else the first whose name
-  // begins with the text (PlaceBeginningWith, CountryBeginningWith). False when the atlas could not be read (told).
-  bool LookUpPlace(const PersonControls& p, Handler ListHandlers::*which, std::optional<Atlas::Place>& found);
-  bool LookUpCountry(QComboBox* box, Handler ListHandlers::*which, std::optional<Atlas::Country>& found);
-  // The place's country in the frame's country box, and both boxes standing for their rows.
-  void ShowPlaceCountry(const PersonControls& p, const Atlas::Place& place, bool single);
+  // The atlas's read for a column's look-up (PlaceColumn::Host), for the list's handler
+  // numbered as PlaceColumn numbers them.
+  bool ColumnLookUp(QComboBox* list, int handler, const std::function<void(Atlas&)>& step);
   // Selects AM or PM by a stored AMPM value, as the user would.
   void SelectStoredHalf(QLineEdit* time, int stored, void (frmLogin::*select)(int));
   FileDialogs& Files();
@@ -461,33 +445,26 @@ class frmLogin : public QWidget, public EntryScreen {
   // Set while a refused field takes the focus back, so the field that lost it is not checked.
   bool refocusing_ = false;
   QWidget* focused_ = nullptr;
+  // The field that had the focus when the window lost it.
+  QPointer<QWidget> leftWithWindow_;
   QHash<QComboBox*, ListHandlers> lookups_;
-  // The look-ups of the lists, none of which waits for a file another program holds.
+  // The look-ups and fills of the lists, none of which waits for a file another program
+  // holds; every one kept for the file is kept there.
   HeldFileLookup* heldLookups_ = nullptr;
-  // The fills that met the file held, each to run once it is free (Filled).
-  std::map<HeldFill, std::function<void()>> heldFills_;
   // What each name list showed when its person's fields were last filled, or what was typed
   // into it since: the name a pick that could not be made leaves in place.
   QHash<QComboBox*, QString> nameShown_;
   // The user changed a birth field of the single frame since it was last filled from a
   // stored person or saved.
   bool fieldsEdited_ = false;
-  // Whose the coordinates shown are, for each frame's place.
-  PlaceCoordinates* coordinates_ = nullptr;
+  // Each frame's place, country and coordinates: the single frame's, the man's, the woman's.
+  std::array<PlaceColumn*, 3> columns_{};
   // The rows of the latest person look-up of the single frame (PersonCursor).
   std::optional<Recordset> personCursor_;
   // The stored names of the person lists, read as the lists are scrolled.
   PersonNameModel* personNames_ = nullptr;
   PersonNameModel* boyNames_ = nullptr;
   PersonNameModel* galNames_ = nullptr;
-  // The country row each place list was last filled for.
-  QHash<QComboBox*, qint64> placeCountry_;
-  // The row each place and country box was last given, with the text it then showed.
-  struct Kept {
-    qint64 key = 0;
-    QString text;
-  };
-  QHash<QComboBox*, Kept> kept_;
   // The atlas whose signals the screen follows.
   QPointer<Atlas> watched_;
   std::unique_ptr<FileDialogs> ownFiles_;

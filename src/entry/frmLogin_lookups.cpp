@@ -9,14 +9,13 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardItemModel>
 #include <functional>
 #include <stdexcept>
 
 #include "engine/Functions.h"
 #include "engine/person.h"
 #include "entry/PersonNameModel.h"
-#include "entry/PlaceCoordinates.h"
+#include "entry/PlaceColumn.h"
 #include "entry/frmLogin.h"
 #include "persons/EntryLookups.h"
 #include "persons/EntryRules.h"
@@ -42,21 +41,6 @@ QString KeptFieldsHint(const QString& name) {
   return QStringLiteral("The fields keep your changes. Press 'Enter' to load the stored details of '") + name +
          QStringLiteral("' in their place.");
 }
-QString NoCityHint(const QString& place) {
-  return place + QStringLiteral(" is not in database, you'll have to provide Longitude & Latitude manually.");
-}
-QString CityHint(const QString& place) {
-  return QStringLiteral("If the City is ") + place + QStringLiteral(", Press 'Enter' to update automatically.");
-}
-QString NoCountryHint(const QString& country) {
-  return country + QStringLiteral(" is not in database, you'll have to provide GMT Difference manually.");
-}
-QString CountryHint(const QString& country) {
-  return QStringLiteral("If the country is ") + country + QStringLiteral(", Press 'Enter' to update automatically.");
-}
-
-// A stored GMT difference, or the text that stands for none.
-QString GmtOr(const QString& stored, const QString& none) { return stored.isEmpty() ? none : stored; }
 
 // The stored degrees in the three digits the coordinate fields expect.
 QString Degrees(const QString& stored) { return stored.rightJustified(3, QLatin1Char('0')); }
@@ -69,37 +53,12 @@ void Empty(QComboBox* list) {
   list->clearEditText();
 }
 
-// An entry of a country or place list: the row's name, and its key as the entry's data.
-struct Entry {
-  QString name;
-  qint64 key = 0;
-};
+using Entry = PlaceColumn::ListEntry;
 
-// Fills an emptied list in one pass. Adding to an empty list would choose its first entry;
-// the text stays as the filling found it.
-void Fill(QComboBox* list, const QList<Entry>& entries) {
-  QList<QStandardItem*> items;
-  items.reserve(entries.size());
-  for (const Entry& entry : entries) {
-    auto* item = new QStandardItem(entry.name);
-    item->setData(entry.key, Qt::UserRole);
-    items << item;
-  }
-  if (auto* model = qobject_cast<QStandardItemModel*>(list->model())) model->invisibleRootItem()->appendRows(items);
-  list->setCurrentIndex(-1);
-  list->clearEditText();
-}
-
-// The entries of the country lists and of one country's place list (0: none), in the atlas's
-// order.
+// The entries of the country lists, in the atlas's order.
 QList<Entry> CountryEntries(Atlas& atlas) {
   QList<Entry> entries;
   for (const Atlas::Country& country : atlas.Countries()) entries.append({country.name, country.key});
-  return entries;
-}
-QList<Entry> PlaceEntries(Atlas& atlas, qint64 country) {
-  QList<Entry> entries;
-  for (const Atlas::PlaceName& place : atlas.PlacesOf(country)) entries.append({place.name, place.key});
   return entries;
 }
 
@@ -111,6 +70,13 @@ QString PickHeldHint(const QString& file, const QString& picked, const QString& 
   return QStringLiteral("Another program is using %1 just now, so the details of '%2' could not be read: %3. "
                         "Please pick the name again once the file is free.")
       .arg(file, picked, still);
+}
+
+// A pick or Enter that met the held file, dropped because the user changed its frame since.
+QString PickDroppedHint(const QString& file, const QString& picked) {
+  return QStringLiteral("Another program was using %1 when '%2' was chosen, so it was not filled in. You have changed "
+                        "the entry since, so it is left as you made it: please pick '%2' again if you want it.")
+      .arg(file, picked);
 }
 
 const QString kReadFailure = QStringLiteral("Database Error");
@@ -205,49 +171,29 @@ Atlas* frmLogin::OpenAtlas() {
   return atlas;
 }
 
-void frmLogin::Keep(QComboBox* box, qint64 key) { kept_[box] = {key, box->currentText()}; }
-
-qint64 frmLogin::EntryShown(const QComboBox* list) {
-  const int index = list->currentIndex();
-  if (index < 0 || list->itemText(index) != list->currentText()) return 0;
-  return list->itemData(index).toLongLong();
+bool frmLogin::ColumnLookUp(QComboBox* list, int handler, const std::function<void(Atlas&)>& step) {
+  static constexpr Handler ListHandlers::*kWhich[] = {&ListHandlers::change, &ListHandlers::click, &ListHandlers::enter};
+  return LookedUp(list, handler >= 0 && handler < 3 ? kWhich[handler] : nullptr, [&] {
+    if (Atlas* atlas = OpenAtlas()) step(*atlas);
+  });
 }
 
-namespace {
-
-// The row a box was given, or, for a text that spells the row's name otherwise, a twin spelled
-// as typed when one is listed: the atlas's own choice for a typed name (`named`).
-template <typename Row>
-std::optional<Row> KeptOrTwin(const std::optional<Row>& row, const QString& keptText, const QString& text,
-                              const std::function<std::optional<Row>()>& named) {
-  if (!row) return named();
-  if (text == keptText || row->name == NameRule::Stored(text)) return row;
-  if (NameRule::Folded(row->name) != NameRule::Folded(text)) return named();
-  const std::optional<Row> twin = named();
-  return twin && twin->name == NameRule::Stored(text) ? twin : row;
+PlaceColumn* frmLogin::ColumnOf(const PersonControls& p) const {
+  return p.place == cmbBoyPlace ? columns_[1] : p.place == cmbGalPlace ? columns_[2] : columns_[0];
 }
 
-}  // namespace
-
-std::optional<Atlas::Country> frmLogin::CountryShown(Atlas& atlas, QComboBox* box) {
-  const QString text = box->currentText();
-  const Kept kept = kept_.value(box);
-  const std::optional<Atlas::Country> row = kept.key != 0 ? atlas.CountryAt(kept.key) : std::nullopt;
-  return KeptOrTwin<Atlas::Country>(row, kept.text, text, [&] { return atlas.CountryNamed(text); });
+frmLogin::PersonControls frmLogin::FrameOf(const QComboBox* list) {
+  for (const PersonControls& p : {Boy(), Gal()}) {
+    if (list == p.name || list == p.place || list == p.country) return p;
+  }
+  return Single();
 }
 
-qint64 frmLogin::CountryOfPlace(Atlas& atlas, const PersonControls& p) {
-  if (p.country->currentText().trimmed().isEmpty()) return placeCountry_.value(p.place);
-  const std::optional<Atlas::Country> shown = CountryShown(atlas, p.country);
-  return shown ? shown->key : 0;
-}
-
-std::optional<Atlas::Place> frmLogin::PlaceShown(Atlas& atlas, const PersonControls& p, qint64 country) {
-  const QString text = p.place->currentText();
-  const Kept kept = kept_.value(p.place);
-  std::optional<Atlas::Place> row = kept.key != 0 ? atlas.PlaceAt(kept.key) : std::nullopt;
-  if (row && row->country != country) row.reset();
-  return KeptOrTwin<Atlas::Place>(row, kept.text, text, [&] { return atlas.PlaceNamed(text, country); });
+QStringList frmLogin::ShownOf(const PersonControls& p) {
+  QStringList shown = {p.name->currentText(), p.date->text(), p.time->text(), p.timeCorr->text(),
+                       QString::number(p.timeCorrList->currentIndex()), QString::number((*p.ampm)[0]->isChecked())};
+  if (p.sex) shown << QString::number((*p.sex)[0]->isChecked());
+  return shown + ColumnOf(p)->Shown();
 }
 
 bool frmLogin::Guarded(const QString& title, const QString& lead, const std::function<void()>& step) {
@@ -263,13 +209,29 @@ bool frmLogin::Guarded(const QString& title, const QString& lead, const std::fun
 bool frmLogin::LookedUp(QComboBox* list, Handler ListHandlers::*which, const std::function<void()>& step) {
   const Database* db = Store();
   if (!db) return false;
-  // Tried again for the list's handler, at the next key or as the window comes back.
-  const auto retry = [this, list = QPointer<QComboBox>(list), which] {
-    if (!list) return;
-    if (const Handler handler = lookups_.value(list).*which) (this->*handler)();
-  };
+  // Tried again for the list's handler, after the next look-up that goes through or as the
+  // window comes back, but only over the frame as it was: once the user typed or picked there,
+  // it would go over that, and a pick or Enter is left to be made again.
+  HeldFileLookup::Kept kept;
+  kept.origin = list->objectName() + (which == &ListHandlers::change  ? QStringLiteral(".change")
+                                      : which == &ListHandlers::click ? QStringLiteral(".click")
+                                      : which == &ListHandlers::enter ? QStringLiteral(".enter")
+                                                                      : QStringLiteral(".read"));
+  if (which) {
+    kept.retry = [this, list = QPointer<QComboBox>(list), which] {
+      if (!list) return;
+      if (const Handler handler = lookups_.value(list).*which) (this->*handler)();
+    };
+  }
+  const PersonControls frame = FrameOf(list);
+  kept.state = [this, frame] { return ShownOf(frame); };
+  if (which && which != &ListHandlers::change) {
+    kept.dropped = [this, picked = list->currentText()] {
+      if (const Database* db = Store()) lblHints->setText(PickDroppedHint(QFileInfo(db->Path()).fileName(), picked));
+    };
+  }
   bool done = false;
-  Guarded(kReadFailure, kReadLead, [&] { done = heldLookups_->Run(*db, retry, step); });
+  Guarded(kReadFailure, kReadLead, [&] { done = heldLookups_->Run(*db, HeldFileLookup::kLookUp, std::move(kept), step); });
   return done;
 }
 
@@ -277,25 +239,28 @@ bool frmLogin::Filled(HeldFill fill, std::function<void()> again, const std::fun
   const Database* db = Store();
   if (!db) return false;
   bool done = false;
-  // Every fill kept runs again, in order: the window's activation keeps only one retry.
-  if (!Guarded(kReadFailure, kReadLead, [&] { done = heldLookups_->Run(*db, [this] { FillHeld(); }, step); })) {
+  // Each fill keeps what was typed meanwhile by itself, so it always runs again.
+  HeldFileLookup::Kept kept{[this, again = std::move(again)] {
+                              again();
+                              FillsDone();
+                            },
+                            nullptr, nullptr, QString()};
+  if (!Guarded(kReadFailure, kReadLead, [&] { done = heldLookups_->Run(*db, SlotOf(fill), std::move(kept), step); })) {
     return false;
   }
-  if (done) {
-    heldFills_.erase(fill);
-  } else {
-    heldFills_[fill] = std::move(again);
-  }
+  if (done) heldLookups_->Forget(SlotOf(fill));
   return done;
 }
 
-void frmLogin::FillHeld() {
-  std::map<HeldFill, std::function<void()>> fills;
-  fills.swap(heldFills_);
-  for (const auto& [fill, again] : fills) again();
+bool frmLogin::FillHeld(HeldFill fill) const { return heldLookups_->Holds(SlotOf(fill)); }
+
+void frmLogin::FillsDone() {
   // The hint of the hold goes with the last fill that met it; any other hint is the user's.
+  for (int slot = SlotOf(HeldFill::Persons); slot <= SlotOf(HeldFill::FirstPersons); ++slot) {
+    if (heldLookups_->Holds(slot)) return;
+  }
   const Database* db = Store();
-  if (heldFills_.empty() && db && lblHints->text() == HeldFileHint(QFileInfo(db->Path()).fileName())) lblHints->clear();
+  if (db && lblHints->text() == HeldFileHint(QFileInfo(db->Path()).fileName())) lblHints->clear();
 }
 
 void frmLogin::PickNotMade(QComboBox* list, const QString& picked) {
@@ -303,10 +268,10 @@ void frmLogin::PickNotMade(QComboBox* list, const QString& picked) {
   // Back to no entry: the list's entry would otherwise name the person not loaded.
   list->setCurrentIndex(-1);
   list->setEditText(shown);
-  if (!heldLookups_->Holding()) return;
+  if (!heldLookups_->Holds(HeldFileLookup::kLookUp)) return;
   // Repeated unasked at the next key or activation, the pick would load a person the user may
   // no longer want by then; the screen's own fills that met the hold still follow.
-  heldLookups_->Forget(heldFills_.empty() ? std::function<void()>() : [this] { FillHeld(); });
+  heldLookups_->Forget();
   lblHints->setText(PickHeldHint(QFileInfo(Store()->Path()).fileName(), picked, shown));
 }
 
@@ -337,8 +302,7 @@ void frmLogin::FillHomePlaces(const std::optional<QHash<QComboBox*, QStringList>
     if (untouched) return;
     for (QComboBox* list : lists) {
       Empty(list);
-      coordinates_->PlaceLeft(list);
-      placeCountry_.remove(list);
+      ColumnOf(FrameOf(list))->ListEmptied();
     }
     return;
   }
@@ -348,19 +312,14 @@ void frmLogin::FillHomePlaces(const std::optional<QHash<QComboBox*, QStringList>
       continue;
     }
     // A country chosen while the file was held has filled its own places since.
-    if (placeCountry_.contains(list)) continue;
-    placeCountry_[list] = home;
+    PlaceColumn* column = ColumnOf(FrameOf(list));
+    if (column->ListCountry()) continue;
+    column->ListFilled(home);
     FillCityList(home, list, fields.value(list));
   }
 }
 
-QStringList frmLogin::PlaceFields(QComboBox* list) {
-  PersonControls p = Single();
-  for (const PersonControls& frame : {Boy(), Gal()}) {
-    if (frame.place == list) p = frame;
-  }
-  return {p.place->currentText(), p.country->currentText(), p.latitude->text(), p.longitude->text()};
-}
+QStringList frmLogin::PlaceFields(QComboBox* list) { return ColumnOf(FrameOf(list))->Shown(); }
 
 void frmLogin::FillPersonLists(bool again) {
   // The lists count their names now and read each page as it comes into view.
@@ -391,7 +350,7 @@ void frmLogin::FillPersonLists(bool again) {
       list->setCurrentIndex(-1);
       list->clearEditText();
     }
-    for (QComboBox* place : {cmbCity, cmbBoyPlace, cmbGalPlace}) coordinates_->Given(place);
+    for (PlaceColumn* column : columns_) column->Filled();
   }
 }
 
@@ -406,20 +365,21 @@ void frmLogin::FillCountryLists(bool again) {
     // A country typed while the file was held stays.
     const QString typed = list->currentText();
     Empty(list);
-    if (read) Fill(list, entries);
+    if (read) PlaceColumn::FillEntries(list, entries);
     if (again) list->setEditText(typed);
   }
 }
 
 void frmLogin::FillCityList(qint64 country, QComboBox* list, const std::optional<QStringList>& untouched) {
+  PlaceColumn* column = ColumnOf(FrameOf(list));
   if (untouched) {
     // A country chosen since has filled the list with its own places.
-    if (placeCountry_.value(list) != country) return;
+    if (column->ListCountry() != country) return;
   } else {
+    // The coordinates stay those of the place the list showed, which its box no longer names,
+    // until its first place fills them.
     Empty(list);
-    // The coordinates stay those of the place the list showed, until its first place fills them.
-    coordinates_->PlaceLeft(list);
-    placeCountry_[list] = country;
+    column->ListFilled(country);
   }
   // The place's fields as they were when the file was first found held: once it is free, the
   // first place is picked only if the user typed none of them meanwhile.
@@ -427,14 +387,14 @@ void frmLogin::FillCityList(qint64 country, QComboBox* list, const std::optional
   const HeldFill fill = list == cmbBoyPlace ? HeldFill::BoyPlace : list == cmbGalPlace ? HeldFill::GalPlace : HeldFill::City;
   QList<Entry> entries;
   if (!Filled(fill, [this, country, list, fields] { FillCityList(country, list, fields); }, [&] {
-        if (Atlas* atlas = OpenAtlas()) entries = PlaceEntries(*atlas, country);
+        if (Atlas* atlas = OpenAtlas()) entries = PlaceColumn::PlaceEntries(*atlas, country);
       })) {
     return;
   }
   const QString typed = list->currentText();
   const bool typedSince = untouched && PlaceFields(list) != fields;
   if (untouched) Empty(list);
-  if (!entries.isEmpty()) Fill(list, entries);
+  if (!entries.isEmpty()) PlaceColumn::FillEntries(list, entries);
   if (typedSince) {
     list->setEditText(typed);
     return;
@@ -453,32 +413,26 @@ void frmLogin::AtlasChanged() {
         Atlas* atlas = OpenAtlas();
         if (!atlas) return;
         countries = CountryEntries(*atlas);
-        for (QComboBox* list : places) cities << PlaceEntries(*atlas, placeCountry_.value(list));
+        for (QComboBox* list : places) {
+          cities << PlaceColumn::PlaceEntries(*atlas, ColumnOf(FrameOf(list))->ListCountry().value_or(0));
+        }
       }) ||
       cities.size() != places.size()) {
     return;
   }
   // Filled anew without running a handler: the fields beside keep what they show, and each box
   // the row it stands for.
-  const auto refill = [](QComboBox* list, const QList<Entry>& entries) {
-    const QString shown = list->currentText();
-    Empty(list);
-    Fill(list, entries);
-    list->setEditText(shown);
-  };
-  for (QComboBox* list : {cmbCountry, cmbBoyCountry, cmbGalCountry}) refill(list, countries);
-  for (qsizetype i = 0; i < places.size(); ++i) refill(places[i], cities[i]);
+  for (QComboBox* list : {cmbCountry, cmbBoyCountry, cmbGalCountry}) PlaceColumn::Refill(list, countries);
+  for (qsizetype i = 0; i < places.size(); ++i) PlaceColumn::Refill(places[i], cities[i]);
 }
 
 void frmLogin::CountryRenamed(const QString& from, const QString& to) {
   const QString folded = NameRule::Folded(from);
   const auto renamed = [&folded](const QString& name) { return NameRule::Folded(name) == folded; };
-  coordinates_->CountryRenamed(from, to);
-  for (QComboBox* list : {cmbCountry, cmbBoyCountry, cmbGalCountry}) {
-    if (!renamed(list->currentText())) continue;
-    list->setEditText(to);
+  for (PlaceColumn* column : columns_) {
     // The box still stands for the row it was given, now under its new name.
-    if (const auto kept = kept_.find(list); kept != kept_.end() && renamed(kept->text)) kept->text = to;
+    column->CountryRenamed(from, to);
+    if (renamed(column->Box().country->currentText())) column->Box().country->setEditText(to);
   }
 }
 
@@ -498,7 +452,7 @@ void frmLogin::ShowOpeningPersons() {
   if (cmbPerson->currentText().isEmpty() && cmbCity->currentText().isEmpty() && cmbCountry->currentText().isEmpty() &&
       !fieldsEdited_) {
     ShowFirstPerson();
-    if (!heldFills_.contains(HeldFill::FirstPersons) && cmbPerson->count() > 0) SelectListEntry(cmbPerson, 0);
+    if (!FillHeld(HeldFill::FirstPersons) && cmbPerson->count() > 0) SelectListEntry(cmbPerson, 0);
   }
   for (QComboBox* list : {cmbBoyName, cmbGalName}) {
     if (list->currentText().isEmpty() && list->count() > 0) SelectListEntry(list, 0);
@@ -516,6 +470,8 @@ void frmLogin::PersonLookup(bool typed) {
   std::optional<Recordset> found;
   if (!LookedUp(cmbPerson, typed ? &ListHandlers::change : &ListHandlers::click,
                 [&] { found = EntryLookups::PersonsBeginningWith(*db, text); })) {
+    // The rows found before belong to another text: Enter may not load them.
+    personCursor_.reset();
     if (!typed) PickNotMade(cmbPerson, text);
     return;
   }
@@ -549,6 +505,13 @@ void frmLogin::cmbPerson_Click() { PersonLookup(false); }
 
 void frmLogin::cmbPerson_Enter() {
   if (!personCursor_ || personCursor_->Eof()) return;
+  // The rows are those found for the text shown: a name that no longer begins with it was
+  // found for another text, and is not loaded over the fields.
+  personCursor_->MoveFirst();
+  if (personCursor_->Eof() ||
+      !personCursor_->Text(QStringLiteral("Name")).startsWith(cmbPerson->currentText().trimmed(), Qt::CaseInsensitive)) {
+    return;
+  }
   // The name completed in full, and its person loaded whatever the fields hold.
   cmbPerson->setEditText(personCursor_->Text(QStringLiteral("Name")));
   PersonLookup(false);
@@ -564,17 +527,17 @@ void frmLogin::ShowPersonRow() {
     auto two = [&text](const char* column) { return Functions::PadTwoDigits(text(column)); };
     txtBDate->setText(two("Day") + u'/' + two("Month") + u'/' + two("Year"));
     txtBTime->setText(two("Hour") + u'.' + two("Minutes"));
-    SetListText(cmbCity, text("City"));
-    SetListText(cmbCountry, text("Country"));
-    coordinates_->Write(txtLati, Degrees(text("LatDeg")) + u':' + two("LatMT"));
-    coordinates_->Write(txtLongi, Degrees(text("LongDeg")) + u':' + two("LongMT"));
+    PlaceColumn& place = *columns_[0];
+    place.ShowStored(text("City"), text("Country"));
+    place.Write(txtLati, Degrees(text("LatDeg")) + u':' + two("LatMT"));
+    place.Write(txtLongi, Degrees(text("LongDeg")) + u':' + two("LongMT"));
     TextNS->setText(text("TextNS"));
     TextEW->setText(text("TextEW"));
     optMF[row.Field(QStringLiteral("Sex")).toInt() == 1 ? 0 : 1]->setChecked(true);
     SelectStoredHalf(txtBTime, row.Field(QStringLiteral("AMPM")).toInt(), &frmLogin::SelectAMPM);
-    coordinates_->Write(txtGMT, text("GMTDIFF"));
+    txtGMT->setText(text("GMTDIFF"));
     // The stored person's own, whether the atlas lists the place or not.
-    coordinates_->Given(cmbCity);
+    place.Filled();
     if (row.IsNull(QStringLiteral("TCorrVal"))) {
       txtTimeCorr->setText(QStringLiteral("-00.00"));
       SelectTimeCorrection(cmbTimeCorr, 0);
@@ -595,134 +558,14 @@ void frmLogin::SelectStoredHalf(QLineEdit* time, int stored, void (frmLogin::*se
   (this->*select)(half);
 }
 
-// ---- Places ----
+// ---- Places and countries ----
 
-void frmLogin::WritePlace(const PersonControls& p, const Atlas::Place& place) {
-  coordinates_->Write(p.latitude, EntryRules::CoordinateText(place.latitude));
-  coordinates_->Write(p.longitude, EntryRules::CoordinateText(place.longitude));
-  p.ns->setText(place.ns);
-  p.ew->setText(place.ew);
-}
-
-bool frmLogin::LookUpPlace(const PersonControls& p, Handler ListHandlers::*which, std::optional<Atlas::Place>& found) {
-  return LookedUp(p.place, which, [&] {
-    Atlas* atlas = OpenAtlas();
-    if (!atlas) return;
-    // The entry picked is its own row, of two of one name too, when it is a place of the
-    // country shown; else the row the box stands for, else the first place of the country
-    // shown that begins with the text.
-    const qint64 country = CountryOfPlace(*atlas, p);
-    if (const qint64 entry = EntryShown(p.place); entry != 0) {
-      found = atlas->PlaceAt(entry);
-      if (found && found->country != country) found.reset();
-    }
-    if (!found) found = PlaceShown(*atlas, p, country);
-    if (!found) found = atlas->PlaceBeginningWith(p.place->currentText(), country);
-  });
-}
-
-void frmLogin::ShowPlaceCountry(const PersonControls& p, const Atlas::Place& place, bool single) {
-  if (single) {
-    // The country's look-up writes the country's difference.
-    SetListText(p.country, place.countryName);
-  } else {
-    p.country->setEditText(place.countryName);
-  }
-  Keep(p.place, place.key);
-  Keep(p.country, place.country);
-}
-
-void frmLogin::PlaceTyped(const PersonControls& p) {
-  std::optional<Atlas::Place> found;
-  if (!LookUpPlace(p, &ListHandlers::change, found)) return;
-  lblHints->setText(found ? CityHint(found->name) : NoCityHint(p.place->currentText()));
-}
-
-void frmLogin::PlacePicked(const PersonControls& p, bool single) {
-  std::optional<Atlas::Place> found;
-  if (!LookUpPlace(p, &ListHandlers::click, found)) return;
-  if (!found) {
-    lblHints->setText(NoCityHint(p.place->currentText()));
-    coordinates_->Write(p.latitude, QStringLiteral("000:00"));
-    coordinates_->Write(p.longitude, QStringLiteral("000:00"));
-    p.ns->setText(QStringLiteral("N"));
-    p.ew->setText(QStringLiteral("E"));
-    coordinates_->Emptied(p.place);
-    return;
-  }
-  lblHints->setText(CityHint(found->name));
-  WritePlace(p, *found);
-  ShowPlaceCountry(p, *found, single);
-  // The place's own difference: a country may span several zones.
-  coordinates_->Write(p.gmt, found->zone);
-  coordinates_->Given(p.place);
-}
-
-void frmLogin::PlaceEnter(const PersonControls& p, bool single) {
-  std::optional<Atlas::Place> found;
-  if (!LookUpPlace(p, &ListHandlers::enter, found) || !found) return;
-  SetListText(p.place, found->name);
-  WritePlace(p, *found);
-  ShowPlaceCountry(p, *found, single);
-  // A partner's country box looks nothing up: the place's own difference, as a pick writes it,
-  // rather than the one a place before left there. The single frame's country look-up wrote
-  // the country's.
-  if (!single) coordinates_->Write(p.gmt, found->zone);
-  coordinates_->Given(p.place);
-}
-
-void frmLogin::cmbCity_Change() { PlaceTyped(Single()); }
-void frmLogin::cmbCity_Click() { PlacePicked(Single(), true); }
-void frmLogin::cmbCity_Enter() { PlaceEnter(Single(), true); }
-
-// ---- Countries ----
-
-void frmLogin::cmbCountry_Change() {
-  const QString text = cmbCountry->currentText();
-  // A box emptied to type another name names no country: the zone shown stays.
-  if (text.contains(u'[') || text.trimmed().isEmpty()) return;
-  std::optional<Atlas::Country> found;
-  if (!LookUpCountry(cmbCountry, &ListHandlers::change, found)) return;
-  if (!found) {
-    lblHints->setText(NoCountryHint(text));
-    coordinates_->Write(txtGMT, QStringLiteral("+00.00"));
-    return;
-  }
-  lblHints->setText(CountryHint(found->name));
-  coordinates_->Write(txtGMT, GmtOr(found->zone, QStringLiteral("+00.00")));
-}
-
-bool frmLogin::LookUpCountry(QComboBox* box, Handler ListHandlers::*which, std::optional<Atlas::Country>& found) {
-  return LookedUp(box, which, [&] {
-    Atlas* atlas = OpenAtlas();
-    if (!atlas) return;
-    if (const qint64 entry = EntryShown(box); entry != 0) {
-      found = atlas->CountryAt(entry);
-    } else {
-      found = CountryShown(*atlas, box);
-    }
-    if (!found) found = atlas->CountryBeginningWith(box->currentText());
-  });
-}
-
-void frmLogin::cmbCountry_Click() {
-  std::optional<Atlas::Country> found;
-  if (!LookUpCountry(cmbCountry, &ListHandlers::click, found)) return;
-  if (found) coordinates_->Write(txtGMT, GmtOr(found->zone, QStringLiteral("-00.00")));
-  Keep(cmbCountry, found ? found->key : 0);
-  FillCityList(found ? found->key : 0, cmbCity);
-}
-
-void frmLogin::cmbCountry_Enter() {
-  std::optional<Atlas::Country> found;
-  if (!LookUpCountry(cmbCountry, &ListHandlers::enter, found)) return;
-  if (found) {
-    SetListText(cmbCountry, found->name);
-    coordinates_->Write(txtGMT, GmtOr(found->zone, QStringLiteral("+00.00")));
-  }
-  Keep(cmbCountry, found ? found->key : 0);
-  FillCityList(found ? found->key : 0, cmbCity);
-}
+void frmLogin::cmbCity_Change() { columns_[0]->PlaceTyped(); }
+void frmLogin::cmbCity_Click() { columns_[0]->PlacePicked(); }
+void frmLogin::cmbCity_Enter() { columns_[0]->PlaceEnter(); }
+void frmLogin::cmbCountry_Change() { columns_[0]->CountryTyped(); }
+void frmLogin::cmbCountry_Click() { columns_[0]->CountryPicked(); }
+void frmLogin::cmbCountry_Enter() { columns_[0]->CountryEnter(); }
 
 // ---- The couple ----
 
@@ -770,14 +613,14 @@ void frmLogin::ShowPartner(const PersonControls& p) {
                   QStringLiteral("%1").arg(person.YearValue(), 4, 10, QLatin1Char('0')));
   p.time->setText(person.GetBirthTime());
   SelectStoredHalf(p.time, person.AMPMValue(), boy ? &frmLogin::SelectBoyAMPM : &frmLogin::SelectGalAMPM);
-  SetListText(p.place, person.PLOB());
-  coordinates_->Write(p.latitude, EntryRules::CoordinateText(person.LatDegValue(), person.LatMTValue()));
+  PlaceColumn& place = *ColumnOf(p);
+  place.ShowStored(person.PLOB(), person.Country());
+  place.Write(p.latitude, EntryRules::CoordinateText(person.LatDegValue(), person.LatMTValue()));
   p.ns->setText(person.TextNS());
-  coordinates_->Write(p.longitude, EntryRules::CoordinateText(person.LongDegValue(), person.LongMTValue()));
+  place.Write(p.longitude, EntryRules::CoordinateText(person.LongDegValue(), person.LongMTValue()));
   p.ew->setText(person.TextEW());
-  p.country->setEditText(person.Country());
-  coordinates_->Write(p.gmt, person.GMTDIFF());
-  coordinates_->Given(p.place);
+  p.gmt->setText(person.GMTDIFF());
+  place.Filled();
   if (person.TimeCorrInde() != 0) {
     SelectTimeCorrection(p.timeCorrList, CorrectionEntry(person.TimeCorrInde()));
     p.timeCorr->setText(person.TimeCorr());
@@ -797,27 +640,11 @@ void frmLogin::cmbGalName_Change() { PartnerNameTyped(cmbGalName); }
 void frmLogin::cmbGalName_Click() { ShowGirlPerson(); }
 void frmLogin::cmbGalName_Enter() { PartnerNameEnter(cmbGalName, &frmLogin::ShowGirlPerson); }
 
-void frmLogin::cmbBoyPlace_Change() { PlaceTyped(Boy()); }
-void frmLogin::cmbBoyPlace_Click() { PlacePicked(Boy(), false); }
-void frmLogin::cmbBoyPlace_Enter() { PlaceEnter(Boy(), false); }
-void frmLogin::cmbGalPlace_Change() { PlaceTyped(Gal()); }
-void frmLogin::cmbGalPlace_Click() { PlacePicked(Gal(), false); }
-void frmLogin::cmbGalPlace_Enter() { PlaceEnter(Gal(), false); }
-
-void frmLogin::PartnerCountryPicked(const PersonControls& p) {
-  const QString text = p.country->currentText();
-  std::optional<Atlas::Country> found;
-  if (!LookUpCountry(p.country, &ListHandlers::click, found)) return;
-  if (!found) {
-    lblHints->setText(NoCountryHint(text));
-    coordinates_->Write(p.gmt, QStringLiteral("+00.00"));
-  } else {
-    lblHints->setText(CountryHint(found->name));
-    coordinates_->Write(p.gmt, GmtOr(found->zone, QStringLiteral("+00.00")));
-  }
-  Keep(p.country, found ? found->key : 0);
-  FillCityList(found ? found->key : 0, p.place);
-}
-
-void frmLogin::cmbBoyCountry_Click() { PartnerCountryPicked(Boy()); }
-void frmLogin::cmbGalCountry_Click() { PartnerCountryPicked(Gal()); }
+void frmLogin::cmbBoyPlace_Change() { columns_[1]->PlaceTyped(); }
+void frmLogin::cmbBoyPlace_Click() { columns_[1]->PlacePicked(); }
+void frmLogin::cmbBoyPlace_Enter() { columns_[1]->PlaceEnter(); }
+void frmLogin::cmbGalPlace_Change() { columns_[2]->PlaceTyped(); }
+void frmLogin::cmbGalPlace_Click() { columns_[2]->PlacePicked(); }
+void frmLogin::cmbGalPlace_Enter() { columns_[2]->PlaceEnter(); }
+void frmLogin::cmbBoyCountry_Click() { columns_[1]->CountryPicked(); }
+void frmLogin::cmbGalCountry_Click() { columns_[2]->CountryPicked(); }

@@ -17,7 +17,7 @@
 #include <stdexcept>
 
 #include "entry/FileDialogs.h"
-#include "entry/PlaceCoordinates.h"
+#include "entry/PlaceColumn.h"
 #include "entry/frmLogin.h"
 #include "persons/NameRule.h"
 #include "persons/PersonExchange.h"
@@ -171,6 +171,13 @@ void frmLogin::SavePerson() {
     ShowFailure(title, *why);
     return;
   }
+  // A person is kept with the country of the birth, as a place is.
+  if (cmbCountry->currentText().trimmed().isEmpty()) {
+    ShowFailure(title, QStringLiteral("No country is given, so the person was not saved. Please choose the country of "
+                                      "birth from the Country list first."));
+    cmbCountry->setFocus(Qt::OtherFocusReason);
+    return;
+  }
   // A birth Generate would refuse is never stored: a stored person can always be cast.
   if (!EntryPasses({Single()}) || !CoordinatesGiven(Single(), title)) return;
   const QString lead = QStringLiteral("The person could not be saved.");
@@ -229,10 +236,11 @@ void frmLogin::cmdAdHorCity_Click() {
   qint64 country = 0;
   Atlas::Chosen place;
   if (!Guarded(QStringLiteral("Place Not Saved"), QStringLiteral("The place could not be saved."), [&] {
-        const std::optional<Atlas::Country> shown = CountryShown(*atlas, cmbCountry);
+        PlaceColumn& column = *columns_[0];
+        const std::optional<Atlas::Country> shown = column.CountryShown(*atlas);
         country = shown ? shown->key : 0;
         if (country == 0) return;
-        const std::optional<Atlas::Place> row = PlaceShown(*atlas, Single(), CountryOfPlace(*atlas, Single()));
+        const std::optional<Atlas::Place> row = column.PlaceShown(*atlas, column.CountryOfPlace(*atlas));
         if (row) place = {row->key, row->name, row->countryName};
       })) {
     return;
@@ -251,10 +259,10 @@ void frmLogin::cmdAdHorCity_Click() {
     ShowFailure(written.refusal->title, written.refusal->text);
     return;
   }
-  Keep(cmbCity, *written.key);
-  Keep(cmbCountry, country);
+  columns_[0]->Keep(cmbCity, *written.key);
+  columns_[0]->Keep(cmbCountry, country);
   // The boxes now hold the listed place's own coordinates.
-  coordinates_->Given(cmbCity);
+  columns_[0]->Filled();
 }
 
 // ---- Exchange files ----

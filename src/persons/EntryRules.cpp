@@ -393,6 +393,16 @@ Warning PlaceCoordinatesWarning(const QString& title, const PlaceBoxes& b, Whose
   return {title, text};
 }
 
+Warning ZoneWarning(const QString& title, const QString& place, const QString& zone, const QString& zoneOf,
+                    const QString& country, Whose whose) {
+  const QString of = whose == Whose::Person   ? QString()
+                     : whose == Whose::Man    ? QStringLiteral(", the man's place of birth,")
+                                              : QStringLiteral(", the woman's place of birth,");
+  return {title, QStringLiteral("%1%2 is given in %3, but the GMT difference shown, %4, is still that of %5.\nPlease "
+                                "type the GMT difference of %1 in %3.")
+                     .arg(place.trimmed(), of, country.trimmed(), zone.trimmed(), zoneOf)};
+}
+
 QString TimeAfterPM(const QString& time) {
   const std::optional<int> hours = DigitsAt(time, 0, 2);
   if (!hours || *hours >= 12) return time;

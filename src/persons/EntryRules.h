@@ -154,6 +154,10 @@ struct PlaceBoxes {
 // type the boxes the check still needs, with the GMT difference it will use; under the
 // command's title.
 Warning PlaceCoordinatesWarning(const QString& title, const PlaceBoxes& boxes, Whose whose);
+// The warning of a command refused because the coordinates were given for the place shown, but
+// the GMT difference shown was written for another country (`zoneOf`) than the one shown.
+Warning ZoneWarning(const QString& title, const QString& place, const QString& zone, const QString& zoneOf,
+                    const QString& country, Whose whose);
 
 // ---- The 24-hour time and its half of the day ----
 // The time field after PM is chosen: an hour below 12 gains 12 (05.30 -> 17.30); anything

@@ -500,11 +500,13 @@ bool frmEditLongLat::LoadLists() {
   // What is typed while the file is held stays: the fills below empty the boxes they fill.
   const QString city = cmbCityList->currentText();
   const QString country = cboCNTRY->currentText();
-  const bool read = LookUp(QStringLiteral("The places and countries could not be read."), [this] { ListsFollow(); },
-                           [this] {
-                             FillCountryLists();
-                             FillCityList();
-                           });
+  const bool read = LookUp(
+      QStringLiteral("The places and countries could not be read."), [this] { ListsFollow(); },
+      [this] {
+        FillCountryLists();
+        FillCityList();
+      },
+      LookUpFor::Fill);
   for (const auto& [box, text] : {std::pair{cmbCityList, city}, std::pair{cboCNTRY, country}}) {
     const QSignalBlocker block(box);
     if (box->currentText() != text) box->setEditText(text);
@@ -536,10 +538,13 @@ void frmEditLongLat::AtlasChanged() {
   const QString cityCountry = cbocCountry->currentText();
   // Read as the lists are, without waiting: a held file is tried again at the next key or
   // activation, and the lists stay as they were until then.
-  LookUp(QStringLiteral("The places and countries could not be read."), [this] { AtlasChanged(); }, [this] {
-    FillCountryLists();
-    FillCityList();
-  });
+  LookUp(
+      QStringLiteral("The places and countries could not be read."), [this] { AtlasChanged(); },
+      [this] {
+        FillCountryLists();
+        FillCityList();
+      },
+      LookUpFor::Fill);
   {
     const QSignalBlocker block(cmbCityList);
     const int index = chosenCity_ ? cityNames_->IndexOfKey(*chosenCity_) : -1;
@@ -661,10 +666,13 @@ void frmEditLongLat::cbocCountry_Change() {
   // A look-up runs at every keystroke: a failure other than a held file is left to the Save,
   // which reports what is wrong.
   std::optional<Atlas::Country> country;
-  if (!LookUp(QString(), [this] { cbocCountry_Change(); }, [&] {
-        const std::optional<qint64> key = CountryMeant(cbocCountry);
-        country = key ? atlas_->CountryAt(*key) : std::nullopt;
-      })) {
+  if (!LookUp(
+          QString(), [this] { cbocCountry_Change(); },
+          [&] {
+            const std::optional<qint64> key = CountryMeant(cbocCountry);
+            country = key ? atlas_->CountryAt(*key) : std::nullopt;
+          },
+          LookUpFor::Typing)) {
     return;
   }
   if (country) txtCitGMT->setText(country->zone);
@@ -672,7 +680,7 @@ void frmEditLongLat::cbocCountry_Change() {
 
 void frmEditLongLat::CityTyped() {
   if (!atlas_ || cityMode_ != EditMode::None) return;
-  LookUp(QString(), [this] { CityTyped(); }, [this] { atlas_->Refresh(); });
+  LookUp(QString(), [this] { CityTyped(); }, [this] { atlas_->Refresh(); }, LookUpFor::Typing);
 }
 
 void frmEditLongLat::cboCNTRY_Click() {
@@ -769,7 +777,22 @@ void frmEditLongLat::cmdChange_Click() {
     return;
   }
   // Modify starts from the city as stored: a name typed while the page only showed it would
-  // otherwise be saved as a rename the user never saw begin.
+  // otherwise be saved as a rename the user never saw begin. Its place in the list is read
+  // without waiting; while another program holds the file the page stays as it is, and
+  // Modify is pressed again once it is free.
+  std::optional<qint64> position;
+  if (!LookUp(QStringLiteral("The city could not be read."), nullptr,
+              [&] { position = atlas_ ? atlas_->PositionOf(*chosenCity_) : std::nullopt; })) {
+    if (lookups_->Holds(HeldFileLookup::kLookUp)) {
+      // A command is never made unasked.
+      lookups_->Forget();
+      lblHeld->setText(QStringLiteral("Another program is using %1 just now, so the city could not be read for "
+                                      "Modify: the page is left as it was. Please press Modify again once the file "
+                                      "is free.")
+                           .arg(QFileInfo(atlas_->File().Path()).fileName()));
+    }
+    return;
+  }
   ShowChosenCity();
   SetCityMode(EditMode::Modify);
   txtLat->setFocus();
@@ -877,11 +900,31 @@ void frmEditLongLat::RefuseUnlisted(QComboBox* list, const QString& kind, const 
          QStringLiteral("The %1 '%2' is not listed%3, so nothing was deleted. ").arg(lower, name, where) + choose);
 }
 
-bool frmEditLongLat::LookUp(const QString& failed, std::function<void()> retry, const std::function<void()>& step) {
+QStringList frmEditLongLat::PagesShown() const {
+  const auto on = [](const QAbstractButton* b) { return b->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); };
+  return {cmbCityList->currentText(), txtLat->text(), txtLong->text(), on(optNorth), on(optEast),
+          cbocCountry->currentText(), txtCitGMT->text(), cboCNTRY->currentText(), txtGMTDiff->text(),
+          QString::number(static_cast<int>(cityMode_)), QString::number(static_cast<int>(countryMode_))};
+}
+
+bool frmEditLongLat::LookUp(const QString& failed, std::function<void()> retry, const std::function<void()>& step,
+                            LookUpFor kind) {
   if (!atlas_) return false;
   bool done = false;
+  HeldFileLookup::Kept kept{std::move(retry), nullptr, nullptr, failed + QString::number(static_cast<int>(kind))};
+  const bool fill = kind == LookUpFor::Fill;
+  // A choice made while the file was held is made again only over the pages as they were.
+  if (!fill) kept.state = [this] { return PagesShown(); };
+  if (kind == LookUpFor::Choice) {
+    kept.dropped = [this] {
+      lblHeld->setText(QStringLiteral("Another program was using %1 when you chose, so that choice was not shown. "
+                                      "You have changed the page since, so it is left as you made it: please choose "
+                                      "again.")
+                           .arg(QFileInfo(atlas_->File().Path()).fileName()));
+    };
+  }
   try {
-    done = lookups_->Run(atlas_->File(), std::move(retry), step);
+    done = lookups_->Run(atlas_->File(), fill ? 1 : HeldFileLookup::kLookUp, std::move(kept), step);
   } catch (const DatabaseError& error) {
     // A look-up only reads: it is told as a read, which changes nothing.
     if (!failed.isEmpty()) {

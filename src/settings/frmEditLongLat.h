@@ -219,10 +219,18 @@ class frmEditLongLat : public QDialog {
   // A look-up of what a box shows or was given, or of the lists, run without waiting for
   // another program that holds the atlas file (HeldFileLookup), so that no key, click or page
   // waits: a held file is told in lblHeld, and `retry` runs when the window comes back to the
-  // front (the last look-up that met the hold); the next key tries again anyway. Any other
-  // failure is told as `failed` says what could not be read, or not at all when `failed` is
-  // empty. True when the step ran through.
-  bool LookUp(const QString& failed, std::function<void()> retry, const std::function<void()>& step);
+  // front or the next look-up goes through (the last look-up that met the hold), but only while
+  // nothing of the City and Country pages changed since: a pick or key of the user's since
+  // drops it, and lblHeld asks to choose again. The lists' own fills (`fill`) keep what was
+  // typed by themselves and always follow; a typing look-up is dropped untold. Any other failure is told as `failed` says what
+  // could not be read, or not at all when `failed` is empty. True when the step ran through.
+  // What a look-up is for: a choice of the user's (a pick, Return), the user's typing (run
+  // anew by the next key), or the lists' own fill.
+  enum class LookUpFor { Choice, Typing, Fill };
+  bool LookUp(const QString& failed, std::function<void()> retry, const std::function<void()>& step,
+              LookUpFor kind = LookUpFor::Choice);
+  // What the City and Country pages show: a look-up kept for the file is made for it.
+  QStringList PagesShown() const;
   // A name typed into the city box: the list completes it from pages it reads as needed, and
   // whether the atlas can be read now is told in lblHeld.
   void CityTyped();

@@ -4,7 +4,9 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <map>
 #include <utility>
 
 class Database;
@@ -14,39 +16,66 @@ class QWidget;
 // another program may hold (sqlite3 inside BEGIN EXCLUSIVE, a second copy of the program
 // writing). None of them waits for the hold, so that no key, click or page waits: a look-up
 // that meets it fails at once, the window is told (to show a hint), and the look-up is kept.
-// The kept look-up runs again when the window is activated, the likely moment the other
-// program has let go, once the focus is back; a key the user types runs its own look-up
-// anyway. Only the last look-up that met the hold is kept: one that goes through later makes
-// it needless.
+//
+// Every look-up kept is kept here, each in its slot: the last look-up of the user's that met
+// the hold in slot 0 (one that meets it later takes its place), a window's own fills in slots
+// of their own. They run again once the file is likely free: when the window is activated, and
+// after any look-up that goes through. A look-up kept with the state it was made for (what its
+// part of the window showed) runs again only while that part still shows it: once the user
+// typed or picked there, it would go over what the user has done since, so it is dropped and
+// the window told.
 class HeldFileLookup : public QObject {
   Q_OBJECT
 
  public:
+  // A look-up to run again once the file is free.
+  struct Kept {
+    std::function<void()> retry;
+    // What the part of the window the look-up is for showed when it met the hold; none: the
+    // look-up keeps what was typed meanwhile by itself and always runs again.
+    std::function<QStringList()> state;
+    // Told when the look-up is dropped because that part changed since.
+    std::function<void()> dropped;
+    // Which look-up it is: the same one going through later drops it untold, as made.
+    QString origin;
+  };
+  // The slot of the user's look-ups.
+  static constexpr int kLookUp = 0;
+
   // `window` is any widget of the window whose activation retries; `held` is called with the
   // file's name when a look-up met the hold, `free` (when given) whenever one goes through.
   HeldFileLookup(QWidget* window, std::function<void(const QString& fileName)> held, std::function<void()> free);
 
-  // Runs `step` on `db` without waiting for the file. True when it went through. False when
-  // the file was held: `retry` is kept, and `held` told. Any other failure is thrown on, for
-  // the window to tell in its own words.
-  bool Run(const Database& db, std::function<void()> retry, const std::function<void()>& step);
-  // Whether a look-up that met the hold is kept.
-  bool Holding() const { return static_cast<bool>(retry_); }
-  // The kept look-up is dropped: a pick the user makes again, rather than one repeated unasked.
-  // `instead`, when given, is kept in its place: what still waits for the file, such as a
-  // window's own fills.
-  void Forget(std::function<void()> instead = nullptr) { retry_ = std::move(instead); }
+  // Runs `step` on `db` without waiting for the file. True when it went through: a look-up of
+  // the same origin kept in the slot is dropped, as made now; the others kept follow, once the
+  // events under way are handled. False when the file was held: `kept`
+  // is kept in `slot`, and `held` told. Any other failure is thrown on, for the window to tell
+  // in its own words.
+  bool Run(const Database& db, int slot, Kept kept, const std::function<void()>& step);
+  // Keeps a look-up without running one, as if it had met the hold.
+  void Keep(int slot, Kept kept);
+  // Whether any look-up, or the one of `slot`, is kept.
+  bool Holding() const { return !kept_.empty(); }
+  bool Holds(int slot) const { return kept_.count(slot) != 0; }
+  // The look-up of the slot is dropped unasked and untold: a pick the user makes again.
+  void Forget(int slot = kLookUp) { kept_.erase(slot); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void RetryWhenActive();
+  struct Entry {
+    Kept kept;
+    QStringList state;
+  };
+  void Watch();
+  void RunKeptLater(bool activated);
+  void RunKept();
 
   QPointer<QWidget> widget_;
   // The top-level window watched for its activation; the widget may move into another one.
   QPointer<QWidget> watched_;
   std::function<void(const QString&)> held_;
   std::function<void()> free_;
-  std::function<void()> retry_;
+  std::map<int, Entry> kept_;
 };

@@ -14,6 +14,7 @@
 #include <QToolBar>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "engine/person.h"
@@ -43,6 +44,16 @@ class HeldFileTest : public ::testing::Test {
   }
 
   const Database& Db() { return *program_.state.MainDatabase(); }
+  // Another window in front, then the program's again, as when the user comes back from the
+  // other program.
+  void ComeBack() {
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    program_.main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(program_.main.get()));
+  }
   QString File() { return Db().Path(); }
   QString Held() { return HeldFileHint(QFileInfo(File()).fileName()); }
 
@@ -275,12 +286,7 @@ TEST_F(HeldFileTest, APickTheHeldFileKeepsFromBeingReadIsNotShownAsMade) {
     EXPECT_TRUE(hint.contains(QStringLiteral("pick the name again once the file is free"))) << hint.toStdString();
     EXPECT_TRUE(program_.messages.shown.isEmpty());
     // Coming back to the window, as after closing the other program, makes no pick unasked.
-    QWidget elsewhere;
-    elsewhere.show();
-    elsewhere.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
-    program_.main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(program_.main.get()));
+    ComeBack();
     QCoreApplication::processEvents();
     EXPECT_EQ(list->currentText(), before);
     EXPECT_EQ((w.*c.date)->displayText(), QStringLiteral("01/02/1990"));
@@ -304,6 +310,12 @@ TEST_F(HeldFileTest, ASaveOnAHeldFileWaitsAndSaysSo) {
   EnterDelhiBirth(w, QDateTime(QDate(1990, 2, 1), QTime(7, 30)));
   w.cmbCity->setEditText(QStringLiteral("Delhi"));
   w.cmbCountry->setEditText(QStringLiteral("India"));
+  // The user's own coordinates for the place, so that the saves go as far as the file.
+  for (QLineEdit* box : {w.txtLati, w.txtLongi}) {
+    const QString text = box->text();
+    box->selectAll();
+    box->insert(text);
+  }
   const qint64 persons = Db().FirstValue(QStringLiteral("SELECT count(*) FROM Person")).value_or(0).toLongLong();
   struct Case {
     const char* name;
@@ -397,6 +409,110 @@ TEST_F(HeldFileTest, APlaceCheckOnAHeldFileSaysTheFileIsHeld) {
   EXPECT_TRUE(program_.messages.shown.isEmpty()) << program_.messages.Titled().join(u'\n').toStdString();
   ASSERT_TRUE(program_.state.CurrentChart && program_.state.CurrentChart->ZoneTime());
   EXPECT_EQ(program_.state.CurrentChart->Person().PLOB(), QStringLiteral("Hyderabad"));
+}
+
+// A look-up the held file withheld (Return in the Place box, a country picked, Enter in the
+// woman's Name box) runs again once the window comes back only over the entry it was made for:
+// with the user's typing since, what was typed stays, and the hint asks to pick again; with
+// nothing typed, it is made.
+TEST_F(HeldFileTest, ALookUpTheFileWithheldIsNeverMadeOverWhatWasTypedSince) {
+  frmLogin& w = *program_.login;
+  program_.main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(program_.main.get()));
+  const auto typeInto = [](QLineEdit* box, const QString& text) {
+    box->setFocus(Qt::TabFocusReason);
+    box->selectAll();
+    QTest::keyClicks(box, text);
+  };
+  struct Case {
+    const char* name;
+    int mode;
+    std::function<void()> before;  // the file free
+    std::function<void()> held;    // while another program holds it
+    std::function<void()> typed;   // after, or nothing
+    std::function<QStringList()> shown;
+    QStringList kept;  // what the entry shows after the window came back, when typed
+    QStringList made;  // the same when nothing was typed
+  };
+  const auto single = [&w] { return QStringList{w.cmbCity->currentText(), w.cmbCountry->currentText(), w.txtLati->displayText(), w.txtLongi->displayText()}; };
+  const QList<Case> cases = {
+      {"Return in the Place box", 1,
+       [&] {
+         w.SelectListEntry(w.cmbPerson, w.cmbPerson->findText(QStringLiteral("Qwertina")));
+         w.cmbCity->setEditText(QString());
+         QTest::keyClicks(w.cmbCity, QStringLiteral("Hyderabad"));
+       },
+       [&] { QTest::keyClick(w.cmbCity, Qt::Key_Return); },
+       [&] {
+         typeInto(w.txtLati, QStringLiteral("01234"));
+         typeInto(w.txtLongi, QStringLiteral("05607"));
+       },
+       single, {"Hyderabad", "India", "012:34", "056:07"}, {"Hyderabad", "India", "017:23", "078:27"}},
+      {"a country picked", 1,
+       [&] { w.SelectListEntry(w.cmbPerson, w.cmbPerson->findText(QStringLiteral("Qwertina"))); },
+       [&] {
+         const int nepal = w.cmbCountry->findText(QStringLiteral("Nepal"));
+         w.cmbCountry->setCurrentIndex(nepal);
+         emit w.cmbCountry->activated(nepal);
+       },
+       [&] {
+         typeInto(w.txtLati, QStringLiteral("02750"));
+         typeInto(w.txtLongi, QStringLiteral("08500"));
+       },
+       single, {"Delhi", "Nepal", "027:50", "085:00"}, {}},
+      {"Enter in the woman's Name box", 2,
+       [&] {
+         w.cmbGalName->setEditText(QString());
+         QTest::keyClicks(w.cmbGalName, QStringLiteral("Qwerti"));
+         w.txtGalDate->setText(QStringLiteral("00/00/0000"));
+       },
+       [&] { QTest::keyClick(w.cmbGalName, Qt::Key_Return); },
+       [&] { typeInto(w.txtGalDate, QStringLiteral("03041992")); },
+       [&w] { return QStringList{w.cmbGalName->currentText(), w.txtGalDate->displayText()}; },
+       {"Qwerti", "03/04/1992"}, {"Qwertina", "01/02/1990"}},
+  };
+  for (const Case& c : cases) {
+    for (const bool typing : {true, false}) {
+      if (!typing && c.made.isEmpty()) continue;
+      SCOPED_TRACE(std::string(c.name) + (typing ? ", typed since" : ", nothing typed"));
+      w.SelectMode(c.mode);
+      c.before();
+      {
+        HeldFile held(File());
+        c.held();
+        EXPECT_EQ(w.lblHints->text(), Held());
+        held.Release();
+      }
+      if (typing) c.typed();
+      ComeBack();
+      if (typing) {
+        EXPECT_TRUE(QTest::qWaitFor([&w] { return w.lblHints->text().contains(QStringLiteral("please pick")); }))
+            << w.lblHints->text().toStdString();
+        EXPECT_EQ(c.shown(), c.kept);
+      } else {
+        EXPECT_TRUE(QTest::qWaitFor([&c] { return c.shown() == c.made; })) << c.shown().join(u'|').toStdString();
+      }
+      EXPECT_TRUE(program_.messages.shown.isEmpty());
+    }
+  }
+}
+
+// Enter in the Name box loads only a person whose name begins with what the box shows: the
+// rows found for "Q" before the hold are not those of "Quxley".
+TEST_F(HeldFileTest, EnterLoadsOnlyAPersonTheBoxNames) {
+  frmLogin& w = *program_.login;
+  w.SelectMode(1);
+  w.cmbPerson->setEditText(QString());
+  QTest::keyClicks(w.cmbPerson, QStringLiteral("Q"));
+  w.txtBDate->setText(QStringLiteral("09/09/1999"));
+  {
+    HeldFile held(File());
+    QTest::keyClicks(w.cmbPerson, QStringLiteral("uxley"));
+    held.Release();
+  }
+  QTest::keyClick(w.cmbPerson, Qt::Key_Return);
+  EXPECT_EQ(w.cmbPerson->currentText(), QStringLiteral("Quxley"));
+  EXPECT_EQ(w.txtBDate->displayText(), QStringLiteral("09/09/1999"));
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ class LoginTest : public ::testing::Test {
     w.cmbCountry->setEditText(QStringLiteral("India"));
     TypeInto(w.txtLati, QStringLiteral("028:38"));
     TypeInto(w.txtLongi, QStringLiteral("077:12"));
-    w.txtGMT->setText(QStringLiteral("+05.30"));
+    TypeInto(w.txtGMT, QStringLiteral("+05.30"));
   }
   void TypeCouple() {
     frmLogin& w = *login_;
@@ -110,14 +110,14 @@ class LoginTest : public ::testing::Test {
     w.txtBoyTime->setText(QStringLiteral("06.15"));
     TypeInto(w.txtBoyLatti, QStringLiteral("019:04"));
     TypeInto(w.txtBoyLongi, QStringLiteral("072:52"));
-    w.txtBoyGMT->setText(QStringLiteral("+05.30"));
+    TypeInto(w.txtBoyGMT, QStringLiteral("+05.30"));
     w.cmbGalName->setEditText(QStringLiteral("Sita"));
     w.txtGalDate->setText(QStringLiteral("22/11/1988"));
     w.txtGalTime->setText(QStringLiteral("18.40"));
     w.SelectGalAMPM(1);
     TypeInto(w.txtGalLatti, QStringLiteral("013:05"));
     TypeInto(w.txtGalLongi, QStringLiteral("080:17"));
-    w.txtGalGMT->setText(QStringLiteral("+05.30"));
+    TypeInto(w.txtGalGMT, QStringLiteral("+05.30"));
   }
   QStringList Titles() const {
     QStringList titles;
@@ -846,7 +846,7 @@ TEST_F(LoginTest, TheScreenOpensReadyToTypeTheName) {
     }
     w.cmdGenerate->setFocus(Qt::TabFocusReason);
     QTest::keyClick(w.cmdGenerate, Qt::Key_Return);
-    ASSERT_FALSE(w.IsShown());
+    ASSERT_FALSE(w.IsShown()) << Titles().join(u',').toStdString() << messages_.shown.value(0).text.toStdString();
     main_->mnuEntry_Click();
     QCoreApplication::processEvents();
     ASSERT_TRUE(w.IsShown());

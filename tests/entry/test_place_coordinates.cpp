@@ -19,6 +19,8 @@
 #include <QToolBar>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -27,6 +29,7 @@
 #include "entry/frmLogin.h"
 #include "platform/MessageSink.h"
 #include "shell/WindowTestSupport.h"
+#include "support/HeldFile.h"
 #include "support/ProgramWindow.h"
 
 namespace {
@@ -171,15 +174,24 @@ class Entry {
                                 "Country = ?"),
                  {place, country});
   }
-  // A person stored as the person Save stores one.
-  void StorePerson(const QString& name, const QString& place, const QString& country) const {
+  // A person stored as the person Save stores one (sex 1 a man, 2 a woman).
+  void StorePerson(const QString& name, const QString& place, const QString& country, int sex = 2) const {
     program.state.MainDatabase()->Execute(
         QStringLiteral("INSERT INTO Person (Name, Sex, Day, Month, Year, Hour, Minutes, seconds, AMPM, City, Country, "
-                       "LatDeg, LatMT, TextNS, LongDeg, LongMT, TextEW, GMTDIFF, TCorrVal, Tcorrinde) SELECT ?, 2, "
+                       "LatDeg, LatMT, TextNS, LongDeg, LongMT, TextEW, GMTDIFF, TCorrVal, Tcorrinde) SELECT ?, ?, "
                        "15, 8, 1987, 10, 0, 0, 1, City, Country, substr(Lat, 1, 3), substr(Lat, 4), NOSO, "
                        "substr(Longy, 1, 3), substr(Longy, 4), EaWe, GMTDIFF, '-00.00', 0 FROM City WHERE City = ? "
                        "AND Country = ?"),
-        {name, place, country});
+        {name, sex, place, country});
+  }
+  // The screen as a start shows it over the persons stored: the first person, the first man
+  // and the first woman.
+  void Reopen() const {
+    w.FillPersonLists();
+    w.ShowFirstPerson();
+    if (w.cmbPerson->count() > 0) w.SelectListEntry(w.cmbPerson, 0);
+    if (w.cmbBoyName->count() > 0) w.SelectListEntry(w.cmbBoyName, 0);
+    if (w.cmbGalName->count() > 0) w.SelectListEntry(w.cmbGalName, 0);
   }
   // The name, date and time of a birth, typed.
   void TypeBirth(const QString& name) const {
@@ -574,6 +586,17 @@ TEST(UnlistedPlace, TheRefusalSaysWhatTheBoxesHold) {
                                       "shown, +05.30, goes with them.");
   const QString onlyLatitude =
       QStringLiteral("\nPlease type the latitude of Vantrelpur; the GMT difference shown, +05.30, goes with it.");
+  const QString onlyLongitude =
+      QStringLiteral("\nPlease type the longitude of Vantrelpur; the GMT difference shown, +05.30, goes with it.");
+  // The longitude typed, then taken back to Ujjain's: by the undo key, or typed again.
+  const auto undone = [&w] {
+    w.txtLongi->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 12 && w.txtLongi->displayText() != QStringLiteral("075:47"); ++i) {
+      QTest::keySequence(w.txtLongi, QKeySequence::Undo);
+    }
+    ASSERT_EQ(w.txtLongi->displayText(), QStringLiteral("075:47"));
+  };
+  const auto typedBack = [&w] { TypeOver(w.txtLongi, QStringLiteral("07547")); };
   struct Case {
     const char* name;
     std::vector<std::function<void()>> steps;
@@ -596,6 +619,14 @@ TEST(UnlistedPlace, TheRefusalSaysWhatTheBoxesHold) {
        QStringLiteral("The latitude shown is still that of Ujjain in India, but the longitude was typed for "
                       "Vantrelpur."),
        onlyLatitude, w.txtLati},
+      {"the longitude undone", {place, latitude, longitude, undone},
+       QStringLiteral("The latitude shown was typed for Vantrelpur, but the longitude is still that of Ujjain in "
+                      "India."),
+       onlyLongitude, w.txtLongi},
+      {"the longitude typed back", {place, latitude, longitude, typedBack},
+       QStringLiteral("The latitude shown was typed for Vantrelpur, but the longitude is still that of Ujjain in "
+                      "India."),
+       onlyLongitude, w.txtLongi},
       {"set by the program, not typed",
        {place,
         [&w] {
@@ -634,6 +665,225 @@ TEST(UnlistedPlace, TheRefusalSaysWhatTheBoxesHold) {
   EXPECT_EQ(e.Value(QStringLiteral("SELECT '[' || City || ']' || Lat || Longy FROM City WHERE Country = 'India' AND "
                                    "City LIKE 'Vantrelpur%'")),
             QStringLiteral("[Vantrelpur]0123405607"));
+}
+
+// Where a birth record was cast, and where a stored person or City row puts a place: latitude
+// and longitude as DDDMM with their sides, and the GMT difference in hours.
+QString CastPlace(const clsPerson& p) {
+  const auto dddmm = [](double v) {
+    const int degrees = static_cast<int>(v);
+    return QStringLiteral("%1%2").arg(degrees, 3, 10, QLatin1Char('0')).arg(qRound((v - degrees) * 100), 2, 10, QLatin1Char('0'));
+  };
+  return QStringLiteral("%1%2%3%4 %5").arg(dddmm(p.Latitude()), p.TextNS(), dddmm(p.Longitude()), p.TextEW()).arg(p.GMTDIFF().toDouble());
+}
+QString Hours(const QString& zone) {
+  const double hours = zone.mid(1, 2).toInt() + zone.mid(4, 2).toInt() / 60.0;
+  return QString::number(zone.startsWith(u'-') ? -hours : hours);
+}
+
+// Delhi shown; then a place picked from the list by mouse or by the keys, a country picked, or
+// a country typed after the user's own coordinates for a new place: with the file free, held,
+// or held and then let go. Generate, Save person and the place Save never cast or store a place
+// at another place's coordinates or zone, and no row of the atlas changes: with the file free
+// they take the listed row of the place and country shown, or the user's coordinates with the
+// zone of the country shown; after a hold they refuse, as the boxes still hold Delhi's values,
+// or India's zone for a place typed in Nepal.
+TEST(HeldFileAtAPick, NeverCastsOrStoresAnotherPlacesCoordinatesOrZone) {
+  struct Route {
+    const char* name;
+    std::function<void(Entry&)> before;  // with the file free
+    std::function<void(Entry&)> act;     // free, or while another program holds the file
+  };
+  const auto typedPlace = [](Entry& e) {
+    TypeOver(e.w.cmbCity, QStringLiteral("Smalltown"));
+    TypeOver(e.w.txtLati, QStringLiteral("02750"));
+    TypeOver(e.w.txtLongi, QStringLiteral("08500"));
+  };
+  const Route routes[] = {
+      {"a place picked by mouse", nullptr, [](Entry& e) { PickWithMouse(e.w.cmbCity, QStringLiteral("Abu Road")); }},
+      {"a place picked by the keys", nullptr,
+       [](Entry& e) {
+         QComboBox* list = e.w.cmbCity;
+         const int row = list->findText(QStringLiteral("Abu Road"));
+         ASSERT_GT(row, 0);
+         list->setFocus(Qt::TabFocusReason);
+         {
+           const QSignalBlocker quiet(list);
+           list->setCurrentIndex(row - 1);
+         }
+         QTest::keyClick(list, Qt::Key_Down);
+         EXPECT_EQ(list->currentText(), QStringLiteral("Abu Road"));
+       }},
+      {"a country picked", nullptr, [](Entry& e) { PickWithMouse(e.w.cmbCountry, QStringLiteral("Nepal")); }},
+      {"a country typed", typedPlace, [](Entry& e) { TypeOver(e.w.cmbCountry, QStringLiteral("Nepal")); }},
+  };
+  enum class Hold { Free, Held, Released };
+  for (const Route& route : routes) {
+    for (const Hold hold : {Hold::Free, Hold::Held, Hold::Released}) {
+      SCOPED_TRACE(std::string(route.name) + (hold == Hold::Free ? ", file free" : hold == Hold::Held ? ", file held" : ", held then let go"));
+      Entry e;
+      ASSERT_TRUE(e.active);
+      frmLogin& w = e.w;
+      e.TypeBirth(QStringLiteral("Lena Vantrel"));
+      TypeAndEnter(w.cmbCity, QStringLiteral("Delhi"));
+      ASSERT_EQ(Shown(e.Single()), QStringLiteral("028:39 N, 077:14 E, +05.30"));
+      if (route.before) route.before(e);
+      const QString rows = e.Value(QStringLiteral("SELECT count(*) FROM City"));
+      const QStringList watched = {e.CityRow(QStringLiteral("Abu Road"), QStringLiteral("India")),
+                                   e.CityRow(QStringLiteral("Delhi"), QStringLiteral("India")),
+                                   e.CityRow(QStringLiteral("Delhi"), QStringLiteral("Nepal"))};
+      const QString file = e.program.state.MainDatabase()->Path();
+      {
+        std::optional<HeldFile> held;
+        if (hold != Hold::Free) held.emplace(file);
+        route.act(e);
+      }
+      const QString place = w.cmbCity->currentText();
+      const QString country = w.cmbCountry->currentText();
+      // What the place and country shown stand at: their listed row, else the user's values with
+      // the country's zone; nothing after a hold.
+      QString expected = e.CityRow(place, country);
+      if (expected.isEmpty()) {
+        expected = QStringLiteral("02750N08500E") +
+                   e.Value(QStringLiteral("SELECT GMTDIF FROM Country WHERE Name = ?"), {country});
+      }
+      const QString castExpected = expected.left(12) + u' ' + Hours(expected.mid(12));
+      const std::pair<const char*, QWidget*> commands[] = {
+          {"Chart Not Cast", w.cmdGenerate}, {"Person Not Saved", e.SavePersonButton()}, {"Place Not Saved", w.cmdAdHorCity}};
+      for (const auto& [title, button] : commands) {
+        SCOPED_TRACE(title);
+        e.program.messages.shown.clear();
+        {
+          std::optional<HeldFile> held;
+          std::optional<WaitCounter> waits;
+          if (hold == Hold::Held) {
+            held.emplace(file);
+            waits.emplace(*e.program.state.MainDatabase());
+          }
+          Press(button);
+          // The place Save, a write, waits its bounded time once at most.
+          if (waits) {
+            EXPECT_LE(waits->Waits(), button == w.cmdAdHorCity ? 1 : 0);
+          }
+        }
+        if (hold != Hold::Free) {
+          ASSERT_EQ(e.program.messages.shown.size(), 1) << e.Titles().toStdString();
+          EXPECT_EQ(e.program.messages.shown[0].title, QString::fromLatin1(title));
+          EXPECT_EQ(e.Value(QStringLiteral("SELECT count(*) FROM Person")), QStringLiteral("0"));
+          e.NoChartCast();
+        } else {
+          EXPECT_TRUE(e.program.messages.shown.isEmpty()) << e.Titles().toStdString();
+          if (button == w.cmdGenerate) {
+            ASSERT_TRUE(e.program.state.CurrentChart && e.program.state.CurrentChart->ZoneTime());
+            EXPECT_EQ(e.program.state.CurrentChart->Person().PLOB(), place);
+            EXPECT_EQ(CastPlace(e.program.state.CurrentChart->Person()), castExpected);
+            e.program.main->mnuEntry_Click();
+            ASSERT_TRUE(w.isVisible());
+          } else if (button == w.cmdAdHorCity) {
+            EXPECT_EQ(e.CityRow(place, country), expected);
+          } else {
+            EXPECT_EQ(e.Value(QStringLiteral("SELECT City || '|' || Country || '|' || printf('%03d%02d', LatDeg, LatMT) "
+                                             "|| TextNS || printf('%03d%02d', LongDeg, LongMT) || TextEW || GMTDIFF "
+                                             "FROM Person")),
+                      place + u'|' + country + u'|' + expected);
+          }
+        }
+        // No listed row moved; only the place Save of the user's own place adds its row.
+        EXPECT_EQ((QStringList{e.CityRow(QStringLiteral("Abu Road"), QStringLiteral("India")),
+                               e.CityRow(QStringLiteral("Delhi"), QStringLiteral("India")),
+                               e.CityRow(QStringLiteral("Delhi"), QStringLiteral("Nepal"))}),
+                  watched);
+        const bool added = hold == Hold::Free && route.before && button == w.cmdAdHorCity;
+        if (!added) {
+          EXPECT_EQ(e.Value(QStringLiteral("SELECT count(*) FROM City")), rows);
+        }
+      }
+    }
+  }
+}
+
+// A start on a stored person of Argentina: the place list offers Argentina's places, and an
+// entry picked from it is that row, in the single frame and in both partners' columns. A place
+// two countries list is taken from the list of the country shown.
+TEST(PlaceList, OffersThePlacesOfTheCountryShownAndAnEntryPickedIsThatRow) {
+  Entry e;
+  ASSERT_TRUE(e.active);
+  frmLogin& w = e.w;
+  e.StorePerson(QStringLiteral("Ana Vantrel"), QStringLiteral("Buenos Aires"), QStringLiteral("Argentina"), 2);
+  e.StorePerson(QStringLiteral("Bruno Vantrel"), QStringLiteral("Buenos Aires"), QStringLiteral("Argentina"), 1);
+  e.Reopen();
+  ASSERT_EQ(w.cmbPerson->currentText(), QStringLiteral("Ana Vantrel"));
+  ASSERT_EQ(w.cmbCountry->currentText(), QStringLiteral("Argentina"));
+  EXPECT_EQ(w.cmbCity->findText(QStringLiteral("Abohar")), -1);
+  PickWithMouse(w.cmbCity, QStringLiteral("Tilcara"));
+  EXPECT_EQ(Shown(e.Single()), QStringLiteral("023:35 S, 065:24 W, -03.00"));
+  EXPECT_EQ(w.cmbCountry->currentText(), QStringLiteral("Argentina"));
+  Press(w.cmdGenerate);
+  EXPECT_TRUE(e.program.messages.shown.isEmpty()) << e.Titles().toStdString();
+  ASSERT_TRUE(e.program.state.CurrentChart && e.program.state.CurrentChart->ZoneTime());
+  EXPECT_EQ(CastAt(e.program.state.CurrentChart->Person()), QStringLiteral("Tilcara: 23.35 S, 65.24 W, -3"));
+
+  // Buenos Aires of Brazil, from Brazil's list.
+  e.program.main->mnuEntry_Click();
+  PickWithMouse(w.cmbCountry, QStringLiteral("Brazil"));
+  PickWithMouse(w.cmbCity, QStringLiteral("Buenos Aires"));
+  EXPECT_EQ(Shown(e.Single()), QStringLiteral("007:43 S, 035:20 W, -03.00"));
+  EXPECT_EQ(w.cmbCountry->currentText(), QStringLiteral("Brazil"));
+
+  // Both partners: the stored man and woman shown, each column's list Argentina's. A man's
+  // place listed in his country is found.
+  w.cmdMatch->click();
+  ASSERT_EQ(w.cmbBoyName->currentText(), QStringLiteral("Bruno Vantrel"));
+  ASSERT_EQ(w.cmbGalName->currentText(), QStringLiteral("Ana Vantrel"));
+  e.program.messages.shown.clear();
+  w.SelectListEntry(w.cmbBoyName, w.cmbBoyName->findText(QStringLiteral("Bruno Vantrel")));
+  EXPECT_EQ(w.lblHints->text(), QStringLiteral("If the City is Buenos Aires, Press 'Enter' to update automatically."));
+  PickWithMouse(w.cmbBoyPlace, QStringLiteral("Tilcara"));
+  PickWithMouse(w.cmbGalPlace, QStringLiteral("Ushuaia"));
+  EXPECT_EQ(Shown(e.Boy()), QStringLiteral("023:35 S, 065:24 W, -03.00"));
+  Press(w.cmdGenerate);
+  EXPECT_TRUE(e.program.messages.shown.isEmpty()) << e.Titles().toStdString();
+  ASSERT_TRUE(e.program.state.BoyChart && e.program.state.BoyChart->ZoneTime());
+  EXPECT_EQ(CastAt(e.program.state.BoyChart->Person()), QStringLiteral("Tilcara: 23.35 S, 65.24 W, -3"));
+  ASSERT_TRUE(e.program.state.GirlChart && e.program.state.GirlChart->ZoneTime());
+  EXPECT_EQ(e.program.state.GirlChart->Person().PLOB() + u' ' + CastPlace(e.program.state.GirlChart->Person()),
+            QStringLiteral("Ushuaia ") + e.CityRow(QStringLiteral("Ushuaia"), QStringLiteral("Argentina")).left(12) +
+                QStringLiteral(" -3"));
+}
+
+// The country box: a person is stored with a country (an emptied box is refused in words), a
+// country typed in other letters is shown, stored and cast as the atlas spells it, and Down
+// steps from the entry the box shows.
+TEST(CountryBox, APersonIsStoredWithItsCountryAsListedAndTheArrowsStepFromTheEntryShown) {
+  Entry e;
+  ASSERT_TRUE(e.active);
+  frmLogin& w = e.w;
+  e.TypeBirth(QStringLiteral("Lena Vantrel"));
+  TypeAndEnter(w.cmbCity, QStringLiteral("Ujj"));
+  TypeOver(w.cmbCountry, QString());
+  w.cmbCountry->lineEdit()->clear();
+  Press(e.SavePersonButton());
+  ASSERT_EQ(e.program.messages.shown.size(), 1) << e.Titles().toStdString();
+  EXPECT_EQ(e.program.messages.shown[0].title, QStringLiteral("Person Not Saved"));
+  EXPECT_EQ(e.program.messages.shown[0].text,
+            QStringLiteral("No country is given, so the person was not saved. Please choose the country of birth from "
+                           "the Country list first."));
+  EXPECT_EQ(e.Value(QStringLiteral("SELECT count(*) FROM Person")), QStringLiteral("0"));
+
+  e.program.messages.shown.clear();
+  TypeOver(w.cmbCountry, QStringLiteral("india"));
+  Press(e.SavePersonButton());
+  EXPECT_TRUE(e.program.messages.shown.isEmpty()) << e.Titles().toStdString();
+  EXPECT_EQ(w.cmbCountry->currentText(), QStringLiteral("India"));
+  EXPECT_EQ(e.Value(QStringLiteral("SELECT Country FROM Person")), QStringLiteral("India"));
+
+  // Argentina picked, Brazil typed over it: Down gives the entry after Brazil.
+  PickWithMouse(w.cmbCountry, QStringLiteral("Argentina"));
+  TypeOver(w.cmbCountry, QStringLiteral("Brazil"));
+  QStringList countries;
+  for (int i = 0; i < w.cmbCountry->count(); ++i) countries << w.cmbCountry->itemText(i);
+  QTest::keyClick(w.cmbCountry, Qt::Key_Down);
+  EXPECT_EQ(w.cmbCountry->currentText(), countries.value(countries.indexOf(QStringLiteral("Brazil")) + 1));
 }
 
 }  // namespace

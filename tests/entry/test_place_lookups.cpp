@@ -58,13 +58,21 @@ TEST_F(LookupTest, PlacesAreLookedUpInTheCountryShown) {
   Enter(w.cmbCity);
   EXPECT_EQ(w.cmbCity->currentText(), QStringLiteral("Lahore"));
   EXPECT_EQ(Place(), QStringLiteral("023:11 N, 075:47 E, +05.31"));
-  // A place picked from the list that is no place of the country shown: the coordinates go
-  // back to nothing.
+  // A country typed in full: the place list offers its places only, and an entry picked is
+  // the row the list showed, never a place of that name looked up in another country.
   Type(w.cmbCountry, QStringLiteral("Pakistan"));
+  EXPECT_EQ(Items(w.cmbCity), QStringList{QStringLiteral("Hyderabad")});
+  EXPECT_EQ(w.cmbCity->currentText(), QStringLiteral("Lahore"));
+  Pick(w.cmbCity, QStringLiteral("Hyderabad"));
+  EXPECT_EQ(Place(), QStringLiteral("025:24 N, 068:23 E, +05.00"));
+  EXPECT_EQ(w.cmbCountry->currentText(), QStringLiteral("Pakistan"));
+  // The list of another country, as shown before the country was typed, still gives its rows
+  // as offered: the row picked brings its own country.
+  Pick(w.cmbCountry, QStringLiteral("India"));
+  Type(w.cmbCountry, QStringLiteral("Pak"));
   Pick(w.cmbCity, QStringLiteral("Ujjain"));
-  EXPECT_EQ(Place(), QStringLiteral("000:00 N, 000:00 E, +05.00"));
-  EXPECT_EQ(w.lblHints->text(), QStringLiteral("Ujjain is not in database, you'll have to provide Longitude & "
-                                               "Latitude manually."));
+  EXPECT_EQ(Place(), QStringLiteral("023:11 N, 075:47 E, +05.30"));
+  EXPECT_EQ(w.cmbCountry->currentText(), QStringLiteral("India"));
 }
 
 TEST_F(LookupTest, CountriesSetTheDifferenceAndRefillThePlaces) {

@@ -69,6 +69,7 @@ TEST_F(LookupTest, APlaceIsSavedUnderTheListedCountryTheBoxNames) {
     const char* stored;  // the City row's place and country; nothing when refused
     QString told;        // what the refusal says (in part)
   };
+  int typed = 0;
   for (const Case& c : {Case{"italy", "Roma", "Roma|ITALY", {}}, Case{"  Italy ", " Milano", "Milano|ITALY", {}},
                         Case{"c\u00f4te d'ivoire", "Abidjan", "Abidjan|C\u00d4TE D'IVOIRE", {}},
                         Case{"Co\u0302te d'Ivoire", "Bouake\u0301", "Bouak\u00e9|C\u00d4TE D'IVOIRE", {}},
@@ -82,14 +83,19 @@ TEST_F(LookupTest, APlaceIsSavedUnderTheListedCountryTheBoxNames) {
     const QString place = NameRule::Stored(QString::fromUtf8(c.place));
     w.cmbCountry->setEditText(QString::fromUtf8(c.country));
     w.cmbCity->setEditText(QString::fromUtf8(c.place));
-    w.txtLati->setText(QStringLiteral("041:54"));
+    // The user's own coordinates and zone for the place: each differs from the ones the Save
+    // before left, which typed again would not be the user's own.
+    const QString latitude = QStringLiteral("0415%1").arg(++typed);
+    TypeInto(w.txtLati, latitude.left(3) + u':' + latitude.mid(3));
+    TypeInto(w.txtLongi, QStringLiteral("012:%1").arg(typed, 2, 10, QLatin1Char('0')));
+    TypeInto(w.txtGMT, QStringLiteral("+01.%1").arg(typed, 2, 10, QLatin1Char('0')));
     w.cmdAdHorCity->click();
     const QStringList stored = ::Column(
         *state_.MainDatabase(), QStringLiteral("SELECT City || '|' || Country || '|' || Lat FROM City WHERE City = ?"),
         {place});
     if (c.stored) {
       EXPECT_TRUE(messages_.shown.isEmpty()) << messages_.shown.value(0).text.toStdString();
-      EXPECT_EQ(stored, QStringList{QString::fromUtf8(c.stored) + QStringLiteral("|04154")});
+      EXPECT_EQ(stored, QStringList{QString::fromUtf8(c.stored) + u'|' + latitude});
     } else {
       EXPECT_EQ(stored, QStringList()) << "a place kept under a country not listed";
       ASSERT_EQ(messages_.shown.size(), 1);

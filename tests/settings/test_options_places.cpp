@@ -645,6 +645,56 @@ TEST_F(OptionsTest, APageOpenedOnAHeldFileNeverWaitsAndFillsOnceTheFileIsFree) {
   }
 }
 
+// Options on a held file: Modify keeps the City page as it was and says to press it again; a
+// city chosen while the file is held, with coordinates typed after, is not shown over them when
+// the window comes back, and the window asks to choose again.
+TEST_F(OptionsTest, OnAHeldFileModifyKeepsThePageAndAWithheldChoiceIsNotMadeOverTyping) {
+  const QString path = program_.Path(QStringLiteral("EPHE/COMMON/RECOS.Dat"));
+  auto form = Open(0);
+  form->show();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  const auto shown = [&form] {
+    return QStringList{form->cmbCityList->currentText(), form->txtLat->displayText(), form->txtLong->displayText(),
+                       form->cbocCountry->currentText(), form->txtCitGMT->displayText()};
+  };
+  const QStringList before = shown();
+  ASSERT_FALSE(before.first().isEmpty());
+  {
+    HeldFile held(path);
+    const WaitCounter waits(*db_);
+    form->cmdChange->click();
+    EXPECT_EQ(shown(), before);
+    EXPECT_FALSE(form->txtLat->isEnabled());
+    EXPECT_TRUE(form->lblHeld->text().contains(QStringLiteral("press Modify again"))) << form->lblHeld->text().toStdString();
+    EXPECT_EQ(waits.Waits(), 0);
+  }
+  form->cmdChange->click();
+  ASSERT_TRUE(form->txtLat->isEnabled());
+  const int santiago = form->cmbCityList->findText(QStringLiteral("Santiago"), Qt::MatchStartsWith);
+  ASSERT_GE(santiago, 0);
+  {
+    HeldFile held(path);
+    Choose(form->cmbCityList, santiago);
+    EXPECT_EQ(form->lblHeld->text(), HeldFileHint(QStringLiteral("RECOS.Dat")));
+  }
+  form->txtLat->setFocus();
+  form->txtLat->selectAll();
+  QTest::keyClicks(form->txtLat, QStringLiteral("01111"));
+  QWidget elsewhere;
+  elsewhere.show();
+  elsewhere.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  EXPECT_TRUE(QTest::qWaitFor([&form] { return form->lblHeld->text().contains(QStringLiteral("choose again")); }))
+      << form->lblHeld->text().toStdString();
+  EXPECT_EQ(form->txtLat->displayText(), QStringLiteral("011:11"));
+  EXPECT_EQ(shown()[1], QStringLiteral("011:11"));
+  EXPECT_EQ(shown()[2], before[2]);
+  EXPECT_TRUE(messages_.shown.isEmpty()) << Titles().join(u',').toStdString();
+}
+
 // Another copy of the program writing to the atlas: every write is told so in plain words,
 // without the engine's SQL, and nothing is half-written.
 TEST_F(OptionsTest, AWriteFindingTheAtlasHeldElsewhereSaysSo) {
