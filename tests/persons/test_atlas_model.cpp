@@ -402,10 +402,12 @@ class AtlasModel : public ::testing::TestWithParam<unsigned> {
     const QString& zone = Pick(kZones);
     // Some kinds more often than the rest, as they are refused more often: country names run
     // out, a country that owns places cannot go, a place renamed may meet its new name listed,
-    // and a place chosen may be gone first.
-    static const std::array<Kind, 12> kWeighted = {kAddCountry,   kAddCountry,   kChangeCountry, kDeleteCountry,
+    // a place chosen may be gone first, and a Replace meets a rename of the row it shows only
+    // where it shows one.
+    static const std::array<Kind, 13> kWeighted = {kAddCountry,    kAddCountry,   kChangeCountry, kDeleteCountry,
                                                    kDeleteCountry, kDeleteCountry, kAddPlace,      kModifyPlace,
-                                                   kModifyPlace,  kReplacePlace, kDeletePlace,   kDeletePlace};
+                                                   kModifyPlace,   kReplacePlace,  kReplacePlace,  kDeletePlace,
+                                                   kDeletePlace};
     Kind kind = kWeighted[random_() % kWeighted.size()];
     if (countryKeys.isEmpty()) kind = kAddCountry;
     if (places.isEmpty() && (kind == kModifyPlace || kind == kDeletePlace)) kind = kAddPlace;
