@@ -319,7 +319,18 @@ Atlas::News Atlas::ReadWhole(bool mayMend) {
   read.Release();
   names->ResolveOwners(false);
   News news{true, names_ ? Renames(names_->countries, names->countries) : QList<std::pair<QString, QString>>()};
+  if (names_) {
+    // The rows memory held that the file no longer does: both lists run by key.
+    QList<qint64> gone;
+    auto now = names->places.cbegin();
+    for (const Names::PlaceEntry& held : names_->places) {
+      while (now != names->places.cend() && now->key < held.key) ++now;
+      if (now == names->places.cend() || now->key != held.key) gone << held.key;
+    }
+    Vacated(gone);
+  }
   names_ = std::move(names);
+  ForgetUntakeable();
   seen_ = seen;
   return news;
 }
@@ -413,7 +424,10 @@ Atlas::News Atlas::Believe(const Fetched& fetched, const Seen& now) {
   for (qint64 key : fetched.places) {
     if (!fetched.found.contains(key)) removed.insert(key);
   }
-  if (!removed.isEmpty()) names.RemoveAll(removed);
+  if (!removed.isEmpty()) {
+    Vacated(QList<qint64>(removed.cbegin(), removed.cend()));
+    names.RemoveAll(removed);
+  }
   for (qint64 key : fetched.places) {
     const auto row = fetched.found.constFind(key);
     if (row == fetched.found.cend()) continue;
@@ -428,6 +442,7 @@ Atlas::News Atlas::Believe(const Fetched& fetched, const Seen& now) {
   }
   // A country added, renamed or deleted may own other rows than before.
   if (countries) names.ResolveOwners(true);
+  ForgetUntakeable();
   seen_ = now;
   return news;
 }
@@ -751,39 +766,126 @@ QVariantList Texts(const QVariantList& values) {
 
 }  // namespace
 
-QStringList Atlas::ForeignTriggers(const QString& table, const QString& saying) const {
+QStringList Atlas::ForeignTriggers(const QString& table) const {
   QSet<QString> ours;
   for (const auto& [name, sql] : LogObjects()) ours.insert(EngineFolded(name));
   QStringList foreign;
-  QStringList raising;
   QSqlQuery rows = db_.Execute(
-      QStringLiteral("SELECT name, sql FROM main.sqlite_master WHERE type = 'trigger' AND (tbl_name = ? COLLATE NOCASE "
-                     "OR (? AND lower(tbl_name) IN ('city', 'country'))) ORDER BY name"),
-      {table, table.isEmpty()});
+      QStringLiteral("SELECT name FROM main.sqlite_master WHERE type = 'trigger' AND tbl_name = ? COLLATE NOCASE "
+                     "ORDER BY name"),
+      {table});
   while (SqlRunner::NextRow(rows)) {
     const QString name = rows.value(0).toString();
-    if (ours.contains(EngineFolded(name))) continue;
-    foreign << name;
-    const QString sql = rows.value(1).toString();
-    if (!saying.isEmpty() && sql.contains(QStringLiteral("RAISE"), Qt::CaseInsensitive) && sql.contains(saying)) {
-      raising << name;
-    }
+    if (!ours.contains(EngineFolded(name))) foreign << name;
   }
-  return saying.isEmpty() ? foreign : raising;
+  return foreign;
 }
 
 namespace {
 
-// "a rule stored in the file (the trigger X)", or of several, or of none known.
+// A word or a quoted name or text of SQL as the engine reads it: quotes taken off, a doubled
+// quote mark read as one ('it''s' is it's).
+struct SqlToken {
+  enum class Kind { Word, Quoted, Mark } kind;
+  QString text;
+};
+
+std::vector<SqlToken> SqlTokens(const QString& sql) {
+  std::vector<SqlToken> tokens;
+  const qsizetype size = sql.size();
+  qsizetype i = 0;
+  while (i < size) {
+    const QChar c = sql[i];
+    if (c.isSpace()) {
+      ++i;
+    } else if (c == u'-' && i + 1 < size && sql[i + 1] == u'-') {
+      const qsizetype end = sql.indexOf(u'\n', i);
+      i = end < 0 ? size : end + 1;
+    } else if (c == u'/' && i + 1 < size && sql[i + 1] == u'*') {
+      const qsizetype end = sql.indexOf(QStringLiteral("*/"), i + 2);
+      i = end < 0 ? size : end + 2;
+    } else if (c == u'\'' || c == u'"' || c == u'`' || c == u'[') {
+      const QChar close = c == u'[' ? QChar(u']') : c;
+      QString text;
+      for (++i; i < size; ++i) {
+        if (sql[i] != close) {
+          text += sql[i];
+        } else if (close != u']' && i + 1 < size && sql[i + 1] == close) {
+          text += close;
+          ++i;
+        } else {
+          ++i;
+          break;
+        }
+      }
+      tokens.push_back({SqlToken::Kind::Quoted, text});
+    } else if (c.isLetterOrNumber() || c == u'_' || c.unicode() > 0x7F) {
+      const qsizetype from = i;
+      while (i < size && (sql[i].isLetterOrNumber() || sql[i] == u'_' || sql[i] == u'$' || sql[i].unicode() > 0x7F)) ++i;
+      tokens.push_back({SqlToken::Kind::Word, sql.mid(from, i - from)});
+    } else {
+      tokens.push_back({SqlToken::Kind::Mark, QString(c)});
+      ++i;
+    }
+  }
+  return tokens;
+}
+
+// Whether a trigger of this SQL can have refused a write with these words: one of its RAISEs
+// (ABORT, FAIL or ROLLBACK) says them, or says what only the row can tell (words made by an
+// expression, which the engine of a later version allows). `literal` tells which.
+bool CanHaveSaid(const QString& sql, const QString& saying, bool& literal) {
+  const std::vector<SqlToken> tokens = SqlTokens(sql);
+  const auto is = [&](size_t at, SqlToken::Kind kind, const char* text) {
+    return at < tokens.size() && tokens[at].kind == kind &&
+           EngineFolded(tokens[at].text) == QLatin1String(text);
+  };
+  bool can = false;
+  for (size_t i = 0; i + 1 < tokens.size(); ++i) {
+    if (!is(i, SqlToken::Kind::Word, "raise") || !is(i + 1, SqlToken::Kind::Mark, "(")) continue;
+    if (is(i + 2, SqlToken::Kind::Word, "ignore") || !is(i + 3, SqlToken::Kind::Mark, ",")) continue;
+    // The words: one name or text up to the closing mark, else an expression.
+    size_t end = i + 4;
+    for (int depth = 0; end < tokens.size(); ++end) {
+      if (is(end, SqlToken::Kind::Mark, "(")) ++depth;
+      if (is(end, SqlToken::Kind::Mark, ")") && depth-- == 0) break;
+    }
+    if (end == i + 5 && tokens[i + 4].kind != SqlToken::Kind::Mark) {
+      if (tokens[i + 4].text == saying) {
+        can = true;
+        literal = true;
+      }
+    } else {
+      can = true;
+    }
+  }
+  return can;
+}
+
+// "a rule stored in the file (the trigger X)", of one of several, or of none known.
 QString RuleNamed(const QStringList& triggers) {
   if (triggers.isEmpty()) return QStringLiteral("a rule stored in the file");
-  return QStringLiteral("%1 stored in the file (%2)")
-      .arg(triggers.size() == 1 ? QStringLiteral("a rule") : QStringLiteral("the rules"),
-           (triggers.size() == 1 ? QStringLiteral("the trigger ") : QStringLiteral("the triggers ")) +
-               triggers.join(QStringLiteral(", ")));
+  if (triggers.size() == 1) return QStringLiteral("a rule stored in the file (the trigger %1)").arg(triggers.front());
+  return QStringLiteral("one of the rules stored in the file (the triggers %1)").arg(triggers.join(QStringLiteral(", ")));
 }
 
 }  // namespace
+
+std::optional<QString> Atlas::RaisingTrigger(const QString& saying) const {
+  // Every trigger of the file, whatever its table: one on City may write a row of a table whose
+  // trigger refuses it.
+  std::optional<QString> named;
+  int candidates = 0;
+  QSqlQuery rows = db_.Execute(QStringLiteral("SELECT name, sql FROM main.sqlite_master WHERE type = 'trigger'"));
+  while (SqlRunner::NextRow(rows)) {
+    bool literal = false;
+    if (!CanHaveSaid(rows.value(1).toString(), saying, literal)) continue;
+    ++candidates;
+    if (literal) named = rows.value(0).toString();
+  }
+  if (candidates != 1) return std::nullopt;
+  return named;
+}
 
 Atlas::Written Atlas::SetAside(const QString& title, const QString& table) const {
   const QString path = QDir::toNativeSeparators(QFileInfo(db_.Path()).absoluteFilePath());
@@ -791,14 +893,14 @@ Atlas::Written Atlas::SetAside(const QString& title, const QString& table) const
                 QStringLiteral("The atlas file %1 did not take the change as it was made: %2 set it aside or altered "
                                "it, so nothing was saved. Please remove that rule with the program that made it, then "
                                "save again.")
-                    .arg(path, RuleNamed(ForeignTriggers(table, QString()))),
+                    .arg(path, RuleNamed(ForeignTriggers(table))),
                 Refused::Reason::Failed);
 }
 
 Atlas::Written Atlas::RefusedByTrigger(const QString& title, const QString& saying) const {
   QStringList triggers;
   try {
-    triggers = ForeignTriggers(QString(), saying);
+    if (std::optional<QString> trigger = RaisingTrigger(saying)) triggers << *trigger;
   } catch (const DatabaseError&) {
     // Told without the trigger's name.
   }
@@ -829,17 +931,62 @@ std::optional<Atlas::Written> Atlas::PlaceGone(const Chosen& chosen, const QStri
                     Refused::Reason::Gone);
     }
     if (entry->name == chosen.name && ownerName == chosen.country) return std::nullopt;
-    return Refuse(Refused::Field::Name, title,
-                  QStringLiteral("The place '%1' in %2 is now listed as '%3' in %4: another program changed it after "
-                                 "it was chosen. %5 Please choose it again from the list.")
-                      .arg(chosen.name, chosen.country, entry->name, ownerName, unchanged),
-                  Refused::Reason::Gone);
+    // Another place under the key is no change of the row chosen, which went.
+    if (!KeyTakenAgain(chosen)) {
+      return Refuse(Refused::Field::Name, title,
+                    QStringLiteral("The place '%1' in %2 is now listed as '%3' in %4: another program changed it "
+                                   "after it was chosen. %5 Please choose it again from the list.")
+                        .arg(chosen.name, chosen.country, entry->name, ownerName, unchanged),
+                    Refused::Reason::Gone);
+    }
   }
   return Refuse(Refused::Field::Name, title,
                 QStringLiteral("The place '%1' in %2 is no longer listed: another program deleted it after it was "
                                "chosen. %3 Please choose another from the list.")
                     .arg(chosen.name, chosen.country, unchanged),
                 Refused::Reason::Gone);
+}
+
+bool Atlas::KeyTakenAgain(const Chosen& chosen) const {
+  const Names::PlaceEntry* entry = names_->Entry(chosen.key);
+  if (!entry) return false;
+  const Country* owner = names_->CountryOf(entry->owner);
+  const QString ownerName = owner ? owner->name : entry->spelled;
+  if (entry->name == chosen.name && ownerName == chosen.country) return false;
+  const auto seen = vacated_.constFind(chosen.key);
+  if (seen != vacated_.cend() && seen->first == chosen.name &&
+      NameRule::Folded(seen->second) == NameRule::Folded(chosen.country)) {
+    return true;
+  }
+  return NameRule::Folded(entry->name) != NameRule::Folded(chosen.name) &&
+         NameRule::Folded(ownerName) != NameRule::Folded(chosen.country);
+}
+
+void Atlas::Vacated(const QList<qint64>& keys) {
+  if (!names_) return;
+  for (const qint64 key : keys) {
+    const Names::PlaceEntry* entry = names_->Entry(key);
+    if (!entry) continue;
+    const Country* owner = names_->CountryOf(entry->owner);
+    vacated_.insert(key, {entry->name, owner ? owner->name : entry->spelled});
+  }
+}
+
+void Atlas::ForgetUntakeable() {
+  if (vacated_.isEmpty() || !names_) return;
+  // A new row takes the key after the largest: a key below it that no row holds stays free.
+  const qint64 largest = names_->places.empty() ? 0 : names_->places.back().key;
+  for (auto it = vacated_.begin(); it != vacated_.end();) {
+    const Names::PlaceEntry* entry = names_->Entry(it.key());
+    const Country* owner = entry ? names_->CountryOf(entry->owner) : nullptr;
+    // A place back under its key as it was is that place again.
+    const bool back = entry && entry->name == it->first && (owner ? owner->name : entry->spelled) == it->second;
+    if ((!entry && it.key() < largest) || back) {
+      it = vacated_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 std::optional<Atlas::Written> Atlas::CountryGone(const Chosen& chosen, const QString& title, const QString& unchanged,
@@ -1064,8 +1211,10 @@ Atlas::Written Atlas::SavePlace(const PlaceFields& fields, PlaceWrite how, const
                                                                                                : QStringLiteral("E");
   return Write(title, [&](Touched& touched) -> Written {
     // The row shown is written only as it was chosen. A Replace whose row another program
-    // deleted since saves the place as one shown unlisted would be.
-    const bool shown = modify || (how == PlaceWrite::Replace && chosen.key != 0 && names_->Entry(chosen.key));
+    // deleted since, its key taken by another place or not, saves the place as one shown
+    // unlisted would be.
+    const bool shown = modify || (how == PlaceWrite::Replace && chosen.key != 0 && names_->Entry(chosen.key) &&
+                                  !KeyTakenAgain(chosen));
     if (shown) {
       if (std::optional<Written> gone = PlaceGone(chosen, title, QStringLiteral("Nothing was changed."), touched)) {
         return *gone;

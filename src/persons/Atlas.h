@@ -139,7 +139,8 @@ class Atlas : public QObject {
   //  Replace  writes over the row `key` when it bears the name, else the row of the name that
   //           PlaceNamed finds, or adds one (the entry screen's Save beside the place: a place
   //           typed again is corrected, never doubled). The row `key` is refused as Modify's
-  //           is when another program renamed or moved it since; one deleted since is as none.
+  //           is when another program renamed or moved it since; one deleted since is as none,
+  //           its key taken again by another place too (KeyTakenAgain).
   enum class PlaceWrite { Add, Modify, Replace };
 
   // Over the main database, which must outlive it. Nothing is read until Open.
@@ -206,9 +207,10 @@ class Atlas : public QObject {
 
   // ---- Writes: each in one transaction that checks what it relies on ----
   // A write by key acts on the row the window showed (Chosen): refused as Gone, naming what the
-  // row holds now, when another program renamed or deleted it since. Each row a write inserts or
-  // updates is read back: one a trigger of another program set aside, altered or refused (RAISE)
-  // is refused (Failed), naming the trigger, and rolled back.
+  // row holds now, when another program renamed or deleted it since (a place whose key another
+  // place took since is deleted, never renamed). Each row a write inserts or updates is read
+  // back: one a trigger of another program set aside, altered or refused (RAISE) is refused
+  // (Failed), naming the trigger where only one can have done it, and rolled back.
   // A new country. Refused: a name NameRule::Refusal refuses, one another country bears
   // (NameRule::Folded), a zone out of range.
   Written AddCountry(const QString& typed, const QString& zone);
@@ -321,17 +323,28 @@ class Atlas : public QObject {
   // words that name what the row holds now.
   std::optional<Written> PlaceGone(const Chosen& chosen, const QString& title, const QString& unchanged,
                                    Touched& touched) const;
+  // Whether the row chosen was deleted since, its key now another place's: memory saw that row
+  // deleted after it was chosen so, or the key holds another name in another country (the
+  // engine gives a new row the key after the largest, so a key deleted last is taken again).
+  bool KeyTakenAgain(const Chosen& chosen) const;
+  // Place rows memory takes out of itself (keys), remembered while their keys may be taken again.
+  void Vacated(const QList<qint64>& keys);
+  // Forgets the rows remembered whose keys no new row can take, or whose place is back as it was.
+  void ForgetUntakeable();
   // The same of a country; without `touched`, judged by memory alone.
   std::optional<Written> CountryGone(const Chosen& chosen, const QString& title, const QString& unchanged,
                                      Touched* touched) const;
   // A written row read back differs from what was written: refused, naming the file's foreign
   // triggers on the table.
   Written SetAside(const QString& title, const QString& table) const;
-  // A trigger of another program's refused the write (RAISE), saying `saying`: named.
+  // A trigger of another program's refused the write (RAISE), saying `saying`: named where it
+  // is known which one it was.
   Written RefusedByTrigger(const QString& title, const QString& saying) const;
-  // The triggers of City and Country (of `table` alone, when given) that are not the log's; with
-  // `saying`, those that raise those words.
-  QStringList ForeignTriggers(const QString& table, const QString& saying) const;
+  // The triggers of `table` that are not the log's.
+  QStringList ForeignTriggers(const QString& table) const;
+  // The one trigger of the file that can have refused a write with these words, compared with
+  // its RAISEs as the engine reads their quoted words; nothing where none or several can have.
+  std::optional<QString> RaisingTrigger(const QString& saying) const;
   // Mends an older file at open (AtlasMending.cpp).
   void MakeUsable();
   std::optional<Place> ReadPlace(qint64 key) const;
@@ -341,4 +354,7 @@ class Atlas : public QObject {
   // Nothing: memory is read whole at the next look-up.
   std::optional<Seen> seen_;
   QStringList missingIndexes_;
+  // Place rows memory saw deleted (their name and their country's name as listed then) whose key
+  // a new row may take, or has taken: keys above every key memory holds, and keys taken again.
+  QHash<qint64, std::pair<QString, QString>> vacated_;
 };

@@ -102,7 +102,11 @@ QString ErrorText(const std::exception& error, std::optional<DatabaseStep> step)
   const QString file = Capital(named);
   // What became of the step, at the end of a sentence that gave its cause.
   // A read inside a write says both: the write changed nothing.
-  const QString outcome = read && step == DatabaseStep::Write ? QStringLiteral("it could not be read; nothing was changed")
+  // A step of a write that failed leaves the file as it was (the write is rolled back): every
+  // sentence of one says so, whatever the cause, so that the user knows the save did not happen.
+  const bool writing = step == DatabaseStep::Write;
+  const QString unchanged = writing ? QStringLiteral(", so nothing was changed") : QString();
+  const QString outcome = read && writing ? QStringLiteral("it could not be read; nothing was changed")
                           : read                              ? QStringLiteral("it could not be read")
                           : step ? QStringLiteral("it could not be written; nothing was changed")
                                  : QStringLiteral("nothing was changed");
@@ -122,16 +126,16 @@ QString ErrorText(const std::exception& error, std::optional<DatabaseStep> step)
     case DatabaseError::Cause::ReadOnly:
     case DatabaseError::Cause::CannotOpen:
       if (read) {
-        return QStringLiteral("%1 could not be read: the system did not let the program open it. Please check that "
+        return QStringLiteral("%1 could not be read: the system did not let the program open it%2. Please check that "
                               "the file is there and can be read, then try again.")
-            .arg(file);
+            .arg(file, unchanged);
       }
       return CannotWrite(database->File());
     case DatabaseError::Cause::Damaged:
       return QStringLiteral(
-                 "%1 is damaged: parts of it cannot be read, as when it was cut short or written over. Please put "
+                 "%1 is damaged: parts of it cannot be read, as when it was cut short or written over%2. Please put "
                  "back a copy of it from a backup.")
-          .arg(Capital(Named(database->File(), QStringLiteral("a data file of the program"))));
+          .arg(Capital(Named(database->File(), QStringLiteral("a data file of the program"))), unchanged);
     case DatabaseError::Cause::DiskFull:
       return QStringLiteral(
                  "The disk that holds %1 is full, so %2. Please make room on it (delete or move files you do not "
@@ -149,19 +153,20 @@ QString ErrorText(const std::exception& error, std::optional<DatabaseStep> step)
   }
   const bool stopped = database->Kind() == DatabaseError::Cause::Stopped;
   if (database->ReadCutShort() || (stopped && read)) {
-    // The engine's words here ("disk I/O error", "interrupted") tell a user nothing to do.
+    // The engine's words here ("disk I/O error", "interrupted") tell a user nothing to do. A
+    // read inside a write says what became of the write, not of the read.
     return QStringLiteral(
-               "%1 %2 partway (the disk may have reported an error), and nothing of that read was used. Please try "
-               "again; if it happens again, put back a copy of the file from a backup.")
-        .arg(file, step ? QStringLiteral("could not be read: it stopped being readable")
-                        : QStringLiteral("stopped being readable"));
+               "%1 %2 partway (the disk may have reported an error), %3. Please try again; if it happens again, put "
+               "back a copy of the file from a backup.")
+        .arg(file,
+             step ? QStringLiteral("could not be read: it stopped being readable")
+                  : QStringLiteral("stopped being readable"),
+             writing ? QStringLiteral("so nothing was changed") : QStringLiteral("and nothing of that read was used"));
   }
   if (stopped) return WriteStoppedPartway(file);
   if (!step) return QString::fromUtf8(error.what());
   if (read) {
-    return QStringLiteral("%1 could not be read%2. The database said: %3")
-        .arg(file, step == DatabaseStep::Write ? QStringLiteral(", so nothing was changed") : QString(),
-             QString::fromUtf8(error.what()));
+    return QStringLiteral("%1 could not be read%2. The database said: %3").arg(file, unchanged, QString::fromUtf8(error.what()));
   }
   return QStringLiteral("%1 could not be written, so nothing was changed. The database said: %2")
       .arg(file, QString::fromUtf8(error.what()));

@@ -65,7 +65,8 @@ QString DatabaseErrorText(const std::exception& error);
 // typed stays, and the look-up comes once the file is free.
 QString HeldFileHint(const QString& fileName);
 // What a failed step was doing, for words that say so: "could not be read" or "could not be
-// written". A read inside a write (a statement that only reads) is a read.
+// written". A read inside a write (a statement that only reads) is a read. Every sentence for a
+// Write step says that nothing was changed: a failed step rolls its write back whole.
 enum class DatabaseStep { Read, Write };
 // DatabaseErrorText of one sentence per cause for a step that changes nothing on its own: said
 // of the data file and of what the step was doing; the engine's own text only for a cause a user

@@ -884,7 +884,9 @@ void frmEditLongLat::Refuse(const Atlas::Refused& refusal, bool cityPage) {
     case Reason::ReadOnly: title = QStringLiteral("Atlas Is Read-Only"); break;
     case Reason::Busy: title = QStringLiteral("Atlas In Use"); break;
     case Reason::DiskFull: title = QStringLiteral("Disk Full"); break;
-    case Reason::Failed: title = QStringLiteral("Database Error"); break;
+    // Any other failure is titled by the command it stopped, as the atlas words it ("Place Not
+    // Saved"): the text says what became of the file.
+    case Reason::Failed: break;
   }
   Refuse(field, title, refusal.text);
 }
@@ -938,9 +940,9 @@ bool frmEditLongLat::LookUp(const QString& failed, std::function<void()> retry, 
   return done;
 }
 
-void frmEditLongLat::ReportWriteFailure(const QString& what, const std::exception& error) {
-  messages_.Show({QStringLiteral("Database Error"),
-                  what + QStringLiteral("\n") + DatabaseErrorText(error),
+void frmEditLongLat::ReportWriteFailure(const QString& title, const QString& what, const std::exception& error) {
+  // A read of the command that failed stopped it before it wrote: said as a write's step.
+  messages_.Show({title, what + QStringLiteral("\n") + DatabaseErrorText(error, DatabaseStep::Write),
                   MessageSink::Icon::Exclamation, MessageSink::Buttons::Ok});
 }
 
@@ -1001,7 +1003,7 @@ void frmEditLongLat::cmdDelete_Click() {
       if (place) key = Atlas::Chosen{place->key, place->name, place->countryName};
     }
   } catch (const DatabaseError& error) {
-    ReportWriteFailure(QStringLiteral("The cities could not be read."), error);
+    ReportWriteFailure(QStringLiteral("Place Not Deleted"), QStringLiteral("The cities could not be read."), error);
     return;
   }
   if (!key) {
@@ -1095,7 +1097,7 @@ void frmEditLongLat::cmdCSave_Click() {
     BusyPointer busy;
     saved = adding ? atlas_->AddCountry(typed, zone) : atlas_->ChangeCountry(self, typed, zone);
   } catch (const DatabaseError& error) {
-    ReportWriteFailure(QStringLiteral("The country could not be saved."), error);
+    ReportWriteFailure(QStringLiteral("Country Not Saved"), QStringLiteral("The country could not be saved."), error);
     return;
   }
   const Atlas::Written& written = *saved;
@@ -1141,7 +1143,7 @@ void frmEditLongLat::cmdCDel_Click() {
     }
     if (key) row = atlas_->CountryAt(*key);
   } catch (const DatabaseError& error) {
-    ReportWriteFailure(QStringLiteral("The countries could not be read."), error);
+    ReportWriteFailure(QStringLiteral("Country Not Deleted"), QStringLiteral("The countries could not be read."), error);
     return;
   }
   if (!row) {

@@ -207,7 +207,7 @@ class frmEditLongLat : public QDialog {
   static QString CityCount(qint64 count, const QString& one, const QString& many);
   // Shows what the atlas refused, in its words, with the focus on the field it names on that
   // page, titled by the refusal's reason and field ("Invalid Latitude", "Country Already
-  // Listed", "Atlas Is Read-Only").
+  // Listed", "Atlas Is Read-Only"), or by the command for any other failure ("Place Not Saved").
   void Refuse(const Atlas::Refused& refusal, bool cityPage);
   // Shows the chosen city as stored, its name in the box too.
   void ShowChosenCity();
@@ -215,7 +215,9 @@ class frmEditLongLat : public QDialog {
   // one that several bear is offered, with their countries, to choose from (offerChoice, on
   // Return), and none is taken unasked.
   void ChooseTypedCity(bool offerChoice);
-  void ReportWriteFailure(const QString& what, const std::exception& error);
+  // A read that a command needed before its write failed: titled by the command ("Country Not
+  // Saved"), saying what could not be read and that nothing was changed.
+  void ReportWriteFailure(const QString& title, const QString& what, const std::exception& error);
   // A look-up of what a box shows or was given, or of the lists, run without waiting for
   // another program that holds the atlas file (HeldFileLookup), so that no key, click or page
   // waits: a held file is told in lblHeld, and `retry` runs when the window comes back to the

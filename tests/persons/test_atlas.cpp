@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <array>
 #include <limits>
 
 #include "persons/Atlas.h"
@@ -925,8 +926,9 @@ TEST_F(ShippedAtlasTest, AFollowUpThatFailsMidwayIsReadAgainWhole) {
   }
 }
 
-// A write whose reads fail midway, at each stage in turn, refuses in words and stores nothing;
-// memory stays whole, and a place listed before is saved again without a twin.
+// A write whose reads fail midway, at each stage in turn, refuses in words that say nothing was
+// changed, and the file is as it was; memory stays whole, and a place listed before is saved
+// again without a twin.
 TEST_F(ShippedAtlasTest, AWriteWhoseReadFailsMidwayRefusesAndStoresNothing) {
   const QString path = Copy();
   Database db = Database::Open(path);
@@ -946,20 +948,29 @@ TEST_F(ShippedAtlasTest, AWriteWhoseReadFailsMidwayRefusesAndStoresNothing) {
     std::optional<Atlas::Written> saved;
     std::optional<Atlas::Written> rename;
     const Atlas::Chosen shown = ShownCountry(atlas, india);
+    // Whether the file changed under each write, as another program sees it.
+    std::array<bool, 2> changed{};
+    const auto version = [&] { return other.FirstValue(QStringLiteral("PRAGMA data_version"))->toLongLong(); };
     {
       const ReadFailure failure(db, steps);
+      qint64 seen = version();
       saved = atlas.SavePlace(fields, Atlas::PlaceWrite::Replace);
+      changed[0] = version() != seen;
+      seen = version();
       rename = atlas.ChangeCountry(shown, name, QStringLiteral("+05.30"));
+      changed[1] = version() != seen;
     }
     for (const Atlas::Written* written : {&*saved, &*rename}) {
       if (!written->refusal) continue;
       EXPECT_EQ(written->refusal->reason, Atlas::Refused::Reason::Failed);
+      EXPECT_FALSE(changed[written == &*saved ? 0 : 1]) << "a refused write changed the file";
       // A read cut short is said as a read, a statement that writes as a write, each in words of
-      // its own and none of the engine's.
+      // its own and none of the engine's, and both say what became of the save.
       const QString& text = written->refusal->text;
       EXPECT_TRUE(text.contains(QStringLiteral("could not be read: it stopped being readable")) ||
                   text.contains(QStringLiteral("could not be written: the disk reported an error partway")))
           << text.toStdString();
+      EXPECT_TRUE(text.contains(QStringLiteral("so nothing was changed"))) << text.toStdString();
       for (const char* engine : {"interrupted", "Unable to", "database said"}) {
         EXPECT_FALSE(text.contains(QLatin1String(engine))) << text.toStdString();
       }

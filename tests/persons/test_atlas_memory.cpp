@@ -289,6 +289,168 @@ TEST_F(AtlasMemoryTest, AReplaceOfARowDeletedSinceAddsItAgain) {
   ExpectAsFresh(atlas);
 }
 
+// Another program deletes the place chosen, the last row stored, and adds a place of its own,
+// which the engine gives the same key: that is no change of the place chosen but another place.
+// Modify and Delete say the place chosen is gone, never that it was renamed; the entry screen's
+// Replace saves the place as typed; the other place stays as it was added. Another name in
+// another country tells it, or the delete read in before the insert.
+TEST_F(AtlasMemoryTest, AKeyTakenAgainIsAPlaceDeletedSince) {
+  struct Taker {
+    const char* what;
+    const char* name;
+    const char* country;
+    bool deleteRead;  // this program reads the delete in before the other program adds its place
+  } takers[] = {
+      {"another name in another country", "Otherpur", "Pakistan", false},
+      {"another name in the same country, the delete read", "Otherpur", "India", true},
+      {"the same name in another country, the delete read", "Nagda", "Pakistan", true},
+  };
+  enum class Write { Modify, Delete, Replace };
+  for (const Taker& t : takers) {
+    for (const Write write : {Write::Modify, Write::Delete, Write::Replace}) {
+      SCOPED_TRACE(testing::Message() << t.what << ", write " << static_cast<int>(write));
+      const QString path = folder_.filePath(QStringLiteral("%1-%2.Dat").arg(&t - takers).arg(static_cast<int>(write)));
+      { LookupDatabase(path); }
+      Database other = Database::Open(path);
+      other.Execute(InsertedCity(QStringLiteral("Nagda"), QStringLiteral("India")));
+      Database db = Database::Open(path);
+      Atlas atlas(db);
+      atlas.Open();
+      const Atlas::Place nagda = *atlas.PlaceNamed(QStringLiteral("Nagda"), atlas.CountryNamed(QStringLiteral("India"))->key);
+      const Atlas::Chosen chosen{nagda.key, nagda.name, nagda.countryName};
+      other.Execute(QStringLiteral("DELETE FROM City WHERE rowid = ?"), {nagda.key});
+      if (t.deleteRead) atlas.Refresh();
+      other.Execute(InsertedCity(QString::fromLatin1(t.name), QString::fromLatin1(t.country)));
+      const QString taken = QStringLiteral("SELECT City || ' ' || Country || ' ' || Lat FROM City WHERE rowid = %1").arg(nagda.key);
+      ASSERT_EQ(Column(db, taken), QStringList{QStringLiteral("%1 %2 02311").arg(QString::fromLatin1(t.name), QString::fromLatin1(t.country))})
+          << "the key was not taken again";
+      const Atlas::PlaceFields typed = PlaceFieldsIn(QStringLiteral("Nagda"), QStringLiteral("India"), QStringLiteral("019:00"));
+      const Atlas::Written written = write == Write::Modify   ? atlas.SavePlace(typed, Atlas::PlaceWrite::Modify, chosen)
+                                     : write == Write::Delete ? atlas.DeletePlace(chosen)
+                                                              : atlas.SavePlace(typed, Atlas::PlaceWrite::Replace, chosen);
+      if (write == Write::Replace) {
+        ASSERT_FALSE(written.refusal) << written.refusal->text.toStdString();
+        EXPECT_NE(written.key, nagda.key);
+        EXPECT_EQ(Column(db, QStringLiteral("SELECT Country || ' ' || Lat FROM City WHERE City = 'Nagda' AND Country = 'India'")),
+                  QStringList{QStringLiteral("India 01900")});
+      } else {
+        ASSERT_TRUE(written.refusal);
+        EXPECT_EQ(written.refusal->reason, Atlas::Refused::Reason::Gone);
+        EXPECT_TRUE(written.refusal->text.contains(QStringLiteral("The place 'Nagda' in India is no longer listed: another "
+                                                                  "program deleted it after it was chosen.")))
+            << written.refusal->text.toStdString();
+        EXPECT_FALSE(written.refusal->text.contains(QStringLiteral("now listed as"))) << written.refusal->text.toStdString();
+      }
+      EXPECT_EQ(Column(db, taken), QStringList{QStringLiteral("%1 %2 02311").arg(QString::fromLatin1(t.name), QString::fromLatin1(t.country))});
+      ExpectAsFresh(atlas, path);
+    }
+  }
+}
+
+// Each statement of each write fails in turn, as a disk that errs fails one: the write is
+// refused in words that say nothing was changed, the file is as it was, and memory is as the
+// file; once the failure falls past the write's statements, the write goes through.
+TEST_F(AtlasMemoryTest, AWriteFailingAtAnyStatementSaysNothingWasChanged) {
+  const auto place = [](Atlas& atlas, const char* name) {
+    const Atlas::Place found = *atlas.PlaceNamed(QString::fromLatin1(name), atlas.CountryNamed(QStringLiteral("India"))->key);
+    return Atlas::Chosen{found.key, found.name, found.countryName};
+  };
+  const auto country = [](Atlas& atlas, const char* name) {
+    const Atlas::Country found = *atlas.CountryNamed(QString::fromLatin1(name));
+    return Atlas::Chosen{found.key, found.name, QString()};
+  };
+  const Atlas::PlaceFields ujjain = PlaceFieldsIn(QStringLiteral("Ujjain"), QStringLiteral("India"), QStringLiteral("019:00"));
+  struct Case {
+    const char* what;
+    std::function<std::function<Atlas::Written()>(Atlas&)> write;  // chosen before the failure is armed
+  } cases[] = {
+      {"AddCountry", [](Atlas& a) { return [&a] { return a.AddCountry(QStringLiteral("Lemuria"), QStringLiteral("+05.30")); }; }},
+      {"ChangeCountry",
+       [&](Atlas& a) {
+         return [&a, chosen = country(a, "India")] { return a.ChangeCountry(chosen, QStringLiteral("Bharat"), QStringLiteral("+05.30")); };
+       }},
+      {"DeleteCountry", [&](Atlas& a) { return [&a, chosen = country(a, "Atlantis")] { return a.DeleteCountry(chosen); }; }},
+      {"SavePlace Add",
+       [](Atlas& a) {
+         return [&a] { return a.SavePlace(PlaceFieldsIn(QStringLiteral("Nagda"), QStringLiteral("India")), Atlas::PlaceWrite::Add); };
+       }},
+      {"SavePlace Modify",
+       [&](Atlas& a) { return [&a, &ujjain, chosen = place(a, "Ujjain")] { return a.SavePlace(ujjain, Atlas::PlaceWrite::Modify, chosen); }; }},
+      {"SavePlace Replace",
+       [&](Atlas& a) { return [&a, &ujjain, chosen = place(a, "Ujjain")] { return a.SavePlace(ujjain, Atlas::PlaceWrite::Replace, chosen); }; }},
+      {"DeletePlace", [&](Atlas& a) { return [&a, chosen = place(a, "Ujjain")] { return a.DeletePlace(chosen); }; }},
+  };
+  // At the statement `at` of this connection that reads or writes, the engine stops that
+  // statement at its first check. A trigger's run is part of its statement, and a statement that
+  // begins or ends a transaction is left alone: the engine may stop it after its work is done,
+  // where a disk's error never does.
+  struct Failure {
+    sqlite3* handle = nullptr;
+    int at = -1;
+    int statements = 0;
+    bool current = false;  // the statement running is the one to stop
+    bool struck = false;
+
+    static int Check(void* self) {
+      auto& f = *static_cast<Failure*>(self);
+      if (!f.current || f.struck) return 0;
+      f.struck = true;
+      return 1;
+    }
+    static int OnStatement(unsigned, void* self, void*, void* sql) {
+      auto& f = *static_cast<Failure*>(self);
+      const QByteArray text = QByteArray(static_cast<const char*>(sql)).trimmed().toUpper();
+      if (text.startsWith("--")) return 0;
+      f.current = false;
+      for (const char* control : {"BEGIN", "COMMIT", "END", "ROLLBACK", "SAVEPOINT", "RELEASE"}) {
+        if (text.startsWith(control)) return 0;
+      }
+      f.current = f.statements++ == f.at;
+      return 0;
+    }
+  };
+  const QString rows = QStringLiteral("SELECT rowid || ' ' || City || ' ' || Country || ' ' || Lat FROM City UNION ALL "
+                                      "SELECT rowid || ' ' || Name || ' ' || GMTDIF FROM Country");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString path = folder_.filePath(QStringLiteral("%1.Dat").arg(&c - cases));
+    { LookupDatabase(path); }
+    Database db = Database::Open(path);
+    Atlas atlas(db);
+    atlas.Open();
+    Database other = Database::Open(path);
+    const std::function<Atlas::Written()> write = c.write(atlas);
+    Failure failure{ReadFailure::HandleOf(db)};
+    sqlite3_trace_v2(failure.handle, SQLITE_TRACE_STMT, &Failure::OnStatement, &failure);
+    int refused = 0;
+    for (failure.at = 0; failure.at < 1000; ++failure.at) {
+      SCOPED_TRACE(testing::Message() << "failing at statement " << failure.at);
+      const QStringList before = Column(other, rows);
+      const qint64 version = other.FirstValue(QStringLiteral("PRAGMA data_version"))->toLongLong();
+      failure.statements = 0;
+      failure.current = false;
+      failure.struck = false;
+      sqlite3_progress_handler(failure.handle, 1, &Failure::Check, &failure);
+      const Atlas::Written written = write();
+      sqlite3_progress_handler(failure.handle, 0, nullptr, nullptr);
+      if (!written.refusal) break;
+      ++refused;
+      EXPECT_TRUE(failure.struck);
+      EXPECT_EQ(written.refusal->reason, Atlas::Refused::Reason::Failed);
+      EXPECT_TRUE(written.refusal->text.contains(QStringLiteral("nothing was changed"))) << written.refusal->text.toStdString();
+      EXPECT_EQ(other.FirstValue(QStringLiteral("PRAGMA data_version"))->toLongLong(), version) << "the file was written";
+      EXPECT_EQ(Column(other, rows), before);
+      ExpectAsFresh(atlas, path);
+      if (HasFailure()) break;
+    }
+    sqlite3_trace_v2(failure.handle, 0, nullptr, nullptr);
+    // Each statement of the write failed once before it went through.
+    EXPECT_GT(refused, 3);
+    EXPECT_LT(failure.at, 1000);
+    ExpectAsFresh(atlas, path);
+  }
+}
+
 // This program opens the file while another holds it, its log gone, so no log is made; the
 // other program then adds a place before this program's first save, whose log is made then:
 // that place was never read, and a save of its name finds it listed all the same.
@@ -313,10 +475,15 @@ TEST_F(AtlasMemoryTest, AnotherProgramsPlaceBeforeTheFirstSaveIsFound) {
   ExpectAsFresh(atlas);
 }
 
-// Another program's triggers on the atlas. One that alters the row a write inserts or updates,
-// or refuses it, has the write refused, naming the trigger, and nothing of the write is kept.
-// One that writes another row beside it lets the write through, and that row is in memory at
-// once: listed as a fresh read lists it, and found by a save of its name.
+// Another program's triggers on the atlas, made by that program's connection as they are in
+// use, so that this program reads them in as another program's change of the schema and its
+// writes take in what the log names. One that alters the row a write inserts or updates, or
+// refuses it, has the write refused, and nothing of the write is kept; the trigger is named
+// where it alone can have done it: a RAISE's words compared as the engine reads them from their
+// quotes, and none named where two triggers say the same words. One that writes another row
+// beside the write lets it through, and that row is in memory at once: listed as a fresh read
+// lists it, and found by a save of its name; so too where another program emptied the log
+// before the write, so that the log cannot tell all the write changed.
 TEST_F(AtlasMemoryTest, AnotherProgramsTriggersAreNamedOrTheirRowsRead) {
   const auto addNagda = [](Atlas& atlas) {
     return atlas.SavePlace(PlaceFieldsIn(QStringLiteral("Nagda"), QStringLiteral("India")), Atlas::PlaceWrite::Add);
@@ -327,72 +494,104 @@ TEST_F(AtlasMemoryTest, AnotherProgramsTriggersAreNamedOrTheirRowsRead) {
                            Atlas::PlaceWrite::Modify, {ujjain.key, ujjain.name, ujjain.countryName});
   };
   struct Case {
-    const char* trigger;
+    QStringList triggers;
     std::function<Atlas::Written(Atlas&)> write;
     const char* other = nullptr;  // the row of India the trigger writes beside the write's own
+    const char* named = nullptr;  // the trigger the refusal names; none when nullptr
+    const char* saying = nullptr;  // the words of a RAISE, as the refusal quotes them
   } cases[] = {
-      {"CREATE TRIGGER Copier AFTER INSERT ON City WHEN new.City NOT LIKE '% Copy' BEGIN INSERT INTO City (City, Lat, "
-       "Longy, NOSO, EaWe, Country, GMTDIFF) VALUES (new.City || ' Copy', new.Lat, new.Longy, new.NOSO, new.EaWe, "
-       "new.Country, new.GMTDIFF); END",
+      {{QStringLiteral("CREATE TRIGGER Copier AFTER INSERT ON City WHEN new.City NOT LIKE '% Copy' BEGIN INSERT INTO City "
+                       "(City, Lat, Longy, NOSO, EaWe, Country, GMTDIFF) VALUES (new.City || ' Copy', new.Lat, "
+                       "new.Longy, new.NOSO, new.EaWe, new.Country, new.GMTDIFF); END")},
        addNagda, "Nagda Copy"},
-      {"CREATE TRIGGER Renamer AFTER UPDATE ON City WHEN new.City = 'Ujjain' BEGIN UPDATE City SET City = 'Varanasi' "
-       "WHERE City = 'Hyderabad' AND Country = 'India'; END",
+      {{QStringLiteral("CREATE TRIGGER Renamer AFTER UPDATE ON City WHEN new.City = 'Ujjain' BEGIN UPDATE City SET City "
+                       "= 'Varanasi' WHERE City = 'Hyderabad' AND Country = 'India'; END")},
        modifyUjjain, "Varanasi"},
-      {"CREATE TRIGGER Refuser BEFORE INSERT ON City BEGIN SELECT RAISE(ABORT, 'row refused'); END", addNagda},
-      {"CREATE TRIGGER Renamer AFTER UPDATE OF Name ON Country BEGIN UPDATE Country SET Name = new.Name || ' (new)' "
-       "WHERE rowid = new.rowid AND Name NOT LIKE '% (new)'; END",
+      // A trigger that only names the words elsewhere, and sets a row aside, can have said nothing.
+      {{QStringLiteral("CREATE TRIGGER Refuser BEFORE INSERT ON City BEGIN SELECT RAISE(ABORT, 'row refused'); END"),
+        QStringLiteral("CREATE TRIGGER Noter AFTER UPDATE ON City WHEN new.City = 'row refused' BEGIN SELECT "
+                       "RAISE(IGNORE); END")},
+       addNagda, nullptr, "Refuser", "row refused"},
+      {{QStringLiteral("CREATE TRIGGER Quoter BEFORE INSERT ON City BEGIN SELECT RAISE(ABORT, 'it''s not allowed'); END")},
+       addNagda, nullptr, "Quoter", "it's not allowed"},
+      {{QStringLiteral("CREATE TRIGGER \"Odd \"\"Name\"\"\" BEFORE INSERT ON City BEGIN SELECT RAISE(FAIL, \"no, "
+                       "not (here)\"); END")},
+       addNagda, nullptr, "Odd \"Name\"", "no, not (here)"},
+      // Two triggers of one message: which of them refused cannot be told.
+      {{QStringLiteral("CREATE TRIGGER FirstGuard BEFORE INSERT ON City BEGIN SELECT RAISE(ABORT, 'row refused'); END"),
+        QStringLiteral("CREATE TRIGGER SecondGuard BEFORE UPDATE ON City BEGIN SELECT RAISE(ABORT, 'row refused'); END")},
+       addNagda, nullptr, nullptr, "row refused"},
+      {{QStringLiteral("CREATE TRIGGER Renamer AFTER UPDATE OF Name ON Country BEGIN UPDATE Country SET Name = new.Name "
+                       "|| ' (new)' WHERE rowid = new.rowid AND Name NOT LIKE '% (new)'; END")},
        [](Atlas& atlas) {
          const Atlas::Country india = *atlas.CountryNamed(QStringLiteral("India"));
          return atlas.ChangeCountry({india.key, india.name, QString()}, QStringLiteral("Bharat"), QStringLiteral("+05.30"));
-       }},
-      {"CREATE TRIGGER Mover AFTER UPDATE ON City BEGIN UPDATE City SET Lat = '00000' WHERE rowid = new.rowid AND "
-       "Lat <> '00000'; END",
+       },
+       nullptr, "Renamer"},
+      {{QStringLiteral("CREATE TRIGGER Mover AFTER UPDATE ON City BEGIN UPDATE City SET Lat = '00000' WHERE rowid = "
+                       "new.rowid AND Lat <> '00000'; END")},
        [](Atlas& atlas) {
          const Atlas::Place ujjain = *atlas.PlaceNamed(QStringLiteral("Ujjain"), atlas.CountryNamed(QStringLiteral("India"))->key);
          return atlas.SavePlace(PlaceFieldsIn(QStringLiteral("Ujjain"), QStringLiteral("India"), QStringLiteral("019:00")),
                                 Atlas::PlaceWrite::Modify, {ujjain.key, ujjain.name, ujjain.countryName});
-       }},
-      {"CREATE TRIGGER Mover AFTER INSERT ON City BEGIN UPDATE City SET Country = 'Pakistan' WHERE rowid = new.rowid; END",
-       [](Atlas& atlas) { return atlas.SavePlace(PlaceFieldsIn(QStringLiteral("Nagda"), QStringLiteral("India")), Atlas::PlaceWrite::Add); }},
+       },
+       nullptr, "Mover"},
+      {{QStringLiteral("CREATE TRIGGER Mover AFTER INSERT ON City BEGIN UPDATE City SET Country = 'Pakistan' WHERE rowid "
+                       "= new.rowid; END")},
+       addNagda, nullptr, "Mover"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.trigger);
-    const QString path = folder_.filePath(QStringLiteral("%1.Dat").arg(&c - cases));
-    { LookupDatabase(path); }
-    Database db = Database::Open(path);
-    Atlas atlas(db);
-    atlas.Open();
-    db.Execute(QString::fromLatin1(c.trigger));
-    const QStringList before = Column(db, QStringLiteral("SELECT City || ' ' || Country || ' ' || Lat FROM City UNION ALL "
-                                                         "SELECT Name FROM Country"));
-    const Atlas::Written written = c.write(atlas);
-    if (c.other) {
-      ASSERT_FALSE(written.refusal) << written.refusal->text.toStdString();
+    for (const bool emptied : {false, true}) {
+      SCOPED_TRACE(c.triggers.join(u'\n').toStdString() + (emptied ? " (the log emptied)" : ""));
+      const QString path = folder_.filePath(QStringLiteral("%1%2.Dat").arg(&c - cases).arg(emptied));
+      { LookupDatabase(path); }
+      Database db = Database::Open(path);
+      Atlas atlas(db);
+      atlas.Open();
+      Database other = Database::Open(path);
+      if (emptied) {
+        // A place the log names and memory reads, then the log emptied: entries go on from
+        // where they were, so the write's own begin past memory's last.
+        other.Execute(InsertedCity(QStringLiteral("Loggedpur"), QStringLiteral("India")));
+        atlas.Refresh();
+        other.Execute(QStringLiteral("DELETE FROM AtlasLog"));
+      }
+      for (const QString& trigger : c.triggers) other.Execute(trigger);
+      const QStringList before = Column(db, QStringLiteral("SELECT City || ' ' || Country || ' ' || Lat FROM City UNION "
+                                                           "ALL SELECT Name FROM Country"));
+      const Atlas::Written written = c.write(atlas);
+      if (c.other) {
+        ASSERT_FALSE(written.refusal) << written.refusal->text.toStdString();
+        ExpectAsFresh(atlas, path);
+        const Atlas::Written again =
+            atlas.SavePlace(PlaceFieldsIn(QString::fromLatin1(c.other), QStringLiteral("India")), Atlas::PlaceWrite::Add);
+        ASSERT_TRUE(again.refusal);
+        EXPECT_EQ(again.refusal->reason, Atlas::Refused::Reason::Listed) << again.refusal->text.toStdString();
+        EXPECT_EQ(Rows(db, QString::fromLatin1(c.other)), 1);
+        continue;
+      }
+      ASSERT_TRUE(written.refusal);
+      EXPECT_FALSE(written.key);
+      EXPECT_EQ(written.refusal->reason, Atlas::Refused::Reason::Failed);
+      const QString& text = written.refusal->text;
+      if (c.named) {
+        EXPECT_TRUE(text.contains(QStringLiteral("a rule stored in the file (the trigger %1)").arg(QString::fromUtf8(c.named))))
+            << text.toStdString();
+      } else {
+        EXPECT_TRUE(text.contains(QStringLiteral("a rule stored in the file refused it"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("trigger"))) << text.toStdString();
+      }
+      // A refusal by RAISE is told as the trigger's, in its own words, never in the engine's.
+      if (c.saying) {
+        EXPECT_TRUE(text.contains(QStringLiteral("refused it, saying '%1', so nothing was saved").arg(QString::fromUtf8(c.saying))))
+            << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("fetch row"))) << text.toStdString();
+      }
+      EXPECT_EQ(Column(db, QStringLiteral("SELECT City || ' ' || Country || ' ' || Lat FROM City UNION ALL "
+                                          "SELECT Name FROM Country")),
+                before);
       ExpectAsFresh(atlas, path);
-      const Atlas::Written again =
-          atlas.SavePlace(PlaceFieldsIn(QString::fromLatin1(c.other), QStringLiteral("India")), Atlas::PlaceWrite::Add);
-      ASSERT_TRUE(again.refusal);
-      EXPECT_EQ(again.refusal->reason, Atlas::Refused::Reason::Listed) << again.refusal->text.toStdString();
-      EXPECT_EQ(Rows(db, QString::fromLatin1(c.other)), 1);
-      continue;
     }
-    ASSERT_TRUE(written.refusal);
-    EXPECT_FALSE(written.key);
-    EXPECT_EQ(written.refusal->reason, Atlas::Refused::Reason::Failed);
-    const QString name = QString::fromLatin1(c.trigger).section(u' ', 2, 2);
-    EXPECT_TRUE(written.refusal->text.contains(QStringLiteral("(the trigger %1)").arg(name))) << written.refusal->text.toStdString();
-    // A refusal by RAISE is told as the trigger's, in its own words, never in the engine's.
-    if (QString::fromLatin1(c.trigger).contains(QStringLiteral("RAISE"))) {
-      EXPECT_TRUE(written.refusal->text.contains(QStringLiteral("refused it, saying 'row refused'")))
-          << written.refusal->text.toStdString();
-      EXPECT_FALSE(written.refusal->text.contains(QStringLiteral("fetch row"))) << written.refusal->text.toStdString();
-    }
-    EXPECT_EQ(Column(db, QStringLiteral("SELECT City || ' ' || Country || ' ' || Lat FROM City UNION ALL "
-                                        "SELECT Name FROM Country")),
-              before);
-    Atlas anew(db);
-    anew.Open();
-    EXPECT_EQ(AtlasListing(atlas), AtlasListing(anew));
   }
 }
 

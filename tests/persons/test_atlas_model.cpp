@@ -8,7 +8,9 @@
 // replaces a trigger of the atlas log, makes its own atlas prune the log past what this
 // program has read, and holds the file, its log gone, while this program starts (then adds a
 // country this program's first write must find listed, and saves follow); this program's own
-// code once writes a place the log misses, and now and then a read of this program fails
+// code once writes a place the log misses, the other program once moves a place out of a
+// country unseen by the log (this program's rename of that country leaves it where it went),
+// and now and then a read of this program fails
 // midway, twice at every row of a read in turn. A write by key (a Replace of the row shown too)
 // across another program's rename or respelling of its row never goes through. After every
 // step both programs' memories are what an atlas opened anew reads, no place lies under a country listed nowhere, no two rows are one name, no stored
@@ -400,10 +402,12 @@ class AtlasModel : public ::testing::TestWithParam<unsigned> {
     const QString& zone = Pick(kZones);
     // Some kinds more often than the rest, as they are refused more often: country names run
     // out, a country that owns places cannot go, a place renamed may meet its new name listed,
-    // and a place chosen may be gone first.
-    static const std::array<Kind, 12> kWeighted = {kAddCountry,   kAddCountry,   kChangeCountry, kDeleteCountry,
+    // a place chosen may be gone first, and a Replace meets a rename of the row it shows only
+    // where it shows one.
+    static const std::array<Kind, 13> kWeighted = {kAddCountry,    kAddCountry,   kChangeCountry, kDeleteCountry,
                                                    kDeleteCountry, kDeleteCountry, kAddPlace,      kModifyPlace,
-                                                   kModifyPlace,  kReplacePlace, kDeletePlace,   kDeletePlace};
+                                                   kModifyPlace,   kReplacePlace,  kReplacePlace,  kDeletePlace,
+                                                   kDeletePlace};
     Kind kind = kWeighted[random_() % kWeighted.size()];
     if (countryKeys.isEmpty()) kind = kAddCountry;
     if (places.isEmpty() && (kind == kModifyPlace || kind == kDeletePlace)) kind = kAddPlace;
@@ -649,6 +653,46 @@ class AtlasModel : public ::testing::TestWithParam<unsigned> {
     MineWrites();
   }
 
+  // The other program moves a place to another country with the log's trigger hidden (dropped,
+  // made again, the schema's version put back), so memory still lists it under the first; then
+  // this program renames the first country. The rename must not take the place back with it.
+  void PlaceMovedUnlogged() {
+    const Rows file = File();
+    std::optional<qint64> moved;
+    std::optional<qint64> from;
+    std::optional<qint64> to;
+    for (auto place = file.places.cbegin(); place != file.places.cend() && !moved; ++place) {
+      const std::optional<qint64> owner = CountryRowNamed(file, place->country);
+      for (auto country = file.countries.cbegin(); owner && country != file.countries.cend(); ++country) {
+        if (country.key() == *owner || NameRule::Folded(country->name) == NameRule::Folded(place->country)) continue;
+        bool listed = false;
+        for (const Row& there : file.places) {
+          listed = listed || (NameRule::Folded(there.country) == NameRule::Folded(country->name) &&
+                              NameRule::Folded(there.name) == NameRule::Folded(place->name));
+        }
+        if (listed) continue;
+        moved = place.key();
+        from = owner;
+        to = country.key();
+        break;
+      }
+    }
+    if (!moved) return;
+    const Database& db = other_->db;
+    const qint64 schema = Number(db, QStringLiteral("PRAGMA schema_version"));
+    const QString trigger =
+        db.FirstValue(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'AtlasLogCityUpdate'"))->toString();
+    db.Execute(QStringLiteral("DROP TRIGGER AtlasLogCityUpdate"));
+    db.Execute(QStringLiteral("UPDATE City SET Country = ? WHERE rowid = ?"), {file.countries[*to].name, *moved});
+    db.Execute(trigger);
+    db.Execute(QStringLiteral("PRAGMA schema_version = %1").arg(schema));
+    const Atlas::Written written = mine_->atlas.ChangeCountry({*from, file.countries[*from].name, QString()},
+                                                              QStringLiteral("Thule"), QStringLiteral("+05.30"));
+    if (written) allowed_.renamedCountries << *from;
+    EXPECT_EQ(Read(db).places.value(*moved).country, file.countries[*to].name)
+        << "a rename took back a place another program had moved out of the country";
+  }
+
   // The other program replaces or drops a trigger of the atlas log, then writes what that
   // trigger would have logged.
   void LogStopsLogging() {
@@ -726,6 +770,7 @@ TEST_P(AtlasModel, EveryRunKeepsTheAtlasWhole) {
   const int pruned = 100 + static_cast<int>(random_() % 40);
   const int ownUnlogged = 20 + static_cast<int>(random_() % 30);
   const int held = 70 + static_cast<int>(random_() % 25);
+  const int movedUnlogged = 141 + static_cast<int>(GetParam() % 8);
   for (int step = 0; step < kSteps; ++step) {
     SCOPED_TRACE(testing::Message() << "step " << step);
     const Rows before = File();
@@ -740,6 +785,8 @@ TEST_P(AtlasModel, EveryRunKeepsTheAtlasWhole) {
       OwnWriteUnlogged();
     } else if (step == held) {
       OpenedWhileHeld();
+    } else if (step == movedUnlogged) {
+      PlaceMovedUnlogged();
     } else if (step == 40 || step == 120) {
       LookUpFailsAtEveryRow(step == 40);
     } else if (step % 16 == 5) {

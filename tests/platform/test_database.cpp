@@ -388,6 +388,33 @@ TEST(Database, AFailedReadSaysWhatCouldNotBeRead) {
   }
 }
 
+// A step of a save that failed, whatever its cause and whether it read or wrote, says that
+// nothing was changed (the save is rolled back whole), and never in the engine's words where a
+// user can act on the cause.
+TEST(Database, AFailedStepOfASaveSaysNothingWasChanged) {
+  QTemporaryDir dir;
+  const QString file = FileWithOneTable(dir);
+  using Cause = DatabaseError::Cause;
+  for (const Cause cause : {Cause::Other, Cause::Busy, Cause::Locked, Cause::ReadOnly, Cause::CannotOpen, Cause::Damaged,
+                            Cause::DiskFull, Cause::Stopped, Cause::Refused}) {
+    for (const char* statement : {"SELECT x FROM T", "INSERT INTO T VALUES (1)"}) {
+      for (const bool cutShort : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "cause " << static_cast<int>(cause) << ", " << statement
+                                        << (cutShort ? ", cut short" : ""));
+        DatabaseError error("interrupted", cause, statement, file);
+        if (cutShort) error = DatabaseError::CutShort(error);
+        const QString text = DatabaseErrorText(error, DatabaseStep::Write);
+        EXPECT_TRUE(text.contains(QStringLiteral("nothing was changed"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("nothing of that read was used"))) << text.toStdString();
+        // The engine's words are told only for a cause no user can act on, and a trigger's are its own.
+        if (cause != Cause::Other && cause != Cause::Refused) {
+          EXPECT_FALSE(text.contains(QStringLiteral("interrupted"))) << text.toStdString();
+        }
+      }
+    }
+  }
+}
+
 // A data file on a drive mounted read-only is told as that, naming where the drive is mounted:
 // no right of the file's would help. The test mounts one in a mount namespace of its own, where
 // the system lets it, and runs itself again inside.

@@ -444,7 +444,10 @@ TEST_F(OptionsTest, ARenameTheDatabaseRefusesChangesNeitherTheCountryNorItsCitie
   form->cboCNTRY->setEditText(QStringLiteral("Italia"));
   messages_.answers = {MessageSink::Choice::Yes};
   form->cmdCSave->click();
-  EXPECT_EQ(Titles(), QStringList({QStringLiteral("Rename Country"), QStringLiteral("Database Error")}));
+  // Titled by the command, the text saying the file was not changed.
+  EXPECT_EQ(Titles(), QStringList({QStringLiteral("Rename Country"), QStringLiteral("Country Not Saved")}));
+  EXPECT_TRUE(messages_.shown.last().text.contains(QStringLiteral("saying 'locked', so nothing was saved")))
+      << messages_.shown.last().text.toStdString();
   EXPECT_EQ(Countries(), countries);
   EXPECT_EQ(Cities(), cities);
   EXPECT_EQ(form->cboCNTRY->currentText(), QStringLiteral("Italia"));
@@ -947,7 +950,10 @@ TEST_F(OptionsTest, AWriteTheDatabaseRefusesIsReportedAndTheListShowsTheTable) {
   form->txtLat->setText(QStringLiteral("023:45"));
   form->cmdSave->click();
   ASSERT_EQ(messages_.shown.size(), 1);
-  EXPECT_EQ(messages_.shown[0].title, QStringLiteral("Database Error"));
+  EXPECT_EQ(messages_.shown[0].title, QStringLiteral("Place Not Saved"));
+  EXPECT_TRUE(messages_.shown[0].text.contains(QStringLiteral("(the trigger NoNewCity) refused it, saying 'locked', so "
+                                                              "nothing was saved")))
+      << messages_.shown[0].text.toStdString();
   EXPECT_EQ(form->cmbCityList->count(), 4);
   EXPECT_EQ(form->cmbCityList->currentText(), QStringLiteral("Testpur"));
   EXPECT_EQ(form->txtLat->displayText(), QStringLiteral("023:45"));
