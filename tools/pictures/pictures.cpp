@@ -256,18 +256,25 @@ struct PersonFields {
   void (frmLogin::*selectAMPM)(int);
 };
 
+// The coordinates and zone replace the boxes' text as the user's own edits do: values the
+// program set count only for the place they were filled for, and the table's place may be
+// another.
 void Type(frmLogin& w, const PersonFields& f, const BirthRow& b) {
+  const auto edit = [](QLineEdit* box, const QString& text) {
+    box->selectAll();
+    box->insert(text);
+  };
   f.name->setEditText(b.name);
   f.country->setEditText(b.country);
   f.place->setEditText(b.city);
   f.date->setText(b.date);
   f.time->setText(b.TimeText());
   (w.*f.selectAMPM)(b.hour >= 12 ? 1 : 0);
-  f.latitude->setText(b.latitude);
-  f.ns->setText(b.ns);
-  f.longitude->setText(b.longitude);
-  f.ew->setText(b.ew);
-  f.gmt->setText(b.gmt);
+  edit(f.latitude, b.latitude);
+  edit(f.ns, b.ns);
+  edit(f.longitude, b.longitude);
+  edit(f.ew, b.ew);
+  edit(f.gmt, b.gmt);
 }
 
 void TypeBirth(frmLogin& w, const BirthRow& b) {
