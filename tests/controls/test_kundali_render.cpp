@@ -14,6 +14,7 @@
 #include "controls/Kundali.h"
 #include "controls/KundaliMapping.h"
 #include "controls/OleColor.h"
+#include "support/CellReading.h"
 #include "support/PdfSheets.h"
 
 namespace {
@@ -187,11 +188,12 @@ TEST(KundaliRendering, EveryBodyOfACrowdedCellIsSetInsideItsBox) {
     const QRect box = map.Box(k.Model().Layout().cells[c.cell]);
     const QString text = QString::fromLatin1(c.text);
     const CellFit::Fitted fit = CellFit::Fit(text, font, box.size(), &device, 0.5);
-    EXPECT_EQ(fit.lines.join(u' ').simplified(), text.simplified());
+    const CellRead read = ReadCell(fit, box.size(), [&device](const QString& line, const QFont& f) {
+      return QFontMetricsF(f, &device).horizontalAdvance(line);
+    });
+    EXPECT_EQ(read.names, text.split(u' ', Qt::SkipEmptyParts));
+    EXPECT_EQ(read.faults, QStringList());
     EXPECT_TRUE(fit.fits);
-    const QFontMetricsF metrics(fit.font, &device);
-    EXPECT_LE(fit.lines.size() * metrics.height(), box.height() + 0.5);
-    for (const QString& line : fit.lines) EXPECT_LE(metrics.horizontalAdvance(line.trimmed()), box.width() + 0.5) << line.toStdString();
     EXPECT_LE(fit.font.pointSizeF(), 9.0);
   }
   // A text that fits keeps the chart's size; one too wide for its box is set smaller, its

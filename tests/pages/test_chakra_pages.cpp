@@ -13,7 +13,6 @@
 #include <functional>
 #include <set>
 
-#include "controls/CellFit.h"
 #include "pages/ThreeBirthsFixture.h"
 #include "pages/LabelFit.h"
 #include "platform/Database.h"
@@ -28,6 +27,7 @@
 #include "shell/TopicPages.h"
 #include "printing/clsPDFExporter.h"
 #include "shell/WindowTestSupport.h"
+#include "support/CellReading.h"
 #include "support/KeptFile.h"
 #include "support/PdfSheets.h"
 #include "engine/Functions.h"
@@ -578,11 +578,11 @@ TEST_F(ChakraPages, SudarshanCellsShowEveryBodyOfACrowdInsideTheCellOnPaper) {
     EXPECT_GE(largest, 10u);
 
     for (size_t r = 0; r < 3; ++r) {
-      for (QLabel* cell : *rings[r]) {
-        const CellFit::Fitted fit =
-            CellFit::Fit(cell->text(), cell->font(), QSizeF(cell->contentsRect().size()), cell, 1.0);
-        EXPECT_TRUE(fit.fits) << cell->objectName().toStdString();
-        EXPECT_EQ(fit.lines.join(u' ').simplified(), cell->text().simplified()) << cell->objectName().toStdString();
+      for (size_t k = 0; k < 12; ++k) {
+        const QLabel* cell = (*rings[r])[k];
+        const CellRead read = ReadCellOnScreen(cell);
+        EXPECT_EQ(Sorted(read.names), expected[r][k]) << cell->objectName().toStdString();
+        EXPECT_EQ(read.faults, QStringList()) << cell->objectName().toStdString();
       }
     }
     SavePicture(&page, QStringLiteral("frmSudarshan-crowd-%1%2%3").arg(c.lagna).arg(c.sun).arg(c.moon));

@@ -20,12 +20,20 @@
 #include <set>
 #include <vector>
 
+#include "controls/Kundali.h"
+#include "controls/KundaliMapping.h"
+#include "controls/RecordingPageSurface.h"
+#include "engine/Functions.h"
 #include "pages/ThreeBirthsFixture.h"
+#include "pages/chakras/frmSudarshan.h"
 #include "pages/general/frmPage1.h"
+#include "pages/general/frmPage2.h"
 #include "pages/strength/frmAshtak.h"
 #include "pages/varshaphala/VarshaTextPages.h"
 #include "pages/varshaphala/frmVarshaDasha.h"
+#include "pages/varshaphala/frmVarFront.h"
 #include "pages/yogas/frmPrediYogas.h"
+#include "support/CellReading.h"
 
 namespace {
 
@@ -88,7 +96,7 @@ class ReportAgreement : public ThreeBirthsFixture {
     const char* what;
     Reading read;
   };
-  static const std::array<Agreement, 4> kAgreements;
+  static const std::array<Agreement, 5> kAgreements;
 
   // The Ashtakavarga page's Sarvashtakavarga Total row, grouped as the yogas group it (signs
   // 12 to 3, 4 to 7, 8 to 11), against the Ashtakavarga yogas the Yogas page lists.
@@ -240,14 +248,124 @@ class ReportAgreement : public ThreeBirthsFixture {
                 .arg(listed.join(QStringLiteral("; ")), told.join(QStringLiteral("; ")))};
   }
 
+  // The charts of the report show every body where the chart puts it, each name whole and
+  // inside its cell: the Sudarshan Chakra's three rings as the page is put on paper and as the
+  // screen shows it, the Lagna chart of the positions page and the annual chart of the
+  // Varshaphala's first page as the screen shows them.
+  QStringList ChartsShowEveryBody(const ReportCase&) {
+    QStringList faults;
+    clsPlanets& natal = *state_.CurrentChart;
+    // The names of the bodies a chart puts in each sign, 1 to 12.
+    const auto bySign = [](clsPlanets& chart) {
+      std::array<QStringList, 13> names;
+      for (int body = 0; body <= 12; ++body) names[size_t(chart.PlanetSign(body))] << chart.PlanetName(body);
+      for (QStringList& list : names) list.sort();
+      return names;
+    };
+    const std::array<QStringList, 13> natalSigns = bySign(natal);
+
+    frmSudarshan sudarshan;
+    RecordingPageSurface paper;
+    sudarshan.Walk(paper, QPointF());
+    // The lines drawn on paper, with their boxes and fonts.
+    struct Drawn {
+      QRectF box;
+      QString text;
+      QFont font;
+    };
+    std::vector<Drawn> drawn;
+    for (qsizetype i = 0, font = 0; i < paper.calls.size(); ++i) {
+      const QString& call = paper.calls[i];
+      const bool text = call.startsWith(QStringLiteral("text ")), at = call.startsWith(QStringLiteral("textat "));
+      if (text) drawn.push_back({paper.boxes[i], call.section(u' ', 5), paper.fonts[font]});
+      if (text || at) ++font;
+    }
+    const struct {
+      const std::array<QLabel*, 12>* cells;
+      int body;  // the ring counts its cells from this body's sign
+    } rings[] = {{&sudarshan.lblOutRing, 0}, {&sudarshan.lblMidRing, 7}, {&sudarshan.lblInner, 1}};
+    for (const auto& ring : rings) {
+      for (size_t k = 0; k < 12; ++k) {
+        const QLabel* cell = (*ring.cells)[k];
+        const QString name = cell->objectName();
+        const QStringList& expected = natalSigns[size_t(Functions::WrapSign(natal.PlanetSign(ring.body) + int(k)))];
+        const CellRead screen = ReadCellOnScreen(cell);
+        if (Sorted(screen.names) != expected) {
+          faults << QStringLiteral("%1 shows \"%2\" on screen, not \"%3\"").arg(name, screen.names.join(u' '), expected.join(u' '));
+        }
+        for (const QString& fault : screen.faults) faults << name + QStringLiteral(" on screen: ") + fault;
+        // On paper: the lines drawn from the top of the cell's box.
+        QRectF box(ReportPage::TwipsOf(cell));
+        for (const QWidget* up = cell->parentWidget(); up && up != &sudarshan; up = up->parentWidget()) {
+          box.translate(ReportPage::TwipsOf(up).topLeft());
+        }
+        QStringList read;
+        for (const Drawn& line : drawn) {
+          if (line.box.left() != box.left() || line.box.width() != box.width() || !box.contains(line.box.topLeft())) continue;
+          read << line.text.split(u' ', Qt::SkipEmptyParts);
+          const double wide = paper.TextWidth(line.text.trimmed(), line.font);
+          if (wide > box.width() || line.box.bottom() > box.bottom()) {
+            faults << QStringLiteral("%1 on paper: \"%2\" stands %3 by %4 twips from the cell's top left, in a cell %5 by %6")
+                          .arg(name, line.text)
+                          .arg(wide)
+                          .arg(line.box.bottom() - box.top())
+                          .arg(box.width())
+                          .arg(box.height());
+          }
+        }
+        if (Sorted(read) != expected) {
+          faults << QStringLiteral("%1 shows \"%2\" on paper, not \"%3\"").arg(name, read.join(u' '), expected.join(u' '));
+        }
+      }
+    }
+
+    frmPage2 positions;
+    frmVarFront year;
+    // The annual chart shows the Muntha too, in the sign the page gives it.
+    std::array<QStringList, 13> annualSigns = bySign(Annual());
+    const int muntha = year.lblMunSignVal->text().toInt();
+    if (muntha < 1 || muntha > 12) {
+      faults << QStringLiteral("the Muntha stands in sign \"%1\"").arg(year.lblMunSignVal->text());
+    } else {
+      annualSigns[size_t(muntha)] << QStringLiteral("Muntha");
+      annualSigns[size_t(muntha)].sort();
+    }
+    const struct {
+      const Kundali* chart;
+      std::array<QStringList, 13> signs;
+    } charts[] = {{positions.kunLagna, natalSigns}, {year.kunVarsha, annualSigns}};
+    for (const auto& [chart, signs] : charts) {
+      const KundaliMapping map(QRectF(chart->rect()), 96, 96, KundaliMapping::Rounding::HalfEven);
+      const KundaliLayout& layout = chart->Model().Layout();
+      const QFont font(chart->PlanetFont(), chart);
+      const auto width = [chart](const QString& text, const QFont& f) {
+        return QFontMetricsF(f, chart).horizontalAdvance(text);
+      };
+      for (size_t i = 0; i < 12; ++i) {
+        // The sign a cell stands for is the number the style writes in it.
+        const int sign = layout.numberText[i].toInt();
+        const QSizeF room = map.Box(layout.cells[i]).size();
+        const CellRead read = ReadCell(CellFit::Fit(chart->Model().CellText(int(i)), font, room, chart, 0.5), room, width);
+        const QString where = QStringLiteral("%1, the cell of sign %2").arg(chart->objectName()).arg(sign);
+        if (sign < 1 || sign > 12 || Sorted(read.names) != signs[size_t(sign)]) {
+          faults << QStringLiteral("%1 shows \"%2\", not \"%3\"")
+                        .arg(where, read.names.join(u' '), sign < 1 || sign > 12 ? QString() : signs[size_t(sign)].join(u' '));
+        }
+        for (const QString& fault : read.faults) faults << where + QStringLiteral(": ") + fault;
+      }
+    }
+    return faults;
+  }
+
   clsPlanets& Annual() { return *state_.VarshaChart; }
 };
 
-const std::array<ReportAgreement::Agreement, 4> ReportAgreement::kAgreements = {{
+const std::array<ReportAgreement::Agreement, 5> ReportAgreement::kAgreements = {{
     {"the Ashtakavarga yogas follow the Sarvashtakavarga Total row", &ReportAgreement::AshtakYogasFollowTheTotalRow},
     {"the good and evil numbers are the good and evil planets'", &ReportAgreement::NumbersBelongToTheirPlanets},
     {"every Varshaphala dasha row spans the days it prints", &ReportAgreement::DashaRowsSpanTheirDays},
     {"each Mudda period ends alike on the dasha page and in the predictions", &ReportAgreement::MuddaPeriodsEndAlike},
+    {"every chart drawing shows every body whole inside the cell of its sign", &ReportAgreement::ChartsShowEveryBody},
 }};
 
 TEST_F(ReportAgreement, NoPageRefutesAnother) {
