@@ -640,6 +640,21 @@ TEST_F(ChakraPages, SudarshanCellsShowEveryBodyOfACrowdInsideTheCellOnPaper) {
         }
         // The explanation below the chakra may name a body too; nothing else stands near it.
         if (!inside && w.box.top() < below.top()) ADD_FAILURE() << w.text.toStdString() << " outside every cell";
+        // Nor does a name touch a square's side: set flush against it, it reads as run into the line.
+        constexpr double kClear = 1.0;  // points of the sheet
+        for (const PageShape* square : page.Squares) {
+          const QRectF side = onSheet(ReportPage::TwipsOf(square));
+          const bool across = w.box.bottom() > side.top() && w.box.top() < side.bottom();
+          const bool along = w.box.right() > side.left() && w.box.left() < side.right();
+          for (const double x : {side.left(), side.right()}) {
+            if (across && w.box.left() - kClear < x && w.box.right() + kClear > x)
+              ADD_FAILURE() << w.text.toStdString() << " touches the side at x " << x;
+          }
+          for (const double y : {side.top(), side.bottom()}) {
+            if (along && w.box.top() - kClear < y && w.box.bottom() + kClear > y)
+              ADD_FAILURE() << w.text.toStdString() << " touches the side at y " << y;
+          }
+        }
       }
       for (size_t r = 0; r < 3; ++r) {
         for (size_t k = 0; k < 12; ++k) {

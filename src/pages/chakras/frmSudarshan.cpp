@@ -22,6 +22,7 @@ constexpr int kOuter = 4600;
 constexpr int kMiddle = 3450;
 constexpr int kInner = 2250;
 constexpr int kCentre = 1000;
+constexpr int kTextInset = 60;  // twips between a cell's text and its side lines
 constexpr int kAgesAbove = 2300;
 constexpr int kAgesBelow = kCy + kOuter + 80;
 constexpr int kRuleAbove = kAgesBelow + 420;
@@ -128,8 +129,11 @@ void frmSudarshan::Layout() {
                                 QRect(box.left() + 40, box.top() + 20, 330, 250));
       number->setFont(numberFont);
       (*ring.numbers)[i] = number;
+      // A millimetre clear of the cell's lines on either side: a name set flush against a line
+      // reads as run into it.
       (*ring.texts)[i] = AddCellLabel(QStringLiteral("%1(%2)").arg(QLatin1String(ring.textName)).arg(k),
-                                      QRect(box.left() + 20, box.top() + 230, box.width() - 40, box.height() - 250));
+                                      QRect(box.left() + kTextInset, box.top() + 230, box.width() - 2 * kTextInset,
+                                            box.height() - 250));
     }
   }
 
