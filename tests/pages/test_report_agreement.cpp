@@ -338,8 +338,10 @@ class ReportAgreement : public ThreeBirthsFixture {
       const KundaliMapping map(QRectF(chart->rect()), 96, 96, KundaliMapping::Rounding::HalfEven);
       const KundaliLayout& layout = chart->Model().Layout();
       const QFont font(chart->PlanetFont(), chart);
-      const auto width = [chart](const QString& text, const QFont& f) {
-        return QFontMetricsF(f, chart).horizontalAdvance(text);
+      // A structured binding is named in no capture list (C++20 allows it; clang 14 does not).
+      const Kundali* drawn = chart;
+      const auto width = [drawn](const QString& text, const QFont& f) {
+        return QFontMetricsF(f, drawn).horizontalAdvance(text);
       };
       for (size_t i = 0; i < 12; ++i) {
         // The sign a cell stands for is the number the style writes in it.
