@@ -371,9 +371,16 @@ class frmLogin : public QWidget, public EntryScreen {
   // A look-up of what a list shows, run for the list's handler `which` (&ListHandlers::change,
   // click or enter) without waiting for another program that holds the file, so that no key
   // waits: a held file leaves a hint that says so, and the look-up is tried again at the next
-  // key, or when the window comes back to the front (the look-up of the last list that met the
-  // hold). Any other failure is told as Guarded tells it. False when the step failed.
+  // key, or when the window comes back to the front (the last look-up of its part of the screen
+  // that met the hold: a pick or Enter it replaced is told, in the hint). Any other failure is
+  // told as Guarded tells it. False when the step failed.
   bool LookedUp(QComboBox* list, Handler ListHandlers::*which, const std::function<void()>& step);
+  // Where a look-up of the list is kept while the file is held: each name list and each place
+  // column (its place and country lists) of the three frames has a slot of its own, so that a
+  // look-up made in one part of the screen never takes the place of another's. They come
+  // before the fills' slots: what the user asked for runs first.
+  int LookUpSlot(const QComboBox* list);
+  static constexpr int kLookUpSlots = 6;
   // The screen's own fills of its lists, which come with no key of the user's (the opening,
   // another program's change to the atlas).
   enum class HeldFill { Persons, Countries, HomePlaces, City, BoyPlace, GalPlace, Atlas, FirstPersons };
@@ -382,7 +389,7 @@ class frmLogin : public QWidget, public EntryScreen {
   // then run after the next key that goes through or when the window comes back. Any other
   // failure is told as Guarded tells it. False when the step failed.
   bool Filled(HeldFill fill, std::function<void()> again, const std::function<void()>& step);
-  static int SlotOf(HeldFill fill) { return 1 + static_cast<int>(fill); }
+  static int SlotOf(HeldFill fill) { return kLookUpSlots + static_cast<int>(fill); }
   bool FillHeld(HeldFill fill) const;
   // The hint of the hold goes once no fill waits for the file any more.
   void FillsDone();

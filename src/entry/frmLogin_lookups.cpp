@@ -231,8 +231,14 @@ bool frmLogin::LookedUp(QComboBox* list, Handler ListHandlers::*which, const std
     };
   }
   bool done = false;
-  Guarded(kReadFailure, kReadLead, [&] { done = heldLookups_->Run(*db, HeldFileLookup::kLookUp, std::move(kept), step); });
+  Guarded(kReadFailure, kReadLead, [&] { done = heldLookups_->Run(*db, LookUpSlot(list), std::move(kept), step); });
   return done;
+}
+
+int frmLogin::LookUpSlot(const QComboBox* list) {
+  const PersonControls p = FrameOf(list);
+  const int frame = p.name == cmbBoyName ? 1 : p.name == cmbGalName ? 2 : 0;
+  return 2 * frame + (list == p.name ? 0 : 1);
 }
 
 bool frmLogin::Filled(HeldFill fill, std::function<void()> again, const std::function<void()>& step) {
@@ -268,10 +274,10 @@ void frmLogin::PickNotMade(QComboBox* list, const QString& picked) {
   // Back to no entry: the list's entry would otherwise name the person not loaded.
   list->setCurrentIndex(-1);
   list->setEditText(shown);
-  if (!heldLookups_->Holds(HeldFileLookup::kLookUp)) return;
+  if (!heldLookups_->Holds(LookUpSlot(list))) return;
   // Repeated unasked at the next key or activation, the pick would load a person the user may
   // no longer want by then; the screen's own fills that met the hold still follow.
-  heldLookups_->Forget();
+  heldLookups_->Forget(LookUpSlot(list));
   lblHints->setText(PickHeldHint(QFileInfo(Store()->Path()).fileName(), picked, shown));
 }
 

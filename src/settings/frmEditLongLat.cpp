@@ -500,19 +500,17 @@ bool frmEditLongLat::LoadLists() {
   // What is typed while the file is held stays: the fills below empty the boxes they fill.
   const QString city = cmbCityList->currentText();
   const QString country = cboCNTRY->currentText();
-  const bool read = LookUp(
-      QStringLiteral("The places and countries could not be read."), [this] { ListsFollow(); },
-      [this] {
-        FillCountryLists();
-        FillCityList();
-      },
-      LookUpFor::Fill);
+  const bool read = LookUp(LookUpOf::Lists, QStringLiteral("The places and countries could not be read."),
+                           [this] { ListsFollow(); }, [this] {
+                             FillCountryLists();
+                             FillCityList();
+                           });
   for (const auto& [box, text] : {std::pair{cmbCityList, city}, std::pair{cboCNTRY, country}}) {
     const QSignalBlocker block(box);
     if (box->currentText() != text) box->setEditText(text);
   }
   if (!read) {
-    if (lookups_->Holding()) {
+    if (lookups_->Holds(SlotOf(LookUpOf::Lists))) {
       lblHeld->setText(QStringLiteral("Another program is using %1 just now, so the places and countries are not "
                                       "listed yet. What you type is kept, and the lists fill once the file is "
                                       "free: at your next key, or when you come back to this window.")
@@ -538,13 +536,11 @@ void frmEditLongLat::AtlasChanged() {
   const QString cityCountry = cbocCountry->currentText();
   // Read as the lists are, without waiting: a held file is tried again at the next key or
   // activation, and the lists stay as they were until then.
-  LookUp(
-      QStringLiteral("The places and countries could not be read."), [this] { AtlasChanged(); },
-      [this] {
-        FillCountryLists();
-        FillCityList();
-      },
-      LookUpFor::Fill);
+  LookUp(LookUpOf::ListsAgain, QStringLiteral("The places and countries could not be read."),
+         [this] { AtlasChanged(); }, [this] {
+           FillCountryLists();
+           FillCityList();
+         });
   {
     const QSignalBlocker block(cmbCityList);
     const int index = chosenCity_ ? cityNames_->IndexOfKey(*chosenCity_) : -1;
@@ -631,7 +627,7 @@ void frmEditLongLat::cmbCityList_Click() {
   std::optional<Atlas::Place> place;
   // A city that could not be read is not the one chosen: Modify would store the boxes, which
   // still show the city before it.
-  if (!LookUp(QStringLiteral("The city could not be read."), [this] { cmbCityList_Click(); },
+  if (!LookUp(LookUpOf::City, QStringLiteral("The city could not be read."), [this] { cmbCityList_Click(); },
               [&] { if (key) place = atlas_->PlaceAt(*key); })) {
     return;
   }
@@ -666,13 +662,10 @@ void frmEditLongLat::cbocCountry_Change() {
   // A look-up runs at every keystroke: a failure other than a held file is left to the Save,
   // which reports what is wrong.
   std::optional<Atlas::Country> country;
-  if (!LookUp(
-          QString(), [this] { cbocCountry_Change(); },
-          [&] {
-            const std::optional<qint64> key = CountryMeant(cbocCountry);
-            country = key ? atlas_->CountryAt(*key) : std::nullopt;
-          },
-          LookUpFor::Typing)) {
+  if (!LookUp(LookUpOf::CityCountry, QString(), [this] { cbocCountry_Change(); }, [&] {
+        const std::optional<qint64> key = CountryMeant(cbocCountry);
+        country = key ? atlas_->CountryAt(*key) : std::nullopt;
+      })) {
     return;
   }
   if (country) txtCitGMT->setText(country->zone);
@@ -680,7 +673,7 @@ void frmEditLongLat::cbocCountry_Change() {
 
 void frmEditLongLat::CityTyped() {
   if (!atlas_ || cityMode_ != EditMode::None) return;
-  LookUp(QString(), [this] { CityTyped(); }, [this] { atlas_->Refresh(); }, LookUpFor::Typing);
+  LookUp(LookUpOf::CityTyped, QString(), [this] { CityTyped(); }, [this] { atlas_->Refresh(); });
 }
 
 void frmEditLongLat::cboCNTRY_Click() {
@@ -695,7 +688,8 @@ void frmEditLongLat::ChooseTypedCountry(QComboBox* box) {
   if (box == cboCNTRY && countryMode_ != EditMode::None) return;
   if (box->currentText().trimmed().isEmpty() || !atlas_) return;
   std::optional<qint64> key;
-  if (!LookUp(QStringLiteral("The countries could not be read."), [this, box] { ChooseTypedCountry(box); },
+  if (!LookUp(box == cboCNTRY ? LookUpOf::CountryNamed : LookUpOf::CityCountryNamed,
+              QStringLiteral("The countries could not be read."), [this, box] { ChooseTypedCountry(box); },
               [&] { key = CountryMeant(box); })) {
     return;
   }
@@ -736,7 +730,7 @@ void frmEditLongLat::ShowCountry() {
   }
   // A country that could not be read is not the one chosen, as for a city.
   std::optional<Atlas::Country> country;
-  if (!LookUp(QStringLiteral("The country could not be read."), [this] { ShowCountry(); },
+  if (!LookUp(LookUpOf::Country, QStringLiteral("The country could not be read."), [this] { ShowCountry(); },
               [&] { country = atlas_->CountryAt(*key); })) {
     return;
   }
@@ -781,11 +775,11 @@ void frmEditLongLat::cmdChange_Click() {
   // without waiting; while another program holds the file the page stays as it is, and
   // Modify is pressed again once it is free.
   std::optional<qint64> position;
-  if (!LookUp(QStringLiteral("The city could not be read."), nullptr,
+  if (!LookUp(LookUpOf::Modify, QStringLiteral("The city could not be read."), nullptr,
               [&] { position = atlas_ ? atlas_->PositionOf(*chosenCity_) : std::nullopt; })) {
-    if (lookups_->Holds(HeldFileLookup::kLookUp)) {
+    if (lookups_->Holds(SlotOf(LookUpOf::Modify))) {
       // A command is never made unasked.
-      lookups_->Forget();
+      lookups_->Forget(SlotOf(LookUpOf::Modify));
       lblHeld->setText(QStringLiteral("Another program is using %1 just now, so the city could not be read for "
                                       "Modify: the page is left as it was. Please press Modify again once the file "
                                       "is free.")
@@ -817,7 +811,8 @@ void frmEditLongLat::ChooseTypedCity(bool offerChoice) {
     QString shown;
   };
   QList<Place> places;
-  if (!LookUp(QStringLiteral("The cities could not be read."), [this, offerChoice] { ChooseTypedCity(offerChoice); },
+  if (!LookUp(LookUpOf::CityNamed, QStringLiteral("The cities could not be read."),
+              [this, offerChoice] { ChooseTypedCity(offerChoice); },
               [&] {
                 for (const Atlas::PlaceName& place : atlas_->PlacesNamed(typed)) {
                   places.append({place.key, PagedListModel::ShownName(place.name, place.country)});
@@ -902,22 +897,45 @@ void frmEditLongLat::RefuseUnlisted(QComboBox* list, const QString& kind, const 
          QStringLiteral("The %1 '%2' is not listed%3, so nothing was deleted. ").arg(lower, name, where) + choose);
 }
 
-QStringList frmEditLongLat::PagesShown() const {
+QStringList frmEditLongLat::PageShown(bool cityPage) const {
   const auto on = [](const QAbstractButton* b) { return b->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); };
+  if (!cityPage) {
+    return {cboCNTRY->currentText(), txtGMTDiff->text(), QString::number(static_cast<int>(countryMode_))};
+  }
   return {cmbCityList->currentText(), txtLat->text(), txtLong->text(), on(optNorth), on(optEast),
-          cbocCountry->currentText(), txtCitGMT->text(), cboCNTRY->currentText(), txtGMTDiff->text(),
-          QString::number(static_cast<int>(cityMode_)), QString::number(static_cast<int>(countryMode_))};
+          cbocCountry->currentText(), txtCitGMT->text(), QString::number(static_cast<int>(cityMode_))};
 }
 
-bool frmEditLongLat::LookUp(const QString& failed, std::function<void()> retry, const std::function<void()>& step,
-                            LookUpFor kind) {
+int frmEditLongLat::SlotOf(LookUpOf what) {
+  switch (what) {
+    case LookUpOf::City:
+    case LookUpOf::CityTyped:
+    case LookUpOf::CityNamed:
+    case LookUpOf::CityCountry:
+    case LookUpOf::CityCountryNamed: return 0;
+    case LookUpOf::Country:
+    case LookUpOf::CountryNamed: return 1;
+    case LookUpOf::Modify: return 2;
+    case LookUpOf::Lists: return 3;
+    case LookUpOf::ListsAgain: return 4;
+  }
+  return 0;
+}
+
+bool frmEditLongLat::LookUp(LookUpOf what, const QString& failed, std::function<void()> retry,
+                            const std::function<void()>& step) {
   if (!atlas_) return false;
   bool done = false;
-  HeldFileLookup::Kept kept{std::move(retry), nullptr, nullptr, failed + QString::number(static_cast<int>(kind))};
-  const bool fill = kind == LookUpFor::Fill;
-  // A choice made while the file was held is made again only over the pages as they were.
-  if (!fill) kept.state = [this] { return PagesShown(); };
-  if (kind == LookUpFor::Choice) {
+  HeldFileLookup::Kept kept{std::move(retry), nullptr, nullptr, QString::number(static_cast<int>(what))};
+  const int slot = SlotOf(what);
+  const bool fill = what == LookUpOf::Lists || what == LookUpOf::ListsAgain;
+  const bool typing = what == LookUpOf::CityTyped || what == LookUpOf::CityCountry;
+  // A look-up of the user's is made again only over its page as it was.
+  if (!fill) {
+    const bool cityPage = slot != SlotOf(LookUpOf::Country);
+    kept.state = [this, cityPage] { return PageShown(cityPage); };
+  }
+  if (!fill && !typing) {
     kept.dropped = [this] {
       lblHeld->setText(QStringLiteral("Another program was using %1 when you chose, so that choice was not shown. "
                                       "You have changed the page since, so it is left as you made it: please choose "
@@ -926,7 +944,7 @@ bool frmEditLongLat::LookUp(const QString& failed, std::function<void()> retry, 
     };
   }
   try {
-    done = lookups_->Run(atlas_->File(), fill ? 1 : HeldFileLookup::kLookUp, std::move(kept), step);
+    done = lookups_->Run(atlas_->File(), slot, std::move(kept), step);
   } catch (const DatabaseError& error) {
     // A look-up only reads: it is told as a read, which changes nothing.
     if (!failed.isEmpty()) {

@@ -218,21 +218,37 @@ class frmEditLongLat : public QDialog {
   // A read that a command needed before its write failed: titled by the command ("Country Not
   // Saved"), saying what could not be read and that nothing was changed.
   void ReportWriteFailure(const QString& title, const QString& what, const std::exception& error);
+  // The window's look-ups of the atlas. While another program holds the file each is kept in
+  // the slot of its page or command (the City page, the Country page, Modify) or of its fill,
+  // so that a look-up made on one page never takes the place of another page's.
+  enum class LookUpOf {
+    City,              // a city chosen from the City list
+    CityTyped,         // a name typed into the City box, which the list completes
+    CityNamed,         // the city a name typed there stands for (Return, or leaving the box)
+    CityCountry,       // the zone of a country typed for the city, at each key
+    CityCountryNamed,  // the country a name typed for the city stands for
+    Country,           // a country chosen from the Country list
+    CountryNamed,      // the country a name typed on the Country page stands for
+    Modify,            // the city Modify starts from
+    Lists,             // the lists, as a page first opens
+    ListsAgain,        // the lists read again after a write to the atlas
+  };
   // A look-up of what a box shows or was given, or of the lists, run without waiting for
   // another program that holds the atlas file (HeldFileLookup), so that no key, click or page
-  // waits: a held file is told in lblHeld, and `retry` runs when the window comes back to the
-  // front or the next look-up goes through (the last look-up that met the hold), but only while
-  // nothing of the City and Country pages changed since: a pick or key of the user's since
-  // drops it, and lblHeld asks to choose again. The lists' own fills (`fill`) keep what was
-  // typed by themselves and always follow; a typing look-up is dropped untold. Any other failure is told as `failed` says what
-  // could not be read, or not at all when `failed` is empty. True when the step ran through.
-  // What a look-up is for: a choice of the user's (a pick, Return), the user's typing (run
-  // anew by the next key), or the lists' own fill.
-  enum class LookUpFor { Choice, Typing, Fill };
-  bool LookUp(const QString& failed, std::function<void()> retry, const std::function<void()>& step,
-              LookUpFor kind = LookUpFor::Choice);
-  // What the City and Country pages show: a look-up kept for the file is made for it.
-  QStringList PagesShown() const;
+  // waits: a held file is told in lblHeld, and the look-up's `retry` runs when the window comes
+  // back to the front or the next look-up goes through, but only while nothing of its page
+  // changed since: a pick or key of the user's there since drops it, and for a choice of the
+  // user's (a pick, Return) lblHeld asks to choose again, as it does when a later look-up of
+  // the page takes its slot. A look-up of typing is run anew by the next key, and dropped
+  // untold; the lists' own fills keep what was typed by themselves and always follow. Any
+  // other failure is told as `failed` says what could not be read, or not at all when `failed`
+  // is empty. True when the step ran through.
+  bool LookUp(LookUpOf what, const QString& failed, std::function<void()> retry, const std::function<void()>& step);
+  // The slot a look-up is kept in.
+  static int SlotOf(LookUpOf what);
+  // What the City page (else the Country page) shows: a look-up kept for the file is made for
+  // its page as it showed.
+  QStringList PageShown(bool cityPage) const;
   // A name typed into the city box: the list completes it from pages it reads as needed, and
   // whether the atlas can be read now is told in lblHeld.
   void CityTyped();

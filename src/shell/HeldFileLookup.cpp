@@ -18,8 +18,9 @@ bool HeldFileLookup::Run(const Database& db, int slot, Kept kept, const std::fun
     step();
   } catch (const DatabaseError& error) {
     if (!error.Busy()) throw;
-    Keep(slot, std::move(kept));
+    // The word of a look-up this one replaces comes last, so that it is seen.
     if (held_) held_(QFileInfo(db.Path()).fileName());
+    Keep(slot, std::move(kept));
     return false;
   }
   if (const auto same = kept_.find(slot); same != kept_.end() && same->second.kept.origin == kept.origin) {
@@ -32,8 +33,14 @@ bool HeldFileLookup::Run(const Database& db, int slot, Kept kept, const std::fun
 
 void HeldFileLookup::Keep(int slot, Kept kept) {
   QStringList state = kept.state ? kept.state() : QStringList();
+  std::function<void()> replaced;
+  if (const auto before = kept_.find(slot); before != kept_.end() && before->second.kept.origin != kept.origin) {
+    replaced = std::move(before->second.kept.dropped);
+  }
   kept_[slot] = {std::move(kept), std::move(state)};
   Watch();
+  // Told once the new one is in its place: what the window does then sees it kept.
+  if (replaced) replaced();
 }
 
 void HeldFileLookup::Watch() {

@@ -17,13 +17,14 @@ class QWidget;
 // writing). None of them waits for the hold, so that no key, click or page waits: a look-up
 // that meets it fails at once, the window is told (to show a hint), and the look-up is kept.
 //
-// Every look-up kept is kept here, each in its slot: the last look-up of the user's that met
-// the hold in slot 0 (one that meets it later takes its place), a window's own fills in slots
-// of their own. They run again once the file is likely free: when the window is activated, and
-// after any look-up that goes through. A look-up kept with the state it was made for (what its
-// part of the window showed) runs again only while that part still shows it: once the user
-// typed or picked there, it would go over what the user has done since, so it is dropped and
-// the window told.
+// Every look-up kept is kept here, each in the slot its window gives it: one for each part of
+// the window the user works in (a column, a page, a command), one for each of the window's own
+// fills. In its slot, the last look-up that met the hold takes the place of the one before,
+// which is told it is dropped, unless it is the same look-up made again. They run again once
+// the file is likely free: when the window is activated, and after any look-up that goes
+// through. A look-up kept with the state it was made for (what its part of the window showed)
+// runs again only while that part still shows it: once the user typed or picked there, it
+// would go over what the user has done since, so it is dropped and the window told.
 class HeldFileLookup : public QObject {
   Q_OBJECT
 
@@ -34,13 +35,13 @@ class HeldFileLookup : public QObject {
     // What the part of the window the look-up is for showed when it met the hold; none: the
     // look-up keeps what was typed meanwhile by itself and always runs again.
     std::function<QStringList()> state;
-    // Told when the look-up is dropped because that part changed since.
+    // Told when the look-up is dropped: that part changed since, or another look-up took its
+    // slot.
     std::function<void()> dropped;
-    // Which look-up it is: the same one going through later drops it untold, as made.
+    // Which look-up it is: the same one going through later drops it untold, as made, and the
+    // same one kept again takes its place untold.
     QString origin;
   };
-  // The slot of the user's look-ups.
-  static constexpr int kLookUp = 0;
 
   // `window` is any widget of the window whose activation retries; `held` is called with the
   // file's name when a look-up met the hold, `free` (when given) whenever one goes through.
@@ -49,16 +50,17 @@ class HeldFileLookup : public QObject {
   // Runs `step` on `db` without waiting for the file. True when it went through: a look-up of
   // the same origin kept in the slot is dropped, as made now; the others kept follow, once the
   // events under way are handled. False when the file was held: `kept`
-  // is kept in `slot`, and `held` told. Any other failure is thrown on, for the window to tell
-  // in its own words.
+  // is kept in `slot`, and `held` told (before the look-up it replaces, if any, is told that it
+  // is dropped). Any other failure is thrown on, for the window to tell in its own words.
   bool Run(const Database& db, int slot, Kept kept, const std::function<void()>& step);
-  // Keeps a look-up without running one, as if it had met the hold.
+  // Keeps a look-up without running one, as if it had met the hold: another look-up kept in
+  // the slot is dropped and told.
   void Keep(int slot, Kept kept);
   // Whether any look-up, or the one of `slot`, is kept.
   bool Holding() const { return !kept_.empty(); }
   bool Holds(int slot) const { return kept_.count(slot) != 0; }
   // The look-up of the slot is dropped unasked and untold: a pick the user makes again.
-  void Forget(int slot = kLookUp) { kept_.erase(slot); }
+  void Forget(int slot) { kept_.erase(slot); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

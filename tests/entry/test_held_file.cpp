@@ -497,6 +497,100 @@ TEST_F(HeldFileTest, ALookUpTheFileWithheldIsNeverMadeOverWhatWasTypedSince) {
   }
 }
 
+// Tilcara picked from a column's Place list while the file is held, then another look-up made
+// while it still is: in another frame (the woman's Name), the same frame's Name, the same
+// column (its Country picked, a letter typed into its Place box) or the same pick made again.
+// Each look-up kept is made once the window comes back or dropped with a word: a pick runs
+// over its frame as it was; one whose frame the user changed since, or whose column a later
+// look-up took, is left for the user and the hint asks to pick it again, at once when replaced.
+TEST_F(HeldFileTest, EveryLookUpKeptForTheFileIsMadeOrDroppedWithAWord) {
+  frmLogin& w = *program_.login;
+  program_.main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(program_.main.get()));
+  const auto pick = [](QComboBox* list, const QString& text) {
+    const int index = list->findText(text);
+    ASSERT_GE(index, 0) << text.toStdString();
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+  };
+  struct Column {
+    QComboBox* place;
+    QComboBox* country;
+    QLineEdit* latitude;
+    QLineEdit* ns;
+    QLineEdit* longitude;
+    QLineEdit* ew;
+  };
+  const Column single{w.cmbCity, w.cmbCountry, w.txtLati, w.TextNS, w.txtLongi, w.TextEW};
+  const Column man{w.cmbBoyPlace, w.cmbBoyCountry, w.txtBoyLatti, w.txtBoyNS, w.txtBoyLongi, w.txtBoyEW};
+  const Column woman{w.cmbGalPlace, w.cmbGalCountry, w.txtGalLatti, w.txtGalNS, w.txtGalLongi, w.txtGalEW};
+  const auto at = [](const Column& c) {
+    return c.latitude->displayText() + u' ' + c.ns->text() + QStringLiteral(", ") + c.longitude->displayText() + u' ' +
+           c.ew->text();
+  };
+  const QString chascomus = QStringLiteral("035:35 S, 058:01 W");
+  const QString tilcara = QStringLiteral("023:35 S, 065:24 W");
+  const QString ushuaia = QStringLiteral("054:49 S, 068:19 W");
+  const QString pickAgain = QStringLiteral("please pick 'Tilcara' again");
+  // What becomes of the pick: made once the window comes back, or left with a word asking for
+  // it again, at once or then.
+  enum class Pick { Made, ToldAtOnce, ToldOnceBack };
+  struct Case {
+    const char* name;
+    int mode;
+    const Column* column;         // Tilcara is picked there while the file is held
+    std::function<void()> after;  // then, the file still held
+    Pick pick;
+    QString shown;  // where the column puts the place once the window came back
+  };
+  const QList<Case> cases = {
+      {"a letter in the woman's Name after the man's pick", 2, &man,
+       [&] { QTest::keyClicks(w.cmbGalName, QStringLiteral("x")); }, Pick::Made, tilcara},
+      {"a letter in the man's Place after the woman's pick", 2, &woman,
+       [&] { QTest::keyClicks(w.cmbBoyPlace, QStringLiteral("x")); }, Pick::Made, tilcara},
+      {"a letter in the Name after the place's pick", 1, &single,
+       [&] { QTest::keyClicks(w.cmbPerson, QStringLiteral("x")); }, Pick::ToldOnceBack, chascomus},
+      // The country picked shows its first place, Algarrobo.
+      {"the man's Country picked after his place", 2, &man, [&] { pick(w.cmbBoyCountry, QStringLiteral("Chile")); },
+       Pick::ToldAtOnce, QStringLiteral("033:22 S, 071:41 W")},
+      {"a letter in the man's Place after his pick", 2, &man,
+       [&] { QTest::keyClicks(w.cmbBoyPlace, QStringLiteral("x")); }, Pick::ToldAtOnce, chascomus},
+      {"the man's place picked again", 2, &man, [&] { pick(w.cmbBoyPlace, QStringLiteral("Ushuaia")); }, Pick::Made,
+       ushuaia},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    w.SelectMode(c.mode);
+    for (const Column* column : {&single, &man, &woman}) {
+      pick(column->country, QStringLiteral("Argentina"));
+      pick(column->place, QStringLiteral("Chascomus"));
+      ASSERT_EQ(at(*column), chascomus);
+    }
+    {
+      HeldFile held(File());
+      pick(c.column->place, QStringLiteral("Tilcara"));
+      EXPECT_EQ(w.lblHints->text(), Held());
+      c.after();
+      EXPECT_EQ(w.lblHints->text().contains(pickAgain), c.pick == Pick::ToldAtOnce) << w.lblHints->text().toStdString();
+      EXPECT_EQ(at(*c.column), chascomus);
+    }
+    const QString hint = w.lblHints->text();
+    ComeBack();
+    // Once the window is back: the pick shows its place, or asks to be made again; a look-up
+    // that took its place and told it at once has run since.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+      switch (c.pick) {
+        case Pick::Made: return at(*c.column) == c.shown;
+        case Pick::ToldAtOnce: return w.lblHints->text() != hint;
+        case Pick::ToldOnceBack: return w.lblHints->text().contains(pickAgain);
+      }
+      return false;
+    })) << w.lblHints->text().toStdString();
+    EXPECT_EQ(at(*c.column), c.shown);
+    EXPECT_TRUE(program_.messages.shown.isEmpty());
+  }
+}
+
 // Enter in the Name box loads only a person whose name begins with what the box shows: the
 // rows found for "Q" before the hold are not those of "Quxley".
 TEST_F(HeldFileTest, EnterLoadsOnlyAPersonTheBoxNames) {

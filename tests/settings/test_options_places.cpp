@@ -695,6 +695,64 @@ TEST_F(OptionsTest, OnAHeldFileModifyKeepsThePageAndAWithheldChoiceIsNotMadeOver
   EXPECT_TRUE(messages_.shown.isEmpty()) << Titles().join(u',').toStdString();
 }
 
+// Santiago chosen on the City page while another program holds the atlas file, then Modify
+// pressed, a letter typed into the City box or another city chosen, the file still held:
+// each look-up kept is made once the window comes back, or dropped with a word. Modify, a
+// command, is dropped at once and says so, and the choice before it is still made; a letter
+// typed takes the choice's place, which asks at once to choose again; a city chosen again is
+// the same look-up, made for the city chosen last.
+TEST_F(OptionsTest, EveryLookUpKeptForTheFileIsMadeOrDroppedWithAWord) {
+  const QString path = program_.Path(QStringLiteral("EPHE/COMMON/RECOS.Dat"));
+  const QString chooseAgain = QStringLiteral("please choose again");
+  struct Case {
+    const char* name;
+    std::function<void(frmEditLongLat&)> after;  // the file still held
+    QString told;                                // what lblHeld says at once, if anything
+    QString latitude;                            // what the page shows once the window came back
+  };
+  const QList<Case> cases = {
+      {"Modify pressed", [](frmEditLongLat& form) { form.cmdChange->click(); }, QStringLiteral("press Modify again"),
+       QStringLiteral("033:26")},
+      {"a letter typed into the City box",
+       [](frmEditLongLat& form) { QTest::keyClicks(form.cmbCityList, QStringLiteral("x")); }, chooseAgain,
+       QStringLiteral("028:38")},
+      {"another city chosen",
+       [](frmEditLongLat& form) { Choose(form.cmbCityList, form.cmbCityList->findText(QStringLiteral("L'Aquila"), Qt::MatchStartsWith)); },
+       QString(), QStringLiteral("042:21")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto form = Open(0);
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_EQ(form->txtLat->displayText(), QStringLiteral("028:38"));
+    {
+      HeldFile held(path);
+      Choose(form->cmbCityList, form->cmbCityList->findText(QStringLiteral("Santiago"), Qt::MatchStartsWith));
+      EXPECT_EQ(form->lblHeld->text(), HeldFileHint(QStringLiteral("RECOS.Dat")));
+      c.after(*form);
+      if (c.told.isEmpty()) {
+        EXPECT_EQ(form->lblHeld->text(), HeldFileHint(QStringLiteral("RECOS.Dat")));
+      } else {
+        EXPECT_TRUE(form->lblHeld->text().contains(c.told)) << form->lblHeld->text().toStdString();
+      }
+      EXPECT_EQ(form->txtLat->displayText(), QStringLiteral("028:38"));
+    }
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    // A kept look-up that goes through clears the word of the hold.
+    EXPECT_TRUE(QTest::qWaitFor([&form] { return form->lblHeld->text().isEmpty(); })) << form->lblHeld->text().toStdString();
+    EXPECT_EQ(form->txtLat->displayText(), c.latitude);
+    EXPECT_FALSE(form->txtLat->isEnabled());
+    EXPECT_TRUE(messages_.shown.isEmpty()) << Titles().join(u',').toStdString();
+  }
+}
+
 // Another copy of the program writing to the atlas: every write is told so in plain words,
 // without the engine's SQL, and nothing is half-written.
 TEST_F(OptionsTest, AWriteFindingTheAtlasHeldElsewhereSaysSo) {
