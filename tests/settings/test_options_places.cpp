@@ -717,7 +717,9 @@ TEST_F(OptionsTest, EveryLookUpKeptForTheFileIsMadeOrDroppedWithAWord) {
        [](frmEditLongLat& form) { QTest::keyClicks(form.cmbCityList, QStringLiteral("x")); }, chooseAgain,
        QStringLiteral("028:38")},
       {"another city chosen",
-       [](frmEditLongLat& form) { Choose(form.cmbCityList, form.cmbCityList->findText(QStringLiteral("L'Aquila"), Qt::MatchStartsWith)); },
+       [](frmEditLongLat& form) {
+         Choose(form.cmbCityList, form.cmbCityList->findText(QStringLiteral("L'Aquila"), Qt::MatchStartsWith));
+       },
        QString(), QStringLiteral("042:21")},
   };
   for (const Case& c : cases) {
@@ -746,7 +748,8 @@ TEST_F(OptionsTest, EveryLookUpKeptForTheFileIsMadeOrDroppedWithAWord) {
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     // A kept look-up that goes through clears the word of the hold.
-    EXPECT_TRUE(QTest::qWaitFor([&form] { return form->lblHeld->text().isEmpty(); })) << form->lblHeld->text().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&form] { return form->lblHeld->text().isEmpty(); }))
+        << form->lblHeld->text().toStdString();
     EXPECT_EQ(form->txtLat->displayText(), c.latitude);
     EXPECT_FALSE(form->txtLat->isEnabled());
     EXPECT_TRUE(messages_.shown.isEmpty()) << Titles().join(u',').toStdString();
