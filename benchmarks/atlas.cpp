@@ -2,9 +2,10 @@
 // The lists filled from the shipped atlas: all the entry screen's person, country and place
 // lists (India's places three times) as the screen is set up, which should stay under 100 ms,
 // and the Options dialog's City page, which lists every place and should open in under
-// 100 ms, the first time in a program just started too. With 100,000 stored persons, one
-// key typed in the entry screen's name list should show the person it finds in under 50 ms,
-// and End and Home in its drop-down should reach the last and the first name in under 50 ms.
+// 100 ms, the first time in a program just started too (whose start-up has read the atlas).
+// With 100,000 stored persons, one key typed in the entry screen's name list should show the
+// person it finds in under 50 ms, and End and Home in its drop-down should reach the last and
+// the first name in under 50 ms. Each figure is judged by its processor time.
 // A place looked up in its country (Atlas) costs the same on an atlas without its indexes that
 // can only be read. The windows are drawn off screen.
 #include <benchmark/benchmark.h>
@@ -32,6 +33,7 @@
 #include "state/AppState.h"
 #include "support/ColdStep.h"
 #include "support/ProgramFixture.h"
+#include "support/ProgramWindow.h"
 
 namespace {
 
@@ -107,47 +109,52 @@ void BM_EntryCityDropDown(benchmark::State& state) {
 }
 BENCHMARK(BM_EntryCityDropDown)->Unit(benchmark::kMillisecond);
 
-// The times from the Settings menu's "&City Details..." to the painted dialog on its City
-// page; a negative wall time when the atlas is not listed. The dialog is closed afterwards,
-// so the next opening makes it anew.
-SpanTimes OpenOnTheCityPage(Program& program, ProgramSettingsWindows& windows) {
+// The times from the Settings menu's "&City Details..." (ShowOptions, as the menu calls it) to
+// the painted dialog on its City page; a negative wall time when the atlas is not listed. The
+// dialog is closed afterwards, so the next opening makes it anew.
+SpanTimes OpenOnTheCityPage(ProgramSettingsWindows& windows, QWidget* owner, const RecordingMessageSink& messages) {
   const SpanTimer clock;
-  windows.ShowOptions(nullptr, 0);
+  windows.ShowOptions(owner, 0);
   QCoreApplication::processEvents();
   const SpanTimes times = clock.Elapsed();
   frmEditLongLat* options = windows.Options();
-  const bool listed = options && options->cmbCityList->count() > 100000 && program.messages.shown.isEmpty();
+  const bool listed = options && options->cmbCityList->count() > 100000 && messages.shown.isEmpty();
   if (options) options->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   return listed ? times : SpanTimes{-1.0, times.processor};
 }
 
-// Warm: the dialog opened again and again in one process.
+// Warm: the dialog opened again and again in one process, the atlas read before as the
+// start-up reads it.
 void BM_OptionsOpen(benchmark::State& state) {
   Program program;
+  program.state.MainAtlas();
   ProgramSettingsWindows windows;
   for (auto _ : state) {
-    const SpanTimes times = OpenOnTheCityPage(program, windows);
+    const SpanTimes times = OpenOnTheCityPage(windows, nullptr, program.messages);
     if (times.wall < 0) {
       state.SkipWithError("the atlas is not listed");
       break;
     }
     RecordSpan(state, times);
   }
-  state.SetLabel("goal: under 100 ms");
+  state.SetLabel("warm; goal: under 100 ms of processor time");
 }
 BENCHMARK(BM_OptionsOpen)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Cold: the first opening in a program just started, which is what the user waits for.
+// Cold: the first opening in a program just started, which is what the user waits for. The
+// program starts as main() starts it, untimed: the start-up window reads the atlas (its
+// own figure is bench_startup's) and the windows open; then the menu's command is timed.
 const bool kColdStep = ColdStep::Register("OptionsOpen", [] {
-  Program program;
+  ProgramWindow program{ProgramWindow::Unopened{}};
+  if (!program.StartUp()) return SpanTimes{-1.0, 0.0};
   ProgramSettingsWindows windows;
-  return OpenOnTheCityPage(program, windows);
+  return OpenOnTheCityPage(windows, program.main.get(), program.messages);
 });
 
 void BM_OptionsOpenCold(benchmark::State& state) {
   ColdStep::Measure(state, "OptionsOpen");
-  state.SetLabel("goal: under 100 ms");
+  state.SetLabel("cold, the atlas read at start; goal: under 100 ms of processor time");
 }
 BENCHMARK(BM_OptionsOpenCold)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 

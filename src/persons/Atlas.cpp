@@ -327,6 +327,16 @@ Atlas::News Atlas::ReadWhole(bool mayMend) {
       while (now != names->places.cend() && now->key < held.key) ++now;
       if (now == names->places.cend() || now->key != held.key) gone << held.key;
     }
+    // A place stayed where its key holds its name still.
+    const auto stayed = [&names](qint64 key, const QString& name) {
+      const Names::PlaceEntry* entry = names->Entry(key);
+      return entry && entry->name == name;
+    };
+    gone << Retaken(*names_, stayed, [&names](qint64 key) -> std::optional<std::pair<QString, QString>> {
+      const Names::PlaceEntry* entry = names->Entry(key);
+      if (!entry) return std::nullopt;
+      return std::pair{entry->name, entry->spelled};
+    });
     Vacated(gone);
   }
   names_ = std::move(names);
@@ -414,20 +424,34 @@ Atlas::Fetched Atlas::Fetch(bool countries, QList<qint64> places) const {
 Atlas::News Atlas::Believe(const Fetched& fetched, const Seen& now) {
   Names& names = *names_;
   News news{true, {}};
+  // The rows gone, and the keys a new row may have taken, remembered with the places memory
+  // held there, named as memory lists them before this read.
+  QSet<qint64> removed;
+  for (qint64 key : fetched.places) {
+    if (!fetched.found.contains(key)) removed.insert(key);
+  }
+  {
+    const QSet<qint64> read(fetched.places.cbegin(), fetched.places.cend());
+    const auto stayed = [&](qint64 key, const QString& name) {
+      if (!read.contains(key)) return true;
+      const auto row = fetched.found.constFind(key);
+      return row != fetched.found.cend() && row->first == name;
+    };
+    QList<qint64> vacated(removed.cbegin(), removed.cend());
+    vacated << Retaken(names, stayed, [&](qint64 key) -> std::optional<std::pair<QString, QString>> {
+      const auto row = fetched.found.constFind(key);
+      if (row == fetched.found.cend()) return std::nullopt;
+      return *row;
+    });
+    Vacated(vacated);
+  }
   const bool countries = fetched.countries.has_value();
   if (countries) {
     std::vector<Country> before = names.countries;
     names.SetCountries(*fetched.countries);
     news.renamed = Renames(before, names.countries);
   }
-  QSet<qint64> removed;
-  for (qint64 key : fetched.places) {
-    if (!fetched.found.contains(key)) removed.insert(key);
-  }
-  if (!removed.isEmpty()) {
-    Vacated(QList<qint64>(removed.cbegin(), removed.cend()));
-    names.RemoveAll(removed);
-  }
+  if (!removed.isEmpty()) names.RemoveAll(removed);
   for (qint64 key : fetched.places) {
     const auto row = fetched.found.constFind(key);
     if (row == fetched.found.cend()) continue;
@@ -790,13 +814,19 @@ struct SqlToken {
   QString text;
 };
 
+// The engine's blanks between words: these five alone. Any other character past ASCII, a
+// no-break or an ideographic space too, belongs to a word.
+bool EngineBlank(QChar c) {
+  return c == u' ' || c == u'\t' || c == u'\n' || c == u'\f' || c == u'\r';
+}
+
 std::vector<SqlToken> SqlTokens(const QString& sql) {
   std::vector<SqlToken> tokens;
   const qsizetype size = sql.size();
   qsizetype i = 0;
   while (i < size) {
     const QChar c = sql[i];
-    if (c.isSpace()) {
+    if (EngineBlank(c)) {
       ++i;
     } else if (c == u'-' && i + 1 < size && sql[i + 1] == u'-') {
       const qsizetype end = sql.indexOf(u'\n', i);
@@ -954,12 +984,32 @@ bool Atlas::KeyTakenAgain(const Chosen& chosen) const {
   const QString ownerName = owner ? owner->name : entry->spelled;
   if (entry->name == chosen.name && ownerName == chosen.country) return false;
   const auto seen = vacated_.constFind(chosen.key);
-  if (seen != vacated_.cend() && seen->first == chosen.name &&
-      NameRule::Folded(seen->second) == NameRule::Folded(chosen.country)) {
-    return true;
+  return seen != vacated_.cend() && seen->first == chosen.name &&
+         NameRule::Folded(seen->second) == NameRule::Folded(chosen.country);
+}
+
+QList<qint64> Atlas::Retaken(const Names& before, const std::function<bool(qint64, const QString&)>& stayed,
+                             const std::function<std::optional<std::pair<QString, QString>>(qint64)>& now) {
+  // The engine gives a new row the key after the largest stored: a key below a place that
+  // stayed all along is never given again, so its row changed is the same row.
+  qint64 floor = 0;
+  for (auto held = before.places.crbegin(); held != before.places.crend(); ++held) {
+    if (stayed(held->key, held->name)) {
+      floor = held->key;
+      break;
+    }
   }
-  return NameRule::Folded(entry->name) != NameRule::Folded(chosen.name) &&
-         NameRule::Folded(ownerName) != NameRule::Folded(chosen.country);
+  QList<qint64> taken;
+  const auto first = std::upper_bound(before.places.cbegin(), before.places.cend(), floor,
+                                      [](qint64 key, const Names::PlaceEntry& p) { return key < p.key; });
+  for (auto held = first; held != before.places.cend(); ++held) {
+    const std::optional<std::pair<QString, QString>> row = now(held->key);
+    if (row && NameRule::Folded(row->first) != held->folded &&
+        NameRule::Folded(row->second) != NameRule::Folded(held->spelled)) {
+      taken << held->key;
+    }
+  }
+  return taken;
 }
 
 void Atlas::Vacated(const QList<qint64>& keys) {

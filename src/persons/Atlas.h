@@ -208,7 +208,8 @@ class Atlas : public QObject {
   // ---- Writes: each in one transaction that checks what it relies on ----
   // A write by key acts on the row the window showed (Chosen): refused as Gone, naming what the
   // row holds now, when another program renamed or deleted it since (a place whose key another
-  // place took since is deleted, never renamed). Each row a write inserts or updates is read
+  // place took since is deleted, never renamed; one renamed and moved in one UPDATE under a key
+  // no new row could take is renamed). Each row a write inserts or updates is read
   // back: one a trigger of another program set aside, altered or refused (RAISE) is refused
   // (Failed), naming the trigger where only one can have done it, and rolled back.
   // A new country. Refused: a name NameRule::Refusal refuses, one another country bears
@@ -324,9 +325,16 @@ class Atlas : public QObject {
   std::optional<Written> PlaceGone(const Chosen& chosen, const QString& title, const QString& unchanged,
                                    Touched& touched) const;
   // Whether the row chosen was deleted since, its key now another place's: memory saw that row
-  // deleted after it was chosen so, or the key holds another name in another country (the
-  // engine gives a new row the key after the largest, so a key deleted last is taken again).
+  // deleted after it was chosen so, or saw its key take another name in another country where
+  // a new row could have taken it (Retaken).
   bool KeyTakenAgain(const Chosen& chosen) const;
+  // Of the places memory held (`before`), the keys that now hold another name in another
+  // country (`now`: the name and Country stored there, nothing for a row gone) where a new row
+  // can have taken them: the engine gives a new row the key after the largest stored, so a
+  // key below a place that stayed (`stayed`: the key still holds that name) is never given
+  // again, and its row changed is the same row, renamed and moved in one UPDATE.
+  static QList<qint64> Retaken(const Names& before, const std::function<bool(qint64, const QString&)>& stayed,
+                               const std::function<std::optional<std::pair<QString, QString>>(qint64)>& now);
   // Place rows memory takes out of itself (keys), remembered while their keys may be taken again.
   void Vacated(const QList<qint64>& keys);
   // Forgets the rows remembered whose keys no new row can take, or whose place is back as it was.

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 #include <optional>
@@ -277,6 +278,18 @@ void AddRow(const Database& file, const QString& insert, const QVariantList& row
   }
 }
 
+// How a refused row is told: its number, and the person it holds by the name as stored
+// where that name can be shown on a line of its own (text of a name's length, no control
+// character); a name that is itself refused is told by the number alone.
+QString RefusedRow(int number, const Recordset& row) {
+  const QVariant value = row.Field(QStringLiteral("Name"));
+  const QString name = value.toString();
+  const bool shown = value.typeId() == QMetaType::QString && !name.trimmed().isEmpty() &&
+                     !NameRule::TooLong(name.trimmed(), QStringLiteral("person")) &&
+                     std::none_of(name.cbegin(), name.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
+  return shown ? QStringLiteral("row %1 (\"%2\")").arg(number).arg(name) : QStringLiteral("row %1").arg(number);
+}
+
 }  // namespace
 
 QString TemplatePath() {
@@ -523,7 +536,7 @@ MergeResult Merge(const Database& main, const QString& file, const Progress& pro
         }
         if (why) {
           if (result.refused.size() < kToldRefusals) {
-            result.refused << QStringLiteral("row %1: %2").arg(number).arg(QString::fromStdString(*why));
+            result.refused << RefusedRow(number, rows) + QStringLiteral(": ") + QString::fromStdString(*why);
           }
           ++result.refusedCount;
           continue;

@@ -45,7 +45,8 @@ bool WritePersons(const Database& main, const QString& templatePath, const QStri
 // else.
 void RemoveLeftovers(const QString& target);
 
-// What an import did: the persons added, and the rows refused, each told as "row N: why"
+// What an import did: the persons added, and the rows refused, each told as "row N: why", or
+// "row N (\"Name\"): why" naming the person where the row's name can be shown
 // (the first kToldRefusals of them; refusedCount counts them all).
 struct MergeResult {
   int added = 0;

@@ -142,8 +142,8 @@ TEST_F(LookupTest, AnImportAddsTheGoodRowsAndNamesEachRefusedOne) {
   EXPECT_EQ(messages_.shown[0].text,
             QStringLiteral("3 persons were imported from %1; 2 rows were refused:\n"
                            "row 2: column Name: a name longer than 100 characters\n"
-                           "row 4: column Year: 1 is outside the years 1900 to 2399")
-                .arg(QDir::toNativeSeparators(files_.answer)));
+                           "row 4 (\"%2\"): column Year: 1 is outside the years 1900 to 2399")
+                .arg(QDir::toNativeSeparators(files_.answer), rows[3][0].toString()));
   EXPECT_EQ(Column(QStringLiteral("SELECT count(*) FROM Person")), QStringList{"8"});
   EXPECT_EQ(w.cmbPerson->count(), 8);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);

@@ -293,17 +293,21 @@ TEST_F(AtlasMemoryTest, AReplaceOfARowDeletedSinceAddsItAgain) {
 // which the engine gives the same key: that is no change of the place chosen but another place.
 // Modify and Delete say the place chosen is gone, never that it was renamed; the entry screen's
 // Replace saves the place as typed; the other place stays as it was added. Another name in
-// another country tells it, or the delete read in before the insert.
+// another country tells it, or the delete read in before the insert. A place renamed and moved
+// in one UPDATE under a key below the largest, which the engine never gives a new row, is the
+// place chosen changed: all three writes are refused in words that name it as it is now.
 TEST_F(AtlasMemoryTest, AKeyTakenAgainIsAPlaceDeletedSince) {
   struct Taker {
     const char* what;
     const char* name;
     const char* country;
     bool deleteRead;  // this program reads the delete in before the other program adds its place
+    bool updated;     // the other program changes the row in one UPDATE, a place stored after it
   } takers[] = {
-      {"another name in another country", "Otherpur", "Pakistan", false},
-      {"another name in the same country, the delete read", "Otherpur", "India", true},
-      {"the same name in another country, the delete read", "Nagda", "Pakistan", true},
+      {"another name in another country", "Otherpur", "Pakistan", false, false},
+      {"another name in the same country, the delete read", "Otherpur", "India", true, false},
+      {"the same name in another country, the delete read", "Nagda", "Pakistan", true, false},
+      {"renamed and moved in one UPDATE, a key below the largest", "Otherpur", "Pakistan", false, true},
   };
   enum class Write { Modify, Delete, Replace };
   for (const Taker& t : takers) {
@@ -313,14 +317,20 @@ TEST_F(AtlasMemoryTest, AKeyTakenAgainIsAPlaceDeletedSince) {
       { LookupDatabase(path); }
       Database other = Database::Open(path);
       other.Execute(InsertedCity(QStringLiteral("Nagda"), QStringLiteral("India")));
+      if (t.updated) other.Execute(InsertedCity(QStringLiteral("Laterpur"), QStringLiteral("India")));
       Database db = Database::Open(path);
       Atlas atlas(db);
       atlas.Open();
       const Atlas::Place nagda = *atlas.PlaceNamed(QStringLiteral("Nagda"), atlas.CountryNamed(QStringLiteral("India"))->key);
       const Atlas::Chosen chosen{nagda.key, nagda.name, nagda.countryName};
-      other.Execute(QStringLiteral("DELETE FROM City WHERE rowid = ?"), {nagda.key});
-      if (t.deleteRead) atlas.Refresh();
-      other.Execute(InsertedCity(QString::fromLatin1(t.name), QString::fromLatin1(t.country)));
+      if (t.updated) {
+        other.Execute(QStringLiteral("UPDATE City SET City = ?, Country = ? WHERE rowid = ?"),
+                      {QString::fromLatin1(t.name), QString::fromLatin1(t.country), nagda.key});
+      } else {
+        other.Execute(QStringLiteral("DELETE FROM City WHERE rowid = ?"), {nagda.key});
+        if (t.deleteRead) atlas.Refresh();
+        other.Execute(InsertedCity(QString::fromLatin1(t.name), QString::fromLatin1(t.country)));
+      }
       const QString taken = QStringLiteral("SELECT City || ' ' || Country || ' ' || Lat FROM City WHERE rowid = %1").arg(nagda.key);
       ASSERT_EQ(Column(db, taken), QStringList{QStringLiteral("%1 %2 02311").arg(QString::fromLatin1(t.name), QString::fromLatin1(t.country))})
           << "the key was not taken again";
@@ -328,7 +338,15 @@ TEST_F(AtlasMemoryTest, AKeyTakenAgainIsAPlaceDeletedSince) {
       const Atlas::Written written = write == Write::Modify   ? atlas.SavePlace(typed, Atlas::PlaceWrite::Modify, chosen)
                                      : write == Write::Delete ? atlas.DeletePlace(chosen)
                                                               : atlas.SavePlace(typed, Atlas::PlaceWrite::Replace, chosen);
-      if (write == Write::Replace) {
+      if (t.updated) {
+        ASSERT_TRUE(written.refusal);
+        EXPECT_EQ(written.refusal->reason, Atlas::Refused::Reason::Gone);
+        EXPECT_TRUE(written.refusal->text.contains(QStringLiteral("The place 'Nagda' in India is now listed as "
+                                                                  "'Otherpur' in Pakistan: another program changed it "
+                                                                  "after it was chosen.")))
+            << written.refusal->text.toStdString();
+        EXPECT_EQ(Rows(db, QStringLiteral("Nagda")), 0);
+      } else if (write == Write::Replace) {
         ASSERT_FALSE(written.refusal) << written.refusal->text.toStdString();
         EXPECT_NE(written.key, nagda.key);
         EXPECT_EQ(Column(db, QStringLiteral("SELECT Country || ' ' || Lat FROM City WHERE City = 'Nagda' AND Country = 'India'")),
@@ -517,6 +535,15 @@ TEST_F(AtlasMemoryTest, AnotherProgramsTriggersAreNamedOrTheirRowsRead) {
       {{QStringLiteral("CREATE TRIGGER \"Odd \"\"Name\"\"\" BEFORE INSERT ON City BEGIN SELECT RAISE(FAIL, \"no, "
                        "not (here)\"); END")},
        addNagda, nullptr, "Odd \"Name\"", "no, not (here)"},
+      // The words of an unquoted message run on past a no-break space, as the engine reads
+      // them: the trigger of the same words quoted can have said them too.
+      {{QString::fromUtf8("CREATE TRIGGER Spacer BEFORE INSERT ON City BEGIN SELECT RAISE(ABORT, \u00A0refused); END"),
+        QString::fromUtf8("CREATE TRIGGER Quoted BEFORE UPDATE ON City BEGIN SELECT RAISE(ABORT, '\u00A0refused'); END")},
+       addNagda, nullptr, nullptr, "\u00A0refused"},
+      // A quote mark in a comment opens no text.
+      {{QStringLiteral("CREATE TRIGGER Commented BEFORE INSERT ON City BEGIN -- the surveyor's rule\n"
+                       "SELECT RAISE(ABORT, 'row refused'); END")},
+       addNagda, nullptr, "Commented", "row refused"},
       // Two triggers of one message: which of them refused cannot be told.
       {{QStringLiteral("CREATE TRIGGER FirstGuard BEFORE INSERT ON City BEGIN SELECT RAISE(ABORT, 'row refused'); END"),
         QStringLiteral("CREATE TRIGGER SecondGuard BEFORE UPDATE ON City BEGIN SELECT RAISE(ABORT, 'row refused'); END")},

@@ -12,7 +12,9 @@
 // country unseen by the log (this program's rename of that country leaves it where it went),
 // and now and then a read of this program fails
 // midway, twice at every row of a read in turn. A write by key (a Replace of the row shown too)
-// across another program's rename or respelling of its row never goes through. After every
+// across another program's rename or respelling of its row never goes through; after the run
+// a Modify, a Delete and a Replace across another program's rename and move of the row in
+// one UPDATE are each refused in words that name the row as it now is. After every
 // step both programs' memories are what an atlas opened anew reads, no place lies under a country listed nowhere, no two rows are one name, no stored
 // spelling changes but by a rename of its own row, and no row is lost but by its own delete.
 #include <gtest/gtest.h>
@@ -22,6 +24,7 @@
 #include <QSet>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <optional>
@@ -292,6 +295,34 @@ class AtlasModel : public ::testing::TestWithParam<unsigned> {
     other_->db.Execute(QStringLiteral("UPDATE City SET City = ? WHERE rowid = ?"), {NameRule::Stored(typed), key});
     allowed_.renamedPlaces << key;
     if (across_) placesRenamedAcross_ << key;
+  }
+
+  // The place renamed and moved to another country in one UPDATE, as an older program may
+  // write it: only under a key below the largest, which the engine never gives a new row.
+  // False when there is no such move to make.
+  bool RawRenameAndMovePlace(qint64 key) {
+    const QString& typed = Pick(kPlaceSpellings);
+    const Rows file = File();
+    const QList<qint64> keys = Keys(QStringLiteral("City"));
+    if (!file.places.contains(key) || keys.isEmpty() || key >= keys.back()) return false;
+    const Row& place = file.places[key];
+    if (NameRule::Folded(typed) == NameRule::Folded(place.name)) return false;
+    QList<qint64> countries;
+    for (auto country = file.countries.cbegin(); country != file.countries.cend(); ++country) {
+      if (NameRule::Folded(country->name) == NameRule::Folded(place.country)) continue;
+      bool listed = false;
+      for (const Row& there : file.places) {
+        listed = listed || (NameRule::Folded(there.country) == NameRule::Folded(country->name) &&
+                            NameRule::Folded(there.name) == NameRule::Folded(typed));
+      }
+      if (!listed) countries << country.key();
+    }
+    if (countries.isEmpty()) return false;
+    std::sort(countries.begin(), countries.end());
+    other_->db.Execute(QStringLiteral("UPDATE City SET City = ?, Country = ? WHERE rowid = ?"),
+                       {NameRule::Stored(typed), file.countries[Pick(countries)].name, key});
+    allowed_.renamedPlaces << key;
+    return true;
   }
 
   void RawDeletePlace(qint64 key) {
@@ -693,6 +724,48 @@ class AtlasModel : public ::testing::TestWithParam<unsigned> {
         << "a rename took back a place another program had moved out of the country";
   }
 
+  // Another program renames a place and moves it to another country in one UPDATE between
+  // this program's choice of it and its Modify, Delete and Replace in turn: under a key below
+  // the largest, which the engine never gives a new row, it is the place chosen changed, and
+  // each write is refused in words that name it as it now is.
+  void RenamedAndMovedAcross() {
+    // Two countries at least, and two places, so that a place has somewhere to go.
+    for (const char* country : {"Kumari Kandam", "Hyperborea"}) RawAddCountry(QString::fromLatin1(country));
+    const qint64 kumari = CountryRowNamed(File(), QStringLiteral("Kumari Kandam")).value();
+    for (const char* place : {"Dvaraka", "Lanka"}) RawAddPlace(kumari, QString::fromLatin1(place));
+    enum class Write { Modify, Delete, Replace };
+    for (const Write write : {Write::Modify, Write::Delete, Write::Replace}) {
+      SCOPED_TRACE(testing::Message() << "renamed and moved across write " << static_cast<int>(write));
+      QList<qint64> keys = Keys(QStringLiteral("City"));
+      keys.removeLast();
+      std::shuffle(keys.begin(), keys.end(), random_);
+      Atlas& atlas = mine_->atlas;
+      std::optional<Atlas::Chosen> chosen;
+      for (const qint64 key : keys) {
+        const std::optional<Atlas::Place> place = atlas.PlaceAt(key);
+        ASSERT_TRUE(place);
+        if (RawRenameAndMovePlace(key)) {
+          chosen = Atlas::Chosen{key, place->name, place->countryName};
+          break;
+        }
+      }
+      ASSERT_TRUE(chosen) << "no place could be renamed and moved";
+      const qint64 key = chosen->key;
+      ++renamedAndMoved_;
+      const Atlas::PlaceFields fields{chosen->name, QStringLiteral("019:00"), QStringLiteral("074:00"), QStringLiteral("N"),
+                                      QStringLiteral("E"), QStringLiteral("+05.30"), 0, chosen->country};
+      const Atlas::Written written = write == Write::Modify   ? atlas.SavePlace(fields, Atlas::PlaceWrite::Modify, *chosen)
+                                     : write == Write::Delete ? atlas.DeletePlace(*chosen)
+                                                              : atlas.SavePlace(fields, Atlas::PlaceWrite::Replace, *chosen);
+      ASSERT_TRUE(written.refusal) << "a write went over another program's rename and move of row " << key;
+      EXPECT_EQ(written.refusal->reason, Atlas::Refused::Reason::Gone);
+      const Row now = File().places.value(key);
+      EXPECT_TRUE(written.refusal->text.contains(QStringLiteral("The place '%1' in %2 is now listed as '%3' in %4")
+                                                     .arg(chosen->name, chosen->country, now.name, now.country)))
+          << written.refusal->text.toStdString();
+    }
+  }
+
   // The other program replaces or drops a trigger of the atlas log, then writes what that
   // trigger would have logged.
   void LogStopsLogging() {
@@ -759,6 +832,7 @@ class AtlasModel : public ::testing::TestWithParam<unsigned> {
   QSet<qint64> countriesRenamedAcross_;
   QSet<qint64> placesRenamedAcross_;
   bool readFails_ = false;
+  int renamedAndMoved_ = 0;
 };
 
 TEST_P(AtlasModel, EveryRunKeepsTheAtlasWhole) {
@@ -804,10 +878,18 @@ TEST_P(AtlasModel, EveryRunKeepsTheAtlasWhole) {
     ExpectHolds(before);
     if (HasFailure()) return;
   }
+  {
+    SCOPED_TRACE("the step after the run");
+    const Rows before = File();
+    allowed_ = {};
+    RenamedAndMovedAcross();
+    ExpectHolds(before);
+  }
   for (int kind = 0; kind < kKinds; ++kind) {
     EXPECT_GT(succeeded_[kind], 0) << kKindNames[kind] << " never succeeded";
   }
   EXPECT_GT(firedAfterCommit_, 0) << "no write landed right after a commit";
+  EXPECT_EQ(renamedAndMoved_, 3) << "not every write met a place renamed and moved";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, AtlasModel, ::testing::Values(1u, 7u, 42u, 2024u));

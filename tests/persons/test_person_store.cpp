@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <tuple>
 
 #include "persons/Atlas.h"
@@ -469,7 +470,11 @@ TEST_F(ExchangeTest, ARowOutOfRangeIsRefusedNamingItsRowAndColumnAndTheRestAreIm
     EXPECT_EQ(result.added, 2);
     EXPECT_EQ(result.refusedCount, 1);
     ASSERT_EQ(result.refused.size(), 1);
-    EXPECT_TRUE(result.refused[0].startsWith(QStringLiteral("row 2: "))) << result.refused[0].toStdString();
+    // The person is named by the name the row holds, unless that name is what is refused.
+    const QString row = std::string_view(c.column) == "Name"
+                            ? QStringLiteral("row 2: ")
+                            : QStringLiteral("row 2 (\"%1\"): ").arg(rows[1][0].toString());
+    EXPECT_TRUE(result.refused[0].startsWith(row)) << result.refused[0].toStdString();
     EXPECT_TRUE(result.refused[0].contains(QStringLiteral("column ") + QString::fromLatin1(c.column)))
         << result.refused[0].toStdString();
     EXPECT_LT(result.refused[0].size(), 200) << "a long value is not repeated";
@@ -588,8 +593,9 @@ TEST_F(ExchangeTest, EveryPersonSavedComesBackWholeFromItsExchangeFile) {
       HostileExchangeFiles::WriteRows(PersonExchange::TemplatePath(), written, {person(2), row});
       const PersonExchange::MergeResult merged = PersonExchange::Merge(other, written);
       EXPECT_EQ(merged.added, 1);
-      EXPECT_EQ(merged.refused, QStringList(QStringLiteral("row 2: column %1: %2")
-                                                .arg(columns[field], worded(r.imported))));
+      EXPECT_EQ(merged.refused, QStringList(QStringLiteral("row 2%1: column %2: %3")
+                                                .arg(field == name ? QString() : QStringLiteral(" (\"Person 1\")"),
+                                                     columns[field], worded(r.imported))));
     }
   }
   EXPECT_EQ(Column(db_, names), Column(other, names).mid(0, number));
@@ -854,7 +860,10 @@ TEST_F(ExchangeTest, HugeTextsBehindANulAndBlobsAreRefusedByRowAndColumn) {
     const Database hostile = Database::Open(file);
     for (int i = 0; i < rows - 1; ++i) {
       Hostile::PutHuge(hostile, QString::fromLatin1(cases[i].column), cases[i].kind, cases[i].bytes, i + 2);
-      expected << QStringLiteral("row %1: column %2").arg(i + 2).arg(QString::fromLatin1(cases[i].column));
+      // A name refused is not repeated; another row is named by its person.
+      const QString column = QString::fromLatin1(cases[i].column);
+      expected << (column == QLatin1String("Name") ? QStringLiteral("row %1: column %2").arg(i + 2).arg(column)
+                                                   : QStringLiteral("row %1 (\"Person %1\"): column %2").arg(i + 2).arg(column));
     }
   }
   const PersonExchange::MergeResult result = PersonExchange::Merge(db_, file);
