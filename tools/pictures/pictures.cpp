@@ -36,8 +36,10 @@
 #include <algorithm>
 #include <clocale>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "BirthTable.h"
 #include "engine/config/UserSettings.h"
@@ -562,19 +564,24 @@ int Run(const QString& out, const QString& birthsFile, std::optional<int> chartS
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  // The program's own application object, so the windows are drawn in the face the program
-  // shows them in (a proportional one on a machine whose only fonts are the Liberation family).
-  VantrelApplication app(argc, argv);
-  std::setlocale(LC_NUMERIC, "C");
-  QApplication::setApplicationName(QStringLiteral("Vantrel"));
-  QStringList args = QCoreApplication::arguments();
+  // The chart style is taken off the command line before the application object sees it,
+  // which would read --style as the style of its widgets.
+  std::vector<char*> kept(argv, argv + argc);
   std::optional<int> chartStyle;
   bool styleUnknown = false;
-  if (args.size() > 1 && args[1] == QLatin1String("--style")) {
-    chartStyle = args.size() > 2 ? StyleNamed(args[2]) : std::nullopt;
+  if (argc > 1 && std::strcmp(argv[1], "--style") == 0) {
+    chartStyle = argc > 2 ? StyleNamed(QString::fromLocal8Bit(argv[2])) : std::nullopt;
     styleUnknown = !chartStyle;
-    args.remove(1, std::min<qsizetype>(2, args.size() - 1));
+    kept.erase(kept.begin() + 1, kept.begin() + std::min(argc, 3));
   }
+  int keptCount = static_cast<int>(kept.size());
+  kept.push_back(nullptr);
+  // The program's own application object, so the windows are drawn in the face the program
+  // shows them in (a proportional one on a machine whose only fonts are the Liberation family).
+  VantrelApplication app(keptCount, kept.data());
+  std::setlocale(LC_NUMERIC, "C");
+  QApplication::setApplicationName(QStringLiteral("Vantrel"));
+  const QStringList args = QCoreApplication::arguments();
   if (styleUnknown || args.size() < 2 || args.size() > 3) {
     std::fputs("usage: vantrel_pictures [--style north|south|east] OUTDIR [BIRTHS.tsv | --keyboard]\n", stderr);
     return 2;
