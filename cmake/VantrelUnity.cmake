@@ -85,6 +85,7 @@ set(VANTREL_UNITY_ALONE
   tests/jaimini/test_strength_rules.cpp
   tests/pages/test_conjunction_pages.cpp
   tests/pages/test_marriage_pages.cpp
+  tests/printing/test_print_to_cups.cpp
   tests/queries/test_special_divisional.cpp
   tests/shell/test_mainwindow.cpp
   tests/strengths/test_karakas.cpp

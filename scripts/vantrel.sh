@@ -212,16 +212,17 @@ case "$action" in
       cmake -DBENCH_DIR="$build/benchmarks" -P "$here/benchmarks/support/report.cmake"
     ;;
   pictures)
+    # The tool checks its arguments (a chart style, the folder, the table) itself.
     if [ -z "${2:-}" ]; then
-      echo "usage: $0 pictures OUTDIR [BIRTHS.tsv]" >&2
+      echo "usage: $0 pictures [--style north|south|east] OUTDIR [BIRTHS.tsv]" >&2
       exit 2
     fi
     install_missing
     build_all
-    QT_QPA_PLATFORM=offscreen "$build/tools/vantrel_pictures" "$2" ${3:+"$3"}
+    QT_QPA_PLATFORM=offscreen "$build/tools/vantrel_pictures" "${@:2}"
     ;;
   *)
-    echo "usage: $0 run|test|fresh-test|bench|pictures OUTDIR [BIRTHS.tsv]|sanitize|packages" >&2
+    echo "usage: $0 run|test|fresh-test|bench|pictures [--style north|south|east] OUTDIR [BIRTHS.tsv]|sanitize|packages" >&2
     exit 2
     ;;
 esac

@@ -227,9 +227,10 @@ QFont Kundali::PdfFont(const QFont& font) {
   return out;
 }
 
-void Kundali::paint(QPainter& painter, const QRectF& target, Target kind) const {
+void Kundali::paint(QPainter& painter, const QRectF& target, Target kind, Layers layers) const {
   if (!(target.width() > 0 && target.height() > 0) || painter.device() == nullptr) return;
   const bool screen = kind == Target::Screen;
+  const bool texts = layers == Layers::All;
   const double dpiX = screen ? 96.0 : painter.device()->logicalDpiX();
   const double dpiY = screen ? 96.0 : painter.device()->logicalDpiY();
   const KundaliMapping map(target, dpiX, dpiY,
@@ -247,7 +248,7 @@ void Kundali::paint(QPainter& painter, const QRectF& target, Target kind) const 
   if (screen) {
     painter.fillRect(target, color(model_.BackColor()));
     // The direct drawing lies on the surface, under everything the chart draws itself.
-    if (northTextsDrawn_) {
+    if (northTextsDrawn_ && texts) {
       painter.save();
       painter.translate(target.topLeft());
       DrawNorthTexts(painter, target.size().toSize());
@@ -270,7 +271,7 @@ void Kundali::paint(QPainter& painter, const QRectF& target, Target kind) const 
   cellFont = QFont(cellFont, painter.device());
   painter.setFont(cellFont);
   painter.setPen(color(model_.TextColor()));
-  for (int i = 0; i < 12; ++i) {
+  for (int i = 0; i < 12 && texts; ++i) {
     const QString& text = model_.CellText(i);
     if (text.isEmpty()) continue;
     const QRect box = map.Box(g.cells[i]);
@@ -285,7 +286,7 @@ void Kundali::paint(QPainter& painter, const QRectF& target, Target kind) const 
   if (kind == Target::PaperPlainText) numberFont.setFamily(kNormalFontName);
   numberFont = QFont(numberFont, painter.device());
   painter.setFont(numberFont);
-  for (int i = 0; i < 12; ++i) {
+  for (int i = 0; i < 12 && texts; ++i) {
     if (!g.numberVisible[i] || g.numberText[i].isEmpty()) continue;
     const QRect box = NumberBox(map.Point(g.numberAt[i]), numberFont, painter.device());
     if (screen && g.numberOpaque[i]) painter.fillRect(box, color(model_.BackColor()));

@@ -86,8 +86,11 @@ class Kundali : public QWidget {
   // of the given pixel size.
   void DrawNorthTexts(QPainter& painter, QSize pixels) const;
 
+  // What a drawing puts down: everything, or all but its texts (the names and the sign
+  // numbers), to show what ink a text stands on.
+  enum class Layers { All, WithoutTexts };
   // The one drawing routine: the chart fills target (device units of the painter).
-  void paint(QPainter& painter, const QRectF& target, Target kind) const;
+  void paint(QPainter& painter, const QRectF& target, Target kind, Layers layers = Layers::All) const;
 
   // The font a PDF gets for a label's font: "MS Sans Serif" becomes "Arial" and the size a
   // whole number of points (halves to even); character set and weight are not carried.

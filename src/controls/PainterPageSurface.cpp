@@ -77,6 +77,7 @@ QFont PainterPageSurface::TargetFont(const QFont& font) const {
 
 void PainterPageSurface::Text(const QRectF& box, const QString& text, const QFont& font, const QColor& color,
                               Qt::Alignment alignment, bool wordWrap) {
+  if (!textsDrawn_) return;
   const Fitted fitted(painter_, fit_);
   painter_.setFont(TargetFont(font));
   painter_.setPen(color);
@@ -86,6 +87,7 @@ void PainterPageSurface::Text(const QRectF& box, const QString& text, const QFon
 }
 
 void PainterPageSurface::TextAt(const QPointF& at, const QString& text, const QFont& font, const QColor& color) {
+  if (!textsDrawn_) return;
   const Fitted fitted(painter_, fit_);
   painter_.setFont(TargetFont(font));
   painter_.setPen(color);
@@ -135,12 +137,12 @@ void PainterPageSurface::Picture(const QRectF& box, const QImage& picture) {
 
 void PainterPageSurface::Chart(const QRectF& box, const Kundali& chart) {
   const Fitted fitted(painter_, fit_);
-  chart.paint(painter_, Device(box), target_);
+  chart.paint(painter_, Device(box), target_, textsDrawn_ ? Kundali::Layers::All : Kundali::Layers::WithoutTexts);
 }
 
 void PainterPageSurface::RichText(const QRectF& box, const QTextDocument& document, int page) {
   const QRectF target = Device(box);
-  if (target.isEmpty()) return;
+  if (target.isEmpty() || !textsDrawn_) return;
   // The document is laid out at the box's size in twips' worth of screen pixels, then scaled.
   const std::unique_ptr<QTextDocument> copy = LaidOut(document, box.size());
   const double pageHeight = copy->pageSize().height();

@@ -34,6 +34,10 @@ class PainterPageSurface : public PageSurface {
   // A further mapping of everything drawn, fonts and pens included, onto the device: the fit
   // of a page to its paper. TextWidth stays in the page's own twips.
   void SetFit(const QTransform& fit) { fit_ = fit; }
+  // False draws the pages without a letter of text, every line, shape, filling and picture
+  // where it stands with them: what ink each text of the page is set on. Texts are still
+  // measured.
+  void SetTextsDrawn(bool drawn) { textsDrawn_ = drawn; }
 
   // Device units per twip.
   double Scale() const { return scaleX_; }
@@ -52,4 +56,5 @@ class PainterPageSurface : public PageSurface {
   double scaleX_;
   double scaleY_;
   QTransform fit_;
+  bool textsDrawn_ = true;
 };

@@ -258,6 +258,14 @@ class clsPlanets {
   // ayanamsa.
   double VimBalAtBirth();
   double VimBalAtBirthKP();
+  // The Mahadasha running with the Moon at a sidereal longitude: the nakshatra it stands in,
+  // whose lord the period is, and the years of that period still to run, both read from the
+  // one longitude so that they cannot belong to two nakshatras. 360 is read as 0 Aries.
+  struct VimBalance {
+    int nakshatra;
+    double years;
+  };
+  VimBalance VimBalanceAt(double moonLongitude);
   // Has no computation of its own: always nothing.
   std::optional<double> AgePeriodMethod2(int planet) const;
 

@@ -87,12 +87,16 @@ double clsPlanets::VimBalAtBirth() {
 }
 
 double clsPlanets::VimBalAtBirthKP() {
-  // The Moon in the Krishnamurti ayanamsa. 360 is read as 0 Aries, the start of Ketu's
-  // nakshatra (a balance of the whole period, not of nothing).
-  const double moon = Functions::WrapLongitude(LysPlnt(7) + LysPlnt(13) - KPAyanVal());
+  // The Moon in the Krishnamurti ayanamsa.
+  return VimBalanceAt(LysPlnt(7) + LysPlnt(13) - KPAyanVal()).years;
+}
+
+clsPlanets::VimBalance clsPlanets::VimBalanceAt(double moonLongitude) {
+  // 360 is the start of Ketu's nakshatra: a balance of the whole period, not of nothing.
+  const double moon = Functions::WrapLongitude(moonLongitude);
   const int k = static_cast<int>(std::floor(moon / kNakshatraSpan)) + 1;
   const double remaining = (k * kNakshatraSpan - moon) / kNakshatraSpan;
-  return VimPeriod(Functions::WrapNine(k)).value_or(0) * remaining;
+  return {k, VimPeriod(Functions::WrapNine(k)).value_or(0) * remaining};
 }
 
 std::optional<double> clsPlanets::AgePeriodMethod2(int /*planet*/) const { return std::nullopt; }

@@ -64,6 +64,7 @@ PageSurface* PaperDocument::Page() {
       if (!painter->begin(device_)) return nullptr;
       painter_ = std::move(painter);
       painterSurface_ = std::make_unique<PainterPageSurface>(*painter_, target_);
+      painterSurface_->SetTextsDrawn(textsDrawn_);
       surface_ = painterSurface_.get();
     }
     breakPending_ = false;

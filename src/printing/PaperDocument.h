@@ -53,6 +53,9 @@ class PaperDocument {
   // Only a drawing that starts above the printable area, or within the least margin of the
   // sheet's top, is moved down.
   static QTransform Fit(const QPageLayout& paper, double dpi, const QRectF& extent, double anchor);
+  // False leaves every text out of the pages drawn on the device (see
+  // PainterPageSurface::SetTextsDrawn).
+  void SetTextsDrawn(bool drawn) { textsDrawn_ = drawn; }
   // What is drawn next goes on a fresh page.
   void BreakPage();
   bool BreakPending() const { return breakPending_; }
@@ -78,4 +81,5 @@ class PaperDocument {
   PageSurface* given_ = nullptr;
   bool breakPending_ = false;
   int pages_ = 0;
+  bool textsDrawn_ = true;
 };

@@ -145,6 +145,7 @@ bool clsPDFExporter::StartExport() {
     writer->setCreator(kTitle);
     writer->setDocumentXmpMetadata(DocumentMetadata(title));
     auto document = std::make_unique<PaperDocument>(*writer, Kundali::Target::Pdf);
+    document->SetTextsDrawn(textsDrawn_);
     if (!document->Page()) {
       error_ = QStringLiteral("The PDF writer could not begin the first page.");
       return false;

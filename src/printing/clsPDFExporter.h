@@ -61,6 +61,9 @@ class clsPDFExporter {
   // The document's title in the files started from now on; without one, the report's (see
   // ReportTitle) at the start of each file.
   void setTitle(const QString& title) { title_ = title; }
+  // False writes the files started from now on without their texts, every other mark in its
+  // place: the ink the texts of the same report stand on, for a reader to compare.
+  void setTextsDrawn(bool drawn) { textsDrawn_ = drawn; }
 
   // What is printed and for whom, as a document or a print job is titled: "Horoscope of Asha",
   // "Marriage Match of Ravi and Uma"; `what` alone when the report has no person.
@@ -127,6 +130,7 @@ class clsPDFExporter {
   std::optional<QPageSize> paper_;
   QPageLayout::Orientation orientation_ = QPageLayout::Portrait;
   QString title_;
+  bool textsDrawn_ = true;
   // The text flow: where the next line goes (units).
   double textPosition_ = kFirstLine;
   QString error_;

@@ -8,7 +8,9 @@
 #include <QHash>
 #include <QLabel>
 #include <QPdfWriter>
+#include <QDateTime>
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "controls/Kundali.h"
@@ -24,6 +26,7 @@
 #include "pages/kp/frmKP4.h"
 #include "shell/TopicPages.h"
 #include "shell/WindowTestSupport.h"
+#include "support/EphemerisSiderealSun.h"
 
 namespace {
 
@@ -229,7 +232,73 @@ TEST_F(KPPages, RulingPlanetsStandOnTheirOwnRows) {
   EXPECT_EQ(page.lblYearDesc->text(), balance.years == 1 ? QStringLiteral("Year") : QStringLiteral("Years"));
   EXPECT_EQ(page.lblVimMonthDesc->text(), balance.months == 1 ? QStringLiteral("Month") : QStringLiteral("Months"));
   EXPECT_EQ(page.lblDayDesc->text(), balance.days == 1 ? QStringLiteral("Day") : QStringLiteral("Days"));
-  EXPECT_EQ(page.lblVimbal->text(), chart.NakLordName(chart.NakOf(7)) + u':');
+  EXPECT_EQ(page.lblVimbal->text(), chart.NakLordName(state_.KP().NakOf(7)) + u':');
+}
+
+// The balance at birth around the moments the Moon leaves a nakshatra, in New Delhi's zone:
+// by the chart's ayanamsa (Lahiri's) the Moon stands some minutes of arc behind the KP
+// Moon, so for the minutes between their two crossings the two Moons lie in neighbouring
+// nakshatras. Each moment's page names the lord of the KP Moon's nakshatra, its own Moon
+// Star Lord, beside the balance of that lord's period, worked out here from the ephemeris.
+TEST_F(KPPages, TheBalanceAtBirthCountsThePeriodOfTheLordItNames) {
+  constexpr double kSpan = 360.0 / 27;
+  static const char* const kLords[9] = {"Ketu", "Venus", "Sun", "Moon", "Mars", "Rahu", "Jupiter", "Saturn", "Mercury"};
+  constexpr int kYears[9] = {7, 20, 6, 10, 7, 18, 16, 19, 17};
+  const QDateTime from(QDate(1995, 2, 15), QTime(0, 0), Qt::UTC);  // the zone's clock, with no summer time
+  const auto zoneDay = [&from](int minute) {
+    const QDateTime at = from.addSecs(60LL * minute);
+    return swe_julday(at.date().year(), at.date().month(), at.date().day(), at.time().hour() + at.time().minute() / 60.0,
+                      SE_GREG_CAL);
+  };
+  const auto chartMoon = [&](int minute) { return SiderealMoonAt(zoneDay(minute) - 5.5 / 24); };
+  const auto kpMoon = [&](int minute) {
+    // The KP ayanamsa as the ephemeris gives it for the zone's clock.
+    swe_set_sid_mode(SE_SIDM_KRISHNAMURTI, 0, 0);
+    const double ut = zoneDay(minute) - 5.5 / 24;
+    return std::fmod(TropicalLongitudeAt(ut, SE_MOON) - swe_get_ayanamsa(zoneDay(minute)) + 720.0, 360.0);
+  };
+  const auto nakshatra = [](double longitude) { return int(std::floor(longitude / kSpan)) + 1; };
+  // The first minute whose KP Moon has crossed into the next nakshatra, then the last before
+  // the chart's Moon follows it.
+  int kpCrossed = 1;
+  while (kpCrossed < 3 * 1440 && nakshatra(kpMoon(kpCrossed)) == nakshatra(kpMoon(kpCrossed - 1))) ++kpCrossed;
+  int chartBehind = kpCrossed;
+  while (chartBehind < 3 * 1440 && nakshatra(chartMoon(chartBehind + 1)) == nakshatra(chartMoon(kpCrossed))) ++chartBehind;
+  ASSERT_LT(chartBehind, 3 * 1440);
+  ASSERT_GT(chartBehind - kpCrossed, 2);  // the band is some minutes wide
+  const struct {
+    int minute;
+    bool band;  // the two Moons in neighbouring nakshatras
+    const char* why;
+  } moments[] = {{kpCrossed - 1, false, "the KP Moon seconds before its nakshatra's end"},
+                 {kpCrossed, true, "the KP Moon seconds past it, the chart's Moon in the band before it"},
+                 {(kpCrossed + chartBehind) / 2, true, "the two Moons on either side of the end"},
+                 {chartBehind, true, "the chart's Moon seconds before the end"},
+                 {chartBehind + 1, false, "the chart's Moon seconds past it"}};
+  for (const auto& m : moments) {
+    const QDateTime at = from.addSecs(60LL * m.minute);
+    SCOPED_TRACE(testing::Message() << at.toString(QStringLiteral("dd/MM/yyyy hh:mm")).toStdString() << ", " << m.why);
+    const ReportBirth birth{"Moon at a Nakshatra's End", at.date().day(), at.date().month(), at.date().year(),
+                            at.time().hour(), at.time().minute(), 28, 36, "N", 77, 12, "E", "5.5", "New Delhi", "India"};
+    clsPlanets& chart = Cast(birth);
+    const double moon = kpMoon(m.minute);
+    const int k = nakshatra(moon);
+    // The chart's own Moon is the ephemeris' less Lahiri's quadratic.
+    ASSERT_NEAR(chart.LysPlnt(7), chartMoon(m.minute), 1e-6);
+    ASSERT_EQ(nakshatra(chart.LysPlnt(7)) != k, m.band);
+
+    frmKP4 page;
+    const QString lord = QLatin1String(kLords[(k - 1) % 9]);
+    EXPECT_EQ(page.lblMoonNakLord->text(), lord);
+    EXPECT_EQ(page.lblVimbal->text(), lord + u':');
+    // The balance as years, months of a twelfth of a year and days of a thirtieth of a month,
+    // each cut: it falls short of the ephemeris' by less than a day.
+    const double years = kYears[(k - 1) % 9] * (k * kSpan - moon) / kSpan;
+    const double shown = page.lblVimYear->text().toInt() + page.lblVimMonth->text().toInt() / 12.0 +
+                         page.lblVimDay->text().toInt() / 360.0;
+    EXPECT_GE(years - shown, -1e-9) << years << " years, shown " << shown;
+    EXPECT_LT(years - shown, 1 / 360.0 + 1e-9) << years << " years, shown " << shown;
+  }
 }
 
 TEST_F(KPPages, OneCalculatorServesTheReportUntilTheChartChanges) {

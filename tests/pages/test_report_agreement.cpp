@@ -96,7 +96,7 @@ class ReportAgreement : public ThreeBirthsFixture {
     const char* what;
     Reading read;
   };
-  static const std::array<Agreement, 5> kAgreements;
+  static const std::array<Agreement, 6> kAgreements;
 
   // The Ashtakavarga page's Sarvashtakavarga Total row, grouped as the yogas group it (signs
   // 12 to 3, 4 to 7, 8 to 11), against the Ashtakavarga yogas the Yogas page lists.
@@ -165,6 +165,39 @@ class ReportAgreement : public ThreeBirthsFixture {
     }
     if (page.lblFriendlyNum->text().isEmpty() || page.lblBadNum->text().isEmpty()) {
       faults << QStringLiteral("Lagna %1 shows no numbers").arg(page.lblLagna->text());
+    }
+    return faults;
+  }
+
+  // General Details: the Friendly Signs are the signs the page's Good Planets rule, in the
+  // order of the zodiac, all but the Lagna's own sign.
+  QStringList FriendlySignsAreTheGoodPlanets(const ReportCase&) {
+    static const QStringList kSigns = {"Aries", "Taurus",  "Gemini",      "Cancer",    "Leo",      "Virgo",
+                                       "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
+    static const std::map<QString, QStringList> kRules = {
+        {"Sun", {"Leo"}},     {"Moon", {"Cancer"}},        {"Mars", {"Aries", "Scorpio"}},
+        {"Mercury", {"Gemini", "Virgo"}}, {"Jupiter", {"Sagittarius", "Pisces"}}, {"Venus", {"Taurus", "Libra"}},
+        {"Saturn", {"Capricorn", "Aquarius"}}};
+    frmPage1 page;
+    QStringList faults;
+    QSet<QString> ruled;
+    for (const QString& planet : Items(page.lblGoodPlanets->text())) {
+      const auto rules = kRules.find(planet);
+      if (rules == kRules.end()) {
+        faults << QStringLiteral("\"%1\" rules no sign").arg(planet);
+        continue;
+      }
+      for (const QString& sign : rules->second) ruled << sign;
+    }
+    if (!kSigns.contains(page.lblLagna->text())) faults << QStringLiteral("\"%1\" is no sign").arg(page.lblLagna->text());
+    QStringList expected;
+    for (const QString& sign : kSigns) {
+      if (ruled.contains(sign) && sign != page.lblLagna->text()) expected << sign;
+    }
+    if (Items(page.lblPalSigns->text()) != expected) {
+      faults << QStringLiteral("Lagna %1 with the Good Planets \"%2\" lists the Friendly Signs \"%3\", not \"%4\"")
+                    .arg(page.lblLagna->text(), page.lblGoodPlanets->text(), page.lblPalSigns->text(),
+                         expected.join(QStringLiteral(", ")));
     }
     return faults;
   }
@@ -362,9 +395,10 @@ class ReportAgreement : public ThreeBirthsFixture {
   clsPlanets& Annual() { return *state_.VarshaChart; }
 };
 
-const std::array<ReportAgreement::Agreement, 5> ReportAgreement::kAgreements = {{
+const std::array<ReportAgreement::Agreement, 6> ReportAgreement::kAgreements = {{
     {"the Ashtakavarga yogas follow the Sarvashtakavarga Total row", &ReportAgreement::AshtakYogasFollowTheTotalRow},
     {"the good and evil numbers are the good and evil planets'", &ReportAgreement::NumbersBelongToTheirPlanets},
+    {"the Friendly Signs are the signs the Good Planets rule", &ReportAgreement::FriendlySignsAreTheGoodPlanets},
     {"every Varshaphala dasha row spans the days it prints", &ReportAgreement::DashaRowsSpanTheirDays},
     {"each Mudda period ends alike on the dasha page and in the predictions", &ReportAgreement::MuddaPeriodsEndAlike},
     {"every chart drawing shows every body whole inside the cell of its sign", &ReportAgreement::ChartsShowEveryBody},

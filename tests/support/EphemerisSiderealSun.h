@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Sun's sidereal longitude as a chart reckons it, worked out in a test on its own: the
-// tropical Sun of the Swiss Ephemeris less Lahiri's quadratic in Julian centuries from 1900
-// January 0.5 UT (a chart's default ayanamsha); and the moment it reaches a longitude.
+// The Sun's and the Moon's sidereal longitudes as a chart reckons them, worked out in a test
+// on its own: the tropical body of the Swiss Ephemeris less Lahiri's quadratic in Julian
+// centuries from 1900 January 0.5 UT (a chart's default ayanamsha); and the moment the Sun
+// reaches a longitude.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,12 +12,26 @@
 
 #include "platform/OleDate.h"
 
-inline double SiderealSunAt(double julianDayUT) {
-  const double t = (julianDayUT - 2415020.0) / 36525.0;
+// The body's tropical longitude from the ephemeris files.
+inline double TropicalLongitudeAt(double julianDayUT, int body) {
   double xx[6] = {};
   char error[AS_MAXCH] = {};
-  swe_calc_ut(julianDayUT, SE_SUN, SEFLG_SWIEPH, xx, error);
-  return std::fmod(xx[0] - (0.000308 * t * t + 1.396042 * t + 22.460148) + 720.0, 360.0);
+  const int32 answered = swe_calc_ut(julianDayUT, body, SEFLG_SWIEPH, xx, error);
+  EXPECT_TRUE(answered >= 0 && (answered & SEFLG_SWIEPH) != 0) << error;
+  return xx[0];
+}
+
+inline double LahiriQuadraticAt(double julianDayUT) {
+  const double t = (julianDayUT - 2415020.0) / 36525.0;
+  return 0.000308 * t * t + 1.396042 * t + 22.460148;
+}
+
+inline double SiderealSunAt(double julianDayUT) {
+  return std::fmod(TropicalLongitudeAt(julianDayUT, SE_SUN) - LahiriQuadraticAt(julianDayUT) + 720.0, 360.0);
+}
+
+inline double SiderealMoonAt(double julianDayUT) {
+  return std::fmod(TropicalLongitudeAt(julianDayUT, SE_MOON) - LahiriQuadraticAt(julianDayUT) + 720.0, 360.0);
 }
 
 // A UT moment as a Julian day and back (the date count starts 30 December 1899, 0h).

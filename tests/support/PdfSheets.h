@@ -26,18 +26,31 @@ struct SheetInk {
   double Bottom() const { return sheet.height() - ink.bottom(); }
 };
 
+// Every page of the file rendered at `dpi` as pdftoppm draws it, in colour or in its shades of
+// grey, first page first.
+inline QList<QImage> SheetImages(const QString& pdf, int dpi = 100, bool grey = false) {
+  QList<QImage> images;
+  QTemporaryDir dir;
+  QStringList arguments = {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), pdf,
+                           dir.filePath(QStringLiteral("page"))};
+  if (grey) arguments.insert(2, QStringLiteral("-gray"));
+  OutsideProgramOutput(QStringLiteral("pdftoppm"), arguments);
+  const QStringList files = QDir(dir.path()).entryList({QStringLiteral("page*.png")}, QDir::Files, QDir::Name);
+  // pdftoppm pads the page numbers to one width, so the names sort in page order.
+  for (const QString& file : files) {
+    const QImage image =
+        QImage(dir.filePath(file)).convertToFormat(grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+    if (image.isNull()) throw OutsideProgramFailed("pdftoppm wrote a page that is no image: " + file.toStdString());
+    images << image;
+  }
+  return images;
+}
+
 // Every page of the file rendered at `dpi`; a pixel darker than near-white counts as drawn.
 inline QList<SheetInk> InkOfSheets(const QString& pdf, int dpi = 100) {
   QList<SheetInk> sheets;
-  QTemporaryDir dir;
-  OutsideProgramOutput(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"),
-                                                    QStringLiteral("-png"), pdf, dir.filePath(QStringLiteral("page"))});
-  const QStringList files = QDir(dir.path()).entryList({QStringLiteral("page*.png")}, QDir::Files, QDir::Name);
-  // pdftoppm pads the page numbers to one width, so the names sort in page order.
   const double mm = 25.4 / dpi;
-  for (const QString& file : files) {
-    const QImage image = QImage(dir.filePath(file)).convertToFormat(QImage::Format_Grayscale8);
-    if (image.isNull()) throw OutsideProgramFailed("pdftoppm wrote a page that is no image: " + file.toStdString());
+  for (const QImage& image : SheetImages(pdf, dpi, true)) {
     int left = image.width(), right = -1, top = image.height(), bottom = -1;
     for (int y = 0; y < image.height(); ++y) {
       const uchar* row = image.constScanLine(y);

@@ -9,8 +9,9 @@
 // pictures lists each message box that came up and each step of a page that failed, against
 // the picture being made. First of all, the entry screen is walked by the keyboard alone from
 // its empty form to a person saved and cast, a picture at each step (Keyboard/); with
-// --keyboard only that walk is drawn.
-//   vantrel_pictures OUTDIR [BIRTHS.tsv | --keyboard]
+// --keyboard only that walk is drawn. --style draws every chart in that style (North, South
+// or East) in place of the one the settings hold at first.
+//   vantrel_pictures [--style north|south|east] OUTDIR [BIRTHS.tsv | --keyboard]
 // The program folder is copied first, so nothing the windows store reaches the build's own.
 #include <QAction>
 #include <QApplication>
@@ -32,11 +33,16 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QWizard>
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "BirthTable.h"
+#include "engine/config/UserSettings.h"
 #include "entry/frmLogin.h"
 #include "pages/common/ReportPage.h"
 #include "pages/general/frmVisualTransits.h"
@@ -505,7 +511,15 @@ void WalkByKeyboard(Program& program, Album& pictures) {
   Settle();
 }
 
-int Run(const QString& out, const QString& birthsFile) {
+// The chart styles by name, as the settings number them.
+std::optional<int> StyleNamed(const QString& name) {
+  if (name == QLatin1String("north")) return 0;
+  if (name == QLatin1String("east")) return 1;
+  if (name == QLatin1String("south")) return 2;
+  return std::nullopt;
+}
+
+int Run(const QString& out, const QString& birthsFile, std::optional<int> chartStyle) {
   const bool keyboardOnly = birthsFile == QLatin1String("--keyboard");
   const QList<BirthRow> births = keyboardOnly ? QList<BirthRow>{} : BirthTable::Read(birthsFile);
   Album pictures(out);
@@ -513,6 +527,8 @@ int Run(const QString& out, const QString& birthsFile) {
   qtHandler = qInstallMessageHandler(NoteWarnings);
   {
     Program program(pictures);
+    // As the chart designer saves it: every chart drawn from now on takes it.
+    if (chartStyle) UserSettings(program.Settings()).SetKundStyle(*chartStyle);
     WalkByKeyboard(program, pictures);
     for (int i = 0; i < births.size(); ++i) {
       const QString folder = QStringLiteral("%1 %2").arg(i + 1).arg(FileSafe(births[i].name));
@@ -548,18 +564,30 @@ int Run(const QString& out, const QString& birthsFile) {
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The chart style is taken off the command line before the application object sees it,
+  // which would read --style as the style of its widgets.
+  std::vector<char*> kept(argv, argv + argc);
+  std::optional<int> chartStyle;
+  bool styleUnknown = false;
+  if (argc > 1 && std::strcmp(argv[1], "--style") == 0) {
+    chartStyle = argc > 2 ? StyleNamed(QString::fromLocal8Bit(argv[2])) : std::nullopt;
+    styleUnknown = !chartStyle;
+    kept.erase(kept.begin() + 1, kept.begin() + std::min(argc, 3));
+  }
+  int keptCount = static_cast<int>(kept.size());
+  kept.push_back(nullptr);
   // The program's own application object, so the windows are drawn in the face the program
   // shows them in (a proportional one on a machine whose only fonts are the Liberation family).
-  VantrelApplication app(argc, argv);
+  VantrelApplication app(keptCount, kept.data());
   std::setlocale(LC_NUMERIC, "C");
   QApplication::setApplicationName(QStringLiteral("Vantrel"));
   const QStringList args = QCoreApplication::arguments();
-  if (args.size() < 2 || args.size() > 3) {
-    std::fputs("usage: vantrel_pictures OUTDIR [BIRTHS.tsv | --keyboard]\n", stderr);
+  if (styleUnknown || args.size() < 2 || args.size() > 3) {
+    std::fputs("usage: vantrel_pictures [--style north|south|east] OUTDIR [BIRTHS.tsv | --keyboard]\n", stderr);
     return 2;
   }
   try {
-    return Run(args[1], args.size() == 3 ? args[2] : QStringLiteral(VANTREL_SAMPLE_BIRTHS));
+    return Run(args[1], args.size() == 3 ? args[2] : QStringLiteral(VANTREL_SAMPLE_BIRTHS), chartStyle);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "vantrel_pictures: %s\n", error.what());
     return 1;

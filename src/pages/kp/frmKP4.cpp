@@ -133,10 +133,12 @@ void frmKP4::FillRulingPlanets() {
   });
   Step("KP ayanamsa", [&] { lblKPAyan->setText(chart.ConvertValNoDeg(chart.KPAyanVal())); });
   Step("balance", [&] {
-    // The lord is named by the Moon's nakshatra in the chart's own ayanamsa, while the
-    // balance counts in the Krishnamurti one.
-    lblVimbal->setText(chart.NakLordName(chart.NakOf(7)) + Symbol(1));
-    const KPTables::YearsMonthsDays balance = KPTables::SplitYears(chart.VimBalAtBirthKP());
+    // The lord and its balance from the one Moon the page's rows read, the KP one: by the
+    // chart's own ayanamsa the Moon lies some minutes of arc back, and near a nakshatra's
+    // end would name the lord before the one whose period is counted.
+    const clsPlanets::VimBalance moon = chart.VimBalanceAt(kp.PlntLongi(7));
+    lblVimbal->setText(chart.NakLordName(moon.nakshatra) + Symbol(1));
+    const KPTables::YearsMonthsDays balance = KPTables::SplitYears(moon.years);
     lblVimYear->setText(QString::number(balance.years));
     lblYearDesc->setText(Functions2::CountText(balance.years, QStringLiteral("Year"), QStringLiteral("Years"), chart));
     lblVimMonth->setText(QString::number(balance.months));
