@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <vector>
 
 #include "controls/CellFit.h"
 #include "controls/Kundali.h"
@@ -208,14 +209,76 @@ TEST(KundaliRendering, EveryBodyOfACrowdedCellIsSetInsideItsBox) {
   EXPECT_LE(QFontMetricsF(word.font, &device).horizontalAdvance(word.lines[0]), 40.0);
 }
 
+// A convex polygon holds a point (on its sides included).
+bool Holds(const QPolygonF& polygon, const QPointF& point) {
+  int sides = 0;
+  for (qsizetype i = 0; i < polygon.size(); ++i) {
+    const QLineF side(polygon[i], polygon[(i + 1) % polygon.size()]);
+    const double cross = (side.dx() * (point.y() - side.y1()) - side.dy() * (point.x() - side.x1())) / side.length();
+    if (cross > 1e-9) sides |= 1;
+    if (cross < -1e-9) sides |= 2;
+  }
+  return polygon.size() >= 3 && sides != 3;
+}
+
+// Names fitted to a triangle stand in lines whose room narrows toward the apex, whichever way
+// it points, and keep out of a box kept clear; each line is no wider than its room and every
+// room lies inside the triangle. Widths are counted in letters (half the point size a
+// letter), lines 1.2 times the point size high.
+TEST(CellFit, ATriangleGivesALineNearItsApexLessRoomThanOneAtItsBase) {
+  const CellFit::Width width = [](const QString& text, const QFont& font) { return text.size() * font.pointSizeF() / 2; };
+  const CellFit::LineHeight height = [](const QFont& font) { return font.pointSizeF() * 1.2; };
+  const QString text = QStringLiteral("Asc Sun Moon Mar Mer Jup Ven Sat");
+  QFont font(QStringLiteral("Arial"));
+  font.setPointSizeF(16);  // too large for one line across the base
+  const struct {
+    const char* name;
+    QPolygonF triangle;
+    QRectF keptClear;
+    bool widening;  // down the triangle
+  } cases[] = {
+      {"apex up", QPolygonF({{100, 0}, {200, 100}, {0, 100}}), QRectF(), true},
+      {"apex down", QPolygonF({{0, 0}, {200, 0}, {100, 100}}), QRectF(), false},
+      {"apex up, a number in the base's left corner", QPolygonF({{100, 0}, {200, 100}, {0, 100}}),
+       QRectF(10, 85, 20, 15), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QList<QRectF> keptClear;
+    if (!c.keptClear.isNull()) keptClear << c.keptClear;
+    const CellFit::Laid laid = CellFit::Fit(text, font, CellFit::Within(c.triangle, keptClear, 0), width, height, 0.5);
+    ASSERT_TRUE(laid.fitted.fits);
+    ASSERT_EQ(laid.rooms.size(), laid.fitted.lines.size());
+    EXPECT_EQ(laid.fitted.lines.join(u' '), text);
+    EXPECT_GE(laid.fitted.lines.size(), 2);
+    for (qsizetype i = 0; i < laid.rooms.size(); ++i) {
+      const QRectF& room = laid.rooms[i];
+      EXPECT_LE(width(laid.fitted.lines[i], laid.fitted.font), room.width() + 1e-9) << laid.fitted.lines[i].toStdString();
+      for (const QPointF& corner : {room.topLeft(), room.topRight(), room.bottomLeft(), room.bottomRight()})
+        EXPECT_TRUE(Holds(c.triangle, corner)) << corner.x() << ", " << corner.y();
+      EXPECT_FALSE(room.intersects(c.keptClear)) << i;
+      if (i > 0 && c.keptClear.isNull()) {
+        if (c.widening) {
+          EXPECT_GT(room.width(), laid.rooms[i - 1].width());
+        } else {
+          EXPECT_LT(room.width(), laid.rooms[i - 1].width());
+        }
+      }
+    }
+  }
+}
+
 // Crowds a cell may hold: three names whose line is as wide as a North triangle's box, eight
 // bodies, and the Lagna with all twelve.
-const char* const kCrowds[] = {"Mar Jup Plu", "Asc Sun Moon Mar Mer Jup Ven Sat", kCrowd};
+const std::vector<const char*> kCrowds = {"Mar Jup Plu", "Rah Ket Plu", "Asc Mer Ven",
+                                          "Asc Sun Moon Mar Mer Jup Ven Sat", kCrowd};
+const std::vector<const char*> kFewCrowds = {"Mar Jup Plu", "Asc Sun Moon Mar Mer Jup Ven Sat", kCrowd};
 constexpr int kMostSetAtFivePoints = 8;
 
 // A chart of the report's look (Arial 9 names and numbers, one-pixel lines, a two-pixel frame)
-// whose cell i holds crowd (i + turn) % 3, so that over three turns every cell holds each.
-void FillCrowds(Kundali& k, int style, int side, int turn) {
+// whose cell i holds crowd (i + turn) of the list, taken round, so that over as many turns as
+// the list is long every cell holds each.
+void FillCrowds(Kundali& k, int style, int side, int turn, const std::vector<const char*>& crowds) {
   k.resize(side, side);
   k.setPlanetFont(QFont(QStringLiteral("Arial"), 9));
   k.setHouseFont(QFont(QStringLiteral("Arial"), 9));
@@ -226,7 +289,7 @@ void FillCrowds(Kundali& k, int style, int side, int turn) {
   k.Clear();
   for (int sign = 1; sign <= 12; ++sign) {
     const int cell = style == 0 ? KundaliLayout::Expunger12(sign - 12) : sign - 1;
-    k.PlanetPlace(sign, QString::fromLatin1(kCrowds[(cell + turn) % 3]));
+    k.PlanetPlace(sign, QString::fromLatin1(crowds[size_t(cell + turn) % crowds.size()]));
   }
 }
 
@@ -270,10 +333,10 @@ TEST(KundaliRendering, NamesAndNumbersStandClearOfEveryLineOnScreen) {
   constexpr quint32 kBlack = 0;
   for (int style = 0; style < 3; ++style) {
     for (int side : {220, 240, 336}) {
-      for (int turn = 0; turn < 3; ++turn) {
+      for (int turn = 0; turn < int(kCrowds.size()); ++turn) {
         SCOPED_TRACE(testing::Message() << "style " << style << ", " << side << " pixels, turn " << turn);
         Kundali k;
-        FillCrowds(k, style, side, turn);
+        FillCrowds(k, style, side, turn, kCrowds);
         const QImage lines = ScreenIn(k, kWhite, kWhite, kBlack);
         const QImage names = ScreenIn(k, kBlack, kWhite, kWhite);
         const QImage whole = ScreenIn(k, kBlack, kBlue, kRed);
@@ -312,18 +375,6 @@ TEST(KundaliRendering, NamesAndNumbersStandClearOfEveryLineOnScreen) {
       }
     }
   }
-}
-
-// A convex polygon holds a point (on its sides included).
-bool Holds(const QPolygonF& polygon, const QPointF& point) {
-  int sides = 0;
-  for (qsizetype i = 0; i < polygon.size(); ++i) {
-    const QLineF side(polygon[i], polygon[(i + 1) % polygon.size()]);
-    const double cross = side.dx() * (point.y() - side.y1()) - side.dy() * (point.x() - side.x1());
-    if (cross > 1e-9) sides |= 1;
-    if (cross < -1e-9) sides |= 2;
-  }
-  return polygon.size() >= 3 && sides != 3;
 }
 
 // Dark pixels of a grey sheet whose middles lie inside a box given in millimetres.
@@ -371,7 +422,7 @@ TEST(KundaliRendering, CrowdsAreReadWholeAndClearOfTheLinesInAPdf) {
             const int side = sides[page];
             for (int turn = 0; turn < 3; ++turn) {
               Kundali k;
-              FillCrowds(k, style, side, turn);
+              FillCrowds(k, style, side, turn, kFewCrowds);
               k.setBackColor(kWhite);
               k.setTextColor(texts ? 0 : kWhite);
               k.setNumberColor(texts ? 0 : kWhite);
