@@ -358,8 +358,20 @@ Kundali::Placement Kundali::Place(const QPaintDevice& device, const QRectF& targ
     }
     const QString& text = model_.CellText(static_cast<int>(i));
     if (text.isEmpty() || kind == Target::PaperPlainText) continue;
-    const CellFit::Shape shape = CellFit::Within(room, keptClear, map.Box(g.cells[i]).top());
-    placed.names[i] = CellFit::Fit(text, cellFont, shape, &device, step);
+    const QRect box = map.Box(g.cells[i]);
+    CellFit::Laid& laid = placed.names[i];
+    laid = CellFit::Fit(text, cellFont, CellFit::Within(room, keptClear, box.top()), &device, step);
+    // Each line stands on the middle of the cell's box as far as its run lets it, so that
+    // names beside a sign number keep near the middle of their cell.
+    const QFontMetricsF metrics(laid.fitted.font, &device);
+    for (qsizetype l = 0; l < laid.rooms.size(); ++l) {
+      QRectF& run = laid.rooms[l];
+      const double half = metrics.horizontalAdvance(laid.fitted.lines[l]) / 2;
+      if (run.isEmpty() || run.width() < 2 * half) continue;
+      const double middle = std::clamp(QRectF(box).center().x(), run.left() + half, run.right() - half);
+      const double reach = std::min(middle - run.left(), run.right() - middle);
+      run = QRectF(middle - reach, run.top(), 2 * reach, run.height());
+    }
   }
   return placed;
 }
