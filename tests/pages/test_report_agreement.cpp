@@ -21,7 +21,6 @@
 #include <vector>
 
 #include "controls/Kundali.h"
-#include "controls/KundaliMapping.h"
 #include "controls/RecordingPageSurface.h"
 #include "engine/Functions.h"
 #include "pages/ThreeBirthsFixture.h"
@@ -368,19 +367,18 @@ class ReportAgreement : public ThreeBirthsFixture {
       std::array<QStringList, 13> signs;
     } charts[] = {{positions.kunLagna, natalSigns}, {year.kunVarsha, annualSigns}};
     for (const auto& [chart, signs] : charts) {
-      const KundaliMapping map(QRectF(chart->rect()), 96, 96, KundaliMapping::Rounding::HalfEven);
       const KundaliLayout& layout = chart->Model().Layout();
-      const QFont font(chart->PlanetFont(), chart);
       // A structured binding is named in no capture list (C++20 allows it; clang 14 does not).
       const Kundali* drawn = chart;
       const auto width = [drawn](const QString& text, const QFont& f) {
         return QFontMetricsF(f, drawn).horizontalAdvance(text);
       };
+      // The names as the screen's drawing sets them.
+      const Kundali::Placement placed = chart->Place(*chart, QRectF(chart->rect()), Kundali::Target::Screen);
       for (size_t i = 0; i < 12; ++i) {
         // The sign a cell stands for is the number the style writes in it.
         const int sign = layout.numberText[i].toInt();
-        const QSizeF room = map.Box(layout.cells[i]).size();
-        const CellRead read = ReadCell(CellFit::Fit(chart->Model().CellText(int(i)), font, room, chart, 0.5), room, width);
+        const CellRead read = ReadCell(placed.names[i], width);
         const QString where = QStringLiteral("%1, the cell of sign %2").arg(chart->objectName()).arg(sign);
         if (sign < 1 || sign > 12 || Sorted(read.names) != signs[size_t(sign)]) {
           faults << QStringLiteral("%1 shows \"%2\", not \"%3\"")

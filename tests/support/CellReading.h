@@ -36,6 +36,23 @@ inline CellRead ReadCell(const CellFit::Fitted& fit, const QSizeF& room, const C
   return read;
 }
 
+// A cell whose names are fitted to its shape (a chart drawing's cell): each line read against
+// its own room.
+inline CellRead ReadCell(const CellFit::Laid& laid, const CellFit::Width& width) {
+  CellRead read;
+  constexpr double kSlack = 1e-6;
+  for (qsizetype i = 0; i < laid.fitted.lines.size(); ++i) {
+    const QString& line = laid.fitted.lines[i];
+    read.names << line.split(u' ', Qt::SkipEmptyParts);
+    const QRectF room = i < laid.rooms.size() ? laid.rooms[i] : QRectF();
+    const double wide = width(line.trimmed(), laid.fitted.font);
+    if (room.isEmpty() || wide > room.width() + kSlack) {
+      read.faults << QStringLiteral("\"%1\" is %2 wide in a room %3 wide").arg(line).arg(wide).arg(room.width());
+    }
+  }
+  return read;
+}
+
 // A chakra's cell label as the screen shows it: its text set in its box in whole points.
 inline CellRead ReadCellOnScreen(const QLabel* cell) {
   const QSizeF room(cell->contentsRect().size());
