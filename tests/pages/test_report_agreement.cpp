@@ -294,17 +294,18 @@ class ReportAgreement : public ThreeBirthsFixture {
           faults << QStringLiteral("%1 shows \"%2\" on screen, not \"%3\"").arg(name, screen.names.join(u' '), expected.join(u' '));
         }
         for (const QString& fault : screen.faults) faults << name + QStringLiteral(" on screen: ") + fault;
-        // On paper: the lines drawn from the top of the cell's box.
+        // On paper: the lines drawn in the cell's box.
         QRectF box(ReportPage::TwipsOf(cell));
         for (const QWidget* up = cell->parentWidget(); up && up != &sudarshan; up = up->parentWidget()) {
           box.translate(ReportPage::TwipsOf(up).topLeft());
         }
         QStringList read;
         for (const Drawn& line : drawn) {
-          if (line.box.left() != box.left() || line.box.width() != box.width() || !box.contains(line.box.topLeft())) continue;
+          // A cell sets its lines in a room of its box, as wide as the room.
+          if (line.box.left() < box.left() || line.box.right() > box.right() || !box.contains(line.box.topLeft())) continue;
           read << line.text.split(u' ', Qt::SkipEmptyParts);
           const double wide = paper.TextWidth(line.text.trimmed(), line.font);
-          if (wide > box.width() || line.box.bottom() > box.bottom()) {
+          if (wide > line.box.width() || line.box.bottom() > box.bottom()) {
             faults << QStringLiteral("%1 on paper: \"%2\" stands %3 by %4 twips from the cell's top left, in a cell %5 by %6")
                           .arg(name, line.text)
                           .arg(wide)

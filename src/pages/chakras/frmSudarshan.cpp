@@ -2,6 +2,8 @@
 #include "pages/chakras/frmSudarshan.h"
 
 #include <QLabel>
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <tuple>
 
@@ -22,7 +24,17 @@ constexpr int kOuter = 4600;
 constexpr int kMiddle = 3450;
 constexpr int kInner = 2250;
 constexpr int kCentre = 1000;
-constexpr int kTextInset = 60;  // twips between a cell's text and its side lines
+// Twips between a cell's names and its lines, and between them and its sign number: a name set
+// flush against a line reads as run into it.
+constexpr int kTextInset = 60;
+constexpr int kNumberGap = 40;
+// A sign number's box, room for two digits of its font, a little in from the cell's corner.
+constexpr int kNumberWidth = 270, kNumberHeight = 240;
+constexpr int kNumberLeft = 40, kNumberTop = 20;
+// The least room worth trying for names.
+constexpr int kLeastRoom = 150;
+// The most rooms a cell offers its names.
+constexpr int kMostRooms = 12;
 constexpr int kAgesAbove = 2300;
 constexpr int kAgesBelow = kCy + kOuter + 80;
 constexpr int kRuleAbove = kAgesBelow + 420;
@@ -30,39 +42,108 @@ constexpr int kTextTop = kRuleAbove + 120;
 constexpr int kTextHeight = 1100;
 constexpr int kRuleBelow = kTextTop + 2 * kTextHeight + 160;
 
-// The box of cell k (0..11) in the ring between half sides `outer` and `inner`: the middle
-// cells of the sides span the centre box's width, the corner cells stay on their side of
-// the diagonal.
-QRect CellBox(int k, int outer, int inner) {
-  const int t = (outer - inner) / 2;
+// A cell as its lines bound it: the band between its squares and the lines across it, and, for
+// a corner cell, the side of the diagonal it lies on: ax·(x − kCx) + ay·(y − kCy) ≤ 0.
+struct CellShape {
+  QRect band;
+  int ax = 0, ay = 0;
+};
+
+CellShape ShapeOf(int k, int outer, int inner) {
   const int band = outer - inner;
-  const int along = outer - t - kCentre;  // the length of a corner cell along its side
   switch (k) {
-    case 0:
-      return QRect(kCx - kCentre, kCy - outer, 2 * kCentre, band);
-    case 1:
-      return QRect(kCx - outer + t, kCy - outer, along, t);
-    case 2:
-      return QRect(kCx - outer, kCy - outer + t, t, along);
-    case 3:
-      return QRect(kCx - outer, kCy - kCentre, band, 2 * kCentre);
-    case 4:
-      return QRect(kCx - outer, kCy + kCentre, t, along);
-    case 5:
-      return QRect(kCx - outer + t, kCy + outer - t, along, t);
-    case 6:
-      return QRect(kCx - kCentre, kCy + inner, 2 * kCentre, band);
-    case 7:
-      return QRect(kCx + kCentre, kCy + outer - t, along, t);
-    case 8:
-      return QRect(kCx + outer - t, kCy + kCentre, t, along);
-    case 9:
-      return QRect(kCx + inner, kCy - kCentre, band, 2 * kCentre);
-    case 10:
-      return QRect(kCx + outer - t, kCy - outer + t, t, along);
-    default:
-      return QRect(kCx + kCentre, kCy - outer, along, t);
+    case 0: return {QRect(kCx - kCentre, kCy - outer, 2 * kCentre, band)};
+    case 1: return {QRect(kCx - outer, kCy - outer, outer - kCentre, band), -1, 1};
+    case 2: return {QRect(kCx - outer, kCy - outer, band, outer - kCentre), 1, -1};
+    case 3: return {QRect(kCx - outer, kCy - kCentre, band, 2 * kCentre)};
+    case 4: return {QRect(kCx - outer, kCy + kCentre, band, outer - kCentre), 1, 1};
+    case 5: return {QRect(kCx - outer, kCy + inner, outer - kCentre, band), -1, -1};
+    case 6: return {QRect(kCx - kCentre, kCy + inner, 2 * kCentre, band)};
+    case 7: return {QRect(kCx + kCentre, kCy + inner, outer - kCentre, band), 1, -1};
+    case 8: return {QRect(kCx + inner, kCy + kCentre, band, outer - kCentre), -1, 1};
+    case 9: return {QRect(kCx + inner, kCy - kCentre, band, 2 * kCentre)};
+    case 10: return {QRect(kCx + inner, kCy - outer, band, outer - kCentre), -1, -1};
+    default: return {QRect(kCx + kCentre, kCy - outer, outer - kCentre, band), 1, 1};
   }
+}
+
+// How far the box stands inside the diagonal of a corner cell, in twips (positive inside).
+double InsideDiagonal(const CellShape& cell, const QRectF& box) {
+  if (cell.ax == 0) return 1e9;
+  // The box's corner that reaches furthest across the diagonal.
+  const double x = (cell.ax > 0 ? box.right() : box.left()) - kCx;
+  const double y = (cell.ay > 0 ? box.bottom() : box.top()) - kCy;
+  return -(cell.ax * x + cell.ay * y) / std::sqrt(2.0);
+}
+
+// The sign number's box: in the cell's top left corner, moved along the cell's length where
+// the diagonal cuts that corner off.
+QRect NumberBox(const CellShape& cell) {
+  QRect box(cell.band.left() + kNumberLeft, cell.band.top() + kNumberTop, kNumberWidth, kNumberHeight);
+  // Right helps where the diagonal leans to the left, down where it leans up; the cell's
+  // longer side where both do.
+  const bool right = cell.ax < 0 && (cell.ay > 0 || cell.band.width() >= cell.band.height());
+  const QPoint along = right ? QPoint(10, 0) : QPoint(0, 10);
+  while (InsideDiagonal(cell, box) < kNumberGap && cell.band.contains(box)) box.translate(along);
+  return box;
+}
+
+// The rectangles of the cell's free space the names may stand in: inside its lines and clear
+// of its sign number by the insets, each as high as it can be for its width; the widest first
+// among rooms of like area. Twips of the page.
+QList<QRectF> FreeRooms(const CellShape& cell, const QRect& number) {
+  const QRectF in = QRectF(cell.band).adjusted(kTextInset, kTextInset, -kTextInset, -kTextInset);
+  const QRectF clear = QRectF(number).adjusted(-kNumberGap, -kNumberGap, kNumberGap, kNumberGap);
+  const double step = std::max(20.0, std::round(std::max(in.width(), in.height()) / 50));
+  const int widths = static_cast<int>(in.width() / step);
+  // The highest room found for each width, by steps.
+  QList<QRectF> highest(widths + 1);
+  for (double top = in.top(); top + kLeastRoom <= in.bottom(); top += step) {
+    for (double left = in.left(); left + kLeastRoom <= in.right(); left += step) {
+      for (int n = static_cast<int>(kLeastRoom / step); left + n * step <= in.right() + 1e-9; ++n) {
+        const double width = n * step;
+        double height = in.bottom() - top;
+        if (cell.ax != 0) {
+          // Where the diagonal lets the room's foot go, or nothing when it cuts the top.
+          const QRectF flat(left, top, width, 0);
+          const double inside = InsideDiagonal(cell, flat);
+          if (cell.ay > 0) {
+            height = std::min(height, (inside - kTextInset) * std::sqrt(2.0));
+          } else if (inside < kTextInset) {
+            break;  // wider only reaches further across
+          }
+        }
+        if (left < clear.right() && left + width > clear.left()) {
+          if (top < clear.top()) {
+            height = std::min(height, clear.top() - top);
+          } else if (top < clear.bottom()) {
+            continue;
+          }
+        }
+        if (height < kLeastRoom) continue;
+        QRectF& best = highest[n];
+        if (height > best.height()) best = QRectF(left, top, width, height);
+      }
+    }
+  }
+  // Only rooms no other room holds both wider and higher.
+  QList<QRectF> rooms;
+  double tallest = 0;
+  for (qsizetype n = highest.size() - 1; n >= 0; --n) {
+    if (highest[n].isEmpty() || highest[n].height() <= tallest) continue;
+    tallest = highest[n].height();
+    rooms << highest[n];
+  }
+  // A few of them, spread over their widths, the largest first.
+  if (rooms.size() > kMostRooms) {
+    QList<QRectF> spread;
+    for (int i = 0; i < kMostRooms; ++i) spread << rooms[i * (rooms.size() - 1) / (kMostRooms - 1)];
+    rooms = spread;
+  }
+  std::stable_sort(rooms.begin(), rooms.end(), [](const QRectF& a, const QRectF& b) {
+    return a.width() * a.height() > b.width() * b.height();
+  });
+  return rooms;
 }
 
 PageStyle& Style() { return AppState::Current().Style(); }
@@ -123,17 +204,23 @@ void frmSudarshan::Layout() {
   numberFont.setBold(true);
   for (const auto& ring : rings) {
     for (int k = 0; k < 12; ++k) {
-      const QRect box = CellBox(k, ring.outer, ring.inner);
+      const CellShape cell = ShapeOf(k, ring.outer, ring.inner);
       const auto i = static_cast<size_t>(k);
-      QLabel* number = AddLabel(QStringLiteral("%1(%2)").arg(QLatin1String(ring.numberName)).arg(k),
-                                QRect(box.left() + 40, box.top() + 20, 330, 250));
+      const QRect numberBox = NumberBox(cell);
+      QLabel* number = AddLabel(QStringLiteral("%1(%2)").arg(QLatin1String(ring.numberName)).arg(k), numberBox);
       number->setFont(numberFont);
       (*ring.numbers)[i] = number;
-      // A millimetre clear of the cell's lines on either side: a name set flush against a line
-      // reads as run into it.
-      (*ring.texts)[i] = AddCellLabel(QStringLiteral("%1(%2)").arg(QLatin1String(ring.textName)).arg(k),
-                                      QRect(box.left() + kTextInset, box.top() + 230, box.width() - 2 * kTextInset,
-                                            box.height() - 250));
+      // The names' label spans every room they may stand in; they go to the one that holds them
+      // in the largest size.
+      const QList<QRectF> rooms = FreeRooms(cell, numberBox);
+      QRectF span;
+      for (const QRectF& room : rooms) span |= room;
+      const QRect box = span.toAlignedRect();
+      QList<QRectF> within;
+      for (const QRectF& room : rooms) within << room.translated(-QPointF(box.topLeft()));
+      CellTextLabel* names = AddCellLabel(QStringLiteral("%1(%2)").arg(QLatin1String(ring.textName)).arg(k), box);
+      names->SetRooms(within);
+      (*ring.texts)[i] = names;
     }
   }
 
