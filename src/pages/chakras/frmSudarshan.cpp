@@ -76,16 +76,28 @@ double InsideDiagonal(const CellShape& cell, const QRectF& box) {
   return -(cell.ax * x + cell.ay * y) / std::sqrt(2.0);
 }
 
-// The sign number's box: in the cell's top left corner, moved along the cell's length where
-// the diagonal cuts that corner off.
+// The sign number's box: in the cell's top left corner, or, where the diagonal cuts that
+// corner off, as near it as the cell lets the number stand (midway along the diagonal where
+// many places are as near).
 QRect NumberBox(const CellShape& cell) {
-  QRect box(cell.band.left() + kNumberLeft, cell.band.top() + kNumberTop, kNumberWidth, kNumberHeight);
-  // Right helps where the diagonal leans to the left, down where it leans up; the cell's
-  // longer side where both do.
-  const bool right = cell.ax < 0 && (cell.ay > 0 || cell.band.width() >= cell.band.height());
-  const QPoint along = right ? QPoint(10, 0) : QPoint(0, 10);
-  while (InsideDiagonal(cell, box) < kNumberGap && cell.band.contains(box)) box.translate(along);
-  return box;
+  const QRect corner(cell.band.left() + kNumberLeft, cell.band.top() + kNumberTop, kNumberWidth, kNumberHeight);
+  QRect best = corner;
+  int bestAway = -1, bestSkew = 0;
+  constexpr int kStep = 10;
+  for (int dy = 0; dy + kNumberTop + kNumberHeight <= cell.band.height(); dy += kStep) {
+    for (int dx = 0; dx + kNumberLeft + kNumberWidth <= cell.band.width(); dx += kStep) {
+      const QRect box = corner.translated(dx, dy);
+      if (InsideDiagonal(cell, box) < kNumberGap) continue;
+      const int away = dx + dy, skew = std::abs(dx - dy);
+      if (bestAway < 0 || away < bestAway || (away == bestAway && skew < bestSkew)) {
+        best = box;
+        bestAway = away;
+        bestSkew = skew;
+      }
+      break;  // further right is further away
+    }
+  }
+  return best;
 }
 
 // The rectangles of the cell's free space the names may stand in: inside its lines and clear
