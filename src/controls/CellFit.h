@@ -5,6 +5,9 @@
 #pragma once
 
 #include <QFont>
+#include <QList>
+#include <QPolygonF>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -12,7 +15,6 @@
 
 class QPaintDevice;
 class QPainter;
-class QRectF;
 
 namespace CellFit {
 
@@ -49,5 +51,45 @@ Fitted Fit(const QString& text, const QFont& font, const QSizeF& room, const QPa
 // Draws fitted lines one under another from the top of the box, each line aligned across the
 // box as `alignment` says; nothing is drawn outside the box.
 void Draw(QPainter& painter, const QRectF& box, const Fitted& fitted, Qt::Alignment alignment);
+
+// A room whose width depends on how far down a line stands in it, as a chart's triangles and
+// diamonds are: a line near an apex has less width than one at the base.
+struct Run {
+  double left = 0;
+  double right = 0;
+  double Width() const { return right - left; }
+};
+struct Shape {
+  double top = 0;     // the highest and lowest a line may stand
+  double bottom = 0;
+  // The run across that is free over the whole height of a band from top to bottom; an empty
+  // run where there is none.
+  std::function<Run(double top, double bottom)> across;
+  // Where the first line stands when the fewest lines fit from there; else as near it as they do.
+  double preferredTop = 0;
+};
+
+// A convex outline (a cell of a chart drawing, already kept clear of its lines) less the boxes
+// that the text keeps out of (a sign number): a band that meets such a box keeps the wider
+// run beside it.
+Shape Within(const QPolygonF& convex, const QList<QRectF>& keptClear, double preferredTop);
+
+// Lines fitted to a shape: the fitting and, for each line, the room it stands centred in.
+struct Laid {
+  Fitted fitted;
+  QList<QRectF> rooms;
+};
+
+// The same rule as for a box: the font's own size or the largest smaller one, by `step`, at
+// which every word stands whole; each line stands in the run its band has free, in as few
+// lines as the shape allows, the first as near the preferred top as lets them all stand in it.
+Laid Fit(const QString& text, const QFont& font, const Shape& room, const Width& width,
+         const LineHeight& lineHeight, double step);
+Laid Fit(const QString& text, const QFont& font, const Shape& room, const QPaintDevice* device,
+         double step);
+
+// Draws each line in its own room, aligned across it as `alignment` says; nothing is drawn
+// outside a line's room.
+void Draw(QPainter& painter, const Laid& laid, Qt::Alignment alignment);
 
 }  // namespace CellFit

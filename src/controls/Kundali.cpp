@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "controls/CellFit.h"
 #include "controls/KundaliMapping.h"
@@ -66,6 +67,68 @@ QRect NumberBox(const QPoint& at, const QFont& font, const QPaintDevice* device)
   const double pad = metrics.averageCharWidth() / 4;
   return QRect(at, QSize(static_cast<int>(std::ceil(metrics.horizontalAdvance(QStringLiteral("00")) + pad)),
                          static_cast<int>(std::ceil(metrics.height()))));
+}
+
+double Dot(const QPointF& a, const QPointF& b) { return a.x() * b.x() + a.y() * b.y(); }
+
+// The part of a convex polygon where normal . p <= limit.
+QPolygonF KeepBelow(const QPolygonF& polygon, const QPointF& normal, double limit) {
+  QPolygonF kept;
+  for (qsizetype i = 0; i < polygon.size(); ++i) {
+    const QPointF a = polygon[i];
+    const QPointF b = polygon[(i + 1) % polygon.size()];
+    const double da = Dot(normal, a) - limit;
+    const double db = Dot(normal, b) - limit;
+    if (da <= 0) kept << a;
+    if ((da < 0 && db > 0) || (da > 0 && db < 0)) kept << a + (b - a) * (da / (da - db));
+  }
+  return kept;
+}
+
+// The corners of a box as a polygon, each once.
+QPolygonF Corners(const QRectF& box) {
+  return QPolygonF({box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()});
+}
+
+// The box moved the least way that puts it whole inside a convex room; where the room cannot
+// hold it, it stays.
+QRectF NearestInside(const QPolygonF& room, const QRectF& box) {
+  if (room.size() < 3) return box;
+  QPointF middle;
+  for (const QPointF& p : room) middle += p;
+  middle /= static_cast<double>(room.size());
+  // Where the box's top left corner may stand: inside each side of the room by the box's own
+  // reach toward that side.
+  const QRectF bounds = room.boundingRect();
+  QPolygonF allowed = Corners(bounds.adjusted(-box.width(), -box.height(), box.width(), box.height()));
+  const QPointF reach[4] = {{0, 0}, {box.width(), 0}, {0, box.height()}, {box.width(), box.height()}};
+  const QPointF at = box.topLeft();
+  bool inside = true;
+  for (qsizetype i = 0; i < room.size(); ++i) {
+    const QPointF a = room[i];
+    const QPointF b = room[(i + 1) % room.size()];
+    QPointF normal(b.y() - a.y(), a.x() - b.x());
+    if (Dot(normal, middle) > Dot(normal, a)) normal = -normal;
+    double most = 0;
+    for (const QPointF& r : reach) most = std::max(most, Dot(normal, r));
+    const double limit = Dot(normal, a) - most;
+    if (Dot(normal, at) > limit) inside = false;
+    allowed = KeepBelow(allowed, normal, limit);
+  }
+  if (inside || allowed.size() < 3) return box;
+  QPointF nearest = at;
+  double best = std::numeric_limits<double>::infinity();
+  for (qsizetype i = 0; i < allowed.size(); ++i) {
+    const QPointF a = allowed[i];
+    const QPointF edge = allowed[(i + 1) % allowed.size()] - a;
+    const double length = Dot(edge, edge);
+    const QPointF foot = a + edge * (length > 0 ? std::clamp(Dot(at - a, edge) / length, 0.0, 1.0) : 0.0);
+    if (Dot(at - foot, at - foot) < best) {
+      best = Dot(at - foot, at - foot);
+      nearest = foot;
+    }
+  }
+  return QRectF(nearest, box.size());
 }
 
 }  // namespace
@@ -227,18 +290,88 @@ QFont Kundali::PdfFont(const QFont& font) {
   return out;
 }
 
+namespace {
+
+// How a drawing maps the chart's units onto its device: the screen counts 96 pixels an inch
+// whatever the device says; printer dots are cut toward zero.
+KundaliMapping MappingFor(const QPaintDevice& device, const QRectF& target, Kundali::Target kind) {
+  const bool screen = kind == Kundali::Target::Screen;
+  return KundaliMapping(target, screen ? 96.0 : device.logicalDpiX(), screen ? 96.0 : device.logicalDpiY(),
+                        kind == Kundali::Target::Paper || kind == Kundali::Target::PaperPlainText
+                            ? KundaliMapping::Rounding::Truncate
+                            : KundaliMapping::Rounding::HalfEven);
+}
+
+// The width of the frame's border on the device: inside its box, at most half the box.
+int BorderOn(const KundaliMapping& map, const QRect& frame, double borderPixels) {
+  return std::min(static_cast<int>(map.PixelWidth(borderPixels)), std::max(1, std::min(frame.width(), frame.height()) / 2));
+}
+
+}  // namespace
+
+QFont Kundali::CellFont(const QPaintDevice& device, Target kind) const {
+  QFont font = kind == Target::Pdf ? PdfFont(planetFont_) : planetFont_;
+  if (kind == Target::PaperPlainText) font.setFamily(kNormalFontName);
+  return QFont(font, &device);
+}
+
+QFont Kundali::NumberFont(const QPaintDevice& device, Target kind) const {
+  QFont font = kind == Target::Pdf ? PdfFont(houseFont_) : houseFont_;
+  if (kind == Target::PaperPlainText) font.setFamily(kNormalFontName);
+  return QFont(font, &device);
+}
+
+Kundali::Placement Kundali::Place(const QPaintDevice& device, const QRectF& target, Target kind) const {
+  Placement placed;
+  if (!(target.width() > 0 && target.height() > 0)) return placed;
+  const KundaliMapping map = MappingFor(device, target, kind);
+  const KundaliLayout& g = model_.Layout();
+  // Text keeps a screen pixel and a device unit off the ink of every line and of the frame.
+  const double gap = map.PixelWidth(1) + 1;
+  const double halfLine = map.PixelWidth(model_.LineWidth()) / 2;
+  const QRect frame = map.Box(g.frame);
+  const double edge = BorderOn(map, frame, model_.BorderWidth()) + gap;
+  const QRectF inner = QRectF(frame).adjusted(edge, edge, -edge, -edge);
+  const QFont numberFont = NumberFont(device, kind);
+  const QFont cellFont = CellFont(device, kind);
+  const double step = kind == Target::Pdf ? 1.0 : 0.5;
+  for (size_t i = 0; i < 12; ++i) {
+    // A cell's part of the drawing is where the lines leave its box's middle: every line the
+    // drawing shows runs from edge to edge of its part or lies outside it.
+    QPolygonF room = inner.isValid() ? Corners(inner) : QPolygonF();
+    const QPointF middle = map.ToDevice(g.cells[i].center());
+    for (size_t l = 0; l < g.lines.size(); ++l) {
+      if (!g.lineVisible[l]) continue;
+      const QLineF line = map.Line(g.lines[l]);
+      if (line.length() <= 0) continue;
+      QPointF normal = QPointF(line.dy(), -line.dx()) / line.length();
+      if (Dot(normal, middle) > Dot(normal, line.p1())) normal = -normal;
+      room = KeepBelow(room, normal, Dot(normal, line.p1()) - halfLine - gap);
+    }
+    placed.rooms[i] = room;
+
+    QList<QRectF> keptClear;
+    if (g.numberVisible[i] && !g.numberText[i].isEmpty()) {
+      const QRectF preferred = NumberBox(map.Point(g.numberAt[i]), numberFont, &device);
+      placed.numbers[i] = kind == Target::PaperPlainText ? preferred : NearestInside(room, preferred);
+      keptClear << placed.numbers[i].adjusted(-gap, -gap, gap, gap);
+    }
+    const QString& text = model_.CellText(static_cast<int>(i));
+    if (text.isEmpty() || kind == Target::PaperPlainText) continue;
+    const CellFit::Shape shape = CellFit::Within(room, keptClear, map.Box(g.cells[i]).top());
+    placed.names[i] = CellFit::Fit(text, cellFont, shape, &device, step);
+  }
+  return placed;
+}
+
 void Kundali::paint(QPainter& painter, const QRectF& target, Target kind) const {
   if (!(target.width() > 0 && target.height() > 0) || painter.device() == nullptr) return;
   const bool screen = kind == Target::Screen;
-  const double dpiX = screen ? 96.0 : painter.device()->logicalDpiX();
-  const double dpiY = screen ? 96.0 : painter.device()->logicalDpiY();
-  const KundaliMapping map(target, dpiX, dpiY,
-                           kind == Target::Paper || kind == Target::PaperPlainText
-                               ? KundaliMapping::Rounding::Truncate
-                               : KundaliMapping::Rounding::HalfEven);
+  const KundaliMapping map = MappingFor(*painter.device(), target, kind);
   const KundaliLayout& g = model_.Layout();
   const QPalette& pal = palette();
   const auto color = [&pal](quint32 v) { return OleColor::ToQColor(v, pal); };
+  const Placement placed = Place(*painter.device(), target, kind);
 
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
@@ -257,37 +390,32 @@ void Kundali::paint(QPainter& painter, const QRectF& target, Target kind) const 
       const QRect box = map.Box(g.centre);
       QSize fitted = centrePic_.size();
       fitted.scale(box.size(), Qt::KeepAspectRatio);
-      QRect placed(QPoint(0, 0), fitted);
-      placed.moveCenter(box.center());
-      painter.drawPixmap(placed, centrePic_);
+      QRect placedPicture(QPoint(0, 0), fitted);
+      placedPicture.moveCenter(box.center());
+      painter.drawPixmap(placedPicture, centrePic_);
     }
   }
 
   // Cell texts.
-  QFont cellFont = planetFont_;
-  if (kind == Target::Pdf) cellFont = PdfFont(planetFont_);
-  if (kind == Target::PaperPlainText) cellFont.setFamily(kNormalFontName);
-  cellFont = QFont(cellFont, painter.device());
+  const QFont cellFont = CellFont(*painter.device(), kind);
   painter.setFont(cellFont);
   painter.setPen(color(model_.TextColor()));
-  for (int i = 0; i < 12; ++i) {
-    const QString& text = model_.CellText(i);
-    if (text.isEmpty()) continue;
-    const QRect box = map.Box(g.cells[i]);
-    if (kind == Target::PaperPlainText)
+  for (size_t i = 0; i < 12; ++i) {
+    if (kind == Target::PaperPlainText) {
+      const QString& text = model_.CellText(static_cast<int>(i));
+      if (text.isEmpty()) continue;
+      const QRect box = map.Box(g.cells[i]);
       painter.drawText(box.topLeft() + QPointF(0, QFontMetricsF(cellFont, painter.device()).ascent()), text);
-    else
-      DrawWrapped(painter, box, cellFont, text, kind == Target::Pdf ? 1.0 : 0.5);
+    } else {
+      CellFit::Draw(painter, placed.names[i], Qt::AlignHCenter);
+    }
   }
 
   // Sign numbers.
-  QFont numberFont = kind == Target::Pdf ? PdfFont(houseFont_) : houseFont_;
-  if (kind == Target::PaperPlainText) numberFont.setFamily(kNormalFontName);
-  numberFont = QFont(numberFont, painter.device());
-  painter.setFont(numberFont);
-  for (int i = 0; i < 12; ++i) {
-    if (!g.numberVisible[i] || g.numberText[i].isEmpty()) continue;
-    const QRect box = NumberBox(map.Point(g.numberAt[i]), numberFont, painter.device());
+  painter.setFont(NumberFont(*painter.device(), kind));
+  for (size_t i = 0; i < 12; ++i) {
+    const QRectF& box = placed.numbers[i];
+    if (box.isEmpty()) continue;
     if (screen && g.numberOpaque[i]) painter.fillRect(box, color(model_.BackColor()));
     painter.setPen(color(model_.NumberColor()));
     painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, g.numberText[i]);
@@ -315,8 +443,7 @@ void Kundali::paint(QPainter& painter, const QRectF& target, Target kind) const 
   // chart's edges whatever the width.
   {
     const QRect& box = frameBox;
-    const int w = std::min(static_cast<int>(map.PixelWidth(model_.BorderWidth())),
-                           std::max(1, std::min(box.width(), box.height()) / 2));
+    const int w = BorderOn(map, box, model_.BorderWidth());
     const QColor c = color(model_.BorderColor());
     if (box.width() > 0 && box.height() > 0) {
       painter.fillRect(QRect(box.left(), box.top(), box.width(), w), c);

@@ -8,9 +8,12 @@
 
 #include <QFont>
 #include <QPixmap>
+#include <QPolygonF>
 #include <QStringList>
 #include <QWidget>
+#include <array>
 
+#include "controls/CellFit.h"
 #include "controls/KundaliModel.h"
 
 class QPainter;
@@ -89,6 +92,17 @@ class Kundali : public QWidget {
   // The one drawing routine: the chart fills target (device units of the painter).
   void paint(QPainter& painter, const QRectF& target, Target kind) const;
 
+  // Where that drawing sets each cell's names and sign number on a device, in its units. A
+  // cell's room is its part of the drawing (its house or sign, as the lines and the frame
+  // bound it) less their ink and a gap; the number stands in it as near its own corner as it
+  // can, and the names are fitted to the room's shape, clear of the number.
+  struct Placement {
+    std::array<QPolygonF, 12> rooms;
+    std::array<CellFit::Laid, 12> names;  // nothing for an empty cell or plain paper text
+    std::array<QRectF, 12> numbers;       // empty for a number not shown
+  };
+  Placement Place(const QPaintDevice& device, const QRectF& target, Target kind) const;
+
   // The font a PDF gets for a label's font: "MS Sans Serif" becomes "Arial" and the size a
   // whole number of points (halves to even); character set and weight are not carried.
   static QFont PdfFont(const QFont& font);
@@ -123,6 +137,8 @@ class Kundali : public QWidget {
   void Relayout();
   QPointF ToUnits(const QPointF& pixels) const;
   void PaintOn(QPainter& painter, double left, double top, double perInch, Target kind) const;
+  QFont CellFont(const QPaintDevice& device, Target kind) const;
+  QFont NumberFont(const QPaintDevice& device, Target kind) const;
 
   KundaliModel model_;
   QFont houseFont_;

@@ -25,13 +25,15 @@ constexpr QLineF kSouthLines[8] = {
     {500, 0, 500, 250}, {500, 750, 500, 1000}, {0, 500, 250, 500}, {750, 500, 1000, 500}};
 
 // North: house a + 1 in cell a, counter-clockwise from the top diamond; each number at the
-// outer corner or edge of its house.
+// outer corner or edge of its house. Each cell's box lies inside its house: the boxes of
+// houses 3 and 5 end where the diagonal meets their right side, and house 8's box stands as
+// house 6's does, its top corners on the triangle's sides.
 constexpr Corner kNorthNumbers[12] = {{490, 40}, {70, 10},  {15, 60},   {50, 480},
                                       {15, 880}, {70, 920}, {490, 910}, {890, 920},
                                       {940, 880}, {920, 480}, {940, 70}, {900, 10}};
 constexpr Box kNorthCells[12] = {
-    {400, 100, 200, 300}, {150, 20, 210, 120}, {15, 160, 150, 180}, {150, 350, 200, 300},
-    {15, 660, 150, 180},  {160, 840, 180, 145}, {400, 600, 200, 300}, {660, 830, 180, 150},
+    {400, 100, 200, 300}, {150, 20, 210, 120}, {15, 160, 145, 180}, {150, 350, 200, 300},
+    {15, 660, 145, 180},  {160, 840, 180, 145}, {400, 600, 200, 300}, {660, 840, 180, 145},
     {840, 660, 150, 180}, {650, 350, 200, 300}, {840, 160, 150, 180}, {640, 20, 220, 120}};
 
 // East: fixed signs counter-clockwise from the top middle square; only the four middle

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QPdfWriter>
-#include <QPdfWriter>
+#include <QPolygonF>
 #include <QTemporaryDir>
-#include <QTemporaryDir>
+#include <cmath>
 #include <stdexcept>
 
 #include "controls/KundaliMapping.h"
@@ -145,6 +145,85 @@ TEST(KundaliLayout, NorthNumbersTurnWithTheSignOfHouseOne) {
 
   // A sign of house 1 outside 1..12 is shown as it is.
   EXPECT_EQ(Chart(0, 0).Layout().numberText[0], QStringLiteral("0"));
+}
+
+// The part of the square that the lines a layout shows leave around a point: the square cut,
+// line by line, to the side of the line the point lies on.
+QPolygonF PartAround(const KundaliLayout& layout, const QPointF& point) {
+  QPolygonF part({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}});
+  for (size_t l = 0; l < layout.lines.size(); ++l) {
+    if (!layout.lineVisible[l]) continue;
+    const QLineF line = layout.lines[l];
+    const auto side = [&line](const QPointF& p) {
+      return line.dx() * (p.y() - line.y1()) - line.dy() * (p.x() - line.x1());
+    };
+    const double own = side(point);
+    QPolygonF cut;
+    for (qsizetype i = 0; i < part.size(); ++i) {
+      const QPointF a = part[i], b = part[(i + 1) % part.size()];
+      const double sa = side(a) * own, sb = side(b) * own;
+      if (sa >= 0) cut << a;
+      if ((sa < 0 && sb > 0) || (sa > 0 && sb < 0)) cut << a + (b - a) * (sa / (sa - sb));
+    }
+    part = cut;
+  }
+  return part;
+}
+
+double Area(const QPolygonF& p) {
+  double twice = 0;
+  for (qsizetype i = 0; i < p.size(); ++i) {
+    const QPointF a = p[i], b = p[(i + 1) % p.size()];
+    twice += a.x() * b.y() - b.x() * a.y();
+  }
+  return std::abs(twice) / 2;
+}
+
+// How far a point lies outside a convex polygon's sides (0 inside or on one), in units.
+double Outside(const QPolygonF& p, const QPointF& point) {
+  QPointF middle;
+  for (const QPointF& q : p) middle += q / static_cast<double>(p.size());
+  double most = 0;
+  for (qsizetype i = 0; i < p.size(); ++i) {
+    const QLineF side(p[i], p[(i + 1) % p.size()]);
+    const auto signedDistance = [&side](const QPointF& q) {
+      return (side.dx() * (q.y() - side.y1()) - side.dy() * (q.x() - side.x1())) / side.length();
+    };
+    if (signedDistance(middle) * signedDistance(point) < 0) most = std::max(most, std::abs(signedDistance(point)));
+  }
+  return most;
+}
+
+// Each North cell's text box lies inside its house as the drawing's own lines bound it: a
+// line of names as wide as the box crosses no diagonal and no side of the diamond.
+TEST(KundaliLayout, EveryNorthTextBoxLiesInsideItsHouse) {
+  const struct {
+    int cell;
+    const char* house;
+    QPointF inside;  // the middle of the house
+    double area;     // a diamond is an eighth of the square, a triangle a sixteenth
+  } houses[] = {
+      {0, "1, top diamond", {500, 250}, 125000},      {1, "2, top edge, left", {250, 83}, 62500},
+      {2, "3, left edge, upper", {83, 250}, 62500},   {3, "4, left diamond", {250, 500}, 125000},
+      {4, "5, left edge, lower", {83, 750}, 62500},   {5, "6, bottom edge, left", {250, 917}, 62500},
+      {6, "7, bottom diamond", {500, 750}, 125000},   {7, "8, bottom edge, right", {750, 917}, 62500},
+      {8, "9, right edge, lower", {917, 750}, 62500}, {9, "10, right diamond", {750, 500}, 125000},
+      {10, "11, right edge, upper", {917, 250}, 62500}, {11, "12, top edge, right", {750, 83}, 62500},
+  };
+  for (int houseNumber : {1, 7}) {
+    const KundaliModel m = Chart(0, houseNumber);
+    const KundaliLayout& layout = m.Layout();
+    for (const auto& h : houses) {
+      const QPolygonF house = PartAround(layout, h.inside);
+      EXPECT_NEAR(Area(house), h.area, 1e-6) << "house " << h.house;
+      const QRectF box = layout.cells[static_cast<size_t>(h.cell)];
+      for (const QPointF& corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
+        EXPECT_LE(Outside(house, corner), 1e-9)
+            << "house " << h.house << ": the box's corner " << corner.x() << ", " << corner.y() << " lies "
+            << Outside(house, corner) << " units past the house's side";
+      }
+    }
+  }
 }
 
 TEST(KundaliLayout, EastShowsFourNumbersOnOpaqueGroundsAndSouthAllTwelve) {

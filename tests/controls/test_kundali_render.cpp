@@ -7,8 +7,11 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
+#include <vector>
 
 #include "controls/CellFit.h"
 #include "controls/Kundali.h"
@@ -141,10 +144,11 @@ TEST(KundaliRendering, LongTextsWrapAtBlanksAndStayInTheirCells) {
   k.setPlanetFont(QFont(QStringLiteral("Arial"), 10));
   QString many;
   for (int i = 0; i < 30; ++i) many += QStringLiteral("Moon ");
-  k.PlanetPlace(1, many);                                       // cell 0: 104, 28 to 192, 96
-  k.PlanetPlace(3, QStringLiteral("Suryasiddhantasiddhanta"));  // cell 2: one word wider than its cell
+  k.PlanetPlace(1, many);                                       // the square 100, 0 to 200, 100
+  k.PlanetPlace(3, QStringLiteral("Suryasiddhantasiddhanta"));  // 300, 0 to 400, 100: one word wider than its box
   const QImage image = Screen(k);
-  const QRect cell0(104, 28, 88, 68), cell2(304, 28, 88, 68);
+  // The squares less the pixels of their lines and of the frame.
+  const QRect cell0(101, 1, 98, 98), cell2(301, 1, 98, 98);
   std::map<int, bool> inkRows;
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x) {
@@ -157,7 +161,7 @@ TEST(KundaliRendering, LongTextsWrapAtBlanksAndStayInTheirCells) {
   for (auto it = inkRows.begin(); it != inkRows.end(); ++it)
     if (it == inkRows.begin() || !inkRows.count(it->first - 1)) ++bands;
   EXPECT_GE(bands, 3);
-  EXPECT_GT(inkRows.rbegin()->first, 28 + 68 - 20);
+  EXPECT_GT(inkRows.rbegin()->first, 100 - 20);
 }
 
 TEST(KundaliRendering, EveryBodyOfACrowdedCellIsSetInsideItsBox) {
@@ -205,94 +209,292 @@ TEST(KundaliRendering, EveryBodyOfACrowdedCellIsSetInsideItsBox) {
   EXPECT_LE(QFontMetricsF(word.font, &device).horizontalAdvance(word.lines[0]), 40.0);
 }
 
-// Every cell of a chart holding the most a sign can hold, in the three styles at the sizes of
-// the report's charts (the Jaimini page's are the smallest), drawn into PDF files as the paper
-// and the PDF writer draw them, then read back: each name of each cell is there and inside its
-// cell. On screen the crowd's ink stays inside its cells.
-TEST(KundaliRendering, ACrowdInEveryCellIsReadWholeInsideItsCellsInAPdf) {
-  QTemporaryDir dir;
-  const QStringList crowd = QString::fromLatin1(kCrowd).split(u' ');
-  QStringList sorted = crowd;
-  sorted.sort();
+// A convex polygon holds a point (on its sides included).
+bool Holds(const QPolygonF& polygon, const QPointF& point) {
+  int sides = 0;
+  for (qsizetype i = 0; i < polygon.size(); ++i) {
+    const QLineF side(polygon[i], polygon[(i + 1) % polygon.size()]);
+    const double cross = (side.dx() * (point.y() - side.y1()) - side.dy() * (point.x() - side.x1())) / side.length();
+    if (cross > 1e-9) sides |= 1;
+    if (cross < -1e-9) sides |= 2;
+  }
+  return polygon.size() >= 3 && sides != 3;
+}
+
+// Names fitted to a triangle stand in lines whose room narrows toward the apex, whichever way
+// it points, and keep out of a box kept clear; each line is no wider than its room and every
+// room lies inside the triangle. Widths are counted in letters (half the point size a
+// letter), lines 1.2 times the point size high.
+TEST(CellFit, ATriangleGivesALineNearItsApexLessRoomThanOneAtItsBase) {
+  const CellFit::Width width = [](const QString& text, const QFont& font) { return text.size() * font.pointSizeF() / 2; };
+  const CellFit::LineHeight height = [](const QFont& font) { return font.pointSizeF() * 1.2; };
+  const QString text = QStringLiteral("Asc Sun Moon Mar Mer Jup Ven Sat");
+  QFont font(QStringLiteral("Arial"));
+  font.setPointSizeF(16);  // too large for one line across the base
+  const struct {
+    const char* name;
+    QPolygonF triangle;
+    QRectF keptClear;
+    bool widening;  // down the triangle
+  } cases[] = {
+      {"apex up", QPolygonF({{100, 0}, {200, 100}, {0, 100}}), QRectF(), true},
+      {"apex down", QPolygonF({{0, 0}, {200, 0}, {100, 100}}), QRectF(), false},
+      {"apex up, a number in the base's left corner", QPolygonF({{100, 0}, {200, 100}, {0, 100}}),
+       QRectF(10, 85, 20, 15), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QList<QRectF> keptClear;
+    if (!c.keptClear.isNull()) keptClear << c.keptClear;
+    const CellFit::Laid laid = CellFit::Fit(text, font, CellFit::Within(c.triangle, keptClear, 0), width, height, 0.5);
+    ASSERT_TRUE(laid.fitted.fits);
+    ASSERT_EQ(laid.rooms.size(), laid.fitted.lines.size());
+    EXPECT_EQ(laid.fitted.lines.join(u' '), text);
+    EXPECT_GE(laid.fitted.lines.size(), 2);
+    for (qsizetype i = 0; i < laid.rooms.size(); ++i) {
+      const QRectF& room = laid.rooms[i];
+      EXPECT_LE(width(laid.fitted.lines[i], laid.fitted.font), room.width() + 1e-9) << laid.fitted.lines[i].toStdString();
+      for (const QPointF& corner : {room.topLeft(), room.topRight(), room.bottomLeft(), room.bottomRight()})
+        EXPECT_TRUE(Holds(c.triangle, corner)) << corner.x() << ", " << corner.y();
+      EXPECT_FALSE(room.intersects(c.keptClear)) << i;
+      if (i > 0 && c.keptClear.isNull()) {
+        if (c.widening) {
+          EXPECT_GT(room.width(), laid.rooms[i - 1].width());
+        } else {
+          EXPECT_LT(room.width(), laid.rooms[i - 1].width());
+        }
+      }
+    }
+  }
+}
+
+// Crowds a cell may hold: three names whose line is as wide as a North triangle's box, eight
+// bodies, and the Lagna with all twelve.
+const std::vector<const char*> kCrowds = {"Mar Jup Plu", "Rah Ket Plu", "Asc Mer Ven",
+                                          "Asc Sun Moon Mar Mer Jup Ven Sat", kCrowd};
+const std::vector<const char*> kFewCrowds = {"Mar Jup Plu", "Asc Sun Moon Mar Mer Jup Ven Sat", kCrowd};
+constexpr int kMostSetAtFivePoints = 8;
+
+// A chart of the report's look (Arial 9 names and numbers, one-pixel lines, a two-pixel frame)
+// whose cell i holds crowd (i + turn) of the list, taken round, so that over as many turns as
+// the list is long every cell holds each.
+void FillCrowds(Kundali& k, int style, int side, int turn, const std::vector<const char*>& crowds) {
+  k.resize(side, side);
+  k.setPlanetFont(QFont(QStringLiteral("Arial"), 9));
+  k.setHouseFont(QFont(QStringLiteral("Arial"), 9));
+  k.setLineWidth(1);
+  k.setBorderWidth(2);
+  k.setChartStyle(style);
+  k.setHouseNumber(12);  // "12" and "10" in the North triangles of houses 1 and 11
+  k.Clear();
+  for (int sign = 1; sign <= 12; ++sign) {
+    const int cell = style == 0 ? KundaliLayout::Expunger12(sign - 12) : sign - 1;
+    k.PlanetPlace(sign, QString::fromLatin1(crowds[size_t(cell + turn) % crowds.size()]));
+  }
+}
+
+// Draws the chart on screen in the given colours (the background white).
+QImage ScreenIn(Kundali& k, quint32 text, quint32 numbers, quint32 lines) {
+  k.setBackColor(kWhite);
+  k.setTextColor(text);
+  k.setNumberColor(numbers);
+  k.setLineColor(lines);
+  k.setBorderColor(lines);
+  // At the screen's 96 pixels an inch, as a window shows it.
+  QImage image(k.size(), QImage::Format_RGB32);
+  image.setDotsPerMeterX(qRound(96 / 0.0254));
+  image.setDotsPerMeterY(qRound(96 / 0.0254));
+  QPainter painter(&image);
+  k.paint(painter, QRectF(image.rect()), Kundali::Target::Screen);
+  return image;
+}
+
+// The box a fitted line's words take, centred in the line's room.
+QRectF WordsBox(const CellFit::Laid& laid, qsizetype line, const QPaintDevice* device) {
+  const QRectF& room = laid.rooms[line];
+  const double wide = QFontMetricsF(laid.fitted.font, device).horizontalAdvance(laid.fitted.lines[line]);
+  return QRectF(room.center().x() - wide / 2, room.top(), wide, room.height());
+}
+
+// The pixels of an image, white left out, whose middles lie inside a box.
+int InkIn(const QImage& image, const QRectF& box) {
+  int ink = 0;
+  for (int y = std::max(0, int(std::floor(box.top()))); y < std::min(image.height(), int(std::ceil(box.bottom()))); ++y)
+    for (int x = std::max(0, int(std::floor(box.left()))); x < std::min(image.width(), int(std::ceil(box.right()))); ++x)
+      if (box.contains(x + 0.5, y + 0.5) && image.pixel(x, y) != qRgb(255, 255, 255)) ++ink;
+  return ink;
+}
+
+// On screen, in the three styles at the report's chart sizes (the Jaimini page's nine are
+// the smallest), every name of every crowd is set whole, clear of every line and of the
+// numbers, at 5 points or more for up to eight names; every sign number stands clear of the
+// lines; and the names' ink lies in the boxes the fitting gave them.
+TEST(KundaliRendering, NamesAndNumbersStandClearOfEveryLineOnScreen) {
+  constexpr quint32 kBlack = 0;
   for (int style = 0; style < 3; ++style) {
     for (int side : {220, 240, 336}) {
-      Kundali k;
-      k.resize(side, side);
-      k.setPlanetFont(QFont(QStringLiteral("Arial"), 9));
-      k.setChartStyle(style);
-      k.MakeHouseInvisible();
-      for (int sign = 1; sign <= 12; ++sign) k.PlanetPlace(sign, QString::fromLatin1(kCrowd));
-
-      {
-        SCOPED_TRACE(testing::Message() << "style " << style << ", " << side << " pixels on screen");
-        k.setTextColor(kRed);
-        k.setLineColor(kWhite);
-        k.setBorderColor(kWhite);
-        k.setBackColor(kWhite);
-        const QImage image = Screen(k);
-        const KundaliMapping map(QRectF(image.rect()), 96, 96, KundaliMapping::Rounding::HalfEven);
-        std::map<int, int> inked;
-        for (int y = 0; y < image.height(); ++y)
-          for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) == qRgb(255, 255, 255)) continue;
-            int cell = -1;
-            for (int i = 0; i < 12 && cell < 0; ++i)
-              if (map.Box(k.Model().Layout().cells[i]).contains(x, y)) cell = i;
-            ASSERT_GE(cell, 0) << x << ", " << y;
-            ++inked[cell];
+      for (int turn = 0; turn < int(kCrowds.size()); ++turn) {
+        SCOPED_TRACE(testing::Message() << "style " << style << ", " << side << " pixels, turn " << turn);
+        Kundali k;
+        FillCrowds(k, style, side, turn, kCrowds);
+        const QImage lines = ScreenIn(k, kWhite, kWhite, kBlack);
+        const QImage names = ScreenIn(k, kBlack, kWhite, kWhite);
+        const QImage whole = ScreenIn(k, kBlack, kBlue, kRed);
+        if (turn == 0) whole.save(RenderDir() + QStringLiteral("/kundali_crowds_%1_%2.png").arg(style).arg(side));
+        const Kundali::Placement placed = k.Place(names, QRectF(names.rect()), Kundali::Target::Screen);
+        QList<QRectF> boxes;
+        for (size_t cell = 0; cell < 12; ++cell) {
+          const CellFit::Laid& laid = placed.names[cell];
+          const QStringList crowd = k.Model().CellText(int(cell)).split(u' ', Qt::SkipEmptyParts);
+          QStringList read;
+          for (qsizetype line = 0; line < laid.fitted.lines.size(); ++line) {
+            read << laid.fitted.lines[line].split(u' ', Qt::SkipEmptyParts);
+            const QRectF box = WordsBox(laid, line, &names);
+            EXPECT_LE(box.width(), laid.rooms[line].width() + 1e-6) << laid.fitted.lines[line].toStdString();
+            EXPECT_EQ(InkIn(lines, box), 0) << "cell " << cell << ": \"" << laid.fitted.lines[line].toStdString()
+                                            << "\" at " << box.left() << ", " << box.top() << " holds line ink";
+            EXPECT_FALSE(box.intersects(placed.numbers[cell])) << "cell " << cell;
+            boxes << box.adjusted(-1, -1, 1, 1);
           }
-        EXPECT_EQ(inked.size(), 12u);
-        image.save(RenderDir() + QStringLiteral("/kundali_crowd_%1_%2.png").arg(style).arg(side));
-        k.setTextColor(0);
+          EXPECT_EQ(read, crowd) << "cell " << cell;
+          EXPECT_TRUE(laid.fitted.fits) << "cell " << cell;
+          if (crowd.size() <= kMostSetAtFivePoints) {
+            EXPECT_GE(laid.fitted.font.pointSizeF(), 5.0) << "cell " << cell << ": " << crowd.size() << " names";
+          }
+          if (!placed.numbers[cell].isEmpty()) {
+            EXPECT_EQ(InkIn(lines, placed.numbers[cell]), 0) << "the number of cell " << cell << " holds line ink";
+          }
+        }
+        // What the drawing inks as names lies in their boxes.
+        for (int y = 0; y < names.height(); ++y)
+          for (int x = 0; x < names.width(); ++x) {
+            if (names.pixel(x, y) == qRgb(255, 255, 255)) continue;
+            const bool boxed = std::any_of(boxes.begin(), boxes.end(), [x, y](const QRectF& b) { return b.contains(x + 0.5, y + 0.5); });
+            ASSERT_TRUE(boxed) << "name ink at " << x << ", " << y;
+          }
       }
+    }
+  }
+}
 
-      for (const Kundali::Target target : {Kundali::Target::Paper, Kundali::Target::Pdf}) {
+// Dark pixels of a grey sheet whose middles lie inside a box given in millimetres.
+int InkIn(const QImage& sheet, const QRectF& mm, int dpi) {
+  const QRectF box(mm.topLeft() * dpi / 25.4, mm.bottomRight() * dpi / 25.4);
+  int ink = 0;
+  for (int y = std::max(0, int(std::floor(box.top()))); y < std::min(sheet.height(), int(std::ceil(box.bottom()))); ++y)
+    for (int x = std::max(0, int(std::floor(box.left()))); x < std::min(sheet.width(), int(std::ceil(box.right()))); ++x)
+      if (box.contains(x + 0.5, y + 0.5) && sheet.constScanLine(y)[x] < 245) ++ink;
+  return ink;
+}
+
+// The crowds drawn into PDF files as the paper and the PDF writer draw them, on A4 and Letter,
+// each page holding one chart size three times (every cell holding each crowd once), then
+// read back: every name of every cell is there, in its cell's part of the drawing, its box as
+// pdftotext gives it free of the ink of the same page drawn with its names and numbers in
+// white, at 5 points or more for up to eight names; every sign number's box is free of it too.
+TEST(KundaliRendering, CrowdsAreReadWholeAndClearOfTheLinesInAPdf) {
+  QTemporaryDir dir;
+  constexpr int kInkDpi = 150;
+  const int sides[] = {220, 240, 336};
+  struct Chart {
+    int page;
+    std::array<QPolygonF, 12> rooms;  // millimetres
+    std::array<QStringList, 12> crowds;
+  };
+  for (int style = 0; style < 3; ++style) {
+    for (const Kundali::Target target : {Kundali::Target::Paper, Kundali::Target::Pdf}) {
+      for (const QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::Letter}) {
         const bool pdf = target == Kundali::Target::Pdf;
-        SCOPED_TRACE(testing::Message() << "style " << style << ", " << side << " pixels, " << (pdf ? "PDF" : "paper"));
-        const QString file = dir.filePath(QStringLiteral("crowd-%1-%2-%3.pdf").arg(style).arg(side).arg(pdf));
+        SCOPED_TRACE(testing::Message() << "style " << style << ", " << (pdf ? "PDF" : "paper") << ", "
+                                        << QPageSize::name(paper).toStdString());
         const int dpi = pdf ? 254 : 600;
-        QRectF placed;
-        {
+        const double mm = 25.4 / dpi;
+        QList<Chart> charts;
+        double fivePoints = 0;  // the height of a line of 5-point names, in millimetres
+        const auto draw = [&](const QString& file, bool texts) {
           QPdfWriter writer(file);
           writer.setResolution(dpi);
-          writer.setPageSize(QPageSize(QPageSize::A4));
+          writer.setPageSize(QPageSize(paper));
           writer.setPageMargins(QMarginsF(0, 0, 0, 0));
           QPainter p(&writer);
-          // 10 mm from the sheet's corner: 100 tenths of a millimetre, 567 twips.
-          if (pdf) {
-            k.DrawPDFKundli(100, 100, p);
-            placed = KundaliMapping::Placed(writer, QPointF(100, 100), 254, QSizeF(side, side));
-          } else {
-            k.PrintKundli(p, 567, 567);
-            placed = KundaliMapping::Placed(writer, QPointF(567, 567), 1440, QSizeF(side, side));
+          for (int page = 0; page < 3; ++page) {
+            if (page > 0) writer.newPage();
+            const int side = sides[page];
+            for (int turn = 0; turn < 3; ++turn) {
+              Kundali k;
+              FillCrowds(k, style, side, turn, kFewCrowds);
+              k.setBackColor(kWhite);
+              k.setTextColor(texts ? 0 : kWhite);
+              k.setNumberColor(texts ? 0 : kWhite);
+              k.setLineColor(0);
+              k.setBorderColor(0);
+              // 10 mm from the sheet's left edge, 4 mm from its top and 1 mm between charts:
+              // tenths of a millimetre, or twips.
+              const QPointF at(100, 40 + turn * (side * 254.0 / 96 + 10));
+              const double perInch = pdf ? 254 : 1440;
+              const QPointF place = pdf ? at : at * 1440 / 254;
+              if (pdf)
+                k.DrawPDFKundli(place.x(), place.y(), p);
+              else
+                k.PrintKundli(p, place.x(), place.y());
+              if (!texts) continue;
+              const QRectF rect = KundaliMapping::Placed(writer, place, perInch, QSizeF(side, side));
+              const Kundali::Placement placed = k.Place(writer, rect, target);
+              Chart chart{page, {}, {}};
+              for (size_t cell = 0; cell < 12; ++cell) {
+                for (const QPointF& corner : placed.rooms[cell]) chart.rooms[cell] << corner * mm;
+                chart.crowds[cell] = k.Model().CellText(int(cell)).split(u' ', Qt::SkipEmptyParts);
+                chart.crowds[cell].sort();
+              }
+              charts << chart;
+              QFont five = pdf ? Kundali::PdfFont(k.PlanetFont()) : k.PlanetFont();
+              five.setPointSize(5);
+              fivePoints = QFontMetricsF(QFont(five, &writer), &writer).height() * mm;
+            }
+          }
+        };
+        const QString stem = dir.filePath(QStringLiteral("crowds-%1-%2-%3").arg(style).arg(int(target)).arg(int(paper)));
+        draw(stem + QStringLiteral(".pdf"), true);
+        draw(stem + QStringLiteral("-lines.pdf"), false);
+        const QList<QList<SheetLine>> pages = LinesOfSheets(stem + QStringLiteral(".pdf"), true);
+        const QList<QImage> lines = SheetPictures(stem + QStringLiteral("-lines.pdf"), kInkDpi);
+        ASSERT_EQ(pages.size(), 3);
+        ASSERT_EQ(lines.size(), 3);
+        std::map<std::pair<qsizetype, size_t>, QStringList> found;
+        int numbers = 0;
+        for (int page = 0; page < 3; ++page) {
+          for (const SheetLine& word : pages[page]) {
+            const std::string what = word.text.toStdString() + " at " + std::to_string(word.box.left()) + ", " +
+                                     std::to_string(word.box.top()) + " on the page of " + std::to_string(sides[page]);
+            EXPECT_EQ(InkIn(lines[page], word.box, kInkDpi), 0) << what << " holds line ink";
+            bool digits = false;
+            word.text.toInt(&digits);
+            if (digits) {
+              ++numbers;
+              continue;
+            }
+            bool inside = false;
+            for (qsizetype c = 0; c < charts.size() && !inside; ++c) {
+              if (charts[c].page != page) continue;
+              for (size_t cell = 0; cell < 12 && !inside; ++cell) {
+                if (!Holds(charts[c].rooms[cell], word.box.center())) continue;
+                inside = true;
+                found[{c, cell}] << word.text;
+                if (charts[c].crowds[cell].size() <= kMostSetAtFivePoints) {
+                  EXPECT_GE(word.box.height(), fivePoints - 0.02) << what << " is set below 5 points";
+                }
+              }
+            }
+            EXPECT_TRUE(inside) << what << " stands in no cell";
           }
         }
-        const KundaliMapping map(placed, dpi, dpi,
-                                 pdf ? KundaliMapping::Rounding::HalfEven : KundaliMapping::Rounding::Truncate);
-        const double mm = 25.4 / dpi;
-        std::array<QRectF, 12> cells;
-        for (size_t i = 0; i < 12; ++i) {
-          const QRect box = map.Box(k.Model().Layout().cells[i]);
-          cells[i] = QRectF(box.left() * mm, box.top() * mm, box.width() * mm, box.height() * mm);
-        }
-        const QList<QList<SheetLine>> pages = LinesOfSheets(file, true);
-        ASSERT_EQ(pages.size(), 1);
-        std::array<QStringList, 12> found;
-        for (const SheetLine& word : pages[0]) {
-          // The box pdftotext gives a word stands a little above and below the line's room.
-          const QRectF ink = word.box.adjusted(0.1, 0.1, -0.1, -0.1);
-          bool inside = false;
-          for (size_t i = 0; i < 12 && !inside; ++i) {
-            if (!cells[i].contains(ink)) continue;
-            inside = true;
-            found[i] << word.text;
+        EXPECT_EQ(numbers, 3 * 3 * (style == 1 ? 4 : 12));
+        for (qsizetype c = 0; c < charts.size(); ++c)
+          for (size_t cell = 0; cell < 12; ++cell) {
+            QStringList names = found[{c, cell}];
+            names.sort();
+            EXPECT_EQ(names, charts[c].crowds[cell]) << "chart " << c << ", cell " << cell;
           }
-          EXPECT_TRUE(inside) << word.text.toStdString() << " at " << word.box.left() << ", " << word.box.top();
-        }
-        for (size_t i = 0; i < 12; ++i) {
-          found[i].sort();
-          EXPECT_EQ(found[i], sorted) << "cell " << i;
-        }
       }
     }
   }
