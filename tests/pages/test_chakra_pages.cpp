@@ -639,7 +639,10 @@ TEST_F(ChakraPages, SudarshanCellsShowEveryBodyOfACrowdInsideTheCellOnPaper) {
         bool inside = false;
         for (size_t r = 0; r < 3 && !inside; ++r) {
           for (size_t k = 0; k < 12 && !inside; ++k) {
-            if (!onSheet(ReportPage::TwipsOf((*rings[r])[k])).contains(ink)) continue;
+            const QPolygonF area = CellArea((*rings[r])[k]);
+            QPolygonF areaOnSheet;
+            for (const QPointF& corner : area) areaOnSheet << origin + corner * scale;
+            if (!Holds(areaOnSheet, ink)) continue;
             inside = true;
             read[r][k] << w.text;
           }
@@ -845,8 +848,11 @@ TEST_F(ChakraPages, SudarshanEightNamesInAnyCellOfAnyRingStandInFivePoints) {
         EXPECT_GE(set.fitted.font.pointSizeF(), kReadable);
         EXPECT_EQ(Sorted(set.fitted.lines.join(u' ').split(u' ', Qt::SkipEmptyParts)), Sorted(names));
       }
-      // The room the PDF sets them in stays clear of the sign number.
-      EXPECT_FALSE(cell->SetOn(pdf, box).room.intersects(number));
+      // Every line the PDF sets stays clear of the sign number.
+      const CellTextLabel::Setting onPdf = cell->SetOn(pdf, box);
+      for (const QRectF& room : onPdf.lineRooms.isEmpty() ? QList<QRectF>{onPdf.room} : onPdf.lineRooms) {
+        EXPECT_FALSE(room.intersects(number));
+      }
     }
   }
 }

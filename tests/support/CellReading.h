@@ -6,6 +6,7 @@
 
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QPolygonF>
 #include <QSizeF>
 #include <QStringList>
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "controls/CellFit.h"
 #include "controls/RecordingPageSurface.h"
 #include "pages/common/CellTextLabel.h"
+#include "pages/common/TwipsForm.h"
 
 struct CellRead {
   QStringList names;   // in the order the lines show them
@@ -46,10 +48,42 @@ inline CellRead ReadCellOnScreen(const QLabel* cell) {
   };
   if (const auto* names = qobject_cast<const CellTextLabel*>(cell)) {
     const CellTextLabel::Setting set = names->SetOnScreen();
+    if (!set.lineRooms.isEmpty()) {
+      // Set in a shape: each line read against the room of its own band.
+      CellRead read;
+      for (qsizetype i = 0; i < set.fitted.lines.size(); ++i) {
+        CellFit::Fitted one = set.fitted;
+        one.lines = {set.fitted.lines[i]};
+        const QSizeF room = i < set.lineRooms.size() ? set.lineRooms[i].size() : QSizeF();
+        const CellRead line = ReadCell(one, room, width);
+        read.names << line.names;
+        read.faults << line.faults;
+      }
+      return read;
+    }
     return ReadCell(set.fitted, QSizeF(set.room.width(), set.room.bottom() - set.top), width);
   }
   const QSizeF room(cell->contentsRect().size());
   return ReadCell(CellFit::Fit(cell->text(), cell->font(), room, cell, 1.0), room, width);
+}
+
+// The part of the page a cell's names may stand in, in twips of the label's parent: the shape it
+// sets them in, or its box.
+inline QPolygonF CellArea(const QLabel* cell) {
+  const QRectF box(TwipsForm::TwipsOf(cell));
+  if (const auto* names = qobject_cast<const CellTextLabel*>(cell); names && !names->Outline().isEmpty()) {
+    return names->Outline().translated(box.topLeft());
+  }
+  return QPolygonF(box);
+}
+
+// Whether a box stands inside an area, its corners allowed `slack` across the area's edge.
+inline bool Holds(const QPolygonF& area, const QRectF& box, double slack = 0) {
+  const QRectF in = box.adjusted(slack, slack, -slack, -slack);
+  for (const QPointF& corner : {in.topLeft(), in.topRight(), in.bottomLeft(), in.bottomRight()}) {
+    if (!area.containsPoint(corner, Qt::OddEvenFill)) return false;
+  }
+  return true;
 }
 
 // The names sorted, to compare a cell's names with those it ought to show.

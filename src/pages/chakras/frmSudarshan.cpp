@@ -2,6 +2,7 @@
 #include "pages/chakras/frmSudarshan.h"
 
 #include <QLabel>
+#include <QPolygonF>
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -31,10 +32,6 @@ constexpr int kNumberGap = 40;
 // A sign number's box, room for two digits of its font, a little in from the cell's corner.
 constexpr int kNumberWidth = 270, kNumberHeight = 240;
 constexpr int kNumberLeft = 40, kNumberTop = 20;
-// The least room worth trying for names.
-constexpr int kLeastRoom = 150;
-// The most rooms a cell offers its names.
-constexpr int kMostRooms = 12;
 constexpr int kAgesAbove = 2300;
 constexpr int kAgesBelow = kCy + kOuter + 80;
 constexpr int kRuleAbove = kAgesBelow + 420;
@@ -100,62 +97,24 @@ QRect NumberBox(const CellShape& cell) {
   return best;
 }
 
-// The rectangles of the cell's free space the names may stand in: inside its lines and clear
-// of its sign number by the insets, each as high as it can be for its width; the widest first
-// among rooms of like area. Twips of the page.
-QList<QRectF> FreeRooms(const CellShape& cell, const QRect& number) {
+// The cell's outline kept kTextInset clear of its lines, in twips of the page: its band, or for
+// a corner cell the right triangle of the band on the cell's side of the diagonal, each side
+// moved in by the inset.
+QPolygonF InsetOutline(const CellShape& cell) {
   const QRectF in = QRectF(cell.band).adjusted(kTextInset, kTextInset, -kTextInset, -kTextInset);
-  const QRectF clear = QRectF(number).adjusted(-kNumberGap, -kNumberGap, kNumberGap, kNumberGap);
-  const double step = std::max(20.0, std::round(std::max(in.width(), in.height()) / 50));
-  const int widths = static_cast<int>(in.width() / step);
-  // The highest room found for each width, by steps.
-  QList<QRectF> highest(widths + 1);
-  for (double top = in.top(); top + kLeastRoom <= in.bottom(); top += step) {
-    for (double left = in.left(); left + kLeastRoom <= in.right(); left += step) {
-      for (int n = static_cast<int>(kLeastRoom / step); left + n * step <= in.right() + 1e-9; ++n) {
-        const double width = n * step;
-        double height = in.bottom() - top;
-        if (cell.ax != 0) {
-          // Where the diagonal lets the room's foot go, or nothing when it cuts the top.
-          const QRectF flat(left, top, width, 0);
-          const double inside = InsideDiagonal(cell, flat);
-          if (cell.ay > 0) {
-            height = std::min(height, (inside - kTextInset) * std::sqrt(2.0));
-          } else if (inside < kTextInset) {
-            break;  // wider only reaches further across
-          }
-        }
-        if (left < clear.right() && left + width > clear.left()) {
-          if (top < clear.top()) {
-            height = std::min(height, clear.top() - top);
-          } else if (top < clear.bottom()) {
-            continue;
-          }
-        }
-        if (height < kLeastRoom) continue;
-        QRectF& best = highest[n];
-        if (height > best.height()) best = QRectF(left, top, width, height);
-      }
-    }
+  if (cell.ax == 0) return QPolygonF(in);
+  // The diagonal moved in by the inset: ax·x + ay·y ≤ −inset·√2 (x, y from the centre).
+  const double limit = -kTextInset * std::sqrt(2.0);
+  QPolygonF outline;
+  const QPointF corners[] = {in.topLeft(), in.topRight(), in.bottomRight(), in.bottomLeft()};
+  for (size_t i = 0; i < 4; ++i) {
+    const QPointF p = corners[i], q = corners[(i + 1) % 4];
+    const auto side = [&](const QPointF& c) { return cell.ax * (c.x() - kCx) + cell.ay * (c.y() - kCy) - limit; };
+    const double sp = side(p), sq = side(q);
+    if (sp <= 0) outline << p;
+    if ((sp < 0 && sq > 0) || (sp > 0 && sq < 0)) outline << p + (q - p) * (sp / (sp - sq));
   }
-  // Only rooms no other room holds both wider and higher.
-  QList<QRectF> rooms;
-  double tallest = 0;
-  for (qsizetype n = highest.size() - 1; n >= 0; --n) {
-    if (highest[n].isEmpty() || highest[n].height() <= tallest) continue;
-    tallest = highest[n].height();
-    rooms << highest[n];
-  }
-  // A few of them, spread over their widths, the largest first.
-  if (rooms.size() > kMostRooms) {
-    QList<QRectF> spread;
-    for (int i = 0; i < kMostRooms; ++i) spread << rooms[i * (rooms.size() - 1) / (kMostRooms - 1)];
-    rooms = spread;
-  }
-  std::stable_sort(rooms.begin(), rooms.end(), [](const QRectF& a, const QRectF& b) {
-    return a.width() * a.height() > b.width() * b.height();
-  });
-  return rooms;
+  return outline;
 }
 
 PageStyle& Style() { return AppState::Current().Style(); }
@@ -222,16 +181,12 @@ void frmSudarshan::Layout() {
       QLabel* number = AddLabel(QStringLiteral("%1(%2)").arg(QLatin1String(ring.numberName)).arg(k), numberBox);
       number->setFont(numberFont);
       (*ring.numbers)[i] = number;
-      // The names' label spans every room they may stand in; they go to the one that holds them
-      // in the largest size.
-      const QList<QRectF> rooms = FreeRooms(cell, numberBox);
-      QRectF span;
-      for (const QRectF& room : rooms) span |= room;
-      const QRect box = span.toAlignedRect();
-      QList<QRectF> within;
-      for (const QRectF& room : rooms) within << room.translated(-QPointF(box.topLeft()));
+      // The names stand in the cell's whole free space, line by line as wide as it is there.
+      const QPolygonF outline = InsetOutline(cell);
+      const QRect box = outline.boundingRect().toAlignedRect();
+      const QRectF clear = QRectF(numberBox).adjusted(-kNumberGap, -kNumberGap, kNumberGap, kNumberGap);
       CellTextLabel* names = AddCellLabel(QStringLiteral("%1(%2)").arg(QLatin1String(ring.textName)).arg(k), box);
-      names->SetRooms(within);
+      names->SetShape(outline.translated(-QPointF(box.topLeft())), {clear.translated(-QPointF(box.topLeft()))});
       (*ring.texts)[i] = names;
     }
   }

@@ -37,7 +37,7 @@ CellTextLabel::Setting CellTextLabel::Set(const QList<QRectF>& rooms, const Cell
     const bool better = first || (fitted.fits && !best.fitted.fits) ||
                         (fitted.fits == best.fitted.fits && SizeOf(fitted.font) > SizeOf(best.fitted.font));
     if (better) {
-      best = Setting{std::move(fitted), room, room.top()};
+      best = Setting{std::move(fitted), room, room.top(), {}};
       first = false;
       // No room sets the text larger than its own size.
       if (best.fitted.fits && SizeOf(best.fitted.font) >= SizeOf(font())) break;
@@ -50,11 +50,31 @@ CellTextLabel::Setting CellTextLabel::Set(const QList<QRectF>& rooms, const Cell
   return best;
 }
 
+CellTextLabel::Setting CellTextLabel::SetInShape(const QRectF& box, const QSizeF& boxTwips, const CellFit::Width& width,
+                                                 const CellFit::LineHeight& lineHeight) const {
+  const double sx = box.width() / boxTwips.width();
+  const double sy = box.height() / boxTwips.height();
+  const auto units = [&](const QPointF& twips) { return QPointF(box.left() + twips.x() * sx, box.top() + twips.y() * sy); };
+  QPolygonF outline;
+  for (const QPointF& corner : outline_) outline << units(corner);
+  QList<QRectF> clear;
+  for (const QRectF& kept : keptClear_) clear << QRectF(units(kept.topLeft()), units(kept.bottomRight()));
+  const CellFit::Shape shape = CellFit::Within(outline, clear, outline.boundingRect().top());
+  CellFit::Laid laid = CellFit::Fit(text(), font(), shape, width, lineHeight, kWholePoints);
+  Setting set;
+  set.fitted = std::move(laid.fitted);
+  set.lineRooms = std::move(laid.rooms);
+  for (const QRectF& room : set.lineRooms) set.room |= room;
+  if (set.room.isEmpty()) set.room = outline.boundingRect();
+  set.top = set.room.top();
+  return set;
+}
+
 CellTextLabel::Setting CellTextLabel::SetOn(const PageSurface& surface, const QRectF& boxTwips) const {
-  return Set(
-      RoomsIn(boxTwips, boxTwips.size()),
-      [&surface](const QString& line, const QFont& set) { return surface.TextWidth(line, set); },
-      [&surface](const QFont& set) { return surface.LineHeight(set); });
+  const auto width = [&surface](const QString& line, const QFont& set) { return surface.TextWidth(line, set); };
+  const auto lineHeight = [&surface](const QFont& set) { return surface.LineHeight(set); };
+  if (!outline_.isEmpty() && !boxTwips.isEmpty()) return SetInShape(boxTwips, boxTwips.size(), width, lineHeight);
+  return Set(RoomsIn(boxTwips, boxTwips.size()), width, lineHeight);
 }
 
 CellTextLabel::Setting CellTextLabel::SetOnScreen() const {
@@ -62,7 +82,9 @@ CellTextLabel::Setting CellTextLabel::SetOnScreen() const {
     return QFontMetricsF(set, this).horizontalAdvance(line);
   };
   const auto lineHeight = [this](const QFont& set) { return QFontMetricsF(set, this).height(); };
-  return Set(RoomsIn(QRectF(contentsRect()), QSizeF(TwipsForm::TwipsOf(this).size())), width, lineHeight);
+  const QSizeF twips(TwipsForm::TwipsOf(this).size());
+  if (!outline_.isEmpty() && !twips.isEmpty()) return SetInShape(QRectF(contentsRect()), twips, width, lineHeight);
+  return Set(RoomsIn(QRectF(contentsRect()), twips), width, lineHeight);
 }
 
 int CellTextLabel::HeightOnScreen(int widthTwips, int lines) const {
@@ -80,6 +102,10 @@ void CellTextLabel::paintEvent(QPaintEvent*) {
   const Setting set = SetOnScreen();
   QPainter painter(this);
   painter.setPen(palette().color(foregroundRole()));
+  if (!set.lineRooms.isEmpty()) {
+    CellFit::Draw(painter, CellFit::Laid{set.fitted, set.lineRooms}, alignment());
+    return;
+  }
   const QRectF room = set.room;
   CellFit::Draw(painter, QRectF(room.left(), set.top, room.width(), room.bottom() - set.top), set.fitted, alignment());
 }

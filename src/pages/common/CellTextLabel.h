@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QList>
+#include <QPolygonF>
 #include <QRectF>
 #include <QSizeF>
 
@@ -16,9 +17,10 @@ class PageSurface;
 // to a line before a name is lost, and never outside the room they are given. Sizes go down in
 // whole points, as a PDF sets them.
 //
-// The room is the label's box, or, where a cell's free space is no rectangle (a triangle of a
-// chakra, the space beside its sign number), one of the rectangles of that space the page
-// gives: whichever holds the names in the largest size.
+// The room is the label's box, or one of the rectangles of a cell's free space the page gives
+// (whichever holds the names in the largest size), or, where the free space is no rectangle (a
+// triangle of a chakra, less its sign number), that shape itself: each line then has the width
+// the shape has where the line stands.
 class CellTextLabel : public QLabel {
   Q_OBJECT
 
@@ -32,12 +34,23 @@ class CellTextLabel : public QLabel {
     CellFit::Fitted fitted;
     QRectF room;
     double top = 0;
+    // Set in a shape: the room of each line, one under another; else empty, and every line
+    // spans the room.
+    QList<QRectF> lineRooms;
   };
 
   // The rooms the text may stand in, in twips from the top left corner of the label's box;
   // none is the whole box.
   void SetRooms(const QList<QRectF>& roomsTwips) { rooms_ = roomsTwips; }
   const QList<QRectF>& Rooms() const { return rooms_; }
+  // The shape the text stands in, a convex outline kept clear of the cell's lines, less the
+  // boxes it keeps out of; in twips from the top left corner of the label's box. It takes the
+  // place of any rooms.
+  void SetShape(const QPolygonF& outlineTwips, const QList<QRectF>& keptClearTwips) {
+    outline_ = outlineTwips;
+    keptClear_ = keptClearTwips;
+  }
+  const QPolygonF& Outline() const { return outline_; }
 
   // The text as it is set in the label's box, `boxTwips` on the surface; lines, room and their
   // height in twips.
@@ -55,6 +68,11 @@ class CellTextLabel : public QLabel {
   // The rooms, in the units of `box`, for a box whose twips are `boxTwips`.
   QList<QRectF> RoomsIn(const QRectF& box, const QSizeF& boxTwips) const;
   Setting Set(const QList<QRectF>& rooms, const CellFit::Width& width, const CellFit::LineHeight& lineHeight) const;
+  // The text set in the shape, for a box `box` in the units measured whose twips are `boxTwips`.
+  Setting SetInShape(const QRectF& box, const QSizeF& boxTwips, const CellFit::Width& width,
+                     const CellFit::LineHeight& lineHeight) const;
 
   QList<QRectF> rooms_;
+  QPolygonF outline_;
+  QList<QRectF> keptClear_;
 };

@@ -107,6 +107,15 @@ void ReportPage::WalkChildren(const QWidget* parent, const QPointF& offset, Page
       if (cell->autoFillBackground()) surface.Fill(box, cell->palette().color(QPalette::Window));
       const CellTextLabel::Setting set = cell->SetOn(surface, box);
       const Qt::Alignment across = (cell->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
+      if (!set.lineRooms.isEmpty()) {
+        // Set in a shape: each line in the room its band of the shape has.
+        for (qsizetype i = 0; i < set.fitted.lines.size() && i < set.lineRooms.size(); ++i) {
+          if (set.lineRooms[i].isEmpty()) continue;
+          surface.Text(set.lineRooms[i], set.fitted.lines[i], set.fitted.font,
+                       cell->palette().color(QPalette::WindowText), across, false);
+        }
+        continue;
+      }
       const double foot = set.room.bottom();
       double top = set.top;
       // Line by line, as measured, each cut where the room ends, as the screen cuts it: a line
