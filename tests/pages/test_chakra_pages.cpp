@@ -4,12 +4,16 @@
 // to look at.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QRegularExpression>
+#include <cmath>
 #include <functional>
 #include <set>
 
@@ -17,6 +21,8 @@
 #include "pages/LabelFit.h"
 #include "platform/Database.h"
 #include "pages/ReportBirths.h"
+#include "controls/PainterPageSurface.h"
+#include "shell/PdfWriterSettings.h"
 #include "pages/chakras/frmKaraka.h"
 #include "pages/chakras/frmMaitri.h"
 #include "pages/chakras/frmSadeSati.h"
@@ -633,7 +639,10 @@ TEST_F(ChakraPages, SudarshanCellsShowEveryBodyOfACrowdInsideTheCellOnPaper) {
         bool inside = false;
         for (size_t r = 0; r < 3 && !inside; ++r) {
           for (size_t k = 0; k < 12 && !inside; ++k) {
-            if (!onSheet(ReportPage::TwipsOf((*rings[r])[k])).contains(ink)) continue;
+            const QPolygonF area = CellArea((*rings[r])[k]);
+            QPolygonF areaOnSheet;
+            for (const QPointF& corner : area) areaOnSheet << origin + corner * scale;
+            if (!Holds(areaOnSheet, ink)) continue;
             inside = true;
             read[r][k] << w.text;
           }
@@ -661,6 +670,188 @@ TEST_F(ChakraPages, SudarshanCellsShowEveryBodyOfACrowdInsideTheCellOnPaper) {
           read[r][k].sort();
           EXPECT_EQ(read[r][k], expected[r][k]) << (*rings[r])[k]->objectName().toStdString();
         }
+      }
+    }
+  }
+}
+
+// The least size a body's name is read in, in points as printed, for a crowd of up to eight.
+constexpr double kReadable = 5.0;
+
+// A Sudarshan page exported onto a paper and read back: each word with its box, and where the
+// page's twips fall on the sheet, found from the ages written above and below the chakra.
+struct SudarshanSheet {
+  QList<SheetLine> words;
+  QPointF origin;
+  double scale = 0;      // millimetres of the sheet per twip
+  double agesHigh = 0;   // the height of the ages' words, set in 9.75 points
+  QRectF OnSheet(const QRectF& twips) const {
+    return QRectF(origin + twips.topLeft() * scale, twips.size() * scale);
+  }
+  QPointF OnSheet(const QPointF& twips) const { return origin + twips * scale; }
+  // The size a word is printed in, in points: its box's height against the ages', which are
+  // set in the same face in 9.75 points and printed at the page's scale.
+  double PrintedPoints(const QRectF& word) const { return 9.75 * scale / (25.4 / 1440) * word.height() / agesHigh; }
+};
+
+SudarshanSheet ExportSudarshan(const frmSudarshan& page, QPageSize::PageSizeId paper, const QString& name) {
+  SudarshanSheet sheet;
+  const KeptFile kept(name);
+  clsPDFExporter exporter;
+  exporter.setFilename(kept.Path());
+  exporter.setPaper(QPageSize(paper));
+  if (!exporter.StartExport()) ADD_FAILURE() << "no export";
+  exporter.PrintForm(page);
+  if (!exporter.FinishFile()) ADD_FAILURE() << "no file";
+  const QList<QList<SheetLine>> sheets = LinesOfSheets(kept.Path(), true);
+  if (sheets.size() != 1) {
+    ADD_FAILURE() << sheets.size() << " sheets";
+    return sheet;
+  }
+  sheet.words = sheets[0];
+  const auto word = [&](const QString& text) {
+    for (const SheetLine& w : sheet.words)
+      if (w.text == text) return w.box;
+    ADD_FAILURE() << "no " << text.toStdString() << " on the sheet";
+    return QRectF();
+  };
+  const QRect leftAges = ReportPage::TwipsOf(page.lblAgesAbove[0]);
+  const QRect rightAges = ReportPage::TwipsOf(page.lblAgesAbove[2]);
+  const QRectF left = word(page.lblAgesAbove[0]->text());
+  const QRectF right = word(page.lblAgesAbove[2]->text());
+  sheet.scale = (right.right() - left.left()) / (rightAges.right() + 1 - leftAges.left());
+  sheet.origin = QPointF(left.left() - leftAges.left() * sheet.scale, left.top() - leftAges.top() * sheet.scale);
+  sheet.agesHigh = left.height();
+  return sheet;
+}
+
+// How far a point lies on the inner side of the line from a to b, the side `inside` is on.
+double Inside(const QPointF& a, const QPointF& b, const QPointF& inside, const QPointF& point) {
+  const QPointF d = b - a;
+  const double length = std::hypot(d.x(), d.y());
+  const auto side = [&](const QPointF& p) { return (d.x() * (p.y() - a.y()) - d.y() * (p.x() - a.x())) / length; };
+  return side(inside) > 0 ? side(point) : -side(point);
+}
+
+// 24 January 1990 at dawn in New Delhi: the Lagna and six bodies in Sagittarius, the Sun in
+// Capricorn; counted from the Sun, Sagittarius is the inner ring's corner cell 11, a triangle
+// between the inner square's top side, the centre box's right side carried up and the diagonal.
+// Its seven names stand in no less than five points as the screen shows them and as A4 and
+// Letter print them, every one inside the triangle and clear of its lines and of its number.
+TEST_F(ChakraPages, SudarshanSevenNamesInAnInnerCornerAreReadableAndClearOfEveryLine) {
+  const ReportBirth dawn{"Seven in Sagittarius", 24, 1, 1990, 6, 0, 28, 36, "N", 77, 12, "E", "5.5", "New Delhi", "India"};
+  clsPlanets& chart = Cast(dawn);
+  QStringList crowd;
+  for (int body = 0; body <= 12; ++body) {
+    if (chart.PlanetSign(body) == 9) crowd << chart.PlanetName(body);
+  }
+  ASSERT_EQ(chart.PlanetSign(1), 10);
+  ASSERT_EQ(crowd.size(), 7) << crowd.join(u' ').toStdString();
+  frmSudarshan page;
+  const auto* cell = qobject_cast<const CellTextLabel*>(page.lblInner[11]);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(Sorted(cell->text().split(u' ', Qt::SkipEmptyParts)), Sorted(crowd));
+  EXPECT_EQ(page.lblNumIn[11]->text(), QStringLiteral("9"));
+
+  // On screen, in points of the screen's font.
+  const CellTextLabel::Setting screen = cell->SetOnScreen();
+  EXPECT_TRUE(screen.fitted.fits);
+  EXPECT_GE(screen.fitted.font.pointSizeF(), kReadable);
+  EXPECT_EQ(Sorted(screen.fitted.lines.join(u' ').split(u' ', Qt::SkipEmptyParts)), Sorted(crowd));
+  SavePicture(&page, QStringLiteral("frmSudarshan-seven-in-Sagittarius"));
+
+  // The triangle's corners, in twips of the page, from the squares that bound it.
+  const QRectF inner(ReportPage::TwipsOf(page.Squares[2]));
+  const QRectF centre(ReportPage::TwipsOf(page.Squares[3]));
+  const QPointF rightAngle(centre.right(), inner.top()), far(inner.right(), inner.top()), foot(centre.right(), centre.top());
+  const QPointF middle = (rightAngle + far + foot) / 3;
+  for (const auto& [paper, name] : {std::pair{QPageSize::A4, "A4"}, std::pair{QPageSize::Letter, "Letter"}}) {
+    SCOPED_TRACE(name);
+    const SudarshanSheet sheet = ExportSudarshan(page, paper, QStringLiteral("frmSudarshan-seven-%1.pdf").arg(name));
+    const QPointF a = sheet.OnSheet(rightAngle), b = sheet.OnSheet(far), c = sheet.OnSheet(foot);
+    const QPointF in = sheet.OnSheet(middle);
+    QStringList read;
+    QRectF number;
+    for (const SheetLine& w : sheet.words) {
+      const QPointF centreOfWord = w.box.center();
+      if (Inside(a, b, in, centreOfWord) < 0 || Inside(b, c, in, centreOfWord) < 0 || Inside(c, a, in, centreOfWord) < 0)
+        continue;
+      if (w.text == QLatin1String("9")) {
+        number = w.box;
+        continue;
+      }
+      read << w.text;
+      EXPECT_GE(sheet.PrintedPoints(w.box), kReadable) << w.text.toStdString();
+      // Every corner of the word's box at least a third of a millimetre inside each line.
+      for (const QPointF& corner : {w.box.topLeft(), w.box.topRight(), w.box.bottomLeft(), w.box.bottomRight()}) {
+        for (const auto& [from, to] : {std::pair{a, b}, std::pair{b, c}, std::pair{c, a}}) {
+          EXPECT_GE(Inside(from, to, in, corner), 0.33) << w.text.toStdString();
+        }
+      }
+    }
+    EXPECT_EQ(Sorted(read), Sorted(crowd));
+    ASSERT_FALSE(number.isEmpty());
+    for (const SheetLine& w : sheet.words) {
+      if (crowd.contains(w.text) && Inside(a, b, in, w.box.center()) >= 0 && Inside(b, c, in, w.box.center()) >= 0 &&
+          Inside(c, a, in, w.box.center()) >= 0) {
+        EXPECT_FALSE(w.box.intersects(number.adjusted(-0.3, -0.3, 0.3, 0.3))) << w.text.toStdString();
+      }
+    }
+  }
+}
+
+// Eight names, the longest the chart has, in each cell of each ring in turn, measured as the
+// screen and as the PDF set them: all eight in one cell stand in five points or more on both,
+// whole, each line inside the room the cell gives them.
+TEST_F(ChakraPages, SudarshanEightNamesInAnyCellOfAnyRingStandInFivePoints) {
+  QBuffer sink;
+  sink.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&sink);
+  PdfWriterSettings().Apply(writer, QPageSize(QPageSize::A4));
+  QPainter painter(&writer);
+  PainterPageSurface pdf(painter, Kundali::Target::Pdf);
+  const auto at = [](int sign) { return (sign - 1) * 30.0 + 10.0; };
+  // The reference of each ring: the Lagna (body 0), the Moon (7) and the Sun (1).
+  const int references[] = {0, 7, 1};
+  for (size_t r = 0; r < 3; ++r) {
+    for (int k = 0; k < 12; ++k) {
+      SCOPED_TRACE(QStringLiteral("ring %1 cell %2").arg(r).arg(k).toStdString());
+      // The reference in Aries, eight bodies k signs on (the reference one of them when k is
+      // 0), the rest three signs further on.
+      const int ref = references[r];
+      const int crowdSign = 1 + k;
+      std::array<double, 13> longitudes;
+      longitudes.fill(at(Functions::WrapSign(crowdSign + 3)));
+      longitudes[size_t(ref)] = at(1);
+      QList<int> crowd;
+      if (k == 0) crowd << ref;
+      for (int body : {7, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 1}) {
+        if (crowd.size() < 8 && body != ref) crowd << body;
+      }
+      for (qsizetype i = 0; i < crowd.size(); ++i) {
+        if (crowd[i] != ref) longitudes[size_t(crowd[i])] = at(crowdSign) + 0.5 * double(i);
+      }
+      const auto l = [&longitudes](int body) { return longitudes[size_t(body)]; };
+      CastAt(l(0), {{1, l(1)}, {2, l(2)}, {3, l(3)}, {4, l(4)}, {5, l(5)}, {6, l(6)}, {7, l(7)}, {8, l(8)}, {9, l(9)},
+                    {10, l(10)}, {11, l(11)}, {12, l(12)}});
+      frmSudarshan page;
+      const std::array<QLabel*, 12>* rings[] = {&page.lblOutRing, &page.lblMidRing, &page.lblInner};
+      const auto* cell = qobject_cast<const CellTextLabel*>((*rings[r])[size_t(k)]);
+      ASSERT_NE(cell, nullptr);
+      const QStringList names = cell->text().split(u' ', Qt::SkipEmptyParts);
+      ASSERT_EQ(names.size(), 8) << cell->text().toStdString();
+      const QRectF box(ReportPage::TwipsOf(cell));
+      const QRectF number(ReportPage::TwipsOf((r == 0 ? page.lblOutNum : r == 1 ? page.lblNumMid : page.lblNumIn)[size_t(k)]));
+      for (const auto& [set, surface] : {std::pair{cell->SetOnScreen(), "screen"}, std::pair{cell->SetOn(pdf, box), "PDF"}}) {
+        SCOPED_TRACE(surface);
+        EXPECT_TRUE(set.fitted.fits);
+        EXPECT_GE(set.fitted.font.pointSizeF(), kReadable);
+        EXPECT_EQ(Sorted(set.fitted.lines.join(u' ').split(u' ', Qt::SkipEmptyParts)), Sorted(names));
+      }
+      // Every line the PDF sets stays clear of the sign number.
+      const CellTextLabel::Setting onPdf = cell->SetOn(pdf, box);
+      for (const QRectF& room : onPdf.lineRooms.isEmpty() ? QList<QRectF>{onPdf.room} : onPdf.lineRooms) {
+        EXPECT_FALSE(room.intersects(number));
       }
     }
   }

@@ -7,14 +7,17 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QLabel>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QDateTime>
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 
 #include "controls/Kundali.h"
 #include "controls/PageSurface.h"
+#include "controls/PainterPageSurface.h"
 #include "engine/Functions.h"
 #include "kp/KPSystem.h"
 #include "kp/KPTables.h"
@@ -24,6 +27,7 @@
 #include "pages/kp/frmKP2.h"
 #include "pages/kp/frmKP3.h"
 #include "pages/kp/frmKP4.h"
+#include "shell/PdfWriterSettings.h"
 #include "shell/TopicPages.h"
 #include "shell/WindowTestSupport.h"
 #include "support/EphemerisSiderealSun.h"
@@ -108,22 +112,37 @@ TEST_F(KPPages, FourPagesAndTheDashboardChartForThreeBirths) {
 }
 
 // How wide the text runs, in twips, on screen and as a PDF or a printer sets it.
-double ScreenWidth(const QLabel* cell) {
-  return QFontMetricsF(cell->font()).horizontalAdvance(cell->text()) * PageSurface::kTwipsPerLayoutPixel;
-}
-double PaperWidth(const QLabel* cell) {
-  QBuffer sink;
-  sink.open(QIODevice::WriteOnly);
-  QPdfWriter writer(&sink);
-  writer.setResolution(1440);
-  return QFontMetricsF(Kundali::PdfFont(cell->font()), &writer).horizontalAdvance(cell->text());
-}
+// A list cell as the screen and as a PDF set it, each by its own measure, in its box.
+class ListSettings {
+ public:
+  ListSettings() : writer_(&sink_) {
+    sink_.open(QIODevice::WriteOnly);
+    PdfWriterSettings().Apply(writer_, QPageSize(QPageSize::A4));
+    painter_.begin(&writer_);
+    pdf_ = std::make_unique<PainterPageSurface>(painter_, Kundali::Target::Pdf);
+  }
+  std::vector<std::pair<CellTextLabel::Setting, const char*>> Of(const QLabel* label) const {
+    const auto* cell = qobject_cast<const CellTextLabel*>(label);
+    if (!cell) {
+      ADD_FAILURE() << label->objectName().toStdString() << " is no cell of names";
+      return {};
+    }
+    return {{cell->SetOnScreen(), "screen"}, {cell->SetOn(*pdf_, QRectF(ReportPage::TwipsOf(cell))), "PDF"}};
+  }
+
+ private:
+  QBuffer sink_;
+  QPdfWriter writer_;
+  QPainter painter_;
+  std::unique_ptr<PainterPageSurface> pdf_;
+};
 
 TEST_F(KPPages, EverySignificatorListFitsItsCellOnScreenAndOnPaper) {
   // A morning at Delhi whose first house has six significators in one list.
   const NamedBirth crowded{"Six Lists", 28, 2, 2026, 6, 0, 28, 36, "N", 77, 12, "E", "5.5", "New Delhi", "India", 1};
   std::vector<NamedBirth> births = Births();
   births.push_back(crowded);
+  const ListSettings settings;
   int longest = 0;
   for (const NamedBirth& birth : births) {
     clsPlanets& chart = Cast(birth);
@@ -132,32 +151,35 @@ TEST_F(KPPages, EverySignificatorListFitsItsCellOnScreenAndOnPaper) {
                                          &houses.lblPlCuspLord, &houses.lblPLHoOc, &houses.lblPlSiCu, &houses.lblPLSTHoC}) {
       for (const QLabel* cell : *column) {
         SCOPED_TRACE((Place(birth) + u' ' + cell->objectName() + u':' + cell->text()).toStdString());
-        const int room = ReportPage::TwipsOf(cell).width();
-        EXPECT_LE(ScreenWidth(cell), room);
-        EXPECT_LE(PaperWidth(cell), room);
+        // Each list on one line of its cell, whole, in its order.
+        for (const auto& [set, where] : settings.Of(cell)) {
+          EXPECT_TRUE(set.fitted.fits) << where;
+          const QString list = cell->text().simplified();
+          EXPECT_EQ(set.fitted.lines, list.isEmpty() ? QStringList() : QStringList{list}) << where;
+        }
         longest = std::max(longest, static_cast<int>(Bodies(chart, cell->text()).size()));
       }
     }
   }
   EXPECT_EQ(longest, 6);
 
-  // The six widest names, the most a list holds, still fit, in no less than 8 points.
+  // The six widest names, the most a list holds, still fit on one line, in no less than 8
+  // points; a short list keeps the page's size.
   Cast(Births()[0]);
   frmKP2 houses;
   QLabel* cell = houses.lblPLSTHoC[2];
   const QFont normal = cell->font();
   cell->setText(QStringLiteral(" Moon Rah Sun Ven Mer Mar"));
-  KPPage::FitOnOneLine(cell);
-  EXPECT_LE(ScreenWidth(cell), ReportPage::TwipsOf(cell).width());
-  EXPECT_LE(PaperWidth(cell), ReportPage::TwipsOf(cell).width());
-  EXPECT_GE(cell->font().pointSizeF(), 8);
-  EXPECT_LT(cell->font().pointSizeF(), normal.pointSizeF());
-  EXPECT_EQ(cell->font().family(), normal.family());
-  // A short list keeps the page's size.
-  cell->setFont(normal);
+  for (const auto& [set, where] : settings.Of(cell)) {
+    SCOPED_TRACE(where);
+    EXPECT_TRUE(set.fitted.fits);
+    EXPECT_EQ(set.fitted.lines.size(), 1);
+    EXPECT_GE(set.fitted.font.pointSizeF(), 8);
+    EXPECT_LT(set.fitted.font.pointSizeF(), normal.pointSizeF());
+    EXPECT_EQ(set.fitted.font.family(), normal.family());
+  }
   cell->setText(QStringLiteral(" Sun Moon"));
-  KPPage::FitOnOneLine(cell);
-  EXPECT_EQ(cell->font(), normal);
+  for (const auto& [set, where] : settings.Of(cell)) EXPECT_EQ(set.fitted.font, normal) << where;
 }
 
 TEST_F(KPPages, SignificatorCellsKeepTheirOrderAndDashes) {

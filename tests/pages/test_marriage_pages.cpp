@@ -25,6 +25,7 @@
 #include "shell/TopicPages.h"
 #include "shell/WindowTestSupport.h"
 #include "support/Births.h"
+#include "support/CellReading.h"
 #include "support/ChartFixture.h"
 #include "texts/PageTexts.h"
 
@@ -79,12 +80,32 @@ TEST_F(MarriagePages, GeneralDetailsOfBothPersonsWithTheirTimeCorrections) {
   // Every heading, whole, ends clear of the boy's value, by more than a blank: the long one is
   // set smaller.
   EXPECT_EQ(page.RowOf("Ltc").head->text(), QStringLiteral("Local Time Correction"));
+  // So it is on screen and on a paper whose face is wider than the screen's, each by its own
+  // measure of the heading as it sets it.
+  WiderPaperSurface paper;
+  page.Walk(paper);
+  const QList<WiderPaperSurface::Drawn> drawn = paper.Texts();
   for (const char* key : {"Dob", "Dab", "Tim", "Pob", "Cont", "Lat", "Long", "Ltc", "LMT", "Sidt", "Obliq", "NakL",
                           "SunSi", "Decanate"}) {
-    const QLabel* head = page.RowOf(QLatin1String(key)).head;
-    const double ends = ReportPage::TwipsOf(head).left() +
-                        QFontMetricsF(head->font()).horizontalAdvance(head->text()) * PageSurface::kTwipsPerLayoutPixel;
-    EXPECT_LE(ends + 100, ReportPage::TwipsOf(page.RowOf(QLatin1String(key)).boy).left()) << key;
+    SCOPED_TRACE(key);
+    const auto* head = qobject_cast<const CellTextLabel*>(page.RowOf(QLatin1String(key)).head);
+    ASSERT_NE(head, nullptr);
+    const double valueLeft = ReportPage::TwipsOf(page.RowOf(QLatin1String(key)).boy).left();
+    const QRectF box(ReportPage::TwipsOf(head));
+    const CellTextLabel::Setting screen = head->SetOnScreen();
+    ASSERT_EQ(screen.fitted.lines.size(), 1);
+    EXPECT_EQ(screen.fitted.lines[0], head->text());
+    const double ends = box.left() + QFontMetricsF(screen.fitted.font).horizontalAdvance(screen.fitted.lines[0]) *
+                                         PageSurface::kTwipsPerLayoutPixel;
+    EXPECT_LE(ends + 100, valueLeft);
+    QStringList read;
+    for (const WiderPaperSurface::Drawn& line : drawn) {
+      if (!box.contains(line.box.center())) continue;
+      read << line.text;
+      EXPECT_TRUE(box.contains(line.box));
+      EXPECT_LE(line.box.left() + paper.TextWidth(line.text, line.font) + 100, valueLeft) << line.text.toStdString();
+    }
+    EXPECT_EQ(read.join(u' '), head->text());
   }
   EXPECT_EQ(page.RowOf("LMT").head->font(), page.RowOf("Dob").head->font());
   // The hidden labels get their texts all the same; the page head's name is not used.

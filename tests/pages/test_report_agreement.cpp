@@ -316,6 +316,10 @@ class ReportAgreement : public ThreeBirthsFixture {
       const std::array<QLabel*, 12>* cells;
       int body;  // the ring counts its cells from this body's sign
     } rings[] = {{&sudarshan.lblOutRing, 0}, {&sudarshan.lblMidRing, 7}, {&sudarshan.lblInner, 1}};
+    QList<QRectF> numberBoxes;
+    for (const auto* numbers : {&sudarshan.lblOutNum, &sudarshan.lblNumMid, &sudarshan.lblNumIn}) {
+      for (const QLabel* number : *numbers) numberBoxes << QRectF(ReportPage::TwipsOf(number));
+    }
     for (const auto& ring : rings) {
       for (size_t k = 0; k < 12; ++k) {
         const QLabel* cell = (*ring.cells)[k];
@@ -326,17 +330,24 @@ class ReportAgreement : public ThreeBirthsFixture {
           faults << QStringLiteral("%1 shows \"%2\" on screen, not \"%3\"").arg(name, screen.names.join(u' '), expected.join(u' '));
         }
         for (const QString& fault : screen.faults) faults << name + QStringLiteral(" on screen: ") + fault;
-        // On paper: the lines drawn from the top of the cell's box.
+        // On paper: the lines drawn in the cell's box.
         QRectF box(ReportPage::TwipsOf(cell));
-        for (const QWidget* up = cell->parentWidget(); up && up != &sudarshan; up = up->parentWidget()) {
-          box.translate(ReportPage::TwipsOf(up).topLeft());
+        QPointF up;
+        for (const QWidget* parent = cell->parentWidget(); parent && parent != &sudarshan; parent = parent->parentWidget()) {
+          up += ReportPage::TwipsOf(parent).topLeft();
         }
+        box.translate(up);
+        const QPolygonF area = CellArea(cell).translated(up);
         QStringList read;
         for (const Drawn& line : drawn) {
-          if (line.box.left() != box.left() || line.box.width() != box.width() || !box.contains(line.box.topLeft())) continue;
+          // A cell sets its lines in its area, each as wide as the area is there; the sign
+          // numbers stand in the cells' areas too, in labels of their own.
+          const bool number = std::any_of(numberBoxes.cbegin(), numberBoxes.cend(),
+                                          [&](const QRectF& at) { return at.translated(up).contains(line.box.center()); });
+          if (number || !Holds(area, line.box, 2)) continue;
           read << line.text.split(u' ', Qt::SkipEmptyParts);
           const double wide = paper.TextWidth(line.text.trimmed(), line.font);
-          if (wide > box.width() || line.box.bottom() > box.bottom()) {
+          if (wide > line.box.width() || line.box.bottom() > box.bottom()) {
             faults << QStringLiteral("%1 on paper: \"%2\" stands %3 by %4 twips from the cell's top left, in a cell %5 by %6")
                           .arg(name, line.text)
                           .arg(wide)

@@ -24,6 +24,7 @@
 #include <QTextEdit>
 #include "texts/VarshaTextKeys.h"
 #include "varshaphala/Tripataka.h"
+#include "support/CellReading.h"
 #include "shell/TopicPages.h"
 #include "shell/WindowTestSupport.h"
 #include "pages/common/PageStyleSetters.h"
@@ -375,30 +376,44 @@ TEST_F(VarshaPages, TripatakaPlacesTheGrahasAndListsTheirVedhas) {
   EXPECT_EQ(AnyNotFound(), 0);
 }
 
+// Every body of a cell is read in it, whole, inside its box and below its number: on screen, and
+// on a paper whose face is wider than the screen's, which sets the names by its own measure.
 TEST_F(VarshaPages, TripatakaCellsHoldTheirBodiesWithinTheCellAndClearOfTheirNumbers) {
   // Years enough that some cell holds three or more bodies.
   int crowded = 0;
+  int smallerOnPaper = 0;
   for (const NamedBirth& birth : Births()) {
     for (int year = birth.year + 20; year < birth.year + 32; ++year) {
       CastYear(birth, year);
       frmVarTripat page;
+      WiderPaperSurface paper;
+      page.Walk(paper);
+      const QList<WiderPaperSurface::Drawn> drawn = paper.Texts();
       for (size_t cell = 0; cell < 12; ++cell) {
         SCOPED_TRACE(QStringLiteral("%1 %2 cell %3").arg(QLatin1String(birth.place)).arg(year).arg(cell).toStdString());
-        const QLabel* names = page.lblTri[cell];
-        const QRect box = ReportPage::TwipsOf(names);
-        const QStringList lines = names->text().split(u'\n');
-        if (names->text().simplified().count(u' ') >= 2) ++crowded;
-        const QFontMetricsF metrics(names->font());
-        for (const QString& line : lines) {
-          EXPECT_LE(metrics.horizontalAdvance(line) * PageSurface::kTwipsPerLayoutPixel, box.width()) << line.toStdString();
+        const CellTextLabel* names = page.lblTri[cell];
+        const QRectF box(ReportPage::TwipsOf(names));
+        const QStringList bodies = names->text().split(u' ', Qt::SkipEmptyParts);
+        if (bodies.size() >= 3) ++crowded;
+        const CellRead screen = ReadCellOnScreen(names);
+        EXPECT_EQ(Sorted(screen.names), Sorted(bodies));
+        EXPECT_EQ(screen.faults, QStringList());
+        QStringList read;
+        for (const WiderPaperSurface::Drawn& line : drawn) {
+          if (!box.contains(line.box.center())) continue;
+          read << line.text.split(u' ', Qt::SkipEmptyParts);
+          EXPECT_LE(paper.TextWidth(line.text, line.font), box.width()) << line.text.toStdString();
+          EXPECT_TRUE(box.contains(line.box)) << line.text.toStdString();
+          if (line.font.pointSizeF() < names->SetOnScreen().fitted.font.pointSizeF()) ++smallerOnPaper;
         }
-        EXPECT_GE(box.height() + 1, lines.size() * metrics.height() * PageSurface::kTwipsPerLayoutPixel);
+        EXPECT_EQ(Sorted(read), Sorted(bodies));
         EXPECT_NEAR(box.top() + box.height() / 2, frmVarTripat::CellPoint(static_cast<int>(cell)).y(), 1);
         EXPECT_LE(ReportPage::TwipsOf(page.lblTriNo[cell]).bottom(), box.top());
       }
     }
   }
   EXPECT_GT(crowded, 0);
+  EXPECT_GT(smallerOnPaper, 0);
 }
 
 // An empty cell of the figure lays no white ground over the ends of the lines that meet at

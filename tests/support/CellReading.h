@@ -6,11 +6,15 @@
 
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QPolygonF>
 #include <QSizeF>
 #include <QStringList>
 #include <algorithm>
 
 #include "controls/CellFit.h"
+#include "controls/RecordingPageSurface.h"
+#include "pages/common/CellTextLabel.h"
+#include "pages/common/TwipsForm.h"
 
 struct CellRead {
   QStringList names;   // in the order the lines show them
@@ -53,13 +57,39 @@ inline CellRead ReadCell(const CellFit::Laid& laid, const CellFit::Width& width)
   return read;
 }
 
-// A chakra's cell label as the screen shows it: its text set in its box in whole points.
+// A chakra's cell label as the screen shows it: its text set in whole points in its box, or,
+// for a label that sets its names in one of several rooms, in the room it chooses.
 inline CellRead ReadCellOnScreen(const QLabel* cell) {
-  const QSizeF room(cell->contentsRect().size());
   const auto width = [cell](const QString& text, const QFont& font) {
     return QFontMetricsF(font, cell).horizontalAdvance(text);
   };
+  if (const auto* names = qobject_cast<const CellTextLabel*>(cell)) {
+    const CellTextLabel::Setting set = names->SetOnScreen();
+    // Set in a shape: each line read against the room of its own band.
+    if (!set.lineRooms.isEmpty()) return ReadCell(CellFit::Laid{set.fitted, set.lineRooms}, width);
+    return ReadCell(set.fitted, QSizeF(set.room.width(), set.room.bottom() - set.top), width);
+  }
+  const QSizeF room(cell->contentsRect().size());
   return ReadCell(CellFit::Fit(cell->text(), cell->font(), room, cell, 1.0), room, width);
+}
+
+// The part of the page a cell's names may stand in, in twips of the label's parent: the shape it
+// sets them in, or its box.
+inline QPolygonF CellArea(const QLabel* cell) {
+  const QRectF box(TwipsForm::TwipsOf(cell));
+  if (const auto* names = qobject_cast<const CellTextLabel*>(cell); names && !names->Outline().isEmpty()) {
+    return names->Outline().translated(box.topLeft());
+  }
+  return QPolygonF(box);
+}
+
+// Whether a box stands inside an area, its corners allowed `slack` across the area's edge.
+inline bool Holds(const QPolygonF& area, const QRectF& box, double slack = 0) {
+  const QRectF in = box.adjusted(slack, slack, -slack, -slack);
+  for (const QPointF& corner : {in.topLeft(), in.topRight(), in.bottomLeft(), in.bottomRight()}) {
+    if (!area.containsPoint(corner, Qt::OddEvenFill)) return false;
+  }
+  return true;
 }
 
 // The names sorted, to compare a cell's names with those it ought to show.
@@ -67,3 +97,31 @@ inline QStringList Sorted(QStringList names) {
   std::sort(names.begin(), names.end());
   return names;
 }
+
+// A paper whose face sets text wider and its lines further apart than the screen does: what is
+// fitted to a box by the screen's measure runs past the box here, so whatever is drawn on it
+// inside its box was fitted by this surface's own measure.
+class WiderPaperSurface : public RecordingPageSurface {
+ public:
+  double TextWidth(const QString& text, const QFont& font) const override {
+    return 1.3 * RecordingPageSurface::TextWidth(text, font);
+  }
+  double LineHeight(const QFont& font) const override { return 1.2 * PageSurface::LineHeight(font); }
+
+  // Each line of text drawn with its box and font, in the order drawn.
+  struct Drawn {
+    QRectF box;
+    QString text;
+    QFont font;
+  };
+  QList<Drawn> Texts() const {
+    QList<Drawn> drawn;
+    qsizetype font = 0;
+    for (qsizetype i = 0; i < calls.size(); ++i) {
+      const bool text = calls[i].startsWith(QLatin1String("text "));
+      if (text) drawn.append({boxes[i], calls[i].section(u' ', 5), fonts[font]});
+      if (text || calls[i].startsWith(QLatin1String("textat "))) ++font;
+    }
+    return drawn;
+  }
+};

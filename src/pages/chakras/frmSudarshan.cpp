@@ -2,6 +2,9 @@
 #include "pages/chakras/frmSudarshan.h"
 
 #include <QLabel>
+#include <QPolygonF>
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <tuple>
 
@@ -22,7 +25,13 @@ constexpr int kOuter = 4600;
 constexpr int kMiddle = 3450;
 constexpr int kInner = 2250;
 constexpr int kCentre = 1000;
-constexpr int kTextInset = 60;  // twips between a cell's text and its side lines
+// Twips between a cell's names and its lines, and between them and its sign number: a name set
+// flush against a line reads as run into it.
+constexpr int kTextInset = 60;
+constexpr int kNumberGap = 40;
+// A sign number's box, room for two digits of its font, a little in from the cell's corner.
+constexpr int kNumberWidth = 270, kNumberHeight = 240;
+constexpr int kNumberLeft = 40, kNumberTop = 20;
 constexpr int kAgesAbove = 2300;
 constexpr int kAgesBelow = kCy + kOuter + 80;
 constexpr int kRuleAbove = kAgesBelow + 420;
@@ -30,39 +39,82 @@ constexpr int kTextTop = kRuleAbove + 120;
 constexpr int kTextHeight = 1100;
 constexpr int kRuleBelow = kTextTop + 2 * kTextHeight + 160;
 
-// The box of cell k (0..11) in the ring between half sides `outer` and `inner`: the middle
-// cells of the sides span the centre box's width, the corner cells stay on their side of
-// the diagonal.
-QRect CellBox(int k, int outer, int inner) {
-  const int t = (outer - inner) / 2;
+// A cell as its lines bound it: the band between its squares and the lines across it, and, for
+// a corner cell, the side of the diagonal it lies on: ax·(x − kCx) + ay·(y − kCy) ≤ 0.
+struct CellShape {
+  QRect band;
+  int ax = 0, ay = 0;
+};
+
+CellShape ShapeOf(int k, int outer, int inner) {
   const int band = outer - inner;
-  const int along = outer - t - kCentre;  // the length of a corner cell along its side
   switch (k) {
-    case 0:
-      return QRect(kCx - kCentre, kCy - outer, 2 * kCentre, band);
-    case 1:
-      return QRect(kCx - outer + t, kCy - outer, along, t);
-    case 2:
-      return QRect(kCx - outer, kCy - outer + t, t, along);
-    case 3:
-      return QRect(kCx - outer, kCy - kCentre, band, 2 * kCentre);
-    case 4:
-      return QRect(kCx - outer, kCy + kCentre, t, along);
-    case 5:
-      return QRect(kCx - outer + t, kCy + outer - t, along, t);
-    case 6:
-      return QRect(kCx - kCentre, kCy + inner, 2 * kCentre, band);
-    case 7:
-      return QRect(kCx + kCentre, kCy + outer - t, along, t);
-    case 8:
-      return QRect(kCx + outer - t, kCy + kCentre, t, along);
-    case 9:
-      return QRect(kCx + inner, kCy - kCentre, band, 2 * kCentre);
-    case 10:
-      return QRect(kCx + outer - t, kCy - outer + t, t, along);
-    default:
-      return QRect(kCx + kCentre, kCy - outer, along, t);
+    case 0: return {QRect(kCx - kCentre, kCy - outer, 2 * kCentre, band)};
+    case 1: return {QRect(kCx - outer, kCy - outer, outer - kCentre, band), -1, 1};
+    case 2: return {QRect(kCx - outer, kCy - outer, band, outer - kCentre), 1, -1};
+    case 3: return {QRect(kCx - outer, kCy - kCentre, band, 2 * kCentre)};
+    case 4: return {QRect(kCx - outer, kCy + kCentre, band, outer - kCentre), 1, 1};
+    case 5: return {QRect(kCx - outer, kCy + inner, outer - kCentre, band), -1, -1};
+    case 6: return {QRect(kCx - kCentre, kCy + inner, 2 * kCentre, band)};
+    case 7: return {QRect(kCx + kCentre, kCy + inner, outer - kCentre, band), 1, -1};
+    case 8: return {QRect(kCx + inner, kCy + kCentre, band, outer - kCentre), -1, 1};
+    case 9: return {QRect(kCx + inner, kCy - kCentre, band, 2 * kCentre)};
+    case 10: return {QRect(kCx + inner, kCy - outer, band, outer - kCentre), -1, -1};
+    default: return {QRect(kCx + kCentre, kCy - outer, outer - kCentre, band), 1, 1};
   }
+}
+
+// How far the box stands inside the diagonal of a corner cell, in twips (positive inside).
+double InsideDiagonal(const CellShape& cell, const QRectF& box) {
+  if (cell.ax == 0) return 1e9;
+  // The box's corner that reaches furthest across the diagonal.
+  const double x = (cell.ax > 0 ? box.right() : box.left()) - kCx;
+  const double y = (cell.ay > 0 ? box.bottom() : box.top()) - kCy;
+  return -(cell.ax * x + cell.ay * y) / std::sqrt(2.0);
+}
+
+// The sign number's box: in the cell's top left corner, or, where the diagonal cuts that
+// corner off, as near it as the cell lets the number stand (midway along the diagonal where
+// many places are as near).
+QRect NumberBox(const CellShape& cell) {
+  const QRect corner(cell.band.left() + kNumberLeft, cell.band.top() + kNumberTop, kNumberWidth, kNumberHeight);
+  QRect best = corner;
+  int bestAway = -1, bestSkew = 0;
+  constexpr int kStep = 10;
+  for (int dy = 0; dy + kNumberTop + kNumberHeight <= cell.band.height(); dy += kStep) {
+    for (int dx = 0; dx + kNumberLeft + kNumberWidth <= cell.band.width(); dx += kStep) {
+      const QRect box = corner.translated(dx, dy);
+      if (InsideDiagonal(cell, box) < kNumberGap) continue;
+      const int away = dx + dy, skew = std::abs(dx - dy);
+      if (bestAway < 0 || away < bestAway || (away == bestAway && skew < bestSkew)) {
+        best = box;
+        bestAway = away;
+        bestSkew = skew;
+      }
+      break;  // further right is further away
+    }
+  }
+  return best;
+}
+
+// The cell's outline kept kTextInset clear of its lines, in twips of the page: its band, or for
+// a corner cell the right triangle of the band on the cell's side of the diagonal, each side
+// moved in by the inset.
+QPolygonF InsetOutline(const CellShape& cell) {
+  const QRectF in = QRectF(cell.band).adjusted(kTextInset, kTextInset, -kTextInset, -kTextInset);
+  if (cell.ax == 0) return QPolygonF(in);
+  // The diagonal moved in by the inset: ax·x + ay·y ≤ −inset·√2 (x, y from the centre).
+  const double limit = -kTextInset * std::sqrt(2.0);
+  QPolygonF outline;
+  const QPointF corners[] = {in.topLeft(), in.topRight(), in.bottomRight(), in.bottomLeft()};
+  for (size_t i = 0; i < 4; ++i) {
+    const QPointF p = corners[i], q = corners[(i + 1) % 4];
+    const auto side = [&](const QPointF& c) { return cell.ax * (c.x() - kCx) + cell.ay * (c.y() - kCy) - limit; };
+    const double sp = side(p), sq = side(q);
+    if (sp <= 0) outline << p;
+    if ((sp < 0 && sq > 0) || (sp > 0 && sq < 0)) outline << p + (q - p) * (sp / (sp - sq));
+  }
+  return outline;
 }
 
 PageStyle& Style() { return AppState::Current().Style(); }
@@ -123,17 +175,19 @@ void frmSudarshan::Layout() {
   numberFont.setBold(true);
   for (const auto& ring : rings) {
     for (int k = 0; k < 12; ++k) {
-      const QRect box = CellBox(k, ring.outer, ring.inner);
+      const CellShape cell = ShapeOf(k, ring.outer, ring.inner);
       const auto i = static_cast<size_t>(k);
-      QLabel* number = AddLabel(QStringLiteral("%1(%2)").arg(QLatin1String(ring.numberName)).arg(k),
-                                QRect(box.left() + 40, box.top() + 20, 330, 250));
+      const QRect numberBox = NumberBox(cell);
+      QLabel* number = AddLabel(QStringLiteral("%1(%2)").arg(QLatin1String(ring.numberName)).arg(k), numberBox);
       number->setFont(numberFont);
       (*ring.numbers)[i] = number;
-      // A millimetre clear of the cell's lines on either side: a name set flush against a line
-      // reads as run into it.
-      (*ring.texts)[i] = AddCellLabel(QStringLiteral("%1(%2)").arg(QLatin1String(ring.textName)).arg(k),
-                                      QRect(box.left() + kTextInset, box.top() + 230, box.width() - 2 * kTextInset,
-                                            box.height() - 250));
+      // The names stand in the cell's whole free space, line by line as wide as it is there.
+      const QPolygonF outline = InsetOutline(cell);
+      const QRect box = outline.boundingRect().toAlignedRect();
+      const QRectF clear = QRectF(numberBox).adjusted(-kNumberGap, -kNumberGap, kNumberGap, kNumberGap);
+      CellTextLabel* names = AddCellLabel(QStringLiteral("%1(%2)").arg(QLatin1String(ring.textName)).arg(k), box);
+      names->SetShape(outline.translated(-QPointF(box.topLeft())), {clear.translated(-QPointF(box.topLeft()))});
+      (*ring.texts)[i] = names;
     }
   }
 

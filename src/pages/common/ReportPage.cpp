@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QTextEdit>
+#include <algorithm>
 #include <utility>
 
 #include "controls/Kundali.h"
@@ -104,15 +105,27 @@ void ReportPage::WalkChildren(const QWidget* parent, const QPointF& offset, Page
       surface.RichText(box, *text->document(), 0);
     } else if (const auto* cell = qobject_cast<const CellTextLabel*>(control)) {
       if (cell->autoFillBackground()) surface.Fill(box, cell->palette().color(QPalette::Window));
-      const CellFit::Fitted fitted = cell->FittedOn(surface, box.size());
+      const CellTextLabel::Setting set = cell->SetOn(surface, box);
       const Qt::Alignment across = (cell->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
-      double top = box.top();
-      // Line by line, as measured: a line that would start below the box is cut off.
-      for (const QString& line : fitted.lines) {
-        if (top >= box.bottom()) break;
-        surface.Text(QRectF(box.left(), top, box.width(), fitted.lineHeight), line, fitted.font,
+      if (!set.lineRooms.isEmpty()) {
+        // Set in a shape: each line in the room its band of the shape has.
+        for (qsizetype i = 0; i < set.fitted.lines.size() && i < set.lineRooms.size(); ++i) {
+          if (set.lineRooms[i].isEmpty()) continue;
+          surface.Text(set.lineRooms[i], set.fitted.lines[i], set.fitted.font,
+                       cell->palette().color(QPalette::WindowText), across, false);
+        }
+        continue;
+      }
+      const double foot = set.room.bottom();
+      double top = set.top;
+      // Line by line, as measured, each cut where the room ends, as the screen cuts it: a line
+      // that would start below the room is left out.
+      for (const QString& line : set.fitted.lines) {
+        if (top >= foot) break;
+        const double height = std::min(set.fitted.lineHeight, foot - top);
+        surface.Text(QRectF(set.room.left(), top, set.room.width(), height), line, set.fitted.font,
                      cell->palette().color(QPalette::WindowText), across, false);
-        top += fitted.lineHeight;
+        top += set.fitted.lineHeight;
       }
     } else if (const auto* label = qobject_cast<const QLabel*>(control)) {
       if (label->autoFillBackground()) surface.Fill(box, label->palette().color(QPalette::Window));

@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages/common/TwipsForm.h"
 
-#include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
 #include <QTextEdit>
-#include <cmath>
 
-#include "controls/CellFit.h"
 #include "controls/Kundali.h"
 #include "pages/common/PageLine.h"
 #include "pages/common/PagePicture.h"
@@ -100,19 +97,6 @@ void TwipsForm::Place(QWidget* control, const QRect& twips) {
 void TwipsForm::PlaceLine(PageLine* line, const QPoint& from, const QPoint& to) {
   line->SetEnds(from, to, mapper_.ToPixels(from), mapper_.ToPixels(to));
   line->setProperty(kTwips, QRect(from, to).normalized());
-}
-
-int TwipsForm::FitLines(QLabel* label, int widthTwips, int maxLines) {
-  constexpr double kPixel = PageSurface::kTwipsPerLayoutPixel;
-  const QFont font = label->font();
-  const QSize room(static_cast<int>(widthTwips / kPixel),
-                   static_cast<int>(std::ceil(maxLines * QFontMetricsF(font).height())));
-  const CellFit::Fitted fit = CellFit::Fit(label->text(), font, QSizeF(room), nullptr, 0.5);
-  QStringList lines;
-  for (const QString& line : fit.lines) lines << line.trimmed();
-  label->setFont(fit.font);
-  label->setText(lines.join(u'\n'));
-  return static_cast<int>(std::ceil(static_cast<double>(lines.size()) * QFontMetricsF(fit.font).height() * kPixel));
 }
 
 QRect TwipsForm::TwipsOf(const QWidget* control) {

@@ -46,10 +46,6 @@ class TwipsForm : public QWidget {
   // Moves or sizes a control, in twips of its container.
   void Place(QWidget* control, const QRect& twips);
   void PlaceLine(PageLine* line, const QPoint& from, const QPoint& to);
-  // Sets the label's text on at most `maxLines` lines, broken at blanks and none wider than
-  // `widthTwips`, in the label's font or the largest smaller size at which they fit; gives the
-  // height in twips that the lines take.
-  static int FitLines(QLabel* label, int widthTwips, int maxLines);
   // A control's box in twips of its container: as placed, or, for a control placed in
   // pixels, its geometry turned into twips.
   static QRect TwipsOf(const QWidget* control);

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QStringList>
 #include <algorithm>
-#include <cmath>
 
 #include "controls/Kundali.h"
 #include "controls/PageSurface.h"
@@ -19,7 +18,6 @@
 namespace {
 constexpr int kBandHeight = 400;
 constexpr int kInset = 60;
-constexpr double kLeastCellSize = 6;
 }  // namespace
 
 KPPage::KPPage(const char* form, QWidget* parent) : ReportPage(parent), form_(form) {
@@ -69,6 +67,20 @@ QList<QLabel*> KPPage::AddColumn(const Table& table, const char* name, int colum
                             QRect(left + kInset, table.rowsTop + row * table.rowStep, right - left - 2 * kInset,
                                   table.rowStep));
     cell->setAlignment(align | Qt::AlignTop);
+    cells << cell;
+  }
+  return cells;
+}
+
+QList<QLabel*> KPPage::AddNamesColumn(const Table& table, const char* name, int column, int count) {
+  QList<QLabel*> cells;
+  const int left = table.edges[static_cast<size_t>(column)];
+  const int right = table.edges[static_cast<size_t>(column) + 1];
+  for (int row = 0; row < count; ++row) {
+    CellTextLabel* cell = AddCellLabel(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(row),
+                                       QRect(left + kInset, table.rowsTop + row * table.rowStep,
+                                             right - left - 2 * kInset, table.rowStep));
+    cell->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     cells << cell;
   }
   return cells;
@@ -167,19 +179,4 @@ int KPPage::BreakBefore(QLabel* cell, const QString& separator) {
   lines << line.trimmed();
   cell->setText(lines.join(u'\n'));
   return static_cast<int>(lines.size());
-}
-
-void KPPage::FitOnOneLine(QLabel* cell) {
-  const double room = TwipsOf(cell).width();
-  QFont font = cell->font();
-  if (RunWidth(cell->text(), font) <= room) return;
-  // Whole points, as a PDF sets them.
-  double size = std::floor(font.pointSizeF());
-  if (size >= font.pointSizeF()) size -= 1;
-  for (; size > kLeastCellSize; size -= 1) {
-    font.setPointSizeF(size);
-    if (RunWidth(cell->text(), font) <= room) break;
-  }
-  font.setPointSizeF(std::max(size, kLeastCellSize));
-  cell->setFont(font);
 }

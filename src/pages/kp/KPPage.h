@@ -41,9 +41,6 @@ class KPPage : public ReportPage {
     int bottom = 0;
   };
 
-  // Sets a cell whose text runs past its box in the largest smaller whole size, down to 6
-  // points, at which it fits on one line, on screen and on paper alike.
-  static void FitOnOneLine(QLabel* cell);
   // How wide the text runs in the font, in twips: the wider of the screen's and the paper's
   // measure, the paper's in the face and size a PDF gives the font.
   static double RunWidth(const QString& text, const QFont& font);
@@ -67,6 +64,9 @@ class KPPage : public ReportPage {
   // The cells of a column, rows 0..count-1, named name(i).
   QList<QLabel*> AddColumn(const Table& table, const char* name, int column, int count,
                            Qt::Alignment align = Qt::AlignLeft);
+  // The same for columns of names: each cell's names are set as a chart cell's are
+  // (CellTextLabel), fitted to the cell by the measure of the surface drawing them.
+  QList<QLabel*> AddNamesColumn(const Table& table, const char* name, int column, int count);
   // Column edges from the tables' left side for columns of the given widths.
   static std::vector<int> Edges(std::initializer_list<int> widths);
   // A title across the page's width at a height.

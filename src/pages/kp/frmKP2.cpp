@@ -36,7 +36,6 @@ frmKP2::frmKP2(QWidget* parent) : KPPage("frmKP2", parent) {
   Step("FillTests", [this] { FillTests(); });
   Step("SetFontsAndHeadings", [this] { SetFontsAndHeadings(); });
   Step("SetColours", [this] { SetColours(); });
-  Step("FitCells", [this] { FitCells(); });
 }
 
 void frmKP2::Layout() {
@@ -52,10 +51,10 @@ void frmKP2::Layout() {
   lblModHead = AddHeading(strengths, QStringLiteral("lblModHead"), 3);
   lblWeakHead = AddHeading(strengths, QStringLiteral("lblWeakHead"), 4);
   lblPName = AddColumn(strengths, "lblPName", 0, kHouses, Qt::AlignHCenter);
-  lblVeryStrong = AddColumn(strengths, "lblVeryStrong", 1, kHouses);
-  lblStrong = AddColumn(strengths, "lblStrong", 2, kHouses);
-  lblMode = AddColumn(strengths, "lblMode", 3, kHouses);
-  lblWeak = AddColumn(strengths, "lblWeak", 4, kHouses);
+  lblVeryStrong = AddNamesColumn(strengths, "lblVeryStrong", 1, kHouses);
+  lblStrong = AddNamesColumn(strengths, "lblStrong", 2, kHouses);
+  lblMode = AddNamesColumn(strengths, "lblMode", 3, kHouses);
+  lblWeak = AddNamesColumn(strengths, "lblWeak", 4, kHouses);
 
   lblPLHead2 = AddTitle(QStringLiteral("lblPLHead2"), kTestTitleTop);
   tests = AddTable(QStringLiteral("Shape4"), QStringLiteral("Shape3"), edges, kTestBandTop, kHouses);
@@ -68,10 +67,10 @@ void frmKP2::Layout() {
   for (int i = 0; i < kHouses; ++i) testRows[i]->setObjectName(QStringLiteral("lblPName(%1)").arg(kHouses + i));
   lblPName << testRows;
   for (int i = 0; i < lblPName.size(); ++i) lblPName[i]->setText(HouseLabel(i % kHouses + 1));
-  lblPlCuspLord = AddColumn(tests, "lblPlCuspLord", 1, kHouses);
-  lblPLHoOc = AddColumn(tests, "lblPLHoOc", 2, kHouses);
-  lblPlSiCu = AddColumn(tests, "lblPlSiCu", 3, kHouses);
-  lblPLSTHoC = AddColumn(tests, "lblPLSTHoC", 4, kHouses);
+  lblPlCuspLord = AddNamesColumn(tests, "lblPlCuspLord", 1, kHouses);
+  lblPLHoOc = AddNamesColumn(tests, "lblPLHoOc", 2, kHouses);
+  lblPlSiCu = AddNamesColumn(tests, "lblPlSiCu", 3, kHouses);
+  lblPLSTHoC = AddNamesColumn(tests, "lblPLSTHoC", 4, kHouses);
 
   lblHeadsIndex = AddLabel(QStringLiteral("lblHeadsIndex"), QRect(kLeft, kIndexTop, kWidth, 660));
   lblHeadsIndex->setWordWrap(true);
@@ -146,11 +145,4 @@ void frmKP2::SetColours() {
   PaintTable(strengths);
   PaintTable(tests);
   for (QLabel* label : ColumnHeadings()) Functions2::SetTableHeadTextColor(label, style);
-}
-
-void frmKP2::FitCells() {
-  for (const QList<QLabel*>* column :
-       {&lblVeryStrong, &lblStrong, &lblMode, &lblWeak, &lblPlCuspLord, &lblPLHoOc, &lblPlSiCu, &lblPLSTHoC}) {
-    for (QLabel* cell : *column) FitOnOneLine(cell);
-  }
 }

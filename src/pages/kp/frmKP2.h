@@ -51,6 +51,5 @@ class frmKP2 : public KPPage {
   void SetFontsAndHeadings();
   void SetColours();
   // A list too long for its cell is set smaller.
-  void FitCells();
   QList<QLabel*> ColumnHeadings() const;
 };

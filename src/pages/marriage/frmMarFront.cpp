@@ -144,7 +144,10 @@ void frmMarFront::Layout() {
     const bool angle = key == QLatin1String("Lat") || key == QLatin1String("Long");
     if (angle) boyWidth = girlWidth = 615;
     Row row;
-    row.head = AddLabel(QString::fromLatin1(d.head), QRect(kHeadX, d.top, headWidth, kRowHeight));
+    // A caption is set as a cell's names are, so that one too long for its box is fitted to it
+    // by the measure of the surface drawing it.
+    row.head = AddCellLabel(QString::fromLatin1(d.head), QRect(kHeadX, d.top, headWidth, kRowHeight));
+    row.head->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     const QRect boyBox(kBoyX, d.top, boyWidth, kRowHeight);
     const QRect girlBox(kGirlX, d.top, girlWidth, kRowHeight);
     row.boy = names ? AddNameLabel(QString::fromLatin1(d.boy), boyBox) : AddLabel(QString::fromLatin1(d.boy), boyBox);
@@ -234,7 +237,6 @@ void frmMarFront::SetHeadings() {
   for (int i = 0; i < rows_.size(); ++i) {
     QLabel* head = rows_[i].second.head;
     if (TwipsOf(head).width() <= room) continue;
-    FitLines(head, room, 1);
     Place(head, QRect(kHeadX, kRows[i].top, room, kRowHeight));
   }
   const TextValue boyData = boy.GetHeadValue(1, QStringLiteral("BoyData"), "Marriage");

@@ -72,8 +72,8 @@ void frmVarTripat::Layout() {
   Label1->setFont(QFont(QStringLiteral("Arial"), 14, QFont::Bold));
   for (int cell = 0; cell < 12; ++cell) {
     const QPoint p = CellPoint(cell);
-    QLabel* names = AddLabel(QStringLiteral("lblTri(%1)").arg(cell),
-                             QRect(p.x() - kCellWidth / 2, p.y() - kCellHeight / 2, kCellWidth, kCellHeight));
+    CellTextLabel* names = AddCellLabel(QStringLiteral("lblTri(%1)").arg(cell),
+                                        QRect(p.x() - kCellWidth / 2, p.y() - kCellHeight / 2, kCellWidth, kCellHeight));
     names->setAlignment(Qt::AlignCenter);
     // Names stand on a white ground, so the lines stop short of them; the ground is laid once
     // the names are known (FitTripatakaCells), as an empty cell hides no line.
@@ -112,7 +112,7 @@ void frmVarTripat::FillTripatakaChakra() {
   lblTri[0]->setText(annual.PlanetName(0));
   lblTriNo[0]->setText(QString::number(lagna));
   for (int body = 1; body <= 9; ++body) {
-    QLabel* cell = lblTri[static_cast<size_t>(Tripataka::Cell(varsha.TriSign(body), lagna))];
+    CellTextLabel* cell = lblTri[static_cast<size_t>(Tripataka::Cell(varsha.TriSign(body), lagna))];
     cell->setText((cell->text() + u' ' + annual.PlanetName(body)).trimmed());
   }
   for (int k = 1; k < 12; ++k) lblTriNo[static_cast<size_t>(k)]->setText(QString::number(Functions::WrapSign(lagna + k)));
@@ -137,7 +137,7 @@ void frmVarTripat::AppendVedha(int rowBody, int body) {
 void frmVarTripat::ApplyTripatakaTexts() {
   const PageStyle& style = VarshaPage::Style();
   Functions2::SetSymbolFont(lblSymbol);
-  for (QLabel* label : lblTri) Functions2::SetNormalFont(label, style);
+  for (CellTextLabel* label : lblTri) Functions2::SetNormalFont(label, style);
   for (QLabel* label : lblPLName) Functions2::SetSubHeadingFont(label, style);
   for (QLabel* label : lblPLVedh) Functions2::SetNormalFont(label, style);
   for (QLabel* label : {lblTriSigHead, lblTriHead, lblVedhaHead}) Functions2::SetHeadingFont(label, style);
@@ -156,9 +156,11 @@ void frmVarTripat::ApplyTripatakaColors() { SetHeadColors(VarshaPage::Style().Co
 
 void frmVarTripat::FitTripatakaCells() {
   for (int cell = 0; cell < 12; ++cell) {
-    QLabel* names = lblTri[static_cast<size_t>(cell)];
+    CellTextLabel* names = lblTri[static_cast<size_t>(cell)];
     names->setAutoFillBackground(!names->text().trimmed().isEmpty());
-    const int height = std::max(kCellHeight, FitLines(names, kCellWidth, kCellLines));
+    // The ground as high as the names take on screen; each surface sets them in it by its own
+    // measure.
+    const int height = std::max(kCellHeight, names->HeightOnScreen(kCellWidth, kCellLines));
     const QPoint p = CellPoint(cell);
     Place(names, QRect(p.x() - kCellWidth / 2, p.y() - height / 2, kCellWidth, height));
     Place(lblTriNo[static_cast<size_t>(cell)], QRect(p.x() + 80, p.y() - height / 2 - kNumberRise, 420, kNumberHeight));

@@ -21,7 +21,7 @@ class frmVarTripat : public ReportPage {
 
   QLabel* lblTriHead;
   QLabel* Label1;
-  std::array<QLabel*, 12> lblTri{};
+  std::array<CellTextLabel*, 12> lblTri{};
   std::array<QLabel*, 12> lblTriNo{};
   // The eighteen lines of the figure, then the two strokes of each of the three flags.
   std::array<PageLine*, 24> FigureLines{};
