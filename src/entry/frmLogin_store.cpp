@@ -184,9 +184,13 @@ void frmLogin::SavePerson() {
     return;
   }
   if (!Guarded(title, lead, [&] { PersonStore::SavePerson(*db, row); })) return;
-  fieldsEdited_ = false;
   FillPersonLists();
+  // The name shown again and looked up as typed, over the fields as they stand: they are the
+  // person just stored, and what the user typed in them stays the user's (a place Save after
+  // it keeps the values typed for a listed place).
+  fieldsEdited_ = true;
   SetListText(cmbPerson, name);
+  fieldsEdited_ = false;
   PostHint(117);
 }
 

@@ -527,8 +527,8 @@ TEST(CountryTypedAfterAFill, TheCoordinatesOfAPlaceStayWithItsCountry) {
 }
 
 // Marriage: Enter that completes a partner's place fills the place's own zone, as a pick does,
-// and a partner's country typed after it leaves the place without coordinates until Enter
-// fills those of the place in that country.
+// and a partner's country typed after it leaves the place without coordinates or zone (the
+// refusal names both at once) until Enter fills those of the place in that country.
 TEST(PartnerPlace, EnterFillsThePlacesZoneAndACountryTypedAfterItLeavesNoCoordinates) {
   Entry e;
   ASSERT_TRUE(e.active);
@@ -558,8 +558,8 @@ TEST(PartnerPlace, EnterFillsThePlacesZoneAndACountryTypedAfterItLeavesNoCoordin
   EXPECT_EQ(e.program.messages.shown[0].text,
             QStringLiteral("Buenos Aires, the man's place of birth, is listed in Brazil. The latitude and longitude "
                            "shown are still those of Buenos Aires in Argentina.\nPress Enter in the Place box to fill "
-                           "in those of Buenos Aires, or type its latitude and longitude; the GMT difference shown, "
-                           "-03.00, goes with them."));
+                           "in those of Buenos Aires, or type its latitude, longitude and GMT difference; the GMT "
+                           "difference shown, -03.00, is still that of Argentina."));
   QWidget* focus = QApplication::focusWidget();
   EXPECT_TRUE(focus == w.cmbBoyPlace || focus == w.cmbBoyPlace->lineEdit());
   e.NoChartCast();
