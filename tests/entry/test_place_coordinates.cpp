@@ -873,6 +873,7 @@ TEST(CountryBox, APersonIsStoredWithItsCountryAsListedAndTheArrowsStepFromTheEnt
               QStringLiteral("No country is given, so the person was not saved. Please choose the country of birth "
                              "from the Country list first."));
     EXPECT_EQ(e.Value(QStringLiteral("SELECT count(*) FROM Person")), QStringLiteral("0"));
+    EXPECT_EQ(e.program.files.asked, QStringList());
   }
 
   e.program.messages.shown.clear();
