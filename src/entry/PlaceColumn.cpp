@@ -86,6 +86,8 @@ PlaceColumn::PlaceColumn(const Boxes& boxes, bool single, Host host, QObject* pa
   };
   connect(b_.latitude, &QLineEdit::textEdited, this, [this, typed] { typed(latitudeTyped_); });
   connect(b_.longitude, &QLineEdit::textEdited, this, [this, typed] { typed(longitudeTyped_); });
+  connect(b_.ns, &QLineEdit::textEdited, this, [this, typed] { typed(nsTyped_); });
+  connect(b_.ew, &QLineEdit::textEdited, this, [this, typed] { typed(ewTyped_); });
   connect(b_.zone, &QLineEdit::textEdited, this, [this] { zoneTyped_ = true; });
 }
 
@@ -113,7 +115,7 @@ void PlaceColumn::Filled() {
   fill_ = {true, b_.place->currentText(), b_.country->currentText()};
   latitudeWritten_ = b_.latitude->text();
   longitudeWritten_ = b_.longitude->text();
-  latitudeTyped_ = longitudeTyped_ = {};
+  latitudeTyped_ = longitudeTyped_ = nsTyped_ = ewTyped_ = {};
   zoneWritten_ = b_.zone->text();
   zoneCountry_ = b_.country->currentText();
   zoneTyped_ = false;
@@ -121,20 +123,27 @@ void PlaceColumn::Filled() {
 
 void PlaceColumn::Emptied() {
   fill_ = {};
-  latitudeTyped_ = longitudeTyped_ = {};
+  latitudeTyped_ = longitudeTyped_ = nsTyped_ = ewTyped_ = {};
 }
 
-void PlaceColumn::CountryRenamed(const QString& from, const QString& to) {
+void PlaceColumn::CountryRenamed(const QString& from, const QString& to, const QString& hint) {
   if (SameName(fill_.country, from)) fill_.country = to;
   if (SameName(zoneCountry_, from)) zoneCountry_ = to;
   if (SameName(keptCountry_.text, from)) keptCountry_.text = to;
+  // The hint the country's look-up left names the row, which now bears the new name.
+  if (hint == CountryHint(from)) host_.hint(CountryHint(to));
 }
 
 PlaceColumn::Held PlaceColumn::HeldOf(const Typed& typed, const QLineEdit* box, const QString& written) const {
-  if (!typed.typed) return Held::Filled;
+  // The program's write empties the box's undo history: undone all the way, the box holds the
+  // program's value again. Typed, it is the user's, whatever it equals.
+  if (!typed.typed || (!box->isUndoAvailable() && box->text() == written)) return Held::Filled;
   if (!SameName(typed.forPlace, b_.place->currentText())) return Held::TypedBefore;
-  // Undone or typed again back to the program's value: that value is not the user's.
-  return box->text() == written ? Held::Filled : Held::TypedSince;
+  return Held::TypedSince;
+}
+
+bool PlaceColumn::ZoneTyped() const {
+  return zoneTyped_ && (b_.zone->isUndoAvailable() || b_.zone->text() != zoneWritten_);
 }
 
 std::optional<PlaceColumn::NotGiven> PlaceColumn::Missing() const {
@@ -146,22 +155,45 @@ std::optional<PlaceColumn::NotGiven> PlaceColumn::Missing() const {
   const Held longitude = HeldOf(longitudeTyped_, b_.longitude, longitudeWritten_);
   const bool byUser = latitude == Held::TypedSince && longitude == Held::TypedSince;
   const bool ofRow = fill_.any && SameName(shown, fill_.place) && (noCountry || SameName(country, fill_.country));
+  const bool zoneGiven = ZoneTyped() || noCountry || SameName(country, zoneCountry_);
+  if ((ofRow || byUser) && zoneGiven) return std::nullopt;
+  // Every box that still holds another place's or country's value is told at once.
+  NotGiven missing{shown, {}, {}, Held::TypedSince, Held::TypedSince, {}};
+  if (!zoneGiven) {
+    missing.zoneOf = zoneCountry_.trimmed();
+    if (missing.zoneOf.isEmpty()) missing.zoneOf = QStringLiteral("no country");
+  }
   if (!ofRow && !byUser) {
     // A fill of no place (the start with nobody stored) is no place's coordinates.
     const bool programs = fill_.any && !fill_.place.trimmed().isEmpty();
     const auto held = [programs](Held box) { return box == Held::Filled && !programs ? Held::Nothing : box; };
-    NotGiven missing{shown, {}, {}, held(latitude), held(longitude), {}};
+    missing.latitude = held(latitude);
+    missing.longitude = held(longitude);
     if (programs) {
       missing.filledFor = fill_.place.trimmed();
       missing.filledIn = fill_.country.trimmed();
     }
-    return missing;
   }
-  const bool zoneTyped = zoneTyped_ && b_.zone->text() != zoneWritten_;
-  if (zoneTyped || noCountry || SameName(country, zoneCountry_)) return std::nullopt;
-  NotGiven missing{shown, {}, {}, Held::TypedSince, Held::TypedSince, zoneCountry_.trimmed()};
-  if (missing.zoneOf.isEmpty()) missing.zoneOf = QStringLiteral("no country");
   return missing;
+}
+
+Atlas::PlaceFields PlaceColumn::ToSave(const std::optional<Atlas::Place>& listed, qint64 country) const {
+  Atlas::PlaceFields fields{b_.place->currentText(), b_.latitude->displayText(), b_.longitude->displayText(),
+                            b_.ns->text(), b_.ew->text(), b_.zone->displayText(), country, b_.country->currentText()};
+  if (!listed) return fields;
+  // What the program wrote (a stored person's values, another place's, a country's zone) is no
+  // correction of the listed row: only the user's own keys are.
+  if (!TypedForPlace(latitudeTyped_, b_.latitude, latitudeWritten_)) {
+    fields.latitude = EntryRules::CoordinateText(listed->latitude);
+  }
+  if (!TypedForPlace(longitudeTyped_, b_.longitude, longitudeWritten_)) {
+    fields.longitude = EntryRules::CoordinateText(listed->longitude);
+  }
+  const auto sideTyped = [this](const Typed& typed) { return typed.typed && SameName(typed.forPlace, b_.place->currentText()); };
+  if (!sideTyped(nsTyped_)) fields.ns = listed->ns;
+  if (!sideTyped(ewTyped_)) fields.ew = listed->ew;
+  if (!ZoneTyped()) fields.zone = listed->zone;
+  return fields;
 }
 
 QStringList PlaceColumn::Shown() const {
@@ -261,20 +293,40 @@ void PlaceColumn::CountryAsListed() {
 
 // ---- The look-ups ----
 
-void PlaceColumn::ShowPlace(const Atlas::Place& place, bool zone) {
+void PlaceColumn::ShowPlace(const Atlas::Place& place) {
   Write(b_.latitude, EntryRules::CoordinateText(place.latitude));
   Write(b_.longitude, EntryRules::CoordinateText(place.longitude));
   b_.ns->setText(place.ns);
   b_.ew->setText(place.ew);
+  nsTyped_ = ewTyped_ = {};
   fill_ = {true, place.name, place.countryName};
   Keep(b_.place, place.key);
   b_.country->setEditText(place.countryName);
   Keep(b_.country, place.country);
-  // The single frame's country look-up writes the country's difference and hint.
+  // The single frame's country look-up writes the country's hint.
   if (single_) CountryTyped();
-  // The place's own difference: a country may span several zones.
-  if (zone) WriteZone(place.zone, place.countryName);
+  // The place's own difference, whatever the look-up could read: a country may span several
+  // zones.
+  WriteZone(place.zone, place.countryName);
   ListFollows(place.country);
+}
+
+void PlaceColumn::WriteZoneOf(const Atlas::Country& country, const std::optional<Atlas::Place>& place,
+                              const QString& none) {
+  if (place) {
+    WriteZone(place->zone, country.name);
+  } else {
+    WriteZone(GmtOr(country.zone, none), country.name);
+  }
+}
+
+bool PlaceColumn::LookUpCountryAndPlace(int handler, std::optional<Atlas::Country>& found,
+                                        std::optional<Atlas::Place>& place) {
+  return host_.lookUp(b_.country, handler, [&](Atlas& atlas) {
+    found = CountryMeant(atlas);
+    place.reset();
+    if (found && !b_.place->currentText().trimmed().isEmpty()) place = PlaceShown(atlas, found->key);
+  });
 }
 
 void PlaceColumn::PlaceTyped() {
@@ -296,7 +348,7 @@ void PlaceColumn::PlacePicked() {
     return;
   }
   host_.hint(CityHint(found->name));
-  ShowPlace(*found, true);
+  ShowPlace(*found);
 }
 
 void PlaceColumn::PlaceEnter() {
@@ -304,9 +356,8 @@ void PlaceColumn::PlaceEnter() {
   if (!LookUpPlace(kEnter, found) || !found) return;
   b_.place->setEditText(found->name);
   PlaceTyped();
-  // A partner's country box looks nothing up: the place's own difference, as a pick writes it.
-  // The single frame's country look-up writes the country's.
-  ShowPlace(*found, !single_);
+  // The place's own difference, as a pick writes it, in every frame.
+  ShowPlace(*found);
 }
 
 void PlaceColumn::CountryTyped() {
@@ -314,7 +365,8 @@ void PlaceColumn::CountryTyped() {
   // A box emptied to type another name names no country: the zone shown stays.
   if (text.contains(u'[') || text.trimmed().isEmpty()) return;
   std::optional<Atlas::Country> found;
-  if (!LookUpCountry(kChange, found)) return;
+  std::optional<Atlas::Place> place;
+  if (!LookUpCountryAndPlace(kChange, found, place)) return;
   // The difference is that of the country as typed: a name that names no row has none.
   if (!found) {
     host_.hint(NoCountryHint(text));
@@ -322,7 +374,9 @@ void PlaceColumn::CountryTyped() {
     return;
   }
   host_.hint(CountryHint(found->name));
-  WriteZone(GmtOr(found->zone, QStringLiteral("+00.00")), text);
+  // Written for the country the hint names: a name only begun is not yet that country, and
+  // the commands say so until it is typed in full or the difference is typed for it.
+  WriteZoneOf(*found, place, QStringLiteral("+00.00"));
   if (SameName(found->name, text)) ListFollows(found->key);
 }
 
@@ -337,15 +391,16 @@ void PlaceColumn::PartnerCountryTyped() {
 void PlaceColumn::CountryPicked() {
   const QString text = b_.country->currentText();
   std::optional<Atlas::Country> found;
-  if (!LookUpCountry(kClick, found)) return;
+  std::optional<Atlas::Place> place;
+  if (!LookUpCountryAndPlace(kClick, found, place)) return;
   if (single_) {
-    if (found) WriteZone(GmtOr(found->zone, QStringLiteral("-00.00")), found->name);
+    if (found) WriteZoneOf(*found, place, QStringLiteral("-00.00"));
   } else if (!found) {
     host_.hint(NoCountryHint(text));
     WriteZone(QStringLiteral("+00.00"), text);
   } else {
     host_.hint(CountryHint(found->name));
-    WriteZone(GmtOr(found->zone, QStringLiteral("+00.00")), found->name);
+    WriteZoneOf(*found, place, QStringLiteral("+00.00"));
   }
   Keep(b_.country, found ? found->key : 0);
   host_.fillPlaces(found ? found->key : 0);
@@ -356,7 +411,8 @@ void PlaceColumn::CountryEnter() {
   if (!LookUpCountry(kEnter, found)) return;
   Keep(b_.country, found ? found->key : 0);
   if (found) {
-    // Completed, the name runs the typing look-up: its hint and the country's difference.
+    // Completed, the name runs the typing look-up: its hint and the difference of the country,
+    // or of its listed place shown.
     b_.country->setEditText(found->name);
     Keep(b_.country, found->key);
     CountryTyped();
@@ -391,9 +447,13 @@ std::optional<PlaceColumn::Refused> PlaceColumn::Refusal(const QString& title, E
   CountryAsListed();
   const std::optional<NotGiven> missing = Missing();
   if (!missing) return std::nullopt;
+  const QString country = b_.country->currentText().trimmed();
+  // A country name only begun: the difference shown is that of the country it begins.
+  const bool begun = !missing->zoneOf.isEmpty() && !SameName(missing->zoneOf, country) &&
+                     NameRule::Folded(missing->zoneOf).startsWith(NameRule::Folded(country));
   if (missing->ZoneOnly()) {
-    return Refused{EntryRules::ZoneWarning(title, missing->shown, b_.zone->displayText(), missing->zoneOf,
-                                           b_.country->currentText(), whose),
+    return Refused{EntryRules::ZoneWarning(title, {missing->shown, b_.zone->displayText(), missing->zoneOf, country, begun},
+                                           whose),
                    b_.zone};
   }
   using Listing = EntryRules::PlaceBoxes::Listing;
@@ -404,7 +464,9 @@ std::optional<PlaceColumn::Refused> PlaceColumn::Refusal(const QString& title, E
   boxes.latitude = missing->latitude;
   boxes.longitude = missing->longitude;
   boxes.zone = b_.zone->displayText();
-  boxes.country = b_.country->currentText().trimmed();
+  boxes.zoneOf = missing->zoneOf;
+  boxes.zoneBegun = begun;
+  boxes.country = country;
   // Whether the place is listed in the country shown decides the way out (Enter in the place
   // box, or typing). The command is refused whatever the atlas answers, and a file another
   // program holds is told as held, never as a place not listed.
@@ -413,11 +475,11 @@ std::optional<PlaceColumn::Refused> PlaceColumn::Refusal(const QString& title, E
     try {
       const NoWaitForFile noWait(*db);
       if (atlas) {
-        const qint64 country = CountryOfPlace(*atlas);
-        if (const std::optional<Atlas::Country> row = country != 0 ? atlas->CountryAt(country) : std::nullopt) {
+        const qint64 key = CountryOfPlace(*atlas);
+        if (const std::optional<Atlas::Country> row = key != 0 ? atlas->CountryAt(key) : std::nullopt) {
           boxes.country = row->name;
         }
-        const std::optional<Atlas::Place> place = atlas->PlaceNamed(boxes.shown, country);
+        const std::optional<Atlas::Place> place = atlas->PlaceNamed(boxes.shown, key);
         boxes.listing = place ? Listing::Listed : Listing::NotListed;
         if (place) boxes.listed = place->name;
       }

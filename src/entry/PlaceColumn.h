@@ -27,10 +27,13 @@ class QWidget;
 //  - the coordinates count for the place shown while the place box names the row they were
 //    filled from (folded as the atlas folds names) and the country box names that row's
 //    country (an emptied country box names none, and takes nothing away); or while the user's
-//    own typing set both after the place's name was last changed, to values other than the
-//    ones the program wrote (an undo or a retyping back to them is not the user's value);
+//    own keys set both after the place's name was last changed, whatever values they equal (an
+//    undo all the way back to the program's value gives the box back to the program);
 //  - the GMT difference counts while the country box names the country it was written for, or
-//    the user typed it (to another value than the program's).
+//    the user's keys set it.
+// A listed place brings its own GMT difference on every road (a pick, Enter, its country typed
+// or picked again): a country's is written only when no listed place of it is shown, so that a
+// country of several zones never casts a place at another zone than the atlas lists for it.
 // A pick or Enter that could not be read leaves the boxes as they were and the place or
 // country box showing another name, so nothing is counted that the boxes do not show.
 class PlaceColumn : public QObject {
@@ -77,10 +80,11 @@ class PlaceColumn : public QObject {
     QString filledIn;
     Held latitude = Held::Nothing;
     Held longitude = Held::Nothing;
-    // The coordinates are given, but the GMT difference shown is that of this country, not of
-    // the one shown.
+    // The GMT difference shown is not given for the country shown, but written for this one;
+    // empty: it is given.
     QString zoneOf;
-    bool ZoneOnly() const { return !zoneOf.isEmpty(); }
+    bool CoordinatesGiven() const { return latitude == Held::TypedSince && longitude == Held::TypedSince; }
+    bool ZoneOnly() const { return CoordinatesGiven() && !zoneOf.isEmpty(); }
   };
 
   PlaceColumn(const Boxes& boxes, bool single, Host host, QObject* parent);
@@ -96,8 +100,9 @@ class PlaceColumn : public QObject {
   void Filled();
   // The program emptied the coordinates for a place it could not find: they are nobody's.
   void Emptied();
-  // The country `from` is now called `to`: a fill made in it is of the country renamed.
-  void CountryRenamed(const QString& from, const QString& to);
+  // The country `from` is now called `to`: a fill made in it is of the country renamed, and a
+  // hint that named it names it anew (`hint`: the hint shown).
+  void CountryRenamed(const QString& from, const QString& to, const QString& hint);
   // Nothing when the coordinates and the zone are given for the place and country shown.
   std::optional<NotGiven> Missing() const;
   // A command titled `title` that stores or casts the place, refused unless the coordinates and
@@ -113,6 +118,10 @@ class PlaceColumn : public QObject {
   std::optional<Refused> Refusal(const QString& title, EntryRules::Whose whose, const Database* db, Atlas* atlas);
   // The texts of the boxes: a look-up kept for a held file is made for them.
   QStringList Shown() const;
+  // What the place Save writes for the boxes, in the country row `country`: over the listed row
+  // `listed` only what the user's keys gave for it, the row's own values for the rest; the
+  // boxes as they stand for a place not listed.
+  Atlas::PlaceFields ToSave(const std::optional<Atlas::Place>& listed, qint64 country) const;
 
   // ---- The atlas rows ----
   // The row a place or country box stands for: the one picked from its list or found by a
@@ -161,15 +170,26 @@ class PlaceColumn : public QObject {
     QString forPlace;
   };
   Held HeldOf(const Typed& typed, const QLineEdit* box, const QString& written) const;
+  // Whether the user's keys set the GMT difference shown.
+  bool ZoneTyped() const;
+  // Whether the user's keys set the box for the place shown.
+  bool TypedForPlace(const Typed& typed, const QLineEdit* box, const QString& written) const {
+    return HeldOf(typed, box, written) == Held::TypedSince;
+  }
   // The place or country entry picked in its list: its key, when the text is that entry's.
   static qint64 EntryShown(const QComboBox* list);
   std::optional<Atlas::Place> PlaceMeant(Atlas& atlas);
   std::optional<Atlas::Country> CountryMeant(Atlas& atlas);
   bool LookUpPlace(int handler, std::optional<Atlas::Place>& found);
   bool LookUpCountry(int handler, std::optional<Atlas::Country>& found);
-  // The row's coordinates, sides and country in the boxes (the place box's text is the
-  // caller's); `zone`: the place's own GMT difference too.
-  void ShowPlace(const Atlas::Place& place, bool zone);
+  // The row's coordinates, sides, country and own GMT difference in the boxes (the place box's
+  // text is the caller's).
+  void ShowPlace(const Atlas::Place& place);
+  // The country's GMT difference written, or the place's own while the place box names a
+  // listed place of it (`place`); `none`: the text for a country that stores none.
+  void WriteZoneOf(const Atlas::Country& country, const std::optional<Atlas::Place>& place, const QString& none);
+  // The country row the text names or begins, with the listed place of it the place box names.
+  bool LookUpCountryAndPlace(int handler, std::optional<Atlas::Country>& found, std::optional<Atlas::Place>& place);
   // The place list follows the country row, when it holds another country's places.
   void ListFollows(qint64 country);
 
@@ -181,6 +201,9 @@ class PlaceColumn : public QObject {
   QString longitudeWritten_;
   Typed latitudeTyped_;
   Typed longitudeTyped_;
+  // The hemisphere letters the user typed, for the place shown as typed.
+  Typed nsTyped_;
+  Typed ewTyped_;
   QString zoneCountry_;
   QString zoneWritten_;
   bool zoneTyped_ = false;

@@ -328,6 +328,10 @@ class frmLogin : public QWidget, public EntryScreen {
   // Enter there fills them in (or may, once another program frees the file) or no place is
   // given. The atlas is asked without waiting for another program.
   bool CoordinatesGiven(const PersonControls& person, const QString& title);
+  // Whether the single frame's person can be kept, in the store or in a file: a name, place and
+  // country of lengths every path keeps, and a country; else the command titled `title` is
+  // refused in the one wording both use.
+  bool PersonKeepable(const QString& title);
   bool ValidatePersons(const QList<PersonControls>& persons);
   bool OffsetsPass(const QList<PersonControls>& persons);
 

@@ -437,7 +437,7 @@ void frmLogin::CountryRenamed(const QString& from, const QString& to) {
   const auto renamed = [&folded](const QString& name) { return NameRule::Folded(name) == folded; };
   for (PlaceColumn* column : columns_) {
     // The box still stands for the row it was given, now under its new name.
-    column->CountryRenamed(from, to);
+    column->CountryRenamed(from, to, lblHints->text());
     if (renamed(column->Box().country->currentText())) column->Box().country->setEditText(to);
   }
 }

@@ -19,6 +19,7 @@
 #include "entry/FileDialogs.h"
 #include "entry/PlaceColumn.h"
 #include "entry/frmLogin.h"
+#include "persons/EntryRules.h"
 #include "persons/NameRule.h"
 #include "persons/PersonExchange.h"
 #include "persons/PersonStore.h"
@@ -164,22 +165,8 @@ void frmLogin::SavePerson() {
   if (!db) return;
   const QString name = cmbPerson->currentText();
   const QString title = QStringLiteral("Person Not Saved");
-  // The boxes take a longer paste whole, so that nothing is cut unseen; the store refuses it
-  // here, by the length every path that stores or writes a person holds it to.
-  if (const std::optional<QString> why =
-          PersonStore::Refusal(name, Single().place->currentText(), Single().country->currentText())) {
-    ShowFailure(title, *why);
-    return;
-  }
-  // A person is kept with the country of the birth, as a place is.
-  if (cmbCountry->currentText().trimmed().isEmpty()) {
-    ShowFailure(title, QStringLiteral("No country is given, so the person was not saved. Please choose the country of "
-                                      "birth from the Country list first."));
-    cmbCountry->setFocus(Qt::OtherFocusReason);
-    return;
-  }
   // A birth Generate would refuse is never stored: a stored person can always be cast.
-  if (!EntryPasses({Single()}) || !CoordinatesGiven(Single(), title)) return;
+  if (!PersonKeepable(title) || !EntryPasses({Single()}) || !CoordinatesGiven(Single(), title)) return;
   const QString lead = QStringLiteral("The person could not be saved.");
   QVariantList row;
   std::optional<QVariantList> stored;
@@ -197,10 +184,32 @@ void frmLogin::SavePerson() {
     return;
   }
   if (!Guarded(title, lead, [&] { PersonStore::SavePerson(*db, row); })) return;
-  fieldsEdited_ = false;
   FillPersonLists();
+  // The name shown again and looked up as typed, over the fields as they stand: they are the
+  // person just stored, and what the user typed in them stays the user's (a place Save after
+  // it keeps the values typed for a listed place).
+  fieldsEdited_ = true;
   SetListText(cmbPerson, name);
+  fieldsEdited_ = false;
   PostHint(117);
+}
+
+bool frmLogin::PersonKeepable(const QString& title) {
+  // The boxes take a longer paste whole, so that nothing is cut unseen; the store refuses it
+  // here, by the length every path that stores or writes a person holds it to.
+  if (const std::optional<QString> why =
+          PersonStore::Refusal(cmbPerson->currentText(), Single().place->currentText(), Single().country->currentText())) {
+    ShowFailure(title, *why);
+    return false;
+  }
+  // A person is kept with the country of the birth, as a place is.
+  if (cmbCountry->currentText().trimmed().isEmpty()) {
+    ShowFailure(title, QStringLiteral("No country is given, so the person was not saved. Please choose the country of "
+                                      "birth from the Country list first."));
+    cmbCountry->setFocus(Qt::OtherFocusReason);
+    return false;
+  }
+  return true;
 }
 
 void frmLogin::DeletePerson() {
@@ -235,13 +244,14 @@ void frmLogin::cmdAdHorCity_Click() {
   // coordinates, the zone and the country by the rules every window uses.
   qint64 country = 0;
   Atlas::Chosen place;
+  std::optional<Atlas::Place> listed;
   if (!Guarded(QStringLiteral("Place Not Saved"), QStringLiteral("The place could not be saved."), [&] {
         PlaceColumn& column = *columns_[0];
         const std::optional<Atlas::Country> shown = column.CountryShown(*atlas);
         country = shown ? shown->key : 0;
         if (country == 0) return;
-        const std::optional<Atlas::Place> row = column.PlaceShown(*atlas, column.CountryOfPlace(*atlas));
-        if (row) place = {row->key, row->name, row->countryName};
+        listed = column.PlaceShown(*atlas, column.CountryOfPlace(*atlas));
+        if (listed) place = {listed->key, listed->name, listed->countryName};
       })) {
     return;
   }
@@ -251,10 +261,19 @@ void frmLogin::cmdAdHorCity_Click() {
       !CoordinatesGiven(Single(), QStringLiteral("Place Not Saved"))) {
     return;
   }
-  const Atlas::Written written = atlas->SavePlace(
-      {cmbCity->currentText(), txtLati->displayText(), txtLongi->displayText(), TextNS->text(), TextEW->text(),
-       txtGMT->displayText(), country, cmbCountry->currentText()},
-      Atlas::PlaceWrite::Replace, place);
+  // A listed row takes only what the user typed for it: the program's fill (a stored person's
+  // values, a country's zone) never overwrites the atlas, and the row's own values written back
+  // change nothing, so nothing is written.
+  const Atlas::PlaceFields fields = columns_[0]->ToSave(listed, country);
+  if (listed && listed->name == NameRule::Stored(fields.name) &&
+      EntryRules::StoredLatitude(fields.latitude) == listed->latitude &&
+      EntryRules::StoredLongitude(fields.longitude) == listed->longitude && fields.ns.toUpper() == listed->ns &&
+      fields.ew.toUpper() == listed->ew && EntryRules::StoredZone(fields.zone) == listed->zone) {
+    columns_[0]->Keep(cmbCity, listed->key);
+    columns_[0]->Keep(cmbCountry, country);
+    return;
+  }
+  const Atlas::Written written = atlas->SavePlace(fields, Atlas::PlaceWrite::Replace, place);
   if (written.refusal) {
     ShowFailure(written.refusal->title, written.refusal->text);
     return;
@@ -268,7 +287,8 @@ void frmLogin::cmdAdHorCity_Click() {
 // ---- Exchange files ----
 
 void frmLogin::ExportPerson() {
-  if (!CoordinatesGiven(Single(), QStringLiteral("Person Not Saved To File"))) return;
+  const QString title = QStringLiteral("Person Not Saved To File");
+  if (!PersonKeepable(title) || !CoordinatesGiven(Single(), title)) return;
   const QString target = Files().SaveFileName(
       window(), {QStringLiteral("Save Person Details To File"), kPersonFilter,
                  cmbPerson->currentText() + QStringLiteral(".ZVP"), QStringLiteral("ZVP")});

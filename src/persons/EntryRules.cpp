@@ -319,6 +319,15 @@ QString HeldWords(BoxHeld held, const QString& place, const QString& filled) {
   return QStringLiteral("has not been typed");
 }
 
+// What the GMT difference shown is, when it was written for another country than the one shown.
+QString ZoneWords(const QString& zone, const QString& zoneOf, const QString& country, bool begun) {
+  if (begun) {
+    return QStringLiteral("the GMT difference shown, %1, is that of %2, whose name %3 only begins")
+        .arg(zone.trimmed(), zoneOf, country.trimmed());
+  }
+  return QStringLiteral("the GMT difference shown, %1, is still that of %2").arg(zone.trimmed(), zoneOf);
+}
+
 // What the two boxes hold, in one sentence.
 QString BoxesWords(const PlaceBoxes& b, const QString& place) {
   const QString filled =
@@ -347,21 +356,33 @@ Warning PlaceCoordinatesWarning(const QString& title, const PlaceBoxes& b, Whose
   const QString person = whose == Whose::Man ? QStringLiteral("the man") : QStringLiteral("the woman");
   // The couple's place is named with whose it is: the boxes of both stand side by side.
   const QString of = whose == Whose::Person ? QString() : QStringLiteral(", %1's place of birth,").arg(person);
-  // Only what the check still needs is asked for: the boxes not typed for the place.
+  // Only what the check still needs is asked for: the boxes not typed for the place, and the
+  // GMT difference when it is still another country's, all in one refusal.
   const bool latitude = b.latitude != BoxHeld::TypedSince;
   const bool longitude = b.longitude != BoxHeld::TypedSince;
-  const QString needed = latitude && longitude ? QStringLiteral("latitude and longitude")
-                         : latitude            ? QStringLiteral("latitude")
-                                               : QStringLiteral("longitude");
-  const QString zone = QStringLiteral("the GMT difference shown, %1, goes with %2")
-                           .arg(b.zone.trimmed(), latitude && longitude ? QStringLiteral("them") : QStringLiteral("it"));
+  const bool zoneNeeded = !b.zoneOf.isEmpty();
+  QString needed = latitude && longitude ? QStringLiteral("latitude and longitude")
+                   : latitude            ? QStringLiteral("latitude")
+                                         : QStringLiteral("longitude");
+  if (zoneNeeded) {
+    needed = latitude && longitude ? QStringLiteral("latitude, longitude and GMT difference")
+                                   : needed + QStringLiteral(" and GMT difference");
+  }
+  const QString zone = zoneNeeded ? ZoneWords(b.zone, b.zoneOf, b.country, b.zoneBegun)
+                                  : QStringLiteral("the GMT difference shown, %1, goes with %2")
+                                        .arg(b.zone.trimmed(), latitude && longitude ? QStringLiteral("them")
+                                                                                     : QStringLiteral("it"));
   const QString in = b.country.isEmpty() ? QString() : QStringLiteral(" in ") + b.country;
   QString text;
   if (place.isEmpty()) {
     const QString forWhom = whose == Whose::Person ? QString() : QStringLiteral(" for ") + person;
     text = QStringLiteral("No place of birth is given%1.").arg(forWhom);
     if (b.latitude == BoxHeld::Filled && b.longitude == BoxHeld::Filled) text += u' ' + BoxesWords(b, place);
-    text += QStringLiteral("\nPlease type the place of birth and its latitude and longitude.");
+    if (zoneNeeded) {
+      text += QStringLiteral("\nPlease type the place of birth and its latitude, longitude and GMT difference; %1.").arg(zone);
+    } else {
+      text += QStringLiteral("\nPlease type the place of birth and its latitude and longitude.");
+    }
     return {title, text};
   }
   const QString boxes = BoxesWords(b, place);
@@ -379,10 +400,11 @@ Warning PlaceCoordinatesWarning(const QString& title, const PlaceBoxes& b, Whose
       // Whether the place is listed is not known: neither "not listed" nor typing by hand is
       // offered for what may be a listed place.
       if (!b.heldBy.isEmpty()) {
+        const QString zoneHeld = zoneNeeded ? u' ' + zone.left(1).toUpper() + zone.mid(1) + u'.' : QString();
         text = QStringLiteral("Another program is using %1 just now, so whether %2%3 is listed%4 could not be looked "
-                              "up. %5\nOnce the other program is done with %1, press Enter in the Place box to fill in "
-                              "the coordinates of %2 if it is listed, then try again.")
-                   .arg(b.heldBy, place, of, in, boxes);
+                              "up. %5%6\nOnce the other program is done with %1, press Enter in the Place box to fill "
+                              "in the coordinates of %2 if it is listed, then try again.")
+                   .arg(b.heldBy, place, of, in, boxes, zoneHeld);
       } else {
         text = QStringLiteral("The list of places could not be read, so whether %1%2 is listed%3 is not known. "
                               "%4\nPlease type the %5 of %1; %6.")
@@ -393,14 +415,20 @@ Warning PlaceCoordinatesWarning(const QString& title, const PlaceBoxes& b, Whose
   return {title, text};
 }
 
-Warning ZoneWarning(const QString& title, const QString& place, const QString& zone, const QString& zoneOf,
-                    const QString& country, Whose whose) {
+Warning ZoneWarning(const QString& title, const ZoneBoxes& z, Whose whose) {
   const QString of = whose == Whose::Person   ? QString()
                      : whose == Whose::Man    ? QStringLiteral(", the man's place of birth,")
                                               : QStringLiteral(", the woman's place of birth,");
-  return {title, QStringLiteral("%1%2 is given in %3, but the GMT difference shown, %4, is still that of %5.\nPlease "
-                                "type the GMT difference of %1 in %3.")
-                     .arg(place.trimmed(), of, country.trimmed(), zone.trimmed(), zoneOf)};
+  const QString place = z.place.trimmed();
+  const QString country = z.country.trimmed();
+  // A country name only begun is completed by typing it in full, or kept with the user's own
+  // difference: no birth is refused for good.
+  const QString wayOut = z.begun ? QStringLiteral("Please type %1 in full in the Country box, or type the GMT "
+                                                  "difference of %2 in %3.")
+                                       .arg(z.zoneOf, place, country)
+                                 : QStringLiteral("Please type the GMT difference of %1 in %2.").arg(place, country);
+  return {title, QStringLiteral("%1%2 is given in %3, but %4.\n%5")
+                     .arg(place, of, country, ZoneWords(z.zone, z.zoneOf, country, z.begun), wayOut)};
 }
 
 QString TimeAfterPM(const QString& time) {

@@ -146,18 +146,29 @@ struct PlaceBoxes {
   QString filledIn;
   BoxHeld latitude = BoxHeld::Nothing;
   BoxHeld longitude = BoxHeld::Nothing;
-  QString zone;  // the GMT difference shown, which goes with the coordinates
+  QString zone;  // the GMT difference shown
+  // The country the GMT difference shown was written for, when it is not the one shown; empty:
+  // it goes with the coordinates. `zoneBegun`: the country shown only begins that one's name.
+  QString zoneOf;
+  bool zoneBegun = false;
 };
 // The warning of a command refused because the latitude and longitude shown were not given for
 // the place shown: what the place is (listed, not listed, or not known while the file cannot be
 // read), what the boxes hold, and what to do: Enter in the place box where it is listed, else
-// type the boxes the check still needs, with the GMT difference it will use; under the
-// command's title.
+// type the boxes the check still needs, the GMT difference among them when it is another
+// country's, else with the GMT difference it will use; under the command's title.
 Warning PlaceCoordinatesWarning(const QString& title, const PlaceBoxes& boxes, Whose whose);
-// The warning of a command refused because the coordinates were given for the place shown, but
-// the GMT difference shown was written for another country (`zoneOf`) than the one shown.
-Warning ZoneWarning(const QString& title, const QString& place, const QString& zone, const QString& zoneOf,
-                    const QString& country, Whose whose);
+// A place whose coordinates were given for it, but whose GMT difference shown was written for
+// another country than the one shown.
+struct ZoneBoxes {
+  QString place;    // the place box's text
+  QString zone;     // the GMT difference shown
+  QString zoneOf;   // the country it was written for
+  QString country;  // the country shown
+  bool begun = false;  // the country shown only begins the name of `zoneOf`
+};
+// The warning of a command refused for it.
+Warning ZoneWarning(const QString& title, const ZoneBoxes& boxes, Whose whose);
 
 // ---- The 24-hour time and its half of the day ----
 // The time field after PM is chosen: an hour below 12 gains 12 (05.30 -> 17.30); anything

@@ -21,7 +21,6 @@
 #include <memory>
 #include <utility>
 
-#include "entry/FileDialogs.h"
 #include "entry/frmLogin.h"
 #include "persons/LookupFixture.h"
 #include "platform/Database.h"
@@ -32,25 +31,10 @@
 #include "shell/TopicNavigation.h"
 #include "shell/mdiMother.h"
 #include "state/AppState.h"
+#include "support/AnsweringFileDialogs.h"
 #include "support/MainWindow.h"
 #include "support/ProgramFixture.h"
 #include "support/SqlColumn.h"
-
-// Answers the file dialogs as a user would, and notes what each offered.
-class AnsweringFileDialogs : public FileDialogs {
- public:
-  QString SaveFileName(QWidget*, const Request& request) override { return Answer(request, QStringLiteral("save")); }
-  QString OpenFileName(QWidget*, const Request& request) override { return Answer(request, QStringLiteral("open")); }
-
-  QString answer;  // empty: Cancel
-  QStringList asked;
-
- private:
-  QString Answer(const Request& r, const QString& kind) {
-    asked << QStringList{kind, r.title, r.filter, r.fileName, r.defaultSuffix}.join(u'|');
-    return answer;
-  }
-};
 
 // A box's whole text replaced by the user, as a paste does: an edit of the user's, which a text
 // the program sets is not.

@@ -27,6 +27,8 @@
 #include "engine/person.h"
 #include "engine/planets.h"
 #include "entry/frmLogin.h"
+#include "persons/Atlas.h"
+#include "persons/EntryRules.h"
 #include "platform/MessageSink.h"
 #include "shell/WindowTestSupport.h"
 #include "support/HeldFile.h"
@@ -121,9 +123,10 @@ class Entry {
   Boxes Single() const { return {w.cmbCity, w.txtLati, w.TextNS, w.txtLongi, w.TextEW, w.txtGMT}; }
   Boxes Boy() const { return {w.cmbBoyPlace, w.txtBoyLatti, w.txtBoyNS, w.txtBoyLongi, w.txtBoyEW, w.txtBoyGMT}; }
   Boxes Gal() const { return {w.cmbGalPlace, w.txtGalLatti, w.txtGalNS, w.txtGalLongi, w.txtGalEW, w.txtGalGMT}; }
-  QWidget* SavePersonButton() const {
+  QWidget* SavePersonButton() const { return ToolButton("Save"); }
+  QWidget* ToolButton(const char* key) const {
     for (QAction* action : w.tbTools->actions()) {
-      if (action->objectName() == QLatin1String("Save")) return w.tbTools->widgetForAction(action);
+      if (action->objectName() == QLatin1String(key)) return w.tbTools->widgetForAction(action);
     }
     return nullptr;
   }
@@ -524,8 +527,8 @@ TEST(CountryTypedAfterAFill, TheCoordinatesOfAPlaceStayWithItsCountry) {
 }
 
 // Marriage: Enter that completes a partner's place fills the place's own zone, as a pick does,
-// and a partner's country typed after it leaves the place without coordinates until Enter
-// fills those of the place in that country.
+// and a partner's country typed after it leaves the place without coordinates or zone (the
+// refusal names both at once) until Enter fills those of the place in that country.
 TEST(PartnerPlace, EnterFillsThePlacesZoneAndACountryTypedAfterItLeavesNoCoordinates) {
   Entry e;
   ASSERT_TRUE(e.active);
@@ -555,8 +558,8 @@ TEST(PartnerPlace, EnterFillsThePlacesZoneAndACountryTypedAfterItLeavesNoCoordin
   EXPECT_EQ(e.program.messages.shown[0].text,
             QStringLiteral("Buenos Aires, the man's place of birth, is listed in Brazil. The latitude and longitude "
                            "shown are still those of Buenos Aires in Argentina.\nPress Enter in the Place box to fill "
-                           "in those of Buenos Aires, or type its latitude and longitude; the GMT difference shown, "
-                           "-03.00, goes with them."));
+                           "in those of Buenos Aires, or type its latitude, longitude and GMT difference; the GMT "
+                           "difference shown, -03.00, is still that of Argentina."));
   QWidget* focus = QApplication::focusWidget();
   EXPECT_TRUE(focus == w.cmbBoyPlace || focus == w.cmbBoyPlace->lineEdit());
   e.NoChartCast();
@@ -570,8 +573,8 @@ TEST(PartnerPlace, EnterFillsThePlacesZoneAndACountryTypedAfterItLeavesNoCoordin
 }
 
 // The refusal says what the boxes hold, and asks only for what the check still needs: only the
-// user's own edits count (typed or pasted, never a text the program sets), and what was typed
-// before the place's name is told as such. Once both are typed for it, the place is stored
+// user's own edits count (typed or pasted, never a text the program sets, nor one undone all the
+// way back to it), and what was typed before the place's name is told as such. Once both are typed for it, the place is stored
 // trimmed, in the person as in the atlas.
 TEST(UnlistedPlace, TheRefusalSaysWhatTheBoxesHold) {
   Entry e;
@@ -588,7 +591,7 @@ TEST(UnlistedPlace, TheRefusalSaysWhatTheBoxesHold) {
       QStringLiteral("\nPlease type the latitude of Vantrelpur; the GMT difference shown, +05.30, goes with it.");
   const QString onlyLongitude =
       QStringLiteral("\nPlease type the longitude of Vantrelpur; the GMT difference shown, +05.30, goes with it.");
-  // The longitude typed, then taken back to Ujjain's: by the undo key, or typed again.
+  // The longitude typed, then taken back to Ujjain's by the undo key.
   const auto undone = [&w] {
     w.txtLongi->setFocus(Qt::TabFocusReason);
     for (int i = 0; i < 12 && w.txtLongi->displayText() != QStringLiteral("075:47"); ++i) {
@@ -596,7 +599,6 @@ TEST(UnlistedPlace, TheRefusalSaysWhatTheBoxesHold) {
     }
     ASSERT_EQ(w.txtLongi->displayText(), QStringLiteral("075:47"));
   };
-  const auto typedBack = [&w] { TypeOver(w.txtLongi, QStringLiteral("07547")); };
   struct Case {
     const char* name;
     std::vector<std::function<void()>> steps;
@@ -623,10 +625,8 @@ TEST(UnlistedPlace, TheRefusalSaysWhatTheBoxesHold) {
        QStringLiteral("The latitude shown was typed for Vantrelpur, but the longitude is still that of Ujjain in "
                       "India."),
        onlyLongitude, w.txtLongi},
-      {"the longitude typed back", {place, latitude, longitude, typedBack},
-       QStringLiteral("The latitude shown was typed for Vantrelpur, but the longitude is still that of Ujjain in "
-                      "India."),
-       onlyLongitude, w.txtLongi},
+      {"the longitude undone before the place", {longitude, undone, place},
+       QStringLiteral("The latitude and longitude shown are still those of Ujjain in India."), both, w.txtLati},
       {"set by the program, not typed",
        {place,
         [&w] {
@@ -862,13 +862,19 @@ TEST(CountryBox, APersonIsStoredWithItsCountryAsListedAndTheArrowsStepFromTheEnt
   TypeAndEnter(w.cmbCity, QStringLiteral("Ujj"));
   TypeOver(w.cmbCountry, QString());
   w.cmbCountry->lineEdit()->clear();
-  Press(e.SavePersonButton());
-  ASSERT_EQ(e.program.messages.shown.size(), 1) << e.Titles().toStdString();
-  EXPECT_EQ(e.program.messages.shown[0].title, QStringLiteral("Person Not Saved"));
-  EXPECT_EQ(e.program.messages.shown[0].text,
-            QStringLiteral("No country is given, so the person was not saved. Please choose the country of birth from "
-                           "the Country list first."));
-  EXPECT_EQ(e.Value(QStringLiteral("SELECT count(*) FROM Person")), QStringLiteral("0"));
+  // Save person and Save to File refuse it in the same words (no file is asked for).
+  for (const auto& [key, title] : {std::pair{"Save", "Person Not Saved"}, std::pair{"SaveFile", "Person Not Saved To File"}}) {
+    SCOPED_TRACE(key);
+    e.program.messages.shown.clear();
+    Press(e.ToolButton(key));
+    ASSERT_EQ(e.program.messages.shown.size(), 1) << e.Titles().toStdString();
+    EXPECT_EQ(e.program.messages.shown[0].title, QString::fromLatin1(title));
+    EXPECT_EQ(e.program.messages.shown[0].text,
+              QStringLiteral("No country is given, so the person was not saved. Please choose the country of birth "
+                             "from the Country list first."));
+    EXPECT_EQ(e.Value(QStringLiteral("SELECT count(*) FROM Person")), QStringLiteral("0"));
+    EXPECT_EQ(e.program.files.asked, QStringList());
+  }
 
   e.program.messages.shown.clear();
   TypeOver(w.cmbCountry, QStringLiteral("india"));
@@ -884,6 +890,272 @@ TEST(CountryBox, APersonIsStoredWithItsCountryAsListedAndTheArrowsStepFromTheEnt
   for (int i = 0; i < w.cmbCountry->count(); ++i) countries << w.cmbCountry->itemText(i);
   QTest::keyClick(w.cmbCountry, Qt::Key_Down);
   EXPECT_EQ(w.cmbCountry->currentText(), countries.value(countries.indexOf(QStringLiteral("Brazil")) + 1));
+
+  // The country renamed in Options, and back: the box and the hint name it as it is called now.
+  TypeOver(w.cmbCountry, QStringLiteral("Nepal"));
+  Atlas& atlas = *e.program.state.MainAtlas();
+  const std::optional<Atlas::Country> nepal = atlas.CountryNamed(QStringLiteral("Nepal"));
+  ASSERT_TRUE(nepal);
+  for (const auto& [from, to] : {std::pair{"Nepal", "Nepal Kingdom"}, std::pair{"Nepal Kingdom", "Nepal"}}) {
+    SCOPED_TRACE(to);
+    ASSERT_TRUE(atlas.ChangeCountry({nepal->key, QString::fromLatin1(from), {}}, QString::fromLatin1(to), nepal->zone));
+    EXPECT_EQ(w.cmbCountry->currentText(), QString::fromLatin1(to));
+    EXPECT_EQ(w.lblHints->text(),
+              QStringLiteral("If the country is %1, Press 'Enter' to update automatically.").arg(QLatin1String(to)));
+  }
+}
+
+
+// A listed place brings its own GMT difference, the one its row lists, however it is shown:
+// completed by Enter, picked from the list, or its country typed again after the pick; in the
+// Horoscope and Varshaphala frame and in each partner's column. Places of a country of several
+// zones whose row lists another zone than the country's, and an Indian place beside them.
+// Generate casts the chart at it, and the place Save beside the single frame's place leaves the
+// row as it was.
+TEST(ListedPlace, BringsItsOwnZoneOnEveryRoadAndThePlaceSaveLeavesItsRow) {
+  struct Place {
+    const char* name;
+    const char* country;
+    const char* zone;         // the row's own
+    const char* countryZone;  // the country's, which the place must not take
+  };
+  const Place places[] = {
+      {"Seattle", "United States", "-08.00", "-05.00"},
+      {"Vancouver", "Canada", "-08.00", "-05.00"},
+      {"Novosibirsk", "Russian Federation", "+07.00", "+03.00"},
+      {"Manaus", "Brazil", "-04.00", "-03.00"},
+      {"Ujjain", "India", "+05.30", "+05.30"},
+  };
+  enum class Road { Enter, Pick, CountryAgain };
+  const std::pair<Road, const char*> roads[] = {
+      {Road::Enter, "completed by Enter"}, {Road::Pick, "picked"}, {Road::CountryAgain, "its country typed again"}};
+  struct Frame {
+    const char* name;
+    QRadioButton* frmLogin::*mode;
+    Boxes (Entry::*boxes)() const;
+    QComboBox* frmLogin::*country;
+    std::shared_ptr<clsPlanets> AppState::*chart;
+  };
+  const Frame frames[] = {
+      {"Horoscope", &frmLogin::cmdHoroscope, &Entry::Single, &frmLogin::cmbCountry, &AppState::CurrentChart},
+      {"Varshaphala", &frmLogin::cmdVarshaphala, &Entry::Single, &frmLogin::cmbCountry, &AppState::CurrentChart},
+      {"the man", &frmLogin::cmdMatch, &Entry::Boy, &frmLogin::cmbBoyCountry, &AppState::BoyChart},
+      {"the woman", &frmLogin::cmdMatch, &Entry::Gal, &frmLogin::cmbGalCountry, &AppState::GirlChart},
+  };
+  for (const Frame& frame : frames) {
+    SCOPED_TRACE(frame.name);
+    Entry e;
+    ASSERT_TRUE(e.active);
+    frmLogin& w = e.w;
+    (w.*frame.mode)->click();
+    if (frame.mode == &frmLogin::cmdMatch) {
+      e.program.EnterCouple(QDateTime(QDate(1985, 4, 10), QTime(6, 15)), QDateTime(QDate(1988, 11, 22), QTime(8, 40)));
+    } else {
+      e.TypeBirth(QStringLiteral("Lena Vantrel"));
+    }
+    const Boxes boxes = (e.*frame.boxes)();
+    const bool single = boxes.place == w.cmbCity;
+    QComboBox* country = w.*frame.country;
+    for (const auto& [road, how] : roads) {
+      for (const Place& place : places) {
+        SCOPED_TRACE(std::string(place.name) + ", " + how);
+        const QString name = QString::fromLatin1(place.name);
+        const QString countryName = QString::fromLatin1(place.country);
+        const QString row = e.CityRow(name, countryName);
+        ASSERT_EQ(row.mid(12), QString::fromLatin1(place.zone));
+        ASSERT_EQ(e.Value(QStringLiteral("SELECT GMTDIF FROM Country WHERE Name = ?"), {countryName}),
+                  QString::fromLatin1(place.countryZone));
+        const QString cities = e.Value(QStringLiteral("SELECT count(*) FROM City"));
+        // The country as the user gives it: completed by Enter in the single frame, typed in a
+        // partner's (whose country box looks nothing up).
+        if (single) {
+          TypeAndEnter(country, countryName);
+        } else {
+          TypeOver(country, countryName);
+        }
+        if (road == Road::Enter) {
+          TypeAndEnter(boxes.place, name);
+        } else {
+          PickWithMouse(boxes.place, name);
+        }
+        if (road == Road::CountryAgain) TypeOver(country, countryName);
+        ASSERT_EQ(boxes.place->currentText(), name);
+        EXPECT_EQ(Shown(boxes), EntryRules::CoordinateText(row.left(5)) + u' ' + row.mid(5, 1) + QStringLiteral(", ") +
+                                    EntryRules::CoordinateText(row.mid(6, 5)) + u' ' + row.mid(11, 1) +
+                                    QStringLiteral(", ") + QString::fromLatin1(place.zone));
+
+        e.program.messages.shown.clear();
+        Press(w.cmdGenerate);
+        EXPECT_TRUE(e.program.messages.shown.isEmpty()) << e.Titles().toStdString();
+        const std::shared_ptr<clsPlanets>& chart = e.program.state.*frame.chart;
+        ASSERT_TRUE(chart && chart->ZoneTime());
+        EXPECT_EQ(chart->Person().PLOB() + u' ' + CastPlace(chart->Person()),
+                  name + u' ' + row.left(12) + u' ' + Hours(QString::fromLatin1(place.zone)));
+        e.program.main->mnuEntry_Click();
+        ASSERT_TRUE(w.isVisible());
+
+        if (single) {
+          Press(w.cmdAdHorCity);
+          EXPECT_TRUE(e.program.messages.shown.isEmpty()) << e.Titles().toStdString();
+          EXPECT_EQ(e.CityRow(name, countryName), row);
+          EXPECT_EQ(e.Value(QStringLiteral("SELECT count(*) FROM City")), cities);
+        }
+      }
+    }
+  }
+}
+
+// The place Save writes a listed row only with what the user typed for it: a stored person's
+// own values (here a Seattle birth kept at its country's zone) never overwrite the row, and a
+// latitude the user types corrects the row's latitude alone.
+TEST(ListedPlace, ThePlaceSaveWritesOnlyWhatTheUserTyped) {
+  Entry e;
+  ASSERT_TRUE(e.active);
+  frmLogin& w = e.w;
+  const QString row = e.CityRow(QStringLiteral("Seattle"), QStringLiteral("United States"));
+  ASSERT_EQ(row, QStringLiteral("04736N12220W-08.00"));
+  e.StorePerson(QStringLiteral("Lena Vantrel"), QStringLiteral("Seattle"), QStringLiteral("United States"));
+  e.program.state.MainDatabase()->Execute(QStringLiteral("UPDATE Person SET GMTDIFF = '-05.00', LatMT = 30"));
+  TypeAndEnter(w.cmbPerson, QStringLiteral("Lena"));
+  ASSERT_EQ(Shown(e.Single()), QStringLiteral("047:30 N, 122:20 W, -05.00"));
+  Press(w.cmdAdHorCity);
+  EXPECT_TRUE(e.program.messages.shown.isEmpty()) << e.Titles().toStdString();
+  EXPECT_EQ(e.CityRow(QStringLiteral("Seattle"), QStringLiteral("United States")), row);
+
+  TypeOver(w.txtLati, QStringLiteral("04737"));
+  Press(w.cmdAdHorCity);
+  EXPECT_TRUE(e.program.messages.shown.isEmpty()) << e.Titles().toStdString();
+  EXPECT_EQ(e.CityRow(QStringLiteral("Seattle"), QStringLiteral("United States")), QStringLiteral("04737N12220W-08.00"));
+}
+
+// What the user's keys put in a box is the user's value, whatever it equals: a zone or a
+// coordinate the program wrote for another place or country, typed for the place and country
+// shown, is taken. Each refusal before names every box still holding another place's or
+// country's value; once the user has typed them, the chart is cast at them.
+TEST(TypedValue, EqualToAnotherPlacesOrCountrysIsTakenOnceTyped) {
+  struct Case {
+    const char* name;
+    bool couple;
+    std::function<void(Entry&)> before;
+    QString refused;
+    std::function<void(Entry&)> typed;
+    std::shared_ptr<clsPlanets> AppState::*chart;
+    const char* cast;
+  };
+  const auto typeAt = [](QLineEdit* latitude, QLineEdit* longitude, const char* lat, const char* lon) {
+    TypeOver(latitude, QString::fromLatin1(lat));
+    TypeOver(longitude, QString::fromLatin1(lon));
+  };
+  const Case cases[] = {
+      {"the woman's place in Sri Lanka after India", true,
+       [](Entry& e) {
+         TypeOver(e.w.cmbGalCountry, QStringLiteral("Sri Lanka"));
+         TypeOver(e.w.cmbGalPlace, QStringLiteral("Vantrelpur"));
+       },
+       QStringLiteral("Vantrelpur, the woman's place of birth, is not in the list of places of Sri Lanka. The latitude "
+                      "and longitude shown are still those of 4 Arm (Kharwali) in India.\nPlease type the latitude, "
+                      "longitude and GMT difference of Vantrelpur; the GMT difference shown, +05.30, is still that of "
+                      "India."),
+       [typeAt](Entry& e) {
+         typeAt(e.w.txtGalLatti, e.w.txtGalLongi, "00656", "07951");
+         TypeOver(e.w.txtGalGMT, QStringLiteral("+0530"));
+       },
+       &AppState::GirlChart, "Vantrelpur: 6.56 N, 79.51 E, 5.5"},
+      {"the man's place in Brazil after Argentina", true,
+       [typeAt](Entry& e) {
+         TypeOver(e.w.cmbBoyCountry, QStringLiteral("Argentina"));
+         TypeAndEnter(e.w.cmbBoyPlace, QStringLiteral("Buenos Aires"));
+         TypeOver(e.w.cmbBoyCountry, QStringLiteral("Brazil"));
+         TypeOver(e.w.cmbBoyPlace, QStringLiteral("Vantrelville"));
+         typeAt(e.w.txtBoyLatti, e.w.txtBoyLongi, "01234", "05607");
+         TypeOver(e.w.txtBoyNS, QStringLiteral("S"));
+         TypeOver(e.w.txtBoyEW, QStringLiteral("W"));
+       },
+       QStringLiteral("Vantrelville, the man's place of birth, is given in Brazil, but the GMT difference shown, "
+                      "-03.00, is still that of Argentina.\nPlease type the GMT difference of Vantrelville in Brazil."),
+       [](Entry& e) { TypeOver(e.w.txtBoyGMT, QStringLiteral("-0300")); }, &AppState::BoyChart,
+       "Vantrelville: 12.34 S, 56.07 W, -3"},
+      {"a second unlisted place at the coordinates typed for the one before", false,
+       [](Entry& e) {
+         TypeOver(e.w.cmbCity, QStringLiteral("Testville Aq"));
+         TypeCoordinates(e.Single());
+         Press(e.w.cmdAdHorCity);
+         TypeOver(e.w.cmbCity, QStringLiteral("Testville Bq"));
+       },
+       QStringLiteral("Testville Bq is not in the list of places of India. The latitude and longitude shown are still "
+                      "those of Testville Aq in India.\nPlease type the latitude and longitude of Testville Bq; the "
+                      "GMT difference shown, -04.00, goes with them."),
+       [typeAt](Entry& e) { typeAt(e.w.txtLati, e.w.txtLongi, "01234", "05607"); }, &AppState::CurrentChart,
+       "Testville Bq: 12.34 S, 56.07 W, -4"},
+      {"a birth at Ujjain's longitude", false,
+       [](Entry& e) {
+         TypeAndEnter(e.w.cmbCity, QStringLiteral("Ujj"));
+         TypeOver(e.w.cmbCity, QStringLiteral("Vantrelpur"));
+       },
+       QStringLiteral("Vantrelpur is not in the list of places of India. The latitude and longitude shown are still "
+                      "those of Ujjain in India.\nPlease type the latitude and longitude of Vantrelpur; the GMT "
+                      "difference shown, +05.30, goes with them."),
+       [typeAt](Entry& e) { typeAt(e.w.txtLati, e.w.txtLongi, "02300", "07547"); }, &AppState::CurrentChart,
+       "Vantrelpur: 23.00 N, 75.47 E, 5.5"},
+      {"a country typed while another program holds the file", false,
+       [typeAt](Entry& e) {
+         TypeOver(e.w.cmbCity, QStringLiteral("Smalltown"));
+         typeAt(e.w.txtLati, e.w.txtLongi, "00656", "07951");
+         const HeldFile held(e.program.state.MainDatabase()->Path());
+         TypeOver(e.w.cmbCountry, QStringLiteral("Sri Lanka"));
+       },
+       QStringLiteral("Smalltown is given in Sri Lanka, but the GMT difference shown, +05.30, is still that of "
+                      "India.\nPlease type the GMT difference of Smalltown in Sri Lanka."),
+       [](Entry& e) { TypeOver(e.w.txtGMT, QStringLiteral("+0530")); }, &AppState::CurrentChart,
+       "Smalltown: 6.56 N, 79.51 E, 5.5"},
+      {"a country's name only begun", false,
+       [typeAt](Entry& e) {
+         TypeOver(e.w.cmbCity, QStringLiteral("Smalltown"));
+         typeAt(e.w.txtLati, e.w.txtLongi, "02742", "08520");
+         TypeOver(e.w.cmbCountry, QStringLiteral("Nep"));
+       },
+       QStringLiteral("Smalltown is given in Nep, but the GMT difference shown, +05.45, is that of Nepal, whose name "
+                      "Nep only begins.\nPlease type Nepal in full in the Country box, or type the GMT difference of "
+                      "Smalltown in Nep."),
+       [](Entry& e) { TypeOver(e.w.cmbCountry, QStringLiteral("Nepal")); }, &AppState::CurrentChart,
+       "Smalltown: 27.42 N, 85.20 E, 5.75"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Entry e;
+    ASSERT_TRUE(e.active);
+    frmLogin& w = e.w;
+    if (c.couple) {
+      w.cmdMatch->click();
+      e.program.EnterCouple(QDateTime(QDate(1985, 4, 10), QTime(6, 15)), QDateTime(QDate(1988, 11, 22), QTime(8, 40)));
+    } else {
+      e.TypeBirth(QStringLiteral("Lena Vantrel"));
+    }
+    c.before(e);
+    // Refused the same however often it is tried, until the user types the values asked for.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      e.program.messages.shown.clear();
+      Press(w.cmdGenerate);
+      ASSERT_EQ(e.program.messages.shown.size(), 1) << e.Titles().toStdString();
+      EXPECT_EQ(e.program.messages.shown[0].text, c.refused);
+      e.NoChartCast();
+    }
+    e.program.messages.shown.clear();
+    c.typed(e);
+    if (!c.couple) {
+      Press(e.SavePersonButton());
+      EXPECT_TRUE(e.program.messages.shown.isEmpty()) << e.Titles().toStdString();
+    }
+    Press(w.cmdGenerate);
+    EXPECT_TRUE(e.program.messages.shown.isEmpty()) << e.Titles().toStdString();
+    const std::shared_ptr<clsPlanets>& chart = e.program.state.*c.chart;
+    ASSERT_TRUE(chart && chart->ZoneTime());
+    EXPECT_EQ(CastAt(chart->Person()), QString::fromLatin1(c.cast));
+    if (!c.couple) {
+      EXPECT_EQ(e.Value(QStringLiteral("SELECT City || ' ' || Country || ' ' || GMTDIFF FROM Person")),
+                chart->Person().PLOB() + u' ' + w.cmbCountry->currentText() + u' ' + w.txtGMT->displayText());
+    }
+  }
 }
 
 }  // namespace

@@ -46,18 +46,19 @@ TEST_F(LookupTest, PlacesAreLookedUpInTheCountryShown) {
   EXPECT_EQ(Place(), QStringLiteral("025:24 N, 068:23 E, +05.00"));
   EXPECT_EQ(w.cmbCountry->currentText(), QStringLiteral("Pakistan"));
 
-  // Enter completes a place of the country shown and takes the country's GMT difference.
+  // Enter completes a place of the country shown and takes the place's own GMT difference, as
+  // a pick does, never the country's.
   Pick(w.cmbCountry, QStringLiteral("India"));
   state_.MainDatabase()->Execute(QStringLiteral("UPDATE Country SET GMTDIF = '+05.31' WHERE Name = 'India'"));
   Type(w.cmbCity, QStringLiteral("Ujj"));
   Enter(w.cmbCity);
   EXPECT_EQ(w.cmbCity->currentText(), QStringLiteral("Ujjain"));
-  EXPECT_EQ(Place(), QStringLiteral("023:11 N, 075:47 E, +05.31"));
+  EXPECT_EQ(Place(), QStringLiteral("023:11 N, 075:47 E, +05.30"));
   // A place of another country is not completed.
   Type(w.cmbCity, QStringLiteral("Lahore"));
   Enter(w.cmbCity);
   EXPECT_EQ(w.cmbCity->currentText(), QStringLiteral("Lahore"));
-  EXPECT_EQ(Place(), QStringLiteral("023:11 N, 075:47 E, +05.31"));
+  EXPECT_EQ(Place(), QStringLiteral("023:11 N, 075:47 E, +05.30"));
   // A country typed in full: the place list offers its places only, and an entry picked is
   // the row the list showed, never a place of that name looked up in another country.
   Type(w.cmbCountry, QStringLiteral("Pakistan"));

@@ -24,12 +24,12 @@ TEST_F(LookupTest, SaveCityKeepsThePlaceOfItsCountry) {
   Start();
   frmLogin& w = *login_;
   Pick(w.cmbCity, QStringLiteral("Ujjain"));
-  w.txtLati->setText(QStringLiteral("023:12"));
+  TypeInto(w.txtLati, QStringLiteral("023:12"));
   w.cmdAdHorCity->click();
   EXPECT_EQ(Column(QStringLiteral("SELECT Lat FROM City WHERE City = 'Ujjain'")), QStringList{"02312"});
 
   Pick(w.cmbCountry, QStringLiteral("Pakistan"));
-  w.txtLati->setText(QStringLiteral("025:23"));
+  TypeInto(w.txtLati, QStringLiteral("025:23"));
   w.cmdAdHorCity->click();
   EXPECT_EQ(Column(QStringLiteral("SELECT Country || ' ' || Lat FROM City WHERE City = 'Hyderabad' ORDER BY rowid")),
             (QStringList{"India 01723", "Pakistan 02523"}));
@@ -167,7 +167,7 @@ TEST_F(AtlasEntryTest, APlaceIsSavedOverTheRowPickedOrFoundUnderItsStoredSpellin
     Pick(w.cmbCity, QString::fromLatin1(picked));
     EXPECT_EQ(Place(), QString::fromLatin1(place)) << picked;
   }
-  w.txtLongi->setText(QStringLiteral("074:01"));
+  TypeInto(w.txtLongi, QStringLiteral("074:01"));
   w.cmdAdHorCity->click();
   EXPECT_TRUE(messages_.shown.isEmpty()) << messages_.Titled().join(u'\n').toStdString();
   EXPECT_EQ(Column(rows), (QStringList{"Pune 01832 07351", "PUNE 01900 07401"}));

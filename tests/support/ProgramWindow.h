@@ -29,6 +29,7 @@
 #include "shell/frmSplash.h"
 #include "shell/mdiMother.h"
 #include "state/AppState.h"
+#include "support/AnsweringFileDialogs.h"
 #include "support/MainWindow.h"
 #include "support/OutsideProgram.h"
 #include "support/ProgramFixture.h"
@@ -90,7 +91,7 @@ class ProgramWindow {
   }
   // The entry screen, the topic navigation and the main window, as main() opens them.
   void OpenWindows() {
-    login = new frmLogin(frmLogin::Neighbours{&settingsWindows, &print});
+    login = new frmLogin(frmLogin::Neighbours{&settingsWindows, &print, &files});
     TopicNavigation::Services services;
     services.newVarsha = [this] {
       return std::make_shared<clsVarsha>(state.CurrentChart, state.VarshaChart, state.VarshaYearOffset);
@@ -145,6 +146,8 @@ class ProgramWindow {
   AppState state{settings, messages};
   ProgramPrintServices print;
   InactiveSettingsWindows settingsWindows;
+  // The exchange files' dialogs: Cancel unless a test answers.
+  AnsweringFileDialogs files;
   frmLogin* login = nullptr;
   std::unique_ptr<TopicNavigation> navigation;
   std::unique_ptr<mdiMother> main;
