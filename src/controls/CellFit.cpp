@@ -47,6 +47,33 @@ QFont Sized(const QFont& font, double size, bool points) {
   return sized;
 }
 
+// Sets `fits` the font's own size first, then sizes on the step's grid below it (whole points
+// with a step of one, as a PDF sets them), down to the floor, until it answers true; false
+// when it answered false at the floor too, which it was asked last.
+bool Shrink(const QFont& font, double step, const std::function<bool(const QFont&)>& fits) {
+  if (!(step > 0)) step = 0.5;
+  const bool points = font.pointSizeF() > 0;
+  const double own = points ? font.pointSizeF() : font.pixelSize();
+  const double floor = std::min(own, kFloorSize);
+  const double grid = std::ceil(own / step - kSlack) * step;
+  for (int k = 0;; ++k) {
+    const double size = k == 0 ? own : std::max(floor, grid - k * step);
+    if (fits(k == 0 ? font : Sized(font, size, points))) return true;
+    if (size <= floor) return false;
+  }
+}
+
+// A device's measures of text; the screen's when there is none.
+QFontMetricsF MetricsOn(const QPaintDevice* device, const QFont& font) {
+  return device ? QFontMetricsF(font, device) : QFontMetricsF(font);
+}
+Width WidthOn(const QPaintDevice* device) {
+  return [device](const QString& text, const QFont& font) { return MetricsOn(device, font).horizontalAdvance(text); };
+}
+LineHeight LineHeightOn(const QPaintDevice* device) {
+  return [device](const QFont& font) { return MetricsOn(device, font).height(); };
+}
+
 }  // namespace
 
 Fitted Fit(const QString& text, const QFont& font, const QSizeF& room, const Width& width,
@@ -54,34 +81,19 @@ Fitted Fit(const QString& text, const QFont& font, const QSizeF& room, const Wid
   Fitted fitted{font, {}, lineHeight(font), true};
   const QStringList words = text.simplified().split(u' ', Qt::SkipEmptyParts);
   if (words.isEmpty()) return fitted;
-  if (!(step > 0)) step = 0.5;
-  const bool points = font.pointSizeF() > 0;
-  const double own = points ? font.pointSizeF() : font.pixelSize();
-  const double floor = std::min(own, kFloorSize);
-  // The font's own size first, then sizes on the step's grid below it (whole points with a
-  // step of one, as a PDF sets them), down to the floor.
-  const double grid = std::ceil(own / step - kSlack) * step;
-  for (int k = 0;; ++k) {
-    const double size = k == 0 ? own : std::max(floor, grid - k * step);
-    fitted.font = k == 0 ? font : Sized(font, size, points);
-    fitted.lineHeight = lineHeight(fitted.font);
-    const bool broken = Break(words, fitted.font, room.width(), width, &fitted.lines);
-    if (broken && fitted.lines.size() * fitted.lineHeight <= room.height() + kSlack) return fitted;
-    if (size <= floor) break;
-  }
   // Too small a room even at the floor: the lines as broken there, cut where the room ends
   // when drawn.
-  fitted.fits = false;
+  fitted.fits = Shrink(font, step, [&](const QFont& set) {
+    fitted.font = set;
+    fitted.lineHeight = lineHeight(set);
+    const bool broken = Break(words, set, room.width(), width, &fitted.lines);
+    return broken && fitted.lines.size() * fitted.lineHeight <= room.height() + kSlack;
+  });
   return fitted;
 }
 
 Fitted Fit(const QString& text, const QFont& font, const QSizeF& room, const QPaintDevice* device, double step) {
-  const auto metrics = [device](const QFont& f) {
-    return device ? QFontMetricsF(f, device) : QFontMetricsF(f);
-  };
-  return Fit(
-      text, font, room, [&metrics](const QString& t, const QFont& f) { return metrics(f).horizontalAdvance(t); },
-      [&metrics](const QFont& f) { return metrics(f).height(); }, step);
+  return Fit(text, font, room, WidthOn(device), LineHeightOn(device), step);
 }
 
 void Draw(QPainter& painter, const QRectF& box, const Fitted& fitted, Qt::Alignment alignment) {
@@ -220,49 +232,37 @@ Laid Fit(const QString& text, const QFont& font, const Shape& room, const Width&
   Laid laid{{font, {}, lineHeight(font), true}, {}};
   const QStringList words = text.simplified().split(u' ', Qt::SkipEmptyParts);
   if (words.isEmpty()) return laid;
-  if (!(step > 0)) step = 0.5;
-  const bool points = font.pointSizeF() > 0;
-  const double own = points ? font.pointSizeF() : font.pixelSize();
-  const double floor = std::min(own, kFloorSize);
-  const double grid = std::ceil(own / step - kSlack) * step;
   Fitted& fitted = laid.fitted;
-  for (int k = 0;; ++k) {
-    const double size = k == 0 ? own : std::max(floor, grid - k * step);
-    fitted.font = k == 0 ? font : Sized(font, size, points);
-    fitted.lineHeight = lineHeight(fitted.font);
+  const bool fits = Shrink(font, step, [&](const QFont& set) {
+    fitted.font = set;
+    fitted.lineHeight = lineHeight(set);
     // A line's width is asked for at many heights: measure each text once a size.
     QHash<QString, double> measured;
     const auto wide = [&](const QString& t) {
       const auto known = measured.constFind(t);
-      return known != measured.cend() ? *known : *measured.insert(t, width(t, fitted.font));
+      return known != measured.cend() ? *known : *measured.insert(t, width(t, set));
     };
-    if (Lay(words, fitted.lineHeight, room, wide, &fitted.lines, &laid.rooms)) return laid;
-    if (size <= floor) {
-      // Too small a shape even at the floor: the lines stand from its top, each in its band's
-      // run, and what passes a run or the foot is cut off where it is drawn.
-      fitted.fits = false;
-      fitted.lines.clear();
-      laid.rooms.clear();
-      double y = room.top;
-      for (const QString& word : words) {
-        const Run run = room.across ? room.across(y, y + fitted.lineHeight) : Run{};
-        const bool inside = y + fitted.lineHeight <= room.bottom + kSlack && run.Width() > 0;
-        fitted.lines << word;
-        laid.rooms << (inside ? QRectF(run.left, y, run.Width(), fitted.lineHeight) : QRectF());
-        y += fitted.lineHeight;
-      }
-      return laid;
-    }
+    return Lay(words, fitted.lineHeight, room, wide, &fitted.lines, &laid.rooms);
+  });
+  if (fits) return laid;
+  // Too small a shape even at the floor: the lines stand from its top, each in its band's run,
+  // and what passes a run or the foot is cut off where it is drawn.
+  fitted.fits = false;
+  fitted.lines.clear();
+  laid.rooms.clear();
+  double y = room.top;
+  for (const QString& word : words) {
+    const Run run = room.across ? room.across(y, y + fitted.lineHeight) : Run{};
+    const bool inside = y + fitted.lineHeight <= room.bottom + kSlack && run.Width() > 0;
+    fitted.lines << word;
+    laid.rooms << (inside ? QRectF(run.left, y, run.Width(), fitted.lineHeight) : QRectF());
+    y += fitted.lineHeight;
   }
+  return laid;
 }
 
 Laid Fit(const QString& text, const QFont& font, const Shape& room, const QPaintDevice* device, double step) {
-  const auto metrics = [device](const QFont& f) {
-    return device ? QFontMetricsF(f, device) : QFontMetricsF(f);
-  };
-  return Fit(
-      text, font, room, [&metrics](const QString& t, const QFont& f) { return metrics(f).horizontalAdvance(t); },
-      [&metrics](const QFont& f) { return metrics(f).height(); }, step);
+  return Fit(text, font, room, WidthOn(device), LineHeightOn(device), step);
 }
 
 void Draw(QPainter& painter, const Laid& laid, Qt::Alignment alignment) {

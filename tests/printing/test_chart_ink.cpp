@@ -138,15 +138,6 @@ QStringList NameFaults(const QString& withTexts, const QString& withoutTexts, in
   return faults;
 }
 
-// Faults known to stay until the chart cells are fitted to the shapes they stand in: said
-// with a row's faults, so that a reader knows which are awaited and which are new.
-QString Pending(int style, const Report& report, int birth) {
-  QStringList why;
-  if (style == 0) why << QStringLiteral("North cells' text boxes reach past their houses' lines");
-  if (report.mode == 1 && birth == 0) why << QStringLiteral("the Sudarshan corner's seven names are fitted below 5 points");
-  return why.join(QStringLiteral("; "));
-}
-
 class ChartInk : public testing::TestWithParam<std::tuple<int, int>> {};
 
 TEST_P(ChartInk, EveryNameOfABodyStandsClearOfTheLinesAtFivePointsOrMore) {
@@ -199,9 +190,7 @@ TEST_P(ChartInk, EveryNameOfABodyStandsClearOfTheLinesAtFivePointsOrMore) {
     const QStringList faults = NameFaults(drawn, bare, names);
     // Every chart page has its names: at least the Lagna's and nine bodies' on each.
     EXPECT_GE(names, 10 * report.topics.size());
-    const QString pending = Pending(style, report, b);
-    EXPECT_TRUE(faults.isEmpty()) << row.toStdString() << (pending.isEmpty() ? "" : " (awaited: ")
-                                  << pending.toStdString() << (pending.isEmpty() ? "" : ")") << ":\n  "
+    EXPECT_TRUE(faults.isEmpty()) << row.toStdString() << ":\n  "
                                   << faults.join(QStringLiteral("\n  ")).toStdString();
   }
   EXPECT_TRUE(std::all_of(program.messages.shown.begin(), program.messages.shown.end(), [](const auto& m) {
