@@ -457,7 +457,7 @@ TEST(KundaliRendering, CrowdsAreReadWholeAndClearOfTheLinesInAPdf) {
         draw(stem + QStringLiteral(".pdf"), true);
         draw(stem + QStringLiteral("-lines.pdf"), false);
         const QList<QList<SheetLine>> pages = LinesOfSheets(stem + QStringLiteral(".pdf"), true);
-        const QList<QImage> lines = SheetPictures(stem + QStringLiteral("-lines.pdf"), kInkDpi);
+        const QList<QImage> lines = SheetImages(stem + QStringLiteral("-lines.pdf"), kInkDpi, true);
         ASSERT_EQ(pages.size(), 3);
         ASSERT_EQ(lines.size(), 3);
         std::map<std::pair<qsizetype, size_t>, QStringList> found;

@@ -69,21 +69,6 @@ inline QList<SheetInk> InkOfSheets(const QString& pdf, int dpi = 100) {
   return sheets;
 }
 
-// Every page of the file rendered in grey at `dpi`, one image a page.
-inline QList<QImage> SheetPictures(const QString& pdf, int dpi) {
-  QList<QImage> pictures;
-  QTemporaryDir dir;
-  OutsideProgramOutput(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"),
-                                                    QStringLiteral("-png"), pdf, dir.filePath(QStringLiteral("page"))});
-  // pdftoppm pads the page numbers to one width, so the names sort in page order.
-  for (const QString& file : QDir(dir.path()).entryList({QStringLiteral("page*.png")}, QDir::Files, QDir::Name)) {
-    const QImage image = QImage(dir.filePath(file)).convertToFormat(QImage::Format_Grayscale8);
-    if (image.isNull()) throw OutsideProgramFailed("pdftoppm wrote a page that is no image: " + file.toStdString());
-    pictures << image;
-  }
-  return pictures;
-}
-
 // One line of text as pdftotext finds it.
 struct SheetLine {
   QRectF box;  // millimetres
