@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 #include "engine/planets.h"
-#include "pages/common/HeadNameLabel.h"
 #include "pages/common/ReportPage.h"
 #include "printing/PaperDocument.h"
 #include "printing/TextPageHead.h"
@@ -35,8 +34,8 @@ QRectF TextBox() {
                 QPointF(ReportPage::kPageWidth - kSideMargin, ReportPage::kPageHeight - kBottomMargin));
 }
 
-HeadNameLabel::Name NameLine(const AppState& state, const QString& muhurthaCategory) {
-  const HeadNameLabel::Name couple({PersonName(state.BoyChart), PersonName(state.GirlChart)}, QStringLiteral(" and "));
+QString NameLine(const AppState& state, const QString& muhurthaCategory) {
+  const QString couple = PersonName(state.BoyChart) + QStringLiteral(" and ") + PersonName(state.GirlChart);
   switch (state.ReportMode) {
     case 2:
       return couple;

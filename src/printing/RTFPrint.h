@@ -7,7 +7,6 @@
 #include <QRectF>
 #include <QString>
 
-#include "pages/common/HeadNameLabel.h"
 
 class AppState;
 class PaperDocument;
@@ -32,6 +31,6 @@ void PrintPageHeader(PaperDocument& printer, const QString& muhurthaCategory = Q
 // The header's name: the couple's in Marriage mode, or when a Muhurtha search for a marriage
 // is open; else the person's in the other report modes. A couple comes in its two names, so
 // that a narrow head cuts each on its own.
-HeadNameLabel::Name NameLine(const AppState& state, const QString& muhurthaCategory);
+QString NameLine(const AppState& state, const QString& muhurthaCategory);
 
 }  // namespace RTFPrint

@@ -4,7 +4,7 @@
 #include <QFont>
 
 #include "controls/PageSurface.h"
-#include "pages/common/HeadNameLabel.h"
+#include "pages/common/CellTextLabel.h"
 #include "pages/common/PageStyleSetters.h"
 #include "pages/common/ReportPage.h"
 #include "printing/PageExtent.h"
@@ -19,18 +19,22 @@ constexpr char16_t kSymbolCharacter = 178;
 
 }  // namespace
 
-void Draw(PageSurface& page, const HeadNameLabel::Name& name, const QString& number, const QPointF& offset) {
+void Draw(PageSurface& page, const QString& name, const QString& number, const QPointF& offset) {
   using Head = ReportPage::Head;
   const QColor ink(Qt::black);
   page.Line(QPointF(Head::kLeftRuleFrom, Head::kRuleY) + offset, QPointF(Head::kLeftRuleTo, Head::kRuleY) + offset, ink,
             1);
   page.Line(QPointF(Head::kRightRuleFrom, Head::kRuleY) + offset, QPointF(Head::kRightRuleTo, Head::kRuleY) + offset,
             ink, 1);
-  const QRectF nameBox = QRectF(Head::kName).translated(offset);
-  const HeadNameLabel::Fitted fitted =
-      HeadNameLabel::Fit(name, QFont(QStringLiteral("Arial"), 11), nameBox.width(),
-                         [&page](const QString& text, const QFont& font) { return page.TextWidth(text, font); });
-  if (!fitted.text.isEmpty()) page.Text(nameBox, fitted.text, fitted.font, ink, Qt::AlignLeft | Qt::AlignTop, false);
+  // The name is set as a report page's head sets it: smaller and on more lines before any of
+  // it is lost, clear of the rule.
+  const QRectF nameRoom = QRectF(Head::NameRoom(Head::kName)).translated(offset);
+  const Qt::Alignment nameAlignment = Qt::AlignLeft | Qt::AlignTop;
+  const CellTextLabel::Setting set = CellTextLabel::SetIn(
+      name, QFont(QStringLiteral("Arial"), 11), {nameRoom},
+      [&page](const QString& text, const QFont& font) { return page.TextWidth(text, font); },
+      [&page](const QFont& font) { return page.LineHeight(font); }, nameAlignment);
+  CellTextLabel::DrawOn(page, set, ink, nameAlignment);
   page.Shape(PageSurface::ShapeKind::Circle, QRectF(Head::kCircle).translated(offset), ink, 1, std::nullopt);
   page.Text(QRectF(Head::kSymbol).translated(offset), QString(QChar(kSymbolCharacter)),
             QFont(Functions2::SymbolFontName(), 36), ink, Qt::AlignCenter, false);
@@ -41,7 +45,7 @@ void Draw(PageSurface& page, const HeadNameLabel::Name& name, const QString& num
   page.Text(box.adjusted(-box.width(), 0, 0, 0), number, bold, ink, Qt::AlignRight | Qt::AlignTop, false);
 }
 
-bool Draw(PaperDocument& paper, const HeadNameLabel::Name& name, const QString& number, const QPointF& offset) {
+bool Draw(PaperDocument& paper, const QString& name, const QString& number, const QPointF& offset) {
   PageExtent extent;
   Draw(extent, name, number, offset);
   paper.FitPage(extent.Box());

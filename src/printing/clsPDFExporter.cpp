@@ -14,7 +14,6 @@
 #include "controls/Kundali.h"
 #include "engine/config/YourDetails.h"
 #include "engine/planets.h"
-#include "pages/common/HeadNameLabel.h"
 #include "pages/common/ReportPage.h"
 #include "platform/SaveFile.h"
 #include "printing/ForwardingPageSurface.h"
@@ -340,10 +339,10 @@ void clsPDFExporter::NewTextPage() {
 
 void clsPDFExporter::PrintPageHeader() {
   AppState& state = AppState::Current();
-  HeadNameLabel::Name name;
+  QString name;
   if (state.ReportMode == 1 || state.ReportMode == 4) name = PersonName(state.CurrentChart);
   if (state.ReportMode == 2) {
-    name = HeadNameLabel::Name({PersonName(state.BoyChart), PersonName(state.GirlChart)}, QStringLiteral(" & "));
+    name = PersonName(state.BoyChart) + QStringLiteral(" & ") + PersonName(state.GirlChart);
   }
   if (state.CurrentPageNo == 0) state.CurrentPageNo = 1;
   if (!document_) throw std::runtime_error("The PDF file has not been started.");

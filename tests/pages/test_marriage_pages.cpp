@@ -123,8 +123,17 @@ TEST_F(MarriagePages, GeneralDetailsOfBothPersonsWithTheirTimeCorrections) {
   }
   // The two names are drawn in their own boxes of the name row, the man's ending before the
   // woman's column.
-  EXPECT_TRUE(surface.calls.contains(QStringLiteral("text 4200 1800 2880 375 Arjun Sen")));
-  EXPECT_TRUE(surface.calls.contains(QStringLiteral("text 7200 1800 3735 375 Meera Rao")));
+  // Each stands on one line, as high as its font sets a line.
+  const auto drawnAt = [&surface](const QString& box, const QString& name) {
+    for (qsizetype i = 0; i < surface.calls.size(); ++i) {
+      if (surface.calls[i] == QStringLiteral("text %1 %2 %3").arg(box).arg(qRound(surface.LineHeight(surface.fonts[i]))).arg(name)) {
+        return true;
+      }
+    }
+    return false;
+  };
+  EXPECT_TRUE(drawnAt(QStringLiteral("4200 1800 2880"), QStringLiteral("Arjun Sen")));
+  EXPECT_TRUE(drawnAt(QStringLiteral("7200 1800 3735"), QStringLiteral("Meera Rao")));
   // Without the user's details in GENDAT.INI the footer prints no name line, only the credit.
   EXPECT_EQ(page.lblDispName->text(), QString());
   EXPECT_EQ(page.lblDispAddress->text(), YourDetails::ProductLine());

@@ -14,7 +14,6 @@
 #include "controls/PainterPageSurface.h"
 #include "controls/RecordingPageSurface.h"
 #include "pages/SymbolFont.h"
-#include "pages/common/HeadNameLabel.h"
 #include "pages/common/PageLine.h"
 #include "pages/common/PagePicture.h"
 #include "pages/common/PageShape.h"
@@ -80,123 +79,107 @@ TEST(ReportPageTest, CarriesThePageHeadOnALetterSheet) {
 }
 
 // A surface on which every character is a tenth of its font's point size in inches wide (120
-// twips in 12 points), whatever fonts the machine has.
+// twips in 12 points) and a line 1.15 times the size high, whatever fonts the machine has.
 class PointsWide : public RecordingPageSurface {
  public:
   double TextWidth(const QString& text, const QFont& font) const override {
     return 10.0 * font.pointSizeF() * static_cast<double>(text.size());
   }
+  double LineHeight(const QFont& font) const override { return 23.0 * font.pointSizeF(); }
 };
 
-TEST(ReportPageTest, ALongNameIsSetSmallerThenCutShortToEndInItsBoxBeforeTheCircle) {
+// The lines of the head's name as a walk drew them: the texts at the name's left edge above
+// the rule, one under another.
+struct DrawnLines {
+  QStringList lines;
+  QList<QRectF> boxes;
+  QList<QFont> fonts;
+};
+DrawnLines NameLinesOf(const RecordingPageSurface& surface) {
+  DrawnLines drawn;
+  for (qsizetype i = 0; i < surface.calls.size(); ++i) {
+    const QRectF& box = surface.boxes[i];
+    if (!surface.calls[i].startsWith(QStringLiteral("text ")) || box.left() != ReportPage::Head::kName.left() ||
+        box.top() < ReportPage::Head::kName.top() || box.top() >= ReportPage::Head::kRuleY) {
+      continue;
+    }
+    drawn.lines << surface.calls[i].section(u' ', 5);
+    drawn.boxes << box;
+  }
+  drawn.fonts = surface.fonts.mid(0, drawn.lines.size());
+  return drawn;
+}
+
+// A name of `length` characters made of `word` and, when `blanks`, a blank after each word.
+QString NameOf(int length, bool blanks) {
+  const QString word = QStringLiteral("Raghavendranarasimhacharyulu");
+  QString name;
+  while (name.size() < length) name += word + (blanks ? QStringLiteral(" ") : QString());
+  name.truncate(length);
+  if (name.back() == u' ') name.back() = u'a';
+  return name;
+}
+
+TEST(ReportPageTest, ALongNameIsSetSmallerAndOnMoreLinesWholeBeforeTheCircleAndAboveTheRule) {
   RegisterSymbolFont();
   ReportPage page;
   ASSERT_EQ(page.lblName->font().pointSize(), 12);
   ASSERT_LT(ReportPage::Head::kName.left() + ReportPage::Head::kName.width(),
             PageSurface::ShapeBox(Kind::Circle, ReportPage::Head::kCircle).left());
-  // The box of 4455 twips holds 37 characters in 12 points, 40 in 11, 44 in 10, 49 in 9 and
-  // 55 in 8, the floor: past it, 54 and the ellipsis.
+  // The name's room is 4455 twips wide and reaches to 30 twips above the rule at 1200: 330
+  // twips, one line down to 8 points, two in 7 to 5. A line holds 37 characters in 12 points,
+  // 40 in 11, 44 in 10, 49 in 9, 55 in 8, 63 in 7 and 111 in 4; a name is broken only at its
+  // blanks, and one too long for two lines is set smaller, never cut.
   struct Case {
-    int length;
-    int points;
-    int kept;  // characters of the name drawn; fewer than its length with the ellipsis after them
-  };
-  const QString letters = QStringLiteral("Raghavendranarasimhacharyulu");
-  for (const Case& c : {Case{12, 12, 12}, Case{37, 12, 37}, Case{38, 11, 38}, Case{44, 10, 44}, Case{49, 9, 49},
-                        Case{55, 8, 55}, Case{56, 8, 54}, Case{100, 8, 54}}) {
     QString name;
-    while (name.size() < c.length) name += letters;
-    name.truncate(c.length);
-    page.lblName->setText(name);
+    int points;
+    int lines;
+  };
+  const QString couple = QString(50, u'a') + QStringLiteral(" & ") + QString(50, u'b');
+  for (const Case& c : {Case{NameOf(12, false), 12, 1}, Case{NameOf(37, false), 12, 1}, Case{NameOf(38, false), 11, 1},
+                        Case{NameOf(55, false), 8, 1}, Case{NameOf(56, false), 7, 1}, Case{NameOf(100, false), 4, 1},
+                        Case{NameOf(100, true), 7, 2}, Case{couple, 7, 2}}) {
+    SCOPED_TRACE(c.name.toStdString());
+    page.lblName->setText(c.name);
     PointsWide surface;
     page.Walk(surface);
-    // The name is the head's first text, in its own box.
-    const qsizetype at = surface.boxes.indexOf(QRectF(ReportPage::Head::kName));
-    ASSERT_GE(at, 0);
-    const QString drawn = surface.calls[at].section(u' ', 5);
-    const QString expected = c.kept == c.length ? name : name.left(c.kept) + QChar(HeadNameLabel::kEllipsis);
-    EXPECT_EQ(drawn, expected) << c.length;
-    EXPECT_EQ(surface.fonts[0].pointSizeF(), c.points) << c.length;
-    EXPECT_EQ(page.lblName->text(), name);
+    const DrawnLines drawn = NameLinesOf(surface);
+    ASSERT_EQ(drawn.lines.size(), c.lines);
+    EXPECT_EQ(drawn.lines.join(u' '), c.name);
+    for (qsizetype i = 0; i < drawn.lines.size(); ++i) {
+      EXPECT_EQ(drawn.fonts[i].pointSizeF(), c.points);
+      EXPECT_LE(surface.TextWidth(drawn.lines[i], drawn.fonts[i]), ReportPage::Head::kName.width());
+      EXPECT_LE(drawn.boxes[i].top() + surface.LineHeight(drawn.fonts[i]),
+                ReportPage::Head::kRuleY - ReportPage::Head::kRuleClearance);
+    }
+    EXPECT_EQ(page.lblName->text(), c.name);
   }
-  // Blanks before the cut go with it; a box too narrow even for the ellipsis draws nothing.
-  const PointsWide wide;
-  const auto measure = [&wide](const QString& text, const QFont& font) { return wide.TextWidth(text, font); };
-  const QString blanks = QString(52, u'a') + QStringLiteral("   ") + QString(40, u'b');
-  EXPECT_EQ(HeadNameLabel::Fit(blanks, page.lblName->font(), 4455, measure).text,
-            QString(52, u'a') + QChar(HeadNameLabel::kEllipsis));
-  EXPECT_EQ(HeadNameLabel::Fit(blanks, page.lblName->font(), 50, measure).text, QString());
 
-  // The screen fits the name by its own measure: nothing of it reaches past its box.
+  // The screen fits the name by its own measure: nothing of it reaches past its box or down
+  // to the rule.
   PageColors colors;
   colors.PerNameCol = 0x0000FF;  // red
   page.SetHeadColors(colors);
-  page.lblName->setText(QString(100, u'W'));
-  const QImage screen = page.grab().toImage();
   const QRect box = page.lblName->geometry();
   const QRect circle = page.Shape5->geometry();
-  int inBox = 0;
-  for (int y = box.top(); y <= box.bottom(); ++y) {
-    for (int x = box.left(); x < circle.right(); ++x) {
-      const QColor pixel = screen.pixelColor(x, y);
-      if (pixel.red() < 200 || pixel.green() > 120 || pixel.blue() > 120) continue;
-      EXPECT_LE(x, box.right()) << x << "," << y;
-      ++inBox;
+  const int rule = page.Line1->geometry().top();
+  for (const QString& name : {NameOf(100, false), NameOf(100, true), couple}) {
+    SCOPED_TRACE(name.toStdString());
+    page.lblName->setText(name);
+    const QImage screen = page.grab().toImage();
+    int inBox = 0;
+    for (int y = box.top(); y <= box.bottom() + 4; ++y) {
+      for (int x = box.left(); x < circle.right(); ++x) {
+        const QColor pixel = screen.pixelColor(x, y);
+        if (pixel.red() < 200 || pixel.green() > 120 || pixel.blue() > 120) continue;
+        EXPECT_LE(x, box.right()) << x << "," << y;
+        EXPECT_LT(y, rule) << x << "," << y;
+        ++inBox;
+      }
     }
+    EXPECT_GT(inBox, 0);
   }
-  EXPECT_GT(inBox, 0);
   SavePicture(&page, QStringLiteral("ReportPage-long-name"));
-}
-
-TEST(ReportPageTest, ACoupleTooLongForTheHeadIsCutNameByNameSoBothStayNamed) {
-  RegisterSymbolFont();
-  ReportPage page;
-  const PointsWide wide;
-  const auto measure = [&wide](const QString& text, const QFont& font) { return wide.TextWidth(text, font); };
-  const QString cut{QChar(HeadNameLabel::kEllipsis)};
-  // In 8 points, the floor, a character is 80 twips wide: 4455 twips hold 55 characters,
-  // 4380 hold 54, 400 hold 5 and 300 hold 3. A couple that fits in the floor's size stays whole.
-  struct Case {
-    int boy;
-    int girl;
-    double room;
-    int boyKept;  // characters of each name drawn; fewer than its length with the ellipsis after them
-    int girlKept;
-  };
-  for (const Case& c : {Case{20, 30, 4455, 20, 30}, Case{50, 50, 4455, 25, 25}, Case{10, 60, 4455, 10, 41},
-                        Case{60, 10, 4455, 41, 10}, Case{50, 50, 4380, 25, 24}, Case{50, 50, 400, 0, 0}}) {
-    const QString boy(c.boy, u'a');
-    const QString girl(c.girl, u'b');
-    const auto kept = [&cut](const QString& name, int count) {
-      return count == name.size() ? name : name.left(count) + cut;
-    };
-    const HeadNameLabel::Fitted fitted = HeadNameLabel::Fit(HeadNameLabel::Name({boy, girl}, QStringLiteral(" & ")),
-                                                            page.lblName->font(), c.room, measure);
-    EXPECT_EQ(fitted.text, kept(boy, c.boyKept) + QStringLiteral(" & ") + kept(girl, c.girlKept))
-        << c.boy << " " << c.girl << " " << c.room;
-    EXPECT_EQ(fitted.font.pointSize(), HeadNameLabel::kFloorPoints) << c.boy << " " << c.girl;
-  }
-  // Too narrow even for an ellipsis in each name: the whole is cut as one.
-  EXPECT_EQ(HeadNameLabel::Fit(HeadNameLabel::Name({QString(50, u'a'), QString(50, u'b')}, QStringLiteral(" & ")),
-                               page.lblName->font(), 300, measure)
-                .text,
-            QStringLiteral("aa") + cut);
-
-  // The label keeps the couple's parts for the page's walk, and its text is the whole; a later
-  // other text is a single name, cut as one again.
-  const QString boy = QStringLiteral("Arjun Venkatesh Subramaniam Krishnamurthy Raghavan");
-  const QString girl = QStringLiteral("Meenakshi Sundari Padmavathi Lakshminarayanan Rao");
-  page.lblName->SetName(HeadNameLabel::Name({boy, girl}, QStringLiteral(" & ")));
-  EXPECT_EQ(page.lblName->text(), boy + QStringLiteral(" & ") + girl);
-  const auto drawnName = [&page] {
-    PointsWide surface;
-    page.Walk(surface);
-    const qsizetype at = surface.boxes.indexOf(QRectF(ReportPage::Head::kName));
-    return at < 0 ? QString() : surface.calls[at].section(u' ', 5);
-  };
-  EXPECT_EQ(drawnName(), boy.left(25) + cut + QStringLiteral(" & ") + girl.left(25) + cut);
-  page.lblName->setText(boy + QStringLiteral(" and ") + girl);
-  EXPECT_EQ(drawnName(), (boy + QStringLiteral(" and ") + girl).left(54) + cut);
 }
 
 // A page with one control of each kind, a frame holding two of them and hidden ones.
@@ -240,7 +223,8 @@ TEST_F(SampleWalk, WalksVisibleControlsBottomUpWithFrameOffsets) {
   RecordingPageSurface surface;
   page.Walk(surface);
   EXPECT_EQ(surface.calls,
-            QStringList({QStringLiteral("text 480 840 4455 375 Ravi Shankar"),
+            QStringList({QStringLiteral("text 480 840 4455 %1 Ravi Shankar")
+                             .arg(qRound(surface.LineHeight(page.lblName->font()))),
                          QStringLiteral("text 10560 960 375 255 7"),
                          QStringLiteral("fill 1000 2000 3000 300 #c8dcff"),
                          QStringLiteral("text 1000 2000 3000 300 Heading"),

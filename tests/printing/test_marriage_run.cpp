@@ -14,7 +14,6 @@
 
 #include "controls/RecordingPageSurface.h"
 #include "pages/MarriagePageFixture.h"
-#include "pages/common/HeadNameLabel.h"
 #include "pages/common/ReportPage.h"
 #include "printing/PrintRunners.h"
 #include "printing/ReportWriters.h"
@@ -88,12 +87,13 @@ QString OfLength(const QString& start, int length) {
   return name;
 }
 
-// One head as a page of the run drew it: the name's text, font and box, and the circle.
+// One head as a page of the run drew it: the name's lines, each with its font and box, and
+// the circle.
 struct DrawnHead {
   int page;
-  QString text;
-  QFont font;
-  QRectF box;
+  QStringList lines;
+  QList<QFont> fonts;
+  QList<QRectF> boxes;
   QRectF circle;
 };
 
@@ -155,41 +155,60 @@ class HeadNames : public MarriagePageFixture {
     EXPECT_TRUE(exporter->FinishFile());
   }
 
-  // The heads drawn, page by page: a name is the text at the head's name place.
+  // The heads drawn, page by page: a name is the texts at the head's name place, its lines
+  // one under another above the rule.
   QList<DrawnHead> Heads() const {
     QList<DrawnHead> heads;
     int page = 1;
     std::optional<QRectF> circle;
     for (int i = 0; i < surface_.calls.size(); ++i) {
       const QString& call = surface_.calls[i];
+      const QRectF& box = surface_.boxes[i];
       if (call == QStringLiteral("newpage")) {
         ++page;
         circle.reset();
       } else if (call.startsWith(QStringLiteral("shape 3 "))) {
-        circle = PageSurface::ShapeBox(PageSurface::ShapeKind::Circle, surface_.boxes[i]);
+        circle = PageSurface::ShapeBox(PageSurface::ShapeKind::Circle, box);
         for (DrawnHead& head : heads) {
           if (head.page == page && head.circle.isNull()) head.circle = *circle;
         }
-      } else if (call.startsWith(QStringLiteral("text ")) &&
-                 surface_.boxes[i].topLeft() == QPointF(ReportPage::Head::kName.topLeft())) {
-        heads.append({page, call.section(u' ', 5), FontOf(i), surface_.boxes[i], circle.value_or(QRectF())});
+      } else if (call.startsWith(QStringLiteral("text ")) && box.left() == ReportPage::Head::kName.left() &&
+                 box.top() >= ReportPage::Head::kName.top() && box.top() < ReportPage::Head::kRuleY) {
+        if (box.top() == ReportPage::Head::kName.top() || heads.isEmpty() || heads.back().page != page) {
+          heads.append({page, {}, {}, {}, circle.value_or(QRectF())});
+        }
+        heads.back().lines << call.section(u' ', 5);
+        heads.back().fonts << FontOf(i);
+        heads.back().boxes << box;
       }
     }
     return heads;
   }
 
   struct DrawnName {
-    QString text;
-    QFont font;
-    QRectF box;
+    QStringList lines;
+    QList<QFont> fonts;
+    QList<QRectF> boxes;
   };
-  // The texts drawn with their boxes' corners at the given points, in the order drawn.
+  // The texts drawn with their first line's box corner at the given points, in the order
+  // drawn, each with the lines set under it.
   QList<DrawnName> NamesAt(const QList<QPointF>& corners) const {
     QList<DrawnName> drawn;
     for (int i = 0; i < surface_.calls.size(); ++i) {
-      if (surface_.calls[i].startsWith(QStringLiteral("text ")) && corners.contains(surface_.boxes[i].topLeft())) {
-        drawn.append({surface_.calls[i].section(u' ', 5), FontOf(i), surface_.boxes[i]});
+      if (!surface_.calls[i].startsWith(QStringLiteral("text ")) || !corners.contains(surface_.boxes[i].topLeft())) {
+        continue;
       }
+      DrawnName name;
+      for (int line = i; line < surface_.calls.size() && surface_.calls[line].startsWith(QStringLiteral("text ")) &&
+                         surface_.boxes[line].left() == surface_.boxes[i].left() &&
+                         surface_.boxes[line].top() >= surface_.boxes[i].top();
+           ++line) {
+        if (line > i && surface_.boxes[line].top() <= name.boxes.back().top()) break;
+        name.lines << surface_.calls[line].section(u' ', 5);
+        name.fonts << FontOf(line);
+        name.boxes << surface_.boxes[line];
+      }
+      drawn.append(name);
     }
     return drawn;
   }
@@ -203,32 +222,23 @@ class HeadNames : public MarriagePageFixture {
     return surface_.fonts[fonts];
   }
 
-  // Each head's name ends before its page's circle, in the text it was fitted to: each part
-  // of the name whole, or its beginning of at least `keptAtLeast` characters and the ellipsis,
-  // the parts still joined as they were.
-  void ExpectFitted(const HeadNameLabel::Name& name, int pagesAtLeast, qsizetype keptAtLeast = 1) {
+  // Each head's name stands whole, line under line above the rule, each line ending before
+  // its page's circle, in a size one can read.
+  void ExpectWhole(const QString& name, int pagesAtLeast) {
     const QList<DrawnHead> heads = Heads();
     EXPECT_GE(heads.size(), pagesAtLeast);
     for (const DrawnHead& head : heads) {
-      SCOPED_TRACE(QStringLiteral("page %1: %2").arg(head.page).arg(head.text).toStdString());
-      const double right = head.box.left() + surface_.TextWidth(head.text, head.font);
-      // A front page shows its emblem large below the name, not in the head's circle.
-      if (!head.circle.isNull()) {
-        EXPECT_LT(right, head.circle.left());
-      }
-      EXPECT_LE(right, head.box.right());
-      EXPECT_GE(head.font.pointSizeF(), HeadNameLabel::kFloorPoints);
-      ASSERT_FALSE(head.text.isEmpty());
-      if (head.text == name.Whole()) continue;
-      EXPECT_EQ(head.font.pointSize(), HeadNameLabel::kFloorPoints);
-      const QStringList shown = name.parts.size() > 1 ? head.text.split(name.joiner) : QStringList{head.text};
-      ASSERT_EQ(shown.size(), name.parts.size());
-      for (qsizetype i = 0; i < shown.size(); ++i) {
-        if (shown[i] == name.parts[i]) continue;
-        ASSERT_TRUE(shown[i].endsWith(QChar(HeadNameLabel::kEllipsis))) << i;
-        const QString kept = shown[i].chopped(1);
-        EXPECT_TRUE(name.parts[i].startsWith(kept)) << i;
-        EXPECT_GE(kept.size(), keptAtLeast) << i;
+      SCOPED_TRACE(QStringLiteral("page %1: %2").arg(head.page).arg(head.lines.join(u'|')).toStdString());
+      EXPECT_EQ(head.lines.join(u' '), name);
+      for (qsizetype i = 0; i < head.lines.size(); ++i) {
+        const double right = head.boxes[i].left() + surface_.TextWidth(head.lines[i], head.fonts[i]);
+        // A front page shows its emblem large below the name, not in the head's circle.
+        if (!head.circle.isNull()) {
+          EXPECT_LT(right, head.circle.left());
+          EXPECT_LE(head.boxes[i].bottom(), ReportPage::Head::kRuleY - ReportPage::Head::kRuleClearance);
+        }
+        EXPECT_LE(right, head.boxes[i].right());
+        EXPECT_GE(head.fonts[i].pointSizeF(), 5);
       }
     }
   }
@@ -243,7 +253,7 @@ TEST_F(HeadNames, AHundredCharacterNameFitsTheHeadOfEveryHoroscopeAndVarshaphala
   state_.Extended = true;
   state_.CurrentChart->Person().setName(name);
   Run(1);
-  ExpectFitted(name, 35);
+  ExpectWhole(name, 35);
   EXPECT_TRUE(title_.contains(name)) << title_.toStdString();
 
   EXPECT_EQ(RunToFiles(1, QStringLiteral("Horoscope-long-name")), QStringLiteral("Horoscope of ") + name);
@@ -252,7 +262,7 @@ TEST_F(HeadNames, AHundredCharacterNameFitsTheHeadOfEveryHoroscopeAndVarshaphala
   surface_.boxes.clear();
   surface_.fonts.clear();
   Run(4);
-  ExpectFitted(name, 9);
+  ExpectWhole(name, 9);
 }
 
 TEST_F(HeadNames, ACoupleOfTwoFiftyCharacterNamesFitsTheHeadOfEveryMarriagePage) {
@@ -263,27 +273,29 @@ TEST_F(HeadNames, ACoupleOfTwoFiftyCharacterNamesFitsTheHeadOfEveryMarriagePage)
   state_.BoyChart->Person().setName(boy);
   state_.GirlChart->Person().setName(girl);
   Run(2);
-  // Both partners stay named: each name is cut on its own, keeping more than its first word.
-  ExpectFitted(HeadNameLabel::Name({boy, girl}, QStringLiteral(" & ")), 3, 10);
+  // Both partners stay named, every word of each.
+  ExpectWhole(boy + QStringLiteral(" & ") + girl, 3);
   EXPECT_EQ(RunToFiles(2, QStringLiteral("Marriage-long-names")),
             QStringLiteral("Marriage Match of %1 and %2").arg(boy, girl));
   // The file's title keeps both names whole.
   EXPECT_TRUE(title_.contains(boy) && title_.contains(girl)) << title_.toStdString();
 
-  // The general details head the partners' columns with their names: each fitted to its own
-  // column, the man's ending before the woman's begins.
+  // The general details head the partners' columns with their names: each fitted whole to
+  // its own column, the man's ending before the woman's begins.
   const QList<DrawnName> columns = NamesAt({QPointF(4200, 1800), QPointF(7200, 1800)});
   ASSERT_EQ(columns.size(), 2);
   const QString names[] = {boy, girl};
   for (int i = 0; i < 2; ++i) {
     const DrawnName& drawn = columns[i];
-    SCOPED_TRACE(drawn.text.toStdString());
-    EXPECT_LE(drawn.box.left() + surface_.TextWidth(drawn.text, drawn.font), drawn.box.right());
-    EXPECT_TRUE(drawn.text == names[i] || (drawn.text.endsWith(QChar(HeadNameLabel::kEllipsis)) &&
-                                           names[i].startsWith(drawn.text.chopped(1))));
+    SCOPED_TRACE(drawn.lines.join(u'|').toStdString());
+    EXPECT_EQ(drawn.lines.join(u' '), names[i]);
+    for (qsizetype line = 0; line < drawn.lines.size(); ++line) {
+      EXPECT_LE(drawn.boxes[line].left() + surface_.TextWidth(drawn.lines[line], drawn.fonts[line]),
+                drawn.boxes[line].right());
+    }
   }
-  EXPECT_LT(columns[0].box.right(), columns[1].box.left());
-  EXPECT_LE(columns[1].box.right(), ReportPage::kPageWidth - ReportPage::Head::kName.left());
+  EXPECT_LT(columns[0].boxes[0].right(), columns[1].boxes[0].left());
+  EXPECT_LE(columns[1].boxes[0].right(), ReportPage::kPageWidth - ReportPage::Head::kName.left());
 }
 
 }  // namespace

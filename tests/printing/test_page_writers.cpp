@@ -19,7 +19,6 @@
 #include "controls/Kundali.h"
 #include "controls/PainterPageSurface.h"
 #include "controls/RecordingPageSurface.h"
-#include "pages/common/HeadNameLabel.h"
 #include "pages/common/PagePicture.h"
 #include "printing/PaperDocument.h"
 #include "printing/PrintingFixture.h"
@@ -79,8 +78,9 @@ std::map<QString, QRectF> HeadOf(const RecordingPageSurface& surface) {
     } else if (text.toInt() > 0) {
       head.emplace("number", QRectF(box.right(), box.top(), 0, 0));
     } else {
-      // The name comes first; a text page's lines follow the head.
-      head.emplace("name", box);
+      // The name comes first; a text page's lines follow the head. Where its first line
+      // starts and how wide its room is: the line's height is its own font's.
+      head.emplace("name", QRectF(box.topLeft(), QSizeF(box.width(), 0)));
     }
   }
   if (rules.size() == 2) head["rules"] = rules[0].united(rules[1]);
@@ -329,11 +329,13 @@ TEST_F(PdfWriter, WritesControlsInTenthsOfAMillimetreWithThePdfsFonts) {
 }
 
 TEST_F(PdfWriter, TextFlowsUnderAHeaderOfItsOwn) {
+  // A one-line name's box is its line, as high as the head's font sets one.
+  const auto HeadLine = [this] { return qRound(surface_.LineHeight(QFont(QStringLiteral("Arial"), 11))); };
   state_.CurrentPageNo = 5;
   Flow(QStringLiteral("Ravi Shankar"));
   EXPECT_EQ(surface_.calls.mid(0, 6),
             QStringList({QStringLiteral("line 480 1200 5040 1200"), QStringLiteral("line 6360 1200 10920 1200"),
-                         QStringLiteral("text 480 840 4455 375 Ravi Shankar"),
+                         QStringLiteral("text 480 840 4455 %1 Ravi Shankar").arg(HeadLine()),
                          QStringLiteral("shape 3 4440 480 2535 1215"),
                          QStringLiteral("text 5280 600 855 855 ²"), QStringLiteral("text 10185 960 750 255 5")}));
   EXPECT_EQ(surface_.fonts[0], QFont(QStringLiteral("Arial"), 11));
@@ -373,7 +375,7 @@ TEST_F(PdfWriter, TextFlowsUnderAHeaderOfItsOwn) {
   state_.ReportMode = 2;
   Flow(QString());
   EXPECT_EQ(CallsOf(surface_, QStringLiteral("text 480 840")),
-            QStringList{QStringLiteral("text 480 840 4455 375 Arjun & Meera")});
+            QStringList{QStringLiteral("text 480 840 4455 %1 Arjun & Meera").arg(HeadLine())});
   EXPECT_TRUE(Lines().isEmpty());
   EXPECT_EQ(state_.CurrentPageNo, 7);
 }
@@ -725,9 +727,11 @@ TEST_F(RichTextPrint, AHeadingGoesOnWithTwoLinesOfItsText) {
 TEST_F(RichTextPrint, TheHeaderNamesThePersonOrTheCouple) {
   state_.CurrentPageNo = 5;
   RTFPrint::PrintPageHeader(paper_);
+  // A one-line name's box is its line, as high as the head's font sets one.
+  const int nameLine = qRound(surface_.LineHeight(QFont(QStringLiteral("Arial"), 11)));
   EXPECT_EQ(surface_.calls, QStringList({QStringLiteral("line 480 1400 5040 1400"),
                                          QStringLiteral("line 6360 1400 10920 1400"),
-                                         QStringLiteral("text 480 1040 4455 375 Ravi Shankar"),
+                                         QStringLiteral("text 480 1040 4455 %1 Ravi Shankar").arg(nameLine),
                                          QStringLiteral("shape 3 4440 680 2535 1215"),
                                          QStringLiteral("text 5280 800 855 855 ²"),
                                          QStringLiteral("text 10185 1160 750 255 5")}));
@@ -762,10 +766,7 @@ TEST_F(RichTextPrint, TheHeaderNamesThePersonOrTheCouple) {
   for (const Case& c : {Case{1, "", "Ravi Shankar"}, Case{4, "Travel", "Ravi Shankar"}, Case{2, "", "Arjun and Meera"},
                         Case{1, "Marriage", "Arjun and Meera"}, Case{3, "", "Ravi Shankar"}, Case{0, "", ""}}) {
     state_.ReportMode = c.mode;
-    const HeadNameLabel::Name line = RTFPrint::NameLine(state_, QString::fromLatin1(c.category));
-    EXPECT_EQ(line.Whole(), QString::fromLatin1(c.name)) << c.mode;
-    // A couple keeps its two names apart, for the head to cut each on its own.
-    EXPECT_EQ(line.parts.size(), QString::fromLatin1(c.name).contains(QStringLiteral(" and ")) ? 2 : 1) << c.mode;
+    EXPECT_EQ(RTFPrint::NameLine(state_, QString::fromLatin1(c.category)), QString::fromLatin1(c.name)) << c.mode;
   }
 }
 

@@ -11,11 +11,11 @@
 
 class PageSurface;
 
-// A cell of a chakra or a figure drawn on a report page: its text stays the names as the page
-// puts them; what is drawn, on screen and on paper alike, is those names fitted as every chart
-// cell is (CellFit), measured the way the surface drawing them sets its text: smaller and more
-// to a line before a name is lost, and never outside the room they are given. Sizes go down in
-// whole points, as a PDF sets them.
+// A cell of a chakra, a figure or a person's name drawn on a report page: its text stays the
+// names as the page puts them; what is drawn, on screen and on paper alike, is those names
+// fitted as every chart cell is (CellFit), measured the way the surface drawing them sets its
+// text: smaller and more to a line before a name is lost, and never outside the room they are
+// given. Sizes go down in whole points, as a PDF sets them.
 //
 // The room is the label's box, or one of the rectangles of a cell's free space the page gives
 // (whichever holds the names in the largest size), or, where the free space is no rectangle (a
@@ -61,13 +61,21 @@ class CellTextLabel : public QLabel {
   // `lines` lines of the label's font high: what a box that grows with its names needs.
   int HeightOnScreen(int widthTwips, int lines) const;
 
+  // Any text set by the same rule in the first of `rooms` (or the one that holds it in the
+  // largest size), measured by `width` and `lineHeight`; centred upright when `alignment`
+  // says so. What a page's head does with a name it draws without a label.
+  static Setting SetIn(const QString& text, const QFont& font, const QList<QRectF>& rooms, const CellFit::Width& width,
+                       const CellFit::LineHeight& lineHeight, Qt::Alignment alignment);
+  // Draws a setting on paper line by line, each line cut where its room ends, as the screen
+  // cuts it: a line that would start below the room is left out.
+  static void DrawOn(PageSurface& surface, const Setting& set, const QColor& ink, Qt::Alignment alignment);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   // The rooms, in the units of `box`, for a box whose twips are `boxTwips`.
   QList<QRectF> RoomsIn(const QRectF& box, const QSizeF& boxTwips) const;
-  Setting Set(const QList<QRectF>& rooms, const CellFit::Width& width, const CellFit::LineHeight& lineHeight) const;
   // The text set in the shape, for a box `box` in the units measured whose twips are `boxTwips`.
   Setting SetInShape(const QRectF& box, const QSizeF& boxTwips, const CellFit::Width& width,
                      const CellFit::LineHeight& lineHeight) const;

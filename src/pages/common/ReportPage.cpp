@@ -40,6 +40,7 @@ ReportPage::ReportPage(QWidget* parent) : TwipsForm(QSize(kPageWidth, kPageHeigh
   Line9 = AddLine(QStringLiteral("Line9"), QPoint(Head::kRightRuleFrom, Head::kRuleY),
                   QPoint(Head::kRightRuleTo, Head::kRuleY));
   lblName = AddNameLabel(QStringLiteral("lblName"), Head::kName);
+  PlaceName(Head::kName);
   lblName->setFont(QFont(QStringLiteral("Arial"), 12));
   lblSymbol = AddLabel(QStringLiteral("lblSymbol"), Head::kSymbol, QString(QChar(kSymbolCharacter)));
   QFont symbol(QStringLiteral("Arial"), 36);
@@ -65,8 +66,14 @@ Label* ReportPage::AddLabelOf(const QString& name, const QRect& twips, Qt::Align
   return label;
 }
 
-HeadNameLabel* ReportPage::AddNameLabel(const QString& name, const QRect& twips) {
-  return AddLabelOf<HeadNameLabel>(name, twips, Qt::AlignLeft | Qt::AlignTop);
+CellTextLabel* ReportPage::AddNameLabel(const QString& name, const QRect& twips) {
+  return AddLabelOf<CellTextLabel>(name, twips, Qt::AlignLeft | Qt::AlignTop);
+}
+
+void ReportPage::PlaceName(const QRect& twips) {
+  Place(lblName, twips);
+  const QRect room = Head::NameRoom(twips, !Line1->isHidden());
+  lblName->SetRooms({QRectF(room.translated(-twips.topLeft()))});
 }
 
 CellTextLabel* ReportPage::AddCellLabel(const QString& name, const QRect& twips) {
@@ -105,39 +112,13 @@ void ReportPage::WalkChildren(const QWidget* parent, const QPointF& offset, Page
       surface.RichText(box, *text->document(), 0);
     } else if (const auto* cell = qobject_cast<const CellTextLabel*>(control)) {
       if (cell->autoFillBackground()) surface.Fill(box, cell->palette().color(QPalette::Window));
-      const CellTextLabel::Setting set = cell->SetOn(surface, box);
-      const Qt::Alignment across = (cell->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
-      if (!set.lineRooms.isEmpty()) {
-        // Set in a shape: each line in the room its band of the shape has.
-        for (qsizetype i = 0; i < set.fitted.lines.size() && i < set.lineRooms.size(); ++i) {
-          if (set.lineRooms[i].isEmpty()) continue;
-          surface.Text(set.lineRooms[i], set.fitted.lines[i], set.fitted.font,
-                       cell->palette().color(QPalette::WindowText), across, false);
-        }
-        continue;
-      }
-      const double foot = set.room.bottom();
-      double top = set.top;
-      // Line by line, as measured, each cut where the room ends, as the screen cuts it: a line
-      // that would start below the room is left out.
-      for (const QString& line : set.fitted.lines) {
-        if (top >= foot) break;
-        const double height = std::min(set.fitted.lineHeight, foot - top);
-        surface.Text(QRectF(set.room.left(), top, set.room.width(), height), line, set.fitted.font,
-                     cell->palette().color(QPalette::WindowText), across, false);
-        top += set.fitted.lineHeight;
-      }
+      CellTextLabel::DrawOn(surface, cell->SetOn(surface, box), cell->palette().color(QPalette::WindowText),
+                            cell->alignment());
     } else if (const auto* label = qobject_cast<const QLabel*>(control)) {
       if (label->autoFillBackground()) surface.Fill(box, label->palette().color(QPalette::Window));
-      QString text = label->text();
-      QFont font = label->font();
-      if (const auto* name = qobject_cast<const HeadNameLabel*>(label)) {
-        HeadNameLabel::Fitted fitted = name->FittedOn(surface, box.width());
-        text = std::move(fitted.text);
-        font = std::move(fitted.font);
-      }
+      const QString text = label->text();
       if (!text.isEmpty()) {
-        surface.Text(box, text, font, label->palette().color(QPalette::WindowText), label->alignment(),
+        surface.Text(box, text, label->font(), label->palette().color(QPalette::WindowText), label->alignment(),
                      label->wordWrap());
       }
     } else if (IsContainer(control)) {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "pages/common/CellTextLabel.h"
-#include "pages/common/HeadNameLabel.h"
 #include "pages/common/TwipsForm.h"
 #include "texts/PageStyle.h"
 
@@ -22,8 +21,8 @@ class ReportPage : public TwipsForm {
   // Where the page head stands, in twips. Printed text pages draw their own head in the same
   // places, so that it stands at one height on every sheet of a report.
   struct Head {
-    // The name's box ends short of the circle; a name wider than the box is fitted to it
-    // (HeadNameLabel), here and wherever a page moves the box.
+    // The name's box ends short of the circle; a name wider than the box is fitted to it as a
+    // chart cell's names are, here and wherever a page moves the box.
     static constexpr QRect kName{480, 840, 4455, 375};
     // The circle's box; the circle is the largest that fits it, centred.
     static constexpr QRect kCircle{4440, 480, 2535, 1215};
@@ -34,6 +33,16 @@ class ReportPage : public TwipsForm {
     static constexpr int kLeftRuleTo = 5040;
     static constexpr int kRightRuleFrom = 6360;
     static constexpr int kRightRuleTo = 10920;
+    // How far a name's lines keep above the rule under them, clear of its ink.
+    static constexpr int kRuleClearance = 30;
+
+    // The room a name's lines take in a box: the box, less what reaches down to the rule when
+    // the rule runs under it, so that a name set on two lines never meets the rule.
+    static QRect NameRoom(const QRect& box, bool ruleBelow = true) {
+      const int foot = kRuleY - kRuleClearance;
+      if (!ruleBelow || box.top() >= foot || box.bottom() < foot) return box;
+      return QRect(box.left(), box.top(), box.width(), foot - box.top());
+    }
   };
 
   explicit ReportPage(QWidget* parent = nullptr);
@@ -46,7 +55,7 @@ class ReportPage : public TwipsForm {
   // The page head's colours: the name, the symbol, the circle around it and the two rules.
   void SetHeadColors(const PageColors& colors);
 
-  HeadNameLabel* lblName;
+  CellTextLabel* lblName;
   QLabel* lblPageNo;
   QLabel* lblSymbol;
   PageShape* Shape5;
@@ -55,8 +64,12 @@ class ReportPage : public TwipsForm {
 
  protected:
   // A label for a person's name that is fitted to its box, on screen and on paper, as the
-  // head's own name is.
-  HeadNameLabel* AddNameLabel(const QString& name, const QRect& twips);
+  // head's own name is: smaller and on more lines, broken only at blanks, before any of it
+  // is lost.
+  CellTextLabel* AddNameLabel(const QString& name, const QRect& twips);
+  // Moves the head's name to `twips`; its lines keep above the head's left rule while the
+  // rule is shown.
+  void PlaceName(const QRect& twips);
   // A label for the names in a cell of a chakra, fitted to its box on screen and on paper as
   // a chart's cells are; centred at the top of its box.
   CellTextLabel* AddCellLabel(const QString& name, const QRect& twips);

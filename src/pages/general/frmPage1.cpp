@@ -60,7 +60,7 @@ void frmPage1::Layout() {
   Shape5->hide();
   Line1->hide();
   Line9->hide();
-  Place(lblName, QRect(480, 840, 7200, 420));
+  PlaceName(QRect(480, 840, 7200, 420));
   Place(lblSymbol, QRect(840, 1560, 3600, 3240));
   QFont emblem = lblSymbol->font();
   emblem.setPointSize(110);

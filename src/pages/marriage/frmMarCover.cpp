@@ -91,7 +91,7 @@ void frmMarCover::Form_Load() {
   PageSteps::Run(kPage, "FillKundalis", [this] { FillKundalis(); });
 }
 
-void frmMarCover::PutNames() { lblName->SetName(MarriagePageHead::CoupleName(boy_, girl_)); }
+void frmMarCover::PutNames() { lblName->setText(MarriagePageHead::CoupleName(boy_, girl_)); }
 
 void frmMarCover::SetCaptions() {
   clsPlanets& boy = PageSteps::Chart(boy_);

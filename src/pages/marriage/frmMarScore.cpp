@@ -59,7 +59,7 @@ frmMarScore::frmMarScore(QWidget* parent) : ReportPage(parent) {
 frmMarScore::~frmMarScore() = default;
 
 void frmMarScore::Layout() {
-  Place(lblName, QRect(480, 840, 4575, 375));
+  PlaceName(QRect(480, 840, 4575, 375));
   // The table's ground first, so that its texts lie over it.
   Shape2 = AddShape(QStringLiteral("Shape2"), PageSurface::ShapeKind::Rectangle, QRect(840, 2280, 9735, 5895));
   Shape2->SetBorderWidth(2);
@@ -198,7 +198,7 @@ void frmMarScore::ChangeColor() {
   for (QLabel* head : KootaColumnHeads()) Functions2::SetTableHeadTextColor(head, style);
 }
 
-void frmMarScore::PutNames() { lblName->SetName(MarriagePageHead::CoupleName(boy_, girl_)); }
+void frmMarScore::PutNames() { lblName->setText(MarriagePageHead::CoupleName(boy_, girl_)); }
 
 void frmMarScore::FillKootaTable() {
   const clsMarr& m = *AppState::Current().CurrentMarr;

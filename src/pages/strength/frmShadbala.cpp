@@ -51,7 +51,7 @@ void frmShadbala::Layout() {
   Place(Shape5, QRect(4320, 480, 2775, 1215));
   Shape5->SetBorderWidth(2);
   Shape5->SetFillColor(0xFFFFFF);
-  Place(lblName, QRect(480, 840, 4575, 375));
+  PlaceName(QRect(480, 840, 4575, 375));
   Line1->SetBorderWidth(2);
   Line9->SetBorderWidth(2);
 
