@@ -26,6 +26,7 @@
 #include "engine/dasha_vimshottari.h"
 #include "engine/planets.h"
 #include "jaimini/JaiminiSystem.h"
+#include "pages/LabelFit.h"
 #include "pages/ReportBirths.h"
 #include "pages/SymbolFont.h"
 #include "pages/common/PageLine.h"
@@ -141,6 +142,42 @@ TEST_F(GeneralPages, GeneralDetailsOfADelhiBirth) {
   // No frame of its own; the emblem takes the front logo's colour.
   EXPECT_TRUE(page.Shape5->isHidden());
   EXPECT_TRUE(page.Line1->isHidden());
+}
+
+// The ghatak rows follow the Moon's sign and the favourable rows the Lagna's; whichever sign
+// a birth has, each value stands whole in its row, on screen and in the PDF, and no row's box
+// reaches into the next one's.
+TEST_F(GeneralPages, EveryGhatakAndFavourableValueStandsWholeInItsRow) {
+  clsPlanets& chart = Cast(kDelhi);
+  frmPage1 page;
+  const std::vector<std::pair<QLabel*, std::vector<const char*>>> rows = {
+      {page.lblGhatRasi, {"GhatMaleChandra", "GhatFemaleChandra"}},
+      {page.lblGhatMonth, {"GhatMonth"}},       {page.lblGhatTithi, {"GhatTithi"}},
+      {page.lblGhatDay, {"GhatDay"}},           {page.lblGhatNakshatra, {"GhatNak"}},
+      {page.lblGhatPrahar, {"GhatPrahar"}},     {page.lblGhatLagna, {"GhatLagna"}},
+      {page.lblGhatYog, {"GhatYog"}},           {page.lblGhatKaran, {"GhatKaran"}},
+      {page.lblLuckyDays, {"FavDays"}},         {page.lblGoodPlanets, {"FavPlanets"}},
+      {page.lblBadPlanets, {"BadPlanets"}},     {page.lblPalAsc, {"FavAsc"}},
+      {page.lblLuckyMetal, {"FavMetal"}},       {page.lblLuckyTime, {"FavTime"}},
+      {page.lblLuckyDir, {"FavDirection"}},     {page.lblFriendlyNum, {"FavNumber"}},
+      {page.lblBadNum, {"BadNumber"}},          {page.lblPalSigns, {"FavSigns"}},
+      {page.lblLuckyStone, {"FavStones"}}};
+  for (const auto& [label, categories] : rows) {
+    for (const char* category : categories) {
+      for (int sign = 1; sign <= 12; ++sign) {
+        const QString text = chart.GetHeadValue(1, sign, category).ToText();
+        ASSERT_FALSE(text.isEmpty()) << category << " " << sign;
+        EXPECT_LE(ScreenHeight(label, text), label->height()) << category << " " << sign << ": " << text.toStdString();
+        EXPECT_LE(PaperHeight(label, text), TwipsForm::TwipsOf(label).height())
+            << category << " " << sign << ": " << text.toStdString();
+      }
+    }
+    for (const auto& [other, unused] : rows) {
+      if (other != label) {
+        EXPECT_FALSE(TwipsForm::TwipsOf(label).intersects(TwipsForm::TwipsOf(other)));
+      }
+    }
+  }
 }
 
 TEST_F(GeneralPages, TheTimeRowsFollowTheCorrectedClock) {

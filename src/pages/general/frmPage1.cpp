@@ -108,6 +108,8 @@ void frmPage1::Layout() {
     const char* value;
     QLabel** c;
     QLabel** v;
+    // The lines the value may take; the rows under it stand that much lower.
+    int lines = 1;
   };
   const Row avakahada[] = {
       {"lblLagnaHead", "lblLagna", &lblLagnaHead, &lblLagna},
@@ -143,8 +145,10 @@ void frmPage1::Layout() {
     int at = top;
     for (const Row& r : rows) {
       *r.c = AddLabel(QString::fromLatin1(r.caption), QRect(kRightX, at, kRightCaptionWidth, kRowHeight));
-      *r.v = AddLabel(QString::fromLatin1(r.value), QRect(kRightValueX, at, kRightValueWidth, kRowHeight));
-      at += kRightStep;
+      *r.v = AddLabel(QString::fromLatin1(r.value),
+                      QRect(kRightValueX, at, kRightValueWidth, kRowHeight + (r.lines - 1) * kRightStep));
+      (*r.v)->setWordWrap(r.lines > 1);
+      at += r.lines * kRightStep;
     }
   };
   rightRows({{"lblGRasiHead", "lblGhatRasi", &lblGRasiHead, &lblGhatRasi},
@@ -164,7 +168,8 @@ void frmPage1::Layout() {
              {"lblLuckyDaysHead", "lblLuckyDays", &lblLuckyDaysHead, &lblLuckyDays},
              {"lblGoodPlanetsHead", "lblGoodPlanets", &lblGoodPlanetsHead, &lblGoodPlanets},
              {"lblBadPlanetsHead", "lblBadPlanets", &lblBadPlanetsHead, &lblBadPlanets},
-             {"lblPalSignsHead", "lblPalSigns", &lblPalSignsHead, &lblPalSigns},
+             // Five signs, as some Lagnas have, are wider than the column.
+             {"lblPalSignsHead", "lblPalSigns", &lblPalSignsHead, &lblPalSigns, 2},
              {"lblPalAscHead", "lblPalAsc", &lblPalAscHead, &lblPalAsc},
              {"lblLuckyMetalHead", "lblLuckyMetal", &lblLuckyMetalHead, &lblLuckyMetal},
              {"lblLuckyStoneHead", "lblLuckyStone", &lblLuckyStoneHead, &lblLuckyStone},
