@@ -19,7 +19,6 @@
 
 #include "controls/Kundali.h"
 #include "controls/OleColor.h"
-#include "engine/config/UserSettings.h"
 #include "engine/config/clsIni.h"
 
 namespace {
@@ -265,11 +264,7 @@ void frmKunEdit::Step(QLineEdit* box, int by) {
 }
 
 void frmKunEdit::cmdSaveAyanKundStyle_Click() {
-  UserSettings user(settings_);
-  const QString style = optEastKun->isChecked() ? QStringLiteral("1")
-                        : optSouthKun->isChecked() ? QStringLiteral("2")
-                                                   : QStringLiteral("0");
-  user.WriteText(UserSettings::InitSection(), QStringLiteral("Kundstyle"), style);
+  Functions2::SetKundStyle(settings_, record_, optEastKun->isChecked() ? 1 : optSouthKun->isChecked() ? 2 : 0);
 
   const clsIni ini = AppIni();
   const QString section = QStringLiteral("KUNCOLOR");
@@ -288,6 +283,5 @@ void frmKunEdit::cmdSaveAyanKundStyle_Click() {
   record_.TextColor = SwatchColor(picTxtColor);
   record_.LineWidth = WidthOf(txtLineWidth->text()).value_or(1);
   record_.BorderWidth = WidthOf(txtBorderWidth->text()).value_or(1);
-  record_.ChartStyle = kunDemo->ChartStyle();
   emit Saved();
 }

@@ -254,14 +254,16 @@ void frmWizard::accept() {
   }
   user.SetAyanType(ayanamsha);
   const int style = optEastKundli->isChecked() ? 1 : optSouthKundli->isChecked() ? 2 : 0;
-  user.WriteText(UserSettings::InitSection(), QStringLiteral("Kundstyle"), QString::number(style));
+  // Without a style in force (a wizard of its own, before the program has loaded one) only
+  // the saved style is set.
+  KundaliColors standIn;
+  Functions2::SetKundStyle(settings_, chartInForce_ ? *chartInForce_ : standIn, style);
   {
     // The regional rules belong to the chart object, which stores them as they are set.
     clsPlanets chart(settings_, messages_);
     chart.setCalcModVarna(optVarnNorth->isChecked() ? 1 : 2);
     chart.setCalcModmanglik(optMangNorth->isChecked() ? 1 : 2);
   }
-  if (chartInForce_) chartInForce_->ChartStyle = style;
   user.SetDoneSetup(true);
   QWizard::accept();
   Ended();

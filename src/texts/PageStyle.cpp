@@ -99,6 +99,11 @@ namespace Functions2 {
 
 qint32 GetKundStyle(SettingsStore& settings) { return UserSettings(settings).KundStyle(); }
 
+void SetKundStyle(SettingsStore& settings, KundaliColors& inForce, qint32 style) {
+  UserSettings(settings).WriteText(UserSettings::InitSection(), QStringLiteral("Kundstyle"), QString::number(style));
+  inForce.ChartStyle = style;
+}
+
 KundaliColors LoadKundaliColors(SettingsStore& settings) {
   const QString section = QStringLiteral("KUNCOLOR");
   KundaliColors colors;

@@ -78,6 +78,9 @@ namespace Functions2 {
 
 // The saved chart style, Init/KundStyle, 2 (South Indian) when absent or not a number.
 qint32 GetKundStyle(SettingsStore& settings);
+// Saves the chart style and makes it the one in force: pages place their bodies by the saved
+// style and draw by the loaded colours' style, so the two must never differ.
+void SetKundStyle(SettingsStore& settings, KundaliColors& inForce, qint32 style);
 
 // The chart colours and widths from section KUNCOLOR and the saved chart style. A missing
 // file, section or key, or a value that is not a whole number, gives the key's default; a

@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <map>
 
-#include "engine/config/UserSettings.h"
+#include "texts/PageStyle.h"
 #include "engine/planets.h"
 #include "printing/ReportWriters.h"
 #include "printing/clsPDFExporter.h"
@@ -147,7 +147,7 @@ TEST_P(ChartInk, EveryNameOfABodyStandsClearOfTheLinesAtFivePointsOrMore) {
   QTemporaryDir dir;
   ProgramWindow program;
   // As the chart designer saves it.
-  UserSettings(program.settings).SetKundStyle(style);
+  Functions2::SetKundStyle(program.settings, program.state.Style().Kundali, style);
   ReportWriters::Exporter().setTextsDrawn(true);
   const auto onlyCharts = [&report](frmPrint& dialog) {
     for (QTreeWidgetItemIterator it(dialog.tvwPrint); *it; ++it) (*it)->setCheckState(0, Qt::Unchecked);

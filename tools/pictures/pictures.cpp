@@ -42,7 +42,7 @@
 #include <vector>
 
 #include "BirthTable.h"
-#include "engine/config/UserSettings.h"
+#include "texts/PageStyle.h"
 #include "entry/frmLogin.h"
 #include "pages/common/ReportPage.h"
 #include "pages/general/frmVisualTransits.h"
@@ -528,7 +528,7 @@ int Run(const QString& out, const QString& birthsFile, std::optional<int> chartS
   {
     Program program(pictures);
     // As the chart designer saves it: every chart drawn from now on takes it.
-    if (chartStyle) UserSettings(program.Settings()).SetKundStyle(*chartStyle);
+    if (chartStyle) Functions2::SetKundStyle(program.Settings(), program.State().Style().Kundali, *chartStyle);
     WalkByKeyboard(program, pictures);
     for (int i = 0; i < births.size(); ++i) {
       const QString folder = QStringLiteral("%1 %2").arg(i + 1).arg(FileSafe(births[i].name));
