@@ -7,6 +7,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QCompleter>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -27,6 +28,7 @@
 #include <cmath>
 
 #include "engine/config/UserSettings.h"
+#include "engine/config/clsIni.h"
 #include "engine/config/YourDetails.h"
 #include "platform/Database.h"
 #include "platform/DatabaseError.h"
@@ -1224,4 +1226,13 @@ void frmEditLongLat::cmdSaveAyanKundStyle_Click() {
   if (nodes_->checkedId() > 0) user.SetRahuKetuMode(nodes_->checkedId());
 }
 
-void frmEditLongLat::cmdSaveYourDet_Click() { YourDetails::Save(txtName->text(), txtAddress->text()); }
+void frmEditLongLat::cmdSaveYourDet_Click() {
+  if (YourDetails::Save(txtName->text(), txtAddress->text())) return;
+  // Said, since a save that did not stick looks like one that did: the boxes keep the texts.
+  const QFileInfo file(clsIni::FilePath(QString()));
+  Refuse(txtName, QStringLiteral("Details Not Saved"),
+         QStringLiteral("Your name and address could not be written to the settings file %1: its folder %2 may be "
+                        "read-only, or its disk full. What you typed stays in the boxes. Please make the folder "
+                        "writable or free some space on its disk, then press Save Details again.")
+             .arg(QDir::toNativeSeparators(file.absoluteFilePath()), QDir::toNativeSeparators(file.absolutePath())));
+}

@@ -25,8 +25,9 @@ class SettingsStore;
 // "Options": four pages on one tab control. "C&ity..." and "Co&untry..." edit the tables City
 // and Country of the main database that the entry screen looks places up in; "Ayanamsh &&
 // &Rahu's Motion" stores Init/AyanType, Init/CustAyan and Init/RahuKetuMode for the charts
-// cast from then on; "&Your Details" stores the name and address the report prints. Each
-// command stores at once; "&Close" and Esc undo nothing.
+// cast from then on; "&Your Details" stores the name and address the report prints, and says
+// so when GENDAT.INI could not take them. Each command stores at once; "&Close" and Esc undo
+// nothing.
 //
 // The City and Country pages each keep their own edit mode: "&Add" or "&Modify" starts it,
 // unlocks what Save stores besides the name (a city's coordinates, hemispheres and country, a

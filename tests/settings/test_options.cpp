@@ -9,6 +9,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +19,7 @@
 #include <QTest>
 #include <functional>
 
+#include "engine/config/YourDetails.h"
 #include "engine/config/clsIni.h"
 #include "platform/Database.h"
 #include "platform/MemorySettingsStore.h"
@@ -32,6 +35,7 @@
 #include "shell/mdiMother.h"
 #include "state/AppState.h"
 #include "support/ProgramFixture.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/WaitUntil.h"
 #include "settings/OptionsFixture.h"
 
@@ -1063,6 +1067,34 @@ TEST_F(OptionsTest, YourDetailsAreStoredInGendatAndLimitedTo254Characters) {
             QStringLiteral("3 Station Road, Ujjain"));
   frmEditLongLat again(settings_, TheAtlas(), messages_);
   EXPECT_EQ(again.txtName->text(), QStringLiteral("Jyotish Kendra"));
+}
+
+// A save of the details that GENDAT.INI cannot take is told, naming the file, and what was
+// typed stays; the details stored before stay too.
+TEST_F(OptionsTest, YourDetailsThatCannotBeWrittenAreToldAndKeptInTheBoxes) {
+  ASSERT_TRUE(YourDetails::Save(QStringLiteral("Old Name"), QStringLiteral("Old Road")));
+  const QFileInfo gendat(clsIni::FilePath(QString()));
+  frmEditLongLat form(settings_, TheAtlas(), messages_);
+  form.txtName->setText(QStringLiteral("Jyotish Kendra"));
+  form.txtAddress->setText(QStringLiteral("3 Station Road, Ujjain"));
+  {
+    ReadOnlyFolder readOnly(gendat.absolutePath());
+    if (!readOnly.Held()) GTEST_SKIP() << "no folder can be made read-only here";
+    form.cmdSaveYourDet->click();
+  }
+  ASSERT_EQ(messages_.shown.size(), 1);
+  EXPECT_EQ(messages_.shown[0].title, QStringLiteral("Details Not Saved"));
+  EXPECT_TRUE(messages_.shown[0].text.contains(QDir::toNativeSeparators(gendat.absoluteFilePath())))
+      << messages_.shown[0].text.toStdString();
+  EXPECT_TRUE(messages_.shown[0].text.contains(QStringLiteral("press Save Details again")));
+  EXPECT_EQ(form.txtName->text(), QStringLiteral("Jyotish Kendra"));
+  EXPECT_EQ(form.txtAddress->text(), QStringLiteral("3 Station Road, Ujjain"));
+  EXPECT_EQ(YourDetails::Name(), QStringLiteral("Old Name"));
+  EXPECT_EQ(YourDetails::Address(), QStringLiteral("Old Road"));
+  // Once the folder takes it again, the same press saves without a word.
+  form.cmdSaveYourDet->click();
+  EXPECT_EQ(messages_.shown.size(), 1);
+  EXPECT_EQ(YourDetails::Name(), QStringLiteral("Jyotish Kendra"));
 }
 
 TEST_F(OptionsTest, TheMenuOpensOneWindowOnTheTabAskedForAndEscapeClosesIt) {

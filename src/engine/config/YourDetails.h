@@ -24,7 +24,7 @@ QString PreviewAddress();
 // The fixed line under the user's details on the report's front pages, naming the program.
 QString ProductLine();
 
-// Writes both keys at once.
-void Save(const QString& name, const QString& address);
+// Writes both keys at once; false when either could not be written to GENDAT.INI.
+bool Save(const QString& name, const QString& address);
 
 }  // namespace YourDetails

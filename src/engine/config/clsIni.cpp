@@ -33,12 +33,12 @@ QString clsIni::GetIniString(const QString& keyName, const QString& defaultValue
   return own.Read(SectionName(section), keyName, defaultValue);
 }
 
-void clsIni::WriteIniString(const QString& keyName, const QString& value, const QString& section,
+bool clsIni::WriteIniString(const QString& keyName, const QString& value, const QString& section,
                             const QString& fileName) const {
   const IniFile file(FilePath(fileName));
-  if (!file.Write(SectionName(section), keyName, value)) {
-    // The user is not told, but a setting that does not stick should be traceable.
-    qCWarning(lcIni).noquote() << "could not write" << keyName << "in section" << SectionName(section)
-                               << "of" << file.Path();
-  }
+  if (file.Write(SectionName(section), keyName, value)) return true;
+  // A setting that does not stick should be traceable, whether or not its command tells the user.
+  qCWarning(lcIni).noquote() << "could not write" << keyName << "in section" << SectionName(section) << "of"
+                             << file.Path();
+  return false;
 }

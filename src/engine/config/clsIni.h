@@ -15,9 +15,9 @@ class clsIni {
   QString GetIniString(const QString& keyName, const QString& defaultValue,
                        const QString& section = QString(), const QString& fileName = QString()) const;
   // Stores the value, creating file, section and key as needed. A write that cannot be done
-  // (missing folder, read-only file, a file too large to be a settings file) is lost for the
-  // caller and leaves a warning in the log.
-  void WriteIniString(const QString& keyName, const QString& value,
+  // (missing folder, read-only file, a full disk, a file too large to be a settings file)
+  // leaves a warning in the log and returns false; the file then stays as it was.
+  bool WriteIniString(const QString& keyName, const QString& value,
                       const QString& section = QString(), const QString& fileName = QString()) const;
 
   // The full path of an INI file: an empty name means GENDAT.INI; an existing file whose
