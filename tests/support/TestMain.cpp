@@ -61,6 +61,12 @@ int main(int argc, char** argv) {
   // No test may find the machine's printers, however the tests are started: the print service
   // is looked for where none listens.
   qputenv("CUPS_SERVER", "/nonexistent/vantrel-tests/print-service.sock");
+  // Nor the caller's default printer, which the CUPS clients take from these before asking any
+  // service, nor the machine's client settings and default in /etc/cups (client.conf,
+  // lpoptions). A test that starts a scheduler of its own names its settings folder itself.
+  qunsetenv("PRINTER");
+  qunsetenv("LPDEST");
+  qputenv("CUPS_SERVERROOT", "/nonexistent/vantrel-tests/print-settings");
   // Each run of a test program has a home of its own under the build folder, made fresh and
   // removed at the end, so no test reads or leaves anything in the caller's home, settings,
   // data or cache, and tests run side by side do not share one.
