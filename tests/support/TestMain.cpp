@@ -88,6 +88,12 @@ int main(int argc, char** argv) {
   // The faces are those the program ships and installs, whatever fonts the machine has and
   // whichever of them its desktop prefers.
   qputenv("FONTCONFIG_FILE", VANTREL_TEST_FONTS_CONF);
+  // Nor the scaling a high-resolution desktop sets for its programs: windows and pages are laid
+  // out and grabbed at the off-screen display's own resolution, one device pixel a pixel.
+  for (const char* scaling : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI", "QT_ENABLE_HIGHDPI_SCALING",
+                              "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_USE_PHYSICAL_DPI", "QT_AUTO_SCREEN_SCALE_FACTOR"}) {
+    qunsetenv(scaling);
+  }
   qtHandler = qInstallMessageHandler(QuietOffscreen);
   TestApplication app(argc, argv);
   // As in the program's main: Qt has just set the C library's locale from the environment,
