@@ -16,7 +16,7 @@
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingMessageSink.h"
 #include "support/Births.h"
-#include "support/NorthernPlaces.h"
+#include "support/PolarPlaces.h"
 
 namespace {
 
@@ -72,17 +72,17 @@ void BM_MuhurthaSearch(benchmark::State& state) {
 }
 BENCHMARK(BM_MuhurthaSearch)->Arg(30)->Arg(365)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
-// As the 30 days of BM_MuhurthaSearch, at 66 20 N, 66 33 N or 69 39 N (the first argument)
-// from the first of June or of December (the second), each round in another year: they
-// should cost no more than 1.5 times the month at the ordinary places.
-void BM_MuhurthaSearchNorth(benchmark::State& state) {
-  const Birth& where = kNorthernPlaces[static_cast<size_t>(state.range(0))];
+// As the 30 days of BM_MuhurthaSearch, at a polar place (the first argument, 0 to 2 north and
+// 3 to 5 south) from the first of June or of December (the second), each round in another
+// year: they should cost no more than 1.5 times the month at the ordinary places.
+void BM_MuhurthaSearchPolar(benchmark::State& state) {
+  const Birth& where = kPolarPlaces[static_cast<size_t>(state.range(0))];
   const int month = static_cast<int>(state.range(1));
   TimeSearches(state, 30, [&](int round) { return std::pair{where, OleDate::FromParts(2027 + round % 300, month, 1)}; });
   state.SetLabel("goal: within 1.5 times BM_MuhurthaSearch/30");
 }
-BENCHMARK(BM_MuhurthaSearchNorth)
-    ->ArgsProduct({{0, 1, 2}, {6, 12}})
+BENCHMARK(BM_MuhurthaSearchPolar)
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {6, 12}})
     ->ArgNames({"place", "month"})
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);

@@ -12,7 +12,7 @@
 #include "platform/RecordingMessageSink.h"
 #include "strengths/shadbala.h"
 #include "support/Births.h"
-#include "support/NorthernPlaces.h"
+#include "support/PolarPlaces.h"
 #include "support/RandomBirths.h"
 
 namespace {
@@ -68,16 +68,16 @@ std::vector<Birth> MonthBirths(const Birth& place, int month, std::size_t count,
   return list;
 }
 
-// As BM_ShadBalaTotals, for births at 66 20 N, 66 33 N and 69 39 N in June and in December
-// (the first argument the place, the second the month): they should cost no more than 1.5
-// times an ordinary birth.
-void BM_ShadBalaTotalsNorth(benchmark::State& state) {
-  const Birth& place = kNorthernPlaces[static_cast<std::size_t>(state.range(0))];
+// As BM_ShadBalaTotals, for births at the polar places in June and in December (the first
+// argument the place, 0 to 2 north and 3 to 5 south, the second the month): they should cost
+// no more than 1.5 times an ordinary birth.
+void BM_ShadBalaTotalsPolar(benchmark::State& state) {
+  const Birth& place = kPolarPlaces[static_cast<std::size_t>(state.range(0))];
   TimeNewModels(state, MonthBirths(place, static_cast<int>(state.range(1)), 1024, 20261213));
   state.SetLabel("goal: within 1.5 times BM_ShadBalaTotals");
 }
-BENCHMARK(BM_ShadBalaTotalsNorth)
-    ->ArgsProduct({{0, 1, 2}, {6, 12}})
+BENCHMARK(BM_ShadBalaTotalsPolar)
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {6, 12}})
     ->ArgNames({"place", "month"})
     ->Unit(benchmark::kMillisecond);
 

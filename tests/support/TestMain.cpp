@@ -61,6 +61,12 @@ int main(int argc, char** argv) {
   // No test may find the machine's printers, however the tests are started: the print service
   // is looked for where none listens.
   qputenv("CUPS_SERVER", "/nonexistent/vantrel-tests/print-service.sock");
+  // Nor the caller's default printer, which the CUPS clients take from these before asking any
+  // service, nor the machine's client settings and default in /etc/cups (client.conf,
+  // lpoptions). A test that starts a scheduler of its own names its settings folder itself.
+  qunsetenv("PRINTER");
+  qunsetenv("LPDEST");
+  qputenv("CUPS_SERVERROOT", "/nonexistent/vantrel-tests/print-settings");
   // Each run of a test program has a home of its own under the build folder, made fresh and
   // removed at the end, so no test reads or leaves anything in the caller's home, settings,
   // data or cache, and tests run side by side do not share one.
@@ -82,6 +88,12 @@ int main(int argc, char** argv) {
   // The faces are those the program ships and installs, whatever fonts the machine has and
   // whichever of them its desktop prefers.
   qputenv("FONTCONFIG_FILE", VANTREL_TEST_FONTS_CONF);
+  // Nor the scaling a high-resolution desktop sets for its programs: windows and pages are laid
+  // out and grabbed at the off-screen display's own resolution, one device pixel a pixel.
+  for (const char* scaling : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI", "QT_ENABLE_HIGHDPI_SCALING",
+                              "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_USE_PHYSICAL_DPI", "QT_AUTO_SCREEN_SCALE_FACTOR"}) {
+    qunsetenv(scaling);
+  }
   qtHandler = qInstallMessageHandler(QuietOffscreen);
   TestApplication app(argc, argv);
   // As in the program's main: Qt has just set the C library's locale from the environment,
