@@ -48,30 +48,76 @@ QFont Sized(const QFont& font, double size, bool points) {
 }
 
 // Sets `fits` the font's own size first, then sizes on the step's grid below it (whole points
-// with a step of one, as a PDF sets them), down to the floor, until it answers true; false
-// when it answered false at the floor too, which it was asked last.
+// with a step of one, as a PDF sets them), down to the floor, and answers whether one fitted;
+// `fits` was asked last at the size that answers: the largest found to fit, else the floor.
+// The sizes are searched outward from the top and then halved between a fit and a miss, so a
+// face of a thousand points costs a few tens of tries, not the two thousand of its grid.
 bool Shrink(const QFont& font, double step, const std::function<bool(const QFont&)>& fits) {
+  if (fits(font)) return true;
   if (!(step > 0)) step = 0.5;
   const bool points = font.pointSizeF() > 0;
   const double own = points ? font.pointSizeF() : font.pixelSize();
+  if (!(own > 0) || !std::isfinite(own)) return false;
   const double floor = std::min(own, kFloorSize);
   const double grid = std::ceil(own / step - kSlack) * step;
-  for (int k = 0;; ++k) {
-    const double size = k == 0 ? own : std::max(floor, grid - k * step);
-    if (fits(k == 0 ? font : Sized(font, size, points))) return true;
-    if (size <= floor) return false;
+  // Size k is k steps below the grid point at or above the own size; the last is the floor.
+  const double steps = std::ceil((grid - floor) / step - kSlack);
+  const qint64 last = steps >= 1 ? static_cast<qint64>(std::min(steps, 1e15)) : 1;
+  const auto at = [&](qint64 k) {
+    return fits(Sized(font, k >= last ? floor : std::max(floor, grid - static_cast<double>(k) * step), points));
+  };
+  qint64 miss = 0;
+  qint64 hit = 0;
+  for (qint64 k = 1; hit == 0; k = std::min(2 * k, last)) {
+    if (at(k)) {
+      hit = k;
+    } else if (k == last) {
+      return false;
+    } else {
+      miss = k;
+    }
   }
+  qint64 asked = hit;
+  while (hit - miss > 1) {
+    const qint64 middle = miss + (hit - miss) / 2;
+    asked = middle;
+    if (at(middle)) {
+      hit = middle;
+    } else {
+      miss = middle;
+    }
+  }
+  if (asked != hit) at(hit);
+  return true;
 }
 
-// A device's measures of text; the screen's when there is none.
+// A device's measures of text; the screen's when there is none, or when the device tells no
+// resolution (a printer not yet set up), where every size would measure nothing.
 QFontMetricsF MetricsOn(const QPaintDevice* device, const QFont& font) {
-  return device ? QFontMetricsF(font, device) : QFontMetricsF(font);
+  return device && device->logicalDpiY() > 0 && device->logicalDpiX() > 0 ? QFontMetricsF(font, device)
+                                                                           : QFontMetricsF(font);
 }
 Width WidthOn(const QPaintDevice* device) {
   return [device](const QString& text, const QFont& font) { return MetricsOn(device, font).horizontalAdvance(text); };
 }
 LineHeight LineHeightOn(const QPaintDevice* device) {
   return [device](const QFont& font) { return MetricsOn(device, font).height(); };
+}
+
+// How many lines of `height` stand one under another in `room`; one at least, so that a text
+// too large for its room still has a line to be cut off in.
+qsizetype RowsIn(double room, double height) {
+  if (!(height > 0) || !(room > height)) return 1;
+  return static_cast<qsizetype>(std::min(room / height + kSlack, 1e6));
+}
+
+// Lines beyond the last row joined onto it: the row's line then runs past its room's end and
+// is cut off there when drawn, rather than stand below the room where nothing of it shows.
+void Crowd(QStringList* lines, qsizetype rows) {
+  if (lines->size() <= rows) return;
+  const QString rest = lines->mid(rows - 1).join(u' ');
+  lines->resize(rows - 1);
+  *lines << rest;
 }
 
 }  // namespace
@@ -81,14 +127,15 @@ Fitted Fit(const QString& text, const QFont& font, const QSizeF& room, const Wid
   Fitted fitted{font, {}, lineHeight(font), true};
   const QStringList words = text.simplified().split(u' ', Qt::SkipEmptyParts);
   if (words.isEmpty()) return fitted;
-  // Too small a room even at the floor: the lines as broken there, cut where the room ends
-  // when drawn.
   fitted.fits = Shrink(font, step, [&](const QFont& set) {
     fitted.font = set;
     fitted.lineHeight = lineHeight(set);
     const bool broken = Break(words, set, room.width(), width, &fitted.lines);
     return broken && fitted.lines.size() * fitted.lineHeight <= room.height() + kSlack;
   });
+  // Too small a room even at the floor: the lines as broken there, as many as the room has
+  // rows, cut where the room ends when drawn.
+  if (!fitted.fits) Crowd(&fitted.lines, RowsIn(room.height(), fitted.lineHeight));
   return fitted;
 }
 
@@ -168,7 +215,9 @@ bool Lay(const QStringList& words, double height, const Shape& room, const std::
   const double lowest = room.bottom - height;
   if (lowest < highest - kSlack) return false;
   const double preferred = std::clamp(room.preferredTop, highest, std::max(highest, lowest));
-  const double step = height / 8;
+  // An eighth of a line, or coarser in a shape of very many lines: the tries are counted.
+  constexpr int kMostSteps = 512;
+  const double step = std::max(height / 8, (lowest - highest) / kMostSteps);
   bool found = false;
   QStringList tried;
   QList<QRectF> triedRooms;
@@ -179,7 +228,7 @@ bool Lay(const QStringList& words, double height, const Shape& room, const std::
     *lines = tried;
     *rooms = triedRooms;
   };
-  for (int k = 0;; ++k) {
+  for (int k = 0; k <= kMostSteps + 1; ++k) {
     const double below = preferred + k * step;
     const double above = preferred - k * step;
     const bool belowInside = below <= lowest + kSlack;
@@ -189,6 +238,7 @@ bool Lay(const QStringList& words, double height, const Shape& room, const std::
     if (k > 0 && aboveInside) tryFrom(above);
     if (found && lines->size() == 1) return true;
   }
+  return found;
 }
 
 }  // namespace
@@ -245,19 +295,37 @@ Laid Fit(const QString& text, const QFont& font, const Shape& room, const Width&
     return Lay(words, fitted.lineHeight, room, wide, &fitted.lines, &laid.rooms);
   });
   if (fits) return laid;
-  // Too small a shape even at the floor: the lines stand from its top, each in its band's run,
-  // and what passes a run or the foot is cut off where it is drawn.
+  // Too small a shape even at the floor: its rows from the top that have a run take the words
+  // their runs hold, one at least, and the lowest takes all that are left; what passes a run
+  // is cut off where it is drawn, and no word is left without a line.
   fitted.fits = false;
   fitted.lines.clear();
   laid.rooms.clear();
-  double y = room.top;
-  for (const QString& word : words) {
-    const Run run = room.across ? room.across(y, y + fitted.lineHeight) : Run{};
-    const bool inside = y + fitted.lineHeight <= room.bottom + kSlack && run.Width() > 0;
-    fitted.lines << word;
-    laid.rooms << (inside ? QRectF(run.left, y, run.Width(), fitted.lineHeight) : QRectF());
-    y += fitted.lineHeight;
+  const double height = fitted.lineHeight;
+  QList<QRectF> rows;
+  const qsizetype shapeRows = RowsIn(room.bottom - room.top, height);
+  const qsizetype most = std::min(words.size(), shapeRows);
+  for (qsizetype r = 0; r < shapeRows && rows.size() < most; ++r) {
+    const double y = room.top + static_cast<double>(r) * height;
+    const Run run = room.across ? room.across(y, y + height) : Run{};
+    if (run.Width() > 0) rows << QRectF(run.left, y, run.Width(), height);
   }
+  if (rows.isEmpty()) rows << QRectF(room.across ? room.across(room.top, room.bottom).left : 0, room.top, 0, height);
+  QStringList row;
+  for (const QString& word : words) {
+    const QRectF& at = rows[fitted.lines.size()];
+    const QString longer = row.isEmpty() ? word : row.join(u' ') + u' ' + word;
+    const bool last = fitted.lines.size() + 1 == rows.size();
+    if (row.isEmpty() || last || width(longer, fitted.font) <= at.width() + kSlack) {
+      row << word;
+      continue;
+    }
+    fitted.lines << row.join(u' ');
+    laid.rooms << at;
+    row = QStringList{word};
+  }
+  fitted.lines << row.join(u' ');
+  laid.rooms << rows[fitted.lines.size() - 1];
   return laid;
 }
 

@@ -20,7 +20,8 @@ namespace CellFit {
 
 // The least size a cell's text is set in, in points (or pixels for a font sized in pixels).
 // A crowded cell of a small chart is read only under a glass at this size, but no name of it
-// is dropped and none runs out of its cell.
+// is dropped and none runs out of its cell: a room too small even at this size still gets
+// every word on one of its lines, and a line is cut off where its room ends.
 constexpr double kFloorSize = 1.0;
 
 // How wide a text stands in a font, and how high one line of the font stands, in the unit of
@@ -33,7 +34,8 @@ struct Fitted {
   QStringList lines;
   double lineHeight = 0;
   // False only for a room too small for the text even at the floor size: the lines then stand
-  // at that size and whatever passes the room is cut off where it is drawn.
+  // at that size, no more of them than the room has rows (the last takes every word left),
+  // and whatever passes the room is cut off where it is drawn.
   bool fits = true;
 };
 
@@ -83,6 +85,9 @@ struct Laid {
 // The same rule as for a box: the font's own size or the largest smaller one, by `step`, at
 // which every word stands whole; each line stands in the run its band has free, in as few
 // lines as the shape allows, the first as near the preferred top as lets them all stand in it.
+// A shape too small even at the floor size gets its rows from the top filled, the lowest
+// with every word left, each line cut off where its room ends: every word has a line and a
+// room, though a room may be empty (a shape of no size), and then nothing of it is drawn.
 Laid Fit(const QString& text, const QFont& font, const Shape& room, const Width& width,
          const LineHeight& lineHeight, double step);
 Laid Fit(const QString& text, const QFont& font, const Shape& room, const QPaintDevice* device,
