@@ -3,12 +3,12 @@
 
 #include <QFont>
 
+#include "controls/CellSetting.h"
+#include "controls/PageHead.h"
 #include "controls/PageSurface.h"
-#include "pages/common/CellTextLabel.h"
-#include "pages/common/PageStyleSetters.h"
-#include "pages/common/ReportPage.h"
 #include "printing/PageExtent.h"
 #include "printing/PaperDocument.h"
+#include "texts/PageStyle.h"
 
 namespace TextPageHead {
 
@@ -20,7 +20,7 @@ constexpr char16_t kSymbolCharacter = 178;
 }  // namespace
 
 void Draw(PageSurface& page, const QString& name, const QString& number, const QPointF& offset) {
-  using Head = ReportPage::Head;
+  using Head = PageHead;
   const QColor ink(Qt::black);
   page.Line(QPointF(Head::kLeftRuleFrom, Head::kRuleY) + offset, QPointF(Head::kLeftRuleTo, Head::kRuleY) + offset, ink,
             1);
@@ -30,11 +30,11 @@ void Draw(PageSurface& page, const QString& name, const QString& number, const Q
   // it is lost, clear of the rule.
   const QRectF nameRoom = QRectF(Head::NameRoom(Head::kName)).translated(offset);
   const Qt::Alignment nameAlignment = Qt::AlignLeft | Qt::AlignTop;
-  const CellTextLabel::Setting set = CellTextLabel::SetIn(
+  const CellFit::Setting set = CellFit::SetIn(
       name, QFont(QStringLiteral("Arial"), 11), {nameRoom},
       [&page](const QString& text, const QFont& font) { return page.TextWidth(text, font); },
       [&page](const QFont& font) { return page.LineHeight(font); }, nameAlignment);
-  CellTextLabel::DrawOn(page, set, ink, nameAlignment);
+  CellFit::DrawOn(page, set, ink, nameAlignment);
   page.Shape(PageSurface::ShapeKind::Circle, QRectF(Head::kCircle).translated(offset), ink, 1, std::nullopt);
   page.Text(QRectF(Head::kSymbol).translated(offset), QString(QChar(kSymbolCharacter)),
             QFont(Functions2::SymbolFontName(), 36), ink, Qt::AlignCenter, false);

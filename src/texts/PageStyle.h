@@ -76,6 +76,10 @@ struct PageStyle {
 
 namespace Functions2 {
 
+// The family of the program's own symbol font, shipped in EPHE/FONTI; its glyph at U+00B2
+// is the emblem that report pages show in lblSymbol and printed text pages in their head.
+inline QString SymbolFontName() { return QStringLiteral("Zoded Odizi"); }
+
 // The saved chart style, Init/KundStyle, 2 (South Indian) when absent or not a number.
 qint32 GetKundStyle(SettingsStore& settings);
 // Saves the chart style and makes it the one in force: pages place their bodies by the saved

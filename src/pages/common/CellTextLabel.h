@@ -7,7 +7,7 @@
 #include <QRectF>
 #include <QSizeF>
 
-#include "controls/CellFit.h"
+#include "controls/CellSetting.h"
 
 class PageSurface;
 
@@ -27,22 +27,12 @@ class CellTextLabel : public QLabel {
  public:
   using QLabel::QLabel;
 
-  // How the text is set: the fitted lines, the room they were fitted to and the top of their
-  // first line (lower than the room's top when the label centres its text upright), in the
-  // units measured.
-  struct Setting {
-    CellFit::Fitted fitted;
-    QRectF room;
-    double top = 0;
-    // Set in a shape: the room of each line, one under another; else empty, and every line
-    // spans the room.
-    QList<QRectF> lineRooms;
-  };
+  // How the text is set, in the units measured.
+  using Setting = CellFit::Setting;
 
   // The rooms the text may stand in, in twips from the top left corner of the label's box;
   // none is the whole box.
   void SetRooms(const QList<QRectF>& roomsTwips) { rooms_ = roomsTwips; }
-  const QList<QRectF>& Rooms() const { return rooms_; }
   // The shape the text stands in, a convex outline kept clear of the cell's lines, less the
   // boxes it keeps out of; in twips from the top left corner of the label's box. It takes the
   // place of any rooms.
@@ -60,15 +50,6 @@ class CellTextLabel : public QLabel {
   // How high the text stands, in twips, set on the screen in a room `widthTwips` wide and
   // `lines` lines of the label's font high: what a box that grows with its names needs.
   int HeightOnScreen(int widthTwips, int lines) const;
-
-  // Any text set by the same rule in the first of `rooms` (or the one that holds it in the
-  // largest size), measured by `width` and `lineHeight`; centred upright when `alignment`
-  // says so. What a page's head does with a name it draws without a label.
-  static Setting SetIn(const QString& text, const QFont& font, const QList<QRectF>& rooms, const CellFit::Width& width,
-                       const CellFit::LineHeight& lineHeight, Qt::Alignment alignment);
-  // Draws a setting on paper line by line, each line cut where its room ends, as the screen
-  // cuts it: a line that would start below the room is left out.
-  static void DrawOn(PageSurface& surface, const Setting& set, const QColor& ink, Qt::Alignment alignment);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -14,10 +14,6 @@ class QTextEdit;
 
 namespace Functions2 {
 
-// The family of the program's own symbol font, shipped in EPHE/FONTI; its glyph at U+00B2
-// is the emblem that report pages show in lblSymbol.
-inline QString SymbolFontName() { return QStringLiteral("Zoded Odizi"); }
-
 // Label setters: font family, size, bold (where named) and fore colour, in that order. A
 // null label is passed over.
 void SetHeadingFont(QLabel* label, const PageStyle& style);     // bold as the language says

@@ -112,8 +112,8 @@ void ReportPage::WalkChildren(const QWidget* parent, const QPointF& offset, Page
       surface.RichText(box, *text->document(), 0);
     } else if (const auto* cell = qobject_cast<const CellTextLabel*>(control)) {
       if (cell->autoFillBackground()) surface.Fill(box, cell->palette().color(QPalette::Window));
-      CellTextLabel::DrawOn(surface, cell->SetOn(surface, box), cell->palette().color(QPalette::WindowText),
-                            cell->alignment());
+      CellFit::DrawOn(surface, cell->SetOn(surface, box), cell->palette().color(QPalette::WindowText),
+                      cell->alignment());
     } else if (const auto* label = qobject_cast<const QLabel*>(control)) {
       if (label->autoFillBackground()) surface.Fill(box, label->palette().color(QPalette::Window));
       const QString text = label->text();
