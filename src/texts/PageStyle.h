@@ -82,8 +82,9 @@ inline QString SymbolFontName() { return QStringLiteral("Zoded Odizi"); }
 
 // The saved chart style, Init/KundStyle, 2 (South Indian) when absent or not a number.
 qint32 GetKundStyle(SettingsStore& settings);
-// Saves the chart style and makes it the one in force: pages place their bodies by the saved
-// style and draw by the loaded colours' style, so the two must never differ.
+// Saves the chart style and makes it the one in force. Pages place their bodies and draw
+// their charts by the style in force alone: a style another copy of the program saves
+// meanwhile takes effect at the next start, never under a report already loaded.
 void SetKundStyle(SettingsStore& settings, KundaliColors& inForce, qint32 style);
 
 // The chart colours and widths from section KUNCOLOR and the saved chart style. A missing

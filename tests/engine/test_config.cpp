@@ -13,6 +13,7 @@
 #include "engine/config/clsIni.h"
 #include "platform/MemorySettingsStore.h"
 #include "support/ProgramFixture.h"
+#include "texts/PageStyle.h"
 
 namespace {
 
@@ -191,7 +192,8 @@ TEST(UserSettings, StoresTextFormsUnderTheirSections) {
   UserSettings settings(store);
   settings.SetDoneSetup(true);
   settings.SetToolBar(false);
-  settings.SetKundStyle(0);
+  KundaliColors inForce;
+  Functions2::SetKundStyle(store, inForce, 0);
   settings.SetAyanType(13);
   settings.SetCustAyan(QStringLiteral("23.51"));
   settings.SetUpagrahaMode(2);

@@ -19,6 +19,7 @@
 #include "pages/predictions/frmConjPredi.h"
 #include "shell/TopicPages.h"
 #include "shell/WindowTestSupport.h"
+#include "texts/PageStyle.h"
 
 namespace {
 
@@ -316,7 +317,7 @@ TEST_F(ConjunctionPages, BhavaTableAndCharts) {
   // An unset chart style is South Indian; a set one is taken by both charts.
   EXPECT_EQ(page.kunChalit->ChartStyle(), 2);
   EXPECT_EQ(page.kunChandra->ChartStyle(), 2);
-  settings_.Save(QStringLiteral("Init"), QStringLiteral("KundStyle"), QStringLiteral("0"));
+  Functions2::SetKundStyle(settings_, state_.Style().Kundali, 0);
   frmBhav north;
   EXPECT_EQ(north.kunChalit->ChartStyle(), 0);
   EXPECT_EQ(north.kunChandra->ChartStyle(), 0);

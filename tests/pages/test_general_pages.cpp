@@ -48,6 +48,7 @@
 #include "strengths/shadbala.h"
 #include "support/KeptFile.h"
 #include "support/ProgramFixture.h"
+#include "texts/PageStyle.h"
 
 namespace {
 
@@ -249,7 +250,7 @@ TEST_F(GeneralPages, AFailingStepLeavesTheOthersFilled) {
 
 TEST_F(GeneralPages, PlanetPositionsOfADelhiBirth) {
   clsPlanets& chart = Cast(kDelhi);
-  settings_.Save(QStringLiteral("Init"), QStringLiteral("KundStyle"), QStringLiteral("2"));
+  Functions2::SetKundStyle(settings_, state_.Style().Kundali, 2);
   frmPage2 page;
   SavePicture(&page, QStringLiteral("frmPage2-delhi"));
   EXPECT_EQ(NotFound(), 0);
@@ -294,7 +295,7 @@ class QuickView : public GeneralPages {
  protected:
   void SetUp() override {
     GeneralPages::SetUp();
-    settings_.Save(QStringLiteral("Init"), QStringLiteral("KundStyle"), QStringLiteral("2"));
+    Functions2::SetKundStyle(settings_, state_.Style().Kundali, 2);
   }
   static QStringList Periods(const frmHoroReckoner& page) {
     QStringList texts;
@@ -393,8 +394,8 @@ TEST_F(QuickView, EntriesSwitchOnlyTheChartRightClicked) {
   frmHoroReckoner page;
   const QString kun1Before = page.Kun1->HouseText(1) + page.lblKunHD1->text();
 
-  // The Chandra entry keeps the chart's style; only the Lagna entry reads the saved one.
-  settings_.Save(QStringLiteral("Init"), QStringLiteral("KundStyle"), QStringLiteral("0"));
+  // The Chandra entry keeps the chart's style; only the Lagna entry reads the one in force.
+  Functions2::SetKundStyle(settings_, state_.Style().Kundali, 0);
   page.mnuPopUpChanKun_Click();
   EXPECT_EQ(page.lblKunHD2->text(), QStringLiteral("Chandra"));
   EXPECT_EQ(page.Kun2->HouseNumber(), chart.PlanetSign(7));
@@ -403,7 +404,7 @@ TEST_F(QuickView, EntriesSwitchOnlyTheChartRightClicked) {
   page.mnuPopLagnaKundli_Click();
   EXPECT_EQ(page.lblKunHD2->text(), QStringLiteral("Lagna"));
   EXPECT_EQ(page.Kun2->ChartStyle(), 0);
-  settings_.Save(QStringLiteral("Init"), QStringLiteral("KundStyle"), QStringLiteral("2"));
+  Functions2::SetKundStyle(settings_, state_.Style().Kundali, 2);
   page.mnuPopLagnaKundli_Click();
 
   const struct {

@@ -18,6 +18,7 @@
 #include "pages/kp/KPPage.h"
 #include "shell/TopicPages.h"
 #include "shell/WindowTestSupport.h"
+#include "texts/PageStyle.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ TEST_F(JaiminiPages, ThreePagesForThreeBirths) {
   }
 }
 
-TEST_F(JaiminiPages, ChartsFollowTheirRulesAndTheSavedStyle) {
+TEST_F(JaiminiPages, ChartsFollowTheirRulesAndTheStyleInForce) {
   // Lagna in Aries with the Sun and Saturn; the Moon in Taurus, Mars in Cancer.
   CastAt(At(1, 5), {{1, At(1, 20)}, {2, At(6, 3)}, {3, At(10, 8)}, {4, At(4, 10)}, {5, At(2, 12)}, {6, At(1, 25)},
                     {7, At(2, 17)}, {8, At(9, 4)}, {9, At(3, 4)}});
@@ -128,7 +129,7 @@ TEST_F(JaiminiPages, ChartsFollowTheirRulesAndTheSavedStyle) {
   frmJaimini2 male;
   EXPECT_EQ(male.kunJMNavKri->HouseText(j.kmNavSign(7)), krishnaMishra);
 
-  settings_.Save(QStringLiteral("Init"), QStringLiteral("KundStyle"), QStringLiteral("0"));
+  Functions2::SetKundStyle(settings_, state_.Style().Kundali, 0);
   frmJaimini2 northern;
   for (Kundali* k : northern.Charts()) EXPECT_EQ(k->ChartStyle(), 0);
 }

@@ -213,7 +213,7 @@ TEST_F(MarriagePages, ChartsPageSetsBothChartsSideBySide) {
     }
   }
   // North Indian: houses count from each person's own Lagna.
-  UserSettings(settings_).SetKundStyle(0);
+  Functions2::SetKundStyle(settings_, state_.Style().Kundali, 0);
   frmMarCover north;
   EXPECT_EQ(north.kunBoy->ChartStyle(), 0);
   EXPECT_EQ(north.kunGal->ChartStyle(), 0);

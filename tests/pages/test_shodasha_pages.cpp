@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "controls/Kundali.h"
-#include "engine/config/UserSettings.h"
+#include "texts/PageStyle.h"
 #include "pages/ThreeBirthsFixture.h"
 #include "pages/vargas/frmSodash.h"
 #include "shell/TopicPages.h"
@@ -108,7 +108,7 @@ TEST_F(ShodashaPages, LagnaAndSunInOneSignShareHouseOneInEveryStyle) {
     int cell;  // the cell house 1 is drawn in
   } cases[] = {{0, 1}, {1, 4}, {2, 4}};
   for (const auto& c : cases) {
-    UserSettings(settings_).SetKundStyle(c.style);
+    Functions2::SetKundStyle(settings_, state_.Style().Kundali, c.style);
     frmSodash page;
     page.MakePage(1);
     SavePicture(&page, QStringLiteral("frmSodash-style-%1").arg(c.style));

@@ -47,7 +47,6 @@ class UserSettings {
   int RahuKetuMode() const { return ReadInt(InitSection(), QStringLiteral("RahuKetuMode"), 1); }
   void SetRahuKetuMode(int value) { WriteInt(InitSection(), QStringLiteral("RahuKetuMode"), value); }
   int KundStyle() const { return ReadInt(InitSection(), QStringLiteral("KundStyle"), 2); }
-  void SetKundStyle(int value) { WriteInt(InitSection(), QStringLiteral("KundStyle"), value); }
 
   // Typed access to any key, with the same conversions.
   bool ReadBool(const QString& section, const QString& key, bool fallback) const;

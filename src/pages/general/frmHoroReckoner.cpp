@@ -255,14 +255,14 @@ void frmHoroReckoner::ArrangeDashboard() {
 }
 
 void frmHoroReckoner::FillLagnaChart() {
-  kunLagna->setChartStyle(Functions2::GetKundStyle(AppState::Current().Settings()));
+  kunLagna->setChartStyle(AppState::Current().Style().Kundali.ChartStyle);
   const QuickViewCharts::Fill fill = QuickViewCharts::LagnaKundli(Chart());
   kunLagna->setHouseNumber(static_cast<qint16>(fill.houseNumber));
   for (const QuickViewCharts::Placement& p : fill.texts) kunLagna->PlanetPlace(p.sign, p.text);
 }
 
 void frmHoroReckoner::SetDefaultCharts() {
-  const int style = Functions2::GetKundStyle(AppState::Current().Settings());
+  const int style = AppState::Current().Style().Kundali.ChartStyle;
   Kun1->setChartStyle(style);
   Kun2->setChartStyle(style);
   popupTarget_ = Target::Kun1;
@@ -350,7 +350,7 @@ void frmHoroReckoner::mnuPopLagnaKundli_Click() {
   Kundali* chart = TargetChart();
   TargetHeading()->setText(fill.heading);
   chart->Clear();
-  chart->setChartStyle(Functions2::GetKundStyle(AppState::Current().Settings()));
+  chart->setChartStyle(AppState::Current().Style().Kundali.ChartStyle);
   chart->setHouseNumber(static_cast<qint16>(fill.houseNumber));
   for (const QuickViewCharts::Placement& p : fill.texts) chart->PlanetPlace(p.sign, p.text);
 }

@@ -149,7 +149,7 @@ void frmPage2::FillPositionRows() {
 
 void frmPage2::FillLagnaKundli() {
   clsPlanets& chart = Chart();
-  kunLagna->setChartStyle(Functions2::GetKundStyle(AppState::Current().Settings()));
+  kunLagna->setChartStyle(AppState::Current().Style().Kundali.ChartStyle);
   const QuickViewCharts::Fill fill =
       QuickViewCharts::RashiChart(chart, [&chart](int body) { return chart.PlanetName(body); });
   kunLagna->setHouseNumber(static_cast<qint16>(fill.houseNumber));

@@ -74,7 +74,7 @@ QList<QLabel*> frmJaimini2::ChartCaptions() const {
 void frmJaimini2::SetFonts() {
   const PageStyle& style = Style();
   Functions2::SetSymbolFont(lblSymbol);
-  const int chartStyle = Functions2::GetKundStyle(AppState::Current().Settings());
+  const int chartStyle = AppState::Current().Style().Kundali.ChartStyle;
   for (Kundali* chart : Charts()) {
     Functions2::SetKundaliFont(*chart, style);
     chart->setChartStyle(chartStyle);

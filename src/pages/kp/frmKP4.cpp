@@ -102,7 +102,7 @@ void frmKP4::Layout() {
 void frmKP4::FillCharts() {
   clsPlanets& chart = Chart();
   clsKPSystem& kp = KP();
-  const int style = Functions2::GetKundStyle(AppState::Current().Settings());
+  const int style = AppState::Current().Style().Kundali.ChartStyle;
   kunKPLagna->setChartStyle(style);
   kunKPLagna->setHouseNumber(static_cast<qint16>(kp.Sign(0)));
   for (const KPTables::Placement& p : KPTables::LagnaChart(kp)) {

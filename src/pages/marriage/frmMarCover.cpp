@@ -155,7 +155,7 @@ void frmMarCover::FillPlanetTable() {
 }
 
 void frmMarCover::FillKundalis() {
-  const qint32 style = Functions2::GetKundStyle(AppState::Current().Settings());
+  const qint32 style = AppState::Current().Style().Kundali.ChartStyle;
   kunBoy->setChartStyle(style);
   kunGal->setChartStyle(style);
   const struct {

@@ -47,7 +47,7 @@ constexpr int kMoon = 7;
 
 PageStyle StyleInForce() { return AppState::Exists() ? AppState::Current().Style() : PageStyle(); }
 
-int ChartStyleInForce() { return AppState::Exists() ? Functions2::GetKundStyle(AppState::Current().Settings()) : 2; }
+int ChartStyleInForce() { return StyleInForce().Kundali.ChartStyle; }
 
 }  // namespace
 

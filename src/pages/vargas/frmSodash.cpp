@@ -75,7 +75,7 @@ void frmSodash::MakePage(int page) {
   clsPlanets& chart = PageSteps::Chart(AppState::Current().CurrentChart);
   lblName->setText(chart.Person().Name());
   SetSodashCaptions(page);
-  const int style = Functions2::GetKundStyle(AppState::Current().Settings());
+  const int style = AppState::Current().Style().Kundali.ChartStyle;
   const int firstVarga = 4 * (page - 1) + 1;
   const QuickViewCharts::BodyName name = [&chart](int body) { return chart.PlanetName(body); };
   const QList<Kundali*> charts = Charts();

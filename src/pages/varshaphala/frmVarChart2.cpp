@@ -210,7 +210,7 @@ void frmVarChart2::FillUpagrahas() {
   clsPlanets& annual = VarshaPage::Annual();
   const int lagnaSign = annual.Sign(0);
   kunSunUP->setHouseNumber(static_cast<qint16>(lagnaSign));
-  kunSunUP->setChartStyle(Functions2::GetKundStyle(AppState::Current().Settings()));
+  kunSunUP->setChartStyle(AppState::Current().Style().Kundali.ChartStyle);
   for (int n = 1; n <= 9; ++n) {
     const auto k = static_cast<size_t>(n - 1);
     // Arcs from the Sun may end on 360, the start of Aries.

@@ -47,9 +47,8 @@ frmVarFront::frmVarFront(QWidget* parent) : ReportPage(parent) {
   PageSteps::Run("frmVarFront", "MakeVarsha", [this] { MakeVarsha(); });
   PageSteps::Run("frmVarFront", "lblName", [this] { lblName->setText(VarshaPage::Texts().Person().Name()); });
   PageSteps::Run("frmVarFront", "chart colours", [this] {
-    // The saved colours again on the annual chart, with the saved chart style kept.
+    // The colours and chart style in force again on the annual chart.
     Functions2::ApplyKundaliColors(*kunVarsha, Style().Kundali);
-    kunVarsha->setChartStyle(Functions2::GetKundStyle(AppState::Current().Settings()));
   });
 }
 
@@ -204,7 +203,7 @@ void frmVarFront::KundTextPutter() {
   AppState& state = AppState::Current();
   clsPlanets& annual = VarshaPage::Annual();
   clsPlanets& natal = VarshaPage::Natal();
-  const int style = Functions2::GetKundStyle(state.Settings());
+  const int style = state.Style().Kundali.ChartStyle;
   for (Kundali* chart : {kunVarsha, kunBirth}) {
     chart->Clear();
     chart->setChartStyle(style);
