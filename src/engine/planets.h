@@ -134,6 +134,10 @@ class clsPlanets {
 
   // Ayanamsha. The Krishnamurti ayanamsa of the chart's zone moment, afresh at each call.
   double KPAyanVal() const;
+  // A slot of the longitude store measured in the Krishnamurti ayanamsa `kpAyanamsha`
+  // instead of the chart's own, in [0, 360): how every KP longitude is read, the KP
+  // calculator's table and the KP balance at birth alike.
+  double InKrishnamurti(int index, double kpAyanamsha) const;
   // The ayanamsha a chart of a type subtracts when the moment alone decides it: 1 Lahiri
   // (from T of the UT moment), 2 and 4..11 the fixed rates (from the zone date), 3
   // Krishnamurti (the ephemeris at the zone moment). Empty for every other type: 13 and 15

@@ -102,6 +102,12 @@ double clsPlanets::GetEphemerisAyanamsha(const ChartMoment& moment) const {
 
 double clsPlanets::KPAyanVal() const { return GetEphemerisAyanamsha(ChartZoneTime()); }
 
+double clsPlanets::InKrishnamurti(int index, double kpAyanamsha) const {
+  // Slot 13 holds the ayanamsha the chart took off: adding it back gives the tropical
+  // longitude.
+  return Functions::WrapLongitude(LysPlnt(index) + LysPlnt(13) - kpAyanamsha);
+}
+
 QString clsPlanets::AyanamshName() { return GetHeadValue(1, AyanType(), "AyanName").ToText(); }
 
 int clsPlanets::GetSunAyan() const {

@@ -86,10 +86,7 @@ double clsPlanets::VimBalAtBirth() {
   return VimPeriod(Functions::WrapNine(k)).value_or(0) * remaining;
 }
 
-double clsPlanets::VimBalAtBirthKP() {
-  // The Moon in the Krishnamurti ayanamsa.
-  return VimBalanceAt(LysPlnt(7) + LysPlnt(13) - KPAyanVal()).years;
-}
+double clsPlanets::VimBalAtBirthKP() { return VimBalanceAt(InKrishnamurti(7, KPAyanVal())).years; }
 
 clsPlanets::VimBalance clsPlanets::VimBalanceAt(double moonLongitude) {
   // 360 is the start of Ketu's nakshatra: a balance of the whole period, not of nothing.

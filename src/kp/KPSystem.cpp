@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kPoints = 27;
 constexpr int kPointsWithSubLords = 13;  // the Lagna and bodies 1..12
-constexpr int kAyanamshaSlot = 13;
 constexpr int kSun = 1, kMoon = 7, kKetu = 9;
 // The double nearest to 40/3, as 360.0 / 27 gives it.
 constexpr double kNakshatraSpan = 360.0 / 27.0;
@@ -41,14 +40,10 @@ clsKPSystem::clsKPSystem(std::shared_ptr<const clsPlanets> chart) : chart_(std::
 }
 
 void clsKPSystem::FillLongitudes() {
-  // The store's slot 13 holds the ayanamsha the chart took off, so adding it back gives the
-  // tropical longitude; the Krishnamurti ayanamsa is read once for the whole table.
+  // The Krishnamurti ayanamsa is read once for the whole table.
   const double kpAyanamsha = chart_->KPAyanVal();
-  const double chartAyanamsha = chart_->LysPlnt(kAyanamshaSlot);
   std::array<double, kPoints> longitudes{};
-  for (int i = 0; i < kPoints; ++i) {
-    longitudes[static_cast<size_t>(i)] = Functions::WrapLongitude(chart_->LysPlnt(i) + chartAyanamsha - kpAyanamsha);
-  }
+  for (int i = 0; i < kPoints; ++i) longitudes[static_cast<size_t>(i)] = chart_->InKrishnamurti(i, kpAyanamsha);
   longitudes_ = longitudes;
 }
 
