@@ -56,8 +56,7 @@ class HeldFileLookup : public QObject {
   // Keeps a look-up without running one, as if it had met the hold: another look-up kept in
   // the slot is dropped and told.
   void Keep(int slot, Kept kept);
-  // Whether any look-up, or the one of `slot`, is kept.
-  bool Holding() const { return !kept_.empty(); }
+  // Whether the look-up of `slot` is kept.
   bool Holds(int slot) const { return kept_.count(slot) != 0; }
   // The look-up of the slot is dropped unasked and untold: a pick the user makes again.
   void Forget(int slot) { kept_.erase(slot); }
