@@ -41,7 +41,6 @@ class KundaliLayout {
   // stays 0, 13..23 give 1..11, 24 gives 0, -1..-11 give 11..1, -12 gives 12.
   static int Expunger12(int n);
 
-
  private:
   void LayoutNorth();
   void LayoutEast();
