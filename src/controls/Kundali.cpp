@@ -10,9 +10,9 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "controls/CellFit.h"
+#include "controls/CellGeometry.h"
 #include "controls/KundaliMapping.h"
 #include "platform/Numeric.h"
 
@@ -55,80 +55,12 @@ qint16 VirtualKey(int key) {
   }
 }
 
-// A cell text: centred at the top of its box, set as every chart cell is (CellFit).
-void DrawWrapped(QPainter& painter, const QRect& box, const QFont& font, const QString& text, double step) {
-  if (box.width() <= 0 || box.height() <= 0) return;
-  CellFit::Draw(painter, box, CellFit::Fit(text, font, box.size(), painter.device(), step), Qt::AlignHCenter);
-}
-
 // The box of a sign number: room for two digits of its font.
 QRect NumberBox(const QPoint& at, const QFont& font, const QPaintDevice* device) {
   const QFontMetricsF metrics(font, device);
   const double pad = metrics.averageCharWidth() / 4;
   return QRect(at, QSize(static_cast<int>(std::ceil(metrics.horizontalAdvance(QStringLiteral("00")) + pad)),
                          static_cast<int>(std::ceil(metrics.height()))));
-}
-
-double Dot(const QPointF& a, const QPointF& b) { return a.x() * b.x() + a.y() * b.y(); }
-
-// The part of a convex polygon where normal . p <= limit.
-QPolygonF KeepBelow(const QPolygonF& polygon, const QPointF& normal, double limit) {
-  QPolygonF kept;
-  for (qsizetype i = 0; i < polygon.size(); ++i) {
-    const QPointF a = polygon[i];
-    const QPointF b = polygon[(i + 1) % polygon.size()];
-    const double da = Dot(normal, a) - limit;
-    const double db = Dot(normal, b) - limit;
-    if (da <= 0) kept << a;
-    if ((da < 0 && db > 0) || (da > 0 && db < 0)) kept << a + (b - a) * (da / (da - db));
-  }
-  return kept;
-}
-
-// The corners of a box as a polygon, each once.
-QPolygonF Corners(const QRectF& box) {
-  return QPolygonF({box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()});
-}
-
-// The box moved the least way that puts it whole inside a convex room; where the room cannot
-// hold it, it stays.
-QRectF NearestInside(const QPolygonF& room, const QRectF& box) {
-  if (room.size() < 3) return box;
-  QPointF middle;
-  for (const QPointF& p : room) middle += p;
-  middle /= static_cast<double>(room.size());
-  // Where the box's top left corner may stand: inside each side of the room by the box's own
-  // reach toward that side.
-  const QRectF bounds = room.boundingRect();
-  QPolygonF allowed = Corners(bounds.adjusted(-box.width(), -box.height(), box.width(), box.height()));
-  const QPointF reach[4] = {{0, 0}, {box.width(), 0}, {0, box.height()}, {box.width(), box.height()}};
-  const QPointF at = box.topLeft();
-  bool inside = true;
-  for (qsizetype i = 0; i < room.size(); ++i) {
-    const QPointF a = room[i];
-    const QPointF b = room[(i + 1) % room.size()];
-    QPointF normal(b.y() - a.y(), a.x() - b.x());
-    if (Dot(normal, middle) > Dot(normal, a)) normal = -normal;
-    double most = 0;
-    for (const QPointF& r : reach) most = std::max(most, Dot(normal, r));
-    const double limit = Dot(normal, a) - most;
-    if (Dot(normal, at) > limit) inside = false;
-    allowed = KeepBelow(allowed, normal, limit);
-  }
-  if (inside || allowed.size() < 3) return box;
-  QPointF nearest = at;
-  double best = std::numeric_limits<double>::infinity();
-  for (qsizetype i = 0; i < allowed.size(); ++i) {
-    const QPointF a = allowed[i];
-    const QPointF edge = allowed[(i + 1) % allowed.size()] - a;
-    const double length = Dot(edge, edge);
-    const QPointF foot = a + edge * (length > 0 ? std::clamp(Dot(at - a, edge) / length, 0.0, 1.0) : 0.0);
-    if (Dot(at - foot, at - foot) < best) {
-      best = Dot(at - foot, at - foot);
-      nearest = foot;
-    }
-  }
-  return QRectF(nearest, box.size());
 }
 
 }  // namespace
@@ -240,16 +172,11 @@ void Kundali::MakeHouseInvisible() {
 }
 
 void Kundali::DrawKundli() {
-  if (model_.ChartStyle() == KundaliLayout::North) {
-    northTextsDrawn_ = true;
-  } else {
-    model_.PlaceCells();
-  }
+  model_.PlaceCells();
   update();
 }
 
 void Kundali::Relayout() {
-  northTextsDrawn_ = false;
   model_.Relayout();
   update();
 }
@@ -269,16 +196,6 @@ void Kundali::PrintKundaliNonApi(QPainter& printer, double left, double top) con
 
 void Kundali::DrawPDFKundli(double left, double top, QPainter& pdf) const {
   PaintOn(pdf, left, top, 254.0, Target::Pdf);
-}
-
-void Kundali::DrawNorthTexts(QPainter& painter, QSize pixels) const {
-  painter.save();
-  painter.setPen(OleColor::ToQColor(model_.TextColor(), palette()));
-  for (int cell = 0; cell < 3; ++cell) {
-    const QString& text = model_.CellText(cell);
-    if (!text.isEmpty()) DrawWrapped(painter, KundaliLayout::NorthTextRect(cell, pixels), planetFont_, text, 0.5);
-  }
-  painter.restore();
 }
 
 QFont Kundali::PdfFont(const QFont& font) {
@@ -335,26 +252,25 @@ Kundali::Placement Kundali::Place(const QPaintDevice& device, const QRectF& targ
   const QFont numberFont = NumberFont(device, kind);
   const QFont cellFont = CellFont(device, kind);
   const double step = kind == Target::Pdf ? 1.0 : 0.5;
+  const double wordSpace = QFontMetricsF(cellFont, &device).horizontalAdvance(QLatin1Char(' '));
   for (size_t i = 0; i < 12; ++i) {
     // A cell's part of the drawing is where the lines leave its box's middle: every line the
     // drawing shows runs from edge to edge of its part or lies outside it.
-    QPolygonF room = inner.isValid() ? Corners(inner) : QPolygonF();
+    QPolygonF room = inner.isValid() ? CellGeometry::Corners(inner) : QPolygonF();
     const QPointF middle = map.ToDevice(g.cells[i].center());
     for (size_t l = 0; l < g.lines.size(); ++l) {
-      if (!g.lineVisible[l]) continue;
-      const QLineF line = map.Line(g.lines[l]);
-      if (line.length() <= 0) continue;
-      QPointF normal = QPointF(line.dy(), -line.dx()) / line.length();
-      if (Dot(normal, middle) > Dot(normal, line.p1())) normal = -normal;
-      room = KeepBelow(room, normal, Dot(normal, line.p1()) - halfLine - gap);
+      if (g.lineVisible[l]) room = CellGeometry::KeepClear(room, map.Line(g.lines[l]), middle, halfLine + gap);
     }
     placed.rooms[i] = room;
 
     QList<QRectF> keptClear;
     if (g.numberVisible[i] && !g.numberText[i].isEmpty()) {
       const QRectF preferred = NumberBox(map.Point(g.numberAt[i]), numberFont, &device);
-      placed.numbers[i] = kind == Target::PaperPlainText ? preferred : NearestInside(room, preferred);
-      keptClear << placed.numbers[i].adjusted(-gap, -gap, gap, gap);
+      placed.numbers[i] = kind == Target::PaperPlainText ? preferred : CellGeometry::NearestInside(room, preferred);
+      // Across, a name keeps a blank of its face from the number, so that the two read as two
+      // words; a name set smaller than the face has a narrower blank and keeps more.
+      const double across = std::max(gap, wordSpace);
+      keptClear << placed.numbers[i].adjusted(-across, -gap, across, gap);
     }
     const QString& text = model_.CellText(static_cast<int>(i));
     if (text.isEmpty() || kind == Target::PaperPlainText) continue;
@@ -392,13 +308,6 @@ void Kundali::paint(QPainter& painter, const QRectF& target, Target kind, Layers
 
   if (screen) {
     painter.fillRect(target, color(model_.BackColor()));
-    // The direct drawing lies on the surface, under everything the chart draws itself.
-    if (northTextsDrawn_ && texts) {
-      painter.save();
-      painter.translate(target.topLeft());
-      DrawNorthTexts(painter, target.size().toSize());
-      painter.restore();
-    }
     if (!centrePic_.isNull()) {
       const QRect box = map.Box(g.centre);
       QSize fitted = centrePic_.size();

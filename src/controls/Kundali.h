@@ -73,9 +73,8 @@ class Kundali : public QWidget {
   QString HouseText(int n) const { return model_.HouseText(n); }
   int LagnaNo() const { return model_.LagnaNo(); }
 
-  // Draws the cells again: in North style the texts of cells 0 to 2 are drawn once more
-  // straight onto the chart's surface in their own boxes (DrawNorthTexts), until the next
-  // relayout; in East and South style the cell part of the style runs again.
+  // Places the cells of the style again and draws the chart, through the one placement every
+  // drawing takes (Place).
   void DrawKundli();
   // Draws the chart on a painter open on a printer page, its top left corner at left, top
   // twips from the painter's origin, at the size it has on screen (15 twips a pixel).
@@ -85,9 +84,6 @@ class Kundali : public QWidget {
   // Draws the chart on a painter open on a PDF page, its top left corner at left, top in
   // tenths of a millimetre (unrounded) from the page's top left corner.
   void DrawPDFKundli(double left, double top, QPainter& pdf) const;
-  // Draws the texts of cells 0 to 2 into the boxes of the direct North drawing on a surface
-  // of the given pixel size.
-  void DrawNorthTexts(QPainter& painter, QSize pixels) const;
 
   // What a drawing puts down: everything, or all but its texts (the names and the sign
   // numbers), to show what ink a text stands on.
@@ -98,7 +94,8 @@ class Kundali : public QWidget {
   // Where that drawing sets each cell's names and sign number on a device, in its units. A
   // cell's room is its part of the drawing (its house or sign, as the lines and the frame
   // bound it) less their ink and a gap; the number stands in it as near its own corner as it
-  // can, and the names are fitted to the room's shape, clear of the number.
+  // can, and the names are fitted to the room's shape, clear of the number and across from it
+  // by at least a blank of their face.
   struct Placement {
     std::array<QPolygonF, 12> rooms;
     std::array<CellFit::Laid, 12> names;  // nothing for an empty cell or plain paper text
@@ -148,5 +145,4 @@ class Kundali : public QWidget {
   QFont planetFont_;
   QPixmap centrePic_;
   bool releaseEndsDoubleClick_ = false;
-  bool northTextsDrawn_ = false;
 };

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/KundaliLayout.h"
 
-#include "platform/Numeric.h"
-
 namespace {
 
 struct Box {
@@ -51,8 +49,6 @@ constexpr Corner kSouthNumbers[12] = {{260, 10},  {510, 10},  {760, 10}, {760, 2
 constexpr Corner kSouthCells[12] = {{260, 70},  {510, 70},  {760, 70}, {760, 320},
                                     {760, 570}, {760, 820}, {510, 820}, {260, 820},
                                     {10, 820},  {10, 570},  {10, 320},  {10, 70}};
-
-constexpr Box kNorthTextBoxes[3] = {{385, 140, 250, 300}, {150, 20, 210, 120}, {15, 160, 150, 180}};
 
 }  // namespace
 
@@ -142,21 +138,4 @@ int KundaliLayout::Expunger12(int n) {
     while (n <= 0) n += 12;
   }
   return n;
-}
-
-QRect KundaliLayout::ScaledRect(const QRectF& units, QSize pixels) {
-  const double sx = pixels.width() / kScale;
-  const double sy = pixels.height() / kScale;
-  const double left = units.left() * sx;
-  const double top = units.top() * sy;
-  const int l = Numeric::ToInt32(left);
-  const int t = Numeric::ToInt32(top);
-  const int r = Numeric::ToInt32(left + units.width() * sx);
-  const int b = Numeric::ToInt32(top + units.height() * sy);
-  return QRect(l, t, r - l, b - t);
-}
-
-QRect KundaliLayout::NorthTextRect(int cell, QSize pixels) {
-  if (cell < 0 || cell > 2) return QRect();
-  return ScaledRect(ToRect(kNorthTextBoxes[cell]), pixels);
 }

@@ -41,14 +41,6 @@ class KundaliLayout {
   // stays 0, 13..23 give 1..11, 24 gives 0, -1..-11 give 11..1, -12 gives 12.
   static int Expunger12(int n);
 
-  // The pixel box of a 1000-unit box on a surface of the given pixel size: each edge is
-  // scaled in full precision and rounded (halves to even) only at the end, the right and
-  // bottom edges from the unrounded left and top.
-  static QRect ScaledRect(const QRectF& units, QSize pixels);
-  // The boxes that the direct drawing of the North texts uses for cells 0..2, in pixels;
-  // an empty box for any other cell.
-  static QRect NorthTextRect(int cell, QSize pixels);
-
  private:
   void LayoutNorth();
   void LayoutEast();

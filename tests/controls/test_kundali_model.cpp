@@ -305,18 +305,6 @@ TEST(KundaliLayout, BoxesFollowTheControlsSizeInEachDirection) {
   EXPECT_EQ(cell0, QRect(520, 70, 440, 170));
 }
 
-TEST(KundaliLayout, DirectNorthTextBoxes) {
-  EXPECT_EQ(KundaliLayout::NorthTextRect(0, QSize(400, 400)), QRect(QPoint(154, 56), QSize(100, 120)));
-  EXPECT_EQ(KundaliLayout::NorthTextRect(1, QSize(400, 400)), QRect(60, 8, 84, 48));
-  EXPECT_EQ(KundaliLayout::NorthTextRect(2, QSize(400, 400)), QRect(6, 64, 60, 72));
-  EXPECT_TRUE(KundaliLayout::NorthTextRect(3, QSize(400, 400)).isNull());
-  // Right and bottom come from the unrounded left and top: 15 / 1000 * 330 = 4.95 and
-  // 150 / 1000 * 330 = 49.5 give 5 and 54 (54.45), not 5 + 50.
-  const QRect r = KundaliLayout::NorthTextRect(2, QSize(330, 330));
-  EXPECT_EQ(r.left(), 5);
-  EXPECT_EQ(r.left() + r.width(), 54);
-}
-
 TEST(KundaliMapping, TwipsReachTheDeviceThroughItsResolution) {
   // A label at 1000, 500 sized 600 by 300 twips in a chart placed at 1440, 2000 twips.
   const QRectF label(1000, 500, 600, 300);

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -268,10 +269,11 @@ TEST(CellFit, ATriangleGivesALineNearItsApexLessRoomThanOneAtItsBase) {
   }
 }
 
-// Crowds a cell may hold: three names whose line is as wide as a North triangle's box, eight
-// bodies, and the Lagna with all twelve.
-const std::vector<const char*> kCrowds = {"Mar Jup Plu", "Rah Ket Plu", "Asc Mer Ven",
-                                          "Asc Sun Moon Mar Mer Jup Ven Sat", kCrowd};
+// Crowds a cell may hold: three names whose line is as wide as a North triangle's box, six to
+// eight bodies, and the Lagna with all twelve.
+const std::vector<const char*> kCrowds = {"Mar Jup Plu", "Rah Ket Plu", "Asc Mer Ven", "Sun Mer Ven Sat Moon Rah",
+                                          "Asc Sun Moon Mar Mer Jup Ven", "Asc Sun Moon Mar Mer Jup Ven Sat",
+                                          "Asc Sun Moon Mar Mer Jup Ven Sat Rah Ket", kCrowd};
 const std::vector<const char*> kFewCrowds = {"Mar Jup Plu", "Asc Sun Moon Mar Mer Jup Ven Sat", kCrowd};
 constexpr int kMostSetAtFivePoints = 8;
 
@@ -316,6 +318,14 @@ QRectF WordsBox(const CellFit::Laid& laid, qsizetype line, const QPaintDevice* d
   return QRectF(room.center().x() - wide / 2, room.top(), wide, room.height());
 }
 
+// How far across a line of names stands from a sign number that shares its height; infinite
+// where the two share none. Negative where they overlap.
+double GapOnItsLine(const QRectF& words, const QRectF& number) {
+  if (number.isEmpty() || words.bottom() <= number.top() || words.top() >= number.bottom())
+    return std::numeric_limits<double>::infinity();
+  return std::max(number.left() - words.right(), words.left() - number.right());
+}
+
 // The pixels of an image, white left out, whose middles lie inside a box.
 int InkIn(const QImage& image, const QRectF& box) {
   int ink = 0;
@@ -325,53 +335,85 @@ int InkIn(const QImage& image, const QRectF& box) {
   return ink;
 }
 
-// On screen, in the three styles at the report's chart sizes (the Jaimini page's nine are
-// the smallest), every name of every crowd is set whole, clear of every line and of the
-// numbers, at 5 points or more for up to eight names; every sign number stands clear of the
-// lines; and the names' ink lies in the boxes the fitting gave them.
-TEST(KundaliRendering, NamesAndNumbersStandClearOfEveryLineOnScreen) {
+// The chart as a window shows it: every name of every cell is set whole, clear of every line
+// and a blank clear of its sign number, at 5 points or more for up to eight bodies' names
+// (`bodies`); every sign number stands clear of the lines; and the names' ink lies in the
+// boxes the fitting gave them.
+void ExpectNamesClearOnScreen(Kundali& k, const QString& picture = QString(), bool bodies = true) {
   constexpr quint32 kBlack = 0;
+  const QImage lines = ScreenIn(k, kWhite, kWhite, kBlack);
+  const QImage names = ScreenIn(k, kBlack, kWhite, kWhite);
+  if (!picture.isEmpty()) ScreenIn(k, kBlack, kBlue, kRed).save(RenderDir() + u'/' + picture);
+  const Kundali::Placement placed = k.Place(names, QRectF(names.rect()), Kundali::Target::Screen);
+  QList<QRectF> boxes;
+  for (size_t cell = 0; cell < 12; ++cell) {
+    const CellFit::Laid& laid = placed.names[cell];
+    const QStringList crowd = k.Model().CellText(int(cell)).split(u' ', Qt::SkipEmptyParts);
+    QStringList read;
+    for (qsizetype line = 0; line < laid.fitted.lines.size(); ++line) {
+      read << laid.fitted.lines[line].split(u' ', Qt::SkipEmptyParts);
+      const QRectF box = WordsBox(laid, line, &names);
+      EXPECT_LE(box.width(), laid.rooms[line].width() + 1e-6) << laid.fitted.lines[line].toStdString();
+      EXPECT_EQ(InkIn(lines, box), 0) << "cell " << cell << ": \"" << laid.fitted.lines[line].toStdString()
+                                      << "\" at " << box.left() << ", " << box.top() << " holds line ink";
+      EXPECT_FALSE(box.intersects(placed.numbers[cell])) << "cell " << cell;
+      // A name closer than a blank to its number reads as one word with it ("Rah5").
+      const double blank = QFontMetricsF(laid.fitted.font, &names).horizontalAdvance(u' ');
+      EXPECT_GE(GapOnItsLine(box, placed.numbers[cell]), blank)
+          << "cell " << cell << ": \"" << laid.fitted.lines[line].toStdString() << "\" runs into its number";
+      boxes << box.adjusted(-1, -1, 1, 1);
+    }
+    EXPECT_EQ(read, crowd) << "cell " << cell;
+    EXPECT_TRUE(laid.fitted.fits) << "cell " << cell;
+    if (bodies && crowd.size() <= kMostSetAtFivePoints) {
+      EXPECT_GE(laid.fitted.font.pointSizeF(), 5.0) << "cell " << cell << ": " << crowd.size() << " names";
+    }
+    if (!placed.numbers[cell].isEmpty()) {
+      EXPECT_EQ(InkIn(lines, placed.numbers[cell]), 0) << "the number of cell " << cell << " holds line ink";
+    }
+  }
+  // What the drawing inks as names lies in their boxes.
+  for (int y = 0; y < names.height(); ++y)
+    for (int x = 0; x < names.width(); ++x) {
+      if (names.pixel(x, y) == qRgb(255, 255, 255)) continue;
+      const bool boxed = std::any_of(boxes.begin(), boxes.end(), [x, y](const QRectF& b) { return b.contains(x + 0.5, y + 0.5); });
+      ASSERT_TRUE(boxed) << "name ink at " << x << ", " << y;
+    }
+}
+
+// On screen, in the three styles at the report's chart sizes (the Jaimini page's nine are
+// the smallest), with crowds of three to thirteen names taken round every cell: in North
+// style each of the four diamonds and the eight triangles holds each crowd once.
+TEST(KundaliRendering, NamesAndNumbersStandClearOfEveryLineOnScreen) {
   for (int style = 0; style < 3; ++style) {
     for (int side : {220, 240, 336}) {
       for (int turn = 0; turn < int(kCrowds.size()); ++turn) {
         SCOPED_TRACE(testing::Message() << "style " << style << ", " << side << " pixels, turn " << turn);
         Kundali k;
         FillCrowds(k, style, side, turn, kCrowds);
-        const QImage lines = ScreenIn(k, kWhite, kWhite, kBlack);
-        const QImage names = ScreenIn(k, kBlack, kWhite, kWhite);
-        const QImage whole = ScreenIn(k, kBlack, kBlue, kRed);
-        if (turn == 0) whole.save(RenderDir() + QStringLiteral("/kundali_crowds_%1_%2.png").arg(style).arg(side));
-        const Kundali::Placement placed = k.Place(names, QRectF(names.rect()), Kundali::Target::Screen);
-        QList<QRectF> boxes;
-        for (size_t cell = 0; cell < 12; ++cell) {
-          const CellFit::Laid& laid = placed.names[cell];
-          const QStringList crowd = k.Model().CellText(int(cell)).split(u' ', Qt::SkipEmptyParts);
-          QStringList read;
-          for (qsizetype line = 0; line < laid.fitted.lines.size(); ++line) {
-            read << laid.fitted.lines[line].split(u' ', Qt::SkipEmptyParts);
-            const QRectF box = WordsBox(laid, line, &names);
-            EXPECT_LE(box.width(), laid.rooms[line].width() + 1e-6) << laid.fitted.lines[line].toStdString();
-            EXPECT_EQ(InkIn(lines, box), 0) << "cell " << cell << ": \"" << laid.fitted.lines[line].toStdString()
-                                            << "\" at " << box.left() << ", " << box.top() << " holds line ink";
-            EXPECT_FALSE(box.intersects(placed.numbers[cell])) << "cell " << cell;
-            boxes << box.adjusted(-1, -1, 1, 1);
-          }
-          EXPECT_EQ(read, crowd) << "cell " << cell;
-          EXPECT_TRUE(laid.fitted.fits) << "cell " << cell;
-          if (crowd.size() <= kMostSetAtFivePoints) {
-            EXPECT_GE(laid.fitted.font.pointSizeF(), 5.0) << "cell " << cell << ": " << crowd.size() << " names";
-          }
-          if (!placed.numbers[cell].isEmpty()) {
-            EXPECT_EQ(InkIn(lines, placed.numbers[cell]), 0) << "the number of cell " << cell << " holds line ink";
-          }
-        }
-        // What the drawing inks as names lies in their boxes.
-        for (int y = 0; y < names.height(); ++y)
-          for (int x = 0; x < names.width(); ++x) {
-            if (names.pixel(x, y) == qRgb(255, 255, 255)) continue;
-            const bool boxed = std::any_of(boxes.begin(), boxes.end(), [x, y](const QRectF& b) { return b.contains(x + 0.5, y + 0.5); });
-            ASSERT_TRUE(boxed) << "name ink at " << x << ", " << y;
-          }
+        ExpectNamesClearOnScreen(k, turn == 0 ? QStringLiteral("kundali_crowds_%1_%2.png").arg(style).arg(side) : QString());
+      }
+    }
+  }
+}
+
+// A name of a hundred characters in eight words, alone and after a crowd, in every cell of
+// every style at a page's chart size: every word of it laid whole, none split, clear of the
+// lines and a blank clear of the number.
+TEST(KundaliRendering, ANameOfAHundredCharactersStaysWholeInEveryCell) {
+  const QByteArray name =
+      "Ramachandran Venkatanarayana Subrahmanya Sastrigal Chidambaram Padmanabhan Krishnamoorthy Srinivasan";
+  ASSERT_EQ(name.size(), 100);
+  const QByteArray crowded = "Sun Moon Mar " + name;
+  const std::vector<const char*> crowds = {name.constData(), crowded.constData()};
+  for (int style = 0; style < 3; ++style) {
+    for (int side : {336}) {
+      for (int turn = 0; turn < int(crowds.size()); ++turn) {
+        SCOPED_TRACE(testing::Message() << "style " << style << ", " << side << " pixels, turn " << turn);
+        Kundali k;
+        FillCrowds(k, style, side, turn, crowds);
+        ExpectNamesClearOnScreen(k, turn == 1 ? QStringLiteral("kundali_long_name_%1_%2.png").arg(style).arg(side) : QString(),
+                                 false);
       }
     }
   }
@@ -411,6 +453,7 @@ TEST(KundaliRendering, CrowdsAreReadWholeAndClearOfTheLinesInAPdf) {
         const double mm = 25.4 / dpi;
         QList<Chart> charts;
         double fivePoints = 0;  // the height of a line of 5-point names, in millimetres
+        double blankPerHeight = 0;  // a blank's width in the names' face, per height of its line
         const auto draw = [&](const QString& file, bool texts) {
           QPdfWriter writer(file);
           writer.setResolution(dpi);
@@ -450,6 +493,9 @@ TEST(KundaliRendering, CrowdsAreReadWholeAndClearOfTheLinesInAPdf) {
               QFont five = pdf ? Kundali::PdfFont(k.PlanetFont()) : k.PlanetFont();
               five.setPointSize(5);
               fivePoints = QFontMetricsF(QFont(five, &writer), &writer).height() * mm;
+              five.setPointSize(100);
+              const QFontMetricsF large(QFont(five, &writer), &writer);
+              blankPerHeight = large.horizontalAdvance(u' ') / large.height();
             }
           }
         };
@@ -463,6 +509,12 @@ TEST(KundaliRendering, CrowdsAreReadWholeAndClearOfTheLinesInAPdf) {
         std::map<std::pair<qsizetype, size_t>, QStringList> found;
         int numbers = 0;
         for (int page = 0; page < 3; ++page) {
+          QList<QRectF> signNumbers;
+          for (const SheetLine& word : pages[page]) {
+            bool digits = false;
+            word.text.toInt(&digits);
+            if (digits) signNumbers << word.box;
+          }
           for (const SheetLine& word : pages[page]) {
             const std::string what = word.text.toStdString() + " at " + std::to_string(word.box.left()) + ", " +
                                      std::to_string(word.box.top()) + " on the page of " + std::to_string(sides[page]);
@@ -472,6 +524,12 @@ TEST(KundaliRendering, CrowdsAreReadWholeAndClearOfTheLinesInAPdf) {
             if (digits) {
               ++numbers;
               continue;
+            }
+            // The reader's measure of a blank in the name's own size: its box is a line high.
+            const double blank = word.box.height() * blankPerHeight;
+            for (const QRectF& number : signNumbers) {
+              EXPECT_GE(GapOnItsLine(word.box, number), blank - 0.02) << what << " runs into the number at "
+                                                                       << number.left() << ", " << number.top();
             }
             bool inside = false;
             for (qsizetype c = 0; c < charts.size() && !inside; ++c) {
@@ -500,28 +558,18 @@ TEST(KundaliRendering, CrowdsAreReadWholeAndClearOfTheLinesInAPdf) {
   }
 }
 
-TEST(KundaliRendering, DrawKundliDrawsTheNorthTextsOnTheSurfaceUntilTheNextRelayout) {
-  Kundali k;
-  k.resize(400, 400);
-  Style(k, 0);
-  k.PlanetPlace(1, QStringLiteral("Sun Moon Mars"));
-  const QImage before = Screen(k);
-  k.DrawKundli();
-  const QImage drawn = Screen(k);
-  ASSERT_NE(drawn, before);
-  const QRect direct = KundaliLayout::NorthTextRect(0, k.size());
-  for (int y = 0; y < 400; ++y)
-    for (int x = 0; x < 400; ++x)
-      if (drawn.pixel(x, y) != before.pixel(x, y)) {
-        ASSERT_TRUE(direct.contains(x, y)) << x << ", " << y;
-      }
-  k.setHouseNumber(1);
-  EXPECT_EQ(Screen(k), before);
-  // East and South place their cells again and draw nothing more.
-  Style(k, 1);
-  const QImage east = Screen(k);
-  k.DrawKundli();
-  EXPECT_EQ(Screen(k), east);
+// DrawKundli places the cells again and draws them as every other drawing does, through the
+// one placement: in each style the chart looks as it did, no cell's names drawn a second time.
+TEST(KundaliRendering, DrawKundliDrawsThroughTheOnePlacement) {
+  for (int style = 0; style < 3; ++style) {
+    SCOPED_TRACE(testing::Message() << "style " << style);
+    Kundali k;
+    FillCrowds(k, style, 400, 0, kCrowds);
+    const QImage before = Screen(k);
+    k.DrawKundli();
+    EXPECT_EQ(Screen(k), before);
+    ExpectNamesClearOnScreen(k);
+  }
 }
 
 TEST(KundaliRendering, ZeroSizeAndUnfittingTextsPaintWithoutHarm) {
@@ -617,32 +665,6 @@ TEST(KundaliRendering, PdfFontsAreWholePointsAndNeverMsSansSerif) {
   EXPECT_EQ(Kundali::PdfFont(QFont(QStringLiteral("Liberation Serif"))).family(), QStringLiteral("Liberation Serif"));
   // Arial itself is served by its metric twin on this system.
   EXPECT_EQ(QFontInfo(QFont(QStringLiteral("Arial"))).family(), QStringLiteral("Liberation Sans"));
-}
-
-TEST(KundaliRendering, DirectNorthTextsStayInTheirBoxes) {
-  Kundali k;
-  k.PlanetPlace(1, QStringLiteral("Sun Moon Mars"));
-  k.PlanetPlace(2, QStringLiteral("Jup"));
-  k.PlanetPlace(3, QStringLiteral("Sat Rah"));
-  k.PlanetPlace(7, QStringLiteral("Ket"));  // cell 6: not drawn this way
-  QImage image = Blank(QSize(400, 400), 96);
-  {
-    QPainter p(&image);
-    k.DrawNorthTexts(p, image.size());
-  }
-  int inked[3] = {0, 0, 0};
-  for (int y = 0; y < 400; ++y)
-    for (int x = 0; x < 400; ++x) {
-      if (qAlpha(image.pixel(x, y)) == 0) continue;
-      int cell = -1;
-      for (int c = 0; c < 3; ++c)
-        if (KundaliLayout::NorthTextRect(c, image.size()).contains(x, y)) cell = c;
-      ASSERT_NE(cell, -1) << x << ", " << y;
-      ++inked[cell];
-    }
-  EXPECT_GT(inked[0], 0);
-  EXPECT_GT(inked[1], 0);
-  EXPECT_GT(inked[2], 0);
 }
 
 TEST(KundaliRendering, PlainPaperTextStandsUnwrappedAtTheCellsCorner) {

@@ -3,14 +3,17 @@
 // exported to PDF through the program's own windows in each chart style and read back as a
 // reader reads them: pdftotext finds each name of a body and its box, and the same pages
 // written without a letter of text show the ink each name stands on. No name may stand on a
-// line, nor be set below 5 points (no cell of these births holds more than eight names).
+// line, nor closer than a blank to a sign number on its line, nor be set below 5 points (no
+// cell of these births holds more than eight names).
 #include <gtest/gtest.h>
 
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <limits>
 #include <map>
 
 #include "texts/PageStyle.h"
@@ -89,6 +92,34 @@ double BoxHeightPerPoint() {
   return perPoint;
 }
 
+// The width of a blank per point of its font's size, in millimetres: a reader takes two words
+// closer than that for one.
+double BlankPerPoint() {
+  static const double perPoint = [] {
+    QTemporaryDir dir;
+    QPdfWriter writer(dir.filePath(QStringLiteral("blank.pdf")));
+    writer.setResolution(254);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(100);
+    return QFontMetricsF(QFont(font, &writer), &writer).horizontalAdvance(u' ') / 100 * 25.4 / 254;
+  }();
+  return perPoint;
+}
+
+// A sign number as a chart writes it.
+bool IsSignNumber(const QString& text) {
+  bool digits = false;
+  const int n = text.toInt(&digits);
+  return digits && n >= 1 && n <= 12 && text.size() <= 2;
+}
+
+// How far across a word stands from another that shares its height; infinite where the two
+// share none, negative where they overlap.
+double GapOnItsLine(const QRectF& word, const QRectF& other) {
+  if (word.bottom() <= other.top() || word.top() >= other.bottom()) return std::numeric_limits<double>::infinity();
+  return std::max(other.left() - word.right(), word.left() - other.right());
+}
+
 // The pixels of the box (millimetres) whose colour stands off the box's own ground.
 int InkIn(const QImage& sheet, const QRectF& box) {
   const double perMm = kDpi / 25.4;
@@ -120,7 +151,16 @@ QStringList NameFaults(const QString& withTexts, const QString& withoutTexts, in
     return {QStringLiteral("%1 pages with texts, %2 without").arg(pages.size()).arg(bare.size())};
   }
   QStringList faults;
+  // A name and a number set too close together are read as one word: "Rah5", "12Sat".
+  static const QRegularExpression runTogether(QStringLiteral("^(\\d{1,2})?([A-Za-z]+)(\\d{1,2})?$"));
   for (qsizetype p = 0; p < pages.size(); ++p) {
+    QList<QRectF> signNumbers;
+    for (const SheetLine& word : pages[p]) {
+      if (IsSignNumber(word.text)) signNumbers << word.box;
+      const QRegularExpressionMatch joined = runTogether.match(word.text);
+      if (joined.hasMatch() && (joined.hasCaptured(1) || joined.hasCaptured(3)) && BodyNames().contains(joined.captured(2)))
+        faults << QStringLiteral("page %1: \"%2\" reads as one word").arg(p + 1).arg(word.text);
+    }
     for (const SheetLine& word : pages[p]) {
       if (!BodyNames().contains(word.text)) continue;
       ++names;
@@ -133,6 +173,16 @@ QStringList NameFaults(const QString& withTexts, const QString& withoutTexts, in
       if (points < kLeastPoints - 0.05) faults << where + QStringLiteral(": set at %1 points").arg(points, 0, 'f', 1);
       const int ink = InkIn(bare[p], word.box.adjusted(kMargin, kMargin, -kMargin, -kMargin));
       if (ink > 0) faults << where + QStringLiteral(": stands on %1 pixels of line ink").arg(ink);
+      const double blank = points * BlankPerPoint();
+      for (const QRectF& number : signNumbers) {
+        const double gap = GapOnItsLine(word.box, number);
+        if (gap < blank - 0.02)
+          faults << where + QStringLiteral(": %1 mm from the number at %2, %3 mm, less than a blank (%4 mm)")
+                                .arg(gap, 0, 'f', 2)
+                                .arg(number.left(), 0, 'f', 1)
+                                .arg(number.top(), 0, 'f', 1)
+                                .arg(blank, 0, 'f', 2);
+      }
     }
   }
   return faults;

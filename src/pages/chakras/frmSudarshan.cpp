@@ -3,11 +3,10 @@
 
 #include <QLabel>
 #include <QPolygonF>
-#include <algorithm>
-#include <cmath>
 #include <stdexcept>
 #include <tuple>
 
+#include "controls/CellGeometry.h"
 #include "engine/planets.h"
 #include "pages/common/PageLine.h"
 #include "pages/common/PagePicture.h"
@@ -64,57 +63,29 @@ CellShape ShapeOf(int k, int outer, int inner) {
   }
 }
 
-// How far the box stands inside the diagonal of a corner cell, in twips (positive inside).
-double InsideDiagonal(const CellShape& cell, const QRectF& box) {
-  if (cell.ax == 0) return 1e9;
-  // The box's corner that reaches furthest across the diagonal.
-  const double x = (cell.ax > 0 ? box.right() : box.left()) - kCx;
-  const double y = (cell.ay > 0 ? box.bottom() : box.top()) - kCy;
-  return -(cell.ax * x + cell.ay * y) / std::sqrt(2.0);
+// The part of the cell's band on the cell's side of its diagonal (the whole band for a middle
+// cell), kept `clearance` twips from the diagonal.
+QPolygonF ShapeInside(const CellShape& cell, const QRectF& band, double clearance) {
+  const QPolygonF corners = CellGeometry::Corners(band);
+  if (cell.ax == 0) return corners;
+  // The diagonal runs through the centre across (ax, ay); the cell lies where ax·x + ay·y < 0.
+  const QPointF centre(kCx, kCy);
+  const QLineF diagonal(centre, centre + QPointF(cell.ay, -cell.ax));
+  return CellGeometry::KeepClear(corners, diagonal, centre - QPointF(cell.ax, cell.ay), clearance);
 }
 
 // The sign number's box: in the cell's top left corner, or, where the diagonal cuts that
-// corner off, as near it as the cell lets the number stand (midway along the diagonal where
-// many places are as near).
+// corner off, as near it as the cell lets the number stand kNumberGap clear of the diagonal.
 QRect NumberBox(const CellShape& cell) {
-  const QRect corner(cell.band.left() + kNumberLeft, cell.band.top() + kNumberTop, kNumberWidth, kNumberHeight);
-  QRect best = corner;
-  int bestAway = -1, bestSkew = 0;
-  constexpr int kStep = 10;
-  for (int dy = 0; dy + kNumberTop + kNumberHeight <= cell.band.height(); dy += kStep) {
-    for (int dx = 0; dx + kNumberLeft + kNumberWidth <= cell.band.width(); dx += kStep) {
-      const QRect box = corner.translated(dx, dy);
-      if (InsideDiagonal(cell, box) < kNumberGap) continue;
-      const int away = dx + dy, skew = std::abs(dx - dy);
-      if (bestAway < 0 || away < bestAway || (away == bestAway && skew < bestSkew)) {
-        best = box;
-        bestAway = away;
-        bestSkew = skew;
-      }
-      break;  // further right is further away
-    }
-  }
-  return best;
+  const QRectF corner(cell.band.left() + kNumberLeft, cell.band.top() + kNumberTop, kNumberWidth, kNumberHeight);
+  const QRectF free = QRectF(cell.band).adjusted(kNumberLeft, kNumberTop, 0, 0);
+  const QRectF seated = CellGeometry::NearestInside(ShapeInside(cell, free, kNumberGap), corner);
+  return QRect(qRound(seated.left()), qRound(seated.top()), kNumberWidth, kNumberHeight);
 }
 
-// The cell's outline kept kTextInset clear of its lines, in twips of the page: its band, or for
-// a corner cell the right triangle of the band on the cell's side of the diagonal, each side
-// moved in by the inset.
+// The cell's outline kept kTextInset clear of its lines, in twips of the page.
 QPolygonF InsetOutline(const CellShape& cell) {
-  const QRectF in = QRectF(cell.band).adjusted(kTextInset, kTextInset, -kTextInset, -kTextInset);
-  if (cell.ax == 0) return QPolygonF(in);
-  // The diagonal moved in by the inset: ax·x + ay·y ≤ −inset·√2 (x, y from the centre).
-  const double limit = -kTextInset * std::sqrt(2.0);
-  QPolygonF outline;
-  const QPointF corners[] = {in.topLeft(), in.topRight(), in.bottomRight(), in.bottomLeft()};
-  for (size_t i = 0; i < 4; ++i) {
-    const QPointF p = corners[i], q = corners[(i + 1) % 4];
-    const auto side = [&](const QPointF& c) { return cell.ax * (c.x() - kCx) + cell.ay * (c.y() - kCy) - limit; };
-    const double sp = side(p), sq = side(q);
-    if (sp <= 0) outline << p;
-    if ((sp < 0 && sq > 0) || (sp > 0 && sq < 0)) outline << p + (q - p) * (sp / (sp - sq));
-  }
-  return outline;
+  return ShapeInside(cell, QRectF(cell.band).adjusted(kTextInset, kTextInset, -kTextInset, -kTextInset), kTextInset);
 }
 
 PageStyle& Style() { return AppState::Current().Style(); }
