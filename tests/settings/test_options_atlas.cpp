@@ -24,6 +24,7 @@
 #include "settings/OptionsFixture.h"
 #include "shell/QtMessageSink.h"
 #include "shell/SettingsWindows.h"
+#include "shell/WindowTestSupport.h"
 #include "support/PlaceNames.h"
 #include "support/ProgramWindow.h"
 #include "shell/VantrelApplication.h"
@@ -619,7 +620,9 @@ TEST_F(CityZoneTest, AddStartsFromTheZoneOfTheCountryNamed) {
   auto form = Shown();
   Hands::Find(form->cmbCityList, QStringLiteral("Tacoma"));
   ASSERT_EQ(form->txtCitGMT->displayText(), QStringLiteral("-08.00"));
+  SavePicture(form.get(), QStringLiteral("options-city-own-zone"));
   QTest::mouseClick(form->cmdAdd, Qt::LeftButton);
+  SavePicture(form.get(), QStringLiteral("options-city-add-zone"));
   ASSERT_EQ(form->cbocCountry->currentText(), QStringLiteral("United States"));
   EXPECT_EQ(form->txtCitGMT->displayText(),
             Text(QStringLiteral("SELECT GMTDIF FROM Country WHERE Name = 'United States'"), {}));
