@@ -278,16 +278,45 @@ void AddRow(const Database& file, const QString& insert, const QVariantList& row
   }
 }
 
+// A name as a refusal shows it: on its line, left to right, whatever it holds. A character that
+// would end the line, turn the text's direction or not be seen (a control, format or separator
+// character, half of a character beyond U+FFFF) is written as its code, "\u2028"; a joiner
+// between letters stays, since it only shapes them.
+QString OnOneLine(const QString& name) {
+  QString shown;
+  shown.reserve(name.size());
+  for (qsizetype i = 0; i < name.size(); ++i) {
+    char32_t code = name.at(i).unicode();
+    if (name.at(i).isHighSurrogate() && i + 1 < name.size() && name.at(i + 1).isLowSurrogate()) {
+      code = QChar::surrogateToUcs4(name.at(i), name.at(i + 1));
+    }
+    const QChar::Category category = QChar::category(code);
+    const bool joiner = code == 0x200C || code == 0x200D;
+    const bool escaped = !joiner && (category == QChar::Other_Control || category == QChar::Other_Format ||
+                                     category == QChar::Other_Surrogate || category == QChar::Separator_Line ||
+                                     category == QChar::Separator_Paragraph);
+    const qsizetype units = code > 0xFFFF ? 2 : 1;
+    if (escaped) {
+      const bool wide = code > 0xFFFF;
+      shown += (wide ? QStringLiteral("\\U") : QStringLiteral("\\u")) +
+               QString::number(static_cast<uint>(code), 16).toUpper().rightJustified(wide ? 8 : 4, u'0');
+    } else {
+      shown += name.mid(i, units);
+    }
+    i += units - 1;
+  }
+  return shown;
+}
+
 // How a refused row is told: its number, and the person it holds by the name as stored
-// where that name can be shown on a line of its own (text of a name's length, no control
-// character); a name that is itself refused is told by the number alone.
+// (OnOneLine); a name that is itself refused (none, too long, holding a NUL) is told by the
+// number alone.
 QString RefusedRow(int number, const Recordset& row) {
   const QVariant value = row.Field(QStringLiteral("Name"));
   const QString name = value.toString();
   const bool shown = value.typeId() == QMetaType::QString && !name.trimmed().isEmpty() &&
-                     !NameRule::TooLong(name.trimmed(), QStringLiteral("person")) &&
-                     std::none_of(name.cbegin(), name.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
-  return shown ? QStringLiteral("row %1 (\"%2\")").arg(number).arg(name) : QStringLiteral("row %1").arg(number);
+                     !NameRule::TooLong(name.trimmed(), QStringLiteral("person")) && !name.contains(QChar(0));
+  return shown ? QStringLiteral("row %1 (\"%2\")").arg(number).arg(OnOneLine(name)) : QStringLiteral("row %1").arg(number);
 }
 
 }  // namespace

@@ -46,7 +46,8 @@ bool WritePersons(const Database& main, const QString& templatePath, const QStri
 void RemoveLeftovers(const QString& target);
 
 // What an import did: the persons added, and the rows refused, each told as "row N: why", or
-// "row N (\"Name\"): why" naming the person where the row's name can be shown
+// "row N (\"Name\"): why" naming the person where the row's name can be shown, on one line and
+// left to right: a control, format or separator character of it written as its code ("\u2028")
 // (the first kToldRefusals of them; refusedCount counts them all).
 struct MergeResult {
   int added = 0;

@@ -23,6 +23,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <cmath>
@@ -190,19 +191,37 @@ frmEditLongLat::frmEditLongLat(SettingsStore& settings, Atlas& atlas, MessageSin
   main->setSizeConstraint(QLayout::SetFixedSize);
 
   lookups_ = new HeldFileLookup(
-      this, [this](const QString& file) { lblHeld->setText(HeldFileHint(file)); }, [this] { lblHeld->clear(); });
+      this,
+      [this](const QString& file) { ShowHeld(HeldFileHint(file)); },
+      [this] {
+        // Only the word of the hold goes with it: what became of a kept look-up stays.
+        if (!told_) lblHeld->clear();
+      });
   LoadSettings();
   // A freshly loaded window stands on the calculation page.
   EditTab->setCurrentIndex(2);
 
+  // The word of what became of a kept look-up goes at the user's next key on either page,
+  // before that key's own look-up says anything.
+  for (QWidget* page : {cityPage, countryPage}) {
+    for (QLineEdit* edit : page->findChildren<QLineEdit*>()) {
+      connect(edit, &QLineEdit::textEdited, this, [this] {
+        if (!told_) return;
+        told_ = false;
+        lblHeld->clear();
+      });
+    }
+  }
   connect(EditTab, &QTabWidget::currentChanged, this, [this] { EditTab_Click(); });
   connect(cmbCityList, &QComboBox::activated, this, [this] { cmbCityList_Click(); });
   connect(cmbCityList->lineEdit(), &QLineEdit::textEdited, this, [this] { CityTyped(); });
-  connect(cmbCityList->lineEdit(), &QLineEdit::returnPressed, this, [this] { ChooseTypedCity(true); });
-  connect(cmbCityList->lineEdit(), &QLineEdit::editingFinished, this, [this] { ChooseTypedCity(false); });
-  connect(cbocCountry->lineEdit(), &QLineEdit::editingFinished, this, [this] { ChooseTypedCountry(cbocCountry); });
-  connect(cboCNTRY->lineEdit(), &QLineEdit::editingFinished, this, [this] { ChooseTypedCountry(cboCNTRY); });
+  connect(cmbCityList->lineEdit(), &QLineEdit::returnPressed, this, [this] { ChooseTypedCity(true, false); });
+  connect(cmbCityList->lineEdit(), &QLineEdit::editingFinished, this, [this] { ChooseTypedCity(false, false); });
+  connect(cbocCountry->lineEdit(), &QLineEdit::editingFinished, this,
+          [this] { ChooseTypedCountry(cbocCountry, false); });
+  connect(cboCNTRY->lineEdit(), &QLineEdit::editingFinished, this, [this] { ChooseTypedCountry(cboCNTRY, false); });
   connect(cbocCountry, &QComboBox::editTextChanged, this, [this] { cbocCountry_Change(); });
+  connect(txtCitGMT, &QLineEdit::textEdited, this, [this] { zoneTyped_ = true; });
   connect(cbocCountry, &QComboBox::activated, this, [this] { cbocCountry_Change(); });
   connect(cboCNTRY, &QComboBox::activated, this, [this] { cboCNTRY_Click(); });
   // Any key on the City and Country pages fills lists that met the file held, once it is free.
@@ -301,8 +320,6 @@ void frmEditLongLat::BuildCityTab(QWidget* page) {
   column->addStretch();
   column->addLayout(buttons);
 
-  // The time zone always follows the country named in the box.
-  txtCitGMT->setEnabled(false);
   SetCityMode(EditMode::None);
 }
 
@@ -513,7 +530,7 @@ bool frmEditLongLat::LoadLists() {
   }
   if (!read) {
     if (lookups_->Holds(SlotOf(LookUpOf::Lists))) {
-      lblHeld->setText(QStringLiteral("Another program is using %1 just now, so the places and countries are not "
+      ShowHeld(QStringLiteral("Another program is using %1 just now, so the places and countries are not "
                                       "listed yet. What you type is kept, and the lists fill once the file is "
                                       "free: at your next key, or when you come back to this window.")
                            .arg(QFileInfo(atlas_->File().Path()).fileName()));
@@ -635,6 +652,7 @@ void frmEditLongLat::cmbCityList_Click() {
   }
   chosenCity_ = key;
   shownCity_ = {};
+  shownZone_ = {};
   if (!place) {
     // No city to show (an empty table): the boxes stand empty.
     txtLat->clear();
@@ -648,19 +666,22 @@ void frmEditLongLat::cmbCityList_Click() {
   txtLong->setText(EntryRules::CoordinateText(place->longitude));
   (place->ns == QStringLiteral("S") ? optSouth : optNorth)->setChecked(true);
   (place->ew == QStringLiteral("W") ? optWest : optEast)->setChecked(true);
-  // The country row that owns the place, chosen in the box: of two rows of one name, its own
-  // gives the zone.
-  const int country = place->country ? cbocCountry->findData(place->country) : -1;
-  if (country >= 0) {
-    cbocCountry->setCurrentIndex(country);
-    cbocCountry->setEditText(place->countryName);
-  } else {
+  // The country row that owns the place, chosen in the box, without its zone: a country may
+  // span zones, and the place's own stands in the box.
+  {
+    const QSignalBlocker block(cbocCountry);
+    const int country = place->country ? cbocCountry->findData(place->country) : -1;
+    if (country >= 0) cbocCountry->setCurrentIndex(country);
     cbocCountry->setEditText(place->countryName);
   }
+  txtCitGMT->setText(place->zone);
+  shownZone_ = {place->country, place->zone};
 }
 
 void frmEditLongLat::cbocCountry_Change() {
-  if (!atlas_) return;
+  // While the page only shows a city, the zone box holds the city's own; under Add or Modify
+  // a zone the user typed stands, whatever country is named.
+  if (!atlas_ || cityMode_ == EditMode::None || zoneTyped_) return;
   // A look-up runs at every keystroke: a failure other than a held file is left to the Save,
   // which reports what is wrong.
   std::optional<Atlas::Country> country;
@@ -670,7 +691,11 @@ void frmEditLongLat::cbocCountry_Change() {
       })) {
     return;
   }
-  if (country) txtCitGMT->setText(country->zone);
+  if (!country) return;
+  // Modify keeps the city's own zone while its country is named, and takes the zone of
+  // another country named instead; Add starts from the country's.
+  const bool own = cityMode_ == EditMode::Modify && country->key == shownZone_.country;
+  txtCitGMT->setText(own ? shownZone_.zone : country->zone);
 }
 
 void frmEditLongLat::CityTyped() {
@@ -685,16 +710,19 @@ void frmEditLongLat::cboCNTRY_Click() {
   ShowCountry();
 }
 
-void frmEditLongLat::ChooseTypedCountry(QComboBox* box) {
+void frmEditLongLat::ChooseTypedCountry(QComboBox* box, bool kept) {
   // Under Add or Modify the Country page's box holds the name to save.
   if (box == cboCNTRY && countryMode_ != EditMode::None) return;
   if (box->currentText().trimmed().isEmpty() || !atlas_) return;
   std::optional<qint64> key;
   if (!LookUp(box == cboCNTRY ? LookUpOf::CountryNamed : LookUpOf::CityCountryNamed,
-              QStringLiteral("The countries could not be read."), [this, box] { ChooseTypedCountry(box); },
+              QStringLiteral("The countries could not be read."), [this, box] { ChooseTypedCountry(box, true); },
               [&] { key = CountryMeant(box); })) {
     return;
   }
+  // Lists that met the file held fill first: the entry is chosen from them.
+  ListsFollow();
+  if (kept && !key) TellUnlisted(QStringLiteral("country"), box->currentText());
   const int index = key ? box->findData(*key) : -1;
   if (index < 0 || (index == box->currentIndex() && box->currentText() == box->itemText(index))) return;
   if (box == cboCNTRY) {
@@ -750,9 +778,10 @@ void frmEditLongLat::SetCityMode(EditMode mode) {
   // and Save with the rest. The name box stays open, for choosing a city and naming the one
   // to delete.
   const bool editing = mode != EditMode::None;
+  zoneTyped_ = false;
   Completing(cmbCityList, !editing);
   for (QWidget* field : std::initializer_list<QWidget*>{txtLat, txtLong, optNorth, optSouth, optEast, optWest,
-                                                         cbocCountry, cmdSave}) {
+                                                         cbocCountry, txtCitGMT, cmdSave}) {
     field->setEnabled(editing);
   }
 }
@@ -764,6 +793,8 @@ void frmEditLongLat::cmdAdd_Click() {
   txtLong->setText(QStringLiteral("000:00"));
   optNorth->setChecked(true);
   optEast->setChecked(true);
+  // A new place starts from the zone of the country named.
+  cbocCountry_Change();
   cmbCityList->setFocus();
 }
 
@@ -782,6 +813,7 @@ void frmEditLongLat::cmdChange_Click() {
     if (lookups_->Holds(SlotOf(LookUpOf::Modify))) {
       // A command is never made unasked.
       lookups_->Forget(SlotOf(LookUpOf::Modify));
+      told_ = false;
       lblHeld->setText(QStringLiteral("Another program is using %1 just now, so the city could not be read for "
                                       "Modify: the page is left as it was. Please press Modify again once the file "
                                       "is free.")
@@ -800,7 +832,7 @@ void frmEditLongLat::ShowChosenCity() {
   cmbCityList->setEditText(index < 0 ? QString() : cmbCityList->itemText(index));
 }
 
-void frmEditLongLat::ChooseTypedCity(bool offerChoice) {
+void frmEditLongLat::ChooseTypedCity(bool offerChoice, bool kept) {
   // Under Add or Modify the box holds the name to save.
   if (cityMode_ != EditMode::None || !atlas_) return;
   const QString typed = cmbCityList->currentText().trimmed();
@@ -814,7 +846,7 @@ void frmEditLongLat::ChooseTypedCity(bool offerChoice) {
   };
   QList<Place> places;
   if (!LookUp(LookUpOf::CityNamed, QStringLiteral("The cities could not be read."),
-              [this, offerChoice] { ChooseTypedCity(offerChoice); },
+              [this, offerChoice] { ChooseTypedCity(offerChoice, true); },
               [&] {
                 for (const Atlas::PlaceName& place : atlas_->PlacesNamed(typed)) {
                   places.append({place.key, PagedListModel::ShownName(place.name, place.country)});
@@ -822,6 +854,8 @@ void frmEditLongLat::ChooseTypedCity(bool offerChoice) {
               })) {
     return;
   }
+  ListsFollow();
+  if (kept && places.isEmpty()) TellUnlisted(QStringLiteral("city"), typed);
   if (places.size() == 1) {
     if (!shown) SelectCity(cityNames_->IndexOfKey(places[0].key));
     return;
@@ -840,6 +874,21 @@ void frmEditLongLat::ChooseTypedCity(bool offerChoice) {
   choices->popup(cmbCityList->mapToGlobal(QPoint(0, cmbCityList->height())));
 }
 
+void frmEditLongLat::ShowHeld(const QString& hint) {
+  if (!told_) lblHeld->setText(hint);
+}
+
+void frmEditLongLat::Tell(const QString& word) {
+  lblHeld->setText(word);
+  told_ = true;
+}
+
+void frmEditLongLat::TellUnlisted(const QString& kind, const QString& name) {
+  Tell(QStringLiteral("Another program was using %1 when you chose the %2 '%3', so it was looked up once the file "
+                      "was free: no %2 of that name is listed, so none was chosen.")
+           .arg(QFileInfo(atlas_->File().Path()).fileName(), kind, name.trimmed()));
+}
+
 void frmEditLongLat::Refuse(QWidget* field, const QString& title, const QString& text) {
   messages_.Show({title, text, MessageSink::Icon::Exclamation, MessageSink::Buttons::Ok});
   if (field && field->isEnabled()) field->setFocus();
@@ -855,7 +904,7 @@ void frmEditLongLat::Refuse(const Atlas::Refused& refusal, bool cityPage) {
     case Field::Country: field = cbocCountry; break;
     case Field::Latitude: field = txtLat; break;
     case Field::Longitude: field = txtLong; break;
-    case Field::Zone: field = cityPage ? nullptr : txtGMTDiff; break;
+    case Field::Zone: field = cityPage ? txtCitGMT : txtGMTDiff; break;
     case Field::None: break;
   }
   // Titled by why nothing was written, and by the field where a value was refused.
@@ -939,13 +988,22 @@ bool frmEditLongLat::LookUp(LookUpOf what, const QString& failed, std::function<
   }
   if (!fill && !typing) {
     kept.dropped = [this] {
-      lblHeld->setText(QStringLiteral("Another program was using %1 when you chose, so that choice was not shown. "
-                                      "You have changed the page since, so it is left as you made it: please choose "
-                                      "again.")
-                           .arg(QFileInfo(atlas_->File().Path()).fileName()));
+      const QString word = QStringLiteral("Another program was using %1 when you chose, so that choice was not "
+                                          "shown. You have changed the page since, so it is left as you made it: "
+                                          "please choose again.")
+                               .arg(QFileInfo(atlas_->File().Path()).fileName());
+      // Dropped for a look-up that met the hold again, the word goes with the hold's; dropped
+      // once the file is free, it stays until the user's next key.
+      if (running_) {
+        told_ = false;
+        lblHeld->setText(word);
+      } else {
+        Tell(word);
+      }
     };
   }
   try {
+    const QScopedValueRollback<bool> running(running_, true);
     done = lookups_->Run(atlas_->File(), slot, std::move(kept), step);
   } catch (const DatabaseError& error) {
     // A look-up only reads: it is told as a read, which changes nothing.
@@ -975,7 +1033,8 @@ void frmEditLongLat::cmdSave_Click() {
   fields.longitude = txtLong->displayText();
   fields.ns = optNorth->isChecked() ? QStringLiteral("N") : QStringLiteral("S");
   fields.ew = optEast->isChecked() ? QStringLiteral("E") : QStringLiteral("W");
-  // The city takes the zone of its country, as the box beside shows it.
+  // The zone as the box shows it: the city's own, unless the user typed another or named
+  // another country (cbocCountry_Change).
   fields.zone = txtCitGMT->displayText();
   // A country entry shown stands for its row, whatever its spelling; a name typed is looked up
   // by the atlas with the write.

@@ -30,14 +30,17 @@ class SettingsStore;
 // nothing.
 //
 // The City and Country pages each keep their own edit mode: "&Add" or "&Modify" starts it,
-// unlocks what Save stores besides the name (a city's coordinates, hemispheres and country, a
-// country's difference from GMT) and enables that page's "Sa&ve", which checks the page's
+// unlocks what Save stores besides the name (a city's coordinates, hemispheres, country and
+// zone, a country's difference from GMT) and enables that page's "Sa&ve", which checks the page's
 // fields, refuses a name its table already holds, writes and ends the mode. Every refusal
 // names the field in a message and leaves what was typed in place; so does a Delete of a name
 // the table does not hold. Changing tabs ends both modes unsaved and takes both lists back to
 // their first entries. Modify starts from the place as stored, so nothing typed while a page
-// only showed it is saved unseen. A country's cities name it: a rename carries to all of them
-// at once, after a question that counts them, and a country any city lies in is not deleted.
+// only showed it is saved unseen. A city's zone is its own (a country may span zones): the page
+// shows it, Modify starts from it and Save keeps it, unless the user types another or names
+// another country, whose zone it then takes; Add starts from the zone of the country named.
+// A country's cities name it: a rename carries to all of them at once, after a question that
+// counts them, and a country any city lies in is not deleted.
 // Country names are one name when NameRule::Folded makes them one; no two countries
 // bear one name. The Country page under Add or Modify keeps the row it began with however
 // the edit ends: a name typed or picked is only Save's to judge. A country box that shows a
@@ -184,10 +187,18 @@ class frmEditLongLat : public QDialog {
   Atlas::Chosen ChosenCountry() const;
   // A name typed in a country box, when the box loses the focus or takes Return: the entry of
   // that name (Atlas::CountryNamed) is chosen, as if picked from the list. Not on the
-  // Country page under Add or Modify, where the box holds the name to save.
-  void ChooseTypedCountry(QComboBox* box);
+  // Country page under Add or Modify, where the box holds the name to save. A look-up `kept`
+  // for a held file that finds no country says so.
+  void ChooseTypedCountry(QComboBox* box, bool kept);
   void SetCityMode(EditMode mode);
   void SetCountryMode(EditMode mode);
+  // Says in lblHeld that the file is held, unless it tells what became of a kept look-up.
+  void ShowHeld(const QString& hint);
+  // Says in lblHeld what became of a look-up kept for a held file; the word stays until the
+  // user's next key on the City or Country page, or the next word.
+  void Tell(const QString& word);
+  // A look-up kept for a held file found no place or country ("city", "country") of the name.
+  void TellUnlisted(const QString& kind, const QString& name);
   // Shows the refusal and puts the focus on the field.
   void Refuse(QWidget* field, const QString& title, const QString& text);
   // A Delete whose name ("City" or "Country" is its kind) the table does not hold, told with
@@ -214,8 +225,9 @@ class frmEditLongLat : public QDialog {
   void ShowChosenCity();
   // A name typed on the City page while it only shows: a name one city bears shows that city;
   // one that several bear is offered, with their countries, to choose from (offerChoice, on
-  // Return), and none is taken unasked.
-  void ChooseTypedCity(bool offerChoice);
+  // Return), and none is taken unasked. A look-up `kept` for a held file that finds no city
+  // says so.
+  void ChooseTypedCity(bool offerChoice, bool kept);
   // A read that a command needed before its write failed: titled by the command ("Country Not
   // Saved"), saying what could not be read and that nothing was changed.
   void ReportWriteFailure(const QString& title, const QString& what, const std::exception& error);
@@ -276,4 +288,19 @@ class frmEditLongLat : public QDialog {
   // atlas still holds them so.
   Atlas::Chosen shownCity_;
   Atlas::Chosen shownCountry_;
+  // The zone of the city shown, as stored, and the country row it lies in: Modify keeps it
+  // while that country is named.
+  struct ShownZone {
+    qint64 country = 0;
+    QString zone;
+  };
+  ShownZone shownZone_;
+  // The user typed into the City page's zone box since Add or Modify began: no country named
+  // after changes it.
+  bool zoneTyped_ = false;
+  // lblHeld tells what became of a kept look-up (Tell), not that the file is held.
+  bool told_ = false;
+  // A look-up is being run (LookUp): a look-up dropped meanwhile gave way to one that met the
+  // hold.
+  bool running_ = false;
 };

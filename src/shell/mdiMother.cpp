@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -353,6 +354,11 @@ void mdiMother::BuildToolbar() {
   // An up-down control: each step comes back to 0, and its direction alone counts.
   udYear->setRange(-1, 1);
   udYear->setValue(0);
+  // Its arrows are clicked, never typed into: with the keyboard focus its hidden line edit
+  // would take the window's own keys (Ctrl+E is end of line to it), and the year list steps
+  // by the arrow keys already.
+  udYear->setFocusPolicy(Qt::NoFocus);
+  if (auto* edit = udYear->findChild<QLineEdit*>()) edit->setFocusPolicy(Qt::NoFocus);
   yearUpDownAction_ = tbMain->addWidget(udYear);
   yearAction_->setVisible(false);
   yearUpDownAction_->setVisible(false);

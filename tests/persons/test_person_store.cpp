@@ -494,6 +494,44 @@ TEST_F(ExchangeTest, ARowOutOfRangeIsRefusedNamingItsRowAndColumnAndTheRestAreIm
   EXPECT_EQ(PersonExchange::Merge(db_, edges).added, 2);
 }
 
+// A refused row names its person on one line that reads left to right: a name's line and
+// paragraph separators, direction marks, controls and other unseen characters are written as
+// their codes, while a joiner that shapes the letters of a name stays.
+TEST_F(ExchangeTest, ARefusalWritesTheLineAndDirectionControlsOfANameAsCodes) {
+  const struct {
+    const char16_t* name;
+    const char* shown;
+  } cases[] = {
+      {u"Ana\u2028Maria", "Ana\\u2028Maria"},
+      {u"Sara\u2029Devi", "Sara\\u2029Devi"},
+      {u"\u202Eilah\u202C Rao", "\\u202Eilah\\u202C Rao"},
+      {u"\u202BAsha\u202C", "\\u202BAsha\\u202C"},
+      {u"\u2067Leela\u2069", "\\u2067Leela\\u2069"},
+      {u"Ravi\u200F", "Ravi\\u200F"},
+      {u"Mo\uFEFFhan", "Mo\\uFEFFhan"},
+      {u"Uma\tDevi", "Uma\\u0009Devi"},
+      {u"Uma\nDevi", "Uma\\u000ADevi"},
+      {u"Uma\u0085Devi", "Uma\\u0085Devi"},
+      {u"Gita\U000E0041", "Gita\\U000E0041"},
+      {u"\u0915\u094D\u200D\u0937\u092E\u093E", nullptr},
+      {u"\u0645\u0631\u064A\u0645", nullptr},
+  };
+  for (const auto& c : cases) {
+    const QString name = QString::fromUtf16(c.name);
+    const QString shown = c.shown ? QString::fromUtf8(c.shown) : name;
+    SCOPED_TRACE(shown.toStdString());
+    QList<QVariantList> rows = PersonExchange::AllPersons(db_).mid(0, 2);
+    rows[1][0] = name;
+    rows[1][4] = 1;  // a birth in year 1: refused
+    const QString file = File("marks.ZVQ");
+    HostileExchangeFiles::WriteRows(PersonExchange::TemplatePath(), file, rows);
+    const PersonExchange::MergeResult result = PersonExchange::Merge(db_, file);
+    EXPECT_EQ(result.added, 1);
+    EXPECT_EQ(result.refused,
+              QStringList(QStringLiteral("row 2 (\"%1\"): column Year: 1 is outside the years 1900 to 2399").arg(shown)));
+  }
+}
+
 // One length for every name a person carries, counted in characters as a user sees them and
 // held alike by the Save, the export and the import: every person a Save stores comes back
 // whole from the exchange file it is written to; one character or one mark more is refused by

@@ -24,6 +24,7 @@
 #include "settings/OptionsFixture.h"
 #include "shell/QtMessageSink.h"
 #include "shell/SettingsWindows.h"
+#include "shell/WindowTestSupport.h"
 #include "support/PlaceNames.h"
 #include "support/ProgramWindow.h"
 #include "shell/VantrelApplication.h"
@@ -510,6 +511,123 @@ TEST_F(OlderShippedAtlasTest, TwinCountriesGiveTheZoneOfTheRowChosen) {
                     {QStringLiteral("Nueva ") + name, name, QString::fromLatin1(twin.zone)}),
               1);
   }
+}
+
+// ---- A city's own zone ----
+
+class CityZoneTest : public AtlasOptionsTest {
+ protected:
+  void SetUp() override {
+    AtlasOptionsTest::SetUp();
+    qApp->installEventFilter(&guard_);
+  }
+  void TearDown() override { qApp->removeEventFilter(&guard_); }
+  std::unique_ptr<frmEditLongLat> Shown() {
+    auto form = Open(kCity);
+    form->show();
+    form->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    return form;
+  }
+  QString Text(const QString& sql, const QVariantList& values) const {
+    return db_->FirstValue(sql, values).value_or(QVariant()).toString();
+  }
+  QString ZoneOf(const QString& city) const {
+    return Text(QStringLiteral("SELECT GMTDIFF FROM City WHERE City = ?"), {city});
+  }
+  // Clicks into the masked box and types the keys over what it holds.
+  static void TypeOver(QLineEdit* box, const QString& keys) {
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_Home);
+    QTest::keyClicks(box, keys);
+  }
+  AltKeyGuard guard_;  // as the program runs
+};
+
+// A country may span zones, and each place of the atlas carries its own: the City page shows
+// it, and Modify's Save keeps it unless the user types another zone, or names another country
+// without typing one, whose zone it then takes. A zone that is no zone is refused in words,
+// with what was typed left in the box.
+TEST_F(CityZoneTest, ModifyKeepsTheCitysOwnZoneUnlessAnotherIsTypedOrAnotherCountryNamed) {
+  struct Case {
+    const char* city;
+    const char* own;      // the zone the shipped atlas gives the place
+    const char* country;  // named instead of the place's own, or none
+    const char* typed;    // keys typed into the zone box, or none
+    const char* saved;    // the zone stored; none: refused
+  };
+  const Case cases[] = {
+      {"Tacoma", "-08.00", nullptr, nullptr, "-08.00"},
+      {"Perth (Western Australia)", "+08.00", nullptr, nullptr, "+08.00"},
+      {"Novosibirsk", "+07.00", nullptr, nullptr, "+07.00"},
+      {"Tacoma", "-08.00", nullptr, "-0700", "-07.00"},
+      {"Perth (Western Australia)", "+08.00", "India", nullptr, "+05.30"},
+      {"Novosibirsk", "+07.00", "India", "+0600", "+06.00"},
+      {"Tacoma", "-08.00", nullptr, "+1500", nullptr},
+  };
+  for (const Case& c : cases) {
+    const QString city = QString::fromUtf8(c.city);
+    SCOPED_TRACE(city.toStdString() + " " + (c.country ? c.country : "") + " " + (c.typed ? c.typed : ""));
+    Restore();
+    const QString countryBefore = Text(QStringLiteral("SELECT Country FROM City WHERE City = ?"), {city});
+    // The place's zone is not its country's: a Save that wrote the country's would change it.
+    ASSERT_EQ(ZoneOf(city), QString::fromLatin1(c.own));
+    ASSERT_NE(Text(QStringLiteral("SELECT GMTDIF FROM Country WHERE Name = ?"), {countryBefore}), ZoneOf(city));
+    messages_.shown.clear();
+    auto form = Shown();
+    Hands::Find(form->cmbCityList, city);
+    ASSERT_EQ(form->cmbCityList->currentText(), city);
+    EXPECT_EQ(form->txtCitGMT->displayText(), QString::fromLatin1(c.own));
+    EXPECT_FALSE(form->txtCitGMT->isEnabled());
+
+    QTest::mouseClick(form->cmdChange, Qt::LeftButton);
+    ASSERT_EQ(form->CityMode(), frmEditLongLat::EditMode::Modify);
+    EXPECT_TRUE(form->txtCitGMT->isEnabled());
+    EXPECT_EQ(form->txtCitGMT->displayText(), QString::fromLatin1(c.own));
+    // The latitude corrected by one minute.
+    const QString latitude = form->txtLat->displayText();
+    const int minutes = latitude.right(2).toInt();
+    const QString corrected = latitude.left(4) + QStringLiteral("%1").arg(minutes == 59 ? 58 : minutes + 1, 2, 10, QLatin1Char('0'));
+    TypeOver(form->txtLat, QString(corrected).remove(u':'));
+    ASSERT_EQ(form->txtLat->displayText(), corrected);
+    if (c.country) {
+      Hands::Enter(form->cbocCountry, QString::fromUtf8(c.country));
+      QTest::mouseClick(form->txtLat, Qt::LeftButton);
+      ASSERT_EQ(form->cbocCountry->currentText(), QString::fromUtf8(c.country));
+    }
+    if (c.typed) TypeOver(form->txtCitGMT, QString::fromLatin1(c.typed));
+    QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+
+    const QString row = QStringLiteral("SELECT Lat || ':' || GMTDIFF FROM City WHERE City = ?");
+    if (!c.saved) {
+      ASSERT_EQ(messages_.shown.size(), 1);
+      EXPECT_EQ(messages_.shown[0].title, QStringLiteral("Invalid GMT"));
+      EXPECT_TRUE(messages_.shown[0].text.contains(QStringLiteral("+15.00"))) << messages_.shown[0].text.toStdString();
+      EXPECT_EQ(form->txtCitGMT->displayText(), QStringLiteral("+15.00"));
+      EXPECT_TRUE(form->txtCitGMT->hasFocus());
+      EXPECT_EQ(form->CityMode(), frmEditLongLat::EditMode::Modify);
+      EXPECT_EQ(ZoneOf(city), QString::fromLatin1(c.own));
+      continue;
+    }
+    EXPECT_TRUE(messages_.shown.isEmpty()) << messages_.Titled().join(u'\n').toStdString();
+    EXPECT_EQ(Text(row, {city}), QString(corrected).remove(u':') + u':' + QString::fromLatin1(c.saved));
+    EXPECT_EQ(form->txtCitGMT->displayText(), QString::fromLatin1(c.saved));
+  }
+}
+
+// Add starts from the zone of the country named, and takes the zone of another country named.
+TEST_F(CityZoneTest, AddStartsFromTheZoneOfTheCountryNamed) {
+  auto form = Shown();
+  Hands::Find(form->cmbCityList, QStringLiteral("Tacoma"));
+  ASSERT_EQ(form->txtCitGMT->displayText(), QStringLiteral("-08.00"));
+  SavePicture(form.get(), QStringLiteral("options-city-own-zone"));
+  QTest::mouseClick(form->cmdAdd, Qt::LeftButton);
+  SavePicture(form.get(), QStringLiteral("options-city-add-zone"));
+  ASSERT_EQ(form->cbocCountry->currentText(), QStringLiteral("United States"));
+  EXPECT_EQ(form->txtCitGMT->displayText(),
+            Text(QStringLiteral("SELECT GMTDIF FROM Country WHERE Name = 'United States'"), {}));
+  Hands::Enter(form->cbocCountry, QStringLiteral("India"));
+  EXPECT_EQ(form->txtCitGMT->displayText(), QStringLiteral("+05.30"));
 }
 
 // ---- Options open beside the entry screen ----

@@ -6,6 +6,8 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -752,6 +754,75 @@ TEST_F(OptionsTest, EveryLookUpKeptForTheFileIsMadeOrDroppedWithAWord) {
         << form->lblHeld->text().toStdString();
     EXPECT_EQ(form->txtLat->displayText(), c.latitude);
     EXPECT_FALSE(form->txtLat->isEnabled());
+    EXPECT_TRUE(messages_.shown.isEmpty()) << Titles().join(u',').toStdString();
+  }
+}
+
+// Options opened on its Country page while another program holds the atlas file, "Peru" typed
+// and Return: once the file is free and the window comes back, the look-up kept is made and
+// shows Peru with its zone, or, where it means nothing any more, is dropped with a word that
+// stays until the next key: Peru deleted by the other program meanwhile, or Add pressed.
+TEST_F(OptionsTest, ACountryLookUpKeptSinceTheWindowOpenedIsMadeOrDroppedWithAWord) {
+  db_->Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES ('Peru', '-05.00')"));
+  const QString path = program_.Path(QStringLiteral("EPHE/COMMON/RECOS.Dat"));
+  TheAtlas();
+  struct Case {
+    const char* name;
+    bool deleted;        // the other program deletes Peru before it lets the file go
+    bool add;            // Add pressed after Return, the file still held
+    const char* shown;   // the country shown at last, and its zone
+    QString told;        // what lblHeld says at last
+  };
+  const Case cases[] = {
+      {"made", false, false, "Peru|-05.00", QString()},
+      {"Peru gone meanwhile", true, false, "Peru|", QStringLiteral("no country of that name is listed")},
+      {"Add pressed", false, true, "|+00.00", QStringLiteral("please choose again")},
+  };
+  // The zone box as it reads: nothing while it holds no digit.
+  const auto zone = [](const QLineEdit* box) {
+    const QString text = box->displayText();
+    return std::any_of(text.cbegin(), text.cend(), [](QChar ch) { return ch.isDigit(); }) ? text : QString();
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Restore();
+    TheAtlas();
+    messages_.shown.clear();
+    auto other = std::make_unique<Database>(Database::Open(path));
+    other->Execute(QStringLiteral("BEGIN EXCLUSIVE"));
+    auto form = Open(1);
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_FALSE(form->ListsLoaded());
+    form->cboCNTRY->setFocus();
+    QTest::keyClicks(form->cboCNTRY, QStringLiteral("Peru"));
+    QTest::keyClick(form->cboCNTRY, Qt::Key_Return);
+    if (c.add) QTest::mouseClick(form->cmdCAdd, Qt::LeftButton);
+    EXPECT_EQ(form->lblHeld->text().left(40), HeldFileHint(QStringLiteral("RECOS.Dat")).left(40));
+    // The user goes to another window; the other program lets the file go.
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    if (c.deleted) other->Execute(QStringLiteral("DELETE FROM Country WHERE Name = 'Peru'"));
+    other->Execute(QStringLiteral("COMMIT"));
+    other.reset();
+    EXPECT_FALSE(form->ListsLoaded());
+
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_TRUE(QTest::qWaitFor([&form] { return form->ListsLoaded(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->cboCNTRY->currentText() + u'|' + zone(form->txtGMTDiff), QString::fromLatin1(c.shown));
+    if (c.told.isEmpty()) {
+      EXPECT_EQ(form->lblHeld->text(), QString());
+    } else {
+      EXPECT_TRUE(form->lblHeld->text().contains(c.told)) << form->lblHeld->text().toStdString();
+      // The word stays until the user's next key.
+      QTest::keyClicks(form->cboCNTRY, QStringLiteral("a"));
+      EXPECT_EQ(form->lblHeld->text(), QString());
+    }
     EXPECT_TRUE(messages_.shown.isEmpty()) << Titles().join(u',').toStdString();
   }
 }

@@ -4,11 +4,19 @@
 // back to the year shown.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
+#include <QTest>
 
 #include "pages/varshaphala/frmVarFront.h"
 #include "shell/WindowTestSupport.h"
+#include "shell/mdiMother.h"
 #include "support/ProgramWindow.h"
 
 namespace {
@@ -106,6 +114,44 @@ TEST_F(YearSelector, AYearThatFailsToCastGoesBackToTheYearShown) {
   EXPECT_EQ(program_.state.VarshaYearOffset, 40);
   EXPECT_EQ(program_.state.VarshaChart, annual.lock());
   EXPECT_EQ(Shown(), shown);
+}
+
+// The year's arrows clicked with the mouse, up and down: the keyboard stays where it was, so
+// the window's own keys still reach it, Ctrl+E (Entry Screen) among them.
+TEST_F(YearSelector, CtrlEStillOpensTheEntryScreenAfterTheYearArrowsWereClicked) {
+  Generate(QDateTime(QDate(1980, 8, 15), QTime(10, 30)));
+  mdiMother& main = *program_.main;
+  // Wide enough for the whole toolbar, the year selector not in its overflow.
+  main.resize(1800, 900);
+  main.show();
+  main.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+  QComboBox* years = main.cmbYear;
+  Choose(QStringLiteral("2020"));
+  ASSERT_TRUE(program_.messages.shown.isEmpty()) << program_.messages.shown.first().text.toStdString();
+  const int chosen = years->currentIndex();
+  years->setFocus();
+  QSpinBox* ud = main.udYear;
+  ASSERT_TRUE(ud->isVisible());
+  QStyleOptionSpinBox arrows;
+  arrows.initFrom(ud);
+  arrows.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+  arrows.buttonSymbols = QAbstractSpinBox::UpDownArrows;
+  arrows.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+  for (const auto& [arrow, index] : {std::pair{QStyle::SC_SpinBoxUp, chosen + 1}, std::pair{QStyle::SC_SpinBoxDown, chosen}}) {
+    const QRect rect = ud->style()->subControlRect(QStyle::CC_SpinBox, &arrows, arrow, ud);
+    ASSERT_FALSE(rect.isEmpty());
+    QTest::mouseClick(ud, Qt::LeftButton, {}, rect.center());
+    EXPECT_EQ(years->currentIndex(), index);
+  }
+  EXPECT_FALSE(ud->hasFocus());
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  EXPECT_FALSE(ud->isAncestorOf(QApplication::focusWidget()));
+
+  QSignalSpy entry(main.mnuEntry, &QAction::triggered);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::ControlModifier);
+  EXPECT_EQ(entry.count(), 1);
+  EXPECT_TRUE(program_.login->isVisible());
 }
 
 }  // namespace
