@@ -38,10 +38,10 @@ QString GmtOr(const QString& stored, const QString& none) { return stored.isEmpt
 // The row a box was given, or, for a text that spells the row's name otherwise, a twin spelled
 // as typed when one is listed: the atlas's own choice for a typed name (`named`).
 template <typename Row>
-std::optional<Row> KeptOrTwin(const std::optional<Row>& row, const QString& keptText, const QString& text,
+std::optional<Row> RowOrTwin(const std::optional<Row>& row, const QString& rowText, const QString& text,
                               const std::function<std::optional<Row>()>& named) {
   if (!row) return named();
-  if (text == keptText || row->name == NameRule::Stored(text)) return row;
+  if (text == rowText || row->name == NameRule::Stored(text)) return row;
   if (NameRule::Folded(row->name) != NameRule::Folded(text)) return named();
   const std::optional<Row> twin = named();
   return twin && twin->name == NameRule::Stored(text) ? twin : row;
@@ -80,99 +80,131 @@ PlaceColumn::PlaceColumn(const Boxes& boxes, bool single, Host host, QObject* pa
     : QObject(parent), b_(boxes), single_(single), host_(std::move(host)) {
   // textEdited comes from the user alone (a key, a paste, an undo): a text the program sets is
   // never the user's value.
-  const auto typed = [this](Typed& box) {
-    box.typed = true;
-    box.forPlace = b_.place->currentText();
-  };
-  connect(b_.latitude, &QLineEdit::textEdited, this, [this, typed] { typed(latitudeTyped_); });
-  connect(b_.longitude, &QLineEdit::textEdited, this, [this, typed] { typed(longitudeTyped_); });
-  connect(b_.ns, &QLineEdit::textEdited, this, [this, typed] { typed(nsTyped_); });
-  connect(b_.ew, &QLineEdit::textEdited, this, [this, typed] { typed(ewTyped_); });
-  connect(b_.zone, &QLineEdit::textEdited, this, [this] { zoneTyped_ = true; });
+  for (QLineEdit* box : {b_.latitude, b_.longitude, b_.ns, b_.ew, b_.zone}) {
+    connect(box, &QLineEdit::textEdited, this, [this, box] {
+      Source& source = SourceOf(box);
+      source.typed = true;
+      source.typedFor = b_.place->currentText();
+    });
+  }
 }
 
 // ---- What the boxes hold ----
 
-void PlaceColumn::Write(QLineEdit* box, const QString& text) {
+PlaceColumn::Source& PlaceColumn::SourceOf(const QLineEdit* box) {
+  if (box == b_.latitude) return latitude_;
+  if (box == b_.longitude) return longitude_;
+  if (box == b_.ns) return ns_;
+  if (box == b_.ew) return ew_;
+  return zone_;
+}
+
+void PlaceColumn::WriteFor(QLineEdit* box, const QString& text, const QString& place, const QString& country) {
   box->setText(text);
-  if (box == b_.latitude) {
-    latitudeWritten_ = box->text();
-    latitudeTyped_ = {};
-  } else if (box == b_.longitude) {
-    longitudeWritten_ = box->text();
-    longitudeTyped_ = {};
-  }
+  SourceOf(box) = {box->text(), place, country, false, false, false, {}};
 }
 
-void PlaceColumn::WriteZone(const QString& text, const QString& country) {
+void PlaceColumn::Write(QLineEdit* box, const QString& text) {
+  WriteFor(box, text, b_.place->currentText(), b_.country->currentText());
+}
+
+void PlaceColumn::WriteZone(const QString& text, const QString& place, const QString& country, bool everyPlace,
+                            bool noZone) {
   b_.zone->setText(text);
-  zoneWritten_ = b_.zone->text();
-  zoneCountry_ = country;
-  zoneTyped_ = false;
+  zone_ = {b_.zone->text(), place, country, everyPlace, noZone, false, {}};
 }
 
-void PlaceColumn::Filled() {
-  fill_ = {true, b_.place->currentText(), b_.country->currentText()};
-  latitudeWritten_ = b_.latitude->text();
-  longitudeWritten_ = b_.longitude->text();
-  latitudeTyped_ = longitudeTyped_ = nsTyped_ = ewTyped_ = {};
-  zoneWritten_ = b_.zone->text();
-  zoneCountry_ = b_.country->currentText();
-  zoneTyped_ = false;
-}
-
-void PlaceColumn::Emptied() {
-  fill_ = {};
-  latitudeTyped_ = longitudeTyped_ = nsTyped_ = ewTyped_ = {};
+void PlaceColumn::BelongToShown() {
+  const QString place = b_.place->currentText();
+  const QString country = b_.country->currentText();
+  // The one zone of a country of one zone stays every place's there: a stored person or a
+  // place saved at it.
+  const bool everyPlace = zone_.everyPlace && !UserSet(zone_, b_.zone) && b_.zone->text() == zone_.written &&
+                          SameName(zone_.country, country);
+  for (QLineEdit* box : {b_.latitude, b_.longitude, b_.ns, b_.ew, b_.zone}) {
+    SourceOf(box) = {box->text(), place, country, false, false, false, {}};
+  }
+  zone_.everyPlace = everyPlace;
 }
 
 void PlaceColumn::CountryRenamed(const QString& from, const QString& to, const QString& hint) {
-  if (SameName(fill_.country, from)) fill_.country = to;
-  if (SameName(zoneCountry_, from)) zoneCountry_ = to;
-  if (SameName(keptCountry_.text, from)) keptCountry_.text = to;
+  for (Source* source : {&latitude_, &longitude_, &zone_, &ns_, &ew_}) {
+    if (SameName(source->country, from)) source->country = to;
+  }
+  if (SameName(countryRow_.text, from)) countryRow_.text = to;
   // The hint the country's look-up left names the row, which now bears the new name.
   if (hint == CountryHint(from)) host_.hint(CountryHint(to));
 }
 
-PlaceColumn::Held PlaceColumn::HeldOf(const Typed& typed, const QLineEdit* box, const QString& written) const {
+bool PlaceColumn::UserSet(const Source& source, const QLineEdit* box) {
   // The program's write empties the box's undo history: undone all the way, the box holds the
   // program's value again. Typed, it is the user's, whatever it equals.
-  if (!typed.typed || (!box->isUndoAvailable() && box->text() == written)) return Held::Filled;
-  if (!SameName(typed.forPlace, b_.place->currentText())) return Held::TypedBefore;
-  return Held::TypedSince;
+  return source.typed && (box->isUndoAvailable() || box->text() != source.written);
 }
 
-bool PlaceColumn::ZoneTyped() const {
-  return zoneTyped_ && (b_.zone->isUndoAvailable() || b_.zone->text() != zoneWritten_);
+bool PlaceColumn::TypedSince(const Source& source, const QLineEdit* box) const {
+  return UserSet(source, box) && SameName(source.typedFor, b_.place->currentText());
+}
+
+EntryRules::BoxFrom PlaceColumn::FromOf(const Source& source, const QLineEdit* box) const {
+  using From = EntryRules::BoxFrom;
+  const QString shown = b_.place->currentText();
+  if (UserSet(source, box)) return SameName(source.typedFor, shown) ? From::TypedSince : From::TypedBefore;
+  // A value of no place (the start with nobody stored, a place not found) is no place's: given
+  // only while no place is.
+  if (source.place.trimmed().isEmpty()) return shown.trimmed().isEmpty() ? From::ForPlace : From::Nobody;
+  const QString country = b_.country->currentText();
+  const bool ofCountry = country.trimmed().isEmpty() || SameName(source.country, country);
+  return SameName(source.place, shown) && ofCountry ? From::ForPlace : From::OtherPlace;
+}
+
+EntryRules::ZoneFrom PlaceColumn::ZoneFrom() const {
+  using Source = EntryRules::ZoneFrom::Source;
+  EntryRules::ZoneFrom z;
+  z.text = b_.zone->displayText();
+  const QString shown = b_.place->currentText();
+  const QString country = b_.country->currentText();
+  if (UserSet(zone_, b_.zone)) {
+    z.source = SameName(zone_.typedFor, shown) ? Source::Given : Source::TypedBefore;
+    return z;
+  }
+  if (!country.trimmed().isEmpty() && !SameName(zone_.country, country)) {
+    z.source = Source::Country;
+    z.country = zone_.country.trimmed();
+    if (z.country.isEmpty()) z.country = QStringLiteral("no country");
+    // A country name only begun: the difference shown is that of the country it begins.
+    z.begun = NameRule::Folded(zone_.country).startsWith(NameRule::Folded(country));
+    return z;
+  }
+  const bool ofPlace = !zone_.place.trimmed().isEmpty();
+  if (zone_.everyPlace || SameName(zone_.place, shown)) {
+    z.source = Source::Given;
+  } else if (ofPlace) {
+    z.source = Source::Place;
+    z.place = zone_.place.trimmed();
+    z.country = zone_.country.trimmed();
+  } else if (zone_.noZone || zone_.country.trimmed().isEmpty()) {
+    z.source = Source::Nobody;
+  } else {
+    z.source = Source::SeveralZones;
+    z.country = zone_.country.trimmed();
+  }
+  return z;
 }
 
 std::optional<PlaceColumn::NotGiven> PlaceColumn::Missing() const {
-  const QString shown = b_.place->currentText();
-  const QString country = b_.country->currentText();
-  // A country box emptied to type another name names no country yet.
-  const bool noCountry = country.trimmed().isEmpty();
-  const Held latitude = HeldOf(latitudeTyped_, b_.latitude, latitudeWritten_);
-  const Held longitude = HeldOf(longitudeTyped_, b_.longitude, longitudeWritten_);
-  const bool byUser = latitude == Held::TypedSince && longitude == Held::TypedSince;
-  const bool ofRow = fill_.any && SameName(shown, fill_.place) && (noCountry || SameName(country, fill_.country));
-  const bool zoneGiven = ZoneTyped() || noCountry || SameName(country, zoneCountry_);
-  if ((ofRow || byUser) && zoneGiven) return std::nullopt;
-  // Every box that still holds another place's or country's value is told at once.
-  NotGiven missing{shown, {}, {}, Held::TypedSince, Held::TypedSince, {}};
-  if (!zoneGiven) {
-    missing.zoneOf = zoneCountry_.trimmed();
-    if (missing.zoneOf.isEmpty()) missing.zoneOf = QStringLiteral("no country");
-  }
-  if (!ofRow && !byUser) {
-    // A fill of no place (the start with nobody stored) is no place's coordinates.
-    const bool programs = fill_.any && !fill_.place.trimmed().isEmpty();
-    const auto held = [programs](Held box) { return box == Held::Filled && !programs ? Held::Nothing : box; };
-    missing.latitude = held(latitude);
-    missing.longitude = held(longitude);
-    if (programs) {
-      missing.filledFor = fill_.place.trimmed();
-      missing.filledIn = fill_.country.trimmed();
-    }
+  NotGiven missing;
+  missing.shown = b_.place->currentText();
+  missing.latitude = FromOf(latitude_, b_.latitude);
+  missing.longitude = FromOf(longitude_, b_.longitude);
+  missing.zone = ZoneFrom();
+  if (missing.CoordinatesGiven() && missing.zone.Given()) return std::nullopt;
+  // Every box that does not count for the place shown is told at once.
+  using From = EntryRules::BoxFrom;
+  const Source& other = missing.latitude == From::OtherPlace ? latitude_ : longitude_;
+  if (missing.latitude == From::OtherPlace || missing.longitude == From::OtherPlace) {
+    missing.writtenFor = other.place.trimmed();
+    missing.writtenIn = other.country.trimmed();
   }
   return missing;
 }
@@ -181,18 +213,14 @@ Atlas::PlaceFields PlaceColumn::ToSave(const std::optional<Atlas::Place>& listed
   Atlas::PlaceFields fields{b_.place->currentText(), b_.latitude->displayText(), b_.longitude->displayText(),
                             b_.ns->text(), b_.ew->text(), b_.zone->displayText(), country, b_.country->currentText()};
   if (!listed) return fields;
-  // What the program wrote (a stored person's values, another place's, a country's zone) is no
-  // correction of the listed row: only the user's own keys are.
-  if (!TypedForPlace(latitudeTyped_, b_.latitude, latitudeWritten_)) {
-    fields.latitude = EntryRules::CoordinateText(listed->latitude);
-  }
-  if (!TypedForPlace(longitudeTyped_, b_.longitude, longitudeWritten_)) {
-    fields.longitude = EntryRules::CoordinateText(listed->longitude);
-  }
-  const auto sideTyped = [this](const Typed& typed) { return typed.typed && SameName(typed.forPlace, b_.place->currentText()); };
-  if (!sideTyped(nsTyped_)) fields.ns = listed->ns;
-  if (!sideTyped(ewTyped_)) fields.ew = listed->ew;
-  if (!ZoneTyped()) fields.zone = listed->zone;
+  // What the program wrote (a stored person's values, another place's, a country's zone) and
+  // what the user typed for another name are no correction of the listed row: only the user's
+  // own keys since its name was set are.
+  if (!TypedSince(latitude_, b_.latitude)) fields.latitude = EntryRules::CoordinateText(listed->latitude);
+  if (!TypedSince(longitude_, b_.longitude)) fields.longitude = EntryRules::CoordinateText(listed->longitude);
+  if (!TypedSince(ns_, b_.ns)) fields.ns = listed->ns;
+  if (!TypedSince(ew_, b_.ew)) fields.ew = listed->ew;
+  if (!TypedSince(zone_, b_.zone)) fields.zone = listed->zone;
   return fields;
 }
 
@@ -203,8 +231,15 @@ QStringList PlaceColumn::Shown() const {
 
 // ---- The atlas rows ----
 
-void PlaceColumn::Keep(QComboBox* box, qint64 key) {
-  (box == b_.place ? keptPlace_ : keptCountry_) = {key, box->currentText()};
+void PlaceColumn::StandFor(QComboBox* box, qint64 key) {
+  (box == b_.place ? placeRow_ : countryRow_) = {key, box->currentText()};
+}
+
+bool PlaceColumn::EveryPlacesZone(Atlas& atlas, qint64 country, const QString& zone) {
+  const QStringList zones = atlas.ZonesOf(country);
+  const std::optional<QString> stored = EntryRules::StoredZone(zone);
+  if (!stored) return false;
+  return zones.isEmpty() || (zones.size() == 1 && EntryRules::StoredZone(zones.front()) == stored);
 }
 
 qint64 PlaceColumn::EntryShown(const QComboBox* list) {
@@ -215,8 +250,8 @@ qint64 PlaceColumn::EntryShown(const QComboBox* list) {
 
 std::optional<Atlas::Country> PlaceColumn::CountryShown(Atlas& atlas) {
   const QString text = b_.country->currentText();
-  const std::optional<Atlas::Country> row = keptCountry_.key != 0 ? atlas.CountryAt(keptCountry_.key) : std::nullopt;
-  return KeptOrTwin<Atlas::Country>(row, keptCountry_.text, text, [&] { return atlas.CountryNamed(text); });
+  const std::optional<Atlas::Country> row = countryRow_.key != 0 ? atlas.CountryAt(countryRow_.key) : std::nullopt;
+  return RowOrTwin<Atlas::Country>(row, countryRow_.text, text, [&] { return atlas.CountryNamed(text); });
 }
 
 qint64 PlaceColumn::CountryOfPlace(Atlas& atlas) {
@@ -227,9 +262,9 @@ qint64 PlaceColumn::CountryOfPlace(Atlas& atlas) {
 
 std::optional<Atlas::Place> PlaceColumn::PlaceShown(Atlas& atlas, qint64 country) {
   const QString text = b_.place->currentText();
-  std::optional<Atlas::Place> row = keptPlace_.key != 0 ? atlas.PlaceAt(keptPlace_.key) : std::nullopt;
+  std::optional<Atlas::Place> row = placeRow_.key != 0 ? atlas.PlaceAt(placeRow_.key) : std::nullopt;
   if (row && row->country != country) row.reset();
-  return KeptOrTwin<Atlas::Place>(row, keptPlace_.text, text, [&] { return atlas.PlaceNamed(text, country); });
+  return RowOrTwin<Atlas::Place>(row, placeRow_.text, text, [&] { return atlas.PlaceNamed(text, country); });
 }
 
 std::optional<Atlas::Place> PlaceColumn::PlaceMeant(Atlas& atlas) {
@@ -255,8 +290,11 @@ std::optional<Atlas::Country> PlaceColumn::CountryMeant(Atlas& atlas) {
   return found;
 }
 
-bool PlaceColumn::LookUpPlace(int handler, std::optional<Atlas::Place>& found) {
-  return host_.lookUp(b_.place, handler, [&](Atlas& atlas) { found = PlaceMeant(atlas); });
+bool PlaceColumn::LookUpPlace(int handler, Found& found) {
+  return host_.lookUp(b_.place, handler, [&](Atlas& atlas) {
+    found.place = PlaceMeant(atlas);
+    found.everyPlace = found.place && EveryPlacesZone(atlas, found.place->country, found.place->zone);
+  });
 }
 
 bool PlaceColumn::LookUpCountry(int handler, std::optional<Atlas::Country>& found) {
@@ -285,99 +323,102 @@ void PlaceColumn::CountryAsListed() {
   }
   if (found < 0) return;
   const QString listed = b_.country->itemText(found);
-  if (SameName(fill_.country, text)) fill_.country = listed;
-  if (SameName(zoneCountry_, text)) zoneCountry_ = listed;
+  for (Source* source : {&latitude_, &longitude_, &zone_, &ns_, &ew_}) {
+    if (SameName(source->country, text)) source->country = listed;
+  }
   b_.country->setEditText(listed);
-  Keep(b_.country, b_.country->itemData(found).toLongLong());
+  StandFor(b_.country, b_.country->itemData(found).toLongLong());
 }
 
 // ---- The look-ups ----
 
-void PlaceColumn::ShowPlace(const Atlas::Place& place) {
-  Write(b_.latitude, EntryRules::CoordinateText(place.latitude));
-  Write(b_.longitude, EntryRules::CoordinateText(place.longitude));
-  b_.ns->setText(place.ns);
-  b_.ew->setText(place.ew);
-  nsTyped_ = ewTyped_ = {};
-  fill_ = {true, place.name, place.countryName};
-  Keep(b_.place, place.key);
+void PlaceColumn::ShowPlace(const Found& found) {
+  const Atlas::Place& place = *found.place;
+  WriteFor(b_.latitude, EntryRules::CoordinateText(place.latitude), place.name, place.countryName);
+  WriteFor(b_.longitude, EntryRules::CoordinateText(place.longitude), place.name, place.countryName);
+  WriteFor(b_.ns, place.ns, place.name, place.countryName);
+  WriteFor(b_.ew, place.ew, place.name, place.countryName);
+  StandFor(b_.place, place.key);
   b_.country->setEditText(place.countryName);
-  Keep(b_.country, place.country);
+  StandFor(b_.country, place.country);
   // The single frame's country look-up writes the country's hint.
   if (single_) CountryTyped();
   // The place's own difference, whatever the look-up could read: a country may span several
   // zones.
-  WriteZone(place.zone, place.countryName);
+  WriteZone(place.zone, place.name, place.countryName, found.everyPlace);
   ListFollows(place.country);
 }
 
-void PlaceColumn::WriteZoneOf(const Atlas::Country& country, const std::optional<Atlas::Place>& place,
-                              const QString& none) {
-  if (place) {
-    WriteZone(place->zone, country.name);
+void PlaceColumn::WriteZoneOf(const CountryFound& found, const QString& none) {
+  const Atlas::Country& country = *found.country;
+  if (found.place.place) {
+    WriteZone(found.place.place->zone, found.place.place->name, country.name, found.place.everyPlace);
   } else {
-    WriteZone(GmtOr(country.zone, none), country.name);
+    WriteZone(GmtOr(country.zone, none), QString(), country.name, found.everyPlace, country.zone.isEmpty());
   }
 }
 
-bool PlaceColumn::LookUpCountryAndPlace(int handler, std::optional<Atlas::Country>& found,
-                                        std::optional<Atlas::Place>& place) {
+bool PlaceColumn::LookUpCountryAndPlace(int handler, CountryFound& found) {
   return host_.lookUp(b_.country, handler, [&](Atlas& atlas) {
-    found = CountryMeant(atlas);
-    place.reset();
-    if (found && !b_.place->currentText().trimmed().isEmpty()) place = PlaceShown(atlas, found->key);
+    found = {};
+    found.country = CountryMeant(atlas);
+    if (!found.country) return;
+    found.everyPlace = EveryPlacesZone(atlas, found.country->key, found.country->zone);
+    if (b_.place->currentText().trimmed().isEmpty()) return;
+    found.place.place = PlaceShown(atlas, found.country->key);
+    found.place.everyPlace =
+        found.place.place && EveryPlacesZone(atlas, found.country->key, found.place.place->zone);
   });
 }
 
 void PlaceColumn::PlaceTyped() {
-  std::optional<Atlas::Place> found;
+  Found found;
   if (!LookUpPlace(kChange, found)) return;
-  host_.hint(found ? CityHint(found->name) : NoCityHint(b_.place->currentText()));
+  host_.hint(found.place ? CityHint(found.place->name) : NoCityHint(b_.place->currentText()));
 }
 
 void PlaceColumn::PlacePicked() {
-  std::optional<Atlas::Place> found;
+  Found found;
   if (!LookUpPlace(kClick, found)) return;
-  if (!found) {
+  if (!found.place) {
     host_.hint(NoCityHint(b_.place->currentText()));
-    Write(b_.latitude, QStringLiteral("000:00"));
-    Write(b_.longitude, QStringLiteral("000:00"));
-    b_.ns->setText(QStringLiteral("N"));
-    b_.ew->setText(QStringLiteral("E"));
-    Emptied();
+    // Emptied for a place the atlas does not list: the values are nobody's.
+    WriteFor(b_.latitude, QStringLiteral("000:00"), QString(), QString());
+    WriteFor(b_.longitude, QStringLiteral("000:00"), QString(), QString());
+    WriteFor(b_.ns, QStringLiteral("N"), QString(), QString());
+    WriteFor(b_.ew, QStringLiteral("E"), QString(), QString());
     return;
   }
-  host_.hint(CityHint(found->name));
-  ShowPlace(*found);
+  host_.hint(CityHint(found.place->name));
+  ShowPlace(found);
 }
 
 void PlaceColumn::PlaceEnter() {
-  std::optional<Atlas::Place> found;
-  if (!LookUpPlace(kEnter, found) || !found) return;
-  b_.place->setEditText(found->name);
+  Found found;
+  if (!LookUpPlace(kEnter, found) || !found.place) return;
+  b_.place->setEditText(found.place->name);
   PlaceTyped();
   // The place's own difference, as a pick writes it, in every frame.
-  ShowPlace(*found);
+  ShowPlace(found);
 }
 
 void PlaceColumn::CountryTyped() {
   const QString text = b_.country->currentText();
   // A box emptied to type another name names no country: the zone shown stays.
   if (text.contains(u'[') || text.trimmed().isEmpty()) return;
-  std::optional<Atlas::Country> found;
-  std::optional<Atlas::Place> place;
-  if (!LookUpCountryAndPlace(kChange, found, place)) return;
+  CountryFound found;
+  if (!LookUpCountryAndPlace(kChange, found)) return;
   // The difference is that of the country as typed: a name that names no row has none.
-  if (!found) {
+  if (!found.country) {
     host_.hint(NoCountryHint(text));
-    WriteZone(QStringLiteral("+00.00"), text);
+    WriteZone(QStringLiteral("+00.00"), QString(), text, false, true);
     return;
   }
-  host_.hint(CountryHint(found->name));
+  host_.hint(CountryHint(found.country->name));
   // Written for the country the hint names: a name only begun is not yet that country, and
   // the commands say so until it is typed in full or the difference is typed for it.
-  WriteZoneOf(*found, place, QStringLiteral("+00.00"));
-  if (SameName(found->name, text)) ListFollows(found->key);
+  WriteZoneOf(found, QStringLiteral("+00.00"));
+  if (SameName(found.country->name, text)) ListFollows(found.country->key);
 }
 
 void PlaceColumn::PartnerCountryTyped() {
@@ -390,31 +431,31 @@ void PlaceColumn::PartnerCountryTyped() {
 
 void PlaceColumn::CountryPicked() {
   const QString text = b_.country->currentText();
-  std::optional<Atlas::Country> found;
-  std::optional<Atlas::Place> place;
-  if (!LookUpCountryAndPlace(kClick, found, place)) return;
+  CountryFound found;
+  if (!LookUpCountryAndPlace(kClick, found)) return;
   if (single_) {
-    if (found) WriteZoneOf(*found, place, QStringLiteral("-00.00"));
-  } else if (!found) {
+    if (found.country) WriteZoneOf(found, QStringLiteral("-00.00"));
+  } else if (!found.country) {
     host_.hint(NoCountryHint(text));
-    WriteZone(QStringLiteral("+00.00"), text);
+    WriteZone(QStringLiteral("+00.00"), QString(), text, false, true);
   } else {
-    host_.hint(CountryHint(found->name));
-    WriteZoneOf(*found, place, QStringLiteral("+00.00"));
+    host_.hint(CountryHint(found.country->name));
+    WriteZoneOf(found, QStringLiteral("+00.00"));
   }
-  Keep(b_.country, found ? found->key : 0);
-  host_.fillPlaces(found ? found->key : 0);
+  const qint64 key = found.country ? found.country->key : 0;
+  StandFor(b_.country, key);
+  host_.fillPlaces(key);
 }
 
 void PlaceColumn::CountryEnter() {
   std::optional<Atlas::Country> found;
   if (!LookUpCountry(kEnter, found)) return;
-  Keep(b_.country, found ? found->key : 0);
+  StandFor(b_.country, found ? found->key : 0);
   if (found) {
     // Completed, the name runs the typing look-up: its hint and the difference of the country,
     // or of its listed place shown.
     b_.country->setEditText(found->name);
-    Keep(b_.country, found->key);
+    StandFor(b_.country, found->key);
     CountryTyped();
   }
   host_.fillPlaces(found ? found->key : 0);
@@ -448,24 +489,17 @@ std::optional<PlaceColumn::Refused> PlaceColumn::Refusal(const QString& title, E
   const std::optional<NotGiven> missing = Missing();
   if (!missing) return std::nullopt;
   const QString country = b_.country->currentText().trimmed();
-  // A country name only begun: the difference shown is that of the country it begins.
-  const bool begun = !missing->zoneOf.isEmpty() && !SameName(missing->zoneOf, country) &&
-                     NameRule::Folded(missing->zoneOf).startsWith(NameRule::Folded(country));
   if (missing->ZoneOnly()) {
-    return Refused{EntryRules::ZoneWarning(title, {missing->shown, b_.zone->displayText(), missing->zoneOf, country, begun},
-                                           whose),
-                   b_.zone};
+    return Refused{EntryRules::ZoneWarning(title, {missing->shown, country, missing->zone}, whose), b_.zone};
   }
   using Listing = EntryRules::PlaceBoxes::Listing;
   EntryRules::PlaceBoxes boxes;
   boxes.shown = missing->shown;
-  boxes.filledFor = missing->filledFor;
-  boxes.filledIn = missing->filledIn;
+  boxes.writtenFor = missing->writtenFor;
+  boxes.writtenIn = missing->writtenIn;
   boxes.latitude = missing->latitude;
   boxes.longitude = missing->longitude;
-  boxes.zone = b_.zone->displayText();
-  boxes.zoneOf = missing->zoneOf;
-  boxes.zoneBegun = begun;
+  boxes.zone = missing->zone;
   boxes.country = country;
   // Whether the place is listed in the country shown decides the way out (Enter in the place
   // box, or typing). The command is refused whatever the atlas answers, and a file another
@@ -493,7 +527,7 @@ std::optional<PlaceColumn::Refused> PlaceColumn::Refusal(const QString& title, E
   QWidget* focus = b_.place;
   if (boxes.listing != Listing::Listed && !(boxes.listing == Listing::Unread && !boxes.heldBy.isEmpty()) &&
       !boxes.shown.trimmed().isEmpty()) {
-    focus = missing->latitude != Held::TypedSince ? b_.latitude : b_.longitude;
+    focus = !EntryRules::Given(missing->latitude) ? b_.latitude : b_.longitude;
   }
   return Refused{EntryRules::PlaceCoordinatesWarning(title, boxes, whose), focus};
 }

@@ -23,19 +23,15 @@ class QWidget;
 // boxes out, runs the look-ups without waiting for a held file (Host) and loads and saves
 // persons with them.
 //
-// The rule is judged from what the boxes show:
-//  - the coordinates count for the place shown while the place box names the row they were
-//    filled from (folded as the atlas folds names) and the country box names that row's
-//    country (an emptied country box names none, and takes nothing away); or while the user's
-//    own keys set both after the place's name was last changed, whatever values they equal (an
-//    undo all the way back to the program's value gives the box back to the program);
-//  - the GMT difference counts while the country box names the country it was written for, or
-//    the user's keys set it.
-// A listed place brings its own GMT difference on every road (a pick, Enter, its country typed
-// or picked again): a country's is written only when no listed place of it is shown, so that a
-// country of several zones never casts a place at another zone than the atlas lists for it.
-// A pick or Enter that could not be read leaves the boxes as they were and the place or
-// country box showing another name, so nothing is counted that the boxes do not show.
+// The rule: the latitude, longitude and GMT difference boxes each carry their source: the
+// program, which wrote the value for a place and country (a listed row, a stored person's, or a
+// country's own zone), or the user's keys, with the place's name as they were typed. A box
+// counts for the place and country shown when the program wrote it for them and it still holds
+// what was written, or the user's keys set it since the place's name was last set. A listed
+// place's zone counts for that place only, and a country's zone for any place of it only in a
+// country of one zone (its listed places share one GMT difference, which is the country's).
+// An emptied country box names no country yet, and takes nothing away. A pick or Enter that
+// could not be read leaves the boxes as they were, so nothing counts that the boxes do not show.
 class PlaceColumn : public QObject {
   Q_OBJECT
 
@@ -71,35 +67,28 @@ class PlaceColumn : public QObject {
   // The list's entries anew, without running a handler: its text stays.
   static void Refill(QComboBox* list, const QList<ListEntry>& entries);
   static QList<ListEntry> PlaceEntries(Atlas& atlas, qint64 country);
-  using Held = EntryRules::BoxHeld;
-  // What the boxes hold, when they are not given for the place shown.
+  // What the boxes hold, when they are not all given for the place shown.
   struct NotGiven {
     QString shown;  // the place box's text
-    // The place the program filled the coordinates for, and its country; empty: none.
-    QString filledFor;
-    QString filledIn;
-    Held latitude = Held::Nothing;
-    Held longitude = Held::Nothing;
-    // The GMT difference shown is not given for the country shown, but written for this one;
-    // empty: it is given.
-    QString zoneOf;
-    bool CoordinatesGiven() const { return latitude == Held::TypedSince && longitude == Held::TypedSince; }
-    bool ZoneOnly() const { return CoordinatesGiven() && !zoneOf.isEmpty(); }
+    // The other place the program wrote the coordinates for, and its country; empty: none.
+    QString writtenFor;
+    QString writtenIn;
+    EntryRules::BoxFrom latitude = EntryRules::BoxFrom::Nobody;
+    EntryRules::BoxFrom longitude = EntryRules::BoxFrom::Nobody;
+    EntryRules::ZoneFrom zone;
+    bool CoordinatesGiven() const { return EntryRules::Given(latitude) && EntryRules::Given(longitude); }
+    bool ZoneOnly() const { return CoordinatesGiven() && !zone.Given(); }
   };
 
   PlaceColumn(const Boxes& boxes, bool single, Host host, QObject* parent);
   const Boxes& Box() const { return b_; }
 
   // ---- What the boxes hold ----
-  // The program's write of a latitude or longitude box.
+  // The program's write of a latitude or longitude box, for the place and country shown.
   void Write(QLineEdit* box, const QString& text);
-  // The program's write of the GMT difference, of the country named.
-  void WriteZone(const QString& text, const QString& country);
-  // The boxes now hold the values of the place and country the boxes show (a stored person
-  // loaded, a place saved, the empty start).
-  void Filled();
-  // The program emptied the coordinates for a place it could not find: they are nobody's.
-  void Emptied();
+  // The boxes now hold the values of the place and country the boxes show, each of that place
+  // alone (a stored person loaded, a place saved, the empty start).
+  void BelongToShown();
   // The country `from` is now called `to`: a fill made in it is of the country renamed, and a
   // hint that named it names it anew (`hint`: the hint shown).
   void CountryRenamed(const QString& from, const QString& to, const QString& hint);
@@ -116,11 +105,11 @@ class PlaceColumn : public QObject {
     QWidget* focus;
   };
   std::optional<Refused> Refusal(const QString& title, EntryRules::Whose whose, const Database* db, Atlas* atlas);
-  // The texts of the boxes: a look-up kept for a held file is made for them.
+  // The texts of the boxes: a look-up put off for a held file is made for them.
   QStringList Shown() const;
   // What the place Save writes for the boxes, in the country row `country`: over the listed row
-  // `listed` only what the user's keys gave for it, the row's own values for the rest; the
-  // boxes as they stand for a place not listed.
+  // `listed` only what the user's keys gave since its name was set, the row's own values for
+  // the rest; the boxes as they stand for a place not listed.
   Atlas::PlaceFields ToSave(const std::optional<Atlas::Place>& listed, qint64 country) const;
 
   // ---- The atlas rows ----
@@ -137,7 +126,8 @@ class PlaceColumn : public QObject {
   void ListFilled(qint64 country) { listCountry_ = country; }
   void ListEmptied() { listCountry_.reset(); }
   std::optional<qint64> ListCountry() const { return listCountry_; }
-  void Keep(QComboBox* box, qint64 key);
+  // The place or country box stands for the row `key` while it shows its present text.
+  void StandFor(QComboBox* box, qint64 key);
 
   // ---- The look-ups (Change, Click and Enter of the place and country lists) ----
   void PlaceTyped();
@@ -159,60 +149,77 @@ class PlaceColumn : public QObject {
   void CountryAsListed();
 
  private:
-  struct Fill {
-    bool any = false;
+  // Where one box's value came from.
+  struct Source {
+    // The program's last write: its text, and the place and country it was written for (an
+    // empty place: a country's zone, or a value of no place).
+    QString written;
     QString place;
     QString country;
-  };
-  // A box the user typed into: the place shown as it was typed.
-  struct Typed {
+    // A zone that is that of every place of its country: the country has one zone.
+    bool everyPlace = false;
+    // A text that stands for no zone: the country lists none, or is not listed.
+    bool noZone = false;
+    // The user's keys since, with the place box's text as they were typed.
     bool typed = false;
-    QString forPlace;
+    QString typedFor;
   };
-  Held HeldOf(const Typed& typed, const QLineEdit* box, const QString& written) const;
-  // Whether the user's keys set the GMT difference shown.
-  bool ZoneTyped() const;
-  // Whether the user's keys set the box for the place shown.
-  bool TypedForPlace(const Typed& typed, const QLineEdit* box, const QString& written) const {
-    return HeldOf(typed, box, written) == Held::TypedSince;
-  }
+  // A place looked up, with whether its own zone is that of every place of its country.
+  struct Found {
+    std::optional<Atlas::Place> place;
+    bool everyPlace = false;
+  };
+  void WriteFor(QLineEdit* box, const QString& text, const QString& place, const QString& country);
+  void WriteZone(const QString& text, const QString& place, const QString& country, bool everyPlace,
+                 bool noZone = false);
+  Source& SourceOf(const QLineEdit* box);
+  // Whether the user's keys set the box since the program last wrote it (an undo all the way
+  // back to the program's value gives the box back to the program).
+  static bool UserSet(const Source& source, const QLineEdit* box);
+  bool TypedSince(const Source& source, const QLineEdit* box) const;
+  EntryRules::BoxFrom FromOf(const Source& source, const QLineEdit* box) const;
+  EntryRules::ZoneFrom ZoneFrom() const;
+  // Whether `zone` is the one zone of every place of the country row.
+  static bool EveryPlacesZone(Atlas& atlas, qint64 country, const QString& zone);
   // The place or country entry picked in its list: its key, when the text is that entry's.
   static qint64 EntryShown(const QComboBox* list);
   std::optional<Atlas::Place> PlaceMeant(Atlas& atlas);
   std::optional<Atlas::Country> CountryMeant(Atlas& atlas);
-  bool LookUpPlace(int handler, std::optional<Atlas::Place>& found);
+  bool LookUpPlace(int handler, Found& found);
   bool LookUpCountry(int handler, std::optional<Atlas::Country>& found);
   // The row's coordinates, sides, country and own GMT difference in the boxes (the place box's
   // text is the caller's).
-  void ShowPlace(const Atlas::Place& place);
+  void ShowPlace(const Found& found);
+  // The country row, with what a look-up found of it: the listed place of it the place box
+  // names, and whether its own zone (or that place's) is that of every place of it.
+  struct CountryFound {
+    std::optional<Atlas::Country> country;
+    Found place;
+    bool everyPlace = false;
+  };
   // The country's GMT difference written, or the place's own while the place box names a
-  // listed place of it (`place`); `none`: the text for a country that stores none.
-  void WriteZoneOf(const Atlas::Country& country, const std::optional<Atlas::Place>& place, const QString& none);
+  // listed place of it; `none`: the text for a country that stores none.
+  void WriteZoneOf(const CountryFound& found, const QString& none);
   // The country row the text names or begins, with the listed place of it the place box names.
-  bool LookUpCountryAndPlace(int handler, std::optional<Atlas::Country>& found, std::optional<Atlas::Place>& place);
+  bool LookUpCountryAndPlace(int handler, CountryFound& found);
   // The place list follows the country row, when it holds another country's places.
   void ListFollows(qint64 country);
 
   Boxes b_;
   bool single_;
   Host host_;
-  Fill fill_;
-  QString latitudeWritten_;
-  QString longitudeWritten_;
-  Typed latitudeTyped_;
-  Typed longitudeTyped_;
-  // The hemisphere letters the user typed, for the place shown as typed.
-  Typed nsTyped_;
-  Typed ewTyped_;
-  QString zoneCountry_;
-  QString zoneWritten_;
-  bool zoneTyped_ = false;
-  // The row each box was last given, with the text it then showed.
-  struct Kept {
+  Source latitude_;
+  Source longitude_;
+  Source zone_;
+  // The hemisphere letters: only the user's keys count, for the place as typed.
+  Source ns_;
+  Source ew_;
+  // The row each place or country box stands for, with the text it then showed.
+  struct Row {
     qint64 key = 0;
     QString text;
   };
-  Kept keptPlace_;
-  Kept keptCountry_;
+  Row placeRow_;
+  Row countryRow_;
   std::optional<qint64> listCountry_;
 };

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "entry/frmLogin.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFileInfo>
@@ -25,14 +27,17 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "controls/BottomBar.h"
 #include "engine/Functions.h"
 #include "engine/config/clsIni.h"
 #include "engine/planets.h"
 #include "persons/EntryRules.h"
+#include "persons/NameRule.h"
 #include "entry/FileDialogs.h"
 #include "entry/PersonNameModel.h"
 #include "entry/PlaceColumn.h"
@@ -799,6 +804,54 @@ void frmLogin::cmbTimeCorr_Click() { WriteTimeCorrection(cmbTimeCorr, txtTimeCor
 void frmLogin::cmbBoyTCorr_Click() { WriteTimeCorrection(cmbBoyTCorr, txtBoyTCorr); }
 void frmLogin::cmbGalTCorr_Click() { WriteTimeCorrection(cmbGalTCorr, txtGalTCorr); }
 
+namespace {
+
+// Tells once of the user's next key or click in the window, then stops watching.
+class NextInputOfWindow : public QObject {
+ public:
+  NextInputOfWindow(QWidget* window, std::function<void()> told)
+      : QObject(window), window_(window), told_(std::move(told)) {
+    qApp->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || !window_ || widget->window() != window_->window()) return false;
+    qApp->removeEventFilter(this);
+    const std::function<void()> told = std::move(told_);
+    deleteLater();
+    told();
+    return false;
+  }
+
+ private:
+  QPointer<QWidget> window_;
+  std::function<void()> told_;
+};
+
+}  // namespace
+
+void frmLogin::WordStays() {
+  if (nextInput_) return;
+  nextInput_ = new NextInputOfWindow(this, [this] { nextInput_.clear(); });
+}
+
+void frmLogin::OpenAtTyped(QComboBox* list) {
+  const QString typed = NameRule::Folded(list->currentText());
+  if (typed.isEmpty()) return;
+  // An entry shown as it is listed is where the list opens already.
+  if (list->currentIndex() >= 0 && list->itemText(list->currentIndex()) == list->currentText()) return;
+  for (int i = 0; i < list->count(); ++i) {
+    if (!NameRule::Folded(list->itemText(i)).startsWith(typed)) continue;
+    // The drop-down's own current entry, which the list scrolls to as it opens: the box's
+    // text and entry stay as typed until an entry is picked.
+    list->view()->setCurrentIndex(list->model()->index(i, list->modelColumn()));
+    return;
+  }
+}
+
 void frmLogin::PostHint(int hint) {
   if (!hints_) hints_.emplace();
   hints_->PostHints(hint - 100, lblHints);
@@ -806,6 +859,7 @@ void frmLogin::PostHint(int hint) {
 
 void frmLogin::TellDone(const QString& text) {
   lblHints->setText(text);
+  WordStays();
   if (mdiMother* main = Main()) main->ShowNote(text);
 }
 
@@ -902,6 +956,7 @@ void frmLogin::PostHintOf(QWidget* control) {
       {QStringLiteral("txtBoyLongi"), 114}, {QStringLiteral("txtGalLongi"), 114},   {QStringLiteral("cmbLangu"), 115},
       {QStringLiteral("cmdOptions"), 116},  {QStringLiteral("cmdAdHorCity"), 121},  {QStringLiteral("SaveFile"), 122},
       {QStringLiteral("GetFile"), 123},     {QStringLiteral("SaveDB"), 124},        {QStringLiteral("GetDB"), 125}};
+  if (nextInput_) return;
   static const QString north = QStringLiteral("Type N for a place north of the equator, S for one south of it.");
   static const QString east = QStringLiteral("Type E for a place east of Greenwich, W for one west of it.");
   static const QString correctionList = QStringLiteral(
@@ -974,6 +1029,12 @@ void frmLogin::FieldLeft(QWidget* field) {
 bool frmLogin::eventFilter(QObject* watched, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(watched);
   switch (event->type()) {
+    case QEvent::Show:
+      // A place list's drop-down, as it opens.
+      for (QComboBox* list : {cmbCity, cmbBoyPlace, cmbGalPlace}) {
+        if (watched == list->view()->parentWidget()) OpenAtTyped(list);
+      }
+      break;
     case QEvent::FocusIn: {
       // Tab stops once at a pair or group of option buttons, at whichever it reaches first:
       // the keyboard goes on to the one chosen, as the arrow keys start from it.

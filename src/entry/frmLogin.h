@@ -310,8 +310,13 @@ class frmLogin : public QWidget, public EntryScreen {
   bool CheckField(QLineEdit* field, bool passes, const EntryRules::Warning& warning);
   void ShowFieldRefusal();
   void FieldEntered(QWidget* field, bool hint = true);
-  // The hint of the control in the hint line.
+  // The hint of the control in the hint line, unless a word stays there.
   void PostHintOf(QWidget* control);
+  // The word just written on the hint line (a command's, a look-up's dropped) stays there until
+  // the user's next key or click: a focus the command moved gives no field's hint over it.
+  void WordStays();
+  // A place list's drop-down opens at the first entry that begins with the text typed.
+  void OpenAtTyped(QComboBox* list);
   // The focus in the name of the mode's first person, its text selected, so typing replaces it.
   void FocusName();
   void FieldLeft(QWidget* field);
@@ -444,6 +449,9 @@ class frmLogin : public QWidget, public EntryScreen {
   Clock clock_;
   bool loaded_ = false;
   std::optional<clsHints> hints_;
+  // Watches the application for the user's next key or click while a word stays on the hint
+  // line; none while no word stays.
+  QPointer<QObject> nextInput_;
   // The language list, open from the filling of the list to the end of the run.
   std::optional<Database> langs_;
   QButtonGroup* modeGroup_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The entry screen's look-ups: the person, place and country lists of both frames, what
 // typing, picking and Enter in them fill in, and the hints they leave.
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
 #include <QFileInfo>
@@ -112,6 +113,8 @@ void frmLogin::WireLookups() {
     list->lineEdit()->installEventFilter(this);
     list->installEventFilter(this);
   }
+  // The place lists' drop-downs, as they open.
+  for (QComboBox* list : {cmbCity, cmbBoyPlace, cmbGalPlace}) list->view()->parentWidget()->installEventFilter(this);
   connect(cmdAdHorCity, &QPushButton::clicked, this, [this] {
     if (!refusal_) cmdAdHorCity_Click();
   });
@@ -227,7 +230,10 @@ bool frmLogin::LookedUp(QComboBox* list, Handler ListHandlers::*which, const std
   kept.state = [this, frame] { return ShownOf(frame); };
   if (which && which != &ListHandlers::change) {
     kept.dropped = [this, picked = list->currentText()] {
-      if (const Database* db = Store()) lblHints->setText(PickDroppedHint(QFileInfo(db->Path()).fileName(), picked));
+      if (const Database* db = Store()) {
+        lblHints->setText(PickDroppedHint(QFileInfo(db->Path()).fileName(), picked));
+        WordStays();
+      }
     };
   }
   bool done = false;
@@ -279,6 +285,7 @@ void frmLogin::PickNotMade(QComboBox* list, const QString& picked) {
   // no longer want by then; the screen's own fills that met the hold still follow.
   heldLookups_->Forget(LookUpSlot(list));
   lblHints->setText(PickHeldHint(QFileInfo(Store()->Path()).fileName(), picked, shown));
+  WordStays();
 }
 
 void frmLogin::ShowFailure(const QString& title, const QString& text) {
@@ -356,7 +363,7 @@ void frmLogin::FillPersonLists(bool again) {
       list->setCurrentIndex(-1);
       list->clearEditText();
     }
-    for (PlaceColumn* column : columns_) column->Filled();
+    for (PlaceColumn* column : columns_) column->BelongToShown();
   }
 }
 
@@ -543,7 +550,7 @@ void frmLogin::ShowPersonRow() {
     SelectStoredHalf(txtBTime, row.Field(QStringLiteral("AMPM")).toInt(), &frmLogin::SelectAMPM);
     txtGMT->setText(text("GMTDIFF"));
     // The stored person's own, whether the atlas lists the place or not.
-    place.Filled();
+    place.BelongToShown();
     if (row.IsNull(QStringLiteral("TCorrVal"))) {
       txtTimeCorr->setText(QStringLiteral("-00.00"));
       SelectTimeCorrection(cmbTimeCorr, 0);
@@ -626,7 +633,7 @@ void frmLogin::ShowPartner(const PersonControls& p) {
   place.Write(p.longitude, EntryRules::CoordinateText(person.LongDegValue(), person.LongMTValue()));
   p.ew->setText(person.TextEW());
   p.gmt->setText(person.GMTDIFF());
-  place.Filled();
+  place.BelongToShown();
   if (person.TimeCorrInde() != 0) {
     SelectTimeCorrection(p.timeCorrList, CorrectionEntry(person.TimeCorrInde()));
     p.timeCorr->setText(person.TimeCorr());

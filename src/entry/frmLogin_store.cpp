@@ -192,6 +192,7 @@ void frmLogin::SavePerson() {
   SetListText(cmbPerson, name);
   fieldsEdited_ = false;
   PostHint(117);
+  WordStays();
 }
 
 bool frmLogin::PersonKeepable(const QString& title) {
@@ -228,6 +229,7 @@ void frmLogin::DeletePerson() {
   if (!deleted) return;
   FillPersonLists();
   PostHint(118);
+  WordStays();
 }
 
 bool frmLogin::Confirm(const QString& title, const QString& question) {
@@ -269,8 +271,8 @@ void frmLogin::cmdAdHorCity_Click() {
       EntryRules::StoredLatitude(fields.latitude) == listed->latitude &&
       EntryRules::StoredLongitude(fields.longitude) == listed->longitude && fields.ns.toUpper() == listed->ns &&
       fields.ew.toUpper() == listed->ew && EntryRules::StoredZone(fields.zone) == listed->zone) {
-    columns_[0]->Keep(cmbCity, listed->key);
-    columns_[0]->Keep(cmbCountry, country);
+    columns_[0]->StandFor(cmbCity, listed->key);
+    columns_[0]->StandFor(cmbCountry, country);
     return;
   }
   const Atlas::Written written = atlas->SavePlace(fields, Atlas::PlaceWrite::Replace, place);
@@ -278,10 +280,10 @@ void frmLogin::cmdAdHorCity_Click() {
     ShowFailure(written.refusal->title, written.refusal->text);
     return;
   }
-  columns_[0]->Keep(cmbCity, *written.key);
-  columns_[0]->Keep(cmbCountry, country);
+  columns_[0]->StandFor(cmbCity, *written.key);
+  columns_[0]->StandFor(cmbCountry, country);
   // The boxes now hold the listed place's own coordinates.
-  columns_[0]->Filled();
+  columns_[0]->BelongToShown();
 }
 
 // ---- Exchange files ----

@@ -586,6 +586,25 @@ qint64 Atlas::PlaceCount(qint64 country) {
   return found == names.placesOf.cend() || country == 0 ? 0 : static_cast<qint64>(found->size());
 }
 
+QStringList Atlas::ZonesOf(qint64 country) {
+  const Names& names = Current();
+  // The rows a country owns are those of the spellings of its name that it owns: each spelling
+  // read once, by the index on Country.
+  QStringList spellings;
+  for (int i : names.placesOf.value(country)) {
+    if (!spellings.contains(names.places[i].spelled)) spellings << names.places[i].spelled;
+  }
+  QStringList zones;
+  for (const QString& spelled : spellings) {
+    QSqlQuery rows = db_.Execute(QStringLiteral("SELECT DISTINCT GMTDIFF FROM City WHERE Country = ?"), {spelled});
+    while (SqlRunner::NextRow(rows)) {
+      const QString zone = rows.value(0).toString();
+      if (!zones.contains(zone)) zones << zone;
+    }
+  }
+  return zones;
+}
+
 std::optional<Atlas::Place> Atlas::PlaceAt(qint64 key) {
   Current();
   return ReadPlace(key);

@@ -186,6 +186,9 @@ class Atlas : public QObject {
   QList<PlaceName> PlacesOf(qint64 country);
   // How many places the country row owns.
   qint64 PlaceCount(qint64 country);
+  // The GMT differences the country row's places are listed at, each once, in the order first
+  // stored: one for a country of one zone (none when it owns no place).
+  QStringList ZonesOf(qint64 country);
   std::optional<Place> PlaceAt(qint64 key);
   // The place of the country the text names (NameRule::Folded): of twins, the one spelled as
   // NameRule::Stored(text), else the first stored, as CountryNamed chooses.

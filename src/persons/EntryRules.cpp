@@ -309,44 +309,63 @@ Warning LongitudeEntryWarning(const QString& text) {
 namespace {
 
 // What one box holds, as the rest of a sentence that begins "The latitude shown".
-QString HeldWords(BoxHeld held, const QString& place, const QString& filled) {
-  switch (held) {
-    case BoxHeld::TypedSince: return QStringLiteral("was typed for %1").arg(place);
-    case BoxHeld::TypedBefore: return QStringLiteral("was typed before the place's name");
-    case BoxHeld::Filled: return QStringLiteral("is still that of %1").arg(filled);
-    case BoxHeld::Nothing: break;
+QString HeldWords(BoxFrom from, const QString& place, const QString& written) {
+  switch (from) {
+    case BoxFrom::ForPlace: return QStringLiteral("is that of %1").arg(place);
+    case BoxFrom::TypedSince: return QStringLiteral("was typed for %1").arg(place);
+    case BoxFrom::TypedBefore: return QStringLiteral("was typed before the place's name");
+    case BoxFrom::OtherPlace: return QStringLiteral("is still that of %1").arg(written);
+    case BoxFrom::Nobody: break;
   }
   return QStringLiteral("has not been typed");
 }
 
-// What the GMT difference shown is, when it was written for another country than the one shown.
-QString ZoneWords(const QString& zone, const QString& zoneOf, const QString& country, bool begun) {
-  if (begun) {
-    return QStringLiteral("the GMT difference shown, %1, is that of %2, whose name %3 only begins")
-        .arg(zone.trimmed(), zoneOf, country.trimmed());
+// What the GMT difference shown is, as the rest of a sentence; `them`: what it goes with when
+// it is given.
+QString ZoneWords(const ZoneFrom& z, const QString& countryShown, const QString& them) {
+  const QString zone = z.text.trimmed();
+  using Source = ZoneFrom::Source;
+  switch (z.source) {
+    case Source::Given: return QStringLiteral("the GMT difference shown, %1, goes with %2").arg(zone, them);
+    case Source::Country:
+      if (z.begun) {
+        return QStringLiteral("the GMT difference shown, %1, is that of %2, whose name %3 only begins")
+            .arg(zone, z.country, countryShown.trimmed());
+      }
+      return QStringLiteral("the GMT difference shown, %1, is still that of %2").arg(zone, z.country);
+    case Source::Place:
+      return QStringLiteral("the GMT difference shown, %1, is still that of %2 in %3").arg(zone, z.place, z.country);
+    case Source::SeveralZones:
+      return QStringLiteral("the GMT difference shown, %1, is the one listed for %2 as a whole, whose places lie in "
+                            "several zones")
+          .arg(zone, z.country);
+    case Source::TypedBefore:
+      return QStringLiteral("the GMT difference shown, %1, was typed before the place's name").arg(zone);
+    case Source::Nobody: break;
   }
-  return QStringLiteral("the GMT difference shown, %1, is still that of %2").arg(zone.trimmed(), zoneOf);
+  return QStringLiteral("the GMT difference shown, %1, was not given for it").arg(zone);
 }
 
 // What the two boxes hold, in one sentence.
 QString BoxesWords(const PlaceBoxes& b, const QString& place) {
-  const QString filled =
-      b.filledIn.isEmpty() ? b.filledFor : QStringLiteral("%1 in %2").arg(b.filledFor, b.filledIn);
+  const QString written =
+      b.writtenIn.isEmpty() ? b.writtenFor : QStringLiteral("%1 in %2").arg(b.writtenFor, b.writtenIn);
   if (b.latitude == b.longitude) {
     switch (b.latitude) {
-      case BoxHeld::Filled:
-        return QStringLiteral("The latitude and longitude shown are still those of %1.").arg(filled);
-      case BoxHeld::TypedBefore:
+      case BoxFrom::OtherPlace:
+        return QStringLiteral("The latitude and longitude shown are still those of %1.").arg(written);
+      case BoxFrom::TypedBefore:
         return QStringLiteral("The latitude and longitude shown were typed before the place's name.");
-      case BoxHeld::TypedSince:  // given: no refusal speaks of it
-      case BoxHeld::Nothing: break;
+      case BoxFrom::ForPlace:  // given: no refusal speaks of them
+      case BoxFrom::TypedSince:
+      case BoxFrom::Nobody: break;
     }
     return QStringLiteral("No latitude or longitude has been typed for %1.").arg(place);
   }
-  const bool oneTyped = b.latitude == BoxHeld::TypedSince || b.longitude == BoxHeld::TypedSince;
+  const bool oneGiven = Given(b.latitude) || Given(b.longitude);
   return QStringLiteral("The latitude shown %1, %2 the longitude %3.")
-      .arg(HeldWords(b.latitude, place, filled), oneTyped ? QStringLiteral("but") : QStringLiteral("and"),
-           HeldWords(b.longitude, place, filled));
+      .arg(HeldWords(b.latitude, place, written), oneGiven ? QStringLiteral("but") : QStringLiteral("and"),
+           HeldWords(b.longitude, place, written));
 }
 
 }  // namespace
@@ -356,11 +375,11 @@ Warning PlaceCoordinatesWarning(const QString& title, const PlaceBoxes& b, Whose
   const QString person = whose == Whose::Man ? QStringLiteral("the man") : QStringLiteral("the woman");
   // The couple's place is named with whose it is: the boxes of both stand side by side.
   const QString of = whose == Whose::Person ? QString() : QStringLiteral(", %1's place of birth,").arg(person);
-  // Only what the check still needs is asked for: the boxes not typed for the place, and the
-  // GMT difference when it is still another country's, all in one refusal.
-  const bool latitude = b.latitude != BoxHeld::TypedSince;
-  const bool longitude = b.longitude != BoxHeld::TypedSince;
-  const bool zoneNeeded = !b.zoneOf.isEmpty();
+  // Only what the check still needs is asked for: the boxes not given for the place, the GMT
+  // difference among them, all in one refusal.
+  const bool latitude = !Given(b.latitude);
+  const bool longitude = !Given(b.longitude);
+  const bool zoneNeeded = !b.zone.Given();
   QString needed = latitude && longitude ? QStringLiteral("latitude and longitude")
                    : latitude            ? QStringLiteral("latitude")
                                          : QStringLiteral("longitude");
@@ -368,16 +387,14 @@ Warning PlaceCoordinatesWarning(const QString& title, const PlaceBoxes& b, Whose
     needed = latitude && longitude ? QStringLiteral("latitude, longitude and GMT difference")
                                    : needed + QStringLiteral(" and GMT difference");
   }
-  const QString zone = zoneNeeded ? ZoneWords(b.zone, b.zoneOf, b.country, b.zoneBegun)
-                                  : QStringLiteral("the GMT difference shown, %1, goes with %2")
-                                        .arg(b.zone.trimmed(), latitude && longitude ? QStringLiteral("them")
-                                                                                     : QStringLiteral("it"));
+  const QString zone =
+      ZoneWords(b.zone, b.country, latitude && longitude ? QStringLiteral("them") : QStringLiteral("it"));
   const QString in = b.country.isEmpty() ? QString() : QStringLiteral(" in ") + b.country;
   QString text;
   if (place.isEmpty()) {
     const QString forWhom = whose == Whose::Person ? QString() : QStringLiteral(" for ") + person;
     text = QStringLiteral("No place of birth is given%1.").arg(forWhom);
-    if (b.latitude == BoxHeld::Filled && b.longitude == BoxHeld::Filled) text += u' ' + BoxesWords(b, place);
+    if (b.latitude == BoxFrom::OtherPlace && b.longitude == BoxFrom::OtherPlace) text += u' ' + BoxesWords(b, place);
     if (zoneNeeded) {
       text += QStringLiteral("\nPlease type the place of birth and its latitude, longitude and GMT difference; %1.").arg(zone);
     } else {
@@ -423,12 +440,13 @@ Warning ZoneWarning(const QString& title, const ZoneBoxes& z, Whose whose) {
   const QString country = z.country.trimmed();
   // A country name only begun is completed by typing it in full, or kept with the user's own
   // difference: no birth is refused for good.
-  const QString wayOut = z.begun ? QStringLiteral("Please type %1 in full in the Country box, or type the GMT "
-                                                  "difference of %2 in %3.")
-                                       .arg(z.zoneOf, place, country)
-                                 : QStringLiteral("Please type the GMT difference of %1 in %2.").arg(place, country);
+  const bool begun = z.zone.source == ZoneFrom::Source::Country && z.zone.begun;
+  const QString wayOut = begun ? QStringLiteral("Please type %1 in full in the Country box, or type the GMT "
+                                                "difference of %2 in %3.")
+                                     .arg(z.zone.country, place, country)
+                               : QStringLiteral("Please type the GMT difference of %1 in %2.").arg(place, country);
   return {title, QStringLiteral("%1%2 is given in %3, but %4.\n%5")
-                     .arg(place, of, country, ZoneWords(z.zone, z.zoneOf, country, z.begun), wayOut)};
+                     .arg(place, of, country, ZoneWords(z.zone, country, QStringLiteral("them")), wayOut)};
 }
 
 QString TimeAfterPM(const QString& time) {

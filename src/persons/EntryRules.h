@@ -128,9 +128,29 @@ Warning LongitudeEntryWarning(const QString& text);
 // ---- A place and its coordinates ----
 // Whose place a warning speaks of: the one person's, or the man's or the woman's of a couple.
 enum class Whose { Person, Man, Woman };
-// What a latitude or longitude box holds, as a refusal tells it: the program's fill for another
-// place, the user's typing before the place's name or since, or nothing given.
-enum class BoxHeld { Filled, TypedBefore, TypedSince, Nothing };
+// What a latitude or longitude box holds, as a refusal tells it: the program's value for the
+// place shown or the user's typed since its name (both given for it), the program's for another
+// place, the user's typed before the place's name, or nothing given.
+enum class BoxFrom { ForPlace, TypedSince, OtherPlace, TypedBefore, Nobody };
+inline bool Given(BoxFrom from) { return from == BoxFrom::ForPlace || from == BoxFrom::TypedSince; }
+// What the GMT difference box holds, as a refusal tells it.
+struct ZoneFrom {
+  enum class Source {
+    Given,         // given for the place shown: it goes with the coordinates
+    Country,       // written for `country`, another than the one shown (`begun`: whose name the
+                   // one shown only begins)
+    Place,         // the own zone of the listed place `place` of `country`
+    SeveralZones,  // the zone listed for `country` as a whole, whose places lie in several zones
+    TypedBefore,   // typed before the place's name
+    Nobody,        // not given by anyone
+  };
+  Source source = Source::Given;
+  QString text;  // the GMT difference shown
+  QString place;
+  QString country;
+  bool begun = false;
+  bool Given() const { return source == Source::Given; }
+};
 // A place whose latitude and longitude shown were not given for it, as a refusal tells it.
 struct PlaceBoxes {
   QString shown;    // the place box's text; empty: no place
@@ -141,31 +161,24 @@ struct PlaceBoxes {
   Listing listing = Listing::NotListed;
   QString listed;
   QString heldBy;
-  // The place the program filled the boxes for, and its country; empty: no fill of a place.
-  QString filledFor;
-  QString filledIn;
-  BoxHeld latitude = BoxHeld::Nothing;
-  BoxHeld longitude = BoxHeld::Nothing;
-  QString zone;  // the GMT difference shown
-  // The country the GMT difference shown was written for, when it is not the one shown; empty:
-  // it goes with the coordinates. `zoneBegun`: the country shown only begins that one's name.
-  QString zoneOf;
-  bool zoneBegun = false;
+  // The place the program wrote the boxes for, and its country; empty: no place's.
+  QString writtenFor;
+  QString writtenIn;
+  BoxFrom latitude = BoxFrom::Nobody;
+  BoxFrom longitude = BoxFrom::Nobody;
+  ZoneFrom zone;
 };
 // The warning of a command refused because the latitude and longitude shown were not given for
 // the place shown: what the place is (listed, not listed, or not known while the file cannot be
 // read), what the boxes hold, and what to do: Enter in the place box where it is listed, else
-// type the boxes the check still needs, the GMT difference among them when it is another
-// country's, else with the GMT difference it will use; under the command's title.
+// type the boxes the check still needs, the GMT difference among them when it is not given for
+// the place, else with the GMT difference it will use; under the command's title.
 Warning PlaceCoordinatesWarning(const QString& title, const PlaceBoxes& boxes, Whose whose);
-// A place whose coordinates were given for it, but whose GMT difference shown was written for
-// another country than the one shown.
+// A place whose coordinates were given for it, but whose GMT difference shown was not.
 struct ZoneBoxes {
   QString place;    // the place box's text
-  QString zone;     // the GMT difference shown
-  QString zoneOf;   // the country it was written for
   QString country;  // the country shown
-  bool begun = false;  // the country shown only begins the name of `zoneOf`
+  ZoneFrom zone;
 };
 // The warning of a command refused for it.
 Warning ZoneWarning(const QString& title, const ZoneBoxes& boxes, Whose whose);

@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/config/StringTable.h"
 #include "engine/person.h"
 #include "engine/planets.h"
 #include "entry/frmLogin.h"
@@ -389,7 +390,8 @@ TEST(UnlistedPlace, AStoredPersonBringsItsCoordinatesAndEnterFillsAListedPlace) 
   EXPECT_EQ(e.program.messages.shown[0].text,
             QStringLiteral("Ujjain is listed in India. The latitude and longitude shown are still those of "
                            "Vantrelpur in India.\nPress Enter in the Place box to fill in those of Ujjain, or type "
-                           "its latitude and longitude; the GMT difference shown, -04.00, goes with them."));
+                           "its latitude, longitude and GMT difference; the GMT difference shown, -04.00, is still "
+                           "that of Vantrelpur in India."));
   EXPECT_TRUE(QApplication::focusWidget() == w.cmbCity || QApplication::focusWidget() == w.cmbCity->lineEdit());
   e.NoChartCast();
   // Typed back to the stored place, the coordinates are its own again.
@@ -906,6 +908,56 @@ TEST(CountryBox, APersonIsStoredWithItsCountryAsListedAndTheArrowsStepFromTheEnt
 }
 
 
+// A frame of the entry screen whose place is cast: its mode, its boxes, its country box, the
+// chart Generate casts for it, and how a refusal names whose place it is.
+struct Frame {
+  const char* name;
+  QRadioButton* frmLogin::*mode;
+  Boxes (Entry::*boxes)() const;
+  QComboBox* frmLogin::*country;
+  std::shared_ptr<clsPlanets> AppState::*chart;
+  const char* of;
+};
+const Frame kFrames[] = {
+    {"Horoscope", &frmLogin::cmdHoroscope, &Entry::Single, &frmLogin::cmbCountry, &AppState::CurrentChart, ""},
+    {"Varshaphala", &frmLogin::cmdVarshaphala, &Entry::Single, &frmLogin::cmbCountry, &AppState::CurrentChart, ""},
+    {"the man", &frmLogin::cmdMatch, &Entry::Boy, &frmLogin::cmbBoyCountry, &AppState::BoyChart,
+     ", the man's place of birth,"},
+    {"the woman", &frmLogin::cmdMatch, &Entry::Gal, &frmLogin::cmbGalCountry, &AppState::GirlChart,
+     ", the woman's place of birth,"},
+};
+// The frame's mode chosen, with a birth's name, date and time typed (both partners' for a couple).
+void OpenFrame(Entry& e, const Frame& frame) {
+  (e.w.*frame.mode)->click();
+  if (frame.mode == &frmLogin::cmdMatch) {
+    e.program.EnterCouple(QDateTime(QDate(1985, 4, 10), QTime(6, 15)), QDateTime(QDate(1988, 11, 22), QTime(8, 40)));
+  } else {
+    e.TypeBirth(QStringLiteral("Lena Vantrel"));
+  }
+}
+
+// Runs `step` in each frame, on a fresh start with the frame's birth typed.
+void InEachFrame(const std::function<void(Entry& e, const Frame& frame, const Boxes& boxes, bool single)>& step) {
+  for (const Frame& frame : kFrames) {
+    SCOPED_TRACE(frame.name);
+    Entry e;
+    ASSERT_TRUE(e.active);
+    OpenFrame(e, frame);
+    const Boxes boxes = (e.*frame.boxes)();
+    step(e, frame, boxes, boxes.place == e.w.cmbCity);
+  }
+}
+
+// Generate pressed: no word, and the chart cast at the place as `at` says (CastAt).
+void GeneratesAt(Entry& e, std::shared_ptr<clsPlanets> AppState::*chart, const QString& at) {
+  e.program.messages.shown.clear();
+  Press(e.w.cmdGenerate);
+  EXPECT_TRUE(e.program.messages.shown.isEmpty()) << e.Titles().toStdString();
+  const std::shared_ptr<clsPlanets>& cast = e.program.state.*chart;
+  ASSERT_TRUE(cast && cast->ZoneTime());
+  EXPECT_EQ(CastAt(cast->Person()), at);
+}
+
 // A listed place brings its own GMT difference, the one its row lists, however it is shown:
 // completed by Enter, picked from the list, or its country typed again after the pick; in the
 // Horoscope and Varshaphala frame and in each partner's column. Places of a country of several
@@ -929,32 +981,8 @@ TEST(ListedPlace, BringsItsOwnZoneOnEveryRoadAndThePlaceSaveLeavesItsRow) {
   enum class Road { Enter, Pick, CountryAgain };
   const std::pair<Road, const char*> roads[] = {
       {Road::Enter, "completed by Enter"}, {Road::Pick, "picked"}, {Road::CountryAgain, "its country typed again"}};
-  struct Frame {
-    const char* name;
-    QRadioButton* frmLogin::*mode;
-    Boxes (Entry::*boxes)() const;
-    QComboBox* frmLogin::*country;
-    std::shared_ptr<clsPlanets> AppState::*chart;
-  };
-  const Frame frames[] = {
-      {"Horoscope", &frmLogin::cmdHoroscope, &Entry::Single, &frmLogin::cmbCountry, &AppState::CurrentChart},
-      {"Varshaphala", &frmLogin::cmdVarshaphala, &Entry::Single, &frmLogin::cmbCountry, &AppState::CurrentChart},
-      {"the man", &frmLogin::cmdMatch, &Entry::Boy, &frmLogin::cmbBoyCountry, &AppState::BoyChart},
-      {"the woman", &frmLogin::cmdMatch, &Entry::Gal, &frmLogin::cmbGalCountry, &AppState::GirlChart},
-  };
-  for (const Frame& frame : frames) {
-    SCOPED_TRACE(frame.name);
-    Entry e;
-    ASSERT_TRUE(e.active);
+  InEachFrame([&](Entry& e, const Frame& frame, const Boxes& boxes, bool single) {
     frmLogin& w = e.w;
-    (w.*frame.mode)->click();
-    if (frame.mode == &frmLogin::cmdMatch) {
-      e.program.EnterCouple(QDateTime(QDate(1985, 4, 10), QTime(6, 15)), QDateTime(QDate(1988, 11, 22), QTime(8, 40)));
-    } else {
-      e.TypeBirth(QStringLiteral("Lena Vantrel"));
-    }
-    const Boxes boxes = (e.*frame.boxes)();
-    const bool single = boxes.place == w.cmbCity;
     QComboBox* country = w.*frame.country;
     for (const auto& [road, how] : roads) {
       for (const Place& place : places) {
@@ -1002,7 +1030,7 @@ TEST(ListedPlace, BringsItsOwnZoneOnEveryRoadAndThePlaceSaveLeavesItsRow) {
         }
       }
     }
-  }
+  });
 }
 
 // The place Save writes a listed row only with what the user typed for it: a stored person's
@@ -1083,9 +1111,13 @@ TEST(TypedValue, EqualToAnotherPlacesOrCountrysIsTakenOnceTyped) {
          TypeOver(e.w.cmbCity, QStringLiteral("Testville Bq"));
        },
        QStringLiteral("Testville Bq is not in the list of places of India. The latitude and longitude shown are still "
-                      "those of Testville Aq in India.\nPlease type the latitude and longitude of Testville Bq; the "
-                      "GMT difference shown, -04.00, goes with them."),
-       [typeAt](Entry& e) { typeAt(e.w.txtLati, e.w.txtLongi, "01234", "05607"); }, &AppState::CurrentChart,
+                      "those of Testville Aq in India.\nPlease type the latitude, longitude and GMT difference of "
+                      "Testville Bq; the GMT difference shown, -04.00, is still that of Testville Aq in India."),
+       [typeAt](Entry& e) {
+         typeAt(e.w.txtLati, e.w.txtLongi, "01234", "05607");
+         TypeOver(e.w.txtGMT, QStringLiteral("-0400"));
+       },
+       &AppState::CurrentChart,
        "Testville Bq: 12.34 S, 56.07 W, -4"},
       {"a birth at Ujjain's longitude", false,
        [](Entry& e) {
@@ -1156,6 +1188,211 @@ TEST(TypedValue, EqualToAnotherPlacesOrCountrysIsTakenOnceTyped) {
                 chart->Person().PLOB() + u' ' + w.cmbCountry->currentText() + u' ' + w.txtGMT->displayText());
     }
   }
+}
+
+// Each of the latitude, longitude and GMT difference boxes counts for the place shown only when
+// the program wrote it for that place, or the user typed it since the place's name was last
+// set; in a country of several zones a listed place's zone counts for that place alone. A listed
+// place shown, then another listed place typed without Enter, a place not listed, or the name
+// typed back after another; the coordinates typed before or after the name, the zone typed or
+// not; in every frame. Generate casts at the values typed only when all three are given for the
+// place shown; else it is refused once, naming the GMT difference with every other box still
+// to type and never saying that another place's zone goes with them. The place Save beside the
+// single frame writes the rows so, and no other row.
+TEST(PlaceSources, CastOrRefusedAsEachBoxsSourceSays) {
+  struct Listed {
+    const char* place;
+    const char* country;
+    const char* other;  // another listed place of the country, in another zone
+  };
+  const Listed shownPlaces[] = {{"Seattle", "United States", "Chicago"}, {"Ciudad Juarez", "Mexico", "Tijuana"}};
+  enum class Named { OtherListed, Unlisted, Back };
+  int unlisted = 0;
+  InEachFrame([&](Entry& e, const Frame& frame, const Boxes& b, bool single) {
+    frmLogin& w = e.w;
+    QComboBox* countryBox = w.*frame.country;
+    for (const Listed& listed : shownPlaces) {
+      for (const Named named : {Named::OtherListed, Named::Unlisted, Named::Back}) {
+        for (const bool coordinatesFirst : {false, true}) {
+          for (const bool zoneTyped : {false, true}) {
+            const QString place = QString::fromLatin1(listed.place);
+            const QString country = QString::fromLatin1(listed.country);
+            const QString name = named == Named::OtherListed ? QString::fromLatin1(listed.other)
+                                 : named == Named::Back      ? place
+                                                             : QStringLiteral("Vantrelton %1%2")
+                                                                   .arg(QChar(u'A' + unlisted / 26))
+                                                                   .arg(QChar(u'A' + unlisted % 26));
+            if (named == Named::Unlisted) ++unlisted;
+            SCOPED_TRACE(QStringLiteral("%1 shown, %2 typed; coordinates %3 the name, zone %4")
+                             .arg(place, name, coordinatesFirst ? QStringLiteral("before") : QStringLiteral("after"),
+                                  zoneTyped ? QStringLiteral("typed") : QStringLiteral("not typed"))
+                             .toStdString());
+            // The listed place, as a user shows it.
+            if (single) {
+              TypeAndEnter(countryBox, country);
+            } else {
+              TypeOver(countryBox, country);
+            }
+            TypeAndEnter(b.place, place);
+            const QString placeRow = e.CityRow(place, country);
+            const QString zone = placeRow.mid(12);
+            ASSERT_EQ(b.zone->displayText(), zone);
+            const QString nameRow = e.CityRow(name, country);
+            const QString cities = e.Value(QStringLiteral("SELECT count(*) FROM City"));
+
+            const auto typeValues = [&] {
+              TypeOver(b.latitude, QStringLiteral("03100"));
+              TypeOver(b.ns, QStringLiteral("N"));
+              TypeOver(b.longitude, QStringLiteral("09700"));
+              TypeOver(b.ew, QStringLiteral("W"));
+              if (zoneTyped) TypeOver(b.zone, QStringLiteral("-0600"));
+            };
+            if (named == Named::Back) TypeOver(b.place, QStringLiteral("Vantrelville"));
+            if (coordinatesFirst) typeValues();
+            TypeOver(b.place, named == Named::Back ? QStringLiteral("Vantrelville") : name);
+            if (!coordinatesFirst) typeValues();
+            if (named == Named::Back) TypeOver(b.place, place);
+
+            // What the rule asks for.
+            const bool coordinatesGiven = named != Named::Back && !coordinatesFirst;
+            const bool zoneGiven = zoneTyped ? coordinatesGiven : named == Named::Back;
+            const QString of = QString::fromLatin1(frame.of);
+            QString asked;
+            if (coordinatesGiven && !zoneGiven) {
+              asked = QStringLiteral("%1%2 is given in %3, but the GMT difference shown, %4, is still that of %5 in "
+                                     "%3.\nPlease type the GMT difference of %1 in %3.")
+                          .arg(name, of, country, zone, place);
+            } else if (!coordinatesGiven) {
+              const QString zoneWords =
+                  zoneGiven   ? QStringLiteral("the GMT difference shown, %1, goes with them").arg(zone)
+                  : zoneTyped ? QStringLiteral("the GMT difference shown, -06.00, was typed before the place's name")
+                              : QStringLiteral("the GMT difference shown, %1, is still that of %2 in %3").arg(zone, place, country);
+              const QString needed = zoneGiven ? QStringLiteral("latitude and longitude")
+                                               : QStringLiteral("latitude, longitude and GMT difference");
+              const QString boxes = QStringLiteral("The latitude and longitude shown were typed before the place's name.");
+              asked = named == Named::Unlisted
+                          ? QStringLiteral("%1%2 is not in the list of places of %3. %4\nPlease type the %5 of %1; %6.")
+                                .arg(name, of, country, boxes, needed, zoneWords)
+                          : QStringLiteral("%1%2 is listed in %3. %4\nPress Enter in the Place box to fill in those of "
+                                           "%1, or type its %5; %6.")
+                                .arg(name, of, country, boxes, needed, zoneWords);
+            }
+
+            if (asked.isEmpty()) {
+              GeneratesAt(e, frame.chart, name + QStringLiteral(": 31.00 N, 97.00 W, -6"));
+              e.program.main->mnuEntry_Click();
+              ASSERT_TRUE(w.isVisible());
+            } else {
+              e.program.messages.shown.clear();
+              Press(w.cmdGenerate);
+              ASSERT_EQ(e.program.messages.shown.size(), 1) << e.Titles().toStdString();
+              EXPECT_EQ(e.program.messages.shown[0].text, asked);
+              EXPECT_FALSE(e.program.messages.shown[0].text.contains(QStringLiteral("goes with")) && !zoneGiven);
+              e.NoChartCast();
+            }
+
+            if (!single) continue;
+            // The place Save: the values typed for the place shown, or nothing.
+            e.program.messages.shown.clear();
+            Press(w.cmdAdHorCity);
+            EXPECT_EQ(e.program.messages.shown.size(), asked.isEmpty() ? 0 : 1) << e.Titles().toStdString();
+            if (asked.isEmpty()) {
+              EXPECT_EQ(e.CityRow(name, country), QStringLiteral("03100N09700W-06.00"));
+              EXPECT_EQ(e.Value(QStringLiteral("SELECT count(*) FROM City")),
+                        named == Named::Unlisted ? QString::number(cities.toInt() + 1) : cities);
+            } else {
+              EXPECT_EQ(e.CityRow(name, country), nameRow);
+              EXPECT_EQ(e.Value(QStringLiteral("SELECT count(*) FROM City")), cities);
+            }
+            EXPECT_EQ(e.CityRow(place, country), placeRow);
+          }
+        }
+      }
+    }
+  });
+}
+
+// A place not listed takes its country's zone only in a country of one zone: after a listed
+// place of Sri Lanka, a new place there with its coordinates typed is cast at the country's
+// zone; after the first place of the United States, 'A'ala at -10.00, a new place is refused,
+// naming the GMT difference, until its zone is typed, and then cast at it; the place Save
+// never writes -10.00 for it.
+TEST(PlaceSources, AnUnlistedPlaceTakesItsCountrysZoneOnlyInACountryOfOneZone) {
+  Entry e;
+  ASSERT_TRUE(e.active);
+  frmLogin& w = e.w;
+  e.TypeBirth(QStringLiteral("Lena Vantrel"));
+  TypeAndEnter(w.cmbCountry, QStringLiteral("Sri Lanka"));
+  TypeAndEnter(w.cmbCity, QStringLiteral("Colombo"));
+  TypeOver(w.cmbCity, QStringLiteral("Vantrelgama"));
+  TypeOver(w.txtLati, QStringLiteral("00700"));
+  TypeOver(w.txtLongi, QStringLiteral("08000"));
+  GeneratesAt(e, &AppState::CurrentChart, QStringLiteral("Vantrelgama: 7.00 N, 80.00 E, 5.5"));
+  e.program.main->mnuEntry_Click();
+  ASSERT_TRUE(w.isVisible());
+
+  TypeAndEnter(w.cmbCountry, QStringLiteral("United States"));
+  ASSERT_EQ(w.cmbCity->currentText(), QStringLiteral("'A'ala"));
+  ASSERT_EQ(w.txtGMT->displayText(), QStringLiteral("-10.00"));
+  TypeOver(w.cmbCity, QStringLiteral("Smalltown"));
+  TypeOver(w.txtLati, QStringLiteral("04153"));
+  TypeOver(w.txtLongi, QStringLiteral("08738"));
+  e.EachCommandRefuses(QStringLiteral("Smalltown is given in United States, but the GMT difference shown, -10.00, is "
+                                      "still that of 'A'ala in United States.\nPlease type the GMT difference of "
+                                      "Smalltown in United States."),
+                       [&](const MessageSink::Message&, QWidget*) {
+                         EXPECT_EQ(QApplication::focusWidget(), w.txtGMT);
+                         e.NothingKept(QStringLiteral("Smalltown"));
+                       });
+  TypeOver(w.txtGMT, QStringLiteral("-0600"));
+  e.program.messages.shown.clear();
+  Press(w.cmdAdHorCity);
+  EXPECT_TRUE(e.program.messages.shown.isEmpty()) << e.Titles().toStdString();
+  EXPECT_EQ(e.CityRow(QStringLiteral("Smalltown"), QStringLiteral("United States")),
+            QStringLiteral("04153N08738W-06.00"));
+  GeneratesAt(e, &AppState::CurrentChart, QStringLiteral("Smalltown: 41.53 N, 87.38 W, -6"));
+}
+
+// The Place list opened by its arrow shows the first of its entries that begins with the text
+// typed, highlighted, and leaves the text as typed until an entry is picked.
+TEST(PlaceList, OpensAtTheFirstEntryThatBeginsWithTheTextTyped) {
+  Entry e;
+  ASSERT_TRUE(e.active);
+  frmLogin& w = e.w;
+  TypeAndEnter(w.cmbCountry, QStringLiteral("United States"));
+  ASSERT_EQ(w.cmbCity->currentText(), QStringLiteral("'A'ala"));
+  TypeOver(w.cmbCity, QStringLiteral("seatt"));
+  w.cmbCity->showPopup();
+  QAbstractItemView* view = w.cmbCity->view();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+  EXPECT_EQ(view->currentIndex().data().toString(), QStringLiteral("Seattle"));
+  EXPECT_TRUE(view->viewport()->rect().contains(view->visualRect(view->currentIndex())));
+  EXPECT_EQ(w.cmbCity->currentText(), QStringLiteral("seatt"));
+  QTest::keyClick(view, Qt::Key_Return);
+  EXPECT_FALSE(view->isVisible());
+  EXPECT_EQ(w.cmbCity->currentText(), QStringLiteral("Seattle"));
+  EXPECT_EQ(Shown(e.Single()), QStringLiteral("047:36 N, 122:20 W, -08.00"));
+}
+
+// A command's word on the hint line stays there while the command moves the focus, until the
+// user's next key; then the field's hint follows the focus again.
+TEST(HintLine, ACommandsWordStaysUntilTheNextKey) {
+  Entry e;
+  ASSERT_TRUE(e.active);
+  frmLogin& w = e.w;
+  e.StorePerson(QStringLiteral("Lena Vantrel"), QStringLiteral("Seattle"), QStringLiteral("United States"));
+  e.Reopen();
+  TypeAndEnter(w.cmbPerson, QStringLiteral("Lena"));
+  e.program.messages.answers = {MessageSink::Choice::Yes};
+  Press(e.ToolButton("Delete"));
+  ASSERT_EQ(e.Value(QStringLiteral("SELECT count(*) FROM Person")), QStringLiteral("0"));
+  EXPECT_EQ(w.lblHints->text(), StringTable::Text(118));
+  w.cmbPerson->setFocus(Qt::OtherFocusReason);
+  ASSERT_TRUE(w.cmbPerson->hasFocus());
+  EXPECT_EQ(w.lblHints->text(), StringTable::Text(118));
+  QTest::keyClick(w.cmbPerson, Qt::Key_Shift);
+  w.txtBDate->setFocus(Qt::OtherFocusReason);
+  EXPECT_EQ(w.lblHints->text(), StringTable::Text(104));
 }
 
 }  // namespace
