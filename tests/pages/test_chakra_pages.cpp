@@ -8,11 +8,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -628,6 +630,20 @@ TEST_F(ChakraPages, SudarshanCellsShowEveryBodyOfACrowdInsideTheCellOnPaper) {
         return QRectF(origin + QPointF(twips.topLeft()) * scale, QSizeF(twips.size()) * scale);
       };
       std::array<std::array<QStringList, 12>, 3> read;
+      // The sign numbers, and a blank's width in the names' face per height of its line: a
+      // name closer than a blank to a number on its line reads as one word with it.
+      QList<QRectF> signNumbers;
+      for (const SheetLine& w : sheets[0]) {
+        bool digits = false;
+        const int n = w.text.toInt(&digits);
+        if (digits && n >= 1 && n <= 12) signNumbers << w.box;
+      }
+      const double blankPerHeight = [] {
+        QFont face(QStringLiteral("Arial"));
+        face.setPointSize(100);
+        const QFontMetricsF metrics(face);
+        return metrics.horizontalAdvance(u' ') / metrics.height();
+      }();
       const QSet<QString> bodyNames = [&] {
         QSet<QString> names;
         for (int body = 0; body <= 12; ++body) names << chart.PlanetName(body);
@@ -649,6 +665,13 @@ TEST_F(ChakraPages, SudarshanCellsShowEveryBodyOfACrowdInsideTheCellOnPaper) {
         }
         // The explanation below the chakra may name a body too; nothing else stands near it.
         if (!inside && w.box.top() < below.top()) ADD_FAILURE() << w.text.toStdString() << " outside every cell";
+        for (const QRectF& number : signNumbers) {
+          if (w.box.bottom() <= number.top() || w.box.top() >= number.bottom()) continue;
+          const double gap = std::max(number.left() - w.box.right(), w.box.left() - number.right());
+          EXPECT_GE(gap, w.box.height() * blankPerHeight - 0.02)
+              << w.text.toStdString() << " at " << w.box.left() << ", " << w.box.top() << " runs into the number at "
+              << number.left() << ", " << number.top();
+        }
         // Nor does a name touch a square's side: set flush against it, it reads as run into the line.
         constexpr double kClear = 1.0;  // points of the sheet
         for (const PageShape* square : page.Squares) {
