@@ -8,6 +8,7 @@
 #include <QLoggingCategory>
 #include <QSet>
 #include <QSqlQuery>
+#include <QStringDecoder>
 #include <algorithm>
 #include <tuple>
 #include <vector>
@@ -686,6 +687,17 @@ std::optional<qint64> Atlas::PositionOf(qint64 key) {
 
 // ---- Writes ----
 
+namespace {
+
+// A RAISE's words as the engine gave them, every character kept: QString::fromUtf8 drops a
+// leading byte-order mark, and the words would then match another trigger's.
+QString RaisedWords(const char* bytes) {
+  QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+  return decoder.decode(QByteArrayView(bytes));
+}
+
+}  // namespace
+
 Atlas::Written Atlas::Failure(const QString& title, const std::exception& error) const {
   const auto* database = dynamic_cast<const DatabaseError*>(&error);
   const DatabaseError::Cause cause = database ? database->Kind() : DatabaseError::Cause::Other;
@@ -702,7 +714,7 @@ Atlas::Written Atlas::Failure(const QString& title, const std::exception& error)
     case DatabaseError::Cause::ReadOnly:
     case DatabaseError::Cause::CannotOpen: reason = Refused::Reason::ReadOnly; break;
     case DatabaseError::Cause::DiskFull: reason = Refused::Reason::DiskFull; break;
-    case DatabaseError::Cause::Refused: return RefusedByTrigger(title, QString::fromUtf8(error.what()));
+    case DatabaseError::Cause::Refused: return RefusedByTrigger(title, RaisedWords(error.what()));
     case DatabaseError::Cause::Damaged:
     case DatabaseError::Cause::Stopped:
     case DatabaseError::Cause::Other: break;
@@ -833,10 +845,12 @@ struct SqlToken {
   QString text;
 };
 
-// The engine's blanks between words: these five alone. Any other character past ASCII, a
-// no-break or an ideographic space too, belongs to a word.
+// The engine's blanks between words: these five, and a byte-order mark where a word would
+// begin (the engine skips one there, so a RAISE's words after it are still its literal). Any
+// other character past ASCII, a no-break or an ideographic space too, belongs to a word, and
+// a byte-order mark inside a word or quotes is part of it.
 bool EngineBlank(QChar c) {
-  return c == u' ' || c == u'\t' || c == u'\n' || c == u'\f' || c == u'\r';
+  return c == u' ' || c == u'\t' || c == u'\n' || c == u'\f' || c == u'\r' || c == QChar(0xFEFF);
 }
 
 std::vector<SqlToken> SqlTokens(const QString& sql) {

@@ -499,6 +499,37 @@ TEST_F(ShippedAtlasTest, AnOlderAtlasIsMadeUsableAndNothingIsLost) {
   EXPECT_EQ(Count(db, "City"), cities - 1);
 }
 
+// A plain name typed in its country finds the place people mean by it, the most populous of
+// that name, as an exact name and as a beginning alike; the cities' own coordinates, to a
+// tenth of a degree.
+TEST_F(ShippedAtlasTest, APlainNameFindsThePlacePeopleMean) {
+  Database db = Database::OpenReadOnly(Copy());
+  Atlas atlas(db);
+  atlas.Open();
+  const auto degrees = [](const QString& dddmm, const QString& side) {
+    const double value = dddmm.left(3).toDouble() + dddmm.mid(3, 2).toDouble() / 60;
+    return side == QStringLiteral("S") || side == QStringLiteral("W") ? -value : value;
+  };
+  struct Case {
+    const char* typed;
+    const char* country;
+    double latitude;   // north
+    double longitude;  // east
+  };
+  for (const Case& c : {Case{"Perth", "Australia", -31.95, 115.86}, Case{"hamilton", "Canada", 43.26, -79.87},
+                        Case{"Portland", "United States", 45.52, -122.68},
+                        Case{"COLUMBUS", "United States", 39.96, -83.00}}) {
+    SCOPED_TRACE(c.typed);
+    const qint64 country = atlas.CountryNamed(QString::fromLatin1(c.country))->key;
+    const std::optional<Atlas::Place> place = atlas.PlaceNamed(QString::fromLatin1(c.typed), country);
+    ASSERT_TRUE(place);
+    EXPECT_EQ(NameRule::Folded(place->name), NameRule::Folded(QString::fromLatin1(c.typed)));
+    EXPECT_NEAR(degrees(place->latitude, place->ns), c.latitude, 0.1);
+    EXPECT_NEAR(degrees(place->longitude, place->ew), c.longitude, 0.1);
+    EXPECT_EQ(atlas.PlaceBeginningWith(QString::fromLatin1(c.typed), country)->key, place->key);
+  }
+}
+
 // A file that can only be read, and lacks its indexes: looked up at once, told once where it
 // is, and every write refused in plain words naming it.
 TEST_F(ShippedAtlasTest, AReadOnlyAtlasWithoutIndexesIsLookedUpAndRefusesWrites) {

@@ -303,11 +303,13 @@ TEST_F(AtlasMemoryTest, AKeyTakenAgainIsAPlaceDeletedSince) {
     const char* country;
     bool deleteRead;  // this program reads the delete in before the other program adds its place
     bool updated;     // the other program changes the row in one UPDATE, a place stored after it
+    bool wholeRead = false;  // the other program changes the schema too: the atlas is read whole
   } takers[] = {
       {"another name in another country", "Otherpur", "Pakistan", false, false},
       {"another name in the same country, the delete read", "Otherpur", "India", true, false},
       {"the same name in another country, the delete read", "Nagda", "Pakistan", true, false},
       {"renamed and moved in one UPDATE, a key below the largest", "Otherpur", "Pakistan", false, true},
+      {"another name in another country, the atlas read whole", "Otherpur", "Pakistan", false, false, true},
   };
   enum class Write { Modify, Delete, Replace };
   for (const Taker& t : takers) {
@@ -331,6 +333,7 @@ TEST_F(AtlasMemoryTest, AKeyTakenAgainIsAPlaceDeletedSince) {
         if (t.deleteRead) atlas.Refresh();
         other.Execute(InsertedCity(QString::fromLatin1(t.name), QString::fromLatin1(t.country)));
       }
+      if (t.wholeRead) other.Execute(QStringLiteral("CREATE INDEX OtherProgramsIndex ON City (Lat)"));
       const QString taken = QStringLiteral("SELECT City || ' ' || Country || ' ' || Lat FROM City WHERE rowid = %1").arg(nagda.key);
       ASSERT_EQ(Column(db, taken), QStringList{QStringLiteral("%1 %2 02311").arg(QString::fromLatin1(t.name), QString::fromLatin1(t.country))})
           << "the key was not taken again";
@@ -516,7 +519,7 @@ TEST_F(AtlasMemoryTest, AnotherProgramsTriggersAreNamedOrTheirRowsRead) {
     std::function<Atlas::Written(Atlas&)> write;
     const char* other = nullptr;  // the row of India the trigger writes beside the write's own
     const char* named = nullptr;  // the trigger the refusal names; none when nullptr
-    const char* saying = nullptr;  // the words of a RAISE, as the refusal quotes them
+    const char16_t* saying = nullptr;  // the words of a RAISE, as the refusal quotes them, every character kept
   } cases[] = {
       {{QStringLiteral("CREATE TRIGGER Copier AFTER INSERT ON City WHEN new.City NOT LIKE '% Copy' BEGIN INSERT INTO City "
                        "(City, Lat, Longy, NOSO, EaWe, Country, GMTDIFF) VALUES (new.City || ' Copy', new.Lat, "
@@ -529,25 +532,33 @@ TEST_F(AtlasMemoryTest, AnotherProgramsTriggersAreNamedOrTheirRowsRead) {
       {{QStringLiteral("CREATE TRIGGER Refuser BEFORE INSERT ON City BEGIN SELECT RAISE(ABORT, 'row refused'); END"),
         QStringLiteral("CREATE TRIGGER Noter AFTER UPDATE ON City WHEN new.City = 'row refused' BEGIN SELECT "
                        "RAISE(IGNORE); END")},
-       addNagda, nullptr, "Refuser", "row refused"},
+       addNagda, nullptr, "Refuser", u"row refused"},
       {{QStringLiteral("CREATE TRIGGER Quoter BEFORE INSERT ON City BEGIN SELECT RAISE(ABORT, 'it''s not allowed'); END")},
-       addNagda, nullptr, "Quoter", "it's not allowed"},
+       addNagda, nullptr, "Quoter", u"it's not allowed"},
       {{QStringLiteral("CREATE TRIGGER \"Odd \"\"Name\"\"\" BEFORE INSERT ON City BEGIN SELECT RAISE(FAIL, \"no, "
                        "not (here)\"); END")},
-       addNagda, nullptr, "Odd \"Name\"", "no, not (here)"},
+       addNagda, nullptr, "Odd \"Name\"", u"no, not (here)"},
       // The words of an unquoted message run on past a no-break space, as the engine reads
       // them: the trigger of the same words quoted can have said them too.
       {{QString::fromUtf8("CREATE TRIGGER Spacer BEFORE INSERT ON City BEGIN SELECT RAISE(ABORT, \u00A0refused); END"),
         QString::fromUtf8("CREATE TRIGGER Quoted BEFORE UPDATE ON City BEGIN SELECT RAISE(ABORT, '\u00A0refused'); END")},
-       addNagda, nullptr, nullptr, "\u00A0refused"},
+       addNagda, nullptr, nullptr, u"\u00A0refused"},
+      // The engine skips a byte-order mark where a word would begin, so the quoted words after
+      // one are the trigger's literal; one inside the quotes is part of the words, which then
+      // are no other trigger's.
+      {{QString::fromUtf8("CREATE TRIGGER Marked BEFORE INSERT ON City BEGIN SELECT RAISE(ABORT, \uFEFF'row refused'); END")},
+       addNagda, nullptr, "Marked", u"row refused"},
+      {{QString::fromUtf8("CREATE TRIGGER Bommed BEFORE INSERT ON City BEGIN SELECT RAISE(ABORT, '\uFEFFrow refused'); END"),
+        QStringLiteral("CREATE TRIGGER Plain BEFORE UPDATE ON City BEGIN SELECT RAISE(ABORT, 'row refused'); END")},
+       addNagda, nullptr, "Bommed", u"\uFEFFrow refused"},
       // A quote mark in a comment opens no text.
       {{QStringLiteral("CREATE TRIGGER Commented BEFORE INSERT ON City BEGIN -- the surveyor's rule\n"
                        "SELECT RAISE(ABORT, 'row refused'); END")},
-       addNagda, nullptr, "Commented", "row refused"},
+       addNagda, nullptr, "Commented", u"row refused"},
       // Two triggers of one message: which of them refused cannot be told.
       {{QStringLiteral("CREATE TRIGGER FirstGuard BEFORE INSERT ON City BEGIN SELECT RAISE(ABORT, 'row refused'); END"),
         QStringLiteral("CREATE TRIGGER SecondGuard BEFORE UPDATE ON City BEGIN SELECT RAISE(ABORT, 'row refused'); END")},
-       addNagda, nullptr, nullptr, "row refused"},
+       addNagda, nullptr, nullptr, u"row refused"},
       {{QStringLiteral("CREATE TRIGGER Renamer AFTER UPDATE OF Name ON Country BEGIN UPDATE Country SET Name = new.Name "
                        "|| ' (new)' WHERE rowid = new.rowid AND Name NOT LIKE '% (new)'; END")},
        [](Atlas& atlas) {
@@ -610,7 +621,7 @@ TEST_F(AtlasMemoryTest, AnotherProgramsTriggersAreNamedOrTheirRowsRead) {
       }
       // A refusal by RAISE is told as the trigger's, in its own words, never in the engine's.
       if (c.saying) {
-        EXPECT_TRUE(text.contains(QStringLiteral("refused it, saying '%1', so nothing was saved").arg(QString::fromUtf8(c.saying))))
+        EXPECT_TRUE(text.contains(QStringLiteral("refused it, saying '%1', so nothing was saved").arg(QStringView(c.saying).toString())))
             << text.toStdString();
         EXPECT_FALSE(text.contains(QStringLiteral("fetch row"))) << text.toStdString();
       }

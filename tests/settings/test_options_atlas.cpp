@@ -122,9 +122,9 @@ class TypedOverTest : public AtlasOptionsTest, public ::testing::WithParamInterf
   AltKeyGuard guard_;  // as the program runs
 };
 
-// However the edit ends, the box keeps the letters typed: the city goes in as "Newtown", not as
-// the Australian "Newtown (New South Wales)" the box's list begins with those letters, and a
-// country as "Papua", not as "Papua New Guinea".
+// However the edit ends, the box keeps the letters typed: the city goes in as "Holyrood", not as
+// the Canadian "Holyrood (Alberta)" the box's list begins with those letters, and a country as
+// "Papua", not as "Papua New Guinea".
 TEST_P(TypedOverTest, TheNameSavedIsTheNameTyped) {
   const TypedOver& c = GetParam().name;
   const QString typed = QString::fromUtf8(c.typed);
@@ -183,8 +183,8 @@ TEST_P(TypedOverTest, TheNameSavedIsTheNameTyped) {
 }
 
 const TypedOver kTypedOver[] = {
-    {"CityAddNewtown", kCity, true, "Newtown", "Newtown (New South Wales)"},
-    {"CityModifyNewtown", kCity, false, "Newtown", "Newtown (New South Wales)"},
+    {"CityAddHolyrood", kCity, true, "Holyrood", "Holyrood (Alberta)"},
+    {"CityModifyHolyrood", kCity, false, "Holyrood", "Holyrood (Alberta)"},
     {"CityAddDelh", kCity, true, "Delh", "Delhi"},
     {"CountryAddPapua", kCountry, true, "Papua", "Papua New Guinea"},
     {"CountryModifyPapua", kCountry, false, "Papua", "Papua New Guinea"},

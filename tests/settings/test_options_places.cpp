@@ -235,14 +235,15 @@ TEST_F(AtlasOptionsTest, TheCityListTellsSameNamedCitiesApartAndShowsTheOneChose
   Choose(form->cmbCityList, india);
   EXPECT_EQ(CityShown(*form), delhiIndia);
 
-  // Typed: a name one city bears shows it; Delhi offers both, takes neither unasked, and the
-  // one picked is shown.
-  const QStringList both = {QStringLiteral("Delhi \u2014 Canada"), QStringLiteral("Delhi \u2014 India")};
+  // Typed: a name one city bears shows it; Delhi offers each city of the name, takes none
+  // unasked, and the one picked is shown.
+  const QStringList each = {QStringLiteral("Delhi \u2014 Canada"), QStringLiteral("Delhi \u2014 India"),
+                            QStringLiteral("Delhi \u2014 United States")};
   const struct {
     const char* typed;
     int from;  // the entry shown before
     QStringList choices;
-  } cases[] = {{"Abidjan", 0, {}}, {"Delhi", 0, both}, {"delhi", 0, both}, {"Delhi", canada, both}};
+  } cases[] = {{"Abidjan", 0, {}}, {"Delhi", 0, each}, {"delhi", 0, each}, {"Delhi", canada, each}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     Choose(form->cmbCityList, c.from);

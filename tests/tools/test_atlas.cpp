@@ -2,11 +2,116 @@
 // The atlas the build puts into RECOS.Dat from data/city.tsv and data/country.tsv.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSqlQuery>
+#include <QStringList>
+#include <algorithm>
+#include <optional>
 
 #include "platform/Database.h"
 
 namespace {
+
+// The system's tzdata, as the atlas builder reads it.
+QString ZoneFolder() {
+  const QByteArray dir = qgetenv("TZDIR");
+  return dir.isEmpty() ? QStringLiteral("/usr/share/zoneinfo") : QString::fromLocal8Bit(dir);
+}
+
+// The lines of a tzdata table, comments left out, split at tabs.
+QList<QStringList> ZoneTable(const QString& name) {
+  QFile file(ZoneFolder() + u'/' + name);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QList<QStringList> rows;
+  for (const QByteArray& line : file.readAll().split('\n')) {
+    if (line.isEmpty() || line.startsWith('#')) continue;
+    rows << QString::fromUtf8(line).split(u'\t');
+  }
+  return rows;
+}
+
+// A zone's standard time in minutes east, from the rule its compiled file ends with ("IST-1GMT0,
+// M10.5.0,M3.5.0/1": the law may call the winter time summer time, so the smaller of the two
+// offsets is the one kept outside summer); nothing where the file has no such rule.
+std::optional<int> StandardMinutes(const QString& zone) {
+  QFile file(ZoneFolder() + u'/' + zone);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray bytes = file.readAll();
+  const qsizetype end = bytes.lastIndexOf('\n');
+  const qsizetype start = bytes.lastIndexOf('\n', end - 1);
+  if (end < 0 || start < 0) return std::nullopt;
+  // A name, its offset (hours west, with minutes and seconds), then a summer name and offset.
+  static const QRegularExpression rule(QStringLiteral(
+      R"(^(?:<[^>]+>|[A-Za-z]+)([+-]?)(\d+)(?::(\d+))?(?::\d+)?((?:<[^>]+>|[A-Za-z]+)(?:([+-]?)(\d+)(?::(\d+))?)?)?)"));
+  const QRegularExpressionMatch m = rule.match(QString::fromLatin1(bytes.mid(start + 1, end - start - 1)));
+  if (!m.hasMatch()) return std::nullopt;
+  const auto east = [&m](int sign, int hours, int minutes) {
+    const int west = m.captured(hours).toInt() * 60 + m.captured(minutes).toInt();
+    return m.captured(sign) == QStringLiteral("-") ? west : -west;
+  };
+  const int standard = east(1, 2, 3);
+  if (!m.capturedLength(4)) return standard;
+  const int summer = m.capturedLength(6) ? east(5, 6, 7) : standard + 60;
+  return std::min(standard, summer);
+}
+
+int OffsetMinutes(const QString& gmt) {
+  const int minutes = gmt.mid(1, 2).toInt() * 60 + gmt.mid(4, 2).toInt();
+  return gmt.startsWith(u'-') ? -minutes : minutes;
+}
+
+// A name in plain letters, as the atlas writes names.
+QString Plain(const QString& name) {
+  QString plain;
+  for (const QChar c : name.normalized(QString::NormalizationForm_KD)) {
+    if (c.category() != QChar::Mark_NonSpacing) plain += c;
+  }
+  return plain;
+}
+
+// The atlas's country of each code of zone.tab: its name in tzdata's iso3166.tab, in plain
+// letters, "St" written out and "&" as "and", whole or up to a bracket, met by a country's
+// name whole or as its beginning. The names tzdata shortens otherwise are given here.
+QHash<QString, QString> CountriesByCode(const QStringList& listed) {
+  const QHash<QString, QString> shortened{
+      {"CF", "Central African Republic"}, {"CV", "Cabo Verde"}, {"CZ", "Czechia"},
+      {"GB", "United Kingdom"}, {"KP", "North Korea"}, {"KR", "South Korea"},
+      {"MO", "Macao"}, {"SX", "Sint Maarten (Dutch part)"}, {"TL", "Timor-Leste"},
+      {"TR", "Turkiye"}, {"VA", "Holy See (Vatican City State)"}, {"VG", "Virgin Islands, British"},
+      {"VI", "Virgin Islands, U.S."}, {"BQ", "Bonaire, Sint Eustatius and Saba"},
+      {"TF", "French Southern Territories"}, {"UM", "United States Minor Outlying Islands"}};
+  QHash<QString, QString> byCode;
+  for (const QStringList& row : ZoneTable(QStringLiteral("iso3166.tab"))) {
+    if (row.size() < 2) continue;
+    const QString& code = row[0];
+    if (shortened.contains(code)) {
+      byCode.insert(code, shortened[code]);
+      continue;
+    }
+    QString name = Plain(row[1].trimmed()).replace(QStringLiteral("&"), QStringLiteral("and"));
+    if (name.startsWith(QStringLiteral("St "))) name = QStringLiteral("Saint ") + name.mid(3);
+    QStringList tried{name};
+    if (const qsizetype bracket = name.indexOf(QStringLiteral(" (")); bracket > 0) tried << name.left(bracket);
+    for (const QString& candidate : tried) {
+      if (listed.contains(candidate)) {
+        byCode.insert(code, candidate);
+        break;
+      }
+      QStringList beginning;
+      for (const QString& country : listed) {
+        if (country.startsWith(candidate)) beginning << country;
+      }
+      if (beginning.size() == 1) {
+        byCode.insert(code, beginning.front());
+        break;
+      }
+    }
+  }
+  return byCode;
+}
 
 class Atlas : public ::testing::Test {
  protected:
@@ -57,10 +162,10 @@ TEST_F(Atlas, IndiaIsCompleteAndEveryNameIsPlainAndOnce) {
   const int india = One(QStringLiteral("SELECT count(*) FROM City WHERE Country = 'India'")).toInt();
   EXPECT_GT(india, 6500);
   EXPECT_LT(india, 7500);
-  // A repeated name carries its state.
+  // A repeated name carries its state, but for its most populous place.
   EXPECT_EQ(One(QStringLiteral("SELECT group_concat(City, '|') FROM (SELECT City FROM City WHERE Country = 'India' AND "
-                               "City LIKE 'Aurangabad (%' ORDER BY City)")),
-            QStringLiteral("Aurangabad (Bihar)|Aurangabad (Maharashtra)"));
+                               "(City = 'Aurangabad' OR City LIKE 'Aurangabad (%') ORDER BY City)")),
+            QStringLiteral("Aurangabad|Aurangabad (Bihar)"));
   EXPECT_EQ(One(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM City GROUP BY City, Country HAVING count(*) > 1)")),
             QStringLiteral("0"));
   EXPECT_EQ(One(QStringLiteral("SELECT count(*) FROM City WHERE City GLOB '*[^ -~]*' OR City = ''")), QStringLiteral("0"));
@@ -73,6 +178,86 @@ TEST_F(Atlas, IndiaIsCompleteAndEveryNameIsPlainAndOnce) {
                 "'[0-9][0-9][0-9][0-5][0-9]' AND NOSO IN ('N', 'S') AND EaWe IN ('E', 'W') AND GMTDIFF GLOB "
                 "'[+-][0-9][0-9].[0-5][0-9]' AND CAST(Lat AS INTEGER) <= 9000 AND CAST(Longy AS INTEGER) <= 18000)")),
             QStringLiteral("0"));
+}
+
+// A place's zone is one of its own country's, whatever zone of a neighbour lies nearer: every
+// place of a country of one standard time is at it, and every other place at the standard time
+// of one of its country's zones, all read from tzdata here.
+TEST_F(Atlas, EveryPlaceKeepsTheStandardTimeOfAZoneOfItsOwnCountry) {
+  QStringList listed;
+  {
+    QSqlQuery rows = db_.Execute(QStringLiteral("SELECT Name FROM Country"));
+    while (rows.next()) listed << rows.value(0).toString();
+  }
+  const QHash<QString, QString> countryOf = CountriesByCode(listed);
+  QHash<QString, QSet<int>> offsets;  // by the atlas's country name
+  QStringList unread;
+  for (const QStringList& row : ZoneTable(QStringLiteral("zone.tab"))) {
+    ASSERT_GE(row.size(), 3);
+    const std::optional<int> standard = StandardMinutes(row[2]);
+    if (!countryOf.contains(row[0]) || !standard) {
+      unread << row[0] + u' ' + row[2];
+      continue;
+    }
+    offsets[countryOf[row[0]]].insert(*standard);
+  }
+  EXPECT_TRUE(unread.isEmpty()) << unread.join(QStringLiteral(", ")).toStdString();
+  ASSERT_GT(offsets.size(), 230);
+
+  QStringList elsewhere;
+  qint64 inOneZone = 0;
+  QSet<QString> oneZone;
+  QSqlQuery rows = db_.Execute(
+      QStringLiteral("SELECT Country, GMTDIFF, count(*), min(City) FROM City GROUP BY Country, GMTDIFF ORDER BY Country"));
+  while (rows.next()) {
+    const QString country = rows.value(0).toString();
+    if (!offsets.contains(country)) continue;
+    const QSet<int>& own = offsets[country];
+    if (own.size() == 1) {
+      oneZone.insert(country);
+      inOneZone += rows.value(2).toLongLong();
+    }
+    if (!own.contains(OffsetMinutes(rows.value(1).toString()))) {
+      elsewhere << QStringLiteral("%1: %2 places at %3 (%4, ...)")
+                       .arg(country, rows.value(2).toString(), rows.value(1).toString(), rows.value(3).toString());
+    }
+  }
+  EXPECT_TRUE(elsewhere.isEmpty()) << elsewhere.join(u'\n').toStdString();
+  for (const char* country : {"India", "Panama", "Albania", "Malaysia", "Armenia", "Peru", "Iran", "Thailand", "Vietnam",
+                              "Myanmar"}) {
+    EXPECT_TRUE(oneZone.contains(QString::fromLatin1(country))) << country;
+  }
+  EXPECT_GT(inOneZone, 80000);
+}
+
+// A plain name is the place people mean by it, the most populous of its name in the country;
+// the others keep their state. Coordinates are the cities' own, to a tenth of a degree.
+TEST_F(Atlas, APlainNameIsTheMostPopulousPlaceOfThatName) {
+  struct Case {
+    const char* city;
+    const char* country;
+    double latitude;  // north
+    double longitude;  // east
+    const char* namesake;  // a smaller place of the name, listed with its state
+  };
+  for (const Case& c : {Case{"Perth", "Australia", -31.95, 115.86, "Perth (Tasmania)"},
+                        Case{"Hamilton", "Canada", 43.26, -79.87, "Hamilton (British Columbia)"},
+                        Case{"Portland", "United States", 45.52, -122.68, "Portland (Maine)"},
+                        Case{"Columbus", "United States", 39.96, -83.00, "Columbus (Georgia)"},
+                        Case{"Aurangabad", "India", 19.88, 75.34, "Aurangabad (Bihar)"}}) {
+    SCOPED_TRACE(c.city);
+    const QString sql = QStringLiteral(
+        "SELECT ((CAST(substr(Lat, 1, 3) AS REAL) + CAST(substr(Lat, 4, 2) AS REAL) / 60) * (CASE NOSO WHEN 'S' THEN -1 "
+        "ELSE 1 END)) || ' ' || ((CAST(substr(Longy, 1, 3) AS REAL) + CAST(substr(Longy, 4, 2) AS REAL) / 60) * (CASE "
+        "EaWe WHEN 'W' THEN -1 ELSE 1 END)) FROM City WHERE City = ? AND Country = ?");
+    const QStringList at = One(sql, {QString::fromLatin1(c.city), QString::fromLatin1(c.country)}).split(u' ');
+    ASSERT_EQ(at.size(), 2) << at.join(u' ').toStdString();
+    EXPECT_NEAR(at[0].toDouble(), c.latitude, 0.1);
+    EXPECT_NEAR(at[1].toDouble(), c.longitude, 0.1);
+    EXPECT_EQ(One(QStringLiteral("SELECT count(*) FROM City WHERE City = ? AND Country = ?"),
+                  {QString::fromLatin1(c.namesake), QString::fromLatin1(c.country)}),
+              QStringLiteral("1"));
+  }
 }
 
 }  // namespace
