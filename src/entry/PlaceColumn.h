@@ -24,14 +24,12 @@ class QWidget;
 // persons with them.
 //
 // The rule: the latitude, longitude and GMT difference boxes each carry their source: the
-// program, which wrote the value for a place and country (a listed row, a stored person's, or a
-// country's own zone), or the user's keys, with the place's name as they were typed. A box
-// counts for the place and country shown when the program wrote it for them and it still holds
-// what was written, or the user's keys set it since the place's name was last set. A listed
-// place's zone counts for that place only, and a country's zone for any place of it only in a
-// country of one zone (its listed places share one GMT difference, which is the country's).
-// An emptied country box names no country yet, and takes nothing away. A pick or Enter that
-// could not be read leaves the boxes as they were, so nothing counts that the boxes do not show.
+// program's write for a place and country (a listed row, a stored person, a country's zone), or
+// the user's keys with the place's name as typed. A box counts for the place and country shown
+// when the program wrote it for them and the user has not typed over it, or the user typed it
+// since the place's name was last set. A listed place's zone counts for that place alone; a
+// country's zone for any place of it only where the atlas lists one zone for it (ZonesOf).
+// An emptied country box names no country yet, and takes nothing away.
 class PlaceColumn : public QObject {
   Q_OBJECT
 
