@@ -133,7 +133,8 @@ class frmEditLongLat : public QDialog {
 
   QPushButton* cmdClose;
   // Beside "&Close": why a look-up of the City or Country page found nothing, while another
-  // program holds the atlas file; empty otherwise.
+  // program holds the atlas file, or what became of such a look-up once the file was free
+  // (until the user's next key); empty otherwise.
   QLabel* lblHeld;
 
   // ---- Handlers, public for the tests ----
