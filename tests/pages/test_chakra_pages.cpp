@@ -871,10 +871,14 @@ TEST_F(ChakraPages, SudarshanEightNamesInAnyCellOfAnyRingStandInFivePoints) {
         EXPECT_GE(set.fitted.font.pointSizeF(), kReadable);
         EXPECT_EQ(Sorted(set.fitted.lines.join(u' ').split(u' ', Qt::SkipEmptyParts)), Sorted(names));
       }
-      // Every line the PDF sets stays clear of the sign number.
+      // Every line the PDF sets stays a blank of its font clear of the sign number, so that no
+      // name reads as run into it.
       const CellTextLabel::Setting onPdf = cell->SetOn(pdf, box);
+      QFont large(onPdf.fitted.font);
+      large.setPixelSize(1000);
+      const double blank = QFontMetricsF(large).horizontalAdvance(u' ') / 1000 * onPdf.fitted.font.pointSizeF() * 20;
       for (const QRectF& room : onPdf.lineRooms.isEmpty() ? QList<QRectF>{onPdf.room} : onPdf.lineRooms) {
-        EXPECT_FALSE(room.intersects(number));
+        EXPECT_FALSE(room.intersects(number.adjusted(-blank, -blank, blank, blank))) << blank;
       }
     }
   }

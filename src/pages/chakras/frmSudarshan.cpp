@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages/chakras/frmSudarshan.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPolygonF>
+#include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <tuple>
 
@@ -88,6 +91,29 @@ QPolygonF InsetOutline(const CellShape& cell) {
   return ShapeInside(cell, QRectF(cell.band).adjusted(kTextInset, kTextInset, -kTextInset, -kTextInset), kTextInset);
 }
 
+// A blank of the font in twips: the least room between a cell's names and its sign number, so
+// that the two never read as one word. Measured on a large pixel size, where hinting does not
+// round it, and scaled to the font's points.
+double BlankTwips(const QFont& font) {
+  if (font.pointSizeF() <= 0) return kNumberGap;
+  QFont probe(font);
+  probe.setPixelSize(1000);
+  const double perEm = QFontMetricsF(probe).horizontalAdvance(QLatin1Char(' ')) / 1000.0;
+  return std::max<double>(kNumberGap, perEm * font.pointSizeF() * 20.0);
+}
+
+// The names stand in the cell's whole free space, line by line as wide as it is there, `gap`
+// twips clear of the sign number.
+void SeatNames(CellTextLabel* names, const CellShape& cell, double gap) {
+  const QPolygonF outline = InsetOutline(cell);
+  const QPointF origin = outline.boundingRect().toAlignedRect().topLeft();
+  const QRectF clear = QRectF(NumberBox(cell)).adjusted(-gap, -gap, gap, gap);
+  names->SetShape(outline.translated(-origin), {clear.translated(-origin)});
+}
+
+// The half sides of the squares bounding each ring, outer ring first.
+constexpr int kRingSides[] = {kOuter, kMiddle, kInner, kCentre};
+
 PageStyle& Style() { return AppState::Current().Style(); }
 
 }  // namespace
@@ -152,12 +178,9 @@ void frmSudarshan::Layout() {
       QLabel* number = AddLabel(QStringLiteral("%1(%2)").arg(QLatin1String(ring.numberName)).arg(k), numberBox);
       number->setFont(numberFont);
       (*ring.numbers)[i] = number;
-      // The names stand in the cell's whole free space, line by line as wide as it is there.
-      const QPolygonF outline = InsetOutline(cell);
-      const QRect box = outline.boundingRect().toAlignedRect();
-      const QRectF clear = QRectF(numberBox).adjusted(-kNumberGap, -kNumberGap, kNumberGap, kNumberGap);
+      const QRect box = InsetOutline(cell).boundingRect().toAlignedRect();
       CellTextLabel* names = AddCellLabel(QStringLiteral("%1(%2)").arg(QLatin1String(ring.textName)).arg(k), box);
-      names->SetShape(outline.translated(-QPointF(box.topLeft())), {clear.translated(-QPointF(box.topLeft()))});
+      SeatNames(names, cell, kNumberGap);
       (*ring.texts)[i] = names;
     }
   }
@@ -197,8 +220,14 @@ clsPlanets& frmSudarshan::Chart() const {
 void frmSudarshan::SetSudarshanFonts() {
   const PageStyle& style = Style();
   Functions2::SetSymbolFont(lblSymbol);
-  for (const auto* ring : {&lblOutRing, &lblMidRing, &lblInner}) {
-    for (QLabel* cell : *ring) Functions2::SetSmallFont(cell, style);
+  const std::array<QLabel*, 12>* rings[] = {&lblOutRing, &lblMidRing, &lblInner};
+  for (size_t r = 0; r < 3; ++r) {
+    for (size_t k = 0; k < 12; ++k) {
+      auto* names = static_cast<CellTextLabel*>((*rings[r])[k]);
+      Functions2::SetSmallFont(names, style);
+      // The room kept from the number follows the names' font, which the page style sets.
+      SeatNames(names, ShapeOf(static_cast<int>(k), kRingSides[r], kRingSides[r + 1]), BlankTwips(names->font()));
+    }
   }
   Functions2::SetHeadingFont(lblSudharshan, style);
   Functions2::SetNormalFont(lblGen1, style);
