@@ -533,9 +533,6 @@ class CityZoneTest : public AtlasOptionsTest {
   QString Text(const QString& sql, const QVariantList& values) const {
     return db_->FirstValue(sql, values).value_or(QVariant()).toString();
   }
-  QString ZoneOf(const QString& city) const {
-    return Text(QStringLiteral("SELECT GMTDIFF FROM City WHERE City = ?"), {city});
-  }
   // Clicks into the masked box and types the keys over what it holds.
   static void TypeOver(QLineEdit* box, const QString& keys) {
     QTest::mouseClick(box, Qt::LeftButton);
@@ -552,31 +549,45 @@ class CityZoneTest : public AtlasOptionsTest {
 TEST_F(CityZoneTest, ModifyKeepsTheCitysOwnZoneUnlessAnotherIsTypedOrAnotherCountryNamed) {
   struct Case {
     const char* city;
+    const char* in;       // the place's own country: the name stands in several
     const char* own;      // the zone the shipped atlas gives the place
     const char* country;  // named instead of the place's own, or none
     const char* typed;    // keys typed into the zone box, or none
     const char* saved;    // the zone stored; none: refused
   };
   const Case cases[] = {
-      {"Tacoma", "-08.00", nullptr, nullptr, "-08.00"},
-      {"Perth (Western Australia)", "+08.00", nullptr, nullptr, "+08.00"},
-      {"Novosibirsk", "+07.00", nullptr, nullptr, "+07.00"},
-      {"Tacoma", "-08.00", nullptr, "-0700", "-07.00"},
-      {"Perth (Western Australia)", "+08.00", "India", nullptr, "+05.30"},
-      {"Novosibirsk", "+07.00", "India", "+0600", "+06.00"},
-      {"Tacoma", "-08.00", nullptr, "+1500", nullptr},
+      {"Tacoma", "United States", "-08.00", nullptr, nullptr, "-08.00"},
+      {"Perth", "Australia", "+08.00", nullptr, nullptr, "+08.00"},
+      {"Novosibirsk", "Russian Federation", "+07.00", nullptr, nullptr, "+07.00"},
+      {"Tacoma", "United States", "-08.00", nullptr, "-0700", "-07.00"},
+      {"Perth", "Australia", "+08.00", "India", nullptr, "+05.30"},
+      {"Novosibirsk", "Russian Federation", "+07.00", "India", "+0600", "+06.00"},
+      {"Tacoma", "United States", "-08.00", nullptr, "+1500", nullptr},
   };
   for (const Case& c : cases) {
     const QString city = QString::fromUtf8(c.city);
     SCOPED_TRACE(city.toStdString() + " " + (c.country ? c.country : "") + " " + (c.typed ? c.typed : ""));
     Restore();
-    const QString countryBefore = Text(QStringLiteral("SELECT Country FROM City WHERE City = ?"), {city});
+    const QString key =
+        Text(QStringLiteral("SELECT rowid FROM City WHERE City = ? AND Country = ?"), {city, QString::fromUtf8(c.in)});
+    ASSERT_FALSE(key.isEmpty());
+    const auto zone = [this, &key] { return Text(QStringLiteral("SELECT GMTDIFF FROM City WHERE rowid = ?"), {key}); };
     // The place's zone is not its country's: a Save that wrote the country's would change it.
-    ASSERT_EQ(ZoneOf(city), QString::fromLatin1(c.own));
-    ASSERT_NE(Text(QStringLiteral("SELECT GMTDIF FROM Country WHERE Name = ?"), {countryBefore}), ZoneOf(city));
+    ASSERT_EQ(zone(), QString::fromLatin1(c.own));
+    ASSERT_NE(Text(QStringLiteral("SELECT GMTDIF FROM Country WHERE Name = ?"), {QString::fromUtf8(c.in)}), zone());
     messages_.shown.clear();
     auto form = Shown();
     Hands::Find(form->cmbCityList, city);
+    // A name that stands in several countries is offered with each: the place's own is picked.
+    if (auto* menu = form->findChild<QMenu*>(QStringLiteral("cityChoices"))) {
+      const QList<QAction*> offered = menu->actions();
+      const auto own = std::find_if(offered.begin(), offered.end(),
+                                    [&c](const QAction* a) { return a->text().contains(QString::fromUtf8(c.in)); });
+      ASSERT_NE(own, offered.end());
+      (*own)->trigger();
+      menu->close();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     ASSERT_EQ(form->cmbCityList->currentText(), city);
     EXPECT_EQ(form->txtCitGMT->displayText(), QString::fromLatin1(c.own));
     EXPECT_FALSE(form->txtCitGMT->isEnabled());
@@ -599,7 +610,7 @@ TEST_F(CityZoneTest, ModifyKeepsTheCitysOwnZoneUnlessAnotherIsTypedOrAnotherCoun
     if (c.typed) TypeOver(form->txtCitGMT, QString::fromLatin1(c.typed));
     QTest::mouseClick(form->cmdSave, Qt::LeftButton);
 
-    const QString row = QStringLiteral("SELECT Lat || ':' || GMTDIFF FROM City WHERE City = ?");
+    const QString row = QStringLiteral("SELECT Lat || ':' || GMTDIFF FROM City WHERE rowid = ?");
     if (!c.saved) {
       ASSERT_EQ(messages_.shown.size(), 1);
       EXPECT_EQ(messages_.shown[0].title, QStringLiteral("Invalid GMT"));
@@ -607,11 +618,11 @@ TEST_F(CityZoneTest, ModifyKeepsTheCitysOwnZoneUnlessAnotherIsTypedOrAnotherCoun
       EXPECT_EQ(form->txtCitGMT->displayText(), QStringLiteral("+15.00"));
       EXPECT_TRUE(form->txtCitGMT->hasFocus());
       EXPECT_EQ(form->CityMode(), frmEditLongLat::EditMode::Modify);
-      EXPECT_EQ(ZoneOf(city), QString::fromLatin1(c.own));
+      EXPECT_EQ(zone(), QString::fromLatin1(c.own));
       continue;
     }
     EXPECT_TRUE(messages_.shown.isEmpty()) << messages_.Titled().join(u'\n').toStdString();
-    EXPECT_EQ(Text(row, {city}), QString(corrected).remove(u':') + u':' + QString::fromLatin1(c.saved));
+    EXPECT_EQ(Text(row, {key}), QString(corrected).remove(u':') + u':' + QString::fromLatin1(c.saved));
     EXPECT_EQ(form->txtCitGMT->displayText(), QString::fromLatin1(c.saved));
   }
 }
