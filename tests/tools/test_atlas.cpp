@@ -2,13 +2,16 @@
 // The atlas the build puts into RECOS.Dat from data/city.tsv and data/country.tsv.
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QFile>
+#include <QtEndian>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
 #include <QStringList>
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "platform/Database.h"
@@ -33,13 +36,10 @@ QList<QStringList> ZoneTable(const QString& name) {
   return rows;
 }
 
-// A zone's standard time in minutes east, from the rule its compiled file ends with ("IST-1GMT0,
-// M10.5.0,M3.5.0/1": the law may call the winter time summer time, so the smaller of the two
-// offsets is the one kept outside summer); nothing where the file has no such rule.
-std::optional<int> StandardMinutes(const QString& zone) {
-  QFile file(ZoneFolder() + u'/' + zone);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray bytes = file.readAll();
+// The smaller of the standard and summer offsets of the rule line a compiled zone file ends
+// with ("IST-1GMT0,M10.5.0,M3.5.0/1": the law may call the winter time summer time); nothing
+// where the file has no such line.
+std::optional<int> RuleMinutes(const QByteArray& bytes) {
   const qsizetype end = bytes.lastIndexOf('\n');
   const qsizetype start = bytes.lastIndexOf('\n', end - 1);
   if (end < 0 || start < 0) return std::nullopt;
@@ -56,6 +56,52 @@ std::optional<int> StandardMinutes(const QString& zone) {
   if (!m.capturedLength(4)) return standard;
   const int summer = m.capturedLength(6) ? east(5, 6, 7) : standard + 60;
   return std::min(standard, summer);
+}
+
+// The offset in minutes east a compiled zone file (version 2 or later) gives at an instant:
+// that of the last transition at or before it, the first type before any, the rule line's
+// past the last transition.
+std::optional<int> OffsetAt(const QByteArray& bytes, qint64 instant) {
+  if (!bytes.startsWith("TZif") || bytes.size() < 44 || bytes[4] < '2') return std::nullopt;
+  const auto u32 = [&bytes](qsizetype at) { return qFromBigEndian<quint32>(bytes.constData() + at); };
+  const auto counts = [&u32](qsizetype at) {
+    std::array<qsizetype, 6> n{};  // UT flags, standard flags, leaps, transitions, types, characters
+    for (int i = 0; i < 6; ++i) n[i] = u32(at + 20 + 4 * i);
+    return n;
+  };
+  // The 64-bit block that follows the 32-bit one holds the whole history.
+  std::array<qsizetype, 6> n = counts(0);
+  const qsizetype wide = 44 + n[3] * 5 + n[4] * 6 + n[5] + n[2] * 8 + n[1] + n[0];
+  if (bytes.size() < wide + 44) return std::nullopt;
+  n = counts(wide);
+  const qsizetype times = wide + 44;
+  const qsizetype transitions = n[3];
+  if (bytes.size() < times + transitions * 9 + n[4] * 6) return std::nullopt;
+  qsizetype last = -1;
+  for (qsizetype i = 0; i < transitions; ++i) {
+    if (qFromBigEndian<qint64>(bytes.constData() + times + 8 * i) <= instant) last = i;
+  }
+  if (transitions > 0 && last == transitions - 1) return RuleMinutes(bytes);
+  const qsizetype type = last < 0 ? 0 : static_cast<unsigned char>(bytes[times + transitions * 8 + last]);
+  if (type >= n[4]) return std::nullopt;
+  return static_cast<qint32>(u32(times + transitions * 9 + type * 6)) / 60;
+}
+
+// A zone's standard time in minutes east as it stood in 2025, the smaller of the offsets of a
+// winter and a summer day: the atlas keeps the standard time of the births of people now
+// living when a place changes its clocks later (British Columbia and Morocco in 2026).
+std::optional<int> StandardMinutes(const QString& zone) {
+  QFile file(ZoneFolder() + u'/' + zone);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray bytes = file.readAll();
+  std::optional<int> standard;
+  for (const QDate day : {QDate(2025, 1, 15), QDate(2025, 7, 15)}) {
+    const qint64 noon = (day.toJulianDay() - QDate(1970, 1, 1).toJulianDay()) * 86400 + 43200;
+    const std::optional<int> offset = OffsetAt(bytes, noon);
+    if (!offset) return std::nullopt;
+    standard = std::min(standard.value_or(*offset), *offset);
+  }
+  return standard;
 }
 
 int OffsetMinutes(const QString& gmt) {
@@ -91,7 +137,9 @@ QHash<QString, QString> CountriesByCode(const QStringList& listed) {
       byCode.insert(code, shortened[code]);
       continue;
     }
-    QString name = Plain(row[1].trimmed()).replace(QStringLiteral("&"), QStringLiteral("and"));
+    QString name = Plain(row[1].trimmed())
+                       .replace(QStringLiteral("&"), QStringLiteral("and"))
+                       .replace(QChar(0x2019), u'\'');
     if (name.startsWith(QStringLiteral("St "))) name = QStringLiteral("Saint ") + name.mid(3);
     QStringList tried{name};
     if (const qsizetype bracket = name.indexOf(QStringLiteral(" (")); bracket > 0) tried << name.left(bracket);

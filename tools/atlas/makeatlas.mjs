@@ -16,7 +16,7 @@
 //   - country names: Debian's iso-codes (package iso-codes), the common name where it has
 //     one, else the name;
 //   - which time zones a country has: the system's tzdata (zone.tab), and each zone's
-//     standard offset from the rule line at the end of its compiled file;
+//     standard offset as it stood in 2025 (kReferenceInstants) from its compiled file;
 //   - the time zone at a place's coordinates: the npm package @photostructure/tz-lookup (CC0).
 //     Its map is coarse near borders: a zone it gives that is none of the place's own
 //     country's zones (zone.tab; a link counts as the zone it names) is replaced by an own
@@ -135,11 +135,45 @@ function ZoneOffsets(zone) {
   return [standard, summer];
 }
 
+// The instants whose offsets make a zone's standard time: a winter and a summer day of 2025.
+// The atlas stands for the births of people now living, so a place that changes its clocks
+// later (British Columbia and Morocco in 2026) keeps the standard time it had; a later tzdata
+// gives the same atlas.
+const kReferenceInstants = [Date.UTC(2025, 0, 15, 12) / 1000, Date.UTC(2025, 6, 15, 12) / 1000];
+
+// The offset in minutes east a compiled zone file gives at an instant (seconds since 1970):
+// that of the last transition at or before it, the first type before any, and past the last
+// transition the smaller offset of the rule line.
+function OffsetAt(zone, instant) {
+  const bytes = readFileSync(join(zoneDir, zone));
+  if (bytes.toString("latin1", 0, 4) !== "TZif") throw new Error(`${zone}: not a compiled zone`);
+  const counts = (at) => [0, 1, 2, 3, 4, 5].map((i) => bytes.readUInt32BE(at + 20 + 4 * i));
+  let [isUt, isStd, leaps, transitions, types, chars] = counts(0);
+  let at = 44;
+  let wide = false;
+  if (bytes[4] >= 0x32) {
+    // The 64-bit block that follows the 32-bit one holds the whole history.
+    at += transitions * 5 + types * 6 + chars + leaps * 8 + isStd + isUt;
+    [isUt, isStd, leaps, transitions, types, chars] = counts(at);
+    at += 44;
+    wide = true;
+  }
+  const size = wide ? 8 : 4;
+  let last = -1;
+  for (let i = 0; i < transitions; ++i) {
+    const when = wide ? Number(bytes.readBigInt64BE(at + i * size)) : bytes.readInt32BE(at + i * size);
+    if (when <= instant) last = i;
+  }
+  if (transitions > 0 && last === transitions - 1 && bytes[4] >= 0x32) return Math.min(...ZoneOffsets(zone));
+  const type = last < 0 ? 0 : bytes[at + transitions * size + last];
+  return bytes.readInt32BE(at + transitions * (size + 1) + type * 6) / 60;
+}
+
 const standardOf = new Map();
 // The standard offset of a zone in minutes east. Where the law calls the winter time the
 // summer time (Dublin), the smaller of the two offsets is still the one kept outside summer.
 function StandardMinutes(zone) {
-  if (!standardOf.has(zone)) standardOf.set(zone, Math.min(...ZoneOffsets(zone)));
+  if (!standardOf.has(zone)) standardOf.set(zone, Math.min(...kReferenceInstants.map((t) => OffsetAt(zone, t))));
   return standardOf.get(zone);
 }
 
