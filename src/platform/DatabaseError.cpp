@@ -181,6 +181,7 @@ QString DatabaseErrorText(const std::exception& error, DatabaseStep step) { retu
 QString HeldFileHint(const QString& fileName) {
   return QStringLiteral(
              "Another program is using %1 just now, so nothing was looked up. What you type is kept, and the look-up "
-             "follows once the file is free: at your next key, or when you come back to this window.")
+             "follows once the file is free: when you next type a name or press Enter, or when you come back to this "
+             "window.")
       .arg(fileName);
 }

@@ -532,7 +532,8 @@ bool frmEditLongLat::LoadLists() {
     if (lookups_->Holds(SlotOf(LookUpOf::Lists))) {
       ShowHeld(QStringLiteral("Another program is using %1 just now, so the places and countries are not "
                                       "listed yet. What you type is kept, and the lists fill once the file is "
-                                      "free: at your next key, or when you come back to this window.")
+                                      "free: when you next type a name or press Enter, or when you come back to "
+                                      "this window.")
                            .arg(QFileInfo(atlas_->File().Path()).fileName()));
     }
     return false;
