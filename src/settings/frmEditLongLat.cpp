@@ -830,7 +830,10 @@ void frmEditLongLat::cmdChange_Click() {
 void frmEditLongLat::ShowChosenCity() {
   const int index = chosenCity_ ? cityNames_->IndexOfKey(*chosenCity_) : -1;
   SelectCity(index);
-  cmbCityList->setEditText(index < 0 ? QString() : cmbCityList->itemText(index));
+  // The row as read just now: the list may not yet have heard of a rename another program
+  // made, and a Save would write its old name back over it.
+  const bool read = chosenCity_ && shownCity_.key == *chosenCity_;
+  cmbCityList->setEditText(index < 0 ? QString() : read ? shownCity_.name : cmbCityList->itemText(index));
 }
 
 void frmEditLongLat::ChooseTypedCity(bool offerChoice, bool kept) {

@@ -738,6 +738,25 @@ TEST_F(OptionsTest, ASaveOverAPlaceRenamedElsewhereIsRefusedAndTheRenameStays) {
   EXPECT_EQ(db_->FirstValue(QStringLiteral("SELECT count(*) FROM City WHERE City = 'Delhi'"))->toInt(), 0);
 }
 
+// Another program renames the place the City page shows before the user presses Modify:
+// Modify starts from the row as stored, so the box shows the new name and Save keeps it with
+// the latitude typed; no Save writes the old name back over the rename.
+TEST_F(OptionsTest, ModifyAfterARenameElsewhereShowsAndKeepsTheNewName) {
+  auto form = Open(kCity);
+  Choose(form->cmbCityList, form->cmbCityList->findText(QStringLiteral("Delhi"), Qt::MatchStartsWith));
+  Database::Open(db_->Path()).Execute(QStringLiteral("UPDATE City SET City = 'Dilli' WHERE City = 'Delhi'"));
+  form->cmdChange->click();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form->cmbCityList->currentText(), QStringLiteral("Dilli"));
+  form->txtLat->setText(QStringLiteral("028:40"));
+  form->cmdSave->click();
+  EXPECT_TRUE(messages_.shown.isEmpty()) << messages_.Titled().join(u'\n').toStdString();
+  EXPECT_EQ(db_->FirstValue(QStringLiteral("SELECT City || ' ' || Lat FROM City WHERE City IN ('Delhi', 'Dilli')"))
+                ->toString(),
+            QStringLiteral("Dilli 02840"));
+  EXPECT_EQ(db_->FirstValue(QStringLiteral("SELECT count(*) FROM City WHERE City = 'Delhi'"))->toInt(), 0);
+}
+
 // Another program renames the country the Country page shows before the user deletes it, and
 // before the window has heard of it: Delete acts on the country as shown, so it is refused in
 // words that give the new name, and the renamed row stays.
