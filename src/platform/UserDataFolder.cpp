@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 
 #include "ProgramFolder.h"
+#include "SaveFile.h"
 
 namespace UserDataFolder {
 namespace {
@@ -36,7 +37,8 @@ bool CopyFile(const QString& from, const QString& to) {
     target.cancelWriting();
     return false;
   }
-  if (!target.commit()) return false;
+  // A last piece the disk had no room for is no copy: the file it would replace stays.
+  if (!SaveFile::CommitWhole(target).isEmpty()) return false;
   return QFile::setPermissions(to, kUserFile);
 }
 

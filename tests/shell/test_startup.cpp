@@ -826,6 +826,29 @@ TEST_F(UserDataTest, AFullDiskAtTheFirstStartIsToldAsFull) {
   EXPECT_FALSE(QFileInfo::exists(Own(QStringLiteral("EPHE/COMMON/RECOS.Dat"))));
 }
 
+// The language list is copied afresh at each start. A disk with no room for the whole copy
+// leaves the user's copy as it was: a copy cut short is never put in its place.
+TEST_F(UserDataTest, ACopyTheDiskHasNoRoomForLeavesTheUsersFileWhole) {
+  const QString own = Own(QStringLiteral("EPHE/COMMON/LANGS.Dat"));
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(own).absolutePath()));
+  const QByteArray before(3000, 'u');
+  {
+    QFile file(own);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(before), before.size());
+  }
+  ASSERT_GT(QFileInfo(ProgramFolder::FindFile(ProgramFolder::PathOf(UserDataFolder::LanguageListParts()))).size(), 4096);
+  bool copied = true;
+  {
+    const FileSizeLimit full(4096);
+    copied = UserDataFolder::Replace(UserDataFolder::LanguageListParts());
+  }
+  EXPECT_FALSE(copied);
+  QFile file(own);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), before);
+}
+
 TEST_F(UserDataTest, ASettingsFileOverOneMegabyteIsNamedLeftAsItIsAndTheShippedOneServes) {
   const QString own = Own(QStringLiteral("EPHE/INIFILES/GENDAT.INI"));
   const struct {
