@@ -1322,8 +1322,11 @@ Atlas::Written Atlas::SavePlace(const PlaceFields& fields, PlaceWrite how, const
     // spelled as typed, else the first (PlaceNamed's choice).
     const QString folded = NameRule::Folded(name);
     const auto [first, end] = names_->Range(country->key, folded);
+    // An older file's twin was listed before this Save: a Modify that keeps the row's own name
+    // in its own country makes no new one, and writes the row chosen alone.
+    const bool ownName = modify && kept && country->name == chosen.country;
     const Names::PlaceEntry* same = nullptr;
-    for (auto it = first; it != end && names_->places[*it].folded == folded; ++it) {
+    for (auto it = first; !ownName && it != end && names_->places[*it].folded == folded; ++it) {
       const Names::PlaceEntry& place = names_->places[*it];
       if (modify && place.key == chosen.key) continue;
       if (shown && place.key == chosen.key) {

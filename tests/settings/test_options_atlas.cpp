@@ -439,6 +439,26 @@ TEST_F(OlderShippedAtlasTest, CityDeleteTakesTheRowChosen) {
   }
 }
 
+// Either of the two Arica Norte rows, chosen and modified under its own name, is written
+// alone: the twin was there before, so no Save makes a new one, and the other keeps its row.
+TEST_F(OlderShippedAtlasTest, CityModifyOfATwinWritesTheRowChosen) {
+  auto form = Shown(kCity);
+  for (const auto& [n, latitude] : {std::pair{0, "018:30"}, std::pair{1, "018:25"}}) {
+    SCOPED_TRACE(n);
+    ChooseNamesake(*form, QStringLiteral("Arica Norte"), n);
+    const QString before = QString(form->txtLat->displayText()).remove(u':');
+    QTest::mouseClick(form->cmdChange, Qt::LeftButton);
+    form->txtLat->setText(QString::fromLatin1(latitude));
+    messages_.shown.clear();
+    QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+    EXPECT_TRUE(messages_.shown.isEmpty()) << messages_.Titled().join(u'\n').toStdString();
+    const QString after = QString::fromLatin1(latitude).remove(u':');
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM City WHERE City = 'Arica Norte'")), 2);
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM City WHERE City = 'Arica Norte' AND Lat = ?"), {after}), 1);
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM City WHERE City = 'Arica Norte' AND Lat = ?"), {before}), 0);
+  }
+}
+
 // A stray second Malta, with no city of its own, listed after the first: it is renamed alone,
 // and deleted alone, and the first keeps its name and its cities.
 TEST_F(OlderShippedAtlasTest, AStrayTwinCountryIsRenamedAndDeletedAlone) {
