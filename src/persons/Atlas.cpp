@@ -2,6 +2,7 @@
 #include "persons/Atlas.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
@@ -46,6 +47,31 @@ QString KeyList(const Keys& keys) {
 }
 
 }  // namespace
+
+const CountryAliases& WrittenCountryNames() {
+  static const CountryAliases aliases = [] {
+    CountryAliases read;
+    QFile file(QStringLiteral(":/atlas/country-names.tsv"));
+    if (!file.open(QIODevice::ReadOnly)) {
+      qCWarning(lcAtlas) << "The names people write for countries could not be read:" << file.errorString();
+      return read;
+    }
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    // The first line names the columns: Name, Country.
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+      const QStringList columns = lines[i].split(u'\t');
+      if (columns.size() != 2) continue;
+      const QString folded = NameRule::PlaceFolded(columns[0]);
+      const QString country = columns[1].trimmed();
+      if (folded.isEmpty() || country.isEmpty() || read.country.contains(folded)) continue;
+      read.country.insert(folded, country);
+      read.folded.push_back(folded);
+    }
+    std::sort(read.folded.begin(), read.folded.end());
+    return read;
+  }();
+  return aliases;
+}
 
 Atlas::Atlas(const Database& db, QObject* parent) : QObject(parent), db_(db) {}
 Atlas::~Atlas() = default;
@@ -304,16 +330,21 @@ Atlas::News Atlas::ReadWhole(bool mayMend) {
   const Seen seen = ReadSeen();
   auto names = std::make_unique<Names>();
   names->SetCountries(ReadCountries());
-  // Some 170,000 rows, of some 250 spellings of countries: each spelling is kept once.
+  // Some 170,000 rows, of some 250 spellings of countries and some 40 zones: each spelling and
+  // each zone is kept once.
   QHash<QString, QString> spellings;
+  QHash<QString, QString> zones;
   {
-    QSqlQuery rows = db_.Execute(QStringLiteral("SELECT rowid, City, Country FROM City ORDER BY rowid"));
+    QSqlQuery rows = db_.Execute(QStringLiteral("SELECT rowid, City, Country, GMTDIFF FROM City ORDER BY rowid"));
     while (SqlRunner::NextRow(rows)) {
       const QString country = rows.value(2).toString();
       auto spelled = spellings.constFind(country);
       if (spelled == spellings.cend()) spelled = spellings.insert(country, country);
-      Names::PlaceEntry place{rows.value(0).toLongLong(), rows.value(1).toString(), QString(), *spelled, 0};
-      place.folded = NameRule::Folded(place.name);
+      const QString zone = rows.value(3).toString();
+      auto kept = zones.constFind(zone);
+      if (kept == zones.cend()) kept = zones.insert(zone, zone);
+      Names::PlaceEntry place{rows.value(0).toLongLong(), rows.value(1).toString(), QString(), *spelled, 0, *kept};
+      place.folded = NameRule::PlaceFolded(place.name);
       names->places.push_back(std::move(place));
     }
   }
@@ -413,9 +444,12 @@ Atlas::Fetched Atlas::Fetch(bool countries, QList<qint64> places) const {
   constexpr qsizetype kBatch = 500;
   for (qsizetype from = 0; from < places.size(); from += kBatch) {
     QSqlQuery rows = db_.Execute(
-        QStringLiteral("SELECT rowid, City, Country FROM City WHERE rowid IN (%1)").arg(KeyList(places.mid(from, kBatch))));
+        QStringLiteral("SELECT rowid, City, Country, GMTDIFF FROM City WHERE rowid IN (%1)")
+            .arg(KeyList(places.mid(from, kBatch))));
     while (SqlRunner::NextRow(rows)) {
-      fetched.found.insert(rows.value(0).toLongLong(), {rows.value(1).toString(), rows.value(2).toString()});
+      const qint64 key = rows.value(0).toLongLong();
+      fetched.found.insert(key, {rows.value(1).toString(), rows.value(2).toString()});
+      fetched.zones.insert(key, rows.value(3).toString());
     }
   }
   fetched.places = std::move(places);
@@ -424,6 +458,7 @@ Atlas::Fetched Atlas::Fetch(bool countries, QList<qint64> places) const {
 
 Atlas::News Atlas::Believe(const Fetched& fetched, const Seen& now) {
   Names& names = *names_;
+  names.zones.clear();
   News news{true, {}};
   // The rows gone, and the keys a new row may have taken, remembered with the places memory
   // held there, named as memory lists them before this read.
@@ -458,11 +493,13 @@ Atlas::News Atlas::Believe(const Fetched& fetched, const Seen& now) {
     if (row == fetched.found.cend()) continue;
     // A place whose country is spelled anew (its country renamed): its name and its place in
     // the lists stay.
+    const QString zone = fetched.zones.value(key);
     if (Names::PlaceEntry* entry = names.Entry(key); entry && entry->name == row->first) {
       entry->spelled = row->second;
-      if (countries || names.OwnerOf(entry->spelled, NameRule::Folded(entry->spelled)) == entry->owner) continue;
+      entry->zone = zone;
+      if (countries || names.OwnerOf(entry->spelled, NameRule::PlaceFolded(entry->spelled)) == entry->owner) continue;
     }
-    Names::PlaceEntry place{key, row->first, NameRule::Folded(row->first), row->second, 0};
+    Names::PlaceEntry place{key, row->first, NameRule::PlaceFolded(row->first), row->second, 0, zone};
     names.Put(std::move(place));
   }
   // A country added, renamed or deleted may own other rows than before.
@@ -516,7 +553,7 @@ std::optional<Atlas::Place> Atlas::ReadPlace(qint64 key) const {
               QString()};
   const QString spelled = row.value(6).toString();
   const Names& names = *names_;
-  if (const Country* country = names.CountryOf(names.OwnerOf(spelled, NameRule::Folded(spelled)))) {
+  if (const Country* country = names.CountryOf(names.OwnerOf(spelled, NameRule::PlaceFolded(spelled)))) {
     place.country = country->key;
     place.countryName = country->name;
   } else {
@@ -542,7 +579,7 @@ std::optional<Atlas::Country> Atlas::CountryAt(qint64 key) {
 }
 
 std::optional<Atlas::Country> Atlas::CountryNamed(const QString& typed) {
-  const Country* country = Current().Named(typed);
+  const Country* country = Current().Meant(typed);
   if (!country) return std::nullopt;
   return *country;
 }
@@ -550,21 +587,33 @@ std::optional<Atlas::Country> Atlas::CountryNamed(const QString& typed) {
 QList<Atlas::Country> Atlas::CountriesNamed(const QString& typed) {
   const Names& names = Current();
   QList<Country> list;
-  const QString folded = NameRule::Folded(typed);
+  QString folded = NameRule::PlaceFolded(typed);
+  if (folded.isEmpty()) return list;
+  // Where no country bears the name, the twins of the country a name people write names.
+  if (!names.countriesByFold.contains(folded)) {
+    const auto alias = WrittenCountryNames().country.constFind(folded);
+    if (alias == WrittenCountryNames().country.cend()) return list;
+    folded = NameRule::PlaceFolded(*alias);
+  }
   // Twins of one folded name stand in the list in the order stored.
-  const auto found = names.countriesByFold.constFind(folded);
-  if (folded.isEmpty() || found == names.countriesByFold.cend()) return list;
-  for (int i : *found) list.append(names.countries[i]);
+  for (int i : names.countriesByFold.value(folded)) list.append(names.countries[i]);
   return list;
 }
 
 std::optional<Atlas::Country> Atlas::CountryBeginningWith(const QString& typed) {
   const Names& names = Current();
-  if (const Country* country = names.Named(typed)) return *country;
-  const QString folded = NameRule::Folded(typed);
+  // A name people write, typed in full, is their country before a listed name it begins: "UK"
+  // is the United Kingdom, not Ukraine.
+  if (const Country* country = names.Meant(typed)) return *country;
+  const QString folded = NameRule::PlaceFolded(typed);
   if (folded.isEmpty()) return std::nullopt;
   for (int i : names.order) {
     if (names.countryFolded[i].startsWith(folded)) return names.countries[i];
+  }
+  const CountryAliases& aliases = WrittenCountryNames();
+  for (auto it = std::lower_bound(aliases.folded.begin(), aliases.folded.end(), folded);
+       it != aliases.folded.end() && it->startsWith(folded); ++it) {
+    if (const Country* country = names.Named(aliases.country.value(*it))) return *country;
   }
   return std::nullopt;
 }
@@ -586,24 +635,7 @@ qint64 Atlas::PlaceCount(qint64 country) {
   return found == names.placesOf.cend() || country == 0 ? 0 : static_cast<qint64>(found->size());
 }
 
-QStringList Atlas::ZonesOf(qint64 country) {
-  const Names& names = Current();
-  // The rows a country owns are those of the spellings of its name that it owns: each spelling
-  // read once, by the index on Country.
-  QStringList spellings;
-  for (int i : names.placesOf.value(country)) {
-    if (!spellings.contains(names.places[i].spelled)) spellings << names.places[i].spelled;
-  }
-  QStringList zones;
-  for (const QString& spelled : spellings) {
-    QSqlQuery rows = db_.Execute(QStringLiteral("SELECT DISTINCT GMTDIFF FROM City WHERE Country = ?"), {spelled});
-    while (SqlRunner::NextRow(rows)) {
-      const QString zone = rows.value(0).toString();
-      if (!zones.contains(zone)) zones << zone;
-    }
-  }
-  return zones;
-}
+QStringList Atlas::ZonesOf(qint64 country) { return Current().ZonesOf(country); }
 
 std::optional<Atlas::Place> Atlas::PlaceAt(qint64 key) {
   Current();
@@ -627,7 +659,7 @@ Iterator SpelledAsTyped(const Entries& places, Iterator first, Iterator end, con
 
 std::optional<Atlas::Place> Atlas::PlaceNamed(const QString& typed, qint64 country) {
   const Names& names = Current();
-  const QString folded = NameRule::Folded(typed);
+  const QString folded = NameRule::PlaceFolded(typed);
   if (folded.isEmpty() || country == 0) return std::nullopt;
   const auto [first, end] = names.Range(country, folded);
   if (first == end || names.places[*first].folded != folded) return std::nullopt;
@@ -636,16 +668,22 @@ std::optional<Atlas::Place> Atlas::PlaceNamed(const QString& typed, qint64 count
 
 std::optional<Atlas::Place> Atlas::PlaceBeginningWith(const QString& typed, qint64 country) {
   const Names& names = Current();
-  const QString folded = NameRule::Folded(typed);
+  const QString folded = NameRule::PlaceFolded(typed);
   if (country == 0) return std::nullopt;
   const auto [first, end] = names.Range(country, folded);
   if (first == end || !names.places[*first].folded.startsWith(folded)) return std::nullopt;
-  return ReadPlace(names.places[*SpelledAsTyped(names.places, first, end, folded, typed)].key);
+  if (names.places[*first].folded == folded) {
+    return ReadPlace(names.places[*SpelledAsTyped(names.places, first, end, folded, typed)].key);
+  }
+  // No place bears the name: the first stored of those it begins, the one the atlas puts first.
+  int stored = *first;
+  for (auto it = first; it != end && names.places[*it].folded.startsWith(folded); ++it) stored = std::min(stored, *it);
+  return ReadPlace(names.places[static_cast<size_t>(stored)].key);
 }
 
 QList<Atlas::PlaceName> Atlas::PlacesNamed(const QString& typed) {
   const Names& names = Current();
-  const QString folded = NameRule::Folded(typed);
+  const QString folded = NameRule::PlaceFolded(typed);
   QList<PlaceName> list;
   if (folded.isEmpty()) return list;
   for (int i : names.order) {
@@ -1018,7 +1056,7 @@ bool Atlas::KeyTakenAgain(const Chosen& chosen) const {
   if (entry->name == chosen.name && ownerName == chosen.country) return false;
   const auto seen = vacated_.constFind(chosen.key);
   return seen != vacated_.cend() && seen->first == chosen.name &&
-         NameRule::Folded(seen->second) == NameRule::Folded(chosen.country);
+         NameRule::PlaceFolded(seen->second) == NameRule::PlaceFolded(chosen.country);
 }
 
 QList<qint64> Atlas::Retaken(const Names& before, const std::function<bool(qint64, const QString&)>& stayed,
@@ -1037,8 +1075,8 @@ QList<qint64> Atlas::Retaken(const Names& before, const std::function<bool(qint6
                                       [](qint64 key, const Names::PlaceEntry& p) { return key < p.key; });
   for (auto held = first; held != before.places.cend(); ++held) {
     const std::optional<std::pair<QString, QString>> row = now(held->key);
-    if (row && NameRule::Folded(row->first) != held->folded &&
-        NameRule::Folded(row->second) != NameRule::Folded(held->spelled)) {
+    if (row && NameRule::PlaceFolded(row->first) != held->folded &&
+        NameRule::PlaceFolded(row->second) != NameRule::PlaceFolded(held->spelled)) {
       taken << held->key;
     }
   }
@@ -1146,7 +1184,7 @@ Atlas::CountryChange Atlas::JudgeAgainstNames(const Chosen& chosen, const QStrin
   }
   // A twin of an older file that keeps its name keeps it beside the other twin.
   if (!kept) {
-    for (int i : names.countriesByFold.value(NameRule::Folded(name))) {
+    for (int i : names.countriesByFold.value(NameRule::PlaceFolded(name))) {
       if (names.countries[i].key != chosen.key) {
         return {name, 0,
                 Refuse(Refused::Field::Name, title,
@@ -1320,7 +1358,7 @@ Atlas::Written Atlas::SavePlace(const PlaceFields& fields, PlaceWrite how, const
     }
     // The listed place of the name: for Replace the row shown when it is one, else the one
     // spelled as typed, else the first (PlaceNamed's choice).
-    const QString folded = NameRule::Folded(name);
+    const QString folded = NameRule::PlaceFolded(name);
     const auto [first, end] = names_->Range(country->key, folded);
     // An older file's twin was listed before this Save: a Modify that keeps the row's own name
     // in its own country makes no new one, and writes the row chosen alone.

@@ -7,7 +7,7 @@
 // committed write, whoever made it.
 //
 // Keys are the rows' rowids. A country row owns the City rows whose Country folds
-// (NameRule::Folded) to its name: where an older file lists two countries of one folded name
+// (NameRule::PlaceFolded) to its name: where an older file lists two countries of one folded name
 // (twins), a City row belongs to the twin spelled exactly as its Country, else to the first
 // stored. So every row can be chosen, renamed and deleted on its own, and the zone of a place's
 // country is the one of the row chosen.
@@ -133,7 +133,7 @@ class Atlas : public QObject {
     qint64 country = 0;
     QString countryTyped;
   };
-  // How a place Save treats a place of the same name (NameRule::Folded) in the same country:
+  // How a place Save treats a place of the same name (NameRule::PlaceFolded) in the same country:
   //  Add      refuses it ("already listed"), adding a new row otherwise (Options, Add);
   //  Modify   writes the row `key` and refuses another row of the name (Options, Modify);
   //  Replace  writes over the row `key` when it bears the name, else the row of the name that
@@ -170,32 +170,41 @@ class Atlas : public QObject {
 
   // ---- Look-ups (throw DatabaseError when the file cannot be read) ----
   // Not const: each may read in another program's writes and queue their news (Changed).
-  // Every country, in the one order every list uses: by NameRule::Folded name, then as stored.
+  // Every country, in the one order every list uses: by NameRule::PlaceFolded name, then as stored.
   QList<Country> Countries();
   std::optional<Country> CountryAt(qint64 key);
-  // The country the text names (NameRule::Folded): of twins, the one spelled as
-  // NameRule::Stored(text), else the first stored. Nothing for a blank text.
+  // The country the text names (NameRule::PlaceFolded): of twins, the one spelled as
+  // NameRule::Stored(text), else the first stored. Where no country bears the name, the one a
+  // name people write for it names (data/country-names.tsv: "UK", "Turkey", "USA"): a listed
+  // country's own name always comes first, so a user's own "Holland" stays his. Nothing for a
+  // blank text.
   std::optional<Country> CountryNamed(const QString& typed);
-  // Every country row the text names (NameRule::Folded), in list order: one, or an older
-  // file's twins, for a window that must not choose among them itself. Empty for a blank text.
+  // Every country row the text names (NameRule::PlaceFolded, else by a name people write for
+  // it, as CountryNamed), in list order: one, or an older file's twins, for a window that must
+  // not choose among them itself. Empty for a blank text.
   QList<Country> CountriesNamed(const QString& typed);
-  // CountryNamed, else the first country in list order whose NameRule::Folded name begins with
-  // the text's: the hint and the zone while a name is typed. Nothing for a blank text.
+  // CountryNamed, else the first country in list order whose NameRule::PlaceFolded name begins
+  // with the text's, else the country of the first name people write for one (in folded order)
+  // that begins with it: the hint and the zone while a name is typed. "UK" is the United
+  // Kingdom, never Ukraine. Nothing for a blank text.
   std::optional<Country> CountryBeginningWith(const QString& typed);
-  // The places the country row owns, by NameRule::Folded name, then as stored.
+  // The places the country row owns, by NameRule::PlaceFolded name, then as stored.
   QList<PlaceName> PlacesOf(qint64 country);
   // How many places the country row owns.
   qint64 PlaceCount(qint64 country);
   // The GMT differences the country row's places are listed at, each once, in the order first
-  // stored: one for a country of one zone (none when it owns no place).
+  // stored: one for a country of one zone (none when it owns no place). Held in memory with
+  // the names, and followed as they are.
   QStringList ZonesOf(qint64 country);
   std::optional<Place> PlaceAt(qint64 key);
-  // The place of the country the text names (NameRule::Folded): of twins, the one spelled as
-  // NameRule::Stored(text), else the first stored, as CountryNamed chooses.
+  // The place of the country the text names (NameRule::PlaceFolded): of twins, the one spelled
+  // as NameRule::Stored(text), else the first stored, as CountryNamed chooses.
   std::optional<Place> PlaceNamed(const QString& typed, qint64 country);
-  // PlaceNamed, else the first of the country's places (PlacesOf order) that begins with it.
+  // PlaceNamed, else the first stored (by key) of the country's places whose name begins with
+  // the text: the shipped atlas stores each country's places most populous first, so the
+  // place people mean comes before a village of the same first letters.
   std::optional<Place> PlaceBeginningWith(const QString& typed, qint64 country);
-  // The places of that name (NameRule::Folded) in every country, by country (list order), then
+  // The places of that name (NameRule::PlaceFolded) in every country, by country (list order), then
   // stored.
   QList<PlaceName> PlacesNamed(const QString& typed);
   // Every place, in the order stored, for a list of the whole atlas that reads it a page at a
@@ -216,7 +225,7 @@ class Atlas : public QObject {
   // back: one a trigger of another program set aside, altered or refused (RAISE) is refused
   // (Failed), naming the trigger where only one can have done it, and rolled back.
   // A new country. Refused: a name NameRule::Refusal refuses, one another country bears
-  // (NameRule::Folded), a zone out of range.
+  // (NameRule::PlaceFolded), a zone out of range.
   Written AddCountry(const QString& typed, const QString& zone);
   // The country chosen renamed and given the zone; its own places follow the new name in the
   // same transaction, whatever their spelling of the old one. A name typed as stored is not
@@ -278,6 +287,7 @@ class Atlas : public QObject {
     std::optional<std::vector<Country>> countries;
     QList<qint64> places;
     QHash<qint64, std::pair<QString, QString>> found;  // City and Country of the rows still stored
+    QHash<qint64, QString> zones;                      // and their GMTDIFF
   };
   // The names, brought up to the file first; what another program wrote is announced once the
   // look-up has been answered.

@@ -74,7 +74,7 @@ void Atlas::MakeUsable() {
   // The places of one country after mending: the row that owns them, else the folded name of
   // the country listed for them (or of their spelling, when it stays unlisted).
   const auto countryOf = [](const Names::PlaceEntry& place) {
-    return place.owner != 0 ? QString::number(place.owner) : QChar(0x01) + NameRule::Folded(Mended(place.spelled));
+    return place.owner != 0 ? QString::number(place.owner) : QChar(0x01) + NameRule::PlaceFolded(Mended(place.spelled));
   };
   struct Padded {
     qint64 key = 0;
@@ -93,7 +93,7 @@ void Atlas::MakeUsable() {
     }
     const QString mended = Mended(place.spelled);
     if (mended.isEmpty() || !passes(mended, QStringLiteral("country"))) continue;
-    const QString folded = NameRule::Folded(mended);
+    const QString folded = NameRule::PlaceFolded(mended);
     auto group = unlisted.find(folded);
     if (group == unlisted.end()) {
       group = unlisted.insert(folded, {mended, place.key});

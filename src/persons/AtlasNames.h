@@ -6,12 +6,21 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "persons/Atlas.h"
 #include "persons/NameRule.h"
+
+// The names people write for countries that the atlas lists under another name ("UK",
+// "Turkey", "Czech Republic"), from data/country-names.tsv, read once.
+struct CountryAliases {
+  QHash<QString, QString> country;  // by the name folded (NameRule::PlaceFolded): the country as listed
+  std::vector<QString> folded;      // the names folded, sorted
+};
+const CountryAliases& WrittenCountryNames();
 
 struct Atlas::Names {
   struct PlaceEntry {
@@ -20,6 +29,7 @@ struct Atlas::Names {
     QString folded;
     QString spelled;  // its Country as stored, shared by the rows of one spelling
     qint64 owner = 0;
+    QString zone;  // its GMTDIFF as stored, shared by the rows of one zone
   };
   std::vector<Country> countries;  // in the order stored
   std::vector<QString> countryFolded;
@@ -28,6 +38,8 @@ struct Atlas::Names {
   QHash<QString, std::vector<int>> countriesByFold;  // in the order stored
   std::vector<PlaceEntry> places;                    // in the order stored
   QHash<qint64, std::vector<int>> placesOf;          // by owner, in PlacesOf order
+  // ZonesOf of each owner asked since memory last changed (every change clears it).
+  mutable QHash<qint64, QStringList> zones;
 
   // The country row a City row's Country names: of twins, the one spelled so, else the first.
   qint64 OwnerOf(const QString& spelled, const QString& folded) const {
@@ -39,6 +51,7 @@ struct Atlas::Names {
     return countries[found->front()].key;
   }
   void SetCountries(std::vector<Country> rows) {
+    zones.clear();
     countries = std::move(rows);
     countryFolded.clear();
     order.clear();
@@ -46,7 +59,7 @@ struct Atlas::Names {
     countriesByFold.clear();
     for (const Country& country : countries) {
       const int index = static_cast<int>(countryFolded.size());
-      countryFolded.push_back(NameRule::Folded(country.name));
+      countryFolded.push_back(NameRule::PlaceFolded(country.name));
       countryIndex.insert(country.key, index);
       countriesByFold[countryFolded.back()].push_back(index);
       order.push_back(index);
@@ -57,12 +70,13 @@ struct Atlas::Names {
   // far, so only the places whose owner changed move (a country renamed keeps its places);
   // else, or when many move, the lists are made and sorted anew.
   void ResolveOwners(bool listed) {
+    zones.clear();
     QHash<QString, qint64> owners;
     std::vector<std::pair<int, qint64>> moved;  // index, owner before
     for (size_t i = 0; i < places.size(); ++i) {
       PlaceEntry& place = places[i];
       auto owner = owners.constFind(place.spelled);
-      if (owner == owners.cend()) owner = owners.insert(place.spelled, OwnerOf(place.spelled, NameRule::Folded(place.spelled)));
+      if (owner == owners.cend()) owner = owners.insert(place.spelled, OwnerOf(place.spelled, NameRule::PlaceFolded(place.spelled)));
       if (listed && place.owner != *owner) moved.emplace_back(static_cast<int>(i), place.owner);
       place.owner = *owner;
     }
@@ -83,6 +97,7 @@ struct Atlas::Names {
   }
   // The place at `index` listed under its owner, in list order.
   void Insert(int index) {
+    zones.clear();
     const PlaceEntry& entry = places[static_cast<size_t>(index)];
     std::vector<int>& list = placesOf[entry.owner];
     const auto at = std::upper_bound(list.begin(), list.end(), index, [this](int a, int b) {
@@ -104,12 +119,14 @@ struct Atlas::Names {
     return index < 0 ? nullptr : &places[static_cast<size_t>(index)];
   }
   void Unlist(int index) {
+    zones.clear();
     std::vector<int>& list = placesOf[places[static_cast<size_t>(index)].owner];
     list.erase(std::remove(list.begin(), list.end(), index), list.end());
   }
   // The rows of those keys removed, in one pass however many they are: each list keeps its order.
   template <typename Keys>
   void RemoveAll(const Keys& keys) {
+    zones.clear();
     std::vector<int> moved(places.size(), -1);
     size_t kept = 0;
     for (size_t i = 0; i < places.size(); ++i) {
@@ -130,7 +147,8 @@ struct Atlas::Names {
   }
   // A row written: its entry changed in place, or added (a new rowid is the largest).
   void Put(PlaceEntry place) {
-    place.owner = OwnerOf(place.spelled, NameRule::Folded(place.spelled));
+    zones.clear();
+    place.owner = OwnerOf(place.spelled, NameRule::PlaceFolded(place.spelled));
     int index = IndexOf(place.key);
     if (index >= 0) {
       Unlist(index);
@@ -166,8 +184,32 @@ struct Atlas::Names {
                                         [this](int i, const QString& f) { return places[i].folded < f; });
     return {first, list.end()};
   }
+  // The country the text names (Named), else the one a name people write for it names.
+  const Country* Meant(const QString& typed) const {
+    if (const Country* listed = Named(typed)) return listed;
+    const auto alias = WrittenCountryNames().country.constFind(NameRule::PlaceFolded(typed));
+    return alias == WrittenCountryNames().country.cend() ? nullptr : Named(*alias);
+  }
+  // The zones of the owner's places, each once, in the order first stored.
+  const QStringList& ZonesOf(qint64 owner) const {
+    if (const auto known = zones.constFind(owner); known != zones.cend()) return *known;
+    std::vector<std::pair<int, QString>> first;  // the first index of each zone
+    for (int i : placesOf.value(owner)) {
+      const QString& zone = places[static_cast<size_t>(i)].zone;
+      const auto met = std::find_if(first.begin(), first.end(), [&zone](const auto& f) { return f.second == zone; });
+      if (met == first.end()) {
+        first.emplace_back(i, zone);
+      } else if (i < met->first) {
+        met->first = i;
+      }
+    }
+    std::sort(first.begin(), first.end());
+    QStringList list;
+    for (const auto& [index, zone] : first) list << zone;
+    return *zones.insert(owner, list);
+  }
   const Country* Named(const QString& typed) const {
-    const QString folded = NameRule::Folded(typed);
+    const QString folded = NameRule::PlaceFolded(typed);
     if (folded.isEmpty()) return nullptr;
     const auto found = countriesByFold.constFind(folded);
     if (found == countriesByFold.cend()) return nullptr;

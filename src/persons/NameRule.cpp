@@ -4,6 +4,7 @@
 #include <unicode/ubrk.h>
 #include <unicode/uchar.h>
 #include <unicode/unorm2.h>
+#include <unicode/uscript.h>
 
 #include <QTextBoundaryFinder>
 #include <algorithm>
@@ -215,6 +216,59 @@ QString NfkcCasefold(const QString& text) {
   return folded;
 }
 
+// The letters that do not come apart into a letter and marks, as the atlas's builder writes
+// them plain, and the apostrophes and dashes it writes as one of each.
+QString PlainOf(char32_t c) {
+  struct Plain {
+    char32_t letter;
+    const char* plain;
+  };
+  static constexpr Plain kPlain[] = {
+      {U'\u00DF', "ss"}, {U'\u00E6', "ae"}, {U'\u00C6', "AE"}, {U'\u0153', "oe"}, {U'\u0152', "OE"},
+      {U'\u00F8', "o"},  {U'\u00D8', "O"},  {U'\u0142', "l"},  {U'\u0141', "L"},  {U'\u0111', "d"},
+      {U'\u0110', "D"},  {U'\u00F0', "d"},  {U'\u00D0', "D"},  {U'\u00FE', "th"}, {U'\u00DE', "Th"},
+      {U'\u0131', "i"},  {U'\u0130', "I"},  {U'\u0127', "h"},  {U'\u0126', "H"},  {U'\u0167', "t"},
+      {U'\u0166', "T"},  {U'\u0138', "k"},  {U'\u014B', "n"},  {U'\u014A', "N"},  {U'\u017F', "s"},
+      {U'\u0192', "f"},  {U'\u01DD', "e"},  {U'\u0259', "e"},  {U'\u018F', "E"},
+      // Apostrophes, and letters written for one (the Hawaiian okina, Arabic's ayn and hamza).
+      {U'\u2018', "'"},  {U'\u2019', "'"},  {U'\u02BB', "'"},  {U'\u02BC', "'"},  {U'`', "'"},
+      {U'\u00B4', "'"},  {U'\u02B9', "'"},  {U'\u02BF', "'"},  {U'\u02BE', "'"},
+      {U'\u2013', "-"},  {U'\u2014', "-"},  {U'\u2010', "-"},
+  };
+  for (const Plain& p : kPlain) {
+    if (p.letter == c) return QString::fromLatin1(p.plain);
+  }
+  return {};
+}
+
+// A mark that sits on letters of any script (Unicode's inherited script: accents, cedillas,
+// dots, the Arabic short vowels), which the builder leaves off a name; a mark of one script
+// is a letter of its words.
+bool LooseMark(char32_t c) {
+  if (!Mark(c)) return false;
+  UErrorCode status = U_ZERO_ERROR;
+  const UScriptCode script = uscript_getScript(static_cast<UChar32>(c), &status);
+  return U_SUCCESS(status) && script == USCRIPT_INHERITED;
+}
+
+std::optional<qsizetype> CoveredBy(const QString& listed, const QString& typed, QString (*fold)(const QString&)) {
+  const QString target = fold(typed);
+  if (target.isEmpty()) return typed.trimmed().isEmpty() ? std::optional<qsizetype>(0) : std::nullopt;
+  // The longest start of the listed name, cut between characters, that is the typed text by
+  // the rule: a blank typed after a word covers the blank of the name too.
+  std::optional<qsizetype> covered;
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, listed);
+  for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary()) {
+    const QString folded = fold(listed.left(at));
+    if (folded == target) {
+      covered = at;
+    } else if (!target.startsWith(folded) && folded.size() >= target.size()) {
+      break;
+    }
+  }
+  return covered;
+}
+
 }  // namespace
 
 namespace NameRule {
@@ -250,21 +304,39 @@ bool LookAlike(const QString& a, const QString& b) {
 }
 
 std::optional<qsizetype> Covered(const QString& listed, const QString& typed) {
-  const QString target = Folded(typed);
-  if (target.isEmpty()) return typed.trimmed().isEmpty() ? std::optional<qsizetype>(0) : std::nullopt;
-  // The longest start of the listed name, cut between characters, that is the typed text by
-  // the rule: a blank typed after a word covers the blank of the name too.
-  std::optional<qsizetype> covered;
-  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, listed);
-  for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary()) {
-    const QString folded = Folded(listed.left(at));
-    if (folded == target) {
-      covered = at;
-    } else if (!target.startsWith(folded) && folded.size() >= target.size()) {
-      break;
+  return CoveredBy(listed, typed, &Folded);
+}
+
+std::optional<qsizetype> PlaceCovered(const QString& listed, const QString& typed) {
+  return CoveredBy(listed, typed, &PlaceFolded);
+}
+
+QString PlainLetters(const QString& name) {
+  QString plain;
+  const QString decomposed = name.normalized(QString::NormalizationForm_KD);
+  plain.reserve(decomposed.size());
+  for (qsizetype i = 0; i < decomposed.size(); ++i) {
+    char32_t c = decomposed.at(i).unicode();
+    if (decomposed.at(i).isHighSurrogate() && i + 1 < decomposed.size() && decomposed.at(i + 1).isLowSurrogate()) {
+      c = QChar::surrogateToUcs4(decomposed.at(i), decomposed.at(i + 1));
+      ++i;
+    }
+    if (LooseMark(c)) continue;
+    if (QChar::isSpace(c)) {
+      plain += u' ';
+    } else if (const QString letters = PlainOf(c); !letters.isEmpty()) {
+      plain += letters;
+    } else {
+      plain += QString::fromUcs4(&c, 1);
     }
   }
-  return covered;
+  return OneBlank(plain);
+}
+
+QString PlaceFolded(const QString& name) {
+  // Most of the atlas is plain letters already.
+  if (PlainAscii(name) && !name.contains(u'`')) return Folded(name);
+  return Folded(PlainLetters(name));
 }
 
 int Length(const QString& name) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The one rule for names people type: countries, places and persons. Two names are one name
-// when their Folded forms are equal; a name is kept as Stored gives it; its length is counted
+// The one rule for names people type: countries, places and persons. Two names of persons are
+// one name when their Folded forms are equal, two names of the atlas (countries and places)
+// when their PlaceFolded forms are; a name is kept as Stored gives it; its length is counted
 // by Length, in characters as a user sees them, the same for every box and every file.
 #pragma once
 
@@ -24,6 +25,18 @@ inline constexpr int kMaxCodePoints = kMaxLength * (kMaxMarks + 1);
 // "GROSSLAND", "Ελλας" and "ΕΛΛΑΣ" are one name), the Braille blank and the tatweel removed,
 // blanks around ignored and inner runs of blanks as one ("New  Delhi" is "New Delhi").
 QString Folded(const QString& name);
+// A name in plain letters, as the atlas's builder writes the names of places and countries:
+// compatibility decomposition (NFKD), the marks that sit on letters of any script dropped
+// ("Querétaro" is "Queretaro"), the letters that do not come apart written plain (ß ss, æ ae,
+// ø o, ł l, đ d, þ th, dotless ı i...), apostrophes and dashes of every kind as ' and -, and
+// blanks as one, none around. The marks that belong to one script (Devanagari's vowel signs
+// and virama, Hebrew's points) are letters of its names and stay.
+QString PlainLetters(const QString& name);
+// The form in which two names of the atlas are the same name, in every look-up, hint, zone,
+// list and save of a country or a place: Folded of PlainLetters, so that a name typed as its
+// people write it ("São Paulo", "İstanbul", "MÜNCHEN") is the atlas's ("Sao Paulo", "Istanbul",
+// "Munchen"). A person's name keeps its marks (Folded).
+QString PlaceFolded(const QString& name);
 // A name as it is stored: without blanks around it, an inner run of blanks as one blank,
 // composed (NFC).
 QString Stored(const QString& typed);
@@ -36,6 +49,8 @@ bool LookAlike(const QString& a, const QString& b);
 // nothing when no start of it is ("s" typed covers no start of "ß..."). A completion shows
 // the typed text followed by the rest of the listed name from there.
 std::optional<qsizetype> Covered(const QString& listed, const QString& typed);
+// Covered by PlaceFolded, for a country's or a place's name: "São" covers "Sao" of "Sao Paulo".
+std::optional<qsizetype> PlaceCovered(const QString& listed, const QString& typed);
 // How many characters a user sees in the name (grapheme clusters): "e" with a combining
 // accent is one, a letter beyond U+FFFF is one.
 int Length(const QString& name);

@@ -851,7 +851,7 @@ TEST_F(AtlasTest, TwinsTypedFindTheOneSpelledSo) {
   const struct {
     const char* typed;
     qint64 place;
-  } places[] = {{"Pune", pune}, {"PUNE", upper}, {" PUNE ", upper}, {"pune", pune}, {"P\xC3\xBAne", -1}};
+  } places[] = {{"Pune", pune}, {"PUNE", upper}, {" PUNE ", upper}, {"pune", pune}, {"P\xC3\xBAne", pune}};
   for (const auto& c : places) {
     const QString typed = QString::fromUtf8(c.typed);
     EXPECT_EQ(atlas_.PlaceNamed(typed, india).value_or(Atlas::Place{}).key, std::max<qint64>(c.place, 0)) << c.typed;

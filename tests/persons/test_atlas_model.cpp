@@ -43,7 +43,7 @@ namespace {
 // Spellings of a few names, as people type them: case, full-width, decomposed, blanks.
 const QStringList kCountrySpellings = {
     QStringLiteral("Bharat"), QStringLiteral("BHARAT"), QStringLiteral("\uFF22\uFF48\uFF41\uFF52\uFF41\uFF54"),
-    QStringLiteral(" bharat "), QStringLiteral("\u00C9staland"), QStringLiteral("E\u0301STALAND"),
+    QStringLiteral(" bharat "), QStringLiteral("\u00C9staland"), QStringLiteral("E\u0301STALAND"), QStringLiteral("Estaland"),
     QStringLiteral("India"), QStringLiteral("INDIA"), QStringLiteral("Sri  Lanka"), QStringLiteral("sri lanka"),
     QStringLiteral("Nepal"), QStringLiteral("NEPAL"), QStringLiteral("\u0395\u03BB\u03BB\u03AC\u03C2"),
     QStringLiteral("\u0395\u039B\u039B\u0386\u03A3")};
@@ -85,11 +85,13 @@ qint64 Number(const Database& db, const QString& sql, const QVariantList& params
   return db.FirstValue(sql, params).value_or(QVariant(0)).toLongLong();
 }
 
-// What a list of the atlas shows: every country with its zone and its places.
+// What a list of the atlas shows: every country with its zone, the zones of its places and
+// its places.
 QStringList Shown(Atlas& atlas) {
   QStringList shown;
   for (const Atlas::Country& country : atlas.Countries()) {
     shown << QStringLiteral("%1 %2 %3").arg(country.key).arg(country.name, country.zone);
+    shown << QStringLiteral("  zones %1").arg(atlas.ZonesOf(country.key).join(u' '));
     for (const Atlas::PlaceName& place : atlas.PlacesOf(country.key)) {
       shown << QStringLiteral("  %1 %2").arg(place.key).arg(place.name);
     }
@@ -147,7 +149,7 @@ class AtlasModel : public ::testing::TestWithParam<unsigned> {
   QString Variant(const QStringList& spellings, const QString& name) {
     QStringList same;
     for (const QString& spelling : spellings) {
-      if (NameRule::Folded(spelling) == NameRule::Folded(name)) same << spelling;
+      if (NameRule::PlaceFolded(spelling) == NameRule::PlaceFolded(name)) same << spelling;
     }
     return same.isEmpty() ? name : Pick(same);
   }
@@ -156,7 +158,7 @@ class AtlasModel : public ::testing::TestWithParam<unsigned> {
   QString Respelled(const QStringList& spellings, const QString& name) {
     QStringList other;
     for (const QString& spelling : spellings) {
-      if (NameRule::Folded(spelling) == NameRule::Folded(name) && NameRule::Stored(spelling) != name) other << spelling;
+      if (NameRule::PlaceFolded(spelling) == NameRule::PlaceFolded(name) && NameRule::Stored(spelling) != name) other << spelling;
     }
     return other.isEmpty() ? name : Pick(other);
   }
@@ -193,15 +195,15 @@ class AtlasModel : public ::testing::TestWithParam<unsigned> {
     // Every place lies under a listed country; no two countries, no two places of one country,
     // are one name.
     QHash<QString, int> countries;
-    for (const Row& row : after.countries) ++countries[NameRule::Folded(row.name)];
+    for (const Row& row : after.countries) ++countries[NameRule::PlaceFolded(row.name)];
     for (auto it = countries.cbegin(); it != countries.cend(); ++it) {
       EXPECT_EQ(it.value(), 1) << "countries named " << it.key().toStdString();
     }
     QHash<QString, int> places;
     for (const Row& row : after.places) {
-      EXPECT_TRUE(countries.contains(NameRule::Folded(row.country))) << row.name.toStdString() << " lies in "
+      EXPECT_TRUE(countries.contains(NameRule::PlaceFolded(row.country))) << row.name.toStdString() << " lies in "
                                                                      << row.country.toStdString();
-      ++places[NameRule::Folded(row.country) + u'|' + NameRule::Folded(row.name)];
+      ++places[NameRule::PlaceFolded(row.country) + u'|' + NameRule::PlaceFolded(row.name)];
     }
     for (auto it = places.cbegin(); it != places.cend(); ++it) {
       EXPECT_EQ(it.value(), 1) << "places named " << it.key().toStdString();
@@ -234,7 +236,7 @@ class AtlasModel : public ::testing::TestWithParam<unsigned> {
   std::optional<qint64> CountryRowNamed(const Rows& file, const QString& name) {
     std::optional<qint64> found;
     for (auto it = file.countries.cbegin(); it != file.countries.cend(); ++it) {
-      if (NameRule::Folded(it->name) == NameRule::Folded(name) && (!found || it.key() < *found)) found = it.key();
+      if (NameRule::PlaceFolded(it->name) == NameRule::PlaceFolded(name) && (!found || it.key() < *found)) found = it.key();
     }
     return found;
   }
@@ -251,8 +253,8 @@ class AtlasModel : public ::testing::TestWithParam<unsigned> {
     if (!file.countries.contains(country)) return;
     const QString spelled = file.countries[country].name;
     for (const Row& place : file.places) {
-      if (NameRule::Folded(place.country) == NameRule::Folded(spelled) &&
-          NameRule::Folded(place.name) == NameRule::Folded(typed)) {
+      if (NameRule::PlaceFolded(place.country) == NameRule::PlaceFolded(spelled) &&
+          NameRule::PlaceFolded(place.name) == NameRule::PlaceFolded(typed)) {
         return;
       }
     }
@@ -273,7 +275,7 @@ class AtlasModel : public ::testing::TestWithParam<unsigned> {
     other_->db.InTransaction([&] {
       other_->db.Execute(QStringLiteral("UPDATE Country SET Name = ? WHERE rowid = ?"), {to, key});
       for (auto it = file.places.cbegin(); it != file.places.cend(); ++it) {
-        if (NameRule::Folded(it->country) == NameRule::Folded(from)) {
+        if (NameRule::PlaceFolded(it->country) == NameRule::PlaceFolded(from)) {
           other_->db.Execute(QStringLiteral("UPDATE City SET Country = ? WHERE rowid = ?"), {to, it.key()});
         }
       }
@@ -287,8 +289,8 @@ class AtlasModel : public ::testing::TestWithParam<unsigned> {
     const Rows file = File();
     if (!file.places.contains(key) || file.places[key].name == NameRule::Stored(typed)) return;
     for (auto it = file.places.cbegin(); it != file.places.cend(); ++it) {
-      if (it.key() != key && NameRule::Folded(it->country) == NameRule::Folded(file.places[key].country) &&
-          NameRule::Folded(it->name) == NameRule::Folded(typed)) {
+      if (it.key() != key && NameRule::PlaceFolded(it->country) == NameRule::PlaceFolded(file.places[key].country) &&
+          NameRule::PlaceFolded(it->name) == NameRule::PlaceFolded(typed)) {
         return;
       }
     }
@@ -306,14 +308,14 @@ class AtlasModel : public ::testing::TestWithParam<unsigned> {
     const QList<qint64> keys = Keys(QStringLiteral("City"));
     if (!file.places.contains(key) || keys.isEmpty() || key >= keys.back()) return false;
     const Row& place = file.places[key];
-    if (NameRule::Folded(typed) == NameRule::Folded(place.name)) return false;
+    if (NameRule::PlaceFolded(typed) == NameRule::PlaceFolded(place.name)) return false;
     QList<qint64> countries;
     for (auto country = file.countries.cbegin(); country != file.countries.cend(); ++country) {
-      if (NameRule::Folded(country->name) == NameRule::Folded(place.country)) continue;
+      if (NameRule::PlaceFolded(country->name) == NameRule::PlaceFolded(place.country)) continue;
       bool listed = false;
       for (const Row& there : file.places) {
-        listed = listed || (NameRule::Folded(there.country) == NameRule::Folded(country->name) &&
-                            NameRule::Folded(there.name) == NameRule::Folded(typed));
+        listed = listed || (NameRule::PlaceFolded(there.country) == NameRule::PlaceFolded(country->name) &&
+                            NameRule::PlaceFolded(there.name) == NameRule::PlaceFolded(typed));
       }
       if (!listed) countries << country.key();
     }
@@ -349,8 +351,11 @@ class AtlasModel : public ::testing::TestWithParam<unsigned> {
     } else if (roll == 2) {
       const qint64 country = Pick(countries);
       RawRenameCountry(country, Pick(kCountrySpellings));
-    } else if (!places.isEmpty()) {
+    } else if (!places.isEmpty() && Chance(2)) {
       RawDeletePlace(Pick(places));
+    } else if (!places.isEmpty()) {
+      // A place given another zone alone: its country's zones follow.
+      other_->db.Execute(QStringLiteral("UPDATE City SET GMTDIFF = ? WHERE rowid = ?"), {Pick(kZones), Pick(places)});
     }
   }
 
@@ -542,7 +547,7 @@ class AtlasModel : public ::testing::TestWithParam<unsigned> {
     } else if (!name) {
       ADD_FAILURE() << kKindNames[kind] << " gave row " << key << ", which is not stored";
     } else {
-      EXPECT_EQ(NameRule::Folded(name->toString()), NameRule::Folded(typed)) << kKindNames[kind] << " row " << key;
+      EXPECT_EQ(NameRule::PlaceFolded(name->toString()), NameRule::PlaceFolded(typed)) << kKindNames[kind] << " row " << key;
     }
   }
 
@@ -594,8 +599,8 @@ class AtlasModel : public ::testing::TestWithParam<unsigned> {
     const Rows file = File();
     const QString spelled = file.countries[Pick(countries)].name;
     for (const Row& place : file.places) {
-      if (NameRule::Folded(place.country) == NameRule::Folded(spelled) &&
-          NameRule::Folded(place.name) == NameRule::Folded(QStringLiteral("Ownpur"))) {
+      if (NameRule::PlaceFolded(place.country) == NameRule::PlaceFolded(spelled) &&
+          NameRule::PlaceFolded(place.name) == NameRule::PlaceFolded(QStringLiteral("Ownpur"))) {
         return;
       }
     }
@@ -695,11 +700,11 @@ class AtlasModel : public ::testing::TestWithParam<unsigned> {
     for (auto place = file.places.cbegin(); place != file.places.cend() && !moved; ++place) {
       const std::optional<qint64> owner = CountryRowNamed(file, place->country);
       for (auto country = file.countries.cbegin(); owner && country != file.countries.cend(); ++country) {
-        if (country.key() == *owner || NameRule::Folded(country->name) == NameRule::Folded(place->country)) continue;
+        if (country.key() == *owner || NameRule::PlaceFolded(country->name) == NameRule::PlaceFolded(place->country)) continue;
         bool listed = false;
         for (const Row& there : file.places) {
-          listed = listed || (NameRule::Folded(there.country) == NameRule::Folded(country->name) &&
-                              NameRule::Folded(there.name) == NameRule::Folded(place->name));
+          listed = listed || (NameRule::PlaceFolded(there.country) == NameRule::PlaceFolded(country->name) &&
+                              NameRule::PlaceFolded(there.name) == NameRule::PlaceFolded(place->name));
         }
         if (listed) continue;
         moved = place.key();

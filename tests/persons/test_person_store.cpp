@@ -117,7 +117,10 @@ TEST_F(PersonStoreTest, TypedTextIsMatchedAsItStandsNeverAsAPattern) {
   atlas.Open();
   const qint64 ivoryKey = atlas.CountryNamed(ivory)->key;
   EXPECT_EQ(atlas.CountryBeginningWith(ivory)->name, ivory);
-  EXPECT_EQ(atlas.CountryBeginningWith(QStringLiteral("Cote"))->name, QStringLiteral("Cote d'Ivoire"));
+  // The two spellings are twins of one name: a beginning takes the first stored, a name in
+  // full the twin spelled so.
+  EXPECT_EQ(atlas.CountryBeginningWith(QStringLiteral("Cote"))->name, ivory);
+  EXPECT_EQ(atlas.CountryNamed(QStringLiteral("Cote d'Ivoire"))->name, QStringLiteral("Cote d'Ivoire"));
   EXPECT_EQ(atlas.PlaceBeginningWith(odd, ivoryKey)->name, odd);
   EXPECT_FALSE(atlas.PlaceBeginningWith(odd, atlas.CountryNamed(QStringLiteral("Cote d'Ivoire"))->key));
   EXPECT_EQ(PlaceNames(atlas, ivoryKey), (QStringList{odd, QStringLiteral("500 [x]zy")}));
@@ -130,7 +133,8 @@ TEST_F(PersonStoreTest, TypedTextIsMatchedAsItStandsNeverAsAPattern) {
 TEST_F(PersonStoreTest, PlacesAreSearchedInTheirCountryExactNameFirst) {
   db_.Execute(QStringLiteral("INSERT INTO City (City, Lat, NOSO, EaWe, Country, Longy, GMTDIFF) VALUES "
                              "('Hyderabad Cantonment', '01727', 'N', 'E', 'India', '07830', '+05.30')"));
-  // Stored after the shorter name, but the two differ: a prefix takes the first by name.
+  // First by name, stored last: a prefix that names no place takes the first stored of those it
+  // begins, as the atlas stores each country's places most populous first.
   db_.Execute(QStringLiteral("INSERT INTO City (City, Lat, NOSO, EaWe, Country, Longy, GMTDIFF) VALUES "
                              "('Hubli', '01521', 'N', 'E', 'India', '07508', '+05.30')"));
   Atlas atlas(db_);
@@ -143,7 +147,8 @@ TEST_F(PersonStoreTest, PlacesAreSearchedInTheirCountryExactNameFirst) {
                          hyderabad->countryName, hyderabad->zone}),
             (QStringList{"Hyderabad", "01723", "07827", "N", "E", "India", "+05.30"}));
   EXPECT_EQ(atlas.PlaceBeginningWith(QStringLiteral("hyd"), pakistan)->latitude, QStringLiteral("02524"));
-  EXPECT_EQ(atlas.PlaceBeginningWith(QStringLiteral("H"), india)->name, QStringLiteral("Hubli"));
+  EXPECT_EQ(atlas.PlaceBeginningWith(QStringLiteral("H"), india)->name, QStringLiteral("Hyderabad"));
+  EXPECT_EQ(atlas.PlaceBeginningWith(QStringLiteral("Hu"), india)->name, QStringLiteral("Hubli"));
   EXPECT_FALSE(atlas.PlaceBeginningWith(QStringLiteral("Ujjain"), pakistan));
   EXPECT_EQ(PlaceNames(atlas, india), (QStringList{"Hubli", "Hyderabad", "Hyderabad Cantonment", "Ujjain"}));
   EXPECT_TRUE(PlaceNames(atlas, atlas.CountryNamed(QStringLiteral("Atlantis"))->key).isEmpty());
@@ -185,7 +190,8 @@ TEST_F(PersonStoreTest, CountryNamesDifferingInTheCaseOfAnyLetterAreOneName) {
     EXPECT_EQ(atlas.CountryBeginningWith(lower)->name, upper);
     EXPECT_EQ(atlas.CountryBeginningWith(QString::fromUtf8("\u00e9ST"))->zone, QStringLiteral("+02.00"));
     EXPECT_EQ(atlas.CountryNamed(title)->name, upper);
-    EXPECT_FALSE(atlas.CountryNamed(QStringLiteral("Estaland")));
+    // Its marks left off, as people type it and the atlas writes names.
+    EXPECT_EQ(atlas.CountryNamed(QStringLiteral("Estaland"))->name, upper);
     const qint64 estaland = atlas.CountryNamed(upper)->key;
     EXPECT_EQ(PlaceNames(atlas, estaland), (QStringList{"Narva", "Tartu"}));
     EXPECT_EQ(atlas.PlaceBeginningWith(QStringLiteral("tar"), estaland)->name, QStringLiteral("Tartu"));
