@@ -17,7 +17,7 @@ Q_LOGGING_CATEGORY(lcPlace, "vantrel.entry.place")
 
 namespace {
 
-bool SameName(const QString& a, const QString& b) { return NameRule::Folded(a) == NameRule::Folded(b); }
+bool SameName(const QString& a, const QString& b) { return NameRule::PlaceFolded(a) == NameRule::PlaceFolded(b); }
 
 QString NoCityHint(const QString& place) {
   return place + QStringLiteral(" is not in database, you'll have to provide Longitude & Latitude manually.");
@@ -42,7 +42,7 @@ std::optional<Row> RowOrTwin(const std::optional<Row>& row, const QString& rowTe
                               const std::function<std::optional<Row>()>& named) {
   if (!row) return named();
   if (text == rowText || row->name == NameRule::Stored(text)) return row;
-  if (NameRule::Folded(row->name) != NameRule::Folded(text)) return named();
+  if (NameRule::PlaceFolded(row->name) != NameRule::PlaceFolded(text)) return named();
   const std::optional<Row> twin = named();
   return twin && twin->name == NameRule::Stored(text) ? twin : row;
 }
@@ -173,7 +173,7 @@ EntryRules::ZoneFrom PlaceColumn::ZoneFrom() const {
     z.country = zone_.country.trimmed();
     if (z.country.isEmpty()) z.country = QStringLiteral("no country");
     // A country name only begun: the difference shown is that of the country it begins.
-    z.begun = NameRule::Folded(zone_.country).startsWith(NameRule::Folded(country));
+    z.begun = NameRule::PlaceFolded(zone_.country).startsWith(NameRule::PlaceFolded(country));
     return z;
   }
   const bool ofPlace = !zone_.place.trimmed().isEmpty();

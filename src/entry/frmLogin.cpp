@@ -839,12 +839,12 @@ void frmLogin::WordStays() {
 }
 
 void frmLogin::OpenAtTyped(QComboBox* list) {
-  const QString typed = NameRule::Folded(list->currentText());
+  const QString typed = NameRule::PlaceFolded(list->currentText());
   if (typed.isEmpty()) return;
   // An entry shown as it is listed is where the list opens already.
   if (list->currentIndex() >= 0 && list->itemText(list->currentIndex()) == list->currentText()) return;
   for (int i = 0; i < list->count(); ++i) {
-    if (!NameRule::Folded(list->itemText(i)).startsWith(typed)) continue;
+    if (!NameRule::PlaceFolded(list->itemText(i)).startsWith(typed)) continue;
     // The drop-down's own current entry, which the list scrolls to as it opens: the box's
     // text and entry stay as typed until an entry is picked.
     list->view()->setCurrentIndex(list->model()->index(i, list->modelColumn()));

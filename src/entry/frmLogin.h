@@ -435,7 +435,7 @@ class frmLogin : public QWidget, public EntryScreen {
   // as it is, and so does the row it stands for. Comes with every write to the atlas
   // (Atlas::Changed), wherever it was made.
   void AtlasChanged();
-  // The country boxes showing the old name (NameRule::Folded) show the new one, still standing
+  // The country boxes showing the old name (NameRule::PlaceFolded) show the new one, still standing
   // for their row (Atlas::CountryRenamed); the lists are read again at the Changed that follows.
   void CountryRenamed(const QString& from, const QString& to);
   // The atlas's read for a column's look-up (PlaceColumn::Host), for the list's handler

@@ -440,8 +440,8 @@ void frmLogin::AtlasChanged() {
 }
 
 void frmLogin::CountryRenamed(const QString& from, const QString& to) {
-  const QString folded = NameRule::Folded(from);
-  const auto renamed = [&folded](const QString& name) { return NameRule::Folded(name) == folded; };
+  const QString folded = NameRule::PlaceFolded(from);
+  const auto renamed = [&folded](const QString& name) { return NameRule::PlaceFolded(name) == folded; };
   for (PlaceColumn* column : columns_) {
     // The box still stands for the row it was given, now under its new name.
     column->CountryRenamed(from, to, lblHints->text());

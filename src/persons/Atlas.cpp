@@ -1341,7 +1341,7 @@ Atlas::Written Atlas::SavePlace(const PlaceFields& fields, PlaceWrite how, const
         return *gone;
       }
     }
-    const Country* country = fields.country != 0 ? names_->CountryOf(fields.country) : names_->Named(typedCountry);
+    const Country* country = fields.country != 0 ? names_->CountryOf(fields.country) : names_->Meant(typedCountry);
     if (!country) {
       if (fields.country != 0) {
         return Refuse(Refused::Field::Country, title,

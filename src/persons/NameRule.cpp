@@ -255,12 +255,14 @@ std::optional<qsizetype> CoveredBy(const QString& listed, const QString& typed, 
   const QString target = fold(typed);
   if (target.isEmpty()) return typed.trimmed().isEmpty() ? std::optional<qsizetype>(0) : std::nullopt;
   // The longest start of the listed name, cut between characters, that is the typed text by
-  // the rule: a blank typed after a word covers the blank of the name too.
+  // the rule: a blank typed after a word covers the blank of the name too, and only then ("New"
+  // completes to "New Delhi", never "NewDelhi").
+  const bool blankTyped = !typed.isEmpty() && Blank(typed.back());
   std::optional<qsizetype> covered;
   QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, listed);
   for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary()) {
     const QString folded = fold(listed.left(at));
-    if (folded == target) {
+    if (folded == target && (blankTyped || !Blank(listed.at(at - 1)))) {
       covered = at;
     } else if (!target.startsWith(folded) && folded.size() >= target.size()) {
       break;

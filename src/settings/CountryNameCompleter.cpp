@@ -17,10 +17,10 @@ CountryNameCompleter::CountryNameCompleter(QComboBox* box) : QCompleter(box->mod
 
 void CountryNameCompleter::AddCountry(QComboBox* box, const QString& name, const QVariant& key) {
   box->addItem(name, key);
-  box->setItemData(box->count() - 1, NameRule::Folded(name), FoldedRole);
+  box->setItemData(box->count() - 1, NameRule::PlaceFolded(name), FoldedRole);
 }
 
-QStringList CountryNameCompleter::splitPath(const QString& path) const { return {NameRule::Folded(path)}; }
+QStringList CountryNameCompleter::splitPath(const QString& path) const { return {NameRule::PlaceFolded(path)}; }
 
 // The line edit keeps what was typed and adds what the completion holds past its length. A
 // typed text and the start of the name it stands for may differ in length ("\uFB01" for
@@ -31,6 +31,6 @@ QString CountryNameCompleter::pathFromIndex(const QModelIndex& index) const {
   const QString listed = index.data(Qt::EditRole).toString();
   const QString typed = completionPrefix();
   if (typed.isEmpty()) return listed;
-  const std::optional<qsizetype> covered = NameRule::Covered(listed, typed);
+  const std::optional<qsizetype> covered = NameRule::PlaceCovered(listed, typed);
   return covered ? typed + listed.mid(*covered) : typed;
 }

@@ -6,7 +6,7 @@
 class QComboBox;
 
 // Completes a country name typed into a list box, inline, by the rule country names compare
-// by (NameRule::Folded): each entry holds its name folded in FoldedRole, what is
+// by (NameRule::PlaceFolded): each entry holds its name folded in FoldedRole, what is
 // typed is folded the same way, and the completion is the entry's name as stored.
 class CountryNameCompleter : public QCompleter {
   Q_OBJECT

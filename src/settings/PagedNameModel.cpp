@@ -44,7 +44,7 @@ std::optional<qint64> PagedNameModel::FirstKeyOf(const QString& name, const std:
   if (!atlas_) return first;
   for (const Atlas::PlaceName& place : atlas_->PlacesNamed(name)) {
     if (exact && place.name != name) continue;
-    if (country && (exact ? place.country != *country : NameRule::Folded(place.country) != NameRule::Folded(*country))) continue;
+    if (country && (exact ? place.country != *country : NameRule::PlaceFolded(place.country) != NameRule::PlaceFolded(*country))) continue;
     if (!first || place.key < *first) first = place.key;
   }
   return first;

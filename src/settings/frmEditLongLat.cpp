@@ -583,9 +583,9 @@ void frmEditLongLat::AtlasChanged() {
 void frmEditLongLat::CountryRenamed(const QString& from, const QString& to) {
   // Each box stands for the row it shows: the one renamed shows its new name, whatever page or
   // mode it is in, so that no Save names a country that is no longer listed.
-  const QString folded = NameRule::Folded(from);
+  const QString folded = NameRule::PlaceFolded(from);
   for (QComboBox* box : {cbocCountry, cboCNTRY}) {
-    if (NameRule::Folded(box->currentText()) != folded) continue;
+    if (NameRule::PlaceFolded(box->currentText()) != folded) continue;
     const QSignalBlocker block(box);
     box->setEditText(to);
     // The row chosen is shown by its new name now.

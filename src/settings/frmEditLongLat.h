@@ -41,7 +41,7 @@ class SettingsStore;
 // another country, whose zone it then takes; Add starts from the zone of the country named.
 // A country's cities name it: a rename carries to all of them at once, after a question that
 // counts them, and a country any city lies in is not deleted.
-// Country names are one name when NameRule::Folded makes them one; no two countries
+// Country names are one name when NameRule::PlaceFolded makes them one; no two countries
 // bear one name. The Country page under Add or Modify keeps the row it began with however
 // the edit ends: a name typed or picked is only Save's to judge. A country box that shows a
 // list entry's name stands for that entry's row, so Delete and the City page's Save act on

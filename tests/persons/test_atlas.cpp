@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -241,6 +242,7 @@ TEST(AtlasNames, TheTypedTextCoversTheStartOfAListedName) {
       {u"India", u"\uFF29\uFF4E", 2},  // full-width
       {u"Fiji", u"\uFB01", 2},          // a ligature of two letters
       {u"New Delhi", u"New ", 4},        // the blank typed covers the name's
+      {u"New Delhi", u"New", 3},         // and only a blank typed does
       {u"New Delhi", u"new  d", 5},
       {u"Gro\u00DFland", u"GROSS", 4},
       {u"Gro\u00DFland", u"GROS", -1},  // half a letter
@@ -253,6 +255,76 @@ TEST(AtlasNames, TheTypedTextCoversTheStartOfAListedName) {
     const std::optional<qsizetype> covered = NameRule::Covered(listed, typed);
     EXPECT_EQ(covered.value_or(-1), c.covered) << listed.toStdString() << " / " << typed.toStdString();
   }
+}
+
+// A country's or a place's name typed as its people write it is the atlas's name in plain
+// letters; a person's name keeps its marks, and the marks that are letters of their script
+// (Devanagari's vowel signs) count in every name.
+TEST(AtlasNames, PlaceNamesAreComparedInPlainLetters) {
+  struct Case {
+    const char16_t* typed;
+    const char16_t* listed;
+    bool same;
+  } cases[] = {
+      {u"S\u00E3o Paulo", u"Sao Paulo", true},
+      {u"\u0130stanbul", u"Istanbul", true},  // dotted capital I
+      {u"D\u0130YARBAKIR", u"Diyarbak\u0131r", true},  // and dotless i
+      {u"Quer\u00E9taro", u"Queretaro", true},
+      {u"Canc\u00FAn", u"CANCUN", true},
+      {u"M\u00DCNCHEN", u"Munchen", true},
+      {u"\u0141\u00F3d\u017A", u"Lodz", true},
+      {u"\u00C6r\u00F8sk\u00F8bing", u"Aeroskobing", true},
+      {u"\u00DE\u00F3rsh\u00F6fn", u"Thorshofn", true},
+      {u"\u0110\u00E0 N\u1EB5ng", u"Da Nang", true},
+      {u"Stra\u00DFburg", u"Strassburg", true},
+      {u"Ba\u015Fak\u015Fehir", u"Basaksehir", true},  // a cedilla
+      {u"N\u2019Djamena", u"N'Djamena", true},   // apostrophes of every kind
+      {u"Ha\u02BBik\u016B", u"Ha'iku", true},
+      {u"Saint\u2013Denis", u"Saint-Denis", true},  // dashes too
+      {u"Sao  Paulo", u"Sao Paulo", true},
+      {u"\u0915\u093E\u0932", u"\u0915\u0932", false},  // a vowel sign is a letter
+      {u"Chile", u"Chili", false},
+      {u"Sao Paulo", u"Sao Paolo", false},
+  };
+  for (const Case& c : cases) {
+    const QString typed = QString::fromUtf16(c.typed);
+    const QString listed = QString::fromUtf16(c.listed);
+    EXPECT_EQ(NameRule::PlaceFolded(typed) == NameRule::PlaceFolded(listed), c.same)
+        << typed.toStdString() << " / " << listed.toStdString();
+  }
+  EXPECT_NE(NameRule::Folded(QStringLiteral("J\u00F6rg")), NameRule::Folded(QStringLiteral("Jorg")));
+  EXPECT_EQ(NameRule::PlainLetters(QStringLiteral("  Quer\u00E9taro\u00A0\u00A0(Qro.) ")), QStringLiteral("Queretaro (Qro.)"));
+  // A completion of a name typed with its marks.
+  EXPECT_EQ(NameRule::PlaceCovered(QStringLiteral("Sao Paulo"), QStringLiteral("S\u00E3o")).value_or(-1), 3);
+  EXPECT_EQ(NameRule::PlaceCovered(QStringLiteral("Istanbul"), QStringLiteral("\u0130st")).value_or(-1), 3);
+}
+
+// The atlas's builder wrote down how it writes each letter of its sources plain: the program
+// folds each text as the builder's plain text, so that a name typed as its sources write it is
+// found. Rows whose text holds a mark that is a letter of its script (which the builder drops,
+// and whose names it never keeps) are not the atlas's letters.
+TEST(AtlasNames, ThePlainLettersAreTheAtlasBuildersOwn) {
+  QFile file(QStringLiteral(VANTREL_TESTS_DIR "/tools/plain-letters.tsv"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+  const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_FALSE(lines.isEmpty());
+  EXPECT_EQ(lines.front(), QStringLiteral("Text\tPlain"));
+  const auto ownMark = [](const QString& text) {
+    for (const QChar c : text.normalized(QString::NormalizationForm_KD)) {
+      if (c.isMark() && c.script() != QChar::Script_Inherited) return true;
+    }
+    return false;
+  };
+  int compared = 0;
+  for (qsizetype i = 1; i < lines.size(); ++i) {
+    const QStringList columns = lines[i].split(u'\t');
+    ASSERT_EQ(columns.size(), 2) << "line " << i + 1;
+    if (ownMark(columns[0])) continue;
+    ++compared;
+    EXPECT_EQ(NameRule::PlaceFolded(columns[0]), NameRule::PlaceFolded(columns[1]))
+        << "line " << i + 1 << ": " << columns[0].toStdString() << " written plain as " << columns[1].toStdString();
+  }
+  EXPECT_GT(compared, 20);
 }
 
 // One range for every page: the entry screen's.
@@ -528,6 +600,78 @@ TEST_F(ShippedAtlasTest, APlainNameFindsThePlacePeopleMean) {
     EXPECT_NEAR(degrees(place->longitude, place->ew), c.longitude, 0.1);
     EXPECT_EQ(atlas.PlaceBeginningWith(QString::fromLatin1(c.typed), country)->key, place->key);
   }
+}
+
+// The entry screen's Enter on the shipped atlas: the country typed (CountryBeginningWith, which
+// takes a name in full first), then the place typed (PlaceBeginningWith, likewise), give the
+// city people mean by the names on their birth records, typed as they write them, at its own
+// coordinates (to a few minutes) and zone.
+TEST_F(ShippedAtlasTest, TheNamesPeopleWriteFindThePlaceTheyMean) {
+  Database db = Database::OpenReadOnly(Copy());
+  Atlas atlas(db);
+  atlas.Open();
+  const auto degrees = [](const QString& dddmm, const QString& side) {
+    const double value = dddmm.left(3).toDouble() + dddmm.mid(3, 2).toDouble() / 60;
+    return side == QStringLiteral("S") || side == QStringLiteral("W") ? -value : value;
+  };
+  struct Case {
+    const char16_t* country;
+    const char16_t* place;
+    double latitude;   // north
+    double longitude;  // east
+    const char* zone;
+  };
+  const Case cases[] = {
+      // Former names on Indian birth records.
+      {u"India", u"Bangalore", 12.972, 77.594, "+05.30"},
+      {u"India", u"Bombay", 19.073, 72.883, "+05.30"},
+      {u"India", u"Madras", 13.088, 80.278, "+05.30"},
+      {u"India", u"Calcutta", 22.563, 88.363, "+05.30"},
+      {u"India", u"Baroda", 22.299, 73.208, "+05.30"},
+      {u"India", u"Poona", 18.520, 73.855, "+05.30"},
+      {u"India", u"Benares", 25.317, 83.010, "+05.30"},
+      {u"India", u"Allahabad", 25.445, 81.843, "+05.30"},
+      {u"India", u"Trivandrum", 8.486, 76.949, "+05.30"},
+      // A plain name: the city, not a village the population source overcounts.
+      {u"India", u"Gorakhpur", 26.766, 83.369, "+05.30"},
+      // Local names, with their letters typed.
+      {u"Germany", u"M\u00FCnchen", 48.137, 11.575, "+01.00"},
+      {u"Germany", u"K\u00F6ln", 50.933, 6.950, "+01.00"},
+      {u"Germany", u"Frankfurt", 50.116, 8.684, "+01.00"},
+      {u"Germany", u"Halle", 51.482, 11.979, "+01.00"},
+      {u"Brazil", u"S\u00E3o Paulo", -23.548, -46.636, "-03.00"},
+      {u"Mexico", u"Quer\u00E9taro", 20.588, -100.388, "-06.00"},
+      {u"Mexico", u"Juarez", 31.720, -106.461, "-07.00"},
+      {u"Mexico", u"Canc\u00FAn", 21.174, -86.847, "-05.00"},
+      {u"Italy", u"Milano", 45.464, 9.190, "+01.00"},
+      {u"Austria", u"Wien", 48.208, 16.372, "+01.00"},
+      // Countries by the names people write.
+      {u"Turkey", u"\u0130stanbul", 41.014, 28.950, "+03.00"},
+      {u"T\u00FCrkiye", u"Istanbul", 41.014, 28.950, "+03.00"},
+      {u"UK", u"London", 51.509, -0.126, "+00.00"},
+      {u"USA", u"Chicago", 41.850, -87.650, "-06.00"},
+      {u"United States", u"Washington", 38.895, -77.036, "-05.00"},
+      {u"Czech Republic", u"Praha", 50.088, 14.421, "+01.00"},
+      {u"Russia", u"Leningrad", 59.939, 30.314, "+03.00"},
+      {u"Burma", u"Rangoon", 16.805, 96.156, "+06.30"},
+      {u"Vietnam", u"Saigon", 10.823, 106.630, "+07.00"},
+  };
+  constexpr double kFewMinutes = 5.0 / 60;
+  for (const Case& c : cases) {
+    const QString country = QString::fromUtf16(c.country);
+    const QString typed = QString::fromUtf16(c.place);
+    SCOPED_TRACE(country.toStdString() + " + " + typed.toStdString());
+    const std::optional<Atlas::Country> in = atlas.CountryBeginningWith(country);
+    if (!in) { ADD_FAILURE() << "no country"; continue; }
+    const std::optional<Atlas::Place> place = atlas.PlaceBeginningWith(typed, in->key);
+    if (!place) { ADD_FAILURE() << "not in database"; continue; }
+    EXPECT_NEAR(degrees(place->latitude, place->ns), c.latitude, kFewMinutes) << place->name.toStdString();
+    EXPECT_NEAR(degrees(place->longitude, place->ew), c.longitude, kFewMinutes) << place->name.toStdString();
+    EXPECT_EQ(place->zone, QString::fromLatin1(c.zone)) << place->name.toStdString();
+  }
+  // "UK" and "US" are never a beginning of Ukraine or Uruguay.
+  EXPECT_EQ(atlas.CountryBeginningWith(QStringLiteral("UK"))->name, QStringLiteral("United Kingdom"));
+  EXPECT_EQ(atlas.CountryBeginningWith(QStringLiteral("US"))->name, QStringLiteral("United States"));
 }
 
 // A file that can only be read, and lacks its indexes: looked up at once, told once where it
@@ -836,6 +980,93 @@ TEST(AtlasMending, ARefusedSpellingStaysAndPaddedTwinsStayApart) {
   for (const char* told : {"'Lem\turia'", "U+0009", "'Mu\u200E'", "U+200E", "'Ya\tren'"}) {
     EXPECT_TRUE(log.Text().contains(QString::fromUtf8(told))) << told << "\n" << log.Text().toStdString();
   }
+}
+
+// A country is found by the names people write for it where the atlas lists it under another;
+// a listed country's own name comes first, and a name in full before a beginning of another.
+TEST_F(AtlasTest, ACountryIsFoundByTheNamesPeopleWriteForIt) {
+  for (const char* country : {"Turkiye", "United Kingdom", "Ukraine", "United States", "Uruguay", "Netherlands"}) {
+    ASSERT_TRUE(atlas_.AddCountry(QString::fromLatin1(country), QStringLiteral("+01.00"))) << country;
+  }
+  const struct {
+    const char16_t* typed;
+    const char* named;          // CountryNamed and CountriesNamed; nullptr: none
+    const char* beginningWith;  // CountryBeginningWith
+  } cases[] = {
+      {u"Turkey", "Turkiye", "Turkiye"},
+      {u"T\u00FCrkiye", "Turkiye", "Turkiye"},
+      {u"TURKEY ", "Turkiye", "Turkiye"},
+      {u"Turke", nullptr, "Turkiye"},  // a name people write, begun
+      {u"UK", "United Kingdom", "United Kingdom"},
+      {u"uk", "United Kingdom", "United Kingdom"},
+      {u"Ukr", nullptr, "Ukraine"},
+      {u"US", "United States", "United States"},
+      {u"USA", "United States", "United States"},
+      {u"Uru", nullptr, "Uruguay"},
+      {u"Holland", "Netherlands", "Netherlands"},
+      {u"Czech Republic", nullptr, nullptr},  // Czechia is not listed here
+  };
+  for (const auto& c : cases) {
+    const QString typed = QString::fromUtf16(c.typed);
+    SCOPED_TRACE(typed.toStdString());
+    const QString named = c.named ? QString::fromLatin1(c.named) : QString();
+    EXPECT_EQ(atlas_.CountryNamed(typed).value_or(Atlas::Country{}).name, named);
+    QStringList all;
+    for (const Atlas::Country& country : atlas_.CountriesNamed(typed)) all << country.name;
+    EXPECT_EQ(all, c.named ? QStringList{named} : QStringList{});
+    const QString begun = c.beginningWith ? QString::fromLatin1(c.beginningWith) : QString();
+    EXPECT_EQ(atlas_.CountryBeginningWith(typed).value_or(Atlas::Country{}).name, begun);
+  }
+  // A place saved in the country typed so lies in the listed one.
+  const Atlas::Written london = atlas_.SavePlace(Fields(QStringLiteral("London"), QStringLiteral("UK")), Atlas::PlaceWrite::Add);
+  ASSERT_TRUE(london);
+  EXPECT_EQ(atlas_.PlaceAt(*london.key)->countryName, QStringLiteral("United Kingdom"));
+  // A user's own country of that name is his: found by it, and the alias finds nothing else.
+  ASSERT_TRUE(atlas_.AddCountry(QStringLiteral("Holland"), QStringLiteral("+01.00")));
+  EXPECT_EQ(atlas_.CountryNamed(QStringLiteral("holland"))->name, QStringLiteral("Holland"));
+  EXPECT_EQ(atlas_.CountriesNamed(QStringLiteral("Holland")).size(), 1);
+  EXPECT_EQ(atlas_.CountryBeginningWith(QStringLiteral("Holland"))->name, QStringLiteral("Holland"));
+}
+
+// A place typed as its people write it is the listed one: found, and saved again into its row.
+TEST_F(AtlasTest, APlaceTypedWithItsMarksIsTheListedOne) {
+  const qint64 india = Key(QStringLiteral("India"));
+  ASSERT_TRUE(atlas_.SavePlace(Fields(QStringLiteral("Sao Paulo"), QStringLiteral("India")), Atlas::PlaceWrite::Add));
+  const qint64 places = atlas_.PlaceCount(india);
+  const QString typed = QStringLiteral("S\u00E3o Paulo");
+  const std::optional<Atlas::Place> found = atlas_.PlaceNamed(typed, india);
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->name, QStringLiteral("Sao Paulo"));
+  EXPECT_EQ(atlas_.PlaceBeginningWith(QStringLiteral("S\u00E3o"), india)->key, found->key);
+  EXPECT_EQ(atlas_.PlacesNamed(typed).size(), 1);
+  EXPECT_EQ(atlas_.CountryNamed(QStringLiteral("\u00CDndia"))->key, india);
+  // Saved from the entry screen, it corrects that row; Options' Add refuses it, naming the row.
+  Atlas::PlaceFields fields = Fields(typed, QStringLiteral("India"));
+  fields.latitude = QStringLiteral("023:33");
+  const Atlas::Written saved = atlas_.SavePlace(fields, Atlas::PlaceWrite::Replace);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(*saved.key, found->key);
+  EXPECT_EQ(atlas_.PlaceCount(india), places);
+  EXPECT_EQ(atlas_.PlaceAt(found->key)->latitude, QStringLiteral("02333"));
+  const Atlas::Written added = atlas_.SavePlace(fields, Atlas::PlaceWrite::Add);
+  ASSERT_TRUE(added.refusal);
+  EXPECT_EQ(added.refusal->reason, Atlas::Refused::Reason::Listed);
+  EXPECT_TRUE(added.refusal->text.contains(QStringLiteral("Sao Paulo"))) << added.refusal->text.toStdString();
+}
+
+// A country's zones, each once, in the order its places were first stored at them.
+TEST_F(AtlasTest, ACountrysZonesAreThoseOfItsPlaces) {
+  const qint64 india = Key(QStringLiteral("India"));
+  EXPECT_EQ(atlas_.ZonesOf(india), QStringList{QStringLiteral("+05.30")});
+  EXPECT_TRUE(atlas_.ZonesOf(Key(QStringLiteral("Atlantis"))).isEmpty());
+  ASSERT_TRUE(atlas_.SavePlace(Fields(QStringLiteral("Aapur"), QStringLiteral("India"), QStringLiteral("+06.00")),
+                               Atlas::PlaceWrite::Add));
+  ASSERT_TRUE(atlas_.SavePlace(Fields(QStringLiteral("Zedpur"), QStringLiteral("India"), QStringLiteral("+05.00")),
+                               Atlas::PlaceWrite::Add));
+  EXPECT_EQ(atlas_.ZonesOf(india), (QStringList{"+05.30", "+06.00", "+05.00"}));
+  // Another connection's change of a zone alone is followed.
+  db_.Execute(QStringLiteral("UPDATE City SET GMTDIFF = '+05.00' WHERE City = 'Aapur'"));
+  EXPECT_EQ(atlas_.ZonesOf(india), (QStringList{"+05.30", "+05.00"}));
 }
 
 // Countries and places typed find, of twins, the one spelled as typed, else the first stored;
