@@ -278,6 +278,26 @@ TEST_F(Atlas, EveryPlaceKeepsTheStandardTimeOfAZoneOfItsOwnCountry) {
   EXPECT_GT(inOneZone, 80000);
 }
 
+// Near a zone line a place keeps the zone of the ground it stands on, though its neighbours
+// across the line keep another zone of the same country.
+TEST_F(Atlas, APlaceNearAZoneLineKeepsTheZoneOfItsGround) {
+  struct Case {
+    const char* city;
+    const char* country;
+    const char* gmt;
+  };
+  for (const Case& c : {Case{"Renmark", "Australia", "+09.30"}, Case{"Amuntai", "Indonesia", "+08.00"},
+                        Case{"Campbellton", "Canada", "-04.00"}, Case{"Perce", "Canada", "-05.00"},
+                        Case{"Wallace (Idaho)", "United States", "-08.00"}, Case{"Williston", "United States", "-06.00"},
+                        Case{"Summerville (Georgia)", "United States", "-05.00"},
+                        Case{"Nikolayevsk-on-Amure", "Russian Federation", "+10.00"}}) {
+    EXPECT_EQ(One(QStringLiteral("SELECT GMTDIFF FROM City WHERE City = ? AND Country = ?"),
+                  {QString::fromLatin1(c.city), QString::fromLatin1(c.country)}),
+              QString::fromLatin1(c.gmt))
+        << c.city;
+  }
+}
+
 // A plain name is the place people mean by it, the most populous of its name in the country;
 // the others keep their state. Coordinates are the cities' own, to a tenth of a degree.
 TEST_F(Atlas, APlainNameIsTheMostPopulousPlaceOfThatName) {
