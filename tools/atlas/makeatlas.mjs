@@ -592,7 +592,11 @@ const byText = (a, b) => {
   if (x !== y) return x < y ? -1 : 1;
   return a < b ? -1 : a > b ? 1 : 0;
 };
-kept.sort((a, b) => byText(a.country, b.country) || byText(a.name, b.name));
+// The rows of a country run from its most populous place down, so that the first row whose
+// name begins with a text is the place a user most likely means by it.
+kept.sort(
+  (a, b) => byText(a.country, b.country) || b.people - a.people || (a.of ? 1 : 0) - (b.of ? 1 : 0) || byText(a.name, b.name),
+);
 
 for (const p of kept) {
   if (!IsPlain(p.name)) throw new Error(`not plain: ${JSON.stringify(p.name)}`);
