@@ -331,6 +331,24 @@ TEST_F(Atlas, AnOtherNameOfAPlaceIsARowAtThePlacesPointAndZone) {
             QStringLiteral("0"));
 }
 
+// A country's rows run from its most populous place down, so the first row that begins with
+// a text is the place most people mean by it.
+TEST_F(Atlas, TheFirstRowBeginningWithATextIsTheMostPopulousSuchPlace) {
+  struct Case {
+    const char* typed;
+    const char* country;
+    const char* first;
+  };
+  for (const Case& c : {Case{"Frankfurt", "Germany", "Frankfurt am Main"}, Case{"Hall", "Germany", "Halle (Saale)"},
+                        Case{"Gorakh", "India", "Gorakhpur"}, Case{"Hyder", "India", "Hyderabad"},
+                        Case{"Washing", "United States", "Washington"}, Case{"Sa", "Brazil", "Sao Paulo"}}) {
+    EXPECT_EQ(One(QStringLiteral("SELECT City FROM City WHERE Country = ? AND City LIKE ? || '%' ORDER BY rowid LIMIT 1"),
+                  {QString::fromLatin1(c.country), QString::fromLatin1(c.typed)}),
+              QString::fromLatin1(c.first))
+        << c.typed;
+  }
+}
+
 // A plain name is the place people mean by it, the most populous of its name in the country;
 // the others keep their state. Coordinates are the cities' own, to a tenth of a degree.
 TEST_F(Atlas, APlainNameIsTheMostPopulousPlaceOfThatName) {
