@@ -278,6 +278,77 @@ TEST_F(Atlas, EveryPlaceKeepsTheStandardTimeOfAZoneOfItsOwnCountry) {
   EXPECT_GT(inOneZone, 80000);
 }
 
+// Near a zone line a place keeps the zone of the ground it stands on, though its neighbours
+// across the line keep another zone of the same country.
+TEST_F(Atlas, APlaceNearAZoneLineKeepsTheZoneOfItsGround) {
+  struct Case {
+    const char* city;
+    const char* country;
+    const char* gmt;
+  };
+  for (const Case& c : {Case{"Renmark", "Australia", "+09.30"}, Case{"Amuntai", "Indonesia", "+08.00"},
+                        Case{"Campbellton", "Canada", "-04.00"}, Case{"Perce", "Canada", "-05.00"},
+                        Case{"Wallace (Idaho)", "United States", "-08.00"}, Case{"Williston", "United States", "-06.00"},
+                        Case{"Summerville (Georgia)", "United States", "-05.00"},
+                        Case{"Nikolayevsk-on-Amure", "Russian Federation", "+10.00"}}) {
+    EXPECT_EQ(One(QStringLiteral("SELECT GMTDIFF FROM City WHERE City = ? AND Country = ?"),
+                  {QString::fromLatin1(c.city), QString::fromLatin1(c.country)}),
+              QString::fromLatin1(c.gmt))
+        << c.city;
+  }
+}
+
+// The names people write for a place besides the atlas's own (its name in its country's
+// language, its English name, a former official name, a short name) are rows of their own at
+// the place's point and zone; such a name takes a smaller namesake's plain name. No row is a
+// code, and none repeats within a country.
+TEST_F(Atlas, AnOtherNameOfAPlaceIsARowAtThePlacesPointAndZone) {
+  struct Case {
+    const char* name;
+    const char* place;  // the row of the place itself
+    const char* country;
+  };
+  const QString sql = QStringLiteral(
+      "SELECT Lat || ' ' || NOSO || ' ' || Longy || ' ' || EaWe || ' ' || GMTDIFF FROM City WHERE City = ? AND Country = ?");
+  for (const Case& c : {Case{"Bombay", "Mumbai", "India"}, Case{"Madras", "Chennai", "India"},
+                        Case{"Calcutta", "Kolkata", "India"}, Case{"Bangalore", "Bengaluru", "India"},
+                        Case{"Baroda", "Vadodara", "India"}, Case{"Trivandrum", "Thiruvananthapuram", "India"},
+                        Case{"Pondicherry", "Puducherry", "India"}, Case{"Allahabad", "Prayagraj", "India"},
+                        Case{"Munchen", "Munich", "Germany"}, Case{"Koln", "Cologne", "Germany"},
+                        Case{"Halle", "Halle (Saale)", "Germany"}, Case{"Wien", "Vienna", "Austria"},
+                        Case{"Kobenhavn", "Copenhagen", "Denmark"}, Case{"Leningrad", "Saint Petersburg", "Russian Federation"},
+                        Case{"Saigon", "Ho Chi Minh City", "Vietnam"}, Case{"Rangoon", "Yangon", "Myanmar"},
+                        Case{"Juarez", "Ciudad Juarez", "Mexico"}, Case{"Queretaro", "Santiago de Queretaro", "Mexico"}}) {
+    SCOPED_TRACE(c.name);
+    const QString place = One(sql, {QString::fromLatin1(c.place), QString::fromLatin1(c.country)});
+    EXPECT_NE(place, QStringLiteral("<none>"));
+    EXPECT_EQ(One(sql, {QString::fromLatin1(c.name), QString::fromLatin1(c.country)}), place);
+  }
+  EXPECT_EQ(One(QStringLiteral("SELECT count(*) FROM City WHERE City = 'Baroda (Madhya Pradesh)' AND Country = 'India'")),
+            QStringLiteral("1"));
+  EXPECT_EQ(One(QStringLiteral("SELECT group_concat(City, '|') FROM City WHERE NOT City GLOB '*[a-z]*'")), QStringLiteral(""));
+  EXPECT_EQ(One(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM City GROUP BY lower(City), Country HAVING count(*) > 1)")),
+            QStringLiteral("0"));
+}
+
+// A country's rows run from its most populous place down, so the first row that begins with
+// a text is the place most people mean by it.
+TEST_F(Atlas, TheFirstRowBeginningWithATextIsTheMostPopulousSuchPlace) {
+  struct Case {
+    const char* typed;
+    const char* country;
+    const char* first;
+  };
+  for (const Case& c : {Case{"Frankfurt", "Germany", "Frankfurt am Main"}, Case{"Hall", "Germany", "Halle (Saale)"},
+                        Case{"Gorakh", "India", "Gorakhpur"}, Case{"Hyder", "India", "Hyderabad"},
+                        Case{"Washing", "United States", "Washington"}, Case{"Sa", "Brazil", "Sao Paulo"}}) {
+    EXPECT_EQ(One(QStringLiteral("SELECT City FROM City WHERE Country = ? AND City LIKE ? || '%' ORDER BY rowid LIMIT 1"),
+                  {QString::fromLatin1(c.country), QString::fromLatin1(c.typed)}),
+              QString::fromLatin1(c.first))
+        << c.typed;
+  }
+}
+
 // A plain name is the place people mean by it, the most populous of its name in the country;
 // the others keep their state. Coordinates are the cities' own, to a tenth of a degree.
 TEST_F(Atlas, APlainNameIsTheMostPopulousPlaceOfThatName) {
