@@ -321,6 +321,21 @@ void BM_PlaceLookup(benchmark::State& state) {
 }
 BENCHMARK(BM_PlaceLookup)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The same two atlases: a key typed in the entry screen's Country box, the country it begins
+// and the zones its places keep (whether one zone is every place's), as the box's hint and zone
+// are written at each key. Goal: under 2 ms on average for the biggest (the United States).
+void BM_CountryKey(benchmark::State& state) {
+  PlaceRounds(
+      state,
+      [](Atlas& atlas, const PlaceQuery& q) {
+        const std::optional<Atlas::Country> country = atlas.CountryBeginningWith(QString::fromLatin1(q.country));
+        return atlas.ZonesOf(country ? country->key : 0);
+      },
+      [](const QStringList& zones, const PlaceQuery&) { return !zones.isEmpty(); },
+      "a country's zones were not found");
+}
+BENCHMARK(BM_CountryKey)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // The same two atlases: one country's places read whole, as its place list is filled. Goal:
 // under 5 ms for the biggest.
 void BM_PlaceList(benchmark::State& state) {

@@ -391,8 +391,9 @@ TEST_F(AtlasTest, TheSameTextGivesTheSameAnswerEverywhere) {
     EXPECT_EQ(PlaceNames(atlas_, named->key), (QStringList{"Hyderabad", "Ujjain"}));
     EXPECT_EQ(atlas_.PlaceBeginningWith(QStringLiteral(" ujj"), named->key)->name, QStringLiteral("Ujjain"));
   }
-  EXPECT_EQ(atlas_.CountryBeginningWith(QStringLiteral("pak"))->name, QStringLiteral("Pakistan"));
-  EXPECT_FALSE(atlas_.CountryNamed(QStringLiteral("pak")));
+  // A beginning is no name ("PAK" is one: Pakistan's code).
+  EXPECT_EQ(atlas_.CountryBeginningWith(QStringLiteral("paki"))->name, QStringLiteral("Pakistan"));
+  EXPECT_FALSE(atlas_.CountryNamed(QStringLiteral("paki")));
   EXPECT_FALSE(atlas_.CountryBeginningWith(QStringLiteral("  ")));
   QStringList countries;
   for (const Atlas::Country& c : atlas_.Countries()) countries << c.name;
@@ -999,10 +1000,10 @@ TEST_F(AtlasTest, ACountryIsFoundByTheNamesPeopleWriteForIt) {
       {u"Turke", nullptr, "Turkiye"},  // a name people write, begun
       {u"UK", "United Kingdom", "United Kingdom"},
       {u"uk", "United Kingdom", "United Kingdom"},
-      {u"Ukr", nullptr, "Ukraine"},
+      {u"Ukra", nullptr, "Ukraine"},
       {u"US", "United States", "United States"},
       {u"USA", "United States", "United States"},
-      {u"Uru", nullptr, "Uruguay"},
+      {u"Urug", nullptr, "Uruguay"},
       {u"Holland", "Netherlands", "Netherlands"},
       {u"Czech Republic", nullptr, nullptr},  // Czechia is not listed here
   };
@@ -1096,7 +1097,7 @@ TEST_F(AtlasTest, TwinsTypedFindTheOneSpelledSo) {
   for (const Atlas::Country& country : atlas_.CountriesNamed(QStringLiteral(" india "))) twins << country.key;
   EXPECT_EQ(twins, (QList<qint64>{india, twin}));
   EXPECT_EQ(atlas_.CountriesNamed(QStringLiteral("Pakistan")).size(), 1);
-  EXPECT_TRUE(atlas_.CountriesNamed(QStringLiteral("Pak")).isEmpty());
+  EXPECT_TRUE(atlas_.CountriesNamed(QStringLiteral("Paki")).isEmpty());
   EXPECT_TRUE(atlas_.CountriesNamed(QStringLiteral(" ")).isEmpty());
   // Saved from the entry screen without a row shown, and refused by Add, as found.
   EXPECT_EQ(atlas_.SavePlace(PlaceAt(QStringLiteral("PUNE"), india, QStringLiteral("020:00")), Atlas::PlaceWrite::Replace).key,
