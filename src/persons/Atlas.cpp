@@ -307,6 +307,12 @@ void Atlas::Prune() const {
 
 QStringList Atlas::MissingIndexes() const { return missingIndexes_; }
 
+std::optional<QString> Atlas::CountryWrittenAs(const QString& typed) {
+  const auto found = WrittenCountryNames().country.constFind(NameRule::PlaceFolded(typed));
+  if (found == WrittenCountryNames().country.cend()) return std::nullopt;
+  return *found;
+}
+
 std::pair<qint64, qint64> Atlas::Counters() const {
   return {db_.FirstValue(QStringLiteral("PRAGMA data_version")).value_or(QVariant(0)).toLongLong(),
           db_.FirstValue(QStringLiteral("SELECT n FROM temp.AtlasWrites")).value_or(QVariant(0)).toLongLong()};

@@ -167,6 +167,10 @@ class Atlas : public QObject {
   static std::optional<QString> ShapeFault(const Database& db);
   // The shipped indexes the file still lacks (they are tried again after each write).
   QStringList MissingIndexes() const;
+  // The country, as the shipped atlas names it, that a name people write for one stands for
+  // (data/country-names.tsv: "UK" for "United Kingdom"), listed now or not; nothing for a name
+  // it does not hold. The look-ups take it where no listed country bears the name.
+  static std::optional<QString> CountryWrittenAs(const QString& typed);
 
   // ---- Look-ups (throw DatabaseError when the file cannot be read) ----
   // Not const: each may read in another program's writes and queue their news (Changed).

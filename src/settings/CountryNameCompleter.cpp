@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/CountryNameCompleter.h"
 
+#include <QAbstractItemModel>
 #include <QComboBox>
 
+#include "persons/Atlas.h"
 #include "persons/NameRule.h"
 
 CountryNameCompleter::CountryNameCompleter(QComboBox* box) : QCompleter(box->model(), box) {
@@ -20,7 +22,20 @@ void CountryNameCompleter::AddCountry(QComboBox* box, const QString& name, const
   box->setItemData(box->count() - 1, NameRule::PlaceFolded(name), FoldedRole);
 }
 
-QStringList CountryNameCompleter::splitPath(const QString& path) const { return {NameRule::PlaceFolded(path)}; }
+QStringList CountryNameCompleter::splitPath(const QString& path) const {
+  const QString folded = NameRule::PlaceFolded(path);
+  // A name people write for a listed country, typed in full, stands for it rather than begin
+  // another ("UK" is no beginning of Ukraine): the typed text stays as it is (pathFromIndex),
+  // and the look-ups find the country by it. A listed name comes first.
+  const QAbstractItemModel* entries = model();
+  const auto listed = [entries, this](const QString& name) {
+    return !entries->match(entries->index(0, completionColumn()), FoldedRole, name, 1, Qt::MatchExactly).isEmpty();
+  };
+  if (!entries || folded.isEmpty() || listed(folded)) return {folded};
+  const std::optional<QString> country = Atlas::CountryWrittenAs(path);
+  if (country && listed(NameRule::PlaceFolded(*country))) return {NameRule::PlaceFolded(*country)};
+  return {folded};
+}
 
 // The line edit keeps what was typed and adds what the completion holds past its length. A
 // typed text and the start of the name it stands for may differ in length ("\uFB01" for

@@ -888,6 +888,39 @@ TEST_F(OptionsTest, CountryNamesDifferingInTheCaseOfAnyLetterAreOneName) {
   EXPECT_EQ(Countries(), countries);
 }
 
+// A country typed as its people write it, or by a name people write for it, is the listed one:
+// "Cote d" completes to Côte d'Ivoire as stored, and "UK" stands for the United Kingdom rather
+// than begin Ukraine; the City page takes that country and its zone.
+TEST_F(OptionsTest, ACountryIsTypedAsPeopleWriteIt) {
+  for (const auto& [name, gmt] : {std::pair{"Ukraine", "+02.00"}, std::pair{"United Kingdom", "+00.00"}}) {
+    db_->Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES (?, ?)"),
+                 {QString::fromLatin1(name), QString::fromLatin1(gmt)});
+  }
+  auto form = Open(0);
+  form->show();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  form->cmdChange->click();
+  QTest::mouseClick(form->cbocCountry->lineEdit(), Qt::LeftButton);
+  form->cbocCountry->lineEdit()->selectAll();
+  QTest::keyClicks(form->cbocCountry, QStringLiteral("UK"));
+  EXPECT_EQ(form->cbocCountry->currentText(), QStringLiteral("UK"));
+  EXPECT_EQ(form->txtCitGMT->displayText(), QStringLiteral("+00.00"));
+  QTest::mouseClick(form->txtLat, Qt::LeftButton);
+  form->cmdSave->click();
+  EXPECT_TRUE(messages_.shown.isEmpty()) << Titles().join(u',').toStdString();
+  EXPECT_EQ(Cities()[0].Country + u'|' + Cities()[0].GMTDIFF, QStringLiteral("United Kingdom|+00.00"));
+
+  form->EditTab->setCurrentIndex(1);
+  form->cboCNTRY->setFocus();
+  form->cboCNTRY->lineEdit()->selectAll();
+  QTest::keyClicks(form->cboCNTRY, QStringLiteral("Cote d"));
+  EXPECT_EQ(form->cboCNTRY->currentText(), QStringLiteral("Cote d'Ivoire"));
+  QTest::keyClick(form->cboCNTRY, Qt::Key_Return);
+  EXPECT_EQ(form->cboCNTRY->currentText(), QString::fromUtf8("Côte d'Ivoire"));
+  EXPECT_EQ(form->txtGMTDiff->displayText(), QStringLiteral("+00.00"));
+}
+
 // A file written before names compared letter for letter may hold two countries of one name.
 // Each is modified as it stands, and a rename takes the cities spelled as that one.
 TEST_F(OptionsTest, TwoCountriesOfOneNameFromAnOlderFileStayApart) {
