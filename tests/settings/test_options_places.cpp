@@ -228,10 +228,8 @@ TEST_F(AtlasOptionsTest, TheCityListTellsSameNamedCitiesApartAndShowsTheOneChose
   ASSERT_GT(india, canada);
   EXPECT_EQ(form->cmbCityList->itemData(india, Qt::DisplayRole).toString(), QStringLiteral("Delhi \u2014 India"));
   EXPECT_EQ(form->cmbCityList->itemText(india), QStringLiteral("Delhi"));
-  // The list runs in the order stored (each country's places most populous first).
-  EXPECT_EQ(form->cmbCityList->itemData(0, Qt::DisplayRole).toString(),
-            db_->FirstValue(QStringLiteral("SELECT City || ' \u2014 ' || Country FROM City ORDER BY rowid LIMIT 1"))
-                ->toString());
+  // The atlas lists a country's most populous place first.
+  EXPECT_EQ(form->cmbCityList->itemData(0, Qt::DisplayRole).toString(), QStringLiteral("Kabul \u2014 Afghanistan"));
   const QStringList delhiIndia = {QStringLiteral("Delhi"), QStringLiteral("028:39"), QStringLiteral("077:14"),
                                   QStringLiteral("India"), QStringLiteral("+05.30")};
 
