@@ -155,9 +155,9 @@ QString Folded(const QString& name) {
 }
 
 void Follow(const Database& db) {
-  // At every key typed: three statements, each prepared once.
-  if (Made(db) && Current(db) && !Marked(db)) return;
   try {
+    // At every key typed: three statements, each prepared once.
+    if (Made(db) && Current(db) && !Marked(db)) return;
     ReadTogether read(db);
     Make(db);
     if (Current(db)) {
