@@ -18,12 +18,9 @@ namespace PersonKeys {
 
 namespace {
 
-// Rows written to the index by one statement: each binds two values, and the driver's cost of
+// Rows written to the index by one statement: each binds three values, and the driver's cost of
 // binding grows faster than their number.
 constexpr int kBatch = 64;
-// More marked rows than this are read with the table whole: one read costs less than as many
-// look-ups of single rows.
-constexpr int kFoldedAtMost = 2000;
 
 // The objects Make makes, each in the temporary schema only.
 const char* const kObjects[] = {"PersonFolded",       "PersonFoldedName",   "PersonFoldedSeen",
@@ -41,19 +38,22 @@ bool Made(const Database& db) {
 }
 
 void Make(const Database& db) {
-  // A row's folded name is NULL while it is marked.
-  db.Execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS PersonFolded (row INTEGER PRIMARY KEY, folded TEXT)"));
+  // Each row's name as read (the folded form is kept only while it is the one of that name),
+  // and its folded form; both NULL while the row is marked.
+  db.Execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS PersonFolded (row INTEGER PRIMARY KEY, name, folded TEXT)"));
   db.Execute(QStringLiteral("CREATE INDEX IF NOT EXISTS temp.PersonFoldedName ON PersonFolded (folded, row)"));
   // The data_version of the file the index was read at: one row once it has been read.
   db.Execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS PersonFoldedSeen (others INTEGER NOT NULL)"));
   // A row replaced under its key (INSERT OR REPLACE) is marked anew. Within a trigger a table
   // is named without its schema, and the temporary one comes first.
   db.Execute(QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS PersonFoldedInsert AFTER INSERT ON main.Person BEGIN "
-                            "INSERT OR REPLACE INTO PersonFolded (row, folded) VALUES (NEW.rowid, NULL); END"));
+                            "INSERT OR REPLACE INTO PersonFolded (row, name, folded) VALUES (NEW.rowid, NULL, NULL); "
+                            "END"));
   db.Execute(QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS PersonFoldedUpdate AFTER UPDATE ON main.Person "
                             "WHEN NEW.rowid IS NOT OLD.rowid OR NEW.Name IS NOT OLD.Name COLLATE BINARY BEGIN "
                             "DELETE FROM PersonFolded WHERE row = OLD.rowid; "
-                            "INSERT OR REPLACE INTO PersonFolded (row, folded) VALUES (NEW.rowid, NULL); END"));
+                            "INSERT OR REPLACE INTO PersonFolded (row, name, folded) VALUES (NEW.rowid, NULL, NULL); "
+                            "END"));
   db.Execute(QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS PersonFoldedDelete AFTER DELETE ON main.Person BEGIN "
                             "DELETE FROM PersonFolded WHERE row = OLD.rowid; END"));
 }
@@ -78,12 +78,12 @@ class Writer {
   explicit Writer(const Database& db) : db_(db) {}
   void Add(qint64 key, const QVariant& name) {
     // A name no program should have stored (NULL) is found as an empty one, never marked again.
-    values_ << key << Folded(name.toString());
-    if (values_.size() == 2 * kBatch) Flush();
+    values_ << key << (name.isNull() ? QVariant(QStringLiteral("")) : name) << Folded(name.toString());
+    if (values_.size() == kColumns * kBatch) Flush();
   }
   void Flush() {
     if (values_.isEmpty()) return;
-    const qsizetype rows = values_.size() / 2;
+    const qsizetype rows = values_.size() / kColumns;
     static const QString full = Sql(kBatch);
     if (rows == kBatch) {
       db_.FirstValue(full, values_);
@@ -94,57 +94,50 @@ class Writer {
   }
 
  private:
+  static constexpr int kColumns = 3;
   static QString Sql(qsizetype rows) {
     QStringList marks;
-    for (qsizetype i = 0; i < rows; ++i) marks << QStringLiteral("(?, ?)");
-    return QStringLiteral("INSERT OR REPLACE INTO temp.PersonFolded (row, folded) VALUES %1").arg(marks.join(u','));
+    for (qsizetype i = 0; i < rows; ++i) marks << QStringLiteral("(?, ?, ?)");
+    return QStringLiteral("INSERT OR REPLACE INTO temp.PersonFolded (row, name, folded) VALUES %1")
+        .arg(marks.join(u','));
   }
 
   const Database& db_;
   QVariantList values_;
 };
 
-// The table read whole, with the data_version it was read at; inside a ReadTogether.
+// Folds the rows the query yields (key, name) into the index. They are all read before the
+// first is written: a table written while a statement reads it may be read on in any order.
+void Fold(const Database& db, QSqlQuery rows) {
+  QList<std::pair<qint64, QVariant>> read;
+  while (SqlRunner::NextRow(rows)) read.append({rows.value(0).toLongLong(), rows.value(1)});
+  rows.finish();
+  Writer writer(db);
+  for (const auto& [key, name] : read) writer.Add(key, name);
+  writer.Flush();
+}
+
+// The index brought up to the table as it now stands, whoever wrote it, with the data_version
+// it was read at; inside a ReadTogether. Every row is compared with the name the index holds
+// for its key, within the engine; only the rows gone, new, renamed or marked are touched.
 void ReadWhole(const Database& db) {
   const qint64 others = DataVersion(db);
   db.Execute(QStringLiteral("DELETE FROM temp.PersonFoldedSeen"));
-  db.Execute(QStringLiteral("DELETE FROM temp.PersonFolded"));
-  Writer writer(db);
-  QSqlQuery rows = db.Execute(QStringLiteral("SELECT rowid, Name FROM main.Person"));
-  while (SqlRunner::NextRow(rows)) writer.Add(rows.value(0).toLongLong(), rows.value(1));
-  writer.Flush();
+  db.Execute(QStringLiteral("DELETE FROM temp.PersonFolded WHERE row NOT IN (SELECT rowid FROM main.Person)"));
+  Fold(db, db.Execute(QStringLiteral("SELECT p.rowid, p.Name FROM main.Person p "
+                                     "LEFT JOIN temp.PersonFolded k ON k.row = p.rowid "
+                                     "WHERE k.folded IS NULL OR k.name IS NOT p.Name COLLATE BINARY")));
   db.Execute(QStringLiteral("INSERT INTO temp.PersonFoldedSeen (others) VALUES (?)"), {others});
 }
 
-// The marked rows folded again, or the table read whole when they are many; inside a
-// ReadTogether.
+// The rows this connection's writes marked folded again; inside a ReadTogether. Each is still
+// stored: a delete takes its row out of the index.
 void FoldMarked(const Database& db) {
-  const qint64 marked = db.FirstValue(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM temp.PersonFolded "
-                                                     "WHERE folded IS NULL LIMIT ?)"),
-                                      {kFoldedAtMost + 1})
-                            .value_or(QVariant(0))
-                            .toLongLong();
-  if (marked > kFoldedAtMost) {
-    ReadWhole(db);
-    return;
-  }
-  QList<std::pair<qint64, QVariant>> found;
-  QList<qint64> gone;
-  {
-    QSqlQuery rows = db.Execute(QStringLiteral("SELECT k.row, p.rowid, p.Name FROM temp.PersonFolded k "
-                                               "LEFT JOIN main.Person p ON p.rowid = k.row WHERE k.folded IS NULL"));
-    while (SqlRunner::NextRow(rows)) {
-      if (rows.value(1).isNull()) {
-        gone << rows.value(0).toLongLong();
-      } else {
-        found.append({rows.value(0).toLongLong(), rows.value(2)});
-      }
-    }
-  }
-  for (qint64 key : gone) db.Execute(QStringLiteral("DELETE FROM temp.PersonFolded WHERE row = ?"), {key});
-  Writer writer(db);
-  for (const auto& [key, name] : found) writer.Add(key, name);
-  writer.Flush();
+  // Nor can a row be gone without its delete seen; were it so, it would be marked for ever.
+  db.Execute(QStringLiteral("DELETE FROM temp.PersonFolded WHERE folded IS NULL AND row NOT IN "
+                            "(SELECT rowid FROM main.Person)"));
+  Fold(db, db.Execute(QStringLiteral("SELECT p.rowid, p.Name FROM temp.PersonFolded k "
+                                     "JOIN main.Person p ON p.rowid = k.row WHERE k.folded IS NULL")));
 }
 
 }  // namespace

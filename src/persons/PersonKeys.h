@@ -6,12 +6,14 @@
 // SQLite compares letters without regard to case for A to Z only, and an index of the file on
 // a function of this program's would stop every other program from writing the table. So each
 // connection keeps its own index in a temporary table, which the file never holds: the key of
-// each Person row and its name folded. It follows the file so:
+// each Person row, its name as read and that name folded. It follows the file so:
 //  1. This connection's writes to Person, by whatever code, mark the rows they touch (temporary
 //     triggers: an insert or an update marks its row, a delete takes it out); the next look-up
 //     folds the marked rows again, or reads the table whole when they are many.
 //  2. A commit of another connection, whatever program made it (the file's data_version moved
-//     since the index was read), has the table read whole: nothing tells which rows it changed.
+//     since the index was read), has every row compared, within the engine, with the name the
+//     index holds for its key: nothing tells which rows it changed. Only the rows gone, new or
+//     renamed are folded again.
 //  3. The index and the data_version it believes were read in one transaction; a read that
 //     fails midway leaves the index as it was, and the look-up throws DatabaseError.
 #pragma once
