@@ -5,7 +5,9 @@
 // 100 ms, the first time in a program just started too (whose start-up has read the atlas).
 // With 100,000 stored persons, one key typed in the entry screen's name list should show the
 // person it finds in under 50 ms, and End and Home in its drop-down should reach the last and
-// the first name in under 50 ms. Each figure is judged by its processor time.
+// the first name in under 50 ms; the look-up itself, names found by their folded form, stays
+// under 5 ms, and within 200 ms after another program's write. Each figure is judged by its
+// processor time.
 // A place looked up in its country (Atlas) costs the same on an atlas without its indexes that
 // can only be read. The windows are drawn off screen.
 #include <benchmark/benchmark.h>
@@ -24,6 +26,9 @@
 #include "entry/frmLogin.h"
 #include "persons/Atlas.h"
 #include "persons/AtlasIndexes.h"
+#include "persons/EntryLookups.h"
+#include "persons/EntryRules.h"
+#include "persons/PersonStore.h"
 #include "platform/Database.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingMessageSink.h"
@@ -215,6 +220,74 @@ void BM_TypeANameKey(benchmark::State& state) {
   state.SetLabel("goal: under 50 ms");
 }
 BENCHMARK(BM_TypeANameKey)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The person look-up of the name lists (EntryLookups::PersonsBeginningWith, which finds names
+// by their folded form) among 100,000 stored persons, a quarter of their names beginning with
+// a letter beyond A to Z: at a key with nothing written since (arg 0), at the first key after
+// this program saved a person (arg 1: the row saved is folded again), and at the first key
+// after another program saved one (arg 2: every name is read and folded again). Goals: under
+// 5 ms for the first two, within 200 ms of processor time after another program's write. The
+// write is not timed; the slowest round is reported beside the mean.
+void BM_PersonLookup(benchmark::State& state) {
+  Program program;
+  const Database& db = *program.state.MainDatabase();
+  StorePersons(db, 100000);
+  db.Execute(QStringLiteral("UPDATE Person SET Name = ? || Name WHERE rowid % 4 = 0"), {QStringLiteral("\u015E")});
+  std::optional<Database> other;
+  if (state.range(0) == 2) other.emplace(Database::Open(db.Path()));
+  const QStringList typed = {QStringLiteral("ra"), QStringLiteral("\u015Fr"), QStringLiteral("\u015ERA"),
+                             QStringLiteral("Vi")};
+  EntryLookups::PersonsBeginningWith(db, typed.first());
+  quint32 seed = 23;
+  int round = 0;
+  bool answered = true;
+  double slowest = 0;
+  for (auto _ : state) {
+    const QString name = MadeUpName(seed);
+    if (state.range(0) == 1) {
+      EntryRules::BirthEntry e;
+      e.name = name;
+      e.date = QStringLiteral("12/01/1975");
+      e.time = QStringLiteral("06.30");
+      e.place = QStringLiteral("Ujjain");
+      e.country = QStringLiteral("India");
+      e.gmt = QStringLiteral("+05.30");
+      e.latitude = QStringLiteral("023:11");
+      e.longitude = QStringLiteral("075:47");
+      e.ns = QStringLiteral("N");
+      e.ew = QStringLiteral("E");
+      e.timeCorrection = QStringLiteral("+00.00");
+      PersonStore::SavePerson(db, PersonStore::PersonRow(e));
+    } else if (state.range(0) == 2) {
+      other->FirstValue(QStringLiteral("INSERT INTO Person (AMPM, Country, Day, Hour, LatDeg, LatMT, LongDeg, LongMT, "
+                                       "Minutes, Month, Name, City, seconds, Sex, TextEW, TextNS, Year, GMTDIFF) "
+                                       "VALUES (1, 'India', 12, 6, 23, 11, 75, 47, 30, 1, ?, 'Ujjain', 0, 1, 'E', 'N', "
+                                       "1975, '+05.30')"),
+                        {name});
+    }
+    // A program just started: its connection holds no index yet.
+    std::optional<Database> fresh;
+    if (state.range(0) == 3) fresh.emplace(Database::Open(db.Path()));
+    const Database& looking = fresh ? *fresh : db;
+    const SpanTimer clock;
+    const Recordset found = EntryLookups::PersonsBeginningWith(looking, typed.at(round % typed.size()));
+    const SpanTimes times = clock.Elapsed();
+    RecordSpan(state, times);
+    slowest = std::max(slowest, times.processor);
+    answered = answered && !found.Eof() && (round % typed.size() != 1 || found.Text(QStringLiteral("Name")).startsWith(u'\u015E'));
+    ++round;
+  }
+  if (!answered) state.SkipWithError("a look-up found no one");
+  if ((state.range(0) == 1 || state.range(0) == 2) && !PersonStore::StoredPerson(db, MadeUpName(seed = 23))) {
+    state.SkipWithError("the person saved was not found");
+  }
+  state.counters["max_cpu_ms"] = slowest * 1000;
+  state.SetLabel(state.range(0) == 3   ? "the first key of a program: goal within 500 ms of processor time"
+                 : state.range(0) == 2 ? "after another program's save: goal within 200 ms of processor time"
+                 : state.range(0) == 1 ? "after a save: goal under 5 ms"
+                                       : "at a key: goal under 5 ms");
+}
+BENCHMARK(BM_PersonLookup)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // End and then Home in the name list's drop-down over 100,000 stored persons, each round on
 // lists filled afresh (untimed), so no page of names is at hand: the keys reach the last

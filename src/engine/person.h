@@ -116,7 +116,7 @@ class clsPerson {
   void Delete();
   void Save();
   void AddNew();
-  // Loads the first person of that name (blanks around it ignored) from the main database:
+  // Loads the first person of that name by NameRule::Folded from the main database:
   // 1 when found, else 0 with the record untouched. The name is bound as a parameter, so any
   // text is safe.
   int FindPerson(const QString& name, const Database& mainDatabase);

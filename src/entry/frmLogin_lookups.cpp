@@ -521,8 +521,7 @@ void frmLogin::cmbPerson_Enter() {
   // The rows are those found for the text shown: a name that no longer begins with it was
   // found for another text, and is not loaded over the fields.
   personCursor_->MoveFirst();
-  if (personCursor_->Eof() ||
-      !personCursor_->Text(QStringLiteral("Name")).startsWith(cmbPerson->currentText().trimmed(), Qt::CaseInsensitive)) {
+  if (personCursor_->Eof() || !NameRule::Covered(personCursor_->Text(QStringLiteral("Name")), cmbPerson->currentText())) {
     return;
   }
   // The name completed in full, and its person loaded whatever the fields hold.

@@ -18,6 +18,7 @@
 #include "persons/AtlasNames.h"
 #include "persons/EntryRules.h"
 #include "persons/NameRule.h"
+#include "persons/ReadTogether.h"
 #include "platform/Database.h"
 #include "platform/DatabaseError.h"
 #include "platform/SqlRunner.h"
@@ -196,32 +197,6 @@ QList<std::pair<QString, QString>> LogObjects() {
   for (const auto& trigger : kLogTriggers) made.append({QString::fromLatin1(trigger[0]), TriggerSql(trigger)});
   return made;
 }
-
-// A read that sees one committed state of the file: a savepoint, which opens a read
-// transaction of its own, or nests in the write under way.
-class ReadTogether {
- public:
-  explicit ReadTogether(const Database& db) : db_(db) { db_.Execute(QStringLiteral("SAVEPOINT AtlasRead")); }
-  ~ReadTogether() {
-    if (released_) return;
-    try {
-      db_.Execute(QStringLiteral("ROLLBACK TO AtlasRead"));
-      db_.Execute(QStringLiteral("RELEASE AtlasRead"));
-    } catch (const DatabaseError&) {
-      // The engine ended it itself.
-    }
-  }
-  void Release() {
-    db_.Execute(QStringLiteral("RELEASE AtlasRead"));
-    released_ = true;
-  }
-  ReadTogether(const ReadTogether&) = delete;
-  ReadTogether& operator=(const ReadTogether&) = delete;
-
- private:
-  const Database& db_;
-  bool released_ = false;
-};
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include "persons/Atlas.h"
 #include "persons/EntryRules.h"
+#include "persons/PersonKeys.h"
 #include "platform/Database.h"
 #include "platform/SqlRunner.h"
 
@@ -35,16 +36,6 @@ NamePage ReadNames(QSqlQuery rows, bool backwards) {
 }
 
 }  // namespace
-
-QString BeginsWith(const QString& text) {
-  QString pattern;
-  pattern.reserve(text.size() + 4);
-  for (const QChar c : text) {
-    if (c == u'\\' || c == u'%' || c == u'_') pattern += u'\\';
-    pattern += c;
-  }
-  return pattern + u'%';
-}
 
 NamePage PersonNamesAfter(const Database& db, SexFilter sex, const QString& name, qint64 key, int limit) {
   // The index on Name holds (Name, rowid) in this order, so a page starts where the last one
@@ -91,25 +82,26 @@ std::optional<QString> FirstPersonName(const Database& db) {
 }
 
 Recordset PersonsBeginningWith(const Database& db, const QString& typed, int limit) {
-  // A null text would bind as SQL NULL, which equals nothing and differs from nothing.
-  const QString text = typed.isNull() ? QStringLiteral("") : typed.trimmed();
-  // Each part walks the index on Name for a few rows only, however many persons are stored:
-  // the exact name in the order stored, then the rest of the names from the text on. The
-  // range finds the index's stretch (U+10FFFF, a code point no name holds, bounds it); LIKE
-  // keeps only what really begins with the text.
-  const QString range = text.isEmpty() ? QString() : QStringLiteral("Name >= ? AND Name < ? AND ");
+  PersonKeys::Follow(db);
+  const QString text = PersonKeys::Folded(typed);
+  // Each part walks the index of folded names for a few rows only, however many persons are
+  // stored: the exact name in the order stored, then the rest of the names from the text on,
+  // up to where no folded name that begins with it can lie (U+10FFFF, a code point no name
+  // holds, bounds the stretch).
+  const QString range = text.isEmpty() ? QString() : QStringLiteral(" AND k.folded < ?");
   const QString sql =
       QStringLiteral("SELECT * FROM ("
-                     "SELECT * FROM (SELECT 0 AS LookupPart, rowid AS LookupKey, * FROM Person "
-                     "WHERE Name = ? ORDER BY rowid LIMIT ?) "
+                     "SELECT * FROM (SELECT 0 AS LookupPart, k.row AS LookupKey, k.folded AS LookupName, p.* "
+                     "FROM %1 k JOIN main.Person p ON p.rowid = k.row "
+                     "WHERE k.folded = ? ORDER BY k.row LIMIT ?) "
                      "UNION ALL "
-                     "SELECT * FROM (SELECT 1, rowid, * FROM Person "
-                     "WHERE %1Name LIKE ? ESCAPE '\\' AND Name <> ? ORDER BY Name, rowid LIMIT ?)) "
-                     "ORDER BY LookupPart, Name COLLATE NOCASE, LookupKey LIMIT ?")
-          .arg(range);
-  QVariantList params = {text, limit};
-  if (!text.isEmpty()) params << text << text + QString::fromUcs4(U"\U0010FFFF");
-  params << BeginsWith(text) << text << limit << limit;
+                     "SELECT * FROM (SELECT 1, k.row, k.folded, p.* FROM %1 k JOIN main.Person p ON p.rowid = k.row "
+                     "WHERE k.folded > ?%2 ORDER BY k.folded, k.row LIMIT ?)) "
+                     "ORDER BY LookupPart, LookupName, LookupKey LIMIT ?")
+          .arg(QLatin1String(PersonKeys::kTable), range);
+  QVariantList params = {text, limit, text};
+  if (!text.isEmpty()) params << text + QString::fromUcs4(U"\U0010FFFF");
+  params << limit << limit;
   return db.OpenQuery(sql, params);
 }
 

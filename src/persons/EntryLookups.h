@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The entry screen's look-ups of persons in the main database: the names its lists hold and
 // the persons a typed name begins (countries and places are the Atlas's). Everything typed
-// reaches SQL as a bound parameter, and the LIKE patterns escape their wildcards, so
-// "O'Brien" or a pasted "50% [x]_y" matches only what it says.
+// reaches SQL as a bound parameter and is compared as text, never as a pattern, so "O'Brien"
+// or a pasted "50% [x]_y" matches only what it says.
 //
 // A prefix look-up prefers the name typed in full: the row of that exact name comes first,
-// then the rows that begin with it, by name. Names compare without regard to letter case.
+// then the rows that begin with it, by name. Names compare as the one rule for names has them
+// (NameRule::Folded, through PersonKeys): without regard to letter case, any letter, marks kept.
 #pragma once
 
 #include <QString>
@@ -19,9 +20,6 @@
 class Database;
 
 namespace EntryLookups {
-
-// The LIKE pattern of the rows that begin with the text, for "LIKE ? ESCAPE '\'".
-QString BeginsWith(const QString& text);
 
 // ---- Lists ----
 // One page of the stored names in name order (the order stored among rows of one name), for
@@ -49,8 +47,8 @@ NamePage PersonNamesAt(const Database& db, SexFilter sex, qint64 first, int limi
 std::optional<QString> FirstPersonName(const Database& db);
 
 // ---- Look-ups ----
-// The first `limit` Person rows whose name begins with the text (blanks around it ignored),
-// the exact name first, then by name (and the order stored among rows of one name); the
+// The first `limit` Person rows whose folded name (NameRule::Folded) begins with the text's,
+// the exact name first, then by folded name (and the order stored among rows of one name); the
 // first rows by name for an empty text. However many persons are stored, only those rows are
 // read.
 Recordset PersonsBeginningWith(const Database& db, const QString& text, int limit = 1);

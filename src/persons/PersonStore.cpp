@@ -6,6 +6,7 @@
 
 #include "persons/NameRule.h"
 #include "persons/EntryRules.h"
+#include "persons/PersonKeys.h"
 #include "platform/Database.h"
 #include "platform/Numeric.h"
 #include "platform/SqlRunner.h"
@@ -21,13 +22,6 @@ int Piece(const QString& text, int from, int count, const char* field) {
   const std::optional<int> value = EntryRules::DigitsAt(text, start, count);
   if (!value) throw ConversionError(std::string("the ") + field + " \"" + text.toStdString() + "\" holds no number there");
   return *value;
-}
-
-std::optional<qint64> FirstRowNamed(const Database& db, const QString& name) {
-  const std::optional<QVariant> key =
-      db.FirstValue(QStringLiteral("SELECT rowid FROM Person WHERE Name = ? ORDER BY rowid LIMIT 1"), {name});
-  if (!key) return std::nullopt;
-  return key->toLongLong();
 }
 
 }  // namespace
@@ -68,7 +62,7 @@ QVariantList PersonRow(const EntryRules::BirthEntry& e) {
 }
 
 std::optional<QVariantList> StoredPerson(const Database& db, const QString& name) {
-  const std::optional<qint64> key = FirstRowNamed(db, name.trimmed());
+  const std::optional<qint64> key = PersonKeys::FirstNamed(db, name);
   if (!key) return std::nullopt;
   const QStringList& columns = PersonColumns();
   QSqlQuery query = db.Execute(
@@ -133,7 +127,7 @@ void SavePerson(const Database& db, const QVariantList& given) {
   QVariantList row = given;
   row[0] = given.value(0).toString().trimmed();
   db.InTransaction([&] {
-    if (const std::optional<qint64> key = FirstRowNamed(db, row[0].toString())) {
+    if (const std::optional<qint64> key = PersonKeys::FirstNamed(db, row[0].toString())) {
       QStringList sets;
       for (const QString& c : columns) sets << c + QStringLiteral(" = ?");
       QVariantList values = row;
@@ -152,7 +146,7 @@ void SavePerson(const Database& db, const QVariantList& given) {
 
 bool DeletePerson(const Database& db, const QString& name) {
   return db.InTransaction([&] {
-    const std::optional<qint64> key = FirstRowNamed(db, name.trimmed());
+    const std::optional<qint64> key = PersonKeys::FirstNamed(db, name);
     if (!key) return false;
     db.Execute(QStringLiteral("DELETE FROM Person WHERE rowid = ?"), {*key});
     return true;

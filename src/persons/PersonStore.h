@@ -33,8 +33,9 @@ inline constexpr int kCorrectionColumns = 2;
 // Throws ConversionError, naming the field, when a piece holds no number.
 QVariantList PersonRow(const EntryRules::BirthEntry& entry);
 
-// The first stored row of that name (blanks around it ignored), in the order of
-// PersonColumns; nothing when the name is not stored.
+// The first stored row (in the order stored) of that name by NameRule::Folded ("ŞÜKRÜ ÖZTÜRK"
+// is Şükrü Öztürk; "Jorg" is not Jörg), in the order of PersonColumns; nothing when the name is
+// not stored.
 std::optional<QVariantList> StoredPerson(const Database& db, const QString& name);
 // Whether two Person rows hold the same birth: date, time, time correction and place
 // (place names compared without regard to case, country names by NameRule::Folded,
@@ -54,13 +55,14 @@ class Refused : public std::runtime_error {
   explicit Refused(const QString& why) : std::runtime_error(why.toStdString()) {}
 };
 
-// Writes the row over the first stored row of its name (the order stored), or adds it when
-// the name is not stored; names are trimmed first. The row is found and written in one
+// Writes the row over the first stored row of its name by NameRule::Folded (the order stored),
+// under the name as the row spells it, or adds it when the name is not stored; names are
+// trimmed first. The row is found and written in one
 // transaction. Throws Refused, before anything is written, for a row Refusal refuses, and
 // DatabaseError; a refused row leaves the table as it was.
 void SavePerson(const Database& db, const QVariantList& row);
-// Deletes the first stored row of that name (trimmed), found and deleted in one transaction:
-// false when there is none.
+// Deletes the first stored row of that name by NameRule::Folded, found and deleted in one
+// transaction: false when there is none.
 bool DeletePerson(const Database& db, const QString& name);
 
 }  // namespace PersonStore

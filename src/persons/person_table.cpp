@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "persons/PersonKeys.h"
 #include "platform/Database.h"
 #include "platform/DatabaseError.h"
 #include "platform/Numeric.h"
@@ -178,8 +179,10 @@ void clsPerson::AddNew() {
 }
 
 int clsPerson::FindPerson(const QString& name, const Database& mainDatabase) {
-  const Recordset found = mainDatabase.OpenQuery(
-      QStringLiteral("SELECT * FROM Person WHERE Name = ? ORDER BY rowid LIMIT 1"), {name.trimmed()});
+  // Found by the one rule for persons' names, as the entry screen's look-ups find them.
+  const std::optional<qint64> key = PersonKeys::FirstNamed(mainDatabase, name);
+  if (!key) return 0;
+  const Recordset found = mainDatabase.OpenQuery(QStringLiteral("SELECT * FROM Person WHERE rowid = ?"), {*key});
   if (found.RecordCount() < 1) return 0;
   ReadRow(found);
   return 1;

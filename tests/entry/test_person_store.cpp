@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <utility>
 
 #include "engine/config/StringTable.h"
@@ -86,6 +87,58 @@ TEST_F(LookupTest, SaveAddsOrOverwritesAndDeleteTakesOneRow) {
   EXPECT_EQ(w.txtBTime->displayText(), QStringLiteral("00.00"));
   EXPECT_EQ(w.txtLati->displayText(), QStringLiteral("000:00"));
   EXPECT_EQ(w.txtGMT->displayText(), QStringLiteral("+00.00"));
+  EXPECT_TRUE(messages_.shown.isEmpty());
+}
+
+// A name typed in other letters than stored, any letter, finds the person in the single frame
+// and in a partner's column, and Save person over it keeps one person; a mark left out is
+// another name.
+TEST_F(LookupTest, ANameTypedInAnyCaseFindsThePersonAndSaveKeepsOne) {
+  const QString sukru = QStringLiteral("\u015E\u00FCkr\u00FC \u00D6zt\u00FCrk");
+  const QString elodie = QStringLiteral("\u00C9lodie Lef\u00E8vre");
+  const QString insert = QStringLiteral(
+      "INSERT INTO Person (AMPM, Country, Day, Hour, LatDeg, LatMT, LongDeg, LongMT, Minutes, Month, Name, City, "
+      "seconds, Sex, TextEW, TextNS, Year, GMTDIFF) VALUES (?, 'India', ?, ?, 23, 11, 75, 47, 5, 7, ?, 'Ujjain', 0, ?, "
+      "'E', 'N', ?, '+05.30')");
+  state_.MainDatabase()->Execute(insert, {1, 14, 9, sukru, 1, 1972});
+  state_.MainDatabase()->Execute(insert, {2, 3, 4, elodie, 2, 1990});
+  state_.MainDatabase()->Execute(insert, {1, 21, 11, QStringLiteral("Hans Gro\u00DF"), 1, 1961});
+  // Typed a letter at a time as a keyboard of the language sends them, whatever key it is.
+  const auto Type = [](QComboBox* list, const QString& text) {
+    list->setEditText(QString());
+    for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, list, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  };
+  Start();
+  frmLogin& w = *login_;
+  Type(w.cmbPerson, QStringLiteral("\u015E\u00DCKR\u00DC \u00D6ZT\u00DCRK"));
+  EXPECT_EQ(w.txtBDate->displayText(), QStringLiteral("14/07/1972"));
+  EXPECT_EQ(w.txtBTime->displayText(), QStringLiteral("09.05"));
+  Click("Save");
+  EXPECT_EQ(w.lblHints->text(), StringTable::Text(117));
+  EXPECT_EQ(Column(QStringLiteral("SELECT Name || ' ' || Year FROM Person WHERE rowid > 5 ORDER BY rowid")),
+            (QStringList{QStringLiteral("\u015E\u00DCKR\u00DC \u00D6ZT\u00DCRK 1972"), elodie + QStringLiteral(" 1990"),
+                         QStringLiteral("Hans Gro\u00DF 1961")}));
+
+  // The first letters in other case name the person, and Enter loads her.
+  Type(w.cmbPerson, QStringLiteral("\u00E9lodie"));
+  EXPECT_EQ(w.lblHints->text(), QStringLiteral("If the Person is '%1', Press 'Enter' to update automatically.").arg(elodie));
+  Enter(w.cmbPerson);
+  EXPECT_EQ(w.cmbPerson->currentText(), elodie);
+  EXPECT_EQ(w.txtBDate->displayText(), QStringLiteral("03/07/1990"));
+  // Enter completes a whole name typed in other letters, "SS" for "ß" too.
+  Type(w.cmbPerson, QStringLiteral("HANS GROSS"));
+  EXPECT_EQ(w.txtBDate->displayText(), QStringLiteral("21/07/1961"));
+  Enter(w.cmbPerson);
+  EXPECT_EQ(w.cmbPerson->currentText(), QStringLiteral("Hans Gro\u00DF"));
+  Type(w.cmbPerson, QStringLiteral("Elodie"));
+  EXPECT_TRUE(w.lblHints->text().startsWith(QStringLiteral("Elodie is not in database"))) << w.lblHints->text().toStdString();
+
+  // A partner's name likewise: Enter completes it and fills her column.
+  w.SelectMode(2);
+  Type(w.cmbGalName, QStringLiteral("\u00C9LODIE LEF"));
+  Enter(w.cmbGalName);
+  EXPECT_EQ(w.cmbGalName->currentText(), elodie);
+  EXPECT_EQ(w.txtGalDate->displayText(), QStringLiteral("03/07/1990"));
   EXPECT_TRUE(messages_.shown.isEmpty());
 }
 

@@ -222,6 +222,52 @@ TEST_F(PersonStoreTest, StoredCoordinatesReadAsThreeDigitDegreesAndTwoDigitMinut
   EXPECT_EQ(EntryRules::CoordinateText(28, 8), QStringLiteral("028:08"));
 }
 
+// A name is found whatever the case of any of its letters (full case folding: "GROSS" is
+// "Groß"), but a mark still counts: "Jorg" is not "Jörg". The same rule holds for every reader
+// of a person by name: the look-up at each key, the name's own row, the record's and Delete.
+TEST_F(PersonStoreTest, ANameIsFoundWhateverTheCaseOfAnyLetterButMarksCount) {
+  const QStringList stored = {QStringLiteral("J\u00F6rg M\u00FCller"), QStringLiteral("\u015E\u00FCkr\u00FC \u00D6zt\u00FCrk"),
+                              QStringLiteral("Jos\u00E9 \u00D1\u00FA\u00F1ez"), QStringLiteral("\u00C9lodie Lef\u00E8vre"),
+                              QStringLiteral("Hans Gro\u00DF")};
+  for (const QString& name : stored) PersonStore::SavePerson(db_, PersonStore::PersonRow(Entry(name)));
+  struct Case {
+    int stored;  // the person it finds, -1 for none
+    const char16_t* typed;
+    bool whole;  // the name typed in full
+  };
+  const Case cases[] = {
+      {0, u"J\u00D6RG", false},          {0, u"j\u00F6rg m\u00FCller", true}, {0, u"jo\u0308rg", false},
+      {-1, u"Jorg", false},              {-1, u"Jorg M\u00FCller", true},     {1, u"\u015E\u00DCKR\u00DC", false},
+      {1, u"\u015E\u00DCKR\u00DC \u00D6ZT\u00DCRK", true}, {-1, u"Sukru", false},          {2, u"JOS\u00C9", false},
+      {2, u"jos\u00E9 \u00F1\u00FA\u00F1ez", true}, {-1, u"JOSE", false},              {3, u"\u00E9lodie", false},
+      {3, u"\u00C9LODIE LEF\u00C8VRE", true}, {-1, u"elodie", false},            {4, u"HANS GROSS", true},
+  };
+  for (const Case& c : cases) {
+    const QString typed = QString::fromUtf16(c.typed);
+    SCOPED_TRACE(typed.toStdString());
+    Recordset found = EntryLookups::PersonsBeginningWith(db_, typed);
+    if (c.stored < 0) {
+      EXPECT_TRUE(found.Eof()) << found.Text(QStringLiteral("Name")).toStdString();
+    } else {
+      ASSERT_FALSE(found.Eof());
+      EXPECT_EQ(found.Text(QStringLiteral("Name")), stored.at(c.stored));
+      EXPECT_EQ(found.Field(QStringLiteral("LookupPart")).toInt(), c.whole ? 0 : 1);
+    }
+    if (!c.whole) continue;
+    const std::optional<QVariantList> row = PersonStore::StoredPerson(db_, typed);
+    EXPECT_EQ(row ? row->value(0).toString() : QString(), c.stored < 0 ? QString() : stored.at(c.stored));
+    clsPerson person;
+    EXPECT_EQ(person.FindPerson(typed, db_), c.stored < 0 ? 0 : 1);
+    if (c.stored >= 0) {
+      EXPECT_EQ(person.Name(), stored.at(c.stored));
+    }
+  }
+  // Delete takes the person of any spelling, and no one of a name that differs in a mark.
+  EXPECT_FALSE(PersonStore::DeletePerson(db_, QStringLiteral("JORG M\u00DCLLER")));
+  EXPECT_TRUE(PersonStore::DeletePerson(db_, QStringLiteral("J\u00D6RG M\u00DCLLER")));
+  EXPECT_FALSE(PersonStore::StoredPerson(db_, stored.at(0)));
+}
+
 // ---- The person store ----
 
 TEST_F(PersonStoreTest, SaveAddsANewNameAndOverwritesTheFirstRowOfAStoredOne) {
@@ -242,6 +288,23 @@ TEST_F(PersonStoreTest, SaveAddsANewNameAndOverwritesTheFirstRowOfAStoredOne) {
                                        "ORDER BY rowid")),
             (QStringList{"1991UjjainIndia-1", "1990HyderabadPakistan0"}));
   EXPECT_EQ(Column(db_, QStringLiteral("SELECT count(*) FROM Person")), QStringList{"6"});
+}
+
+// Saved with the name typed in other letters over the person loaded, the person is stored
+// once, under the spelling typed; a name that differs in a mark is another person.
+TEST_F(PersonStoreTest, SaveOverANameTypedInOtherLettersKeepsOneRow) {
+  const QString sukru = QStringLiteral("\u015E\u00FCkr\u00FC \u00D6zt\u00FCrk");
+  const QString upper = QStringLiteral("\u015E\u00DCKR\u00DC \u00D6ZT\u00DCRK");
+  PersonStore::SavePerson(db_, PersonStore::PersonRow(Entry(sukru)));
+  EntryRules::BirthEntry again = Entry(upper);
+  again.date = QStringLiteral("01/02/1993");
+  PersonStore::SavePerson(db_, PersonStore::PersonRow(again));
+  PersonStore::SavePerson(db_, PersonStore::PersonRow(Entry(QStringLiteral("HANS GROSS"))));
+  PersonStore::SavePerson(db_, PersonStore::PersonRow(Entry(QStringLiteral("Hans Gro\u00DF"))));
+  const QString added = QStringLiteral("SELECT Name || '|' || Year FROM Person WHERE rowid > 5 ORDER BY rowid");
+  EXPECT_EQ(Column(db_, added), (QStringList{upper + QStringLiteral("|1993"), QStringLiteral("Hans Gro\u00DF|1991")}));
+  PersonStore::SavePerson(db_, PersonStore::PersonRow(Entry(QStringLiteral("Sukru Ozturk"))));
+  EXPECT_EQ(Column(db_, QStringLiteral("SELECT count(*) FROM Person")), QStringList{"8"});
 }
 
 TEST_F(PersonStoreTest, BlanksAroundANameAreNoPartOfIt) {
