@@ -721,11 +721,18 @@ void frmEditLongLat::cbocCountry_Change() {
     txtCitGMT->setText(shownZone_.zone);
     return;
   }
-  // Another country's zone, or one written for another place, is no zone of this one: the
-  // box stands empty until a country whose zone is the place's is named, or a zone typed.
-  if (!country || zones.size() > 1) {
+  // The country could not be read: the zone shown, written for another, is no zone of this one.
+  if (!read) {
     txtCitGMT->clear();
-    if (country) severalZones_ = {country->name, zones};
+    return;
+  }
+  // A name no country bears (one being typed) changes nothing: Save refuses it whatever the zone.
+  if (!country) return;
+  // A country whose places lie in several zones has none that is sure to be the place's: the
+  // box stands empty until one is typed.
+  if (zones.size() > 1) {
+    txtCitGMT->clear();
+    severalZones_ = {country->name, zones};
     return;
   }
   txtCitGMT->setText(country->zone);
@@ -757,13 +764,16 @@ void frmEditLongLat::ChooseTypedCountry(QComboBox* box, bool kept) {
   ListsFollow();
   if (kept && !key) TellUnlisted(QStringLiteral("country"), box->currentText());
   const int index = key ? box->findData(*key) : -1;
-  if (index < 0 || (index == box->currentIndex() && box->currentText() == box->itemText(index))) return;
-  if (box == cboCNTRY) {
-    SelectCountry(index);
-  } else {
-    // The time zone follows the text shown.
-    box->setCurrentIndex(index);
+  if (index >= 0 && (index != box->currentIndex() || box->currentText() != box->itemText(index))) {
+    if (box == cboCNTRY) {
+      SelectCountry(index);
+    } else {
+      box->setCurrentIndex(index);
+    }
   }
+  // The city's zone follows the country named, also when this look-up was kept for the file in
+  // place of the one made as it was typed.
+  if (box == cbocCountry) cbocCountry_Change();
 }
 
 std::optional<qint64> frmEditLongLat::CountryShown(const QComboBox* box) const {
@@ -1023,10 +1033,12 @@ bool frmEditLongLat::LookUp(LookUpOf what, const QString& failed, std::function<
   HeldFileLookup::Kept kept{std::move(retry), nullptr, nullptr, QString::number(static_cast<int>(what))};
   const int slot = SlotOf(what);
   const bool fill = what == LookUpOf::Lists || what == LookUpOf::ListsAgain;
-  const bool typing = what == LookUpOf::CityTyped || what == LookUpOf::CityCountry;
-  // A look-up of the user's is made again only over its page as it was; one of typing reads the
-  // page as it then stands (the zone box keeps a zone typed since), so it always follows, as
-  // the hint promised.
+  // The look-ups of what is being typed (the list's completion, the country named for a city
+  // and its zone) read the page as it then stands, and keep what was typed since (a zone typed
+  // stands): they always follow, as the hint promises.
+  const bool typing = what == LookUpOf::CityTyped || what == LookUpOf::CityCountry ||
+                      what == LookUpOf::CityCountryNamed;
+  // Any other look-up of the user's is made again only over its page as it was.
   if (!fill && !typing) {
     const bool cityPage = slot != SlotOf(LookUpOf::Country);
     kept.state = [this, cityPage] { return PageShown(cityPage); };

@@ -244,7 +244,7 @@ class frmEditLongLat : public QDialog {
     CityTyped,         // a name typed into the City box, which the list completes
     CityNamed,         // the city a name typed there stands for (Return, or leaving the box)
     CityCountry,       // the zone of a country typed for the city, at each key
-    CityCountryNamed,  // the country a name typed for the city stands for
+    CityCountryNamed,  // the country a name typed for the city stands for, and its zone
     Country,           // a country chosen from the Country list
     CountryNamed,      // the country a name typed on the Country page stands for
     Modify,            // the city Modify starts from

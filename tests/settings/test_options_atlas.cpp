@@ -494,7 +494,8 @@ TEST_F(OlderShippedAtlasTest, AStrayTwinCountryIsRenamedAndDeletedAlone) {
 }
 
 // Where two rows share a country's name, the one chosen gives the zone: its own on the
-// Country page, and on the City page for its cities and for a city saved under it.
+// Country page, and on the City page for its cities; a city added under it is saved under the
+// row chosen, with the zone typed for it.
 TEST_F(OlderShippedAtlasTest, TwinCountriesGiveTheZoneOfTheRowChosen) {
   auto form = Shown(kCountry);
   const struct {
@@ -526,6 +527,16 @@ TEST_F(OlderShippedAtlasTest, TwinCountriesGiveTheZoneOfTheRowChosen) {
     const QList<int> entries = Entries(form->cbocCountry, name);
     ASSERT_EQ(entries.size(), 1);
     Hands::Pick(form->cbocCountry, entries[0]);
+    // Chile's places lie in several zones: none is taken for a new place, and Save asks for it,
+    // naming the twin chosen.
+    EXPECT_EQ(form->txtCitGMT->displayText(), QStringLiteral("___.__"));
+    messages_.shown.clear();
+    QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+    ASSERT_EQ(messages_.shown.size(), 1);
+    EXPECT_TRUE(messages_.shown[0].text.contains(QStringLiteral("The places of %1 lie in several zones").arg(name)))
+        << messages_.shown[0].text.toStdString();
+    QTest::keyClick(form->txtCitGMT, Qt::Key_Home);
+    QTest::keyClicks(form->txtCitGMT, QString::fromLatin1(twin.zone).remove(u'.'));
     EXPECT_EQ(form->txtCitGMT->displayText(), QString::fromLatin1(twin.zone));
     messages_.shown.clear();
     QTest::mouseClick(form->cmdSave, Qt::LeftButton);
