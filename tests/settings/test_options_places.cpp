@@ -284,6 +284,24 @@ TEST_F(AtlasOptionsTest, TheCityListTellsSameNamedCitiesApartAndShowsTheOneChose
   EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM City WHERE City = 'Delhi' AND Country = 'India' AND Lat = '02840'")), 1);
   EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM City WHERE City = 'Delhi' AND Country = 'Canada' AND Lat = '04251'")), 1);
   SavePicture(form.get(), QStringLiteral("options-city-delhi-india"));
+
+  // The choice left unmade: the page shows no place's values, and Delete asks which is meant.
+  Choose(form->cmbCityList, 0);
+  form->cmbCityList->setFocus();
+  form->cmbCityList->lineEdit()->selectAll();
+  QTest::keyClicks(form->cmbCityList, QStringLiteral("Delhi"));
+  QTest::keyClick(form->cmbCityList, Qt::Key_Return);
+  auto* menu = form->findChild<QMenu*>(QStringLiteral("cityChoices"));
+  ASSERT_NE(menu, nullptr);
+  menu->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(CityShown(*form), QStringList{QStringLiteral("Delhi")} + none);
+  messages_.shown.clear();
+  form->cmdDelete->click();
+  ASSERT_EQ(Titles(), QStringList{QStringLiteral("Choose the City")});
+  EXPECT_TRUE(messages_.shown[0].text.startsWith(QStringLiteral("3 cities are listed as 'Delhi', so nothing was deleted.")))
+      << messages_.shown[0].text.toStdString();
+  EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM City WHERE City = 'Delhi'")), 3);
 }
 
 // ---- The atlas of an older file, names, and another program on the same file ----
