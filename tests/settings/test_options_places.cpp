@@ -270,6 +270,7 @@ TEST_F(AtlasOptionsTest, TheCityListTellsSameNamedCitiesApartAndShowsTheOneChose
     EXPECT_EQ(offered, c.choices);
     EXPECT_EQ(CityShown(*form).mid(1), c.from == canada ? before.mid(1) : none);
     if (std::string_view(c.typed) == "Delhi") SavePicture(menu, QStringLiteral("options-city-same-names"));
+    if (std::string_view(c.typed) == "delhi") SavePicture(form.get(), QStringLiteral("options-city-choosing"));
     menu->actions().at(1)->trigger();
     menu->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
