@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QStringList>
 #include <exception>
 #include <functional>
 #include <optional>
