@@ -873,7 +873,9 @@ TEST_F(OptionsTest, ACountryLookUpKeptSinceTheWindowOpenedIsMadeOrDroppedWithAWo
     QCoreApplication::processEvents();
     QLineEdit* value = countryPage ? form->txtGMTDiff : c.page == Page::City ? form->txtLat : form->txtCitGMT;
     EXPECT_EQ(box->currentText() + u'|' + zone(value), QString::fromLatin1(c.shown));
-    if (c.page == Page::CityAdd) EXPECT_EQ(form->txtLat->displayText(), QStringLiteral("012:12"));
+    if (c.page == Page::CityAdd) {
+      EXPECT_EQ(form->txtLat->displayText(), QStringLiteral("012:12"));
+    }
     if (c.told.isEmpty()) {
       EXPECT_EQ(form->lblHeld->text(), QString());
     } else {
