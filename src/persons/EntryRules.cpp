@@ -62,9 +62,13 @@ std::optional<Clock> ReadClock(const QString& text) {
   return Clock{*hours, *minutes};
 }
 
-// A warning in words of its own: the refused text stands for %1.
-Warning Refusal(const char* title, const char* text, const QString& refused) {
-  return {QString::fromUtf8(title), QString::fromUtf8(text).arg(refused)};
+// The warning of a field refused: the field and what the user typed into it ("The latitude 04:3
+// cannot be used."), or that nothing was, then the values the field takes.
+Warning Refusal(const char* title, const char* field, const char* takes, const QString& refused) {
+  const QString typed = Typed(refused);
+  const QString said = typed.isEmpty() ? QStringLiteral("No %1 is typed.").arg(QString::fromUtf8(field))
+                                       : QStringLiteral("The %1 %2 cannot be used.").arg(QString::fromUtf8(field), typed);
+  return {QString::fromUtf8(title), said + u'\n' + QString::fromUtf8(takes)};
 }
 
 // The time with its hours replaced, the rest kept as it stands.
@@ -78,6 +82,13 @@ QString EmptyDate() { return QStringLiteral("00/00/0000"); }
 QString EmptyTime() { return QStringLiteral("00.00"); }
 QString EmptyCoordinate() { return QStringLiteral("000:00"); }
 QString EmptyGmt() { return QStringLiteral("+00.00"); }
+
+QString Typed(const QString& text) {
+  QString typed = text;
+  typed.remove(u'_');
+  while (!typed.isEmpty() && QStringLiteral(".:/").contains(typed.back())) typed.chop(1);
+  return typed;
+}
 
 std::optional<int> DigitsAt(const QString& text, int from, int count) {
   if (from < 0 || count <= 0 || from + count > text.size()) return std::nullopt;
@@ -273,36 +284,36 @@ Warning TimeWarning(const QString& text) {
 }
 
 Warning GmtWarning(const QString& text) {
-  return Refusal("Invalid GMT",
-                 "The GMT difference %1 cannot be used.\nPlease enter a difference from -12.00 to +14.00: a sign, "
+  return Refusal("Invalid GMT", "GMT difference",
+                 "Please enter a difference from -12.00 to +14.00: a sign, "
                  "the hours and the minutes (00 to 59), such as +05.30 or -03.00.",
                  text);
 }
 
 Warning TimeCorrectionWarning(const QString& text) {
-  return Refusal("Invalid Time Correction",
-                 "The time correction %1 cannot be used.\nPlease enter a sign, hours from 00 to 23 and minutes "
+  return Refusal("Invalid Time Correction", "time correction",
+                 "Please enter a sign, hours from 00 to 23 and minutes "
                  "from 00 to 59, such as -01.00.",
                  text);
 }
 
 Warning LatitudeWarning(const QString& text) {
-  return Refusal("Invalid Latitude",
-                 "The latitude %1 cannot be used.\nPlease enter a latitude from 000:00 to 090:00: the degrees, "
+  return Refusal("Invalid Latitude", "latitude",
+                 "Please enter a latitude from 000:00 to 090:00: the degrees, "
                  "then the minutes from 00 to 59.",
                  text);
 }
 
 Warning LongitudeFieldWarning(const QString& text) {
-  return Refusal("Invalid Longitude",
-                 "The longitude %1 cannot be used.\nPlease enter a longitude from 000:00 to 179:59: the degrees, "
+  return Refusal("Invalid Longitude", "longitude",
+                 "Please enter a longitude from 000:00 to 179:59: the degrees, "
                  "then the minutes from 00 to 59.",
                  text);
 }
 
 Warning LongitudeEntryWarning(const QString& text) {
-  return Refusal("Invalid Longitude",
-                 "The longitude %1 cannot be used.\nPlease enter degrees from 000 to 180 and minutes from 00 to 59.",
+  return Refusal("Invalid Longitude", "longitude",
+                 "Please enter degrees from 000 to 180 and minutes from 00 to 59.",
                  text);
 }
 

@@ -26,6 +26,10 @@ QString EmptyDate();        // "00/00/0000"
 QString EmptyTime();        // "00.00"
 QString EmptyCoordinate();  // "000:00"
 QString EmptyGmt();         // "+00.00"
+// What the user typed into such a field, as a message quotes it: the prompts of the positions
+// not typed left out, and the separators after the last character typed ("5__.__" is "5",
+// "04_:3_" is "04:3"). Empty when nothing was typed.
+QString Typed(const QString& text);
 
 // The whole number of `count` characters from the 0-based position `from`; nothing when
 // the text is too short or any of them is not a digit.

@@ -195,7 +195,7 @@ frmEditLongLat::frmEditLongLat(SettingsStore& settings, Atlas& atlas, MessageSin
       [this](const QString& file) { ShowHeld(HeldFileHint(file)); },
       [this] {
         // Only the word of the hold goes with it: what became of a kept look-up stays.
-        if (!told_) lblHeld->clear();
+        lblHeld->setText(told_ ? toldWord_ : QString());
       });
   LoadSettings();
   // A freshly loaded window stands on the calculation page.
@@ -656,10 +656,7 @@ void frmEditLongLat::cmbCityList_Click() {
   shownZone_ = {};
   if (!place) {
     // No city to show (an empty table): the boxes stand empty.
-    txtLat->clear();
-    txtLong->clear();
-    cbocCountry->setEditText(QString());
-    txtCitGMT->clear();
+    ShowNoCity();
     return;
   }
   shownCity_ = {place->key, place->name, place->countryName};
@@ -679,24 +676,66 @@ void frmEditLongLat::cmbCityList_Click() {
   shownZone_ = {place->country, place->zone};
 }
 
+void frmEditLongLat::ShowNoCity() {
+  txtLat->clear();
+  txtLong->clear();
+  // No side is ticked: a button group that takes one tick leaves none only while it takes any.
+  for (const auto& [one, other] : {std::pair{optNorth, optSouth}, std::pair{optEast, optWest}}) {
+    QButtonGroup* group = one->group();
+    group->setExclusive(false);
+    one->setChecked(false);
+    other->setChecked(false);
+    group->setExclusive(true);
+  }
+  {
+    const QSignalBlocker block(cbocCountry);
+    cbocCountry->setCurrentIndex(-1);
+    cbocCountry->setEditText(QString());
+  }
+  txtCitGMT->clear();
+}
+
 void frmEditLongLat::cbocCountry_Change() {
   // While the page only shows a city, the zone box holds the city's own; under Add or Modify
   // a zone the user typed stands, whatever country is named.
   if (!atlas_ || cityMode_ == EditMode::None || zoneTyped_) return;
+  severalZones_.clear();
   // A look-up runs at every keystroke: a failure other than a held file is left to the Save,
   // which reports what is wrong.
   std::optional<Atlas::Country> country;
-  if (!LookUp(LookUpOf::CityCountry, QString(), [this] { cbocCountry_Change(); }, [&] {
-        const std::optional<qint64> key = CountryMeant(cbocCountry);
-        country = key ? atlas_->CountryAt(*key) : std::nullopt;
-      })) {
+  QStringList zones;
+  const bool read = LookUp(LookUpOf::CityCountry, QString(), [this] { cbocCountry_Change(); }, [&] {
+    const std::optional<qint64> key = CountryMeant(cbocCountry);
+    country = key ? atlas_->CountryAt(*key) : std::nullopt;
+    if (country) zones = atlas_->ZonesOf(country->key);
+  });
+  std::sort(zones.begin(), zones.end(), [](const QString& a, const QString& b) {
+    return EntryRules::GmtHours(a).value_or(0) < EntryRules::GmtHours(b).value_or(0);
+  });
+  // Modify keeps the city's own zone while its country is named, read or not: as the page
+  // showed it, letter for letter.
+  const bool own = cityMode_ == EditMode::Modify && shownZone_.country != 0 &&
+                   (read ? country && country->key == shownZone_.country
+                         : cbocCountry->currentText() == shownCity_.country);
+  if (own) {
+    txtCitGMT->setText(shownZone_.zone);
     return;
   }
+  // The country could not be read: the zone shown, written for another, is no zone of this one.
+  if (!read) {
+    txtCitGMT->clear();
+    return;
+  }
+  // A name no country bears (one being typed) changes nothing: Save refuses it whatever the zone.
   if (!country) return;
-  // Modify keeps the city's own zone while its country is named, and takes the zone of
-  // another country named instead; Add starts from the country's.
-  const bool own = cityMode_ == EditMode::Modify && country->key == shownZone_.country;
-  txtCitGMT->setText(own ? shownZone_.zone : country->zone);
+  // A country whose places lie in several zones has none that is sure to be the place's: the
+  // box stands empty until one is typed.
+  if (zones.size() > 1) {
+    txtCitGMT->clear();
+    severalZones_ = {country->name, zones};
+    return;
+  }
+  txtCitGMT->setText(country->zone);
 }
 
 void frmEditLongLat::CityTyped() {
@@ -725,13 +764,16 @@ void frmEditLongLat::ChooseTypedCountry(QComboBox* box, bool kept) {
   ListsFollow();
   if (kept && !key) TellUnlisted(QStringLiteral("country"), box->currentText());
   const int index = key ? box->findData(*key) : -1;
-  if (index < 0 || (index == box->currentIndex() && box->currentText() == box->itemText(index))) return;
-  if (box == cboCNTRY) {
-    SelectCountry(index);
-  } else {
-    // The time zone follows the text shown.
-    box->setCurrentIndex(index);
+  if (index >= 0 && (index != box->currentIndex() || box->currentText() != box->itemText(index))) {
+    if (box == cboCNTRY) {
+      SelectCountry(index);
+    } else {
+      box->setCurrentIndex(index);
+    }
   }
+  // The city's zone follows the country named, also when this look-up was kept for the file in
+  // place of the one made as it was typed.
+  if (box == cbocCountry) cbocCountry_Change();
 }
 
 std::optional<qint64> frmEditLongLat::CountryShown(const QComboBox* box) const {
@@ -780,6 +822,7 @@ void frmEditLongLat::SetCityMode(EditMode mode) {
   // to delete.
   const bool editing = mode != EditMode::None;
   zoneTyped_ = false;
+  severalZones_.clear();
   Completing(cmbCityList, !editing);
   for (QWidget* field : std::initializer_list<QWidget*>{txtLat, txtLong, optNorth, optSouth, optEast, optWest,
                                                          cbocCountry, txtCitGMT, cmdSave}) {
@@ -794,7 +837,9 @@ void frmEditLongLat::cmdAdd_Click() {
   txtLong->setText(QStringLiteral("000:00"));
   optNorth->setChecked(true);
   optEast->setChecked(true);
-  // A new place starts from the zone of the country named.
+  // A new place starts from the zone of the country named where it has one; the zone of the
+  // city shown before is not its.
+  txtCitGMT->clear();
   cbocCountry_Change();
   cmbCityList->setFocus();
 }
@@ -867,6 +912,9 @@ void frmEditLongLat::ChooseTypedCity(bool offerChoice, bool kept) {
   // A name that stands in several countries is not taken for any one of them: the user
   // picks the country from a list under the box.
   if (places.size() < 2 || !offerChoice) return;
+  // Until the user picks, the page shows no place's values beside the name typed: those of the
+  // city shown before are not the name's, and a choice left unmade leaves them empty.
+  if (!shown) ShowNoCity();
   auto* choices = new QMenu(this);
   choices->setObjectName(QStringLiteral("cityChoices"));
   choices->setAttribute(Qt::WA_DeleteOnClose);
@@ -879,12 +927,13 @@ void frmEditLongLat::ChooseTypedCity(bool offerChoice, bool kept) {
 }
 
 void frmEditLongLat::ShowHeld(const QString& hint) {
-  if (!told_) lblHeld->setText(hint);
+  lblHeld->setText(told_ ? toldWord_ + u'\n' + hint : hint);
 }
 
 void frmEditLongLat::Tell(const QString& word) {
-  lblHeld->setText(word);
+  toldWord_ = word;
   told_ = true;
+  lblHeld->setText(word);
 }
 
 void frmEditLongLat::TellUnlisted(const QString& kind, const QString& name) {
@@ -984,9 +1033,13 @@ bool frmEditLongLat::LookUp(LookUpOf what, const QString& failed, std::function<
   HeldFileLookup::Kept kept{std::move(retry), nullptr, nullptr, QString::number(static_cast<int>(what))};
   const int slot = SlotOf(what);
   const bool fill = what == LookUpOf::Lists || what == LookUpOf::ListsAgain;
-  const bool typing = what == LookUpOf::CityTyped || what == LookUpOf::CityCountry;
-  // A look-up of the user's is made again only over its page as it was.
-  if (!fill) {
+  // The look-ups of what is being typed (the list's completion, the country named for a city
+  // and its zone) read the page as it then stands, and keep what was typed since (a zone typed
+  // stands): they always follow, as the hint promises.
+  const bool typing = what == LookUpOf::CityTyped || what == LookUpOf::CityCountry ||
+                      what == LookUpOf::CityCountryNamed;
+  // Any other look-up of the user's is made again only over its page as it was.
+  if (!fill && !typing) {
     const bool cityPage = slot != SlotOf(LookUpOf::Country);
     kept.state = [this, cityPage] { return PageShown(cityPage); };
   }
@@ -996,14 +1049,10 @@ bool frmEditLongLat::LookUp(LookUpOf what, const QString& failed, std::function<
                                           "shown. You have changed the page since, so it is left as you made it: "
                                           "please choose again.")
                                .arg(QFileInfo(atlas_->File().Path()).fileName());
-      // Dropped for a look-up that met the hold again, the word goes with the hold's; dropped
-      // once the file is free, it stays until the user's next key.
-      if (running_) {
-        told_ = false;
-        lblHeld->setText(word);
-      } else {
-        Tell(word);
-      }
+      // It stays until the user's next key, however the file is then: dropped for a look-up that
+      // met the hold again, it is told with the hold's word, which goes when the file is free.
+      Tell(word);
+      if (running_) ShowHeld(HeldFileHint(QFileInfo(atlas_->File().Path()).fileName()));
     };
   }
   try {
@@ -1031,6 +1080,20 @@ void frmEditLongLat::ReportWriteFailure(const QString& title, const QString& wha
 void frmEditLongLat::cmdSave_Click() {
   if (cityMode_ == EditMode::None || !atlas_) return;
   const QString typed = cmbCityList->currentText();
+  // A place's zone is its own: where no zone of its country is sure to be it, it is asked for.
+  if (EntryRules::Typed(txtCitGMT->displayText()).isEmpty()) {
+    QString why;
+    if (!severalZones_.country.isEmpty()) {
+      why = QStringLiteral(" The places of %1 lie in several zones (%2), so the country's own is not taken for "
+                           "a place of it.")
+                .arg(severalZones_.country, severalZones_.zones.join(QStringLiteral(", ")));
+    }
+    Refuse(txtCitGMT, QStringLiteral("Invalid GMT"),
+           QStringLiteral("No time zone is typed, so the place was not saved.") + why +
+               QStringLiteral("\nPlease type the place's difference from GMT in the Time Zone box: a sign, the hours "
+                              "and the minutes (00 to 59), from -12.00 to +14.00, such as +05.30 or -08.00."));
+    return;
+  }
   Atlas::PlaceFields fields;
   fields.name = typed;
   fields.latitude = txtLat->displayText();
@@ -1084,6 +1147,16 @@ void frmEditLongLat::cmdDelete_Click() {
       const std::optional<qint64> in = CountryMeant(cbocCountry);
       const std::optional<Atlas::Place> place = in ? atlas_->PlaceNamed(city, *in) : std::nullopt;
       if (place) key = Atlas::Chosen{place->key, place->name, place->countryName};
+      // No country named (a choice among namesakes left unmade): the name alone is not one place.
+      const qsizetype named = country.isEmpty() ? atlas_->PlacesNamed(city).size() : 0;
+      if (named > 1) {
+        Refuse(cmbCityList, QStringLiteral("Choose the City"),
+               QStringLiteral("%1 cities are listed as '%2', so nothing was deleted. Please choose the one to delete: "
+                              "press Enter in the City box to see them with their countries.")
+                   .arg(named)
+                   .arg(city));
+        return;
+      }
     }
   } catch (const DatabaseError& error) {
     ReportWriteFailure(QStringLiteral("Place Not Deleted"), QStringLiteral("The cities could not be read."), error);

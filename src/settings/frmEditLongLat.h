@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QStringList>
 #include <exception>
 #include <functional>
 #include <optional>
@@ -37,8 +38,10 @@ class SettingsStore;
 // the table does not hold. Changing tabs ends both modes unsaved and takes both lists back to
 // their first entries. Modify starts from the place as stored, so nothing typed while a page
 // only showed it is saved unseen. A city's zone is its own (a country may span zones): the page
-// shows it, Modify starts from it and Save keeps it, unless the user types another or names
-// another country, whose zone it then takes; Add starts from the zone of the country named.
+// shows it and Modify starts from it. Under Add or Modify a zone the user typed stands, whatever
+// country is named after it; until one is typed the zone box holds the city's own while its
+// country is named (Modify), else the zone of the country named where all its places lie in one
+// zone (Atlas::ZonesOf), else nothing, and Save asks for one, naming the box.
 // A country's cities name it: a rename carries to all of them at once, after a question that
 // counts them, and a country any city lies in is not deleted.
 // Country names are one name when NameRule::PlaceFolded makes them one; no two countries
@@ -193,7 +196,7 @@ class frmEditLongLat : public QDialog {
   void ChooseTypedCountry(QComboBox* box, bool kept);
   void SetCityMode(EditMode mode);
   void SetCountryMode(EditMode mode);
-  // Says in lblHeld that the file is held, unless it tells what became of a kept look-up.
+  // Says in lblHeld that the file is held, after what became of a kept look-up if it tells that.
   void ShowHeld(const QString& hint);
   // Says in lblHeld what became of a look-up kept for a held file; the word stays until the
   // user's next key on the City or Country page, or the next word.
@@ -224,6 +227,8 @@ class frmEditLongLat : public QDialog {
   void Refuse(const Atlas::Refused& refusal, bool cityPage);
   // Shows the chosen city as stored, its name in the box too.
   void ShowChosenCity();
+  // Shows no city's values: the coordinate, side, country and zone boxes stand empty.
+  void ShowNoCity();
   // A name typed on the City page while it only shows: a name one city bears shows that city;
   // one that several bear is offered, with their countries, to choose from (offerChoice, on
   // Return), and none is taken unasked. A look-up `kept` for a held file that finds no city
@@ -240,7 +245,7 @@ class frmEditLongLat : public QDialog {
     CityTyped,         // a name typed into the City box, which the list completes
     CityNamed,         // the city a name typed there stands for (Return, or leaving the box)
     CityCountry,       // the zone of a country typed for the city, at each key
-    CityCountryNamed,  // the country a name typed for the city stands for
+    CityCountryNamed,  // the country a name typed for the city stands for, and its zone
     Country,           // a country chosen from the Country list
     CountryNamed,      // the country a name typed on the Country page stands for
     Modify,            // the city Modify starts from
@@ -253,8 +258,8 @@ class frmEditLongLat : public QDialog {
   // back to the front or the next look-up goes through, but only while nothing of its page
   // changed since: a pick or key of the user's there since drops it, and for a choice of the
   // user's (a pick, Return) lblHeld asks to choose again, as it does when a later look-up of
-  // the page takes its slot. A look-up of typing is run anew by the next key, and dropped
-  // untold; the lists' own fills keep what was typed by themselves and always follow. Any
+  // the page takes its slot. A look-up of typing acts on the page as it then stands, and the
+  // lists' own fills keep what was typed by themselves: both always follow. Any
   // other failure is told as `failed` says what could not be read, or not at all when `failed`
   // is empty. True when the step ran through.
   bool LookUp(LookUpOf what, const QString& failed, std::function<void()> retry, const std::function<void()>& step);
@@ -299,8 +304,19 @@ class frmEditLongLat : public QDialog {
   // The user typed into the City page's zone box since Add or Modify began: no country named
   // after changes it.
   bool zoneTyped_ = false;
-  // lblHeld tells what became of a kept look-up (Tell), not that the file is held.
+  // The country named under Add or Modify whose places lie in several zones (Atlas::ZonesOf),
+  // and those zones: the zone box stands empty for it, and Save asks for the place's.
+  struct SeveralZones {
+    QString country;
+    QStringList zones;
+    bool isEmpty() const { return country.isEmpty(); }
+    void clear() { *this = {}; }
+  };
+  SeveralZones severalZones_;
+  // lblHeld tells what became of a kept look-up (Tell): toldWord_, with the word of the hold
+  // after it while the file is held.
   bool told_ = false;
+  QString toldWord_;
   // A look-up is being run (LookUp): a look-up dropped meanwhile gave way to one that met the
   // hold.
   bool running_ = false;

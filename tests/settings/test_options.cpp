@@ -165,6 +165,8 @@ TEST_F(OptionsTest, ASaveThatFailsAFieldIsRefusedAndKeepsWhatWasTyped) {
     form->txtLat->setText(QString::fromLatin1(c.lat));
     form->txtLong->setText(QString::fromLatin1(c.longitude));
     form->cbocCountry->setEditText(QString::fromUtf8(c.country));
+    // A zone that passes, whatever the country named left in the box.
+    form->txtCitGMT->setText(QStringLiteral("+05.30"));
     const QString lat = form->txtLat->displayText();
     form->cmdSave->click();
     ASSERT_EQ(messages_.shown.size(), 1);

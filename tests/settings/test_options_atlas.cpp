@@ -16,11 +16,13 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <optional>
+#include <string_view>
 
 #include "settings/OptionsFixture.h"
 #include "shell/QtMessageSink.h"
@@ -492,7 +494,8 @@ TEST_F(OlderShippedAtlasTest, AStrayTwinCountryIsRenamedAndDeletedAlone) {
 }
 
 // Where two rows share a country's name, the one chosen gives the zone: its own on the
-// Country page, and on the City page for its cities and for a city saved under it.
+// Country page, and on the City page for its cities; a city added under it is saved under the
+// row chosen, with the zone typed for it.
 TEST_F(OlderShippedAtlasTest, TwinCountriesGiveTheZoneOfTheRowChosen) {
   auto form = Shown(kCountry);
   const struct {
@@ -524,6 +527,16 @@ TEST_F(OlderShippedAtlasTest, TwinCountriesGiveTheZoneOfTheRowChosen) {
     const QList<int> entries = Entries(form->cbocCountry, name);
     ASSERT_EQ(entries.size(), 1);
     Hands::Pick(form->cbocCountry, entries[0]);
+    // Chile's places lie in several zones: none is taken for a new place, and Save asks for it,
+    // naming the twin chosen.
+    EXPECT_EQ(form->txtCitGMT->displayText(), QStringLiteral("___.__"));
+    messages_.shown.clear();
+    QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+    ASSERT_EQ(messages_.shown.size(), 1);
+    EXPECT_TRUE(messages_.shown[0].text.contains(QStringLiteral("The places of %1 lie in several zones").arg(name)))
+        << messages_.shown[0].text.toStdString();
+    QTest::keyClick(form->txtCitGMT, Qt::Key_Home);
+    QTest::keyClicks(form->txtCitGMT, QString::fromLatin1(twin.zone).remove(u'.'));
     EXPECT_EQ(form->txtCitGMT->displayText(), QString::fromLatin1(twin.zone));
     messages_.shown.clear();
     QTest::mouseClick(form->cmdSave, Qt::LeftButton);
@@ -553,36 +566,69 @@ class CityZoneTest : public AtlasOptionsTest {
   QString Text(const QString& sql, const QVariantList& values) const {
     return db_->FirstValue(sql, values).value_or(QVariant()).toString();
   }
-  // Clicks into the masked box and types the keys over what it holds.
+  // Clicks into the masked box, empties it and types the keys.
   static void TypeOver(QLineEdit* box, const QString& keys) {
     QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Delete);
     QTest::keyClick(box, Qt::Key_Home);
     QTest::keyClicks(box, keys);
+  }
+  // The refusal of the zone box: its title, its words, the focus in the box, what was typed
+  // kept, the mode unended.
+  void ExpectZoneRefused(const frmEditLongLat& form, const QString& words, const QString& shown,
+                         frmEditLongLat::EditMode mode) {
+    ASSERT_EQ(messages_.shown.size(), 1) << messages_.Titled().join(u'\n').toStdString();
+    EXPECT_EQ(messages_.shown[0].title, QStringLiteral("Invalid GMT"));
+    const QString text = messages_.shown[0].text;
+    EXPECT_TRUE(text.contains(words)) << text.toStdString();
+    // The user's characters, never the mask's places not typed.
+    EXPECT_FALSE(text.contains(u'_')) << text.toStdString();
+    EXPECT_EQ(form.txtCitGMT->displayText(), shown);
+    EXPECT_TRUE(form.txtCitGMT->hasFocus());
+    EXPECT_EQ(form.CityMode(), mode);
   }
   AltKeyGuard guard_;  // as the program runs
 };
 
 // A country may span zones, and each place of the atlas carries its own: the City page shows
-// it, and Modify's Save keeps it unless the user types another zone, or names another country
-// without typing one, whose zone it then takes. A zone that is no zone is refused in words,
-// with what was typed left in the box.
+// it, and Modify's Save keeps it while the place's own country is named, named again too. A zone
+// typed stands, whatever country is named before or after it; another country named takes its
+// zone where all its places lie in one, and otherwise leaves the box empty for Save to ask for
+// the place's. A zone that is no zone is refused in words quoting what was typed, with it left
+// in the box. While the choice among namesakes is open, the page shows no place's values.
 TEST_F(CityZoneTest, ModifyKeepsTheCitysOwnZoneUnlessAnotherIsTypedOrAnotherCountryNamed) {
   struct Case {
     const char* city;
     const char* in;       // the place's own country: the name stands in several
     const char* own;      // the zone the shipped atlas gives the place
-    const char* country;  // named instead of the place's own, or none
+    const char* country;  // named instead of the place's own, or the own again, or none
     const char* typed;    // keys typed into the zone box, or none
+    bool typedFirst;      // the zone typed before the country is named
     const char* saved;    // the zone stored; none: refused
+    const char* told;     // the refusal's words
+    const char* left;     // the zone box after the refusal
   };
   const Case cases[] = {
-      {"Tacoma", "United States", "-08.00", nullptr, nullptr, "-08.00"},
-      {"Perth", "Australia", "+08.00", nullptr, nullptr, "+08.00"},
-      {"Novosibirsk", "Russian Federation", "+07.00", nullptr, nullptr, "+07.00"},
-      {"Tacoma", "United States", "-08.00", nullptr, "-0700", "-07.00"},
-      {"Perth", "Australia", "+08.00", "India", nullptr, "+05.30"},
-      {"Novosibirsk", "Russian Federation", "+07.00", "India", "+0600", "+06.00"},
-      {"Tacoma", "United States", "-08.00", nullptr, "+1500", nullptr},
+      {"Tacoma", "United States", "-08.00", nullptr, nullptr, false, "-08.00", nullptr, nullptr},
+      {"Perth", "Australia", "+08.00", nullptr, nullptr, false, "+08.00", nullptr, nullptr},
+      {"Novosibirsk", "Russian Federation", "+07.00", nullptr, nullptr, false, "+07.00", nullptr, nullptr},
+      {"Tacoma", "United States", "-08.00", nullptr, "-0700", false, "-07.00", nullptr, nullptr},
+      {"Perth", "Australia", "+08.00", "India", nullptr, false, "+05.30", nullptr, nullptr},
+      {"Novosibirsk", "Russian Federation", "+07.00", "India", "+0600", false, "+06.00", nullptr, nullptr},
+      // The own country named again keeps the place's zone, not the country's.
+      {"Perth", "Australia", "+08.00", "Australia", nullptr, false, "+08.00", nullptr, nullptr},
+      {"Tacoma", "United States", "-08.00", "United States", nullptr, false, "-08.00", nullptr, nullptr},
+      // A zone typed, then a country of one zone named: the zone typed stands.
+      {"Tacoma", "United States", "-08.00", "India", "-0700", true, "-07.00", nullptr, nullptr},
+      // Another country of several zones: none of them is taken unasked.
+      {"Perth", "Australia", "+08.00", "United States", nullptr, false, nullptr,
+       "The places of United States lie in several zones (-10.00, -09.00, -08.00, -07.00, -06.00, -05.00)",
+       "___.__"},
+      {"Tacoma", "United States", "-08.00", nullptr, "+1500", false, nullptr,
+       "The GMT difference +15.00 cannot be used.", "+15.00"},
+      {"Tacoma", "United States", "-08.00", nullptr, "5", false, nullptr, "The GMT difference 5 cannot be used.",
+       "5__.__"},
   };
   for (const Case& c : cases) {
     const QString city = QString::fromUtf8(c.city);
@@ -600,6 +646,12 @@ TEST_F(CityZoneTest, ModifyKeepsTheCitysOwnZoneUnlessAnotherIsTypedOrAnotherCoun
     Hands::Find(form->cmbCityList, city);
     // A name that stands in several countries is offered with each: the place's own is picked.
     if (auto* menu = form->findChild<QMenu*>(QStringLiteral("cityChoices"))) {
+      // Until then, no place's values stand beside the name typed.
+      EXPECT_EQ(CityShown(*form), QStringList({city, QStringLiteral("___:__"), QStringLiteral("___:__"), QString(),
+                                               QStringLiteral("___.__")}));
+      for (const QRadioButton* side : {form->optNorth, form->optSouth, form->optEast, form->optWest}) {
+        EXPECT_FALSE(side->isChecked()) << side->text().toStdString();
+      }
       const QList<QAction*> offered = menu->actions();
       const auto own = std::find_if(offered.begin(), offered.end(),
                                     [&c](const QAction* a) { return a->text().contains(QString::fromUtf8(c.in)); });
@@ -622,22 +674,18 @@ TEST_F(CityZoneTest, ModifyKeepsTheCitysOwnZoneUnlessAnotherIsTypedOrAnotherCoun
     const QString corrected = latitude.left(4) + QStringLiteral("%1").arg(minutes == 59 ? 58 : minutes + 1, 2, 10, QLatin1Char('0'));
     TypeOver(form->txtLat, QString(corrected).remove(u':'));
     ASSERT_EQ(form->txtLat->displayText(), corrected);
+    if (c.typed && c.typedFirst) TypeOver(form->txtCitGMT, QString::fromLatin1(c.typed));
     if (c.country) {
       Hands::Enter(form->cbocCountry, QString::fromUtf8(c.country));
       QTest::mouseClick(form->txtLat, Qt::LeftButton);
       ASSERT_EQ(form->cbocCountry->currentText(), QString::fromUtf8(c.country));
     }
-    if (c.typed) TypeOver(form->txtCitGMT, QString::fromLatin1(c.typed));
+    if (c.typed && !c.typedFirst) TypeOver(form->txtCitGMT, QString::fromLatin1(c.typed));
     QTest::mouseClick(form->cmdSave, Qt::LeftButton);
 
     const QString row = QStringLiteral("SELECT Lat || ':' || GMTDIFF FROM City WHERE rowid = ?");
     if (!c.saved) {
-      ASSERT_EQ(messages_.shown.size(), 1);
-      EXPECT_EQ(messages_.shown[0].title, QStringLiteral("Invalid GMT"));
-      EXPECT_TRUE(messages_.shown[0].text.contains(QStringLiteral("+15.00"))) << messages_.shown[0].text.toStdString();
-      EXPECT_EQ(form->txtCitGMT->displayText(), QStringLiteral("+15.00"));
-      EXPECT_TRUE(form->txtCitGMT->hasFocus());
-      EXPECT_EQ(form->CityMode(), frmEditLongLat::EditMode::Modify);
+      ExpectZoneRefused(*form, QString::fromUtf8(c.told), QString::fromLatin1(c.left), frmEditLongLat::EditMode::Modify);
       EXPECT_EQ(zone(), QString::fromLatin1(c.own));
       continue;
     }
@@ -647,19 +695,68 @@ TEST_F(CityZoneTest, ModifyKeepsTheCitysOwnZoneUnlessAnotherIsTypedOrAnotherCoun
   }
 }
 
-// Add starts from the zone of the country named, and takes the zone of another country named.
-TEST_F(CityZoneTest, AddStartsFromTheZoneOfTheCountryNamed) {
-  auto form = Shown();
-  Hands::Find(form->cmbCityList, QStringLiteral("Tacoma"));
-  ASSERT_EQ(form->txtCitGMT->displayText(), QStringLiteral("-08.00"));
-  SavePicture(form.get(), QStringLiteral("options-city-own-zone"));
-  QTest::mouseClick(form->cmdAdd, Qt::LeftButton);
-  SavePicture(form.get(), QStringLiteral("options-city-add-zone"));
-  ASSERT_EQ(form->cbocCountry->currentText(), QStringLiteral("United States"));
-  EXPECT_EQ(form->txtCitGMT->displayText(),
-            Text(QStringLiteral("SELECT GMTDIF FROM Country WHERE Name = 'United States'"), {}));
-  Hands::Enter(form->cbocCountry, QStringLiteral("India"));
-  EXPECT_EQ(form->txtCitGMT->displayText(), QStringLiteral("+05.30"));
+// Add in a country whose places lie in one zone starts from its zone; in a country of several
+// it starts with the zone box empty, and Save asks for the place's zone, naming the box, with
+// all that was typed kept, until one is typed.
+TEST_F(CityZoneTest, AddAsksForTheZoneWhereTheCountryHasSeveral) {
+  struct Case {
+    const char* country;  // named after Add, Tacoma's United States shown before
+    const char* filled;   // the zone box after Add and the country; none: empty
+    const char* typed;    // the zone typed after the refusal
+    const char* saved;
+  };
+  const Case cases[] = {
+      {"United States", nullptr, "-0800", "-08.00"},
+      {"Australia", nullptr, "+0930", "+09.30"},
+      {"India", "+05.30", nullptr, "+05.30"},
+  };
+  const QString name = QStringLiteral("Walkerton Test");
+  for (const Case& c : cases) {
+    const QString country = QString::fromUtf8(c.country);
+    SCOPED_TRACE(c.country);
+    Restore();
+    messages_.shown.clear();
+    auto form = Shown();
+    Hands::Find(form->cmbCityList, QStringLiteral("Tacoma"));
+    ASSERT_EQ(form->txtCitGMT->displayText(), QStringLiteral("-08.00"));
+    if (c.country == std::string_view("United States")) SavePicture(form.get(), QStringLiteral("options-city-own-zone"));
+    QTest::mouseClick(form->cmdAdd, Qt::LeftButton);
+    ASSERT_EQ(form->cbocCountry->currentText(), QStringLiteral("United States"));
+    EXPECT_EQ(form->txtCitGMT->displayText(), QStringLiteral("___.__"));
+    if (country != form->cbocCountry->currentText()) {
+      Hands::Enter(form->cbocCountry, country);
+      QTest::mouseClick(form->txtLat, Qt::LeftButton);
+      ASSERT_EQ(form->cbocCountry->currentText(), country);
+    }
+    EXPECT_EQ(form->txtCitGMT->displayText(), c.filled ? QString::fromLatin1(c.filled) : QStringLiteral("___.__"));
+    Hands::Enter(form->cmbCityList, name);
+    TypeOver(form->txtLat, QStringLiteral("04700"));
+    TypeOver(form->txtLong, QStringLiteral("12000"));
+    QTest::mouseClick(form->optWest, Qt::LeftButton);
+    const auto stored = [&] {
+      return Text(QStringLiteral("SELECT Lat || Longy || NOSO || EaWe || ':' || GMTDIFF FROM City WHERE City = ? AND "
+                                 "Country = ?"),
+                  {name, country});
+    };
+    QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+    if (!c.filled) {
+      SavePicture(form.get(), QStringLiteral("options-city-add-zone"));
+      ExpectZoneRefused(*form,
+                        QStringLiteral("No time zone is typed, so the place was not saved. The places of %1 lie in "
+                                       "several zones (")
+                            .arg(country),
+                        QStringLiteral("___.__"), frmEditLongLat::EditMode::Add);
+      EXPECT_TRUE(messages_.shown[0].text.contains(QStringLiteral("Time Zone box")));
+      EXPECT_EQ(stored(), QString());
+      EXPECT_EQ(CityShown(*form), QStringList({name, QStringLiteral("047:00"), QStringLiteral("120:00"), country,
+                                               QStringLiteral("___.__")}));
+      messages_.shown.clear();
+      TypeOver(form->txtCitGMT, QString::fromLatin1(c.typed));
+      QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+    }
+    EXPECT_TRUE(messages_.shown.isEmpty()) << messages_.Titled().join(u'\n').toStdString();
+    EXPECT_EQ(stored(), QStringLiteral("0470012000NW:") + QString::fromLatin1(c.saved));
+  }
 }
 
 // ---- Options open beside the entry screen ----

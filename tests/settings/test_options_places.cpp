@@ -241,6 +241,9 @@ TEST_F(AtlasOptionsTest, TheCityListTellsSameNamedCitiesApartAndShowsTheOneChose
   // unasked, and the one picked is shown.
   const QStringList each = {QStringLiteral("Delhi \u2014 Canada"), QStringLiteral("Delhi \u2014 India"),
                             QStringLiteral("Delhi \u2014 United States")};
+  // While the choice is open, no place's values stand beside the name typed, unless it is the
+  // name of the place shown.
+  const QStringList none = {QStringLiteral("___:__"), QStringLiteral("___:__"), QString(), QStringLiteral("___.__")};
   const struct {
     const char* typed;
     int from;  // the entry shown before
@@ -265,8 +268,9 @@ TEST_F(AtlasOptionsTest, TheCityListTellsSameNamedCitiesApartAndShowsTheOneChose
     QStringList offered;
     for (QAction* a : menu->actions()) offered << a->text();
     EXPECT_EQ(offered, c.choices);
-    EXPECT_EQ(CityShown(*form).mid(1), before.mid(1));
+    EXPECT_EQ(CityShown(*form).mid(1), c.from == canada ? before.mid(1) : none);
     if (std::string_view(c.typed) == "Delhi") SavePicture(menu, QStringLiteral("options-city-same-names"));
+    if (std::string_view(c.typed) == "delhi") SavePicture(form.get(), QStringLiteral("options-city-choosing"));
     menu->actions().at(1)->trigger();
     menu->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -281,6 +285,24 @@ TEST_F(AtlasOptionsTest, TheCityListTellsSameNamedCitiesApartAndShowsTheOneChose
   EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM City WHERE City = 'Delhi' AND Country = 'India' AND Lat = '02840'")), 1);
   EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM City WHERE City = 'Delhi' AND Country = 'Canada' AND Lat = '04251'")), 1);
   SavePicture(form.get(), QStringLiteral("options-city-delhi-india"));
+
+  // The choice left unmade: the page shows no place's values, and Delete asks which is meant.
+  Choose(form->cmbCityList, 0);
+  form->cmbCityList->setFocus();
+  form->cmbCityList->lineEdit()->selectAll();
+  QTest::keyClicks(form->cmbCityList, QStringLiteral("Delhi"));
+  QTest::keyClick(form->cmbCityList, Qt::Key_Return);
+  auto* menu = form->findChild<QMenu*>(QStringLiteral("cityChoices"));
+  ASSERT_NE(menu, nullptr);
+  menu->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(CityShown(*form), QStringList{QStringLiteral("Delhi")} + none);
+  messages_.shown.clear();
+  form->cmdDelete->click();
+  ASSERT_EQ(Titles(), QStringList{QStringLiteral("Choose the City")});
+  EXPECT_TRUE(messages_.shown[0].text.startsWith(QStringLiteral("3 cities are listed as 'Delhi', so nothing was deleted.")))
+      << messages_.shown[0].text.toStdString();
+  EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM City WHERE City = 'Delhi'")), 3);
 }
 
 // ---- The atlas of an older file, names, and another program on the same file ----
@@ -702,8 +724,9 @@ TEST_F(OptionsTest, OnAHeldFileModifyKeepsThePageAndAWithheldChoiceIsNotMadeOver
 // pressed, a letter typed into the City box or another city chosen, the file still held:
 // each look-up kept is made once the window comes back, or dropped with a word. Modify, a
 // command, is dropped at once and says so, and the choice before it is still made; a letter
-// typed takes the choice's place, which asks at once to choose again; a city chosen again is
-// the same look-up, made for the city chosen last.
+// typed takes the choice's place, which asks at once to choose again, and the word stays once
+// the file is free, until the next key; a city chosen again is the same look-up, made for the
+// city chosen last.
 TEST_F(OptionsTest, EveryLookUpKeptForTheFileIsMadeOrDroppedWithAWord) {
   const QString path = program_.Path(QStringLiteral("EPHE/COMMON/RECOS.Dat"));
   const QString chooseAgain = QStringLiteral("please choose again");
@@ -712,18 +735,19 @@ TEST_F(OptionsTest, EveryLookUpKeptForTheFileIsMadeOrDroppedWithAWord) {
     std::function<void(frmEditLongLat&)> after;  // the file still held
     QString told;                                // what lblHeld says at once, if anything
     QString latitude;                            // what the page shows once the window came back
+    bool toldStays;                              // the word stays once the file is free
   };
   const QList<Case> cases = {
       {"Modify pressed", [](frmEditLongLat& form) { form.cmdChange->click(); }, QStringLiteral("press Modify again"),
-       QStringLiteral("033:26")},
+       QStringLiteral("033:26"), false},
       {"a letter typed into the City box",
        [](frmEditLongLat& form) { QTest::keyClicks(form.cmbCityList, QStringLiteral("x")); }, chooseAgain,
-       QStringLiteral("028:38")},
+       QStringLiteral("028:38"), true},
       {"another city chosen",
        [](frmEditLongLat& form) {
          Choose(form.cmbCityList, form.cmbCityList->findText(QStringLiteral("L'Aquila"), Qt::MatchStartsWith));
        },
-       QString(), QStringLiteral("042:21")},
+       QString(), QStringLiteral("042:21"), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -750,9 +774,16 @@ TEST_F(OptionsTest, EveryLookUpKeptForTheFileIsMadeOrDroppedWithAWord) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    // A kept look-up that goes through clears the word of the hold.
-    EXPECT_TRUE(QTest::qWaitFor([&form] { return form->lblHeld->text().isEmpty(); }))
+    // A kept look-up that goes through clears the word of the hold; the word of a drop stays
+    // alone until the next key.
+    const QString stays = c.toldStays ? form->lblHeld->text().section(u'\n', 0, 0) : QString();
+    EXPECT_TRUE(QTest::qWaitFor([&form, &stays] { return form->lblHeld->text() == stays; }))
         << form->lblHeld->text().toStdString();
+    if (c.toldStays) {
+      EXPECT_TRUE(stays.contains(c.told)) << stays.toStdString();
+      QTest::keyClick(form->cmbCityList, Qt::Key_Backspace);
+      EXPECT_EQ(form->lblHeld->text(), QString());
+    }
     EXPECT_EQ(form->txtLat->displayText(), c.latitude);
     EXPECT_FALSE(form->txtLat->isEnabled());
     EXPECT_TRUE(messages_.shown.isEmpty()) << Titles().join(u',').toStdString();
@@ -760,24 +791,34 @@ TEST_F(OptionsTest, EveryLookUpKeptForTheFileIsMadeOrDroppedWithAWord) {
 }
 
 // Options opened on its Country page while another program holds the atlas file, "Peru" typed
-// and Return: once the file is free and the window comes back, the look-up kept is made and
-// shows Peru with its zone, or, where it means nothing any more, is dropped with a word that
-// stays until the next key: Peru deleted by the other program meanwhile, or Add pressed.
+// and Return, or on its City page, "Santiago" typed and Return: once the file is free and the
+// window comes back, the look-up kept is made and shows Peru with its zone, or Santiago with
+// its latitude, or, where it means nothing any more, is dropped with a word that stays until
+// the next key: the name deleted by the other program meanwhile, or Add pressed. Under the City
+// page's Add, the zone of a country typed while the file is held follows, keys typed since
+// elsewhere on the page or not.
 TEST_F(OptionsTest, ACountryLookUpKeptSinceTheWindowOpenedIsMadeOrDroppedWithAWord) {
   db_->Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES ('Peru', '-05.00')"));
   const QString path = program_.Path(QStringLiteral("EPHE/COMMON/RECOS.Dat"));
   TheAtlas();
+  enum class Page { Country, City, CityAdd };
   struct Case {
     const char* name;
-    bool deleted;        // the other program deletes Peru before it lets the file go
+    Page page;
+    bool deleted;        // the other program deletes the name typed before it lets the file go
     bool add;            // Add pressed after Return, the file still held
-    const char* shown;   // the country shown at last, and its zone
+    const char* shown;   // the name shown at last, and its zone (latitude on the City page)
     QString told;        // what lblHeld says at last
   };
   const Case cases[] = {
-      {"made", false, false, "Peru|-05.00", QString()},
-      {"Peru gone meanwhile", true, false, "Peru|", QStringLiteral("no country of that name is listed")},
-      {"Add pressed", false, true, "|+00.00", QStringLiteral("please choose again")},
+      {"made", Page::Country, false, false, "Peru|-05.00", QString()},
+      {"Peru gone meanwhile", Page::Country, true, false, "Peru|", QStringLiteral("no country of that name is listed")},
+      {"Add pressed", Page::Country, false, true, "|+00.00", QStringLiteral("please choose again")},
+      {"city made", Page::City, false, false, "Santiago|033:26", QString()},
+      {"city gone meanwhile", Page::City, true, false, "Santiago|",
+       QStringLiteral("no city of that name is listed, so none was chosen")},
+      {"city, Add pressed", Page::City, false, true, "|000:00", QStringLiteral("please choose again")},
+      {"zone of a country typed under Add", Page::CityAdd, false, false, "Peru|-05.00", QString()},
   };
   // The zone box as it reads: nothing while it holds no digit.
   const auto zone = [](const QLineEdit* box) {
@@ -791,22 +832,37 @@ TEST_F(OptionsTest, ACountryLookUpKeptSinceTheWindowOpenedIsMadeOrDroppedWithAWo
     messages_.shown.clear();
     auto other = std::make_unique<Database>(Database::Open(path));
     other->Execute(QStringLiteral("BEGIN EXCLUSIVE"));
-    auto form = Open(1);
+    const bool countryPage = c.page == Page::Country;
+    auto form = Open(countryPage ? 1 : 0);
     form->show();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     EXPECT_FALSE(form->ListsLoaded());
-    form->cboCNTRY->setFocus();
-    QTest::keyClicks(form->cboCNTRY, QStringLiteral("Peru"));
-    QTest::keyClick(form->cboCNTRY, Qt::Key_Return);
-    if (c.add) QTest::mouseClick(form->cmdCAdd, Qt::LeftButton);
-    EXPECT_EQ(form->lblHeld->text().left(40), HeldFileHint(QStringLiteral("RECOS.Dat")).left(40));
+    if (c.page == Page::CityAdd) QTest::mouseClick(form->cmdAdd, Qt::LeftButton);
+    QComboBox* box = countryPage ? form->cboCNTRY : c.page == Page::City ? form->cmbCityList : form->cbocCountry;
+    const QString name = c.page == Page::City ? QStringLiteral("Santiago") : QStringLiteral("Peru");
+    box->setFocus();
+    QTest::keyClicks(box, name);
+    if (c.page == Page::CityAdd) {
+      // Keys elsewhere on the page since.
+      QTest::mouseClick(form->txtLat, Qt::LeftButton);
+      QTest::keyClick(form->txtLat, Qt::Key_Home);
+      QTest::keyClicks(form->txtLat, QStringLiteral("01212"));
+    } else {
+      QTest::keyClick(box, Qt::Key_Return);
+    }
+    if (c.add) QTest::mouseClick(countryPage ? form->cmdCAdd : form->cmdAdd, Qt::LeftButton);
+    EXPECT_TRUE(form->lblHeld->text().contains(QStringLiteral("Another program is using RECOS.Dat just now")))
+        << form->lblHeld->text().toStdString();
     // The user goes to another window; the other program lets the file go.
     QWidget elsewhere;
     elsewhere.show();
     elsewhere.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
-    if (c.deleted) other->Execute(QStringLiteral("DELETE FROM Country WHERE Name = 'Peru'"));
+    if (c.deleted) {
+      other->Execute(countryPage ? QStringLiteral("DELETE FROM Country WHERE Name = 'Peru'")
+                                 : QStringLiteral("DELETE FROM City WHERE City = 'Santiago'"));
+    }
     other->Execute(QStringLiteral("COMMIT"));
     other.reset();
     EXPECT_FALSE(form->ListsLoaded());
@@ -815,13 +871,19 @@ TEST_F(OptionsTest, ACountryLookUpKeptSinceTheWindowOpenedIsMadeOrDroppedWithAWo
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     EXPECT_TRUE(QTest::qWaitFor([&form] { return form->ListsLoaded(); }));
     QCoreApplication::processEvents();
-    EXPECT_EQ(form->cboCNTRY->currentText() + u'|' + zone(form->txtGMTDiff), QString::fromLatin1(c.shown));
+    QLineEdit* value = countryPage ? form->txtGMTDiff : c.page == Page::City ? form->txtLat : form->txtCitGMT;
+    EXPECT_EQ(box->currentText() + u'|' + zone(value), QString::fromLatin1(c.shown));
+    if (c.page == Page::CityAdd) {
+      EXPECT_EQ(form->txtLat->displayText(), QStringLiteral("012:12"));
+    }
     if (c.told.isEmpty()) {
       EXPECT_EQ(form->lblHeld->text(), QString());
     } else {
-      EXPECT_TRUE(form->lblHeld->text().contains(c.told)) << form->lblHeld->text().toStdString();
-      // The word stays until the user's next key.
-      QTest::keyClicks(form->cboCNTRY, QStringLiteral("a"));
+      EXPECT_TRUE(QTest::qWaitFor([&] { return form->lblHeld->text().contains(c.told); }))
+          << form->lblHeld->text().toStdString();
+      // The word stays alone, the file free, until the user's next key.
+      EXPECT_FALSE(form->lblHeld->text().contains(QStringLiteral("just now"))) << form->lblHeld->text().toStdString();
+      QTest::keyClicks(box, QStringLiteral("a"));
       EXPECT_EQ(form->lblHeld->text(), QString());
     }
     EXPECT_TRUE(messages_.shown.isEmpty()) << Titles().join(u',').toStdString();
