@@ -209,6 +209,23 @@ bool frmLogin::Guarded(const QString& title, const QString& lead, const std::fun
   return false;
 }
 
+bool frmLogin::LookUpGuarded(const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const std::runtime_error& error) {
+    const QString text = DatabaseErrorText(error);
+    if (text != lookUpFailureTold_) {
+      lookUpFailureTold_ = text;
+      ShowFailure(kReadFailure, kReadLead + u'\n' + text);
+    } else {
+      // Told already: a box at every key would only stand in the way of what is typed.
+      lblHints->setText(text);
+    }
+    return false;
+  }
+  return true;
+}
+
 bool frmLogin::LookedUp(QComboBox* list, Handler ListHandlers::*which, const std::function<void()>& step) {
   const Database* db = Store();
   if (!db) return false;
@@ -237,7 +254,8 @@ bool frmLogin::LookedUp(QComboBox* list, Handler ListHandlers::*which, const std
     };
   }
   bool done = false;
-  Guarded(kReadFailure, kReadLead, [&] { done = heldLookups_->Run(*db, LookUpSlot(list), std::move(kept), step); });
+  LookUpGuarded([&] { done = heldLookups_->Run(*db, LookUpSlot(list), std::move(kept), step); });
+  if (done) lookUpFailureTold_.clear();
   return done;
 }
 
@@ -257,10 +275,11 @@ bool frmLogin::Filled(HeldFill fill, std::function<void()> again, const std::fun
                               FillsDone();
                             },
                             nullptr, nullptr, QString()};
-  if (!Guarded(kReadFailure, kReadLead, [&] { done = heldLookups_->Run(*db, SlotOf(fill), std::move(kept), step); })) {
-    return false;
+  if (!LookUpGuarded([&] { done = heldLookups_->Run(*db, SlotOf(fill), std::move(kept), step); })) return false;
+  if (done) {
+    heldLookups_->Forget(SlotOf(fill));
+    lookUpFailureTold_.clear();
   }
-  if (done) heldLookups_->Forget(SlotOf(fill));
   return done;
 }
 
