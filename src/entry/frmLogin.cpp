@@ -1192,6 +1192,14 @@ bool frmLogin::EntryPasses(const QList<PersonControls>& persons) {
   return ValidatePersons(persons) && OffsetsPass(persons);
 }
 
+bool frmLogin::BirthsPass(const QList<PersonControls>& persons, const QString& title) {
+  if (!EntryPasses(persons)) return false;
+  for (const PersonControls& p : persons) {
+    if (!CoordinatesGiven(p, title)) return false;
+  }
+  return true;
+}
+
 bool frmLogin::CoordinatesGiven(const PersonControls& p, const QString& title) {
   const EntryRules::Whose whose = p.name == cmbBoyName   ? EntryRules::Whose::Man
                                   : p.name == cmbGalName ? EntryRules::Whose::Woman
@@ -1324,11 +1332,7 @@ void frmLogin::SetToolbarStates() {
 bool frmLogin::cmdGenerate_Click() {
   // Nothing changes, no chart included, until every field of the mode passes and every
   // place has its own coordinates.
-  const QList<PersonControls> persons = PersonsOfMode();
-  if (!EntryPasses(persons)) return false;
-  for (const PersonControls& p : persons) {
-    if (!CoordinatesGiven(p, QStringLiteral("Chart Not Cast"))) return false;
-  }
+  if (!BirthsPass(PersonsOfMode(), QStringLiteral("Chart Not Cast"))) return false;
   AppState& state = AppState::Current();
   try {
     switch (state.ReportMode) {

@@ -333,9 +333,14 @@ class frmLogin : public QWidget, public EntryScreen {
   // Enter there fills them in (or may, once another program frees the file) or no place is
   // given. The atlas is asked without waiting for another program.
   bool CoordinatesGiven(const PersonControls& person, const QString& title);
+  // The one check of every command that casts or keeps births: the persons' fields pass
+  // (EntryPasses), then each place has its coordinates and zone (CoordinatesGiven, refused under
+  // `title`). Generate casts, Save person stores and Save to File writes only what passes it.
+  bool BirthsPass(const QList<PersonControls>& persons, const QString& title);
   // Whether the single frame's person can be kept, in the store or in a file: a name, place and
   // country of lengths every path keeps, and a country; else the command titled `title` is
-  // refused in the one wording both use.
+  // refused in the one wording both use. Then the birth must pass as Generate's (BirthsPass): a
+  // person kept can always be cast.
   bool PersonKeepable(const QString& title);
   bool ValidatePersons(const QList<PersonControls>& persons);
   bool OffsetsPass(const QList<PersonControls>& persons);

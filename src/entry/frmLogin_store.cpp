@@ -165,8 +165,7 @@ void frmLogin::SavePerson() {
   if (!db) return;
   const QString name = cmbPerson->currentText();
   const QString title = QStringLiteral("Person Not Saved");
-  // A birth Generate would refuse is never stored: a stored person can always be cast.
-  if (!PersonKeepable(title) || !EntryPasses({Single()}) || !CoordinatesGiven(Single(), title)) return;
+  if (!PersonKeepable(title)) return;
   const QString lead = QStringLiteral("The person could not be saved.");
   QVariantList row;
   std::optional<QVariantList> stored;
@@ -210,7 +209,9 @@ bool frmLogin::PersonKeepable(const QString& title) {
     cmbCountry->setFocus(Qt::OtherFocusReason);
     return false;
   }
-  return true;
+  // A birth Generate would refuse is never stored nor written to a file: a person kept can
+  // always be cast.
+  return BirthsPass({Single()}, title);
 }
 
 void frmLogin::DeletePerson() {
@@ -290,7 +291,7 @@ void frmLogin::cmdAdHorCity_Click() {
 
 void frmLogin::ExportPerson() {
   const QString title = QStringLiteral("Person Not Saved To File");
-  if (!PersonKeepable(title) || !CoordinatesGiven(Single(), title)) return;
+  if (!PersonKeepable(title)) return;
   const QString target = Files().SaveFileName(
       window(), {QStringLiteral("Save Person Details To File"), kPersonFilter,
                  cmbPerson->currentText() + QStringLiteral(".ZVP"), QStringLiteral("ZVP")});
