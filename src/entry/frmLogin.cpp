@@ -1332,6 +1332,7 @@ void frmLogin::SetToolbarStates() {
 bool frmLogin::cmdGenerate_Click() {
   // Nothing changes, no chart included, until every field of the mode passes and every
   // place has its own coordinates.
+  LookUpsFollow();
   if (!BirthsPass(PersonsOfMode(), QStringLiteral("Chart Not Cast"))) return false;
   AppState& state = AppState::Current();
   try {
@@ -1370,6 +1371,8 @@ bool frmLogin::cmdGenerate_Click() {
 }
 
 void frmLogin::cmdNowCast_Click() {
+  // Made over the entry they were kept for, before the date and time change it.
+  LookUpsFollow();
   FieldsEdited();
   const QDateTime now = clock_();
   txtBDate->setText(now.date().toString(QStringLiteral("dd/MM/yyyy")));

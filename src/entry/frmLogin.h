@@ -333,6 +333,9 @@ class frmLogin : public QWidget, public EntryScreen {
   // Enter there fills them in (or may, once another program frees the file) or no place is
   // given. The atlas is asked without waiting for another program.
   bool CoordinatesGiven(const PersonControls& person, const QString& title);
+  // Before a command reads the entry: the look-ups kept for a held file are made now, the file
+  // being free, so that the command takes the boxes as they then stand.
+  void LookUpsFollow();
   // The one check of every command that casts or keeps births: the persons' fields pass
   // (EntryPasses), then each place has its coordinates and zone (CoordinatesGiven, refused under
   // `title`). Generate casts, Save person stores and Save to File writes only what passes it.

@@ -163,6 +163,7 @@ void frmLogin::tbTools_ButtonClick(const QString& key) {
 void frmLogin::SavePerson() {
   const Database* db = Store();
   if (!db) return;
+  LookUpsFollow();
   const QString name = cmbPerson->currentText();
   const QString title = QStringLiteral("Person Not Saved");
   if (!PersonKeepable(title)) return;
@@ -239,6 +240,7 @@ bool frmLogin::Confirm(const QString& title, const QString& question) {
 }
 
 void frmLogin::cmdAdHorCity_Click() {
+  LookUpsFollow();
   Atlas* atlas = Places();
   if (!atlas) return;
   // The rows the boxes stand for: the place picked or found is the row written, under its
@@ -290,6 +292,7 @@ void frmLogin::cmdAdHorCity_Click() {
 // ---- Exchange files ----
 
 void frmLogin::ExportPerson() {
+  LookUpsFollow();
   const QString title = QStringLiteral("Person Not Saved To File");
   if (!PersonKeepable(title)) return;
   const QString target = Files().SaveFileName(

@@ -195,8 +195,9 @@ QString DatabaseErrorText(const std::exception& error, DatabaseStep step) { retu
 
 QString HeldFileHint(const QString& fileName) {
   return QStringLiteral(
-             "Another program is using %1 just now, so nothing was looked up. What you type is kept, and the look-up "
-             "follows once the file is free: when you next type a name or press Enter, or when you come back to this "
-             "window.")
+             "Another program is using %1 just now, so nothing was looked up. What you type is kept. Once the file "
+             "is free (when you next type a name or press Enter, or when you come back to this window), the look-up "
+             "follows, unless you have changed the entry since: then it is left as you made it, and you are told "
+             "so.")
       .arg(fileName);
 }

@@ -73,7 +73,8 @@ std::optional<QString> ReadOnlyFileText(const QString& file, bool openedForReadi
 QString DatabaseErrorText(const std::exception& error);
 // What a look-up says when it met the data file (named by its file name) held by another
 // program and, not to keep a key waiting, did not wait for it: nothing was looked up, what is
-// typed stays, and the look-up comes once the file is free.
+// typed stays, and the look-up comes once the file is free, unless the entry was changed since
+// (the window then tells that it left the look-up).
 QString HeldFileHint(const QString& fileName);
 // What a failed step was doing, for words that say so: "could not be read" or "could not be
 // written". A read inside a write (a statement that only reads) is a read. Every sentence for a
