@@ -68,8 +68,9 @@ class DatabaseError : public std::runtime_error {
 std::optional<QString> ReadOnlyFileText(const QString& file, bool openedForReading, const QString& meaning);
 // What a window says of a failed step. For every cause a user can act on (a file another
 // program holds, a file or folder that can only be read, a damaged file, a file moved aside or
-// replaced under the program, a full disk, a read the engine failed partway) that and what to do, in plain words, naming the file where it is
-// known; for anything else the engine's own text (never the SQL).
+// replaced under the program, a full disk, a read the engine failed partway) that and what to
+// do, in plain words, naming the file where it is known; for anything else the engine's own
+// text (never the SQL).
 QString DatabaseErrorText(const std::exception& error);
 // What a look-up says when it met the data file (named by its file name) held by another
 // program and, not to keep a key waiting, did not wait for it: nothing was looked up, what is

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SqlRunner.h"
 
+#include <sqlite3.h>
+
+#include <QByteArray>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
-#include <sqlite3.h>
+#include <QVariant>
 
 #include "DatabaseError.h"
 
