@@ -1192,6 +1192,14 @@ bool frmLogin::EntryPasses(const QList<PersonControls>& persons) {
   return ValidatePersons(persons) && OffsetsPass(persons);
 }
 
+bool frmLogin::BirthsPass(const QList<PersonControls>& persons, const QString& title) {
+  if (!EntryPasses(persons)) return false;
+  for (const PersonControls& p : persons) {
+    if (!CoordinatesGiven(p, title)) return false;
+  }
+  return true;
+}
+
 bool frmLogin::CoordinatesGiven(const PersonControls& p, const QString& title) {
   const EntryRules::Whose whose = p.name == cmbBoyName   ? EntryRules::Whose::Man
                                   : p.name == cmbGalName ? EntryRules::Whose::Woman
@@ -1324,11 +1332,8 @@ void frmLogin::SetToolbarStates() {
 bool frmLogin::cmdGenerate_Click() {
   // Nothing changes, no chart included, until every field of the mode passes and every
   // place has its own coordinates.
-  const QList<PersonControls> persons = PersonsOfMode();
-  if (!EntryPasses(persons)) return false;
-  for (const PersonControls& p : persons) {
-    if (!CoordinatesGiven(p, QStringLiteral("Chart Not Cast"))) return false;
-  }
+  LookUpsFollow();
+  if (!BirthsPass(PersonsOfMode(), QStringLiteral("Chart Not Cast"))) return false;
   AppState& state = AppState::Current();
   try {
     switch (state.ReportMode) {
@@ -1366,6 +1371,8 @@ bool frmLogin::cmdGenerate_Click() {
 }
 
 void frmLogin::cmdNowCast_Click() {
+  // Made over the entry they were kept for, before the date and time change it.
+  LookUpsFollow();
   FieldsEdited();
   const QDateTime now = clock_();
   txtBDate->setText(now.date().toString(QStringLiteral("dd/MM/yyyy")));

@@ -333,9 +333,17 @@ class frmLogin : public QWidget, public EntryScreen {
   // Enter there fills them in (or may, once another program frees the file) or no place is
   // given. The atlas is asked without waiting for another program.
   bool CoordinatesGiven(const PersonControls& person, const QString& title);
+  // Before a command reads the entry: the look-ups kept for a held file are made now, the file
+  // being free, so that the command takes the boxes as they then stand.
+  void LookUpsFollow();
+  // The one check of every command that casts or keeps births: the persons' fields pass
+  // (EntryPasses), then each place has its coordinates and zone (CoordinatesGiven, refused under
+  // `title`). Generate casts, Save person stores and Save to File writes only what passes it.
+  bool BirthsPass(const QList<PersonControls>& persons, const QString& title);
   // Whether the single frame's person can be kept, in the store or in a file: a name, place and
   // country of lengths every path keeps, and a country; else the command titled `title` is
-  // refused in the one wording both use.
+  // refused in the one wording both use. Then the birth must pass as Generate's (BirthsPass): a
+  // person kept can always be cast.
   bool PersonKeepable(const QString& title);
   bool ValidatePersons(const QList<PersonControls>& persons);
   bool OffsetsPass(const QList<PersonControls>& persons);
@@ -377,6 +385,11 @@ class frmLogin : public QWidget, public EntryScreen {
   // (the title, the lead sentence and the engine's words) and leaves the screen usable.
   // False when it failed.
   bool Guarded(const QString& title, const QString& lead, const std::function<void()>& step);
+  // Guarded for a look-up or fill, which the user's keys run one after another: a failure is
+  // told in a message box once, and while the look-ups meet the same failure again (a file
+  // damaged or replaced under the program) they say it on the hint line alone, until one goes
+  // through. A command tells its own failure whatever the look-ups told.
+  bool LookUpGuarded(const std::function<void()>& step);
   // A look-up of what a list shows, run for the list's handler `which` (&ListHandlers::change,
   // click or enter) without waiting for another program that holds the file, so that no key
   // waits: a held file leaves a hint that says so, and the look-up is tried again at the next
@@ -467,6 +480,8 @@ class frmLogin : public QWidget, public EntryScreen {
   // The field that had the focus when the window lost it.
   QPointer<QWidget> leftWithWindow_;
   QHash<QComboBox*, ListHandlers> lookups_;
+  // The words of the failure a look-up last told in a message box; empty once one went through.
+  QString lookUpFailureTold_;
   // The look-ups and fills of the lists, none of which waits for a file another program
   // holds; every one kept for the file is kept there.
   HeldFileLookup* heldLookups_ = nullptr;

@@ -80,6 +80,15 @@ QString PickDroppedHint(const QString& file, const QString& picked) {
       .arg(file, picked);
 }
 
+// What was typed into a box while the file was held, left unlooked-up because the user changed
+// the entry since or typed into another box of the same part of it.
+QString TypedDroppedHint(const QString& file, const QString& typed, const QString& box) {
+  return QStringLiteral("Another program was using %1 when '%2' was typed into the %3 box, so it was not looked up. "
+                        "You have changed the entry since, so it is left as you made it: press Enter in the %3 box "
+                        "to look up '%2'.")
+      .arg(file, typed, box);
+}
+
 const QString kReadFailure = QStringLiteral("Database Error");
 const QString kReadLead = QStringLiteral("The stored persons, places and countries could not be read.");
 
@@ -209,6 +218,25 @@ bool frmLogin::Guarded(const QString& title, const QString& lead, const std::fun
   return false;
 }
 
+void frmLogin::LookUpsFollow() { heldLookups_->RunKeptNow(); }
+
+bool frmLogin::LookUpGuarded(const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const std::runtime_error& error) {
+    const QString text = DatabaseErrorText(error);
+    if (text != lookUpFailureTold_) {
+      lookUpFailureTold_ = text;
+      ShowFailure(kReadFailure, kReadLead + u'\n' + text);
+    } else {
+      // Told already: a box at every key would only stand in the way of what is typed.
+      lblHints->setText(text);
+    }
+    return false;
+  }
+  return true;
+}
+
 bool frmLogin::LookedUp(QComboBox* list, Handler ListHandlers::*which, const std::function<void()>& step) {
   const Database* db = Store();
   if (!db) return false;
@@ -235,9 +263,21 @@ bool frmLogin::LookedUp(QComboBox* list, Handler ListHandlers::*which, const std
         WordStays();
       }
     };
+  } else if (which) {
+    const QString box = list == frame.name ? QStringLiteral("Name") : list == frame.place ? QStringLiteral("Place")
+                                                                                          : QStringLiteral("Country");
+    kept.dropped = [this, list = QPointer<QComboBox>(list), box, typed = list->currentText(), slot = LookUpSlot(list)] {
+      // A pick or Enter in the same box took its place: that one looks up what the box shows.
+      if (!list || heldLookups_->OriginOf(slot).startsWith(list->objectName() + u'.')) return;
+      if (const Database* db = Store()) {
+        lblHints->setText(TypedDroppedHint(QFileInfo(db->Path()).fileName(), typed, box));
+        WordStays();
+      }
+    };
   }
   bool done = false;
-  Guarded(kReadFailure, kReadLead, [&] { done = heldLookups_->Run(*db, LookUpSlot(list), std::move(kept), step); });
+  LookUpGuarded([&] { done = heldLookups_->Run(*db, LookUpSlot(list), std::move(kept), step); });
+  if (done) lookUpFailureTold_.clear();
   return done;
 }
 
@@ -257,10 +297,11 @@ bool frmLogin::Filled(HeldFill fill, std::function<void()> again, const std::fun
                               FillsDone();
                             },
                             nullptr, nullptr, QString()};
-  if (!Guarded(kReadFailure, kReadLead, [&] { done = heldLookups_->Run(*db, SlotOf(fill), std::move(kept), step); })) {
-    return false;
+  if (!LookUpGuarded([&] { done = heldLookups_->Run(*db, SlotOf(fill), std::move(kept), step); })) return false;
+  if (done) {
+    heldLookups_->Forget(SlotOf(fill));
+    lookUpFailureTold_.clear();
   }
-  if (done) heldLookups_->Forget(SlotOf(fill));
   return done;
 }
 

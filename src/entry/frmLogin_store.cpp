@@ -163,10 +163,10 @@ void frmLogin::tbTools_ButtonClick(const QString& key) {
 void frmLogin::SavePerson() {
   const Database* db = Store();
   if (!db) return;
+  LookUpsFollow();
   const QString name = cmbPerson->currentText();
   const QString title = QStringLiteral("Person Not Saved");
-  // A birth Generate would refuse is never stored: a stored person can always be cast.
-  if (!PersonKeepable(title) || !EntryPasses({Single()}) || !CoordinatesGiven(Single(), title)) return;
+  if (!PersonKeepable(title)) return;
   const QString lead = QStringLiteral("The person could not be saved.");
   QVariantList row;
   std::optional<QVariantList> stored;
@@ -210,7 +210,9 @@ bool frmLogin::PersonKeepable(const QString& title) {
     cmbCountry->setFocus(Qt::OtherFocusReason);
     return false;
   }
-  return true;
+  // A birth Generate would refuse is never stored nor written to a file: a person kept can
+  // always be cast.
+  return BirthsPass({Single()}, title);
 }
 
 void frmLogin::DeletePerson() {
@@ -238,6 +240,7 @@ bool frmLogin::Confirm(const QString& title, const QString& question) {
 }
 
 void frmLogin::cmdAdHorCity_Click() {
+  LookUpsFollow();
   Atlas* atlas = Places();
   if (!atlas) return;
   // The rows the boxes stand for: the place picked or found is the row written, under its
@@ -289,8 +292,9 @@ void frmLogin::cmdAdHorCity_Click() {
 // ---- Exchange files ----
 
 void frmLogin::ExportPerson() {
+  LookUpsFollow();
   const QString title = QStringLiteral("Person Not Saved To File");
-  if (!PersonKeepable(title) || !CoordinatesGiven(Single(), title)) return;
+  if (!PersonKeepable(title)) return;
   const QString target = Files().SaveFileName(
       window(), {QStringLiteral("Save Person Details To File"), kPersonFilter,
                  cmbPerson->currentText() + QStringLiteral(".ZVP"), QStringLiteral("ZVP")});

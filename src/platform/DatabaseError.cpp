@@ -110,6 +110,21 @@ QString ErrorText(const std::exception& error, std::optional<DatabaseStep> step)
                           : read                              ? QStringLiteral("it could not be read")
                           : step ? QStringLiteral("it could not be written; nothing was changed")
                                  : QStringLiteral("nothing was changed");
+  if (database->FileMoved()) {
+    // What the engine says of it (a write refused as read-only) would send the user to the
+    // drive's rights, which are not the cause.
+    if (QFileInfo::exists(database->File())) {
+      return QStringLiteral(
+                 "%1 was moved aside and another file put in its place while the program was running, so %2. The "
+                 "program writes nothing into the file that took its name. Please put the data file back in its "
+                 "place, or close the program and start it again to use the file that is there now.")
+          .arg(file, outcome);
+    }
+    return QStringLiteral(
+               "%1 was moved away or deleted while the program was running, so %2. Please put the file back in its "
+               "place, then start the program again.")
+        .arg(file, outcome);
+  }
   switch (database->Kind()) {
     case DatabaseError::Cause::Busy:
       // The other program may be writing or only reading: a reader, too, keeps a commit out.
@@ -180,8 +195,9 @@ QString DatabaseErrorText(const std::exception& error, DatabaseStep step) { retu
 
 QString HeldFileHint(const QString& fileName) {
   return QStringLiteral(
-             "Another program is using %1 just now, so nothing was looked up. What you type is kept, and the look-up "
-             "follows once the file is free: when you next type a name or press Enter, or when you come back to this "
-             "window.")
+             "Another program is using %1 just now, so nothing was looked up. What you type is kept. Once the file "
+             "is free (when you next type a name or press Enter, or when you come back to this window), the look-up "
+             "follows, unless you have changed the entry since: then it is left as you made it, and you are told "
+             "so.")
       .arg(fileName);
 }

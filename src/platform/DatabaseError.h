@@ -30,6 +30,14 @@ class DatabaseError : public std::runtime_error {
     error.cutShort_ = true;
     return error;
   }
+  // The same error, met on a connection whose file was moved aside or deleted since it was
+  // opened (SqlRunner::FileMoved): that is what happened, whatever the engine's cause. The
+  // engine writes nothing more through the connection, so a file put in its place is never
+  // written.
+  static DatabaseError Moved(DatabaseError error) {
+    error.moved_ = true;
+    return error;
+  }
   // Another connection, most often another copy of the program, held the file (writing, or
   // reading across this one's commit) longer than the engine waits: the same step may well
   // succeed a moment later.
@@ -39,6 +47,8 @@ class DatabaseError : public std::runtime_error {
   const std::string& Statement() const { return statement_; }
   // Whether the engine failed a read partway through its rows.
   bool ReadCutShort() const { return cutShort_; }
+  // Whether the data file was moved aside or deleted under the program (Moved).
+  bool FileMoved() const { return moved_; }
   // The data file the failed step ran on; empty when it is not known (a database in memory).
   const QString& File() const { return file_; }
 
@@ -46,6 +56,7 @@ class DatabaseError : public std::runtime_error {
   Cause cause_;
   std::string statement_;
   bool cutShort_ = false;
+  bool moved_ = false;
   QString file_;
 };
 
@@ -56,13 +67,15 @@ class DatabaseError : public std::runtime_error {
 // end with what to do. The one wording of these causes: every window and notice says them so.
 std::optional<QString> ReadOnlyFileText(const QString& file, bool openedForReading, const QString& meaning);
 // What a window says of a failed step. For every cause a user can act on (a file another
-// program holds, a file or folder that can only be read, a damaged file, a full disk, a read the
-// engine failed partway) that and what to do, in plain words, naming the file where it is
-// known; for anything else the engine's own text (never the SQL).
+// program holds, a file or folder that can only be read, a damaged file, a file moved aside or
+// replaced under the program, a full disk, a read the engine failed partway) that and what to
+// do, in plain words, naming the file where it is known; for anything else the engine's own
+// text (never the SQL).
 QString DatabaseErrorText(const std::exception& error);
 // What a look-up says when it met the data file (named by its file name) held by another
 // program and, not to keep a key waiting, did not wait for it: nothing was looked up, what is
-// typed stays, and the look-up comes once the file is free.
+// typed stays, and the look-up comes once the file is free, unless the entry was changed since
+// (the window then tells that it left the look-up).
 QString HeldFileHint(const QString& fileName);
 // What a failed step was doing, for words that say so: "could not be read" or "could not be
 // written". A read inside a write (a statement that only reads) is a read. Every sentence for a

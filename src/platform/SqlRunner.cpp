@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SqlRunner.h"
 
+#include <sqlite3.h>
+
+#include <QByteArray>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QVariant>
 
 #include "DatabaseError.h"
 
@@ -15,6 +19,18 @@ constexpr const char* kFileProperty = "vantrelDataFile";
 
 void MarkFile(const QSqlDatabase& db, const QString& path) {
   if (QSqlDriver* driver = db.driver()) driver->setProperty(kFileProperty, path);
+}
+
+bool FileMoved(const QSqlDriver* driver) {
+  if (!driver || driver->property(kFileProperty).toString().isEmpty()) return false;
+  const QVariant handle = driver->handle();
+  if (qstrcmp(handle.typeName(), "sqlite3*") != 0) return false;
+  sqlite3* const connection = *static_cast<sqlite3* const*>(handle.constData());
+  if (!connection) return false;
+  // The engine's own test: the file it holds open against the one its path names now.
+  int moved = 0;
+  if (sqlite3_file_control(connection, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK) return false;
+  return moved != 0;
 }
 
 DatabaseError Failure(const QSqlError& error, const QString& sql, const QSqlDriver* driver) {
@@ -34,8 +50,11 @@ DatabaseError Failure(const QSqlError& error, const QString& sql, const QSqlDriv
   // 1811 SQLITE_CONSTRAINT_TRIGGER: a trigger's RAISE, whose own words are all there is to say.
   if (ok && error.nativeErrorCode().toInt() == 1811) cause = DatabaseError::Cause::Refused;
   const QString text = cause == DatabaseError::Cause::Refused ? error.databaseText() : error.text();
-  return DatabaseError(text.toStdString(), cause, sql.toStdString(),
-                       driver ? driver->property(kFileProperty).toString() : QString());
+  DatabaseError failure(text.toStdString(), cause, sql.toStdString(),
+                        driver ? driver->property(kFileProperty).toString() : QString());
+  // A file moved aside under the program is the cause of whatever the engine then says (a write
+  // refused as read-only, 1032 SQLITE_READONLY_DBMOVED, most often): it is told as such.
+  return FileMoved(driver) ? DatabaseError::Moved(std::move(failure)) : failure;
 }
 
 DatabaseError RunFailure(const QSqlError& error, const QString& sql, const QSqlDriver* driver) {

@@ -19,8 +19,13 @@ QSqlQuery Run(const QString& connection, const QString& sql, const QVariantList&
 // wherever it is stepped, names the file. Kept on the connection's driver, which every query
 // of the connection holds.
 void MarkFile(const QSqlDatabase& db, const QString& path);
+// Whether the data file the driver's connection opened is no longer the one its path names: it
+// was moved aside, or deleted, under the running program, and another file may stand there now.
+// False for a connection that opened no file.
+bool FileMoved(const QSqlDriver* driver);
 // The error of a statement that failed on the driver's connection, marked with the engine's
-// cause (DatabaseError::Cause) and the connection's file.
+// cause (DatabaseError::Cause) and the connection's file, and as moved (DatabaseError::FileMoved)
+// when the file is no longer at its path.
 DatabaseError Failure(const QSqlError& error, const QString& sql, const QSqlDriver* driver);
 // The error of a statement whose run failed. SQLite takes a query's first step as it runs it,
 // so a query failed there is a read cut short (DatabaseError::ReadCutShort) as much as one

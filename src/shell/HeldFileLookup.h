@@ -58,8 +58,19 @@ class HeldFileLookup : public QObject {
   void Keep(int slot, Kept kept);
   // Whether the look-up of `slot` is kept.
   bool Holds(int slot) const { return kept_.count(slot) != 0; }
+  // The origin of the look-up kept in `slot`; empty when none is.
+  QString OriginOf(int slot) const {
+    const auto found = kept_.find(slot);
+    return found == kept_.end() ? QString() : found->second.kept.origin;
+  }
   // The look-up of the slot is dropped unasked and untold: a pick the user makes again.
   void Forget(int slot) { kept_.erase(slot); }
+  // The look-ups kept run now, as the window's activation runs them: before a command judges
+  // what the window shows, so that it judges what the look-ups the user was promised leave there,
+  // not what stood before the file was free. One that meets the hold again is kept again.
+  void RunKeptNow() {
+    if (!kept_.empty()) RunKept();
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -125,6 +125,52 @@ TEST_F(LookupTest, FailuresOfTheExchangeFilesAreToldAndChangeNothing) {
   EXPECT_EQ(q.value(0).toInt(), 5);
 }
 
+// A date, time or GMT difference Generate refuses is refused alike by Save person and Save to
+// File, in the same words: nothing is cast, stored or written to the exchange file. With the
+// field put right, all three go through.
+TEST_F(LookupTest, SaveToFileRefusesWhatGenerateAndSavePersonRefuse) {
+  QTemporaryDir dir;
+  Start();
+  frmLogin& w = *login_;
+  EnterBirthAtNewPlace(w, QStringLiteral("Uma Fault"), QStringLiteral("Faultpur"));
+  ASSERT_TRUE(w.cmdGenerate_Click()) << messages_.Titled().join(u'\n').toStdString();
+  main_->mnuEntry_Click();
+  const QString persons = Column(QStringLiteral("SELECT count(*) FROM Person")).value(0);
+  struct Fault {
+    const char* name;
+    QLineEdit* frmLogin::*box;
+    const char* text;
+    const char* title;
+  };
+  const Fault faults[] = {{"date", &frmLogin::txtBDate, "31/02/1975", "Invalid Date"},
+                          {"time", &frmLogin::txtBTime, "06.75", "Invalid Time"},
+                          {"GMT difference", &frmLogin::txtGMT, "+15.00", "Invalid GMT"}};
+  for (const Fault& fault : faults) {
+    SCOPED_TRACE(fault.name);
+    QLineEdit* box = w.*fault.box;
+    const QString good = box->text();
+    box->setText(QString::fromLatin1(fault.text));
+    QStringList told;
+    messages_.shown.clear();
+    EXPECT_FALSE(w.cmdGenerate_Click());
+    Click("Save");
+    files_.answer = dir.filePath(QStringLiteral("Uma.ZVP"));
+    Click("SaveFile");
+    for (const auto& message : messages_.shown) told << message.title + u'|' + message.text;
+    ASSERT_EQ(told.size(), 3) << told.join(u'\n').toStdString();
+    EXPECT_TRUE(told[0].startsWith(QString::fromLatin1(fault.title) + u'|')) << told[0].toStdString();
+    EXPECT_EQ(told[1], told[0]);
+    EXPECT_EQ(told[2], told[0]);
+    EXPECT_FALSE(QFile::exists(files_.answer));
+    EXPECT_EQ(Column(QStringLiteral("SELECT count(*) FROM Person")).value(0), persons);
+    box->setText(good);
+  }
+  messages_.shown.clear();
+  Click("SaveFile");
+  EXPECT_TRUE(QFile::exists(files_.answer));
+  EXPECT_TRUE(messages_.shown.isEmpty()) << messages_.Titled().join(u'\n').toStdString();
+}
+
 TEST_F(LookupTest, AnImportAddsTheGoodRowsAndNamesEachRefusedOne) {
   QTemporaryDir dir;
   Start();

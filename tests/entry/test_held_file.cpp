@@ -591,6 +591,89 @@ TEST_F(HeldFileTest, EveryLookUpKeptForTheFileIsMadeOrDroppedWithAWord) {
   }
 }
 
+// A country typed while the file is held is looked up once the window comes back, as the hint
+// says, over the entry as it was: its zone is written. Changed since (a latitude typed, a letter
+// in the Place box, which takes the column's look-up at once), the look-up is left with a word
+// that says so and names the way out, never in silence; Enter in the Country box then makes it.
+TEST_F(HeldFileTest, ACountryTypedWhileTheFileIsHeldFollowsOrIsLeftWithAWord) {
+  frmLogin& w = *program_.login;
+  program_.main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(program_.main.get()));
+  const QString left = QStringLiteral("'Nepal' was typed into the Country box");
+  struct Case {
+    const char* name;
+    std::function<void()> since;  // the file still held
+    bool toldAtOnce;              // the word comes before the window is back
+    bool follows;
+  };
+  const QList<Case> cases = {
+      {"nothing changed", [] {}, false, true},
+      {"a latitude typed",
+       [&w] {
+         w.txtLati->setFocus(Qt::TabFocusReason);
+         w.txtLati->selectAll();
+         QTest::keyClicks(w.txtLati, QStringLiteral("02743"));
+       },
+       false, false},
+      {"a letter in the Place box", [&w] { QTest::keyClicks(w.cmbCity, QStringLiteral("K")); }, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    w.SelectMode(1);
+    w.SelectListEntry(w.cmbPerson, w.cmbPerson->findText(QStringLiteral("Qwertina")));
+    ASSERT_EQ(w.txtGMT->displayText(), QStringLiteral("+05.30"));
+    {
+      HeldFile held(File());
+      w.cmbCountry->setEditText(QString());
+      QTest::keyClicks(w.cmbCountry, QStringLiteral("Nepal"));
+      EXPECT_EQ(w.lblHints->text(), Held());
+      c.since();
+      EXPECT_EQ(w.lblHints->text().contains(left), c.toldAtOnce) << w.lblHints->text().toStdString();
+    }
+    ComeBack();
+    if (c.follows) {
+      EXPECT_TRUE(QTest::qWaitFor([&w] { return w.txtGMT->displayText() == QStringLiteral("+05.45"); }));
+      EXPECT_FALSE(w.lblHints->text().contains(left));
+      continue;
+    }
+    if (!c.toldAtOnce) {
+      // The Place box's own look-up, made since, has its say once back.
+      EXPECT_TRUE(QTest::qWaitFor([&] { return w.lblHints->text().contains(left); }))
+          << w.lblHints->text().toStdString();
+      EXPECT_TRUE(w.lblHints->text().contains(QStringLiteral("press Enter in the Country box")))
+          << w.lblHints->text().toStdString();
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.txtGMT->displayText(), QStringLiteral("+05.30"));
+    QTest::keyClick(w.cmbCountry, Qt::Key_Return);
+    EXPECT_EQ(w.txtGMT->displayText(), QStringLiteral("+05.45"));
+    EXPECT_TRUE(program_.messages.shown.isEmpty());
+  }
+}
+
+// Enter pressed in the Place box while the file is held, then Generate once it is free, before
+// the window came back: the look-up the hint promised is made first, and the chart is cast at
+// the place the boxes then show, not refused by what they showed before the release.
+TEST_F(HeldFileTest, TheFirstGenerateAfterAReleaseJudgesTheBoxesAsTheLookUpsLeaveThem) {
+  frmLogin& w = *program_.login;
+  w.SelectMode(1);
+  w.SelectListEntry(w.cmbPerson, w.cmbPerson->findText(QStringLiteral("Qwertina")));
+  w.cmbCity->setEditText(QString());
+  QTest::keyClicks(w.cmbCity, QStringLiteral("Hyderabad"));
+  {
+    HeldFile held(File());
+    QTest::keyClick(w.cmbCity, Qt::Key_Return);
+    EXPECT_EQ(w.lblHints->text(), Held());
+    EXPECT_EQ(w.txtLati->displayText(), QStringLiteral("028:38"));
+  }
+  program_.messages.shown.clear();
+  w.cmdGenerate->click();
+  EXPECT_TRUE(program_.messages.shown.isEmpty()) << program_.messages.Titled().join(u'\n').toStdString();
+  ASSERT_TRUE(program_.state.CurrentChart && program_.state.CurrentChart->ZoneTime());
+  EXPECT_EQ(program_.state.CurrentChart->Person().PLOB(), QStringLiteral("Hyderabad"));
+  EXPECT_EQ(program_.state.CurrentChart->Person().LatDegValue(), 17);
+}
+
 // Enter in the Name box loads only a person whose name begins with what the box shows: the
 // rows found for "Q" before the hold are not those of "Quxley".
 TEST_F(HeldFileTest, EnterLoadsOnlyAPersonTheBoxNames) {

@@ -688,8 +688,9 @@ QString Hours(const QString& zone) {
 // or held and then let go. Generate, Save person and the place Save never cast or store a place
 // at another place's coordinates or zone, and no row of the atlas changes: with the file free
 // they take the listed row of the place and country shown, or the user's coordinates with the
-// zone of the country shown; after a hold they refuse, as the boxes still hold Delhi's values,
-// or India's zone for a place typed in Nepal.
+// zone of the country shown; while the file is held they refuse, as the boxes still hold Delhi's
+// values, or India's zone for a place typed in Nepal. Once it is let go, the first command makes
+// the look-up kept for it before it reads the boxes, and goes as with the file free.
 TEST(HeldFileAtAPick, NeverCastsOrStoresAnotherPlacesCoordinatesOrZone) {
   struct Route {
     const char* name;
@@ -740,16 +741,22 @@ TEST(HeldFileAtAPick, NeverCastsOrStoresAnotherPlacesCoordinatesOrZone) {
         if (hold != Hold::Free) held.emplace(file);
         route.act(e);
       }
-      const QString place = w.cmbCity->currentText();
-      const QString country = w.cmbCountry->currentText();
+      QString place;
+      QString country;
+      QString expected;
+      QString castExpected;
       // What the place and country shown stand at: their listed row, else the user's values with
-      // the country's zone; nothing after a hold.
-      QString expected = e.CityRow(place, country);
-      if (expected.isEmpty()) {
-        expected = QStringLiteral("02750N08500E") +
-                   e.Value(QStringLiteral("SELECT GMTDIF FROM Country WHERE Name = ?"), {country});
-      }
-      const QString castExpected = expected.left(12) + u' ' + Hours(expected.mid(12));
+      // the country's zone; nothing while the file is held. Read as a command found the boxes.
+      const auto stand = [&] {
+        place = w.cmbCity->currentText();
+        country = w.cmbCountry->currentText();
+        expected = e.CityRow(place, country);
+        if (expected.isEmpty()) {
+          expected = QStringLiteral("02750N08500E") +
+                     e.Value(QStringLiteral("SELECT GMTDIF FROM Country WHERE Name = ?"), {country});
+        }
+        castExpected = expected.left(12) + u' ' + Hours(expected.mid(12));
+      };
       const std::pair<const char*, QWidget*> commands[] = {
           {"Chart Not Cast", w.cmdGenerate}, {"Person Not Saved", e.SavePersonButton()}, {"Place Not Saved", w.cmdAdHorCity}};
       for (const auto& [title, button] : commands) {
@@ -768,7 +775,8 @@ TEST(HeldFileAtAPick, NeverCastsOrStoresAnotherPlacesCoordinatesOrZone) {
             EXPECT_LE(waits->Waits(), button == w.cmdAdHorCity ? 1 : 0);
           }
         }
-        if (hold != Hold::Free) {
+        stand();
+        if (hold == Hold::Held) {
           ASSERT_EQ(e.program.messages.shown.size(), 1) << e.Titles().toStdString();
           EXPECT_EQ(e.program.messages.shown[0].title, QString::fromLatin1(title));
           EXPECT_EQ(e.Value(QStringLiteral("SELECT count(*) FROM Person")), QStringLiteral("0"));
@@ -795,7 +803,7 @@ TEST(HeldFileAtAPick, NeverCastsOrStoresAnotherPlacesCoordinatesOrZone) {
                                e.CityRow(QStringLiteral("Delhi"), QStringLiteral("India")),
                                e.CityRow(QStringLiteral("Delhi"), QStringLiteral("Nepal"))}),
                   watched);
-        const bool added = hold == Hold::Free && route.before && button == w.cmdAdHorCity;
+        const bool added = hold != Hold::Held && route.before && button == w.cmdAdHorCity;
         if (!added) {
           EXPECT_EQ(e.Value(QStringLiteral("SELECT count(*) FROM City")), rows);
         }
@@ -1129,17 +1137,20 @@ TEST(TypedValue, EqualToAnotherPlacesOrCountrysIsTakenOnceTyped) {
                       "difference shown, +05.30, goes with them."),
        [typeAt](Entry& e) { typeAt(e.w.txtLati, e.w.txtLongi, "02300", "07547"); }, &AppState::CurrentChart,
        "Vantrelpur: 23.00 N, 75.47 E, 5.5"},
-      {"a country typed while another program holds the file", false,
+      // Let go before Generate, which makes the look-up kept for it first: the refusal is of the
+      // zone that look-up writes, never of India's, shown before.
+      {"a country begun while another program holds the file", false,
        [typeAt](Entry& e) {
          TypeOver(e.w.cmbCity, QStringLiteral("Smalltown"));
-         typeAt(e.w.txtLati, e.w.txtLongi, "00656", "07951");
+         typeAt(e.w.txtLati, e.w.txtLongi, "02742", "08520");
          const HeldFile held(e.program.state.MainDatabase()->Path());
-         TypeOver(e.w.cmbCountry, QStringLiteral("Sri Lanka"));
+         TypeOver(e.w.cmbCountry, QStringLiteral("Nep"));
        },
-       QStringLiteral("Smalltown is given in Sri Lanka, but the GMT difference shown, +05.30, is still that of "
-                      "India.\nPlease type the GMT difference of Smalltown in Sri Lanka."),
-       [](Entry& e) { TypeOver(e.w.txtGMT, QStringLiteral("+0530")); }, &AppState::CurrentChart,
-       "Smalltown: 6.56 N, 79.51 E, 5.5"},
+       QStringLiteral("Smalltown is given in Nep, but the GMT difference shown, +05.45, is that of Nepal, whose name "
+                      "Nep only begins.\nPlease type Nepal in full in the Country box, or type the GMT difference of "
+                      "Smalltown in Nep."),
+       [](Entry& e) { TypeOver(e.w.cmbCountry, QStringLiteral("Nepal")); }, &AppState::CurrentChart,
+       "Smalltown: 27.42 N, 85.20 E, 5.75"},
       {"a country's name only begun", false,
        [typeAt](Entry& e) {
          TypeOver(e.w.cmbCity, QStringLiteral("Smalltown"));

@@ -354,6 +354,72 @@ TEST(Database, EveryCauseAUserCanActOnIsToldNamingTheFile) {
   }
 }
 
+// The file of an open connection moved aside (another data file or any other put in its
+// place, or none), or written over where it lies: a write says what happened to the file, never
+// that it or its drive can only be read, and the file now at the path is left byte for byte.
+TEST(Database, AFileMovedOrWrittenOverUnderAnOpenConnectionIsToldSoAndNeverWritten) {
+  struct Case {
+    const char* name;
+    std::function<void(const QString& path)> happen;
+    bool moved;
+    const char* said;
+  };
+  const auto putInPlace = [](const QString& path, const QByteArray& bytes) {
+    ASSERT_TRUE(QFile::rename(path, path + QStringLiteral(".aside")));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  };
+  const std::vector<Case> cases = {
+      {"another data file put in its place",
+       [&](const QString& path) {
+         QTemporaryDir other;
+         QFile copy(FileWithOneTable(other));
+         ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+         putInPlace(path, copy.readAll());
+       },
+       true, "was moved aside and another file put in its place"},
+      {"a text file put in its place", [&](const QString& path) { putInPlace(path, "Not a data file.\n"); }, true,
+       "was moved aside and another file put in its place"},
+      {"moved away", [](const QString& path) { ASSERT_TRUE(QFile::rename(path, path + QStringLiteral(".aside"))); },
+       true, "was moved away or deleted"},
+      {"written over where it lies",
+       [](const QString& path) {
+         QFile file(path);
+         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+         file.write(QByteArray("Not a data file.\n").repeated(1024));
+       },
+       false, "is damaged"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir dir;
+    const QString path = FileWithOneTable(dir);
+    const Database db = Database::Open(path);
+    db.Execute(QStringLiteral("INSERT INTO T VALUES (1)"));
+    c.happen(path);
+    QFile standing(path);
+    const QByteArray before = standing.open(QIODevice::ReadOnly) ? standing.readAll() : QByteArray();
+    standing.close();
+    try {
+      db.InTransaction([&] {
+        db.Execute(QStringLiteral("INSERT INTO T VALUES (2)"));
+        return true;
+      });
+      ADD_FAILURE() << "the write went through";
+    } catch (const DatabaseError& error) {
+      EXPECT_EQ(error.FileMoved(), c.moved);
+      const QString text = DatabaseErrorText(error, DatabaseStep::Write);
+      EXPECT_TRUE(text.startsWith(QStringLiteral("The data file %1 %2").arg(QDir::toNativeSeparators(path),
+                                                                            QLatin1String(c.said))))
+          << text.toStdString();
+      EXPECT_TRUE(text.contains(QLatin1String("nothing was changed"))) << text.toStdString();
+      EXPECT_FALSE(text.contains(QLatin1String("can only be read"))) << text.toStdString();
+    }
+    EXPECT_EQ(standing.open(QIODevice::ReadOnly) ? standing.readAll() : QByteArray(), before);
+  }
+}
+
 // A read that failed is told as a read, by either form of the words: what could not be read,
 // never that nothing was changed.
 TEST(Database, AFailedReadSaysWhatCouldNotBeRead) {
