@@ -498,10 +498,13 @@ TEST_F(OlderShippedAtlasTest, AStrayTwinCountryIsRenamedAndDeletedAlone) {
 // row chosen, with the zone typed for it.
 TEST_F(OlderShippedAtlasTest, TwinCountriesGiveTheZoneOfTheRowChosen) {
   auto form = Shown(kCountry);
+  // The upper-case twin owns Arica Norte alone, so its places keep one zone; Chile's lie in
+  // several.
   const struct {
     const char* name;
     const char* zone;
-  } twins[] = {{"CHILE", "+05.00"}, {"Chile", "-04.00"}};
+    bool severalZones;
+  } twins[] = {{"CHILE", "+05.00", false}, {"Chile", "-04.00", true}};
   for (const auto& twin : twins) {
     SCOPED_TRACE(twin.name);
     const QString name = QString::fromLatin1(twin.name);
@@ -527,16 +530,18 @@ TEST_F(OlderShippedAtlasTest, TwinCountriesGiveTheZoneOfTheRowChosen) {
     const QList<int> entries = Entries(form->cbocCountry, name);
     ASSERT_EQ(entries.size(), 1);
     Hands::Pick(form->cbocCountry, entries[0]);
-    // Chile's places lie in several zones: none is taken for a new place, and Save asks for it,
-    // naming the twin chosen.
-    EXPECT_EQ(form->txtCitGMT->displayText(), QStringLiteral("___.__"));
-    messages_.shown.clear();
-    QTest::mouseClick(form->cmdSave, Qt::LeftButton);
-    ASSERT_EQ(messages_.shown.size(), 1);
-    EXPECT_TRUE(messages_.shown[0].text.contains(QStringLiteral("The places of %1 lie in several zones").arg(name)))
-        << messages_.shown[0].text.toStdString();
-    QTest::keyClick(form->txtCitGMT, Qt::Key_Home);
-    QTest::keyClicks(form->txtCitGMT, QString::fromLatin1(twin.zone).remove(u'.'));
+    // A twin whose places lie in several zones lends none to a new place, and Save asks for it,
+    // naming the twin chosen; one of one zone gives it.
+    if (twin.severalZones) {
+      EXPECT_EQ(form->txtCitGMT->displayText(), QStringLiteral("___.__"));
+      messages_.shown.clear();
+      QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+      ASSERT_EQ(messages_.shown.size(), 1);
+      EXPECT_TRUE(messages_.shown[0].text.contains(QStringLiteral("The places of %1 lie in several zones").arg(name)))
+          << messages_.shown[0].text.toStdString();
+      QTest::keyClick(form->txtCitGMT, Qt::Key_Home);
+      QTest::keyClicks(form->txtCitGMT, QString::fromLatin1(twin.zone).remove(u'.'));
+    }
     EXPECT_EQ(form->txtCitGMT->displayText(), QString::fromLatin1(twin.zone));
     messages_.shown.clear();
     QTest::mouseClick(form->cmdSave, Qt::LeftButton);
