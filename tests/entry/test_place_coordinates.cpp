@@ -255,9 +255,10 @@ TEST(UnlistedPlace, StoredAndCastOnlyWithTheCoordinatesTyped) {
     const QString country = QString::fromLatin1(start.country);
     const QString zone = QString::fromLatin1(start.zone);
     const QString asked = QStringLiteral(
-                              "Vantrelpur is not in the list of places of %1. The latitude and longitude shown are "
-                              "still those of %2 in %1.\nPlease type the latitude and longitude of Vantrelpur; the GMT "
-                              "difference shown, %3, goes with them.")
+                              "Vantrelpur is not in the list of places of %1. The latitude and longitude shown, and "
+                              "their N/S and E/W letters, are still those of %2 in %1.\nPlease type the latitude, "
+                              "longitude, N/S letter and E/W letter of Vantrelpur; the GMT difference shown, %3, goes "
+                              "with them.")
                               .arg(country, QString::fromLatin1(start.from), zone);
     e.EachCommandRefuses(asked, [&](const MessageSink::Message& told, QWidget* button) {
       EXPECT_EQ(w.cmbCity->currentText(), QStringLiteral("Vantrelpur"));
@@ -276,8 +277,8 @@ TEST(UnlistedPlace, StoredAndCastOnlyWithTheCoordinatesTyped) {
       }
     });
 
-    // A latitude alone leaves the longitude of the place before: still refused, and only the
-    // longitude is asked for.
+    // A latitude alone leaves the longitude and sides of the place before: still refused, and
+    // only they are asked for, the keyboard in the first of them.
     e.program.messages.shown.clear();
     TypeOver(w.txtLati, QStringLiteral("01234"));
     Press(w.cmdGenerate);
@@ -285,10 +286,11 @@ TEST(UnlistedPlace, StoredAndCastOnlyWithTheCoordinatesTyped) {
     EXPECT_EQ(e.program.messages.shown[0].title, QStringLiteral("Chart Not Cast"));
     EXPECT_EQ(e.program.messages.shown[0].text,
               QStringLiteral("Vantrelpur is not in the list of places of %1. The latitude shown was typed for "
-                             "Vantrelpur, but the longitude is still that of %2 in %1.\nPlease type the longitude of "
-                             "Vantrelpur; the GMT difference shown, %3, goes with it.")
+                             "Vantrelpur, but the longitude is still that of %2 in %1. The N/S and E/W letters shown "
+                             "are still those of %2 in %1.\nPlease type the longitude, N/S letter and E/W letter of "
+                             "Vantrelpur; the GMT difference shown, %3, goes with them.")
                   .arg(country, QString::fromLatin1(start.from), zone));
-    EXPECT_EQ(QApplication::focusWidget(), w.txtLongi);
+    EXPECT_EQ(QApplication::focusWidget(), w.TextNS);
     e.NothingKept(QStringLiteral("Vantrelpur"));
 
     // The coordinates typed: each command takes them as typed.
@@ -338,9 +340,10 @@ TEST(UnlistedPlace, EachPartnersPlaceIsCastOnlyWithTheCoordinatesTyped) {
     const MessageSink::Message told = e.program.messages.shown[0];
     EXPECT_EQ(told.title, QStringLiteral("Chart Not Cast"));
     EXPECT_EQ(told.text, QStringLiteral("Vantrelpur, the %1's place of birth, is not in the list of places of India. "
-                                        "The latitude and longitude shown are still those of 4 Arm (Kharwali) in "
-                                        "India.\nPlease type the latitude and longitude of Vantrelpur; the GMT "
-                                        "difference shown, +05.30, goes with them.")
+                                        "The latitude and longitude shown, and their N/S and E/W letters, are still "
+                                        "those of 4 Arm (Kharwali) in India.\nPlease type the latitude, longitude, N/S "
+                                        "letter and E/W letter of Vantrelpur; the GMT difference shown, +05.30, goes "
+                                        "with them.")
                              .arg(QLatin1String(partner.whose)));
     EXPECT_EQ(QApplication::focusWidget(), boxes.latitude);
     EXPECT_EQ(boxes.place->currentText(), QStringLiteral("Vantrelpur"));
@@ -388,10 +391,10 @@ TEST(UnlistedPlace, AStoredPersonBringsItsCoordinatesAndEnterFillsAListedPlace) 
   ASSERT_EQ(e.program.messages.shown.size(), 1) << e.Titles().toStdString();
   EXPECT_EQ(e.program.messages.shown[0].title, QStringLiteral("Chart Not Cast"));
   EXPECT_EQ(e.program.messages.shown[0].text,
-            QStringLiteral("Ujjain is listed in India. The latitude and longitude shown are still those of "
-                           "Vantrelpur in India.\nPress Enter in the Place box to fill in those of Ujjain, or type "
-                           "its latitude, longitude and GMT difference; the GMT difference shown, -04.00, is still "
-                           "that of Vantrelpur in India."));
+            QStringLiteral("Ujjain is listed in India. The latitude and longitude shown, and their N/S and E/W "
+                           "letters, are still those of Vantrelpur in India.\nPress Enter in the Place box to fill in "
+                           "those of Ujjain, or type its latitude, longitude, N/S letter, E/W letter and GMT "
+                           "difference; the GMT difference shown, -04.00, is still that of Vantrelpur in India."));
   EXPECT_TRUE(QApplication::focusWidget() == w.cmbCity || QApplication::focusWidget() == w.cmbCity->lineEdit());
   e.NoChartCast();
   // Typed back to the stored place, the coordinates are its own again.
@@ -440,11 +443,13 @@ TEST(CountryTypedAfterAFill, TheCoordinatesOfAPlaceStayWithItsCountry) {
     const char* zone;   // the GMT difference typing it sets
   };
   const QString listed = QStringLiteral(
-      "%1 is listed in %2. The latitude and longitude shown are still those of %1 in %3.\nPress Enter in the Place "
-      "box to fill in those of %1, or type its latitude and longitude; the GMT difference shown, %4, goes with them.");
+      "%1 is listed in %2. The latitude and longitude shown, and their N/S and E/W letters, are still those of %1 in "
+      "%3.\nPress Enter in the Place box to fill in those of %1, or type its latitude, longitude, N/S letter and E/W "
+      "letter; the GMT difference shown, %4, goes with them.");
   const QString unlisted = QStringLiteral(
-      "%1 is not in the list of places of %2. The latitude and longitude shown are still those of %1 in %3.\nPlease "
-      "type the latitude and longitude of %1; the GMT difference shown, %4, goes with them.");
+      "%1 is not in the list of places of %2. The latitude and longitude shown, and their N/S and E/W letters, are "
+      "still those of %1 in %3.\nPlease type the latitude, longitude, N/S letter and E/W letter of %1; the GMT "
+      "difference shown, %4, goes with them.");
   const Case cases[] = {
       {"picked",
        [](Entry& e) {
@@ -559,9 +564,10 @@ TEST(PartnerPlace, EnterFillsThePlacesZoneAndACountryTypedAfterItLeavesNoCoordin
   EXPECT_EQ(e.program.messages.shown[0].title, QStringLiteral("Chart Not Cast"));
   EXPECT_EQ(e.program.messages.shown[0].text,
             QStringLiteral("Buenos Aires, the man's place of birth, is listed in Brazil. The latitude and longitude "
-                           "shown are still those of Buenos Aires in Argentina.\nPress Enter in the Place box to fill "
-                           "in those of Buenos Aires, or type its latitude, longitude and GMT difference; the GMT "
-                           "difference shown, -03.00, is still that of Argentina."));
+                           "shown, and their N/S and E/W letters, are still those of Buenos Aires in Argentina.\nPress "
+                           "Enter in the Place box to fill in those of Buenos Aires, or type its latitude, longitude, "
+                           "N/S letter, E/W letter and GMT difference; the GMT difference shown, -03.00, is still "
+                           "that of Buenos Aires in Argentina."));
   QWidget* focus = QApplication::focusWidget();
   EXPECT_TRUE(focus == w.cmbBoyPlace || focus == w.cmbBoyPlace->lineEdit());
   e.NoChartCast();
@@ -585,7 +591,12 @@ TEST(UnlistedPlace, TheRefusalSaysWhatTheBoxesHold) {
   e.TypeBirth(QStringLiteral("Lena Vantrel"));
   const auto latitude = [&w] { TypeOver(w.txtLati, QStringLiteral("01234")); };
   const auto longitude = [&w] { TypeOver(w.txtLongi, QStringLiteral("05607")); };
-  const auto place = [&w] { TypeOver(w.cmbCity, QStringLiteral("Vantrelpur")); };
+  // The sides typed with the name: the coordinates alone are told here.
+  const auto place = [&w] {
+    TypeOver(w.cmbCity, QStringLiteral("Vantrelpur"));
+    TypeOver(w.TextNS, QStringLiteral("N"));
+    TypeOver(w.TextEW, QStringLiteral("E"));
+  };
   const QString head = QStringLiteral("Vantrelpur is not in the list of places of India. ");
   const QString both = QStringLiteral("\nPlease type the latitude and longitude of Vantrelpur; the GMT difference "
                                       "shown, +05.30, goes with them.");
@@ -653,6 +664,8 @@ TEST(UnlistedPlace, TheRefusalSaysWhatTheBoxesHold) {
   // Typed and pasted after the place (with a blank after its name): given.
   e.program.messages.shown.clear();
   TypeOver(w.cmbCity, QStringLiteral("Vantrelpur "));
+  TypeOver(w.TextNS, QStringLiteral("N"));
+  TypeOver(w.TextEW, QStringLiteral("E"));
   latitude();
   QGuiApplication::clipboard()->setText(QStringLiteral("056:07"));
   w.txtLongi->setFocus(Qt::TabFocusReason);
@@ -699,7 +712,9 @@ TEST(HeldFileAtAPick, NeverCastsOrStoresAnotherPlacesCoordinatesOrZone) {
   const auto typedPlace = [](Entry& e) {
     TypeOver(e.w.cmbCity, QStringLiteral("Smalltown"));
     TypeOver(e.w.txtLati, QStringLiteral("02750"));
+    TypeOver(e.w.TextNS, QStringLiteral("N"));
     TypeOver(e.w.txtLongi, QStringLiteral("08500"));
+    TypeOver(e.w.TextEW, QStringLiteral("E"));
   };
   const Route routes[] = {
       {"a place picked by mouse", nullptr, [](Entry& e) { PickWithMouse(e.w.cmbCity, QStringLiteral("Abu Road")); }},
@@ -1074,6 +1089,11 @@ TEST(TypedValue, EqualToAnotherPlacesOrCountrysIsTakenOnceTyped) {
     TypeOver(latitude, QString::fromLatin1(lat));
     TypeOver(longitude, QString::fromLatin1(lon));
   };
+  // The side letters, typed: equal to those of the place before, and taken once typed.
+  const auto typeSides = [](QLineEdit* ns, QLineEdit* ew, const char* northSouth, const char* eastWest) {
+    TypeOver(ns, QString::fromLatin1(northSouth));
+    TypeOver(ew, QString::fromLatin1(eastWest));
+  };
   const Case cases[] = {
       {"the woman's place in Sri Lanka after India", true,
        [](Entry& e) {
@@ -1081,11 +1101,12 @@ TEST(TypedValue, EqualToAnotherPlacesOrCountrysIsTakenOnceTyped) {
          TypeOver(e.w.cmbGalPlace, QStringLiteral("Vantrelpur"));
        },
        QStringLiteral("Vantrelpur, the woman's place of birth, is not in the list of places of Sri Lanka. The latitude "
-                      "and longitude shown are still those of 4 Arm (Kharwali) in India.\nPlease type the latitude, "
-                      "longitude and GMT difference of Vantrelpur; the GMT difference shown, +05.30, is still that of "
-                      "India."),
-       [typeAt](Entry& e) {
+                      "and longitude shown, and their N/S and E/W letters, are still those of 4 Arm (Kharwali) in "
+                      "India.\nPlease type the latitude, longitude, N/S letter, E/W letter and GMT difference of "
+                      "Vantrelpur; the GMT difference shown, +05.30, is still that of 4 Arm (Kharwali) in India."),
+       [typeAt, typeSides](Entry& e) {
          typeAt(e.w.txtGalLatti, e.w.txtGalLongi, "00656", "07951");
+         typeSides(e.w.txtGalNS, e.w.txtGalEW, "N", "E");
          TypeOver(e.w.txtGalGMT, QStringLiteral("+0530"));
        },
        &AppState::GirlChart, "Vantrelpur: 6.56 N, 79.51 E, 5.5"},
@@ -1100,7 +1121,8 @@ TEST(TypedValue, EqualToAnotherPlacesOrCountrysIsTakenOnceTyped) {
          TypeOver(e.w.txtBoyEW, QStringLiteral("W"));
        },
        QStringLiteral("Vantrelville, the man's place of birth, is given in Brazil, but the GMT difference shown, "
-                      "-03.00, is still that of Argentina.\nPlease type the GMT difference of Vantrelville in Brazil."),
+                      "-03.00, is still that of Buenos Aires in Argentina.\nPlease type the GMT difference of "
+                      "Vantrelville in Brazil."),
        [](Entry& e) { TypeOver(e.w.txtBoyGMT, QStringLiteral("-0300")); }, &AppState::BoyChart,
        "Vantrelville: 12.34 S, 56.07 W, -3"},
       {"a second unlisted place at the coordinates typed for the one before", false,
@@ -1110,11 +1132,13 @@ TEST(TypedValue, EqualToAnotherPlacesOrCountrysIsTakenOnceTyped) {
          Press(e.w.cmdAdHorCity);
          TypeOver(e.w.cmbCity, QStringLiteral("Testville Bq"));
        },
-       QStringLiteral("Testville Bq is not in the list of places of India. The latitude and longitude shown are still "
-                      "those of Testville Aq in India.\nPlease type the latitude, longitude and GMT difference of "
-                      "Testville Bq; the GMT difference shown, -04.00, is still that of Testville Aq in India."),
-       [typeAt](Entry& e) {
+       QStringLiteral("Testville Bq is not in the list of places of India. The latitude and longitude shown, and their "
+                      "N/S and E/W letters, are still those of Testville Aq in India.\nPlease type the latitude, "
+                      "longitude, N/S letter, E/W letter and GMT difference of Testville Bq; the GMT difference shown, "
+                      "-04.00, is still that of Testville Aq in India."),
+       [typeAt, typeSides](Entry& e) {
          typeAt(e.w.txtLati, e.w.txtLongi, "01234", "05607");
+         typeSides(e.w.TextNS, e.w.TextEW, "S", "W");
          TypeOver(e.w.txtGMT, QStringLiteral("-0400"));
        },
        &AppState::CurrentChart,
@@ -1124,26 +1148,32 @@ TEST(TypedValue, EqualToAnotherPlacesOrCountrysIsTakenOnceTyped) {
          TypeAndEnter(e.w.cmbCity, QStringLiteral("Ujj"));
          TypeOver(e.w.cmbCity, QStringLiteral("Vantrelpur"));
        },
-       QStringLiteral("Vantrelpur is not in the list of places of India. The latitude and longitude shown are still "
-                      "those of Ujjain in India.\nPlease type the latitude and longitude of Vantrelpur; the GMT "
-                      "difference shown, +05.30, goes with them."),
-       [typeAt](Entry& e) { typeAt(e.w.txtLati, e.w.txtLongi, "02300", "07547"); }, &AppState::CurrentChart,
+       QStringLiteral("Vantrelpur is not in the list of places of India. The latitude and longitude shown, and their "
+                      "N/S and E/W letters, are still those of Ujjain in India.\nPlease type the latitude, longitude, "
+                      "N/S letter and E/W letter of Vantrelpur; the GMT difference shown, +05.30, goes with them."),
+       [typeAt, typeSides](Entry& e) {
+         typeAt(e.w.txtLati, e.w.txtLongi, "02300", "07547");
+         typeSides(e.w.TextNS, e.w.TextEW, "N", "E");
+       },
+       &AppState::CurrentChart,
        "Vantrelpur: 23.00 N, 75.47 E, 5.5"},
       {"a country typed while another program holds the file", false,
-       [typeAt](Entry& e) {
+       [typeAt, typeSides](Entry& e) {
          TypeOver(e.w.cmbCity, QStringLiteral("Smalltown"));
          typeAt(e.w.txtLati, e.w.txtLongi, "00656", "07951");
+         typeSides(e.w.TextNS, e.w.TextEW, "N", "E");
          const HeldFile held(e.program.state.MainDatabase()->Path());
          TypeOver(e.w.cmbCountry, QStringLiteral("Sri Lanka"));
        },
        QStringLiteral("Smalltown is given in Sri Lanka, but the GMT difference shown, +05.30, is still that of "
-                      "India.\nPlease type the GMT difference of Smalltown in Sri Lanka."),
+                      "4 Arm (Kharwali) in India.\nPlease type the GMT difference of Smalltown in Sri Lanka."),
        [](Entry& e) { TypeOver(e.w.txtGMT, QStringLiteral("+0530")); }, &AppState::CurrentChart,
        "Smalltown: 6.56 N, 79.51 E, 5.5"},
       {"a country's name only begun", false,
-       [typeAt](Entry& e) {
+       [typeAt, typeSides](Entry& e) {
          TypeOver(e.w.cmbCity, QStringLiteral("Smalltown"));
          typeAt(e.w.txtLati, e.w.txtLongi, "02742", "08520");
+         typeSides(e.w.TextNS, e.w.TextEW, "N", "E");
          TypeOver(e.w.cmbCountry, QStringLiteral("Nep"));
        },
        QStringLiteral("Smalltown is given in Nep, but the GMT difference shown, +05.45, is that of Nepal, whose name "
@@ -1267,9 +1297,11 @@ TEST(PlaceSources, CastOrRefusedAsEachBoxsSourceSays) {
                   zoneGiven   ? QStringLiteral("the GMT difference shown, %1, goes with them").arg(zone)
                   : zoneTyped ? QStringLiteral("the GMT difference shown, -06.00, was typed before the place's name")
                               : QStringLiteral("the GMT difference shown, %1, is still that of %2 in %3").arg(zone, place, country);
-              const QString needed = zoneGiven ? QStringLiteral("latitude and longitude")
-                                               : QStringLiteral("latitude, longitude and GMT difference");
-              const QString boxes = QStringLiteral("The latitude and longitude shown were typed before the place's name.");
+              const QString needed = zoneGiven
+                                         ? QStringLiteral("latitude, longitude, N/S letter and E/W letter")
+                                         : QStringLiteral("latitude, longitude, N/S letter, E/W letter and GMT difference");
+              const QString boxes = QStringLiteral(
+                  "The latitude and longitude shown, and their N/S and E/W letters, were typed before the place's name.");
               asked = named == Named::Unlisted
                           ? QStringLiteral("%1%2 is not in the list of places of %3. %4\nPlease type the %5 of %1; %6.")
                                 .arg(name, of, country, boxes, needed, zoneWords)
@@ -1326,7 +1358,9 @@ TEST(PlaceSources, AnUnlistedPlaceTakesItsCountrysZoneOnlyInACountryOfOneZone) {
   TypeAndEnter(w.cmbCity, QStringLiteral("Colombo"));
   TypeOver(w.cmbCity, QStringLiteral("Vantrelgama"));
   TypeOver(w.txtLati, QStringLiteral("00700"));
+  TypeOver(w.TextNS, QStringLiteral("N"));
   TypeOver(w.txtLongi, QStringLiteral("08000"));
+  TypeOver(w.TextEW, QStringLiteral("E"));
   GeneratesAt(e, &AppState::CurrentChart, QStringLiteral("Vantrelgama: 7.00 N, 80.00 E, 5.5"));
   e.program.main->mnuEntry_Click();
   ASSERT_TRUE(w.isVisible());
@@ -1336,7 +1370,9 @@ TEST(PlaceSources, AnUnlistedPlaceTakesItsCountrysZoneOnlyInACountryOfOneZone) {
   ASSERT_EQ(w.txtGMT->displayText(), QStringLiteral("-10.00"));
   TypeOver(w.cmbCity, QStringLiteral("Smalltown"));
   TypeOver(w.txtLati, QStringLiteral("04153"));
+  TypeOver(w.TextNS, QStringLiteral("N"));
   TypeOver(w.txtLongi, QStringLiteral("08738"));
+  TypeOver(w.TextEW, QStringLiteral("W"));
   e.EachCommandRefuses(QStringLiteral("Smalltown is given in United States, but the GMT difference shown, -10.00, is "
                                       "still that of 'A'ala in United States.\nPlease type the GMT difference of "
                                       "Smalltown in United States."),
