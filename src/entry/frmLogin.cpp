@@ -1091,6 +1091,13 @@ bool frmLogin::eventFilter(QObject* watched, QEvent* event) {
         const QString text = key->text();
         if (!text.isEmpty() && text.at(0).isPrint() && !allowed.contains(text.at(0))) return true;
       }
+      // A side box holds one letter: the letter typed replaces it, wherever the cursor stands, and
+      // is the user's even where it equals the one shown.
+      for (QLineEdit* side : {TextNS, TextEW, txtBoyNS, txtBoyEW, txtGalNS, txtGalEW}) {
+        if (watched != side || key->text().isEmpty() || !key->text().at(0).isPrint()) continue;
+        if (key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) continue;
+        side->selectAll();
+      }
       break;
     }
     default:
