@@ -117,10 +117,18 @@ void PlaceColumn::Empty() {
 void PlaceColumn::SideLeft(QLineEdit* box) {
   const QString capital = box->text().toUpper();
   if (capital == box->text()) return;
-  // An edit of the box, as the user's own keys are, but not one of theirs: a letter the user
-  // typed stays the user's, and the program's the program's.
-  box->selectAll();
-  box->insert(capital);
+  Source& source = SourceOf(box);
+  if (UserSet(source, box)) {
+    // An edit of the box, so that the letter stays the user's, typed for the name it was typed
+    // for.
+    const Source kept = source;
+    box->selectAll();
+    box->insert(capital);
+    source = kept;
+  } else {
+    box->setText(capital);
+    source.written = box->text();
+  }
 }
 
 void PlaceColumn::WriteZone(const QString& text, const QString& place, const QString& country, bool everyPlace,

@@ -1049,8 +1049,8 @@ TEST(ListedPlace, BringsItsOwnZoneOnEveryRoadAndThePlaceSaveLeavesItsRow) {
 }
 
 // The place Save writes a listed row only with what the user typed for it: a stored person's
-// own values (here a Seattle birth kept at its country's zone) never overwrite the row, and a
-// latitude the user types corrects the row's latitude alone.
+// own values (here a Seattle birth kept at its country's zone, south of the equator) never
+// overwrite the row, and a latitude or an E/W letter the user types corrects that alone.
 TEST(ListedPlace, ThePlaceSaveWritesOnlyWhatTheUserTyped) {
   Entry e;
   ASSERT_TRUE(e.active);
@@ -1058,9 +1058,10 @@ TEST(ListedPlace, ThePlaceSaveWritesOnlyWhatTheUserTyped) {
   const QString row = e.CityRow(QStringLiteral("Seattle"), QStringLiteral("United States"));
   ASSERT_EQ(row, QStringLiteral("04736N12220W-08.00"));
   e.StorePerson(QStringLiteral("Lena Vantrel"), QStringLiteral("Seattle"), QStringLiteral("United States"));
-  e.program.state.MainDatabase()->Execute(QStringLiteral("UPDATE Person SET GMTDIFF = '-05.00', LatMT = 30"));
+  e.program.state.MainDatabase()->Execute(
+      QStringLiteral("UPDATE Person SET GMTDIFF = '-05.00', LatMT = 30, TextNS = 'S'"));
   TypeAndEnter(w.cmbPerson, QStringLiteral("Lena"));
-  ASSERT_EQ(Shown(e.Single()), QStringLiteral("047:30 N, 122:20 W, -05.00"));
+  ASSERT_EQ(Shown(e.Single()), QStringLiteral("047:30 S, 122:20 W, -05.00"));
   Press(w.cmdAdHorCity);
   EXPECT_TRUE(e.program.messages.shown.isEmpty()) << e.Titles().toStdString();
   EXPECT_EQ(e.CityRow(QStringLiteral("Seattle"), QStringLiteral("United States")), row);
@@ -1069,6 +1070,11 @@ TEST(ListedPlace, ThePlaceSaveWritesOnlyWhatTheUserTyped) {
   Press(w.cmdAdHorCity);
   EXPECT_TRUE(e.program.messages.shown.isEmpty()) << e.Titles().toStdString();
   EXPECT_EQ(e.CityRow(QStringLiteral("Seattle"), QStringLiteral("United States")), QStringLiteral("04737N12220W-08.00"));
+
+  TypeOver(w.TextEW, QStringLiteral("e"));
+  Press(w.cmdAdHorCity);
+  EXPECT_TRUE(e.program.messages.shown.isEmpty()) << e.Titles().toStdString();
+  EXPECT_EQ(e.CityRow(QStringLiteral("Seattle"), QStringLiteral("United States")), QStringLiteral("04737N12220E-08.00"));
 }
 
 // What the user's keys put in a box is the user's value, whatever it equals: a zone or a
@@ -1220,15 +1226,55 @@ TEST(TypedValue, EqualToAnotherPlacesOrCountrysIsTakenOnceTyped) {
   }
 }
 
-// Each of the latitude, longitude and GMT difference boxes counts for the place shown only when
-// the program wrote it for that place, or the user typed it since the place's name was last
-// set; in a country of several zones a listed place's zone counts for that place alone. A listed
-// place shown, then another listed place typed without Enter, a place not listed, or the name
-// typed back after another; the coordinates typed before or after the name, the zone typed or
-// not; in every frame. Generate casts at the values typed only when all three are given for the
-// place shown; else it is refused once, naming the GMT difference with every other box still
-// to type and never saying that another place's zone goes with them. The place Save beside the
-// single frame writes the rows so, and no other row.
+// A place shown, then another country typed (or the country box emptied) and a place of it
+// with its latitude and longitude typed; the letters and the zone the boxes then hold.
+struct Move {
+  const char* name;
+  const char* fromCountry;
+  const char* fromPlace;
+  const char* toCountry;  // empty: the country box emptied
+  const char* place;
+  bool listed;  // in the country typed
+  const char* latitude;
+  const char* ns;
+  const char* longitude;
+  const char* ew;
+  const char* zone;
+  // How the single frame's zone is told (its country typed writes one): nothing while it is the
+  // one zone of the country typed, given for the place.
+  const char* singleZone;
+  const char* cast;  // CastAt, after the name
+  const char* row;   // the place Save's row
+};
+const Move kMoves[] = {
+    {"Seattle, then an unlisted place of Sri Lanka", "United States", "Seattle", "Sri Lanka", "Wattala Town", false,
+     "00655", "N", "07951", "E", "+0530", nullptr, "6.55 N, 79.51 E, 5.5", "00655N07951E+05.30"},
+    {"Tokyo, then an unlisted place of Chile", "Japan", "Tokyo", "Chile", "Vantrel Alto", false, "03327", "S", "07040",
+     "W", "-0400",
+     "the GMT difference shown, -04.00, is the one listed for Chile as a whole, whose places lie in several zones",
+     "33.27 S, 70.40 W, -4", "03327S07040W-04.00"},
+    {"Perth, then an unlisted place of Brazil", "Australia", "Perth", "Brazil", "Vantrel Verde", false, "02333", "S",
+     "04637", "W", "-0300",
+     "the GMT difference shown, -03.00, is the one listed for Brazil as a whole, whose places lie in several zones",
+     "23.33 S, 46.37 W, -3", "02333S04637W-03.00"},
+    {"Sao Paulo, then Istanbul", "Brazil", "Sao Paulo", "Turkiye", "Istanbul", true, "04101", "N", "02857", "E",
+     "+0300", nullptr, "41.01 N, 28.57 E, 3", "04101N02857E+03.00"},
+    {"Delhi, then the country emptied and Kathmandu", "India", "Delhi", "", "Kathmandu", false, "02743", "N", "08519",
+     "E", "+0545", "the GMT difference shown, +05.30, is still that of Delhi in India", "27.43 N, 85.19 E, 5.75",
+     nullptr},
+};
+
+// Each of the latitude, longitude, N/S, E/W and GMT difference boxes counts for the place shown
+// only when the program wrote it for that place, or the user typed it since the place's name was
+// last set; in a country of several zones a listed place's zone counts for that place alone, and
+// a country's one zone only while the Country box names it. A listed place shown, then another
+// listed place typed without Enter, a place not listed, or the name typed back after another;
+// the coordinates typed before or after the name, the zone typed or not; a place of another
+// hemisphere or of no country named with the letters left (kMoves); in every frame. Generate
+// casts at the values typed only when all are given for the place shown; else it is refused,
+// naming the GMT difference and the letters with every other box still to type and never saying
+// that another place's zone goes with them. The place Save beside the single frame writes the
+// rows so, and no other row.
 TEST(PlaceSources, CastOrRefusedAsEachBoxsSourceSays) {
   struct Listed {
     const char* place;
@@ -1340,6 +1386,191 @@ TEST(PlaceSources, CastOrRefusedAsEachBoxsSourceSays) {
           }
         }
       }
+    }
+
+    // A place of another hemisphere, or of no country named, after a listed place: its
+    // coordinates typed and the letters left, which are still the place before's. Refused
+    // naming the letters (and the zone, where it is not the place's), then refused for the zone
+    // alone where it is still not given, then cast once each is typed.
+    for (const Move& move : kMoves) {
+      SCOPED_TRACE(move.name);
+      const QString name = QString::fromUtf8(move.place);
+      const QString from = QString::fromLatin1(move.fromPlace);
+      const QString fromCountry = QString::fromLatin1(move.fromCountry);
+      const QString country = QString::fromLatin1(move.toCountry);
+      if (single) {
+        TypeAndEnter(countryBox, fromCountry);
+      } else {
+        TypeOver(countryBox, fromCountry);
+      }
+      TypeAndEnter(b.place, from);
+      const QString fromZone = b.zone->displayText();
+      if (country.isEmpty()) {
+        TypeOver(countryBox, QString());
+        QTest::keyClick(countryBox, Qt::Key_Delete);
+        ASSERT_EQ(countryBox->currentText(), QString());
+      } else {
+        TypeOver(countryBox, country);
+      }
+      TypeOver(b.place, name);
+      TypeOver(b.latitude, QString::fromLatin1(move.latitude));
+      TypeOver(b.longitude, QString::fromLatin1(move.longitude));
+      const QString cities = e.Value(QStringLiteral("SELECT count(*) FROM City"));
+      const QString nameRow = e.CityRow(name, country);
+      const QString shownZone = b.zone->displayText();
+
+      const QString of = QString::fromLatin1(frame.of);
+      // The zone shown: the country's one zone (given), the country's as a whole, or the place
+      // before's own, which a partner's country typed never replaces.
+      const QString zoneWords = single && move.singleZone ? QString::fromLatin1(move.singleZone)
+                                : QStringLiteral("the GMT difference shown, %1, is still that of %2 in %3")
+                                      .arg(fromZone, from, fromCountry);
+      const bool zoneGiven = single && !move.singleZone;
+      const QString letters = QStringLiteral("The N/S and E/W letters shown are still those of %1 in %2.")
+                                  .arg(from, fromCountry);
+      const QString needed = zoneGiven ? QStringLiteral("N/S letter and E/W letter")
+                                       : QStringLiteral("N/S letter, E/W letter and GMT difference");
+      const QString zoneClause =
+          zoneGiven ? QStringLiteral("the GMT difference shown, %1, goes with them").arg(shownZone) : zoneWords;
+      const QString lettersAsked =
+          move.listed ? QStringLiteral("%1%2 is listed in %3. %4\nPress Enter in the Place box to fill in those of %1, "
+                                       "or type its %5; %6.")
+                            .arg(name, of, country, letters, needed, zoneClause)
+                      : QStringLiteral("%1%2 is not in the list of places of %3. %4\nPlease type the %5 of %1; %6.")
+                            .arg(name, of, country.isEmpty() ? QStringLiteral("India") : country, letters, needed,
+                                 zoneClause);
+      const QString zoneAsked =
+          country.isEmpty()
+              ? QStringLiteral("%1%2 is given with no country, but %3.\nPlease type the GMT difference of %1, or its "
+                               "country in the Country box.")
+                    .arg(name, of, zoneWords)
+              : QStringLiteral("%1%2 is given in %3, but %4.\nPlease type the GMT difference of %1 in %3.")
+                    .arg(name, of, country, zoneWords);
+      const auto refused = [&](const QString& asked, QLineEdit* focus) {
+        e.program.messages.shown.clear();
+        Press(w.cmdGenerate);
+        ASSERT_EQ(e.program.messages.shown.size(), 1) << e.Titles().toStdString();
+        EXPECT_EQ(e.program.messages.shown[0].text, asked);
+        if (!move.listed) {
+          EXPECT_EQ(QApplication::focusWidget(), focus);
+        }
+        e.NoChartCast();
+        if (!single) return;
+        e.program.messages.shown.clear();
+        Press(w.cmdAdHorCity);
+        EXPECT_EQ(e.program.messages.shown.size(), 1) << e.Titles().toStdString();
+        EXPECT_EQ(e.CityRow(name, country), nameRow);
+        EXPECT_EQ(e.Value(QStringLiteral("SELECT count(*) FROM City")), cities);
+      };
+      refused(lettersAsked, b.ns);
+      TypeOver(b.ns, QString::fromLatin1(move.ns));
+      TypeOver(b.ew, QString::fromLatin1(move.ew));
+      if (!zoneGiven) {
+        refused(zoneAsked, b.zone);
+        TypeOver(b.zone, QString::fromLatin1(move.zone));
+      }
+      GeneratesAt(e, frame.chart, name + QStringLiteral(": ") + QString::fromLatin1(move.cast));
+      e.program.main->mnuEntry_Click();
+      ASSERT_TRUE(w.isVisible());
+      // The place Save writes the letters typed, with the rest, or nothing without a country.
+      if (!single) continue;
+      e.program.messages.shown.clear();
+      Press(w.cmdAdHorCity);
+      if (country.isEmpty()) {
+        EXPECT_EQ(e.program.messages.shown.size(), 1) << e.Titles().toStdString();
+        EXPECT_EQ(e.Value(QStringLiteral("SELECT count(*) FROM City")), cities);
+      } else {
+        EXPECT_TRUE(e.program.messages.shown.isEmpty()) << e.Titles().toStdString();
+        EXPECT_EQ(e.CityRow(name, country), QString::fromLatin1(move.row));
+      }
+    }
+
+    // A letter typed for another name counts not for the place typed back: Seattle's own W is
+    // asked for, and Enter brings it back.
+    if (single) {
+      TypeAndEnter(countryBox, QStringLiteral("United States"));
+    } else {
+      TypeOver(countryBox, QStringLiteral("United States"));
+    }
+    TypeAndEnter(b.place, QStringLiteral("Seattle"));
+    TypeOver(b.place, QStringLiteral("Vantrelville"));
+    TypeOver(b.ew, QStringLiteral("E"));
+    TypeOver(b.place, QStringLiteral("Seattle"));
+    e.program.messages.shown.clear();
+    Press(w.cmdGenerate);
+    ASSERT_EQ(e.program.messages.shown.size(), 1) << e.Titles().toStdString();
+    EXPECT_EQ(e.program.messages.shown[0].text,
+              QStringLiteral("Seattle%1 is listed in United States. The N/S letter shown is that of Seattle, but the "
+                             "E/W letter was typed before the place's name.\nPress Enter in the Place box to fill in "
+                             "those of Seattle, or type its E/W letter; the GMT difference shown, -08.00, goes with it.")
+                  .arg(QString::fromLatin1(frame.of)));
+    e.NoChartCast();
+    QTest::keyClick(b.place, Qt::Key_Return);
+    GeneratesAt(e, frame.chart, QStringLiteral("Seattle: 47.36 N, 122.20 W, -8"));
+  });
+}
+
+// A side is N or S, E or W, in either case, on every frame: any other letter, or none, is
+// refused by each command, naming the box and whose place it is, with the keyboard in it, and
+// nothing is stored or cast; a small letter typed is cast as its capital.
+TEST(SideLetter, AnyOtherIsRefusedNamingTheBox) {
+  struct Case {
+    const char* name;
+    bool northSouth;
+    const char* typed;
+    const char* told;  // after "The N/S box" or "The E/W box" and whose place it is; %1: the letter
+  };
+  const Case cases[] = {
+      {"an x for east or west", false, "x", " holds \"%1\", which is no side.\nPlease type E for a place east of "
+                                            "Greenwich, or W for one west of it."},
+      {"an x for north or south", true, "x", " holds \"%1\", which is no side.\nPlease type N for a place north "
+                                            "of the equator, or S for one south of it."},
+      {"no letter", false, "", " is empty.\nPlease type E for a place east of Greenwich, or W for one west of it."},
+  };
+  InEachFrame([&](Entry& e, const Frame& frame, const Boxes& b, bool single) {
+    frmLogin& w = e.w;
+    QComboBox* countryBox = w.*frame.country;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      if (single) {
+        TypeAndEnter(countryBox, QStringLiteral("Brazil"));
+      } else {
+        TypeOver(countryBox, QStringLiteral("Brazil"));
+      }
+      TypeAndEnter(b.place, QStringLiteral("Manaus"));
+      ASSERT_EQ(Shown(b), QStringLiteral("003:06 S, 060:02 W, -04.00"));
+      QLineEdit* side = c.northSouth ? b.ns : b.ew;
+      // Pasted: the single frame's keys take no other letter.
+      side->setFocus(Qt::TabFocusReason);
+      side->selectAll();
+      side->insert(QString::fromLatin1(c.typed));
+      const QString of = single ? QString()
+                         : b.place == w.cmbBoyPlace ? QStringLiteral(" of the man's place of birth")
+                                                    : QStringLiteral(" of the woman's place of birth");
+      // The single frame's box shows a capital once it is left.
+      const QString typed = QString::fromLatin1(c.typed);
+      const QString told = (c.northSouth ? QStringLiteral("The N/S box") : QStringLiteral("The E/W box")) + of +
+                           QString::fromLatin1(c.told).arg(single ? typed.toUpper() : typed);
+      if (single) {
+        e.EachCommandRefuses(told, [&](const MessageSink::Message&, QWidget*) {
+          EXPECT_EQ(QApplication::focusWidget(), side);
+          EXPECT_EQ(e.Value(QStringLiteral("SELECT count(*) FROM Person")), QStringLiteral("0"));
+          e.NoChartCast();
+          EXPECT_EQ(e.CityRow(QStringLiteral("Manaus"), QStringLiteral("Brazil")), QStringLiteral("00306S06002W-04.00"));
+        });
+      } else {
+        e.program.messages.shown.clear();
+        Press(w.cmdGenerate);
+        ASSERT_EQ(e.program.messages.shown.size(), 1) << e.Titles().toStdString();
+        EXPECT_EQ(e.program.messages.shown[0].title, QStringLiteral("Chart Not Cast"));
+        EXPECT_EQ(e.program.messages.shown[0].text, told);
+        EXPECT_EQ(QApplication::focusWidget(), side);
+        e.NoChartCast();
+      }
+      TypeOver(side, c.northSouth ? QStringLiteral("s") : QStringLiteral("w"));
+      GeneratesAt(e, frame.chart, QStringLiteral("Manaus: 3.06 S, 60.02 W, -4"));
+      e.program.main->mnuEntry_Click();
+      ASSERT_TRUE(w.isVisible());
     }
   });
 }
