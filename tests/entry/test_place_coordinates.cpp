@@ -1236,7 +1236,7 @@ struct Move {
   const char* place;
   bool listed;  // in the country typed
   const char* latitude;
-  const char* ns;
+  const char* ns;  // in either case
   const char* longitude;
   const char* ew;
   const char* zone;
@@ -1248,7 +1248,7 @@ struct Move {
 };
 const Move kMoves[] = {
     {"Seattle, then an unlisted place of Sri Lanka", "United States", "Seattle", "Sri Lanka", "Wattala Town", false,
-     "00655", "N", "07951", "E", "+0530", nullptr, "6.55 N, 79.51 E, 5.5", "00655N07951E+05.30"},
+     "00655", "n", "07951", "e", "+0530", nullptr, "6.55 N, 79.51 E, 5.5", "00655N07951E+05.30"},
     {"Tokyo, then an unlisted place of Chile", "Japan", "Tokyo", "Chile", "Vantrel Alto", false, "03327", "S", "07040",
      "W", "-0400",
      "the GMT difference shown, -04.00, is the one listed for Chile as a whole, whose places lie in several zones",
