@@ -104,8 +104,31 @@ void PlaceColumn::WriteFor(QLineEdit* box, const QString& text, const QString& p
   SourceOf(box) = {box->text(), place, country, false, false, false, {}};
 }
 
-void PlaceColumn::Write(QLineEdit* box, const QString& text) {
-  WriteFor(box, text, b_.place->currentText(), b_.country->currentText());
+void PlaceColumn::Empty() {
+  const QString place = b_.place->currentText();
+  const QString country = b_.country->currentText();
+  WriteFor(b_.latitude, EntryRules::EmptyCoordinate(), place, country);
+  WriteFor(b_.ns, QStringLiteral("N"), place, country);
+  WriteFor(b_.longitude, EntryRules::EmptyCoordinate(), place, country);
+  WriteFor(b_.ew, QStringLiteral("E"), place, country);
+  WriteZone(EntryRules::EmptyGmt(), place, country, false);
+}
+
+void PlaceColumn::SideLeft(QLineEdit* box) {
+  const QString capital = box->text().toUpper();
+  if (capital == box->text()) return;
+  Source& source = SourceOf(box);
+  if (UserSet(source, box)) {
+    // An edit of the box, so that the letter stays the user's, typed for the name it was typed
+    // for.
+    const Source kept = source;
+    box->selectAll();
+    box->insert(capital);
+    source = kept;
+  } else {
+    box->setText(capital);
+    source.written = box->text();
+  }
 }
 
 void PlaceColumn::WriteZone(const QString& text, const QString& place, const QString& country, bool everyPlace,
@@ -146,16 +169,18 @@ bool PlaceColumn::TypedSince(const Source& source, const QLineEdit* box) const {
   return UserSet(source, box) && SameName(source.typedFor, b_.place->currentText());
 }
 
-EntryRules::BoxFrom PlaceColumn::FromOf(const Source& source, const QLineEdit* box) const {
+EntryRules::BoxHeld PlaceColumn::FromOf(const Source& source, const QLineEdit* box) const {
   using From = EntryRules::BoxFrom;
   const QString shown = b_.place->currentText();
-  if (UserSet(source, box)) return SameName(source.typedFor, shown) ? From::TypedSince : From::TypedBefore;
+  if (TypedSince(source, box)) return {From::TypedSince, {}, {}};
+  if (UserSet(source, box)) return {From::TypedBefore, {}, {}};
   // A value of no place (the start with nobody stored, a place not found) is no place's: given
   // only while no place is.
-  if (source.place.trimmed().isEmpty()) return shown.trimmed().isEmpty() ? From::ForPlace : From::Nobody;
+  if (source.place.trimmed().isEmpty()) return {shown.trimmed().isEmpty() ? From::ForPlace : From::Nobody, {}, {}};
   const QString country = b_.country->currentText();
   const bool ofCountry = country.trimmed().isEmpty() || SameName(source.country, country);
-  return SameName(source.place, shown) && ofCountry ? From::ForPlace : From::OtherPlace;
+  if (SameName(source.place, shown) && ofCountry) return {From::ForPlace, {}, {}};
+  return {From::OtherPlace, source.place.trimmed(), source.country.trimmed()};
 }
 
 EntryRules::ZoneFrom PlaceColumn::ZoneFrom() const {
@@ -165,19 +190,23 @@ EntryRules::ZoneFrom PlaceColumn::ZoneFrom() const {
   const QString shown = b_.place->currentText();
   const QString country = b_.country->currentText();
   if (UserSet(zone_, b_.zone)) {
-    z.source = SameName(zone_.typedFor, shown) ? Source::Given : Source::TypedBefore;
-    return z;
-  }
-  if (!country.trimmed().isEmpty() && !SameName(zone_.country, country)) {
-    z.source = Source::Country;
-    z.country = zone_.country.trimmed();
-    if (z.country.isEmpty()) z.country = QStringLiteral("no country");
-    // A country name only begun: the difference shown is that of the country it begins.
-    z.begun = NameRule::PlaceFolded(zone_.country).startsWith(NameRule::PlaceFolded(country));
+    z.source = TypedSince(zone_, b_.zone) ? Source::Given : Source::TypedBefore;
     return z;
   }
   const bool ofPlace = !zone_.place.trimmed().isEmpty();
-  if (zone_.everyPlace || SameName(zone_.place, shown)) {
+  const bool countryShown = !country.trimmed().isEmpty();
+  if (countryShown && !SameName(zone_.country, country)) {
+    z.country = zone_.country.trimmed();
+    if (z.country.isEmpty()) z.country = QStringLiteral("no country");
+    // A listed place's own difference is told as that place's; a country name only begun: the
+    // difference shown is that of the country it begins (or of its place shown).
+    z.begun = NameRule::PlaceFolded(zone_.country).startsWith(NameRule::PlaceFolded(country));
+    z.source = ofPlace && !z.begun ? Source::Place : Source::Country;
+    if (ofPlace) z.place = zone_.place.trimmed();
+    return z;
+  }
+  // A country's one zone is every place's there only while the country box names it.
+  if ((zone_.everyPlace && countryShown) || SameName(zone_.place, shown)) {
     z.source = Source::Given;
   } else if (ofPlace) {
     z.source = Source::Place;
@@ -185,6 +214,9 @@ EntryRules::ZoneFrom PlaceColumn::ZoneFrom() const {
     z.country = zone_.country.trimmed();
   } else if (zone_.noZone || zone_.country.trimmed().isEmpty()) {
     z.source = Source::Nobody;
+  } else if (!countryShown) {
+    z.source = Source::Country;
+    z.country = zone_.country.trimmed();
   } else {
     z.source = Source::SeveralZones;
     z.country = zone_.country.trimmed();
@@ -196,16 +228,12 @@ std::optional<PlaceColumn::NotGiven> PlaceColumn::Missing() const {
   NotGiven missing;
   missing.shown = b_.place->currentText();
   missing.latitude = FromOf(latitude_, b_.latitude);
+  missing.ns = FromOf(ns_, b_.ns);
   missing.longitude = FromOf(longitude_, b_.longitude);
+  missing.ew = FromOf(ew_, b_.ew);
   missing.zone = ZoneFrom();
-  if (missing.CoordinatesGiven() && missing.zone.Given()) return std::nullopt;
   // Every box that does not count for the place shown is told at once.
-  using From = EntryRules::BoxFrom;
-  const Source& other = missing.latitude == From::OtherPlace ? latitude_ : longitude_;
-  if (missing.latitude == From::OtherPlace || missing.longitude == From::OtherPlace) {
-    missing.writtenFor = other.place.trimmed();
-    missing.writtenIn = other.country.trimmed();
-  }
+  if (missing.BoxesGiven() && missing.zone.Given()) return std::nullopt;
   return missing;
 }
 
@@ -480,10 +508,28 @@ void PlaceColumn::ShowStored(const QString& place, const QString& country) {
   if (row) ListFollows(row->key);
 }
 
+void PlaceColumn::ShowStored(const Stored& stored) {
+  ShowStored(stored.place, stored.country);
+  b_.latitude->setText(stored.latitude);
+  b_.ns->setText(stored.ns);
+  b_.longitude->setText(stored.longitude);
+  b_.ew->setText(stored.ew);
+  b_.zone->setText(stored.zone);
+  // The stored person's own, whether the atlas lists the place or not.
+  BelongToShown();
+}
+
 // ---- The commands' check ----
 
 std::optional<PlaceColumn::Refused> PlaceColumn::Refusal(const QString& title, EntryRules::Whose whose,
                                                          const Database* db, Atlas* atlas) {
+  // A side is N or S, E or W, whoever gave it: anything else is no place on the globe.
+  for (QLineEdit* side : {b_.ns, b_.ew}) {
+    const bool northSouth = side == b_.ns;
+    if (!EntryRules::Side(side->text(), northSouth)) {
+      return Refused{EntryRules::SideWarning(title, side->text(), northSouth, whose), side};
+    }
+  }
   // A country the atlas lists is shown, and so stored and cast, in the atlas's spelling.
   CountryAsListed();
   const std::optional<NotGiven> missing = Missing();
@@ -495,10 +541,10 @@ std::optional<PlaceColumn::Refused> PlaceColumn::Refusal(const QString& title, E
   using Listing = EntryRules::PlaceBoxes::Listing;
   EntryRules::PlaceBoxes boxes;
   boxes.shown = missing->shown;
-  boxes.writtenFor = missing->writtenFor;
-  boxes.writtenIn = missing->writtenIn;
   boxes.latitude = missing->latitude;
+  boxes.ns = missing->ns;
   boxes.longitude = missing->longitude;
+  boxes.ew = missing->ew;
   boxes.zone = missing->zone;
   boxes.country = country;
   // Whether the place is listed in the country shown decides the way out (Enter in the place
@@ -527,7 +573,14 @@ std::optional<PlaceColumn::Refused> PlaceColumn::Refusal(const QString& title, E
   QWidget* focus = b_.place;
   if (boxes.listing != Listing::Listed && !(boxes.listing == Listing::Unread && !boxes.heldBy.isEmpty()) &&
       !boxes.shown.trimmed().isEmpty()) {
-    focus = !EntryRules::Given(missing->latitude) ? b_.latitude : b_.longitude;
+    // The first box to type, in the order the keyboard goes through them.
+    const std::pair<const EntryRules::BoxHeld*, QLineEdit*> order[] = {
+        {&missing->latitude, b_.latitude}, {&missing->ns, b_.ns}, {&missing->longitude, b_.longitude}, {&missing->ew, b_.ew}};
+    for (const auto& [held, box] : order) {
+      if (held->Given()) continue;
+      focus = box;
+      break;
+    }
   }
   return Refused{EntryRules::PlaceCoordinatesWarning(title, boxes, whose), focus};
 }

@@ -23,13 +23,15 @@ class QWidget;
 // boxes out, runs the look-ups without waiting for a held file (Host) and loads and saves
 // persons with them.
 //
-// The rule: the latitude, longitude and GMT difference boxes each carry their source: the
-// program's write for a place and country (a listed row, a stored person, a country's zone), or
-// the user's keys with the place's name as typed. A box counts for the place and country shown
-// when the program wrote it for them and the user has not typed over it, or the user typed it
-// since the place's name was last set. A listed place's zone counts for that place alone; a
-// country's zone for any place of it only where the atlas lists one zone for it (ZonesOf).
-// An emptied country box names no country yet, and takes nothing away.
+// The rule: the latitude, longitude, N/S, E/W and GMT difference boxes each carry their source:
+// the program's write for a place and country (a listed row, a stored person, a country's zone),
+// or the user's keys with the place's name as typed. A box counts for the place and country
+// shown when the program wrote it for them and the user has not typed over it, or the user typed
+// it since the place's name was last set. A listed place's zone counts for that place alone; a
+// country's zone for any place of it only where the atlas lists one zone for it (ZonesOf), and
+// only while the country box names it. An emptied country box names no country yet: it takes
+// no place's values away, and lends no country's zone. The column alone writes its boxes, so
+// that no value stands in one without its source.
 class PlaceColumn : public QObject {
   Q_OBJECT
 
@@ -68,36 +70,48 @@ class PlaceColumn : public QObject {
   // What the boxes hold, when they are not all given for the place shown.
   struct NotGiven {
     QString shown;  // the place box's text
-    // The other place the program wrote the coordinates for, and its country; empty: none.
-    QString writtenFor;
-    QString writtenIn;
-    EntryRules::BoxFrom latitude = EntryRules::BoxFrom::Nobody;
-    EntryRules::BoxFrom longitude = EntryRules::BoxFrom::Nobody;
+    EntryRules::BoxHeld latitude;
+    EntryRules::BoxHeld ns;
+    EntryRules::BoxHeld longitude;
+    EntryRules::BoxHeld ew;
     EntryRules::ZoneFrom zone;
-    bool CoordinatesGiven() const { return EntryRules::Given(latitude) && EntryRules::Given(longitude); }
-    bool ZoneOnly() const { return CoordinatesGiven() && !zone.Given(); }
+    bool BoxesGiven() const { return latitude.Given() && ns.Given() && longitude.Given() && ew.Given(); }
+    bool ZoneOnly() const { return BoxesGiven() && !zone.Given(); }
+  };
+  // A stored person's place, as the boxes show it.
+  struct Stored {
+    QString place;
+    QString country;
+    QString latitude;  // "ddd:mm"
+    QString ns;
+    QString longitude;
+    QString ew;
+    QString zone;
   };
 
   PlaceColumn(const Boxes& boxes, bool single, Host host, QObject* parent);
   const Boxes& Box() const { return b_; }
 
   // ---- What the boxes hold ----
-  // The program's write of a latitude or longitude box, for the place and country shown.
-  void Write(QLineEdit* box, const QString& text);
+  // The values of no place (the empty start): 000:00 N, 000:00 E, +00.00.
+  void Empty();
   // The boxes now hold the values of the place and country the boxes show, each of that place
-  // alone (a stored person loaded, a place saved, the empty start).
+  // alone (a place saved, the empty start).
   void BelongToShown();
+  // A side box left: its letter shown as a capital, still the user's when the user typed it.
+  void SideLeft(QLineEdit* box);
   // The country `from` is now called `to`: a fill made in it is of the country renamed, and a
   // hint that named it names it anew (`hint`: the hint shown).
   void CountryRenamed(const QString& from, const QString& to, const QString& hint);
   // Nothing when the coordinates and the zone are given for the place and country shown.
   std::optional<NotGiven> Missing() const;
-  // A command titled `title` that stores or casts the place, refused unless the coordinates and
-  // zone are given for the place shown: the warning names the place, says what the boxes hold
-  // and asks only for what is missing; `focus` is where the way out begins (the place box when
-  // Enter there fills them in, or may once another program frees the file, or no place is
-  // given; else the first box to type). A country the atlas lists is first shown in its
-  // spelling. The atlas is asked without waiting for another program.
+  // A command titled `title` that stores or casts the place, refused when a side box holds no
+  // side (naming it), or unless the coordinates, sides and zone are given for the place shown:
+  // the warning names the place, says what the boxes hold and asks only for what is missing;
+  // `focus` is where the way out begins (the place box when Enter there fills them in, or may
+  // once another program frees the file, or no place is given; else the first box to type). A
+  // country the atlas lists is first shown in its spelling. The atlas is asked without waiting
+  // for another program.
   struct Refused {
     EntryRules::Warning warning;
     QWidget* focus;
@@ -139,9 +153,9 @@ class PlaceColumn : public QObject {
   // A partner's country typed: nothing is looked up for the user, but the place list follows a
   // country the text names.
   void PartnerCountryTyped();
-  // A stored person's place shown: the country first, so that the place's hint is found in it,
-  // and the place list of that country.
-  void ShowStored(const QString& place, const QString& country);
+  // A stored person's place shown, with its values as stored, each of that place alone: the
+  // country first, so that the place's hint is found in it, and the place list of that country.
+  void ShowStored(const Stored& stored);
   // The country box shows the atlas's spelling (its list's entry) of a country it names in
   // another letter case or spacing.
   void CountryAsListed();
@@ -167,6 +181,7 @@ class PlaceColumn : public QObject {
     std::optional<Atlas::Place> place;
     bool everyPlace = false;
   };
+  void ShowStored(const QString& place, const QString& country);
   void WriteFor(QLineEdit* box, const QString& text, const QString& place, const QString& country);
   void WriteZone(const QString& text, const QString& place, const QString& country, bool everyPlace,
                  bool noZone = false);
@@ -174,8 +189,10 @@ class PlaceColumn : public QObject {
   // Whether the user's keys set the box since the program last wrote it (an undo all the way
   // back to the program's value gives the box back to the program).
   static bool UserSet(const Source& source, const QLineEdit* box);
+  // Whether the user's keys set the box since the place's name was last set: the one test of a
+  // typed value, for the commands' check and the place Save alike.
   bool TypedSince(const Source& source, const QLineEdit* box) const;
-  EntryRules::BoxFrom FromOf(const Source& source, const QLineEdit* box) const;
+  EntryRules::BoxHeld FromOf(const Source& source, const QLineEdit* box) const;
   EntryRules::ZoneFrom ZoneFrom() const;
   // Whether `zone` is the one zone of every place of the country row.
   static bool EveryPlacesZone(Atlas& atlas, qint64 country, const QString& zone);
@@ -209,7 +226,6 @@ class PlaceColumn : public QObject {
   Source latitude_;
   Source longitude_;
   Source zone_;
-  // The hemisphere letters: only the user's keys count, for the place as typed.
   Source ns_;
   Source ew_;
   // The row each place or country box stands for, with the text it then showed.

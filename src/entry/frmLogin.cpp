@@ -783,9 +783,7 @@ void frmLogin::ResetEntryFields() {
   for (PlaceColumn* column : columns_) {
     // Before the columns are made, the boxes are only laid out.
     if (!column) continue;
-    column->Write(column->Box().latitude, EntryRules::EmptyCoordinate());
-    column->Write(column->Box().longitude, EntryRules::EmptyCoordinate());
-    column->Box().zone->setText(EntryRules::EmptyGmt());
+    column->Empty();
   }
 }
 
@@ -917,8 +915,8 @@ bool frmLogin::txtLongi_Validate() {
                     EntryRules::LongitudeFieldWarning(txtLongi->displayText()));
 }
 
-void frmLogin::TextNS_LostFocus() { TextNS->setText(TextNS->text().toUpper()); }
-void frmLogin::TextEW_LostFocus() { TextEW->setText(TextEW->text().toUpper()); }
+void frmLogin::TextNS_LostFocus() { columns_[0]->SideLeft(TextNS); }
+void frmLogin::TextEW_LostFocus() { columns_[0]->SideLeft(TextEW); }
 
 void frmLogin::FieldEntered(QWidget* field, bool hint) {
   focused_ = field;
@@ -1093,6 +1091,13 @@ bool frmLogin::eventFilter(QObject* watched, QEvent* event) {
         const QString text = key->text();
         if (!text.isEmpty() && text.at(0).isPrint() && !allowed.contains(text.at(0))) return true;
       }
+      // A side box holds one letter: the letter typed replaces it, wherever the cursor stands, and
+      // is the user's even where it equals the one shown.
+      for (QLineEdit* side : {TextNS, TextEW, txtBoyNS, txtBoyEW, txtGalNS, txtGalEW}) {
+        if (watched != side || key->text().isEmpty() || !key->text().at(0).isPrint()) continue;
+        if (key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) continue;
+        side->selectAll();
+      }
       break;
     }
     default:
@@ -1150,8 +1155,9 @@ EntryRules::BirthEntry frmLogin::EntryOf(const PersonControls& p, bool male) con
   e.gmt = p.gmt->displayText();
   e.latitude = p.latitude->displayText();
   e.longitude = p.longitude->displayText();
-  e.ns = p.ns->text();
-  e.ew = p.ew->text();
+  // A side typed in small letters is stored and cast as a capital.
+  e.ns = EntryRules::Side(p.ns->text(), true).value_or(p.ns->text());
+  e.ew = EntryRules::Side(p.ew->text(), false).value_or(p.ew->text());
   e.timeCorrection = p.timeCorr->displayText();
   e.timeCorrectionIndex = p.timeCorrList->currentIndex();
   return e;

@@ -580,17 +580,11 @@ void frmLogin::ShowPersonRow() {
     auto two = [&text](const char* column) { return Functions::PadTwoDigits(text(column)); };
     txtBDate->setText(two("Day") + u'/' + two("Month") + u'/' + two("Year"));
     txtBTime->setText(two("Hour") + u'.' + two("Minutes"));
-    PlaceColumn& place = *columns_[0];
-    place.ShowStored(text("City"), text("Country"));
-    place.Write(txtLati, Degrees(text("LatDeg")) + u':' + two("LatMT"));
-    place.Write(txtLongi, Degrees(text("LongDeg")) + u':' + two("LongMT"));
-    TextNS->setText(text("TextNS"));
-    TextEW->setText(text("TextEW"));
+    columns_[0]->ShowStored({text("City"), text("Country"), Degrees(text("LatDeg")) + u':' + two("LatMT"),
+                             text("TextNS"), Degrees(text("LongDeg")) + u':' + two("LongMT"), text("TextEW"),
+                             text("GMTDIFF")});
     optMF[row.Field(QStringLiteral("Sex")).toInt() == 1 ? 0 : 1]->setChecked(true);
     SelectStoredHalf(txtBTime, row.Field(QStringLiteral("AMPM")).toInt(), &frmLogin::SelectAMPM);
-    txtGMT->setText(text("GMTDIFF"));
-    // The stored person's own, whether the atlas lists the place or not.
-    place.BelongToShown();
     if (row.IsNull(QStringLiteral("TCorrVal"))) {
       txtTimeCorr->setText(QStringLiteral("-00.00"));
       SelectTimeCorrection(cmbTimeCorr, 0);
@@ -666,14 +660,10 @@ void frmLogin::ShowPartner(const PersonControls& p) {
                   QStringLiteral("%1").arg(person.YearValue(), 4, 10, QLatin1Char('0')));
   p.time->setText(person.GetBirthTime());
   SelectStoredHalf(p.time, person.AMPMValue(), boy ? &frmLogin::SelectBoyAMPM : &frmLogin::SelectGalAMPM);
-  PlaceColumn& place = *ColumnOf(p);
-  place.ShowStored(person.PLOB(), person.Country());
-  place.Write(p.latitude, EntryRules::CoordinateText(person.LatDegValue(), person.LatMTValue()));
-  p.ns->setText(person.TextNS());
-  place.Write(p.longitude, EntryRules::CoordinateText(person.LongDegValue(), person.LongMTValue()));
-  p.ew->setText(person.TextEW());
-  p.gmt->setText(person.GMTDIFF());
-  place.BelongToShown();
+  ColumnOf(p)->ShowStored({person.PLOB(), person.Country(),
+                           EntryRules::CoordinateText(person.LatDegValue(), person.LatMTValue()), person.TextNS(),
+                           EntryRules::CoordinateText(person.LongDegValue(), person.LongMTValue()), person.TextEW(),
+                           person.GMTDIFF()});
   if (person.TimeCorrInde() != 0) {
     SelectTimeCorrection(p.timeCorrList, CorrectionEntry(person.TimeCorrInde()));
     p.timeCorr->setText(person.TimeCorr());

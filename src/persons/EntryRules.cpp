@@ -320,30 +320,38 @@ Warning LongitudeEntryWarning(const QString& text) {
 namespace {
 
 // What one box holds, as the rest of a sentence that begins "The latitude shown".
-QString HeldWords(BoxFrom from, const QString& place, const QString& written) {
-  switch (from) {
+QString HeldWords(const BoxHeld& held, const QString& place) {
+  switch (held.from) {
     case BoxFrom::ForPlace: return QStringLiteral("is that of %1").arg(place);
     case BoxFrom::TypedSince: return QStringLiteral("was typed for %1").arg(place);
     case BoxFrom::TypedBefore: return QStringLiteral("was typed before the place's name");
-    case BoxFrom::OtherPlace: return QStringLiteral("is still that of %1").arg(written);
+    case BoxFrom::OtherPlace:
+      return QStringLiteral("is still that of %1")
+          .arg(held.country.isEmpty() ? held.place : QStringLiteral("%1 in %2").arg(held.place, held.country));
     case BoxFrom::Nobody: break;
   }
   return QStringLiteral("has not been typed");
+}
+
+// Whether two boxes hold values of one source, told in one breath.
+bool SameSource(const BoxHeld& a, const BoxHeld& b) {
+  return a.from == b.from && (a.from != BoxFrom::OtherPlace || (a.place == b.place && a.country == b.country));
 }
 
 // What the GMT difference shown is, as the rest of a sentence; `them`: what it goes with when
 // it is given.
 QString ZoneWords(const ZoneFrom& z, const QString& countryShown, const QString& them) {
   const QString zone = z.text.trimmed();
+  const QString of = z.place.isEmpty() ? z.country : QStringLiteral("%1 in %2").arg(z.place, z.country);
   using Source = ZoneFrom::Source;
   switch (z.source) {
     case Source::Given: return QStringLiteral("the GMT difference shown, %1, goes with %2").arg(zone, them);
     case Source::Country:
       if (z.begun) {
         return QStringLiteral("the GMT difference shown, %1, is that of %2, whose name %3 only begins")
-            .arg(zone, z.country, countryShown.trimmed());
+            .arg(zone, of, countryShown.trimmed());
       }
-      return QStringLiteral("the GMT difference shown, %1, is still that of %2").arg(zone, z.country);
+      return QStringLiteral("the GMT difference shown, %1, is still that of %2").arg(zone, of);
     case Source::Place:
       return QStringLiteral("the GMT difference shown, %1, is still that of %2 in %3").arg(zone, z.place, z.country);
     case Source::SeveralZones:
@@ -357,29 +365,80 @@ QString ZoneWords(const ZoneFrom& z, const QString& countryShown, const QString&
   return QStringLiteral("the GMT difference shown, %1, was not given for it").arg(zone);
 }
 
-// What the two boxes hold, in one sentence.
-QString BoxesWords(const PlaceBoxes& b, const QString& place) {
-  const QString written =
-      b.writtenIn.isEmpty() ? b.writtenFor : QStringLiteral("%1 in %2").arg(b.writtenFor, b.writtenIn);
-  if (b.latitude == b.longitude) {
-    switch (b.latitude) {
-      case BoxFrom::OtherPlace:
-        return QStringLiteral("The latitude and longitude shown are still those of %1.").arg(written);
-      case BoxFrom::TypedBefore:
-        return QStringLiteral("The latitude and longitude shown were typed before the place's name.");
-      case BoxFrom::ForPlace:  // given: no refusal speaks of them
-      case BoxFrom::TypedSince:
-      case BoxFrom::Nobody: break;
-    }
-    return QStringLiteral("No latitude or longitude has been typed for %1.").arg(place);
+// What boxes of one source hold, in one sentence that begins with `subject` ("The latitude and
+// longitude shown"); `none` names them as the sentence says that nothing was typed.
+QString PairWords(const BoxHeld& held, const QString& subject, const QString& none, const QString& place) {
+  switch (held.from) {
+    case BoxFrom::OtherPlace:
+      return QStringLiteral("%1 are still those of %2.")
+          .arg(subject, held.country.isEmpty() ? held.place : QStringLiteral("%1 in %2").arg(held.place, held.country));
+    case BoxFrom::TypedBefore: return QStringLiteral("%1 were typed before the place's name.").arg(subject);
+    case BoxFrom::ForPlace:  // given: no refusal speaks of them
+    case BoxFrom::TypedSince:
+    case BoxFrom::Nobody: break;
   }
-  const bool oneGiven = Given(b.latitude) || Given(b.longitude);
-  return QStringLiteral("The latitude shown %1, %2 the longitude %3.")
-      .arg(HeldWords(b.latitude, place, written), oneGiven ? QStringLiteral("but") : QStringLiteral("and"),
-           HeldWords(b.longitude, place, written));
+  return QStringLiteral("No %1 has been typed for %2.").arg(none, place);
+}
+
+// What the boxes not given for the place hold: the latitude and longitude in one sentence, the
+// N/S and E/W letters in another, or all four in one when they hold values of one source.
+QString BoxesWords(const PlaceBoxes& b, const QString& place) {
+  const bool coordinates = !b.latitude.Given() || !b.longitude.Given();
+  const bool sides = !b.ns.Given() || !b.ew.Given();
+  if (coordinates && sides && SameSource(b.latitude, b.longitude) && SameSource(b.latitude, b.ns) &&
+      SameSource(b.ns, b.ew)) {
+    return PairWords(b.latitude, QStringLiteral("The latitude and longitude shown, and their N/S and E/W letters,"),
+                     QStringLiteral("latitude, longitude, N/S or E/W letter"), place);
+  }
+  QStringList words;
+  if (coordinates) {
+    if (SameSource(b.latitude, b.longitude)) {
+      words << PairWords(b.latitude, QStringLiteral("The latitude and longitude shown"),
+                         QStringLiteral("latitude or longitude"), place);
+    } else {
+      const bool oneGiven = b.latitude.Given() || b.longitude.Given();
+      words << QStringLiteral("The latitude shown %1, %2 the longitude %3.")
+                   .arg(HeldWords(b.latitude, place), oneGiven ? QStringLiteral("but") : QStringLiteral("and"),
+                        HeldWords(b.longitude, place));
+    }
+  }
+  if (sides) {
+    if (SameSource(b.ns, b.ew)) {
+      words << PairWords(b.ns, QStringLiteral("The N/S and E/W letters shown"), QStringLiteral("N/S or E/W letter"),
+                         place);
+    } else {
+      const bool oneGiven = b.ns.Given() || b.ew.Given();
+      words << QStringLiteral("The N/S letter shown %1, %2 the E/W letter %3.")
+                   .arg(HeldWords(b.ns, place), oneGiven ? QStringLiteral("but") : QStringLiteral("and"),
+                        HeldWords(b.ew, place));
+    }
+  }
+  return words.join(u' ');
+}
+
+// Names in a list: "a", "a and b", "a, b and c".
+QString Listed(const QStringList& names) {
+  if (names.size() < 2) return names.join(QString());
+  return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + names.back();
+}
+
+// The side letters to type, each box by its name.
+QStringList SidesNeeded(const PlaceBoxes& b) {
+  QStringList needed;
+  if (!b.ns.Given()) needed << QStringLiteral("N/S letter");
+  if (!b.ew.Given()) needed << QStringLiteral("E/W letter");
+  return needed;
 }
 
 }  // namespace
+
+std::optional<QString> Side(const QString& text, bool northSouth) {
+  const QString side = text.trimmed().toUpper();
+  const bool passes = northSouth ? side == QLatin1String("N") || side == QLatin1String("S")
+                                 : side == QLatin1String("E") || side == QLatin1String("W");
+  if (!passes) return std::nullopt;
+  return side;
+}
 
 Warning PlaceCoordinatesWarning(const QString& title, const PlaceBoxes& b, Whose whose) {
   const QString place = b.shown.trimmed();
@@ -388,28 +447,31 @@ Warning PlaceCoordinatesWarning(const QString& title, const PlaceBoxes& b, Whose
   const QString of = whose == Whose::Person ? QString() : QStringLiteral(", %1's place of birth,").arg(person);
   // Only what the check still needs is asked for: the boxes not given for the place, the GMT
   // difference among them, all in one refusal.
-  const bool latitude = !Given(b.latitude);
-  const bool longitude = !Given(b.longitude);
   const bool zoneNeeded = !b.zone.Given();
-  QString needed = latitude && longitude ? QStringLiteral("latitude and longitude")
-                   : latitude            ? QStringLiteral("latitude")
-                                         : QStringLiteral("longitude");
-  if (zoneNeeded) {
-    needed = latitude && longitude ? QStringLiteral("latitude, longitude and GMT difference")
-                                   : needed + QStringLiteral(" and GMT difference");
-  }
+  QStringList boxesNeeded;
+  if (!b.latitude.Given()) boxesNeeded << QStringLiteral("latitude");
+  if (!b.longitude.Given()) boxesNeeded << QStringLiteral("longitude");
+  boxesNeeded << SidesNeeded(b);
+  QStringList needed = boxesNeeded;
+  if (zoneNeeded) needed << QStringLiteral("GMT difference");
   const QString zone =
-      ZoneWords(b.zone, b.country, latitude && longitude ? QStringLiteral("them") : QStringLiteral("it"));
+      ZoneWords(b.zone, b.country, boxesNeeded.size() > 1 ? QStringLiteral("them") : QStringLiteral("it"));
   const QString in = b.country.isEmpty() ? QString() : QStringLiteral(" in ") + b.country;
   QString text;
   if (place.isEmpty()) {
     const QString forWhom = whose == Whose::Person ? QString() : QStringLiteral(" for ") + person;
     text = QStringLiteral("No place of birth is given%1.").arg(forWhom);
-    if (b.latitude == BoxFrom::OtherPlace && b.longitude == BoxFrom::OtherPlace) text += u' ' + BoxesWords(b, place);
+    if (b.latitude.from == BoxFrom::OtherPlace && b.longitude.from == BoxFrom::OtherPlace) {
+      text += u' ' + BoxesWords(b, place);
+    }
+    // The place's coordinates are asked for with it, whatever they hold now.
+    QStringList its = {QStringLiteral("latitude"), QStringLiteral("longitude")};
+    its << SidesNeeded(b);
     if (zoneNeeded) {
-      text += QStringLiteral("\nPlease type the place of birth and its latitude, longitude and GMT difference; %1.").arg(zone);
+      its << QStringLiteral("GMT difference");
+      text += QStringLiteral("\nPlease type the place of birth and its %1; %2.").arg(Listed(its), zone);
     } else {
-      text += QStringLiteral("\nPlease type the place of birth and its latitude and longitude.");
+      text += QStringLiteral("\nPlease type the place of birth and its %1.").arg(Listed(its));
     }
     return {title, text};
   }
@@ -417,12 +479,12 @@ Warning PlaceCoordinatesWarning(const QString& title, const PlaceBoxes& b, Whose
   switch (b.listing) {
     case PlaceBoxes::Listing::Listed:
       text = QStringLiteral("%1%2 is listed%3. %4\nPress Enter in the Place box to fill in those of %1, or type its %5; %6.")
-                 .arg(b.listed, of, in, boxes, needed, zone);
+                 .arg(b.listed, of, in, boxes, Listed(needed), zone);
       break;
     case PlaceBoxes::Listing::NotListed:
       text = QStringLiteral("%1%2 is not in the list of places%3. %4\nPlease type the %5 of %1; %6.")
-                 .arg(place, of, b.country.isEmpty() ? QString() : QStringLiteral(" of ") + b.country, boxes, needed,
-                      zone);
+                 .arg(place, of, b.country.isEmpty() ? QString() : QStringLiteral(" of ") + b.country, boxes,
+                      Listed(needed), zone);
       break;
     case PlaceBoxes::Listing::Unread:
       // Whether the place is listed is not known: neither "not listed" nor typing by hand is
@@ -436,7 +498,7 @@ Warning PlaceCoordinatesWarning(const QString& title, const PlaceBoxes& b, Whose
       } else {
         text = QStringLiteral("The list of places could not be read, so whether %1%2 is listed%3 is not known. "
                               "%4\nPlease type the %5 of %1; %6.")
-                   .arg(place, of, in, boxes, needed, zone);
+                   .arg(place, of, in, boxes, Listed(needed), zone);
       }
       break;
   }
@@ -450,14 +512,34 @@ Warning ZoneWarning(const QString& title, const ZoneBoxes& z, Whose whose) {
   const QString place = z.place.trimmed();
   const QString country = z.country.trimmed();
   // A country name only begun is completed by typing it in full, or kept with the user's own
-  // difference: no birth is refused for good.
+  // difference: no birth is refused for good. With no country named, the country's own
+  // difference is the other way out.
   const bool begun = z.zone.source == ZoneFrom::Source::Country && z.zone.begun;
-  const QString wayOut = begun ? QStringLiteral("Please type %1 in full in the Country box, or type the GMT "
-                                                "difference of %2 in %3.")
-                                     .arg(z.zone.country, place, country)
-                               : QStringLiteral("Please type the GMT difference of %1 in %2.").arg(place, country);
-  return {title, QStringLiteral("%1%2 is given in %3, but %4.\n%5")
-                     .arg(place, of, country, ZoneWords(z.zone, country, QStringLiteral("them")), wayOut)};
+  QString wayOut;
+  if (begun) {
+    wayOut = QStringLiteral("Please type %1 in full in the Country box, or type the GMT difference of %2 in %3.")
+                 .arg(z.zone.country, place, country);
+  } else if (country.isEmpty()) {
+    wayOut = QStringLiteral("Please type the GMT difference of %1, or its country in the Country box.").arg(place);
+  } else {
+    wayOut = QStringLiteral("Please type the GMT difference of %1 in %2.").arg(place, country);
+  }
+  const QString given = country.isEmpty() ? QStringLiteral("with no country") : QStringLiteral("in ") + country;
+  return {title, QStringLiteral("%1%2 is given %3, but %4.\n%5")
+                     .arg(place, of, given, ZoneWords(z.zone, country, QStringLiteral("them")), wayOut)};
+}
+
+Warning SideWarning(const QString& title, const QString& text, bool northSouth, Whose whose) {
+  const QString of = whose == Whose::Person   ? QString()
+                     : whose == Whose::Man    ? QStringLiteral(" of the man's place of birth")
+                                              : QStringLiteral(" of the woman's place of birth");
+  const QString box = northSouth ? QStringLiteral("N/S") : QStringLiteral("E/W");
+  const QString held = text.trimmed().isEmpty() ? QStringLiteral("is empty")
+                                                : QStringLiteral("holds \"%1\", which is no side").arg(text);
+  const QString wayOut = northSouth
+                             ? QStringLiteral("Please type N for a place north of the equator, or S for one south of it.")
+                             : QStringLiteral("Please type E for a place east of Greenwich, or W for one west of it.");
+  return {title, QStringLiteral("The %1 box%2 %3.\n%4").arg(box, of, held, wayOut)};
 }
 
 QString TimeAfterPM(const QString& time) {
@@ -518,6 +600,10 @@ void CopyToPerson(const BirthEntry& entry, clsPerson& person) {
   if (!latitude) throw ConversionError("latitude \"" + entry.latitude.toStdString() + "\" is not an angle");
   if (!longitude) throw ConversionError("longitude \"" + entry.longitude.toStdString() + "\" is not an angle");
   if (!gmt) throw ConversionError("GMT difference \"" + entry.gmt.toStdString() + "\" is not a signed time");
+  const std::optional<QString> ns = Side(entry.ns, true);
+  const std::optional<QString> ew = Side(entry.ew, false);
+  if (!ns) throw ConversionError("N/S side \"" + entry.ns.toStdString() + "\" is neither N nor S");
+  if (!ew) throw ConversionError("E/W side \"" + entry.ew.toStdString() + "\" is neither E nor W");
   if (!TimeCorrectionHours(entry.timeCorrection)) {
     throw ConversionError("time correction \"" + entry.timeCorrection.toStdString() +
                           "\" is not a signed time within a day");
@@ -538,8 +624,8 @@ void CopyToPerson(const BirthEntry& entry, clsPerson& person) {
   person.setLatMT(latitude->minutes);
   person.setLongDeg(longitude->degrees);
   person.setLongMT(longitude->minutes);
-  person.setTextNS(entry.ns);
-  person.setTextEW(entry.ew);
+  person.setTextNS(*ns);
+  person.setTextEW(*ew);
   person.setTimeCorr(entry.timeCorrection);
   person.setTimeCorrInde(entry.timeCorrectionIndex);
 }

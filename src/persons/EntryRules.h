@@ -132,16 +132,28 @@ Warning LongitudeEntryWarning(const QString& text);
 // ---- A place and its coordinates ----
 // Whose place a warning speaks of: the one person's, or the man's or the woman's of a couple.
 enum class Whose { Person, Man, Woman };
-// What a latitude or longitude box holds, as a refusal tells it: the program's value for the
-// place shown or the user's typed since its name (both given for it), the program's for another
-// place, the user's typed before the place's name, or nothing given.
+// What a latitude, longitude, N/S or E/W box holds, as a refusal tells it: the program's value
+// for the place shown or the user's typed since its name (both given for it), the program's for
+// another place, the user's typed before the place's name, or nothing given.
 enum class BoxFrom { ForPlace, TypedSince, OtherPlace, TypedBefore, Nobody };
 inline bool Given(BoxFrom from) { return from == BoxFrom::ForPlace || from == BoxFrom::TypedSince; }
+// One such box: where its value came from, and the place and country the program wrote it for
+// (OtherPlace; an empty country: none named).
+struct BoxHeld {
+  BoxFrom from = BoxFrom::Nobody;
+  QString place;
+  QString country;
+  bool Given() const { return EntryRules::Given(from); }
+};
+// The side a N/S or E/W box names, "N" or "S" (northSouth), else "E" or "W", typed in either
+// case; nothing for any other text.
+std::optional<QString> Side(const QString& text, bool northSouth);
 // What the GMT difference box holds, as a refusal tells it.
 struct ZoneFrom {
   enum class Source {
     Given,         // given for the place shown: it goes with the coordinates
-    Country,       // written for `country`, another than the one shown (`begun`: whose name the
+    Country,       // written for `country` (and its listed place `place`, when not empty),
+                   // another than the one shown or while none is shown (`begun`: whose name the
                    // one shown only begins)
     Place,         // the own zone of the listed place `place` of `country`
     SeveralZones,  // the zone listed for `country` as a whole, whose places lie in several zones
@@ -165,27 +177,29 @@ struct PlaceBoxes {
   Listing listing = Listing::NotListed;
   QString listed;
   QString heldBy;
-  // The place the program wrote the boxes for, and its country; empty: no place's.
-  QString writtenFor;
-  QString writtenIn;
-  BoxFrom latitude = BoxFrom::Nobody;
-  BoxFrom longitude = BoxFrom::Nobody;
+  BoxHeld latitude;
+  BoxHeld ns;
+  BoxHeld longitude;
+  BoxHeld ew;
   ZoneFrom zone;
 };
-// The warning of a command refused because the latitude and longitude shown were not given for
-// the place shown: what the place is (listed, not listed, or not known while the file cannot be
-// read), what the boxes hold, and what to do: Enter in the place box where it is listed, else
-// type the boxes the check still needs, the GMT difference among them when it is not given for
-// the place, else with the GMT difference it will use; under the command's title.
+// The warning of a command refused because the latitude, the longitude or a side letter shown
+// was not given for the place shown: what the place is (listed, not listed, or not known while
+// the file cannot be read), what the boxes hold, and what to do: Enter in the place box where it
+// is listed, else type the boxes the check still needs, the GMT difference among them when it is
+// not given for the place, else with the GMT difference it will use; under the command's title.
 Warning PlaceCoordinatesWarning(const QString& title, const PlaceBoxes& boxes, Whose whose);
-// A place whose coordinates were given for it, but whose GMT difference shown was not.
+// A place whose coordinates and sides were given for it, but whose GMT difference shown was not.
 struct ZoneBoxes {
   QString place;    // the place box's text
-  QString country;  // the country shown
+  QString country;  // the country shown; empty: none
   ZoneFrom zone;
 };
 // The warning of a command refused for it.
 Warning ZoneWarning(const QString& title, const ZoneBoxes& boxes, Whose whose);
+// The warning of a command refused because a N/S (northSouth) or E/W box holds no side: it names
+// the box, whose place it is, and the letters it takes.
+Warning SideWarning(const QString& title, const QString& text, bool northSouth, Whose whose);
 
 // ---- The 24-hour time and its half of the day ----
 // The time field after PM is chosen: an hour below 12 gains 12 (05.30 -> 17.30); anything
@@ -230,10 +244,10 @@ struct BirthEntry {
   int timeCorrectionIndex = 0;
 };
 // Copies the fields into the record: the name trimmed, date, time, latitude and longitude
-// by position, AM/PM and sex beside them, the GMT difference as decimal hours, the time
-// correction as typed (the chart reads it when it is cast). The entry must have passed the
-// whole-entry check, GmtHours and TimeCorrectionHours; otherwise ConversionError is thrown
-// before anything is copied.
+// by position, the sides as capitals, AM/PM and sex beside them, the GMT difference as decimal
+// hours, the time correction as typed (the chart reads it when it is cast). The entry must have
+// passed the whole-entry check, GmtHours, TimeCorrectionHours and Side; otherwise
+// ConversionError is thrown before anything is copied.
 void CopyToPerson(const BirthEntry& entry, clsPerson& person);
 
 }  // namespace EntryRules

@@ -87,7 +87,9 @@ class EntryFixture : public ::testing::Test {
     Pick(w.cmbCountry, QStringLiteral("India"));
     Type(w.cmbCity, place);
     TypeInto(w.txtLati, QStringLiteral("024:10"));
+    TypeInto(w.TextNS, QStringLiteral("N"));
     TypeInto(w.txtLongi, QStringLiteral("081:05"));
+    TypeInto(w.TextEW, QStringLiteral("E"));
   }
   static QStringList Items(const QComboBox* list) {
     QStringList items;

@@ -310,8 +310,8 @@ TEST_F(HeldFileTest, ASaveOnAHeldFileWaitsAndSaysSo) {
   EnterDelhiBirth(w, QDateTime(QDate(1990, 2, 1), QTime(7, 30)));
   w.cmbCity->setEditText(QStringLiteral("Delhi"));
   w.cmbCountry->setEditText(QStringLiteral("India"));
-  // The user's own coordinates for the place, so that the saves go as far as the file.
-  for (QLineEdit* box : {w.txtLati, w.txtLongi}) {
+  // The user's own coordinates and sides for the place, so that the saves go as far as the file.
+  for (QLineEdit* box : {w.txtLati, w.TextNS, w.txtLongi, w.TextEW}) {
     const QString text = box->text();
     box->selectAll();
     box->insert(text);

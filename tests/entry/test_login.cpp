@@ -100,7 +100,9 @@ class LoginTest : public ::testing::Test {
     w.cmbCity->setEditText(QStringLiteral("Delhi"));
     w.cmbCountry->setEditText(QStringLiteral("India"));
     TypeInto(w.txtLati, QStringLiteral("028:38"));
+    TypeInto(w.TextNS, QStringLiteral("N"));
     TypeInto(w.txtLongi, QStringLiteral("077:12"));
+    TypeInto(w.TextEW, QStringLiteral("E"));
     TypeInto(w.txtGMT, QStringLiteral("+05.30"));
   }
   void TypeCouple() {
@@ -109,14 +111,18 @@ class LoginTest : public ::testing::Test {
     w.txtBoyDate->setText(QStringLiteral("10/04/1985"));
     w.txtBoyTime->setText(QStringLiteral("06.15"));
     TypeInto(w.txtBoyLatti, QStringLiteral("019:04"));
+    TypeInto(w.txtBoyNS, QStringLiteral("N"));
     TypeInto(w.txtBoyLongi, QStringLiteral("072:52"));
+    TypeInto(w.txtBoyEW, QStringLiteral("E"));
     TypeInto(w.txtBoyGMT, QStringLiteral("+05.30"));
     w.cmbGalName->setEditText(QStringLiteral("Sita"));
     w.txtGalDate->setText(QStringLiteral("22/11/1988"));
     w.txtGalTime->setText(QStringLiteral("18.40"));
     w.SelectGalAMPM(1);
     TypeInto(w.txtGalLatti, QStringLiteral("013:05"));
+    TypeInto(w.txtGalNS, QStringLiteral("N"));
     TypeInto(w.txtGalLongi, QStringLiteral("080:17"));
+    TypeInto(w.txtGalEW, QStringLiteral("E"));
     TypeInto(w.txtGalGMT, QStringLiteral("+05.30"));
   }
   QStringList Titles() const {
@@ -947,7 +953,7 @@ TEST_F(LoginTest, GenerateCopiesTheEntryAndOpensTheReport) {
   frmLogin& w = *login_;
   TypeBirth();
   w.optMF[1]->click();
-  w.TextNS->setText(QStringLiteral("N"));
+  TypeInto(w.TextNS, QStringLiteral("N"));
   ASSERT_TRUE(w.cmdGenerate_Click());
   EXPECT_TRUE(messages_.shown.isEmpty()) << Titles().join(u',').toStdString();
   const clsPerson& p = state_.CurrentChart->Person();

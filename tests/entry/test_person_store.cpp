@@ -227,7 +227,8 @@ TEST_F(LookupTest, ApostrophesAreTypedSavedAndFoundAgain) {
   EXPECT_EQ(w.cmbCity->currentText(), QStringLiteral("Coeur d'Alene"));
   TypeInto(w.txtLati, QStringLiteral("047:41"));
   TypeInto(w.txtLongi, QStringLiteral("116:47"));
-  w.TextEW->setText(QStringLiteral("W"));
+  TypeInto(w.TextNS, QStringLiteral("N"));
+  TypeInto(w.TextEW, QStringLiteral("W"));
   w.txtGMT->setText(QStringLiteral("-08.00"));
   w.optMF[1]->click();
   Click("Save");

@@ -255,9 +255,10 @@ TEST(UnlistedPlace, StoredAndCastOnlyWithTheCoordinatesTyped) {
     const QString country = QString::fromLatin1(start.country);
     const QString zone = QString::fromLatin1(start.zone);
     const QString asked = QStringLiteral(
-                              "Vantrelpur is not in the list of places of %1. The latitude and longitude shown are "
-                              "still those of %2 in %1.\nPlease type the latitude and longitude of Vantrelpur; the GMT "
-                              "difference shown, %3, goes with them.")
+                              "Vantrelpur is not in the list of places of %1. The latitude and longitude shown, and "
+                              "their N/S and E/W letters, are still those of %2 in %1.\nPlease type the latitude, "
+                              "longitude, N/S letter and E/W letter of Vantrelpur; the GMT difference shown, %3, goes "
+                              "with them.")
                               .arg(country, QString::fromLatin1(start.from), zone);
     e.EachCommandRefuses(asked, [&](const MessageSink::Message& told, QWidget* button) {
       EXPECT_EQ(w.cmbCity->currentText(), QStringLiteral("Vantrelpur"));
@@ -276,8 +277,8 @@ TEST(UnlistedPlace, StoredAndCastOnlyWithTheCoordinatesTyped) {
       }
     });
 
-    // A latitude alone leaves the longitude of the place before: still refused, and only the
-    // longitude is asked for.
+    // A latitude alone leaves the longitude and sides of the place before: still refused, and
+    // only they are asked for, the keyboard in the first of them.
     e.program.messages.shown.clear();
     TypeOver(w.txtLati, QStringLiteral("01234"));
     Press(w.cmdGenerate);
@@ -285,10 +286,11 @@ TEST(UnlistedPlace, StoredAndCastOnlyWithTheCoordinatesTyped) {
     EXPECT_EQ(e.program.messages.shown[0].title, QStringLiteral("Chart Not Cast"));
     EXPECT_EQ(e.program.messages.shown[0].text,
               QStringLiteral("Vantrelpur is not in the list of places of %1. The latitude shown was typed for "
-                             "Vantrelpur, but the longitude is still that of %2 in %1.\nPlease type the longitude of "
-                             "Vantrelpur; the GMT difference shown, %3, goes with it.")
+                             "Vantrelpur, but the longitude is still that of %2 in %1. The N/S and E/W letters shown "
+                             "are still those of %2 in %1.\nPlease type the longitude, N/S letter and E/W letter of "
+                             "Vantrelpur; the GMT difference shown, %3, goes with them.")
                   .arg(country, QString::fromLatin1(start.from), zone));
-    EXPECT_EQ(QApplication::focusWidget(), w.txtLongi);
+    EXPECT_EQ(QApplication::focusWidget(), w.TextNS);
     e.NothingKept(QStringLiteral("Vantrelpur"));
 
     // The coordinates typed: each command takes them as typed.
@@ -338,9 +340,10 @@ TEST(UnlistedPlace, EachPartnersPlaceIsCastOnlyWithTheCoordinatesTyped) {
     const MessageSink::Message told = e.program.messages.shown[0];
     EXPECT_EQ(told.title, QStringLiteral("Chart Not Cast"));
     EXPECT_EQ(told.text, QStringLiteral("Vantrelpur, the %1's place of birth, is not in the list of places of India. "
-                                        "The latitude and longitude shown are still those of 4 Arm (Kharwali) in "
-                                        "India.\nPlease type the latitude and longitude of Vantrelpur; the GMT "
-                                        "difference shown, +05.30, goes with them.")
+                                        "The latitude and longitude shown, and their N/S and E/W letters, are still "
+                                        "those of 4 Arm (Kharwali) in India.\nPlease type the latitude, longitude, N/S "
+                                        "letter and E/W letter of Vantrelpur; the GMT difference shown, +05.30, goes "
+                                        "with them.")
                              .arg(QLatin1String(partner.whose)));
     EXPECT_EQ(QApplication::focusWidget(), boxes.latitude);
     EXPECT_EQ(boxes.place->currentText(), QStringLiteral("Vantrelpur"));
@@ -388,10 +391,10 @@ TEST(UnlistedPlace, AStoredPersonBringsItsCoordinatesAndEnterFillsAListedPlace) 
   ASSERT_EQ(e.program.messages.shown.size(), 1) << e.Titles().toStdString();
   EXPECT_EQ(e.program.messages.shown[0].title, QStringLiteral("Chart Not Cast"));
   EXPECT_EQ(e.program.messages.shown[0].text,
-            QStringLiteral("Ujjain is listed in India. The latitude and longitude shown are still those of "
-                           "Vantrelpur in India.\nPress Enter in the Place box to fill in those of Ujjain, or type "
-                           "its latitude, longitude and GMT difference; the GMT difference shown, -04.00, is still "
-                           "that of Vantrelpur in India."));
+            QStringLiteral("Ujjain is listed in India. The latitude and longitude shown, and their N/S and E/W "
+                           "letters, are still those of Vantrelpur in India.\nPress Enter in the Place box to fill in "
+                           "those of Ujjain, or type its latitude, longitude, N/S letter, E/W letter and GMT "
+                           "difference; the GMT difference shown, -04.00, is still that of Vantrelpur in India."));
   EXPECT_TRUE(QApplication::focusWidget() == w.cmbCity || QApplication::focusWidget() == w.cmbCity->lineEdit());
   e.NoChartCast();
   // Typed back to the stored place, the coordinates are its own again.
@@ -440,11 +443,13 @@ TEST(CountryTypedAfterAFill, TheCoordinatesOfAPlaceStayWithItsCountry) {
     const char* zone;   // the GMT difference typing it sets
   };
   const QString listed = QStringLiteral(
-      "%1 is listed in %2. The latitude and longitude shown are still those of %1 in %3.\nPress Enter in the Place "
-      "box to fill in those of %1, or type its latitude and longitude; the GMT difference shown, %4, goes with them.");
+      "%1 is listed in %2. The latitude and longitude shown, and their N/S and E/W letters, are still those of %1 in "
+      "%3.\nPress Enter in the Place box to fill in those of %1, or type its latitude, longitude, N/S letter and E/W "
+      "letter; the GMT difference shown, %4, goes with them.");
   const QString unlisted = QStringLiteral(
-      "%1 is not in the list of places of %2. The latitude and longitude shown are still those of %1 in %3.\nPlease "
-      "type the latitude and longitude of %1; the GMT difference shown, %4, goes with them.");
+      "%1 is not in the list of places of %2. The latitude and longitude shown, and their N/S and E/W letters, are "
+      "still those of %1 in %3.\nPlease type the latitude, longitude, N/S letter and E/W letter of %1; the GMT "
+      "difference shown, %4, goes with them.");
   const Case cases[] = {
       {"picked",
        [](Entry& e) {
@@ -559,9 +564,10 @@ TEST(PartnerPlace, EnterFillsThePlacesZoneAndACountryTypedAfterItLeavesNoCoordin
   EXPECT_EQ(e.program.messages.shown[0].title, QStringLiteral("Chart Not Cast"));
   EXPECT_EQ(e.program.messages.shown[0].text,
             QStringLiteral("Buenos Aires, the man's place of birth, is listed in Brazil. The latitude and longitude "
-                           "shown are still those of Buenos Aires in Argentina.\nPress Enter in the Place box to fill "
-                           "in those of Buenos Aires, or type its latitude, longitude and GMT difference; the GMT "
-                           "difference shown, -03.00, is still that of Argentina."));
+                           "shown, and their N/S and E/W letters, are still those of Buenos Aires in Argentina.\nPress "
+                           "Enter in the Place box to fill in those of Buenos Aires, or type its latitude, longitude, "
+                           "N/S letter, E/W letter and GMT difference; the GMT difference shown, -03.00, is still "
+                           "that of Buenos Aires in Argentina."));
   QWidget* focus = QApplication::focusWidget();
   EXPECT_TRUE(focus == w.cmbBoyPlace || focus == w.cmbBoyPlace->lineEdit());
   e.NoChartCast();
@@ -585,7 +591,12 @@ TEST(UnlistedPlace, TheRefusalSaysWhatTheBoxesHold) {
   e.TypeBirth(QStringLiteral("Lena Vantrel"));
   const auto latitude = [&w] { TypeOver(w.txtLati, QStringLiteral("01234")); };
   const auto longitude = [&w] { TypeOver(w.txtLongi, QStringLiteral("05607")); };
-  const auto place = [&w] { TypeOver(w.cmbCity, QStringLiteral("Vantrelpur")); };
+  // The sides typed with the name: the coordinates alone are told here.
+  const auto place = [&w] {
+    TypeOver(w.cmbCity, QStringLiteral("Vantrelpur"));
+    TypeOver(w.TextNS, QStringLiteral("N"));
+    TypeOver(w.TextEW, QStringLiteral("E"));
+  };
   const QString head = QStringLiteral("Vantrelpur is not in the list of places of India. ");
   const QString both = QStringLiteral("\nPlease type the latitude and longitude of Vantrelpur; the GMT difference "
                                       "shown, +05.30, goes with them.");
@@ -653,6 +664,8 @@ TEST(UnlistedPlace, TheRefusalSaysWhatTheBoxesHold) {
   // Typed and pasted after the place (with a blank after its name): given.
   e.program.messages.shown.clear();
   TypeOver(w.cmbCity, QStringLiteral("Vantrelpur "));
+  TypeOver(w.TextNS, QStringLiteral("N"));
+  TypeOver(w.TextEW, QStringLiteral("E"));
   latitude();
   QGuiApplication::clipboard()->setText(QStringLiteral("056:07"));
   w.txtLongi->setFocus(Qt::TabFocusReason);
@@ -700,7 +713,9 @@ TEST(HeldFileAtAPick, NeverCastsOrStoresAnotherPlacesCoordinatesOrZone) {
   const auto typedPlace = [](Entry& e) {
     TypeOver(e.w.cmbCity, QStringLiteral("Smalltown"));
     TypeOver(e.w.txtLati, QStringLiteral("02750"));
+    TypeOver(e.w.TextNS, QStringLiteral("N"));
     TypeOver(e.w.txtLongi, QStringLiteral("08500"));
+    TypeOver(e.w.TextEW, QStringLiteral("E"));
   };
   const Route routes[] = {
       {"a place picked by mouse", nullptr, [](Entry& e) { PickWithMouse(e.w.cmbCity, QStringLiteral("Abu Road")); }},
@@ -1042,8 +1057,8 @@ TEST(ListedPlace, BringsItsOwnZoneOnEveryRoadAndThePlaceSaveLeavesItsRow) {
 }
 
 // The place Save writes a listed row only with what the user typed for it: a stored person's
-// own values (here a Seattle birth kept at its country's zone) never overwrite the row, and a
-// latitude the user types corrects the row's latitude alone.
+// own values (here a Seattle birth kept at its country's zone, south of the equator) never
+// overwrite the row, and a latitude or an E/W letter the user types corrects that alone.
 TEST(ListedPlace, ThePlaceSaveWritesOnlyWhatTheUserTyped) {
   Entry e;
   ASSERT_TRUE(e.active);
@@ -1051,9 +1066,10 @@ TEST(ListedPlace, ThePlaceSaveWritesOnlyWhatTheUserTyped) {
   const QString row = e.CityRow(QStringLiteral("Seattle"), QStringLiteral("United States"));
   ASSERT_EQ(row, QStringLiteral("04736N12220W-08.00"));
   e.StorePerson(QStringLiteral("Lena Vantrel"), QStringLiteral("Seattle"), QStringLiteral("United States"));
-  e.program.state.MainDatabase()->Execute(QStringLiteral("UPDATE Person SET GMTDIFF = '-05.00', LatMT = 30"));
+  e.program.state.MainDatabase()->Execute(
+      QStringLiteral("UPDATE Person SET GMTDIFF = '-05.00', LatMT = 30, TextNS = 'S'"));
   TypeAndEnter(w.cmbPerson, QStringLiteral("Lena"));
-  ASSERT_EQ(Shown(e.Single()), QStringLiteral("047:30 N, 122:20 W, -05.00"));
+  ASSERT_EQ(Shown(e.Single()), QStringLiteral("047:30 S, 122:20 W, -05.00"));
   Press(w.cmdAdHorCity);
   EXPECT_TRUE(e.program.messages.shown.isEmpty()) << e.Titles().toStdString();
   EXPECT_EQ(e.CityRow(QStringLiteral("Seattle"), QStringLiteral("United States")), row);
@@ -1062,6 +1078,11 @@ TEST(ListedPlace, ThePlaceSaveWritesOnlyWhatTheUserTyped) {
   Press(w.cmdAdHorCity);
   EXPECT_TRUE(e.program.messages.shown.isEmpty()) << e.Titles().toStdString();
   EXPECT_EQ(e.CityRow(QStringLiteral("Seattle"), QStringLiteral("United States")), QStringLiteral("04737N12220W-08.00"));
+
+  TypeOver(w.TextEW, QStringLiteral("e"));
+  Press(w.cmdAdHorCity);
+  EXPECT_TRUE(e.program.messages.shown.isEmpty()) << e.Titles().toStdString();
+  EXPECT_EQ(e.CityRow(QStringLiteral("Seattle"), QStringLiteral("United States")), QStringLiteral("04737N12220E-08.00"));
 }
 
 // What the user's keys put in a box is the user's value, whatever it equals: a zone or a
@@ -1082,6 +1103,11 @@ TEST(TypedValue, EqualToAnotherPlacesOrCountrysIsTakenOnceTyped) {
     TypeOver(latitude, QString::fromLatin1(lat));
     TypeOver(longitude, QString::fromLatin1(lon));
   };
+  // The side letters, typed: equal to those of the place before, and taken once typed.
+  const auto typeSides = [](QLineEdit* ns, QLineEdit* ew, const char* northSouth, const char* eastWest) {
+    TypeOver(ns, QString::fromLatin1(northSouth));
+    TypeOver(ew, QString::fromLatin1(eastWest));
+  };
   const Case cases[] = {
       {"the woman's place in Sri Lanka after India", true,
        [](Entry& e) {
@@ -1089,11 +1115,12 @@ TEST(TypedValue, EqualToAnotherPlacesOrCountrysIsTakenOnceTyped) {
          TypeOver(e.w.cmbGalPlace, QStringLiteral("Vantrelpur"));
        },
        QStringLiteral("Vantrelpur, the woman's place of birth, is not in the list of places of Sri Lanka. The latitude "
-                      "and longitude shown are still those of 4 Arm (Kharwali) in India.\nPlease type the latitude, "
-                      "longitude and GMT difference of Vantrelpur; the GMT difference shown, +05.30, is still that of "
-                      "India."),
-       [typeAt](Entry& e) {
+                      "and longitude shown, and their N/S and E/W letters, are still those of 4 Arm (Kharwali) in "
+                      "India.\nPlease type the latitude, longitude, N/S letter, E/W letter and GMT difference of "
+                      "Vantrelpur; the GMT difference shown, +05.30, is still that of 4 Arm (Kharwali) in India."),
+       [typeAt, typeSides](Entry& e) {
          typeAt(e.w.txtGalLatti, e.w.txtGalLongi, "00656", "07951");
+         typeSides(e.w.txtGalNS, e.w.txtGalEW, "N", "E");
          TypeOver(e.w.txtGalGMT, QStringLiteral("+0530"));
        },
        &AppState::GirlChart, "Vantrelpur: 6.56 N, 79.51 E, 5.5"},
@@ -1108,7 +1135,8 @@ TEST(TypedValue, EqualToAnotherPlacesOrCountrysIsTakenOnceTyped) {
          TypeOver(e.w.txtBoyEW, QStringLiteral("W"));
        },
        QStringLiteral("Vantrelville, the man's place of birth, is given in Brazil, but the GMT difference shown, "
-                      "-03.00, is still that of Argentina.\nPlease type the GMT difference of Vantrelville in Brazil."),
+                      "-03.00, is still that of Buenos Aires in Argentina.\nPlease type the GMT difference of "
+                      "Vantrelville in Brazil."),
        [](Entry& e) { TypeOver(e.w.txtBoyGMT, QStringLiteral("-0300")); }, &AppState::BoyChart,
        "Vantrelville: 12.34 S, 56.07 W, -3"},
       {"a second unlisted place at the coordinates typed for the one before", false,
@@ -1118,11 +1146,13 @@ TEST(TypedValue, EqualToAnotherPlacesOrCountrysIsTakenOnceTyped) {
          Press(e.w.cmdAdHorCity);
          TypeOver(e.w.cmbCity, QStringLiteral("Testville Bq"));
        },
-       QStringLiteral("Testville Bq is not in the list of places of India. The latitude and longitude shown are still "
-                      "those of Testville Aq in India.\nPlease type the latitude, longitude and GMT difference of "
-                      "Testville Bq; the GMT difference shown, -04.00, is still that of Testville Aq in India."),
-       [typeAt](Entry& e) {
+       QStringLiteral("Testville Bq is not in the list of places of India. The latitude and longitude shown, and their "
+                      "N/S and E/W letters, are still those of Testville Aq in India.\nPlease type the latitude, "
+                      "longitude, N/S letter, E/W letter and GMT difference of Testville Bq; the GMT difference shown, "
+                      "-04.00, is still that of Testville Aq in India."),
+       [typeAt, typeSides](Entry& e) {
          typeAt(e.w.txtLati, e.w.txtLongi, "01234", "05607");
+         typeSides(e.w.TextNS, e.w.TextEW, "S", "W");
          TypeOver(e.w.txtGMT, QStringLiteral("-0400"));
        },
        &AppState::CurrentChart,
@@ -1132,17 +1162,22 @@ TEST(TypedValue, EqualToAnotherPlacesOrCountrysIsTakenOnceTyped) {
          TypeAndEnter(e.w.cmbCity, QStringLiteral("Ujj"));
          TypeOver(e.w.cmbCity, QStringLiteral("Vantrelpur"));
        },
-       QStringLiteral("Vantrelpur is not in the list of places of India. The latitude and longitude shown are still "
-                      "those of Ujjain in India.\nPlease type the latitude and longitude of Vantrelpur; the GMT "
-                      "difference shown, +05.30, goes with them."),
-       [typeAt](Entry& e) { typeAt(e.w.txtLati, e.w.txtLongi, "02300", "07547"); }, &AppState::CurrentChart,
+       QStringLiteral("Vantrelpur is not in the list of places of India. The latitude and longitude shown, and their "
+                      "N/S and E/W letters, are still those of Ujjain in India.\nPlease type the latitude, longitude, "
+                      "N/S letter and E/W letter of Vantrelpur; the GMT difference shown, +05.30, goes with them."),
+       [typeAt, typeSides](Entry& e) {
+         typeAt(e.w.txtLati, e.w.txtLongi, "02300", "07547");
+         typeSides(e.w.TextNS, e.w.TextEW, "N", "E");
+       },
+       &AppState::CurrentChart,
        "Vantrelpur: 23.00 N, 75.47 E, 5.5"},
       // Let go before Generate, which makes the look-up kept for it first: the refusal is of the
       // zone that look-up writes, never of India's, shown before.
       {"a country begun while another program holds the file", false,
-       [typeAt](Entry& e) {
+       [typeAt, typeSides](Entry& e) {
          TypeOver(e.w.cmbCity, QStringLiteral("Smalltown"));
          typeAt(e.w.txtLati, e.w.txtLongi, "02742", "08520");
+         typeSides(e.w.TextNS, e.w.TextEW, "N", "E");
          const HeldFile held(e.program.state.MainDatabase()->Path());
          TypeOver(e.w.cmbCountry, QStringLiteral("Nep"));
        },
@@ -1152,9 +1187,10 @@ TEST(TypedValue, EqualToAnotherPlacesOrCountrysIsTakenOnceTyped) {
        [](Entry& e) { TypeOver(e.w.cmbCountry, QStringLiteral("Nepal")); }, &AppState::CurrentChart,
        "Smalltown: 27.42 N, 85.20 E, 5.75"},
       {"a country's name only begun", false,
-       [typeAt](Entry& e) {
+       [typeAt, typeSides](Entry& e) {
          TypeOver(e.w.cmbCity, QStringLiteral("Smalltown"));
          typeAt(e.w.txtLati, e.w.txtLongi, "02742", "08520");
+         typeSides(e.w.TextNS, e.w.TextEW, "N", "E");
          TypeOver(e.w.cmbCountry, QStringLiteral("Nep"));
        },
        QStringLiteral("Smalltown is given in Nep, but the GMT difference shown, +05.45, is that of Nepal, whose name "
@@ -1201,15 +1237,55 @@ TEST(TypedValue, EqualToAnotherPlacesOrCountrysIsTakenOnceTyped) {
   }
 }
 
-// Each of the latitude, longitude and GMT difference boxes counts for the place shown only when
-// the program wrote it for that place, or the user typed it since the place's name was last
-// set; in a country of several zones a listed place's zone counts for that place alone. A listed
-// place shown, then another listed place typed without Enter, a place not listed, or the name
-// typed back after another; the coordinates typed before or after the name, the zone typed or
-// not; in every frame. Generate casts at the values typed only when all three are given for the
-// place shown; else it is refused once, naming the GMT difference with every other box still
-// to type and never saying that another place's zone goes with them. The place Save beside the
-// single frame writes the rows so, and no other row.
+// A place shown, then another country typed (or the country box emptied) and a place of it
+// with its latitude and longitude typed; the letters and the zone the boxes then hold.
+struct Move {
+  const char* name;
+  const char* fromCountry;
+  const char* fromPlace;
+  const char* toCountry;  // empty: the country box emptied
+  const char* place;
+  bool listed;  // in the country typed
+  const char* latitude;
+  const char* ns;  // in either case
+  const char* longitude;
+  const char* ew;
+  const char* zone;
+  // How the single frame's zone is told (its country typed writes one): nothing while it is the
+  // one zone of the country typed, given for the place.
+  const char* singleZone;
+  const char* cast;  // CastAt, after the name
+  const char* row;   // the place Save's row
+};
+const Move kMoves[] = {
+    {"Seattle, then an unlisted place of Sri Lanka", "United States", "Seattle", "Sri Lanka", "Wattala Town", false,
+     "00655", "n", "07951", "e", "+0530", nullptr, "6.55 N, 79.51 E, 5.5", "00655N07951E+05.30"},
+    {"Tokyo, then an unlisted place of Chile", "Japan", "Tokyo", "Chile", "Vantrel Alto", false, "03327", "S", "07040",
+     "W", "-0400",
+     "the GMT difference shown, -04.00, is the one listed for Chile as a whole, whose places lie in several zones",
+     "33.27 S, 70.40 W, -4", "03327S07040W-04.00"},
+    {"Perth, then an unlisted place of Brazil", "Australia", "Perth", "Brazil", "Vantrel Verde", false, "02333", "S",
+     "04637", "W", "-0300",
+     "the GMT difference shown, -03.00, is the one listed for Brazil as a whole, whose places lie in several zones",
+     "23.33 S, 46.37 W, -3", "02333S04637W-03.00"},
+    {"Sao Paulo, then Istanbul", "Brazil", "Sao Paulo", "Turkiye", "Istanbul", true, "04101", "N", "02857", "E",
+     "+0300", nullptr, "41.01 N, 28.57 E, 3", "04101N02857E+03.00"},
+    {"Delhi, then the country emptied and Kathmandu", "India", "Delhi", "", "Kathmandu", false, "02743", "N", "08519",
+     "E", "+0545", "the GMT difference shown, +05.30, is still that of Delhi in India", "27.43 N, 85.19 E, 5.75",
+     nullptr},
+};
+
+// Each of the latitude, longitude, N/S, E/W and GMT difference boxes counts for the place shown
+// only when the program wrote it for that place, or the user typed it since the place's name was
+// last set; in a country of several zones a listed place's zone counts for that place alone, and
+// a country's one zone only while the Country box names it. A listed place shown, then another
+// listed place typed without Enter, a place not listed, or the name typed back after another;
+// the coordinates typed before or after the name, the zone typed or not; a place of another
+// hemisphere or of no country named with the letters left (kMoves); in every frame. Generate
+// casts at the values typed only when all are given for the place shown; else it is refused,
+// naming the GMT difference and the letters with every other box still to type and never saying
+// that another place's zone goes with them. The place Save beside the single frame writes the
+// rows so, and no other row.
 TEST(PlaceSources, CastOrRefusedAsEachBoxsSourceSays) {
   struct Listed {
     const char* place;
@@ -1278,9 +1354,11 @@ TEST(PlaceSources, CastOrRefusedAsEachBoxsSourceSays) {
                   zoneGiven   ? QStringLiteral("the GMT difference shown, %1, goes with them").arg(zone)
                   : zoneTyped ? QStringLiteral("the GMT difference shown, -06.00, was typed before the place's name")
                               : QStringLiteral("the GMT difference shown, %1, is still that of %2 in %3").arg(zone, place, country);
-              const QString needed = zoneGiven ? QStringLiteral("latitude and longitude")
-                                               : QStringLiteral("latitude, longitude and GMT difference");
-              const QString boxes = QStringLiteral("The latitude and longitude shown were typed before the place's name.");
+              const QString needed = zoneGiven
+                                         ? QStringLiteral("latitude, longitude, N/S letter and E/W letter")
+                                         : QStringLiteral("latitude, longitude, N/S letter, E/W letter and GMT difference");
+              const QString boxes = QStringLiteral(
+                  "The latitude and longitude shown, and their N/S and E/W letters, were typed before the place's name.");
               asked = named == Named::Unlisted
                           ? QStringLiteral("%1%2 is not in the list of places of %3. %4\nPlease type the %5 of %1; %6.")
                                 .arg(name, of, country, boxes, needed, zoneWords)
@@ -1320,6 +1398,191 @@ TEST(PlaceSources, CastOrRefusedAsEachBoxsSourceSays) {
         }
       }
     }
+
+    // A place of another hemisphere, or of no country named, after a listed place: its
+    // coordinates typed and the letters left, which are still the place before's. Refused
+    // naming the letters (and the zone, where it is not the place's), then refused for the zone
+    // alone where it is still not given, then cast once each is typed.
+    for (const Move& move : kMoves) {
+      SCOPED_TRACE(move.name);
+      const QString name = QString::fromUtf8(move.place);
+      const QString from = QString::fromLatin1(move.fromPlace);
+      const QString fromCountry = QString::fromLatin1(move.fromCountry);
+      const QString country = QString::fromLatin1(move.toCountry);
+      if (single) {
+        TypeAndEnter(countryBox, fromCountry);
+      } else {
+        TypeOver(countryBox, fromCountry);
+      }
+      TypeAndEnter(b.place, from);
+      const QString fromZone = b.zone->displayText();
+      if (country.isEmpty()) {
+        TypeOver(countryBox, QString());
+        QTest::keyClick(countryBox, Qt::Key_Delete);
+        ASSERT_EQ(countryBox->currentText(), QString());
+      } else {
+        TypeOver(countryBox, country);
+      }
+      TypeOver(b.place, name);
+      TypeOver(b.latitude, QString::fromLatin1(move.latitude));
+      TypeOver(b.longitude, QString::fromLatin1(move.longitude));
+      const QString cities = e.Value(QStringLiteral("SELECT count(*) FROM City"));
+      const QString nameRow = e.CityRow(name, country);
+      const QString shownZone = b.zone->displayText();
+
+      const QString of = QString::fromLatin1(frame.of);
+      // The zone shown: the country's one zone (given), the country's as a whole, or the place
+      // before's own, which a partner's country typed never replaces.
+      const QString zoneWords = single && move.singleZone ? QString::fromLatin1(move.singleZone)
+                                : QStringLiteral("the GMT difference shown, %1, is still that of %2 in %3")
+                                      .arg(fromZone, from, fromCountry);
+      const bool zoneGiven = single && !move.singleZone;
+      const QString letters = QStringLiteral("The N/S and E/W letters shown are still those of %1 in %2.")
+                                  .arg(from, fromCountry);
+      const QString needed = zoneGiven ? QStringLiteral("N/S letter and E/W letter")
+                                       : QStringLiteral("N/S letter, E/W letter and GMT difference");
+      const QString zoneClause =
+          zoneGiven ? QStringLiteral("the GMT difference shown, %1, goes with them").arg(shownZone) : zoneWords;
+      const QString lettersAsked =
+          move.listed ? QStringLiteral("%1%2 is listed in %3. %4\nPress Enter in the Place box to fill in those of %1, "
+                                       "or type its %5; %6.")
+                            .arg(name, of, country, letters, needed, zoneClause)
+                      : QStringLiteral("%1%2 is not in the list of places of %3. %4\nPlease type the %5 of %1; %6.")
+                            .arg(name, of, country.isEmpty() ? QStringLiteral("India") : country, letters, needed,
+                                 zoneClause);
+      const QString zoneAsked =
+          country.isEmpty()
+              ? QStringLiteral("%1%2 is given with no country, but %3.\nPlease type the GMT difference of %1, or its "
+                               "country in the Country box.")
+                    .arg(name, of, zoneWords)
+              : QStringLiteral("%1%2 is given in %3, but %4.\nPlease type the GMT difference of %1 in %3.")
+                    .arg(name, of, country, zoneWords);
+      const auto refused = [&](const QString& asked, QLineEdit* focus) {
+        e.program.messages.shown.clear();
+        Press(w.cmdGenerate);
+        ASSERT_EQ(e.program.messages.shown.size(), 1) << e.Titles().toStdString();
+        EXPECT_EQ(e.program.messages.shown[0].text, asked);
+        if (!move.listed) {
+          EXPECT_EQ(QApplication::focusWidget(), focus);
+        }
+        e.NoChartCast();
+        if (!single) return;
+        e.program.messages.shown.clear();
+        Press(w.cmdAdHorCity);
+        EXPECT_EQ(e.program.messages.shown.size(), 1) << e.Titles().toStdString();
+        EXPECT_EQ(e.CityRow(name, country), nameRow);
+        EXPECT_EQ(e.Value(QStringLiteral("SELECT count(*) FROM City")), cities);
+      };
+      refused(lettersAsked, b.ns);
+      TypeOver(b.ns, QString::fromLatin1(move.ns));
+      TypeOver(b.ew, QString::fromLatin1(move.ew));
+      if (!zoneGiven) {
+        refused(zoneAsked, b.zone);
+        TypeOver(b.zone, QString::fromLatin1(move.zone));
+      }
+      GeneratesAt(e, frame.chart, name + QStringLiteral(": ") + QString::fromLatin1(move.cast));
+      e.program.main->mnuEntry_Click();
+      ASSERT_TRUE(w.isVisible());
+      // The place Save writes the letters typed, with the rest, or nothing without a country.
+      if (!single) continue;
+      e.program.messages.shown.clear();
+      Press(w.cmdAdHorCity);
+      if (country.isEmpty()) {
+        EXPECT_EQ(e.program.messages.shown.size(), 1) << e.Titles().toStdString();
+        EXPECT_EQ(e.Value(QStringLiteral("SELECT count(*) FROM City")), cities);
+      } else {
+        EXPECT_TRUE(e.program.messages.shown.isEmpty()) << e.Titles().toStdString();
+        EXPECT_EQ(e.CityRow(name, country), QString::fromLatin1(move.row));
+      }
+    }
+
+    // A letter typed for another name counts not for the place typed back: Seattle's own W is
+    // asked for, and Enter brings it back.
+    if (single) {
+      TypeAndEnter(countryBox, QStringLiteral("United States"));
+    } else {
+      TypeOver(countryBox, QStringLiteral("United States"));
+    }
+    TypeAndEnter(b.place, QStringLiteral("Seattle"));
+    TypeOver(b.place, QStringLiteral("Vantrelville"));
+    TypeOver(b.ew, QStringLiteral("E"));
+    TypeOver(b.place, QStringLiteral("Seattle"));
+    e.program.messages.shown.clear();
+    Press(w.cmdGenerate);
+    ASSERT_EQ(e.program.messages.shown.size(), 1) << e.Titles().toStdString();
+    EXPECT_EQ(e.program.messages.shown[0].text,
+              QStringLiteral("Seattle%1 is listed in United States. The N/S letter shown is that of Seattle, but the "
+                             "E/W letter was typed before the place's name.\nPress Enter in the Place box to fill in "
+                             "those of Seattle, or type its E/W letter; the GMT difference shown, -08.00, goes with it.")
+                  .arg(QString::fromLatin1(frame.of)));
+    e.NoChartCast();
+    QTest::keyClick(b.place, Qt::Key_Return);
+    GeneratesAt(e, frame.chart, QStringLiteral("Seattle: 47.36 N, 122.20 W, -8"));
+  });
+}
+
+// A side is N or S, E or W, in either case, on every frame: any other letter, or none, is
+// refused by each command, naming the box and whose place it is, with the keyboard in it, and
+// nothing is stored or cast; a small letter typed is cast as its capital.
+TEST(SideLetter, AnyOtherIsRefusedNamingTheBox) {
+  struct Case {
+    const char* name;
+    bool northSouth;
+    const char* typed;
+    const char* told;  // after "The N/S box" or "The E/W box" and whose place it is; %1: the letter
+  };
+  const Case cases[] = {
+      {"an x for east or west", false, "x", " holds \"%1\", which is no side.\nPlease type E for a place east of "
+                                            "Greenwich, or W for one west of it."},
+      {"an x for north or south", true, "x", " holds \"%1\", which is no side.\nPlease type N for a place north "
+                                            "of the equator, or S for one south of it."},
+      {"no letter", false, "", " is empty.\nPlease type E for a place east of Greenwich, or W for one west of it."},
+  };
+  InEachFrame([&](Entry& e, const Frame& frame, const Boxes& b, bool single) {
+    frmLogin& w = e.w;
+    QComboBox* countryBox = w.*frame.country;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      if (single) {
+        TypeAndEnter(countryBox, QStringLiteral("Brazil"));
+      } else {
+        TypeOver(countryBox, QStringLiteral("Brazil"));
+      }
+      TypeAndEnter(b.place, QStringLiteral("Manaus"));
+      ASSERT_EQ(Shown(b), QStringLiteral("003:06 S, 060:02 W, -04.00"));
+      QLineEdit* side = c.northSouth ? b.ns : b.ew;
+      // Pasted: the single frame's keys take no other letter.
+      side->setFocus(Qt::TabFocusReason);
+      side->selectAll();
+      side->insert(QString::fromLatin1(c.typed));
+      const QString of = single ? QString()
+                         : b.place == w.cmbBoyPlace ? QStringLiteral(" of the man's place of birth")
+                                                    : QStringLiteral(" of the woman's place of birth");
+      // The single frame's box shows a capital once it is left.
+      const QString typed = QString::fromLatin1(c.typed);
+      const QString told = (c.northSouth ? QStringLiteral("The N/S box") : QStringLiteral("The E/W box")) + of +
+                           QString::fromLatin1(c.told).arg(single ? typed.toUpper() : typed);
+      if (single) {
+        e.EachCommandRefuses(told, [&](const MessageSink::Message&, QWidget*) {
+          EXPECT_EQ(QApplication::focusWidget(), side);
+          EXPECT_EQ(e.Value(QStringLiteral("SELECT count(*) FROM Person")), QStringLiteral("0"));
+          e.NoChartCast();
+          EXPECT_EQ(e.CityRow(QStringLiteral("Manaus"), QStringLiteral("Brazil")), QStringLiteral("00306S06002W-04.00"));
+        });
+      } else {
+        e.program.messages.shown.clear();
+        Press(w.cmdGenerate);
+        ASSERT_EQ(e.program.messages.shown.size(), 1) << e.Titles().toStdString();
+        EXPECT_EQ(e.program.messages.shown[0].title, QStringLiteral("Chart Not Cast"));
+        EXPECT_EQ(e.program.messages.shown[0].text, told);
+        EXPECT_EQ(QApplication::focusWidget(), side);
+        e.NoChartCast();
+      }
+      TypeOver(side, c.northSouth ? QStringLiteral("s") : QStringLiteral("w"));
+      GeneratesAt(e, frame.chart, QStringLiteral("Manaus: 3.06 S, 60.02 W, -4"));
+      e.program.main->mnuEntry_Click();
+      ASSERT_TRUE(w.isVisible());
+    }
   });
 }
 
@@ -1337,7 +1600,9 @@ TEST(PlaceSources, AnUnlistedPlaceTakesItsCountrysZoneOnlyInACountryOfOneZone) {
   TypeAndEnter(w.cmbCity, QStringLiteral("Colombo"));
   TypeOver(w.cmbCity, QStringLiteral("Vantrelgama"));
   TypeOver(w.txtLati, QStringLiteral("00700"));
+  TypeOver(w.TextNS, QStringLiteral("N"));
   TypeOver(w.txtLongi, QStringLiteral("08000"));
+  TypeOver(w.TextEW, QStringLiteral("E"));
   GeneratesAt(e, &AppState::CurrentChart, QStringLiteral("Vantrelgama: 7.00 N, 80.00 E, 5.5"));
   e.program.main->mnuEntry_Click();
   ASSERT_TRUE(w.isVisible());
@@ -1347,7 +1612,9 @@ TEST(PlaceSources, AnUnlistedPlaceTakesItsCountrysZoneOnlyInACountryOfOneZone) {
   ASSERT_EQ(w.txtGMT->displayText(), QStringLiteral("-10.00"));
   TypeOver(w.cmbCity, QStringLiteral("Smalltown"));
   TypeOver(w.txtLati, QStringLiteral("04153"));
+  TypeOver(w.TextNS, QStringLiteral("N"));
   TypeOver(w.txtLongi, QStringLiteral("08738"));
+  TypeOver(w.TextEW, QStringLiteral("W"));
   e.EachCommandRefuses(QStringLiteral("Smalltown is given in United States, but the GMT difference shown, -10.00, is "
                                       "still that of 'A'ala in United States.\nPlease type the GMT difference of "
                                       "Smalltown in United States."),

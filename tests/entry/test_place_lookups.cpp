@@ -173,6 +173,8 @@ TEST_F(LookupTest, TheCountryBoxesFollowEveryWriteToTheAtlas) {
   // The new place's coordinates, given.
   TypeInto(w.txtLati, QStringLiteral("024:10"));
   TypeInto(w.txtLongi, QStringLiteral("081:05"));
+  TypeInto(w.TextNS, QStringLiteral("N"));
+  TypeInto(w.TextEW, QStringLiteral("E"));
   w.cmdAdHorCity->click();
   EXPECT_TRUE(messages_.shown.isEmpty());
   EXPECT_EQ(Column(QStringLiteral("SELECT Country FROM City WHERE City = 'Stalepur'")), QStringList{"Bharat"});
@@ -196,6 +198,8 @@ TEST_F(AtlasEntryTest, ACountryAnotherProgramRenamedReachesTheBoxesAndSaveActsOn
   // The new place's coordinates, given.
   TypeInto(w.txtLati, QStringLiteral("024:10"));
   TypeInto(w.txtLongi, QStringLiteral("081:05"));
+  TypeInto(w.TextNS, QStringLiteral("N"));
+  TypeInto(w.TextEW, QStringLiteral("E"));
   RenameCountryElsewhere(state_.MainDatabase()->Path(), QStringLiteral("India"), QStringLiteral("Bharat"));
   w.cmdAdHorCity->click();
   EXPECT_TRUE(messages_.shown.isEmpty()) << messages_.Titled().join(u'\n').toStdString();
@@ -284,6 +288,8 @@ TEST_F(AtlasEntryTest, BlanksAroundACountryNameChangeNoAnswer) {
     // The new place's coordinates, given.
     TypeInto(w.txtLati, QStringLiteral("024:10"));
     TypeInto(w.txtLongi, QStringLiteral("081:05"));
+    TypeInto(w.TextNS, QStringLiteral("N"));
+    TypeInto(w.TextEW, QStringLiteral("E"));
     w.txtGMT->setText(QStringLiteral("+05.30"));
     w.cmdAdHorCity->click();
     EXPECT_TRUE(messages_.shown.isEmpty()) << messages_.shown.value(0).text.toStdString();

@@ -37,6 +37,8 @@ TEST_F(LookupTest, SaveCityKeepsThePlaceOfItsCountry) {
   Type(w.cmbCity, QStringLiteral("Larkana"));
   TypeInto(w.txtLati, QStringLiteral("027:33"));
   TypeInto(w.txtLongi, QStringLiteral("068:13"));
+  TypeInto(w.TextNS, QStringLiteral("N"));
+  TypeInto(w.TextEW, QStringLiteral("E"));
   w.cmdAdHorCity->click();
   Type(w.cmbCity, QStringLiteral("Lark"));
   Enter(w.cmbCity);
@@ -88,6 +90,8 @@ TEST_F(LookupTest, APlaceIsSavedUnderTheListedCountryTheBoxNames) {
     const QString latitude = QStringLiteral("0415%1").arg(++typed);
     TypeInto(w.txtLati, latitude.left(3) + u':' + latitude.mid(3));
     TypeInto(w.txtLongi, QStringLiteral("012:%1").arg(typed, 2, 10, QLatin1Char('0')));
+    TypeInto(w.TextNS, QStringLiteral("N"));
+    TypeInto(w.TextEW, QStringLiteral("E"));
     TypeInto(w.txtGMT, QStringLiteral("+01.%1").arg(typed, 2, 10, QLatin1Char('0')));
     w.cmdAdHorCity->click();
     const QStringList stored = ::Column(
@@ -135,6 +139,8 @@ TEST_F(AtlasEntryTest, APlaceIsSavedOverTheRowPickedOrFoundUnderItsStoredSpellin
     w.cmbCity->lineEdit()->insert(typed);
     TypeInto(w.txtLati, QStringLiteral("018:32"));
     TypeInto(w.txtLongi, QStringLiteral("073:51"));
+    TypeInto(w.TextNS, QStringLiteral("N"));
+    TypeInto(w.TextEW, QStringLiteral("E"));
     w.cmdAdHorCity->click();
     EXPECT_TRUE(messages_.shown.isEmpty()) << messages_.Titled().join(u'\n').toStdString();
     EXPECT_EQ(Column(rows), QStringList{"Pune 01832 07351"});
@@ -199,6 +205,8 @@ TEST_F(AtlasEntryTest, APlaceSaveRefusesWithWhatToDo) {
     // The new place's coordinates, given: only what is wrong with the rest is refused.
     TypeInto(w.txtLati, QStringLiteral("024:10"));
     TypeInto(w.txtLongi, QStringLiteral("081:05"));
+    TypeInto(w.TextNS, QStringLiteral("N"));
+    TypeInto(w.TextEW, QStringLiteral("E"));
     w.txtGMT->setText(QString::fromLatin1(c.gmt));
     w.cmdAdHorCity->click();
     ASSERT_EQ(messages_.shown.size(), 1) << c.told;
@@ -220,6 +228,8 @@ TEST_F(AtlasEntryTest, APlaceSaveOnAReadOnlyAtlasSaysSoInPlainWords) {
   // The new place's coordinates, given.
   TypeInto(w.txtLati, QStringLiteral("024:10"));
   TypeInto(w.txtLongi, QStringLiteral("081:05"));
+  TypeInto(w.TextNS, QStringLiteral("N"));
+  TypeInto(w.TextEW, QStringLiteral("E"));
   w.cmdAdHorCity->click();
   ASSERT_EQ(messages_.shown.size(), 1);
   const QString told = messages_.shown[0].text;

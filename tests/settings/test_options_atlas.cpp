@@ -781,12 +781,13 @@ TEST(OptionsBesideTheEntryScreen, EachWindowListsThePlacesTheOtherSaves) {
   frmLogin& entry = *program.login;
   const qint64 listed = options->cmbCityList->count();
 
-  // The entry screen: a new place of India, its coordinates, and the place's Save.
+  // The entry screen: a new place of India, its coordinates and sides, and the place's Save.
   program.main->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(program.main.get()));
   Hands::Find(entry.cmbCountry, QStringLiteral("India"));
   Hands::Enter(entry.cmbCity, QStringLiteral("Stalepur"));
-  for (const auto& [box, digits] : {std::pair{entry.txtLati, "02345"}, std::pair{entry.txtLongi, "07712"}}) {
+  for (const auto& [box, digits] : {std::pair{entry.txtLati, "02345"}, std::pair{entry.TextNS, "N"},
+                                    std::pair{entry.txtLongi, "07712"}, std::pair{entry.TextEW, "E"}}) {
     QTest::mouseClick(box, Qt::LeftButton);
     QTest::keyClick(box, Qt::Key_Home);
     QTest::keyClicks(box, QString::fromLatin1(digits));
