@@ -127,12 +127,18 @@ run_on_virtual_display() {
     echo "The virtual X server (Xvfb) gave no display number (it failed, or 30 s passed); see $screen/xvfb.log" >&2
     exit 1
   fi
+  # The picture goes beside the screen, in the build folder, wherever the line is typed; the
+  # paths are quoted for the shell, as a checkout's path may hold blanks.
+  local quoted_screen quoted_picture
+  quoted_screen="$(printf '%q' "$screen/Xvfb_screen0")"
+  quoted_picture="$(printf '%q' "$screen/screen.png")"
   cat <<MSG
 No display found: the program runs under a virtual X server (Xvfb) on display :$display,
 where nothing shows on this screen. To see it:
   - its screen is kept in $screen/Xvfb_screen0, an XWD image renewed as
-    the program draws; ImageMagick (Debian package imagemagick) turns it into a picture:
-    convert xwd:$screen/Xvfb_screen0 screen.png
+    the program draws; ImageMagick (Debian package imagemagick) turns it into a picture
+    in the same folder:
+    convert xwd:$quoted_screen $quoted_picture
   - or, from another terminal, work with display :$display through x11vnc (Debian package
     x11vnc): x11vnc -display :$display, and a VNC viewer.
 Ctrl+C here, SIGTERM or even SIGKILL to this script, stops the program and the virtual X

@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <algorithm>
 #include <QFont>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -25,9 +26,7 @@ class BottomBarSurface : public QWidget {
     QPainter p(this);
     const BottomBarModel& model = bar_->model_;
     p.fillRect(rect(), OleColor::ToQColor(model.BackColor(), palette()));
-    QFont font = bar_->font();
-    font.setPixelSize(std::max(8, bar_->Pixels(model.ItemAt(0).captionHeight) - 2));
-    p.setFont(font);
+    p.setFont(BottomBar::CaptionFont(bar_->font(), bar_->Pixels(model.ItemAt(0).captionHeight)));
     for (int i = 0; i < model.ExistingItems(); ++i) {
       const BottomBarModel::Item& item = model.ItemAt(i);
       if (!item.visible) continue;
@@ -295,6 +294,18 @@ float BottomBar::Twips(int pixels) const { return static_cast<float>(pixels * 14
 QRect BottomBar::CaptionRect(int k) const {
   const BottomBarModel::Item& item = model_.ItemAt(k);
   return QRect(Pixels(item.captionLeft), Pixels(item.captionTop), Pixels(item.captionWidth), Pixels(item.captionHeight));
+}
+
+QFont BottomBar::CaptionFont(const QFont& face, int captionHeight) {
+  QFont font(face);
+  // A face's descent is about a fifth of its pixel size, and more in some faces: two pixels
+  // under the caption's height leave room for it in few.
+  for (int pixels = std::max(8, captionHeight - 2); pixels >= 1; --pixels) {
+    font.setPixelSize(pixels);
+    const QFontMetrics metrics(font);
+    if (metrics.ascent() + metrics.descent() <= captionHeight) break;
+  }
+  return font;
 }
 
 QRect BottomBar::PictureRect(int k) const {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QFont>
 #include <QFrame>
 #include <QImage>
 
@@ -59,6 +60,10 @@ class BottomBar : public QFrame {
   static QImage TemplatePicture();
   // The pixel rectangle of item k's caption on the sliding surface.
   QRect CaptionRect(int k) const;
+  // The captions' font: `face` at the largest pixel size, up to two pixels under a caption's
+  // height, whose ascent and descent both stand in that height, so that no tail of a g, p or
+  // y is cut off by the caption's box.
+  static QFont CaptionFont(const QFont& face, int captionHeight);
   QRect PictureRect(int k) const;
 
   QPushButton* cmdLastPage;

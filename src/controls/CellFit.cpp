@@ -349,4 +349,14 @@ void Draw(QPainter& painter, const Laid& laid, Qt::Alignment alignment) {
   painter.restore();
 }
 
+QRectF AroundNumber(const QRectF& number, const QFont& names, double unitsPerPoint, double least) {
+  const double points = names.pointSizeF() > 0 ? names.pointSizeF() : names.pixelSize() * 72.0 / 96.0;
+  // Measured at a large pixel size, where hinting does not round the space, and scaled down.
+  QFont probe(names);
+  probe.setPixelSize(1000);
+  const double perEm = QFontMetricsF(probe).horizontalAdvance(QLatin1Char(' ')) / 1000.0;
+  const double blank = std::max(least, perEm * points * unitsPerPoint);
+  return number.adjusted(-blank, -blank, blank, blank);
+}
+
 }  // namespace CellFit

@@ -76,6 +76,13 @@ struct Shape {
 // run beside it.
 Shape Within(const QPolygonF& convex, const QList<QRectF>& keptClear, double preferredTop);
 
+// The box a cell's names keep out of around its sign number: the number's box with a blank of
+// the names' font on every side, so that a name and the number never read as one word, and
+// never less than `least`. The blank is the font's word space as its face draws it at its
+// size, before a screen's hinting rounds it; `unitsPerPoint` gives the drawing's units to a
+// point of the font (a font sized in pixels counts 96 of them to the inch).
+QRectF AroundNumber(const QRectF& number, const QFont& names, double unitsPerPoint, double least);
+
 // Lines fitted to a shape: the fitting and, for each line, the room it stands centred in.
 struct Laid {
   Fitted fitted;

@@ -252,7 +252,6 @@ Kundali::Placement Kundali::Place(const QPaintDevice& device, const QRectF& targ
   const QFont numberFont = NumberFont(device, kind);
   const QFont cellFont = CellFont(device, kind);
   const double step = kind == Target::Pdf ? 1.0 : 0.5;
-  const double wordSpace = QFontMetricsF(cellFont, &device).horizontalAdvance(QLatin1Char(' '));
   for (size_t i = 0; i < 12; ++i) {
     // A cell's part of the drawing is where the lines leave its box's middle: every line the
     // drawing shows runs from edge to edge of its part or lies outside it.
@@ -267,10 +266,8 @@ Kundali::Placement Kundali::Place(const QPaintDevice& device, const QRectF& targ
     if (g.numberVisible[i] && !g.numberText[i].isEmpty()) {
       const QRectF preferred = NumberBox(map.Point(g.numberAt[i]), numberFont, &device);
       placed.numbers[i] = kind == Target::PaperPlainText ? preferred : CellGeometry::NearestInside(room, preferred);
-      // Across, a name keeps a blank of its face from the number, so that the two read as two
-      // words; a name set smaller than the face has a narrower blank and keeps more.
-      const double across = std::max(gap, wordSpace);
-      keptClear << placed.numbers[i].adjusted(-across, -gap, across, gap);
+      // A name set smaller than the cell's font keeps the blank of that font, a wider one.
+      keptClear << CellFit::AroundNumber(placed.numbers[i], cellFont, device.logicalDpiY() / 72.0, gap);
     }
     const QString& text = model_.CellText(static_cast<int>(i));
     if (text.isEmpty() || kind == Target::PaperPlainText) continue;

@@ -3,10 +3,15 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <utility>
 
 #include "controls/BottomBar.h"
 #include "controls/BottomBarModel.h"
@@ -367,6 +372,89 @@ TEST_F(BottomBarWidget, PictureOfTheScrolledStrip) {
   QDir().mkpath(folder);
   EXPECT_TRUE(bar_.grab().save(folder + QStringLiteral("/BottomBar-scrolled.png")));
   EXPECT_EQ(bar_.SelectedItem(), 3);
+}
+
+// How dark the pixels of a box are, summed, on a white ground.
+long long Ink(const QImage& image, const QRect& box) {
+  long long ink = 0;
+  for (int y = std::max(0, box.top()); y <= std::min(image.height() - 1, box.bottom()); ++y)
+    for (int x = std::max(0, box.left()); x <= std::min(image.width() - 1, box.right()); ++x)
+      ink += 255 - qGray(image.pixel(x, y));
+  return ink;
+}
+
+// A caption's text drawn alone, nothing cut, in a box of the caption's size on a free sheet
+// of the strip picture's format: all the ink it has. A text wider than the box is shortened
+// with an ellipsis first, as the strip shortens it.
+long long FreeInk(const QString& text, const QFont& font, QSize box, QImage::Format format) {
+  QImage sheet(box.width() * 3, box.height() * 3, format);
+  sheet.fill(Qt::white);
+  QPainter painter(&sheet);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(QRect(QPoint(box.width(), box.height()), box),
+                   Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
+                   QFontMetrics(font).elidedText(text, Qt::ElideRight, box.width()));
+  painter.end();
+  return Ink(sheet, sheet.rect());
+}
+
+const QStringList kTopics = {QStringLiteral("Lagna"), QStringLiteral("Upagraha"), QStringLiteral("KP Longs"),
+                             QStringLiteral("KP Sigs-1")};
+// The faces the tests know; a desktop's own face may stand lower still.
+const char* const kFaces[] = {"Liberation Sans", "Liberation Serif", "Liberation Mono"};
+
+// The report windows' topics show every letter whole on the strip, the tails of their g's
+// too, in every frame style and in each face: a caption's ink on the strip is all the ink of
+// its text drawn alone.
+TEST_F(BottomBarWidget, CaptionsShowEveryLetterWhole) {
+  for (int k = 0; k < kTopics.size(); ++k) {
+    bar_.SetSelectedItem(k + 1);
+    bar_.SetItemCaption(kTopics[k]);
+  }
+  bar_.SetSelectedItem(0);
+  bar_.SetBackColor(0x00FFFFFF);
+  bar_.SetLabelDefColor(0);
+  const QString folder = QStringLiteral(VANTREL_PROGRAM_DIR "/../window-pictures");
+  QDir().mkpath(folder);
+  for (const char* face : kFaces) {
+    for (const auto& [style, appearance] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{1, 1}}) {
+      SCOPED_TRACE(testing::Message() << face << ", style " << style << ", appearance " << appearance);
+      bar_.setFont(QFont(QString::fromLatin1(face)));
+      bar_.SetStyle(style);
+      bar_.SetAppearance(appearance);
+      const QImage strip = bar_.picBack->grab().toImage();
+      if (style == 0) strip.save(folder + QStringLiteral("/BottomBar-topics-%1.png").arg(QString::fromLatin1(face).section(u' ', 1)));
+      for (int k = 0; k < kTopics.size(); ++k) {
+        const QRect box = bar_.CaptionRect(k + 1);
+        const QFont font = BottomBar::CaptionFont(bar_.font(), box.height());
+        EXPECT_EQ(Ink(strip, box), FreeInk(kTopics[k], font, box.size(), strip.format())) << kTopics[k].toStdString();
+      }
+    }
+  }
+}
+
+// Whatever a caption's height (a strip drawn at another resolution), its font's ascent and
+// descent stand in it, so its text drawn in the box loses nothing to the box's edges.
+TEST(BottomBar, CaptionFontStandsInACaptionOfAnyHeight) {
+  for (const char* face : kFaces) {
+    for (int height = 8; height <= 48; ++height) {
+      SCOPED_TRACE(testing::Message() << face << ", " << height << " pixels");
+      const QFont font = BottomBar::CaptionFont(QFont(QString::fromLatin1(face)), height);
+      const QFontMetrics metrics(font);
+      EXPECT_LE(metrics.ascent() + metrics.descent(), height);
+      EXPECT_GE(font.pixelSize(), std::min(8, height - 4));
+      const QSize box(200, height);
+      QImage cut(box, QImage::Format_RGB32);
+      cut.fill(Qt::white);
+      QPainter painter(&cut);
+      painter.setFont(font);
+      painter.setPen(Qt::black);
+      painter.drawText(QRect(QPoint(0, 0), box), Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine, kTopics[0]);
+      painter.end();
+      EXPECT_EQ(Ink(cut, cut.rect()), FreeInk(kTopics[0], font, box, cut.format()));
+    }
+  }
 }
 
 TEST(BottomBar, EveryPropertySetTellsTheHost) {

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages/chakras/frmSudarshan.h"
 
-#include <QFontMetricsF>
 #include <QLabel>
 #include <QPolygonF>
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "controls/CellFit.h"
 #include "controls/CellGeometry.h"
 #include "engine/planets.h"
 #include "pages/common/PageLine.h"
@@ -31,6 +31,7 @@ constexpr int kCentre = 1000;
 // flush against a line reads as run into it.
 constexpr int kTextInset = 60;
 constexpr int kNumberGap = 40;
+constexpr double kTwipsPerPoint = 20;
 // A sign number's box, room for two digits of its font, a little in from the cell's corner.
 constexpr int kNumberWidth = 270, kNumberHeight = 240;
 constexpr int kNumberLeft = 40, kNumberTop = 20;
@@ -91,23 +92,12 @@ QPolygonF InsetOutline(const CellShape& cell) {
   return ShapeInside(cell, QRectF(cell.band).adjusted(kTextInset, kTextInset, -kTextInset, -kTextInset), kTextInset);
 }
 
-// A blank of the font in twips: the least room between a cell's names and its sign number, so
-// that the two never read as one word. Measured on a large pixel size, where hinting does not
-// round it, and scaled to the font's points.
-double BlankTwips(const QFont& font) {
-  if (font.pointSizeF() <= 0) return kNumberGap;
-  QFont probe(font);
-  probe.setPixelSize(1000);
-  const double perEm = QFontMetricsF(probe).horizontalAdvance(QLatin1Char(' ')) / 1000.0;
-  return std::max<double>(kNumberGap, perEm * font.pointSizeF() * 20.0);
-}
-
-// The names stand in the cell's whole free space, line by line as wide as it is there, `gap`
-// twips clear of the sign number.
-void SeatNames(CellTextLabel* names, const CellShape& cell, double gap) {
+// The names stand in the cell's whole free space, line by line as wide as it is there, clear
+// of the sign number as a chart's names are, by a blank of their font.
+void SeatNames(CellTextLabel* names, const CellShape& cell) {
   const QPolygonF outline = InsetOutline(cell);
   const QPointF origin = outline.boundingRect().toAlignedRect().topLeft();
-  const QRectF clear = QRectF(NumberBox(cell)).adjusted(-gap, -gap, gap, gap);
+  const QRectF clear = CellFit::AroundNumber(QRectF(NumberBox(cell)), names->font(), kTwipsPerPoint, kNumberGap);
   names->SetShape(outline.translated(-origin), {clear.translated(-origin)});
 }
 
@@ -180,7 +170,7 @@ void frmSudarshan::Layout() {
       (*ring.numbers)[i] = number;
       const QRect box = InsetOutline(cell).boundingRect().toAlignedRect();
       CellTextLabel* names = AddCellLabel(QStringLiteral("%1(%2)").arg(QLatin1String(ring.textName)).arg(k), box);
-      SeatNames(names, cell, kNumberGap);
+      SeatNames(names, cell);
       (*ring.texts)[i] = names;
     }
   }
@@ -226,7 +216,7 @@ void frmSudarshan::SetSudarshanFonts() {
       auto* names = static_cast<CellTextLabel*>((*rings[r])[k]);
       Functions2::SetSmallFont(names, style);
       // The room kept from the number follows the names' font, which the page style sets.
-      SeatNames(names, ShapeOf(static_cast<int>(k), kRingSides[r], kRingSides[r + 1]), BlankTwips(names->font()));
+      SeatNames(names, ShapeOf(static_cast<int>(k), kRingSides[r], kRingSides[r + 1]));
     }
   }
   Functions2::SetHeadingFont(lblSudharshan, style);
