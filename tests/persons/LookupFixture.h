@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QString>
 
+#include "persons/EntryRules.h"
 #include "platform/Database.h"
 #include "platform/SqlScript.h"
 #include "platform/TsvTable.h"
@@ -31,4 +32,24 @@ inline Database LookupDatabase(const QString& path = QString()) {
     TsvTable::Load(db, here.filePath(QStringLiteral("lookups/") + QLatin1String(table)));
   }
   return db;
+}
+
+// A birth at Ujjain as the entry screen's fields hold it, under the name given.
+inline EntryRules::BirthEntry UjjainBirth(const QString& name) {
+  EntryRules::BirthEntry e;
+  e.name = name;
+  e.male = false;
+  e.date = QStringLiteral("09/10/1991");
+  e.time = QStringLiteral("21.47");
+  e.am = false;
+  e.place = QStringLiteral("Ujjain");
+  e.country = QStringLiteral("India");
+  e.gmt = QStringLiteral("+05.30");
+  e.latitude = QStringLiteral("023:11");
+  e.longitude = QStringLiteral("075:47");
+  e.ns = QStringLiteral("N");
+  e.ew = QStringLiteral("E");
+  e.timeCorrection = QStringLiteral("-01.00");
+  e.timeCorrectionIndex = 1;
+  return e;
 }

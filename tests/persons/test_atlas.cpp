@@ -572,6 +572,12 @@ TEST_F(ShippedAtlasTest, AnOlderAtlasIsMadeUsableAndNothingIsLost) {
   EXPECT_EQ(Count(db, "City"), cities - 1);
 }
 
+// A stored DDDMM coordinate in degrees, south and west below zero.
+static double Degrees(const QString& dddmm, const QString& side) {
+  const double value = dddmm.left(3).toDouble() + dddmm.mid(3, 2).toDouble() / 60;
+  return side == QStringLiteral("S") || side == QStringLiteral("W") ? -value : value;
+}
+
 // A plain name typed in its country finds the place people mean by it, the most populous of
 // that name, as an exact name and as a beginning alike; the cities' own coordinates, to a
 // tenth of a degree.
@@ -579,10 +585,6 @@ TEST_F(ShippedAtlasTest, APlainNameFindsThePlacePeopleMean) {
   Database db = Database::OpenReadOnly(Copy());
   Atlas atlas(db);
   atlas.Open();
-  const auto degrees = [](const QString& dddmm, const QString& side) {
-    const double value = dddmm.left(3).toDouble() + dddmm.mid(3, 2).toDouble() / 60;
-    return side == QStringLiteral("S") || side == QStringLiteral("W") ? -value : value;
-  };
   struct Case {
     const char* typed;
     const char* country;
@@ -597,8 +599,8 @@ TEST_F(ShippedAtlasTest, APlainNameFindsThePlacePeopleMean) {
     const std::optional<Atlas::Place> place = atlas.PlaceNamed(QString::fromLatin1(c.typed), country);
     ASSERT_TRUE(place);
     EXPECT_EQ(NameRule::Folded(place->name), NameRule::Folded(QString::fromLatin1(c.typed)));
-    EXPECT_NEAR(degrees(place->latitude, place->ns), c.latitude, 0.1);
-    EXPECT_NEAR(degrees(place->longitude, place->ew), c.longitude, 0.1);
+    EXPECT_NEAR(Degrees(place->latitude, place->ns), c.latitude, 0.1);
+    EXPECT_NEAR(Degrees(place->longitude, place->ew), c.longitude, 0.1);
     EXPECT_EQ(atlas.PlaceBeginningWith(QString::fromLatin1(c.typed), country)->key, place->key);
   }
 }
@@ -611,10 +613,6 @@ TEST_F(ShippedAtlasTest, TheNamesPeopleWriteFindThePlaceTheyMean) {
   Database db = Database::OpenReadOnly(Copy());
   Atlas atlas(db);
   atlas.Open();
-  const auto degrees = [](const QString& dddmm, const QString& side) {
-    const double value = dddmm.left(3).toDouble() + dddmm.mid(3, 2).toDouble() / 60;
-    return side == QStringLiteral("S") || side == QStringLiteral("W") ? -value : value;
-  };
   struct Case {
     const char16_t* country;
     const char16_t* place;
@@ -666,8 +664,8 @@ TEST_F(ShippedAtlasTest, TheNamesPeopleWriteFindThePlaceTheyMean) {
     if (!in) { ADD_FAILURE() << "no country"; continue; }
     const std::optional<Atlas::Place> place = atlas.PlaceBeginningWith(typed, in->key);
     if (!place) { ADD_FAILURE() << "not in database"; continue; }
-    EXPECT_NEAR(degrees(place->latitude, place->ns), c.latitude, kFewMinutes) << place->name.toStdString();
-    EXPECT_NEAR(degrees(place->longitude, place->ew), c.longitude, kFewMinutes) << place->name.toStdString();
+    EXPECT_NEAR(Degrees(place->latitude, place->ns), c.latitude, kFewMinutes) << place->name.toStdString();
+    EXPECT_NEAR(Degrees(place->longitude, place->ew), c.longitude, kFewMinutes) << place->name.toStdString();
     EXPECT_EQ(place->zone, QString::fromLatin1(c.zone)) << place->name.toStdString();
   }
   // "UK" and "US" are never a beginning of Ukraine or Uruguay.

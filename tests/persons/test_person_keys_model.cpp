@@ -43,21 +43,8 @@ const QStringList kBeginnings = {QString(),          QStringLiteral("j"),      Q
                                  QStringLiteral("ra")};
 
 EntryRules::BirthEntry Entry(const QString& name, int year) {
-  EntryRules::BirthEntry e;
-  e.name = name;
-  e.male = true;
+  EntryRules::BirthEntry e = UjjainBirth(name);
   e.date = QStringLiteral("09/10/%1").arg(year);
-  e.time = QStringLiteral("06.15");
-  e.am = true;
-  e.place = QStringLiteral("Ujjain");
-  e.country = QStringLiteral("India");
-  e.gmt = QStringLiteral("+05.30");
-  e.latitude = QStringLiteral("023:11");
-  e.longitude = QStringLiteral("075:47");
-  e.ns = QStringLiteral("N");
-  e.ew = QStringLiteral("E");
-  e.timeCorrection = QStringLiteral("+00.00");
-  e.timeCorrectionIndex = 0;
   return e;
 }
 

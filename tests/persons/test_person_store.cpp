@@ -50,24 +50,6 @@ std::optional<QString> SavePlace(const Database& db, const std::tuple<QString, Q
   return written.refusal->text;
 }
 
-EntryRules::BirthEntry Entry(const QString& name) {
-  EntryRules::BirthEntry e;
-  e.name = name;
-  e.male = false;
-  e.date = QStringLiteral("09/10/1991");
-  e.time = QStringLiteral("21.47");
-  e.am = false;
-  e.place = QStringLiteral("Ujjain");
-  e.country = QStringLiteral("India");
-  e.gmt = QStringLiteral("+05.30");
-  e.latitude = QStringLiteral("023:11");
-  e.longitude = QStringLiteral("075:47");
-  e.ns = QStringLiteral("N");
-  e.ew = QStringLiteral("E");
-  e.timeCorrection = QStringLiteral("-01.00");
-  e.timeCorrectionIndex = 1;
-  return e;
-}
 
 class PersonStoreTest : public ::testing::Test {
  protected:
@@ -101,7 +83,7 @@ TEST_F(PersonStoreTest, TypedTextIsMatchedAsItStandsNeverAsAPattern) {
   const QString odd = QStringLiteral("50% [x]_y");
   const QString ivory = QString::fromUtf8("Côte d'Ivoire");
   for (const QString& name : {odd, QStringLiteral("500 [x]zy"), QStringLiteral("50\\ x")}) {
-    PersonStore::SavePerson(db_, PersonStore::PersonRow(Entry(name)));
+    PersonStore::SavePerson(db_, PersonStore::PersonRow(UjjainBirth(name)));
   }
   db_.Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES (?, '+00.00'), ('Cote d''Ivoire', '+00.00')"),
               {ivory});
@@ -203,7 +185,7 @@ TEST_F(PersonStoreTest, CountryNamesDifferingInTheCaseOfAnyLetterAreOneName) {
   EXPECT_EQ(Column(db_, QStringLiteral("SELECT Lat || ' ' || Country FROM City WHERE City = 'Narva'")),
             QStringList{QStringLiteral("05923 ") + upper});
   // The same birth, its country spelled in other letters.
-  EntryRules::BirthEntry a = Entry(QStringLiteral("Kalev"));
+  EntryRules::BirthEntry a = UjjainBirth(QStringLiteral("Kalev"));
   EntryRules::BirthEntry b = a;
   a.country = upper;
   b.country = lower;
@@ -229,7 +211,7 @@ TEST_F(PersonStoreTest, ANameIsFoundWhateverTheCaseOfAnyLetterButMarksCount) {
   const QStringList stored = {QStringLiteral("J\u00F6rg M\u00FCller"), QStringLiteral("\u015E\u00FCkr\u00FC \u00D6zt\u00FCrk"),
                               QStringLiteral("Jos\u00E9 \u00D1\u00FA\u00F1ez"), QStringLiteral("\u00C9lodie Lef\u00E8vre"),
                               QStringLiteral("Hans Gro\u00DF")};
-  for (const QString& name : stored) PersonStore::SavePerson(db_, PersonStore::PersonRow(Entry(name)));
+  for (const QString& name : stored) PersonStore::SavePerson(db_, PersonStore::PersonRow(UjjainBirth(name)));
   struct Case {
     int stored;  // the person it finds, -1 for none
     const char16_t* typed;
@@ -271,7 +253,7 @@ TEST_F(PersonStoreTest, ANameIsFoundWhateverTheCaseOfAnyLetterButMarksCount) {
 // ---- The person store ----
 
 TEST_F(PersonStoreTest, SaveAddsANewNameAndOverwritesTheFirstRowOfAStoredOne) {
-  PersonStore::SavePerson(db_, PersonStore::PersonRow(Entry(QStringLiteral("Gita"))));
+  PersonStore::SavePerson(db_, PersonStore::PersonRow(UjjainBirth(QStringLiteral("Gita"))));
   const QString gita = QStringLiteral(
       "SELECT Sex || '|' || Day || '|' || Month || '|' || Year || '|' || Hour || '|' || Minutes || '|' || seconds || "
       "'|' || AMPM || '|' || LatDeg || '|' || LatMT || '|' || LongDeg || '|' || LongMT || '|' || City || '|' || "
@@ -281,7 +263,7 @@ TEST_F(PersonStoreTest, SaveAddsANewNameAndOverwritesTheFirstRowOfAStoredOne) {
             QStringList{"integerinteger"});
 
   // The first Sita (India's) is overwritten; the second stays as it was.
-  EntryRules::BirthEntry sita = Entry(QStringLiteral("Sita"));
+  EntryRules::BirthEntry sita = UjjainBirth(QStringLiteral("Sita"));
   sita.timeCorrectionIndex = -1;
   PersonStore::SavePerson(db_, PersonStore::PersonRow(sita));
   EXPECT_EQ(Column(db_, QStringLiteral("SELECT Year || City || Country || Tcorrinde FROM Person WHERE Name = 'Sita' "
@@ -295,22 +277,22 @@ TEST_F(PersonStoreTest, SaveAddsANewNameAndOverwritesTheFirstRowOfAStoredOne) {
 TEST_F(PersonStoreTest, SaveOverANameTypedInOtherLettersKeepsOneRow) {
   const QString sukru = QStringLiteral("\u015E\u00FCkr\u00FC \u00D6zt\u00FCrk");
   const QString upper = QStringLiteral("\u015E\u00DCKR\u00DC \u00D6ZT\u00DCRK");
-  PersonStore::SavePerson(db_, PersonStore::PersonRow(Entry(sukru)));
-  EntryRules::BirthEntry again = Entry(upper);
+  PersonStore::SavePerson(db_, PersonStore::PersonRow(UjjainBirth(sukru)));
+  EntryRules::BirthEntry again = UjjainBirth(upper);
   again.date = QStringLiteral("01/02/1993");
   PersonStore::SavePerson(db_, PersonStore::PersonRow(again));
-  PersonStore::SavePerson(db_, PersonStore::PersonRow(Entry(QStringLiteral("HANS GROSS"))));
-  PersonStore::SavePerson(db_, PersonStore::PersonRow(Entry(QStringLiteral("Hans Gro\u00DF"))));
+  PersonStore::SavePerson(db_, PersonStore::PersonRow(UjjainBirth(QStringLiteral("HANS GROSS"))));
+  PersonStore::SavePerson(db_, PersonStore::PersonRow(UjjainBirth(QStringLiteral("Hans Gro\u00DF"))));
   const QString added = QStringLiteral("SELECT Name || '|' || Year FROM Person WHERE rowid > 5 ORDER BY rowid");
   EXPECT_EQ(Column(db_, added), (QStringList{upper + QStringLiteral("|1993"), QStringLiteral("Hans Gro\u00DF|1991")}));
-  PersonStore::SavePerson(db_, PersonStore::PersonRow(Entry(QStringLiteral("Sukru Ozturk"))));
+  PersonStore::SavePerson(db_, PersonStore::PersonRow(UjjainBirth(QStringLiteral("Sukru Ozturk"))));
   EXPECT_EQ(Column(db_, QStringLiteral("SELECT count(*) FROM Person")), QStringList{"8"});
 }
 
 TEST_F(PersonStoreTest, BlanksAroundANameAreNoPartOfIt) {
-  PersonStore::SavePerson(db_, PersonStore::PersonRow(Entry(QStringLiteral("Ravi"))));
-  PersonStore::SavePerson(db_, PersonStore::PersonRow(Entry(QStringLiteral("Ravi "))));
-  PersonStore::SavePerson(db_, PersonStore::PersonRow(Entry(QStringLiteral("  Ravi"))));
+  PersonStore::SavePerson(db_, PersonStore::PersonRow(UjjainBirth(QStringLiteral("Ravi"))));
+  PersonStore::SavePerson(db_, PersonStore::PersonRow(UjjainBirth(QStringLiteral("Ravi "))));
+  PersonStore::SavePerson(db_, PersonStore::PersonRow(UjjainBirth(QStringLiteral("  Ravi"))));
   EXPECT_EQ(Column(db_, QStringLiteral("SELECT Name FROM Person WHERE Name LIKE 'Ravi%' OR Name LIKE ' %'")),
             QStringList{"Ravi"});
   clsPerson person;
@@ -327,7 +309,7 @@ TEST_F(PersonStoreTest, APieceThatHoldsNoNumberIsRefusedBeforeAnythingIsWritten)
   for (const Case& c : {Case{"date", "__/10/1991"}, Case{"date", "09/10/19_1"}, Case{"time", "21.4_"},
                         Case{"latitude", "0_3:11"}, Case{"longitude", "075:4 "}}) {
     SCOPED_TRACE(c.text);
-    EntryRules::BirthEntry e = Entry(QStringLiteral("Ram"));
+    EntryRules::BirthEntry e = UjjainBirth(QStringLiteral("Ram"));
     const QString text = QString::fromLatin1(c.text);
     if (qstrcmp(c.field, "date") == 0) e.date = text;
     if (qstrcmp(c.field, "time") == 0) e.time = text;
@@ -336,7 +318,7 @@ TEST_F(PersonStoreTest, APieceThatHoldsNoNumberIsRefusedBeforeAnythingIsWritten)
     EXPECT_THROW(PersonStore::PersonRow(e), ConversionError);
   }
   // A row the table refuses leaves it as it was.
-  QVariantList row = PersonStore::PersonRow(Entry(QStringLiteral("Ram")));
+  QVariantList row = PersonStore::PersonRow(UjjainBirth(QStringLiteral("Ram")));
   row[17] = QVariant(QMetaType(QMetaType::QString));
   EXPECT_THROW(PersonStore::SavePerson(db_, row), DatabaseError);
   EXPECT_EQ(Column(db_, QStringLiteral("SELECT Year FROM Person WHERE Name = 'Ram'")), QStringList{"1980"});
@@ -643,7 +625,7 @@ TEST_F(ExchangeTest, EveryPersonSavedComesBackWholeFromItsExchangeFile) {
   const int name = columns.indexOf(QStringLiteral("Name"));
   const int place = columns.indexOf(QStringLiteral("City"));
   const int country = columns.indexOf(QStringLiteral("Country"));
-  const auto person = [](int number) { return PersonStore::PersonRow(Entry(QStringLiteral("Person %1").arg(number))); };
+  const auto person = [](int number) { return PersonStore::PersonRow(UjjainBirth(QStringLiteral("Person %1").arg(number))); };
   const QString names = QStringLiteral("SELECT Name || '|' || City || '|' || Country FROM Person ORDER BY rowid");
 
   db_.Execute(QStringLiteral("DELETE FROM Person"));
