@@ -146,8 +146,9 @@ class frmLogin : public QWidget, public EntryScreen {
   // that run.
   void FillPersonLists(bool again = false);
   void FillCountryLists(bool again = false);
-  // The list holds the places of the country row (0: none), and its first is picked as the
-  // user would; run again, what the user typed meanwhile stays instead.
+  // The list holds the places of the country row (0: none) by name, and the one the atlas
+  // stores first (Atlas::FirstPlaceOf) is picked as the user would; run again, what the user
+  // typed meanwhile stays instead.
   // `untouched`: the place's fields when the file was found held (PlaceFields), for the run
   // once it is free.
   void FillCityList(qint64 country, QComboBox* list, const std::optional<QStringList>& untouched = std::nullopt);

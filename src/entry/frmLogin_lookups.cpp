@@ -10,7 +10,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/Functions.h"
@@ -440,8 +442,12 @@ void frmLogin::FillCityList(qint64 country, QComboBox* list, const std::optional
   const QStringList fields = untouched ? *untouched : PlaceFields(list);
   const HeldFill fill = list == cmbBoyPlace ? HeldFill::BoyPlace : list == cmbGalPlace ? HeldFill::GalPlace : HeldFill::City;
   QList<Entry> entries;
+  std::optional<qint64> first;
   if (!Filled(fill, [this, country, list, fields] { FillCityList(country, list, fields); }, [&] {
-        if (Atlas* atlas = OpenAtlas()) entries = PlaceColumn::PlaceEntries(*atlas, country);
+        Atlas* atlas = OpenAtlas();
+        if (!atlas) return;
+        entries = PlaceColumn::PlaceEntries(*atlas, country);
+        first = atlas->FirstPlaceOf(country);
       })) {
     return;
   }
@@ -453,7 +459,13 @@ void frmLogin::FillCityList(qint64 country, QComboBox* list, const std::optional
     list->setEditText(typed);
     return;
   }
-  if (!entries.isEmpty()) SelectListEntry(list, 0);
+  // The list reads by name, but the country stands for the place the atlas puts first, its
+  // most populous: India is Mumbai, not the first name in the alphabet.
+  if (first) {
+    const auto at =
+        std::find_if(entries.cbegin(), entries.cend(), [&first](const Entry& e) { return e.key == *first; });
+    if (at != entries.cend()) SelectListEntry(list, static_cast<int>(at - entries.cbegin()));
+  }
 }
 
 void frmLogin::AtlasChanged() {

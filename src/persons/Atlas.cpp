@@ -610,6 +610,14 @@ QList<Atlas::PlaceName> Atlas::PlacesOf(qint64 country) {
   return list;
 }
 
+std::optional<qint64> Atlas::FirstPlaceOf(qint64 country) {
+  const Names& names = Current();
+  const auto found = names.placesOf.constFind(country);
+  if (country == 0 || found == names.placesOf.cend() || found->empty()) return std::nullopt;
+  // The entries stand in the order stored: the lowest index is the first row.
+  return names.places[static_cast<size_t>(*std::min_element(found->begin(), found->end()))].key;
+}
+
 qint64 Atlas::PlaceCount(qint64 country) {
   const Names& names = Current();
   const auto found = names.placesOf.constFind(country);

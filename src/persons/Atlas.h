@@ -194,6 +194,11 @@ class Atlas : public QObject {
   std::optional<Country> CountryBeginningWith(const QString& typed);
   // The places the country row owns, by NameRule::PlaceFolded name, then as stored.
   QList<PlaceName> PlacesOf(qint64 country);
+  // The key of the first stored of the places the country row owns: the shipped atlas stores
+  // each country's places most populous first, so this is the place a country chosen stands
+  // for (Mumbai for India), though PlacesOf lists it among the others by name. Nothing when
+  // the country owns no place.
+  std::optional<qint64> FirstPlaceOf(qint64 country);
   // How many places the country row owns.
   qint64 PlaceCount(qint64 country);
   // The GMT differences the country row's places are listed at, each once, in the order first

@@ -550,9 +550,9 @@ TEST_F(HeldFileTest, EveryLookUpKeptForTheFileIsMadeOrDroppedWithAWord) {
        [&] { QTest::keyClicks(w.cmbBoyPlace, QStringLiteral("x")); }, Pick::Made, tilcara},
       {"a letter in the Name after the place's pick", 1, &single,
        [&] { QTest::keyClicks(w.cmbPerson, QStringLiteral("x")); }, Pick::ToldOnceBack, chascomus},
-      // The country picked shows its first place, Algarrobo.
+      // The country picked shows its most populous place, Santiago.
       {"the man's Country picked after his place", 2, &man, [&] { pick(w.cmbBoyCountry, QStringLiteral("Chile")); },
-       Pick::ToldAtOnce, QStringLiteral("033:22 S, 071:41 W")},
+       Pick::ToldAtOnce, QStringLiteral("033:27 S, 070:39 W")},
       {"a letter in the man's Place after his pick", 2, &man,
        [&] { QTest::keyClicks(w.cmbBoyPlace, QStringLiteral("x")); }, Pick::ToldAtOnce, chascomus},
       {"the man's place picked again", 2, &man, [&] { pick(w.cmbBoyPlace, QStringLiteral("Ushuaia")); }, Pick::Made,

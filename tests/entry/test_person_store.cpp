@@ -367,14 +367,14 @@ TEST_F(AtlasEntryTest, AWriteFindingTheFileHeldByAnotherProgramIsToldInPlainWord
 TEST_F(AtlasEntryTest, TheLastDeleteTakesThePlaceAndCountryWithTheCoordinates) {
   Start();
   frmLogin& w = *login_;
-  ASSERT_EQ(w.cmbCity->currentText(), QStringLiteral("4 Arm (Kharwali)"));
+  ASSERT_EQ(w.cmbCity->currentText(), QStringLiteral("Mumbai"));
   ASSERT_EQ(w.cmbCountry->currentText(), QStringLiteral("India"));
-  ASSERT_EQ(Place(), QStringLiteral("028:45 N, 073:04 E, +05.30"));
+  ASSERT_EQ(Place(), QStringLiteral("019:04 N, 072:53 E, +05.30"));
   Type(w.cmbPerson, QStringLiteral("Asha"));
   w.txtBDate->setText(QStringLiteral("12/06/1990"));
   w.txtBTime->setText(QStringLiteral("08.20"));
   Click("Save");
-  ASSERT_EQ(Column(QStringLiteral("SELECT City || ', ' || Country FROM Person")), QStringList{"4 Arm (Kharwali), India"});
+  ASSERT_EQ(Column(QStringLiteral("SELECT City || ', ' || Country FROM Person")), QStringList{"Mumbai, India"});
   messages_.answers = {MessageSink::Choice::Yes};
   Click("Delete");
   ASSERT_EQ(messages_.shown.size(), 1) << "the question";

@@ -224,7 +224,7 @@ TEST(UnlistedPlace, StoredAndCastOnlyWithTheCoordinatesTyped) {
     const char* zone;       // its GMT difference, which goes with them
   };
   const Start starts[] = {
-      {"fresh start", [](frmLogin&) {}, "4 Arm (Kharwali)", "028:45 N, 073:04 E, +05.30", "India", "+05.30"},
+      {"fresh start", [](frmLogin&) {}, "Mumbai", "019:04 N, 072:53 E, +05.30", "India", "+05.30"},
       {"after Buenos Aires",
        [](frmLogin& w) {
          TypeAndEnter(w.cmbCountry, QStringLiteral("Argentina"));
@@ -332,7 +332,7 @@ TEST(UnlistedPlace, EachPartnersPlaceIsCastOnlyWithTheCoordinatesTyped) {
     w.cmdMatch->click();
     e.program.EnterCouple(QDateTime(QDate(1985, 4, 10), QTime(6, 15)), QDateTime(QDate(1988, 11, 22), QTime(8, 40)));
     const Boxes boxes = (e.*partner.boxes)();
-    ASSERT_EQ(boxes.place->currentText(), QStringLiteral("4 Arm (Kharwali)"));
+    ASSERT_EQ(boxes.place->currentText(), QStringLiteral("Mumbai"));
     const QString before = Shown(boxes);
     TypeOver(boxes.place, QStringLiteral("Vantrelpur"));
     Press(w.cmdGenerate);
@@ -341,7 +341,7 @@ TEST(UnlistedPlace, EachPartnersPlaceIsCastOnlyWithTheCoordinatesTyped) {
     EXPECT_EQ(told.title, QStringLiteral("Chart Not Cast"));
     EXPECT_EQ(told.text, QStringLiteral("Vantrelpur, the %1's place of birth, is not in the list of places of India. "
                                         "The latitude and longitude shown, and their N/S and E/W letters, are still "
-                                        "those of 4 Arm (Kharwali) in India.\nPlease type the latitude, longitude, N/S "
+                                        "those of Mumbai in India.\nPlease type the latitude, longitude, N/S "
                                         "letter and E/W letter of Vantrelpur; the GMT difference shown, +05.30, goes "
                                         "with them.")
                              .arg(QLatin1String(partner.whose)));
@@ -358,7 +358,7 @@ TEST(UnlistedPlace, EachPartnersPlaceIsCastOnlyWithTheCoordinatesTyped) {
     const std::shared_ptr<clsPlanets>& other = e.program.state.*partner.other;
     ASSERT_TRUE(chart && chart->ZoneTime() && other && other->ZoneTime());
     EXPECT_EQ(CastAt(chart->Person()), QStringLiteral("Vantrelpur: 12.34 S, 56.07 W, -4"));
-    EXPECT_EQ(CastAt(other->Person()), QStringLiteral("4 Arm (Kharwali): 28.38 N, 77.12 E, 5.5"));
+    EXPECT_EQ(CastAt(other->Person()), QStringLiteral("Mumbai: 28.38 N, 77.12 E, 5.5"));
   }
 }
 
@@ -1115,9 +1115,9 @@ TEST(TypedValue, EqualToAnotherPlacesOrCountrysIsTakenOnceTyped) {
          TypeOver(e.w.cmbGalPlace, QStringLiteral("Vantrelpur"));
        },
        QStringLiteral("Vantrelpur, the woman's place of birth, is not in the list of places of Sri Lanka. The latitude "
-                      "and longitude shown, and their N/S and E/W letters, are still those of 4 Arm (Kharwali) in "
-                      "India.\nPlease type the latitude, longitude, N/S letter, E/W letter and GMT difference of "
-                      "Vantrelpur; the GMT difference shown, +05.30, is still that of 4 Arm (Kharwali) in India."),
+                      "and longitude shown, and their N/S and E/W letters, are still those of Mumbai in India."
+                      "\nPlease type the latitude, longitude, N/S letter, E/W letter and GMT difference of "
+                      "Vantrelpur; the GMT difference shown, +05.30, is still that of Mumbai in India."),
        [typeAt, typeSides](Entry& e) {
          typeAt(e.w.txtGalLatti, e.w.txtGalLongi, "00656", "07951");
          typeSides(e.w.txtGalNS, e.w.txtGalEW, "N", "E");
@@ -1588,9 +1588,9 @@ TEST(SideLetter, AnyOtherIsRefusedNamingTheBox) {
 
 // A place not listed takes its country's zone only in a country of one zone: after a listed
 // place of Sri Lanka, a new place there with its coordinates typed is cast at the country's
-// zone; after the first place of the United States, 'A'ala at -10.00, a new place is refused,
-// naming the GMT difference, until its zone is typed, and then cast at it; the place Save
-// never writes -10.00 for it.
+// zone; after the place the United States opens with, New York City at -05.00, a new place of
+// the Central zone is refused, naming the GMT difference, until its zone is typed, and then
+// cast at it; the place Save never writes -05.00 for it.
 TEST(PlaceSources, AnUnlistedPlaceTakesItsCountrysZoneOnlyInACountryOfOneZone) {
   Entry e;
   ASSERT_TRUE(e.active);
@@ -1608,16 +1608,16 @@ TEST(PlaceSources, AnUnlistedPlaceTakesItsCountrysZoneOnlyInACountryOfOneZone) {
   ASSERT_TRUE(w.isVisible());
 
   TypeAndEnter(w.cmbCountry, QStringLiteral("United States"));
-  ASSERT_EQ(w.cmbCity->currentText(), QStringLiteral("'A'ala"));
-  ASSERT_EQ(w.txtGMT->displayText(), QStringLiteral("-10.00"));
+  ASSERT_EQ(w.cmbCity->currentText(), QStringLiteral("New York City"));
+  ASSERT_EQ(w.txtGMT->displayText(), QStringLiteral("-05.00"));
   TypeOver(w.cmbCity, QStringLiteral("Smalltown"));
   TypeOver(w.txtLati, QStringLiteral("04153"));
   TypeOver(w.TextNS, QStringLiteral("N"));
   TypeOver(w.txtLongi, QStringLiteral("08738"));
   TypeOver(w.TextEW, QStringLiteral("W"));
-  e.EachCommandRefuses(QStringLiteral("Smalltown is given in United States, but the GMT difference shown, -10.00, is "
-                                      "still that of 'A'ala in United States.\nPlease type the GMT difference of "
-                                      "Smalltown in United States."),
+  e.EachCommandRefuses(QStringLiteral("Smalltown is given in United States, but the GMT difference shown, -05.00, is "
+                                      "still that of New York City in United States.\nPlease type the GMT "
+                                      "difference of Smalltown in United States."),
                        [&](const MessageSink::Message&, QWidget*) {
                          EXPECT_EQ(QApplication::focusWidget(), w.txtGMT);
                          e.NothingKept(QStringLiteral("Smalltown"));
@@ -1638,7 +1638,7 @@ TEST(PlaceList, OpensAtTheFirstEntryThatBeginsWithTheTextTyped) {
   ASSERT_TRUE(e.active);
   frmLogin& w = e.w;
   TypeAndEnter(w.cmbCountry, QStringLiteral("United States"));
-  ASSERT_EQ(w.cmbCity->currentText(), QStringLiteral("'A'ala"));
+  ASSERT_EQ(w.cmbCity->currentText(), QStringLiteral("New York City"));
   TypeOver(w.cmbCity, QStringLiteral("seatt"));
   w.cmbCity->showPopup();
   QAbstractItemView* view = w.cmbCity->view();
@@ -1650,6 +1650,54 @@ TEST(PlaceList, OpensAtTheFirstEntryThatBeginsWithTheTextTyped) {
   EXPECT_FALSE(view->isVisible());
   EXPECT_EQ(w.cmbCity->currentText(), QStringLiteral("Seattle"));
   EXPECT_EQ(Shown(e.Single()), QStringLiteral("047:36 N, 122:20 W, -08.00"));
+}
+
+// A country chosen, by Return or from its list, in each frame, shows the place the atlas stores
+// first for it, its most populous, with that place's coordinates and zone; the Place list
+// still reads in name order, the first name in the alphabet at its head.
+TEST(PlaceList, ACountryChosenShowsItsMostPopulousPlace) {
+  struct Case {
+    const char* name;
+    QRadioButton* frmLogin::*mode;
+    Boxes (Entry::*boxes)() const;
+    QComboBox* frmLogin::*country;
+    bool picked;  // from the Country list by mouse, else typed and Return
+    const char* typed;
+    const char* place;
+    const char* shown;
+    const char* head;  // the Place list's first entry
+  };
+  const Case cases[] = {
+      {"India and Return", &frmLogin::cmdHoroscope, &Entry::Single, &frmLogin::cmbCountry, false, "India", "Mumbai",
+       "019:04 N, 072:53 E, +05.30", "4 Arm (Kharwali)"},
+      {"United States and Return", &frmLogin::cmdHoroscope, &Entry::Single, &frmLogin::cmbCountry, false,
+       "United States", "New York City", "040:43 N, 074:00 W, -05.00", "'A'ala"},
+      {"the man's Sri Lanka picked", &frmLogin::cmdMatch, &Entry::Boy, &frmLogin::cmbBoyCountry, true, "Sri Lanka",
+       "Colombo", "006:56 N, 079:51 E, +05.30", "Ambalangoda"},
+      {"the woman's Chile picked", &frmLogin::cmdMatch, &Entry::Gal, &frmLogin::cmbGalCountry, true, "Chile",
+       "Santiago", "033:27 S, 070:39 W, -04.00", "Algarrobo"},
+      {"Varshaphala's United States picked", &frmLogin::cmdVarshaphala, &Entry::Single, &frmLogin::cmbCountry, true,
+       "United States", "New York City", "040:43 N, 074:00 W, -05.00", "'A'ala"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Entry e;
+    ASSERT_TRUE(e.active);
+    frmLogin& w = e.w;
+    (w.*c.mode)->click();
+    QComboBox* country = w.*c.country;
+    if (c.picked) {
+      PickWithMouse(country, QString::fromLatin1(c.typed));
+    } else {
+      TypeAndEnter(country, QString::fromLatin1(c.typed));
+    }
+    const Boxes boxes = (e.*c.boxes)();
+    EXPECT_EQ(boxes.place->currentText(), QString::fromLatin1(c.place));
+    EXPECT_EQ(Shown(boxes), QString::fromLatin1(c.shown));
+    EXPECT_EQ(boxes.place->itemText(0), QString::fromLatin1(c.head));
+    EXPECT_EQ(boxes.place->itemText(boxes.place->currentIndex()), QString::fromLatin1(c.place));
+    EXPECT_TRUE(e.program.messages.shown.isEmpty()) << e.Titles().toStdString();
+  }
 }
 
 // A command's word on the hint line stays there while the command moves the focus, until the

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -603,6 +604,34 @@ TEST_F(ShippedAtlasTest, APlainNameFindsThePlacePeopleMean) {
     EXPECT_NEAR(Degrees(place->longitude, place->ew), c.longitude, 0.1);
     EXPECT_EQ(atlas.PlaceBeginningWith(QString::fromLatin1(c.typed), country)->key, place->key);
   }
+}
+
+// A country stands for the place the atlas stores first, its most populous, though its list
+// reads by name: a place added later never goes before it, and once it is deleted the next
+// stored stands in its stead. A country of no place stands for none.
+TEST_F(ShippedAtlasTest, ACountryStandsForItsFirstStoredPlace) {
+  Database db = Database::Open(Copy());
+  Atlas atlas(db);
+  atlas.Open();
+  const qint64 india = atlas.CountryNamed(QStringLiteral("India"))->key;
+  const auto first = [&atlas, india] {
+    return atlas.PlaceAt(atlas.FirstPlaceOf(india).value_or(0)).value_or(Atlas::Place{}).name;
+  };
+  EXPECT_EQ(first(), QStringLiteral("Mumbai"));
+  EXPECT_NE(atlas.PlacesOf(india).value(0).name, QStringLiteral("Mumbai"));
+  const Atlas::PlaceFields aaron{QStringLiteral("Aaronpur"), QStringLiteral("023:11"), QStringLiteral("075:47"),
+                                 QStringLiteral("N"),        QStringLiteral("E"),      QStringLiteral("+05.30"),
+                                 0,                          QStringLiteral("India")};
+  ASSERT_FALSE(atlas.SavePlace(aaron, Atlas::PlaceWrite::Add).refusal);
+  EXPECT_EQ(first(), QStringLiteral("Mumbai"));
+  ASSERT_FALSE(atlas.DeletePlace(ShownPlace(atlas, *atlas.FirstPlaceOf(india))).refusal);
+  const std::optional<qint64> next = atlas.FirstPlaceOf(india);
+  ASSERT_TRUE(next);
+  const QList<Atlas::PlaceName> left = atlas.PlacesOf(india);
+  EXPECT_TRUE(std::all_of(left.cbegin(), left.cend(), [&next](const Atlas::PlaceName& p) { return p.key >= *next; }));
+  ASSERT_FALSE(atlas.AddCountry(QStringLiteral("Vantrelland"), QStringLiteral("+01.00")).refusal);
+  EXPECT_FALSE(atlas.FirstPlaceOf(atlas.CountryNamed(QStringLiteral("Vantrelland"))->key));
+  EXPECT_FALSE(atlas.FirstPlaceOf(0));
 }
 
 // The entry screen's Enter on the shipped atlas: the country typed (CountryBeginningWith, which
