@@ -25,6 +25,23 @@ function(leading_zeros text out)
   set(${out} ${count} PARENT_SCOPE)
 endfunction()
 
+# The figures before and after the point as one number: leading zeros of the whole part
+# dropped (0 when none is left), no point when nothing follows it. The zeros are counted and
+# cut once: a REGEX REPLACE anchored at the start is applied again after its own match, and
+# took the 0 of "0401" with the one before it.
+function(join_decimal whole fraction out)
+  leading_zeros("${whole}" count)
+  string(SUBSTRING "${whole}" ${count} -1 whole)
+  if(whole STREQUAL "")
+    set(whole 0)
+  endif()
+  if(fraction STREQUAL "")
+    set(${out} "${whole}" PARENT_SCOPE)
+  else()
+    set(${out} "${whole}.${fraction}" PARENT_SCOPE)
+  endif()
+endfunction()
+
 # A decimal number times a power of ten, written out without an exponent and without zeros
 # before its first figure: (0.0528, 3) gives 52.8, (5.28e-02, 3) the same, (0.4017, 3) 401.7,
 # (1234.5, -3) 1.2345. The figures are moved, never computed, so the value stays the one
@@ -63,18 +80,8 @@ function(shift_decimal value places out)
     endif()
     math(EXPR places "${places} + 1")
   endwhile()
-  # The leading zeros are counted and cut once: a REGEX REPLACE anchored at the start is
-  # applied again after its own match, and took the 0 of "0401" with the one before it.
-  leading_zeros("${whole}" count)
-  string(SUBSTRING "${whole}" ${count} -1 whole)
-  if(whole STREQUAL "")
-    set(whole 0)
-  endif()
-  if(fraction STREQUAL "")
-    set(${out} "${whole}" PARENT_SCOPE)
-  else()
-    set(${out} "${whole}.${fraction}" PARENT_SCOPE)
-  endif()
+  join_decimal("${whole}" "${fraction}" joined)
+  set(${out} "${joined}" PARENT_SCOPE)
 endfunction()
 
 # A string of figures plus one in its last place, one figure longer when all were nines.
@@ -132,17 +139,9 @@ function(short_number value out)
   endif()
   string(SUBSTRING "${figures}" 0 ${point} whole)
   string(SUBSTRING "${figures}" ${point} -1 fraction)
-  leading_zeros("${whole}" count)
-  string(SUBSTRING "${whole}" ${count} -1 whole)
-  if(whole STREQUAL "")
-    set(whole 0)
-  endif()
   string(REGEX REPLACE "0+$" "" fraction "${fraction}")
-  if(fraction STREQUAL "")
-    set(${out} "${whole}" PARENT_SCOPE)
-  else()
-    set(${out} "${whole}.${fraction}" PARENT_SCOPE)
-  endif()
+  join_decimal("${whole}" "${fraction}" joined)
+  set(${out} "${joined}" PARENT_SCOPE)
 endfunction()
 
 # Whether the decimal number A (written out as shift_decimal writes it) is less than B, figure
