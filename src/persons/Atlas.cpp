@@ -614,8 +614,14 @@ std::optional<qint64> Atlas::FirstPlaceOf(qint64 country) {
   const Names& names = Current();
   const auto found = names.placesOf.constFind(country);
   if (country == 0 || found == names.placesOf.cend() || found->empty()) return std::nullopt;
-  // The entries stand in the order stored: the lowest index is the first row.
-  return names.places[static_cast<size_t>(*std::min_element(found->begin(), found->end()))].key;
+  // The first row is the lowest key: memory may hold a row read back later (a key taken
+  // again) after rows stored before it.
+  qint64 first = 0;
+  for (const auto index : *found) {
+    const qint64 key = names.places[static_cast<size_t>(index)].key;
+    if (first == 0 || key < first) first = key;
+  }
+  return first;
 }
 
 qint64 Atlas::PlaceCount(qint64 country) {
@@ -665,9 +671,11 @@ std::optional<Atlas::Place> Atlas::PlaceBeginningWith(const QString& typed, qint
     return ReadPlace(names.places[*SpelledAsTyped(names.places, first, end, folded, typed)].key);
   }
   // No place bears the name: the first stored of those it begins, the one the atlas puts first.
-  int stored = *first;
-  for (auto it = first; it != end && names.places[*it].folded.startsWith(folded); ++it) stored = std::min(stored, *it);
-  return ReadPlace(names.places[static_cast<size_t>(stored)].key);
+  qint64 stored = names.places[*first].key;
+  for (auto it = first; it != end && names.places[*it].folded.startsWith(folded); ++it) {
+    stored = std::min(stored, names.places[*it].key);
+  }
+  return ReadPlace(stored);
 }
 
 QList<Atlas::PlaceName> Atlas::PlacesNamed(const QString& typed) {
