@@ -160,11 +160,6 @@ QStringList TopicTable::Forms() {
   return forms;
 }
 
-QString TopicTable::CaptionOf(const QString& form) {
-  const QStringList captions = CaptionsOf(form);
-  return captions.isEmpty() ? QString() : captions.first();
-}
-
 QStringList TopicTable::CaptionsOf(const QString& form) {
   QStringList captions;
   for (int mode : {1, 2, 4}) {

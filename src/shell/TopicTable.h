@@ -34,7 +34,6 @@ class TopicTable {
 
   // The window names of every topic of every mode, each once, in table order.
   static QStringList Forms();
-  // The caption of the first topic a window shows, and of all the topics it serves.
-  static QString CaptionOf(const QString& form);
+  // The captions of all the topics a window serves.
   static QStringList CaptionsOf(const QString& form);
 };

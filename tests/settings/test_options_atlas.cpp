@@ -690,7 +690,8 @@ TEST_F(CityZoneTest, ModifyKeepsTheCitysOwnZoneUnlessAnotherIsTypedOrAnotherCoun
 
     const QString row = QStringLiteral("SELECT Lat || ':' || GMTDIFF FROM City WHERE rowid = ?");
     if (!c.saved) {
-      ExpectZoneRefused(*form, QString::fromUtf8(c.told), QString::fromLatin1(c.left), frmEditLongLat::EditMode::Modify);
+      ASSERT_NO_FATAL_FAILURE(
+          ExpectZoneRefused(*form, QString::fromUtf8(c.told), QString::fromLatin1(c.left), frmEditLongLat::EditMode::Modify));
       EXPECT_EQ(zone(), QString::fromLatin1(c.own));
       continue;
     }
@@ -746,11 +747,11 @@ TEST_F(CityZoneTest, AddAsksForTheZoneWhereTheCountryHasSeveral) {
     QTest::mouseClick(form->cmdSave, Qt::LeftButton);
     if (!c.filled) {
       SavePicture(form.get(), QStringLiteral("options-city-add-zone"));
-      ExpectZoneRefused(*form,
-                        QStringLiteral("No time zone is typed, so the place was not saved. The places of %1 lie in "
-                                       "several zones (")
-                            .arg(country),
-                        QStringLiteral("___.__"), frmEditLongLat::EditMode::Add);
+      ASSERT_NO_FATAL_FAILURE(ExpectZoneRefused(
+          *form,
+          QStringLiteral("No time zone is typed, so the place was not saved. The places of %1 lie in several zones (")
+              .arg(country),
+          QStringLiteral("___.__"), frmEditLongLat::EditMode::Add));
       EXPECT_TRUE(messages_.shown[0].text.contains(QStringLiteral("Time Zone box")));
       EXPECT_EQ(stored(), QString());
       EXPECT_EQ(CityShown(*form), QStringList({name, QStringLiteral("047:00"), QStringLiteral("120:00"), country,

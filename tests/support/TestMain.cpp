@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QThread>
 #include <clocale>
 #include <cstdio>
 
@@ -49,6 +50,19 @@ void QuietOffscreen(QtMsgType type, const QMessageLogContext& context, const QSt
   if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support "))) return;
   qtHandler(type, context, message);
 }
+
+// An ASSERT in a helper function returns from the helper only, and the test went on past the
+// fault (into a null pointer, an empty list) and could end its program. A fatal failure ends
+// the whole test instead, wherever it stands. Not inside an event loop (a modal dialog's
+// hook): an exception cannot pass through Qt's and the system's event code, so there the
+// failure returns from the hook as before and the test's own check after exec() reports it.
+class FatalEndsTheTest : public ::testing::EmptyTestEventListener {
+  void OnTestPartResult(const ::testing::TestPartResult& result) override {
+    if (result.type() != ::testing::TestPartResult::kFatalFailure) return;
+    if (QThread::currentThread()->loopLevel() > 0) return;
+    throw ::testing::AssertionException(result);
+  }
+};
 
 }  // namespace
 
@@ -103,5 +117,7 @@ int main(int argc, char** argv) {
   // is that of no region; a test of it names the region it means.
   QLocale::setDefault(QLocale::c());
   ::testing::InitGoogleTest(&argc, argv);
+  // Appended after the printer of results, which then reports the failure before it throws.
+  ::testing::UnitTest::GetInstance()->listeners().Append(new FatalEndsTheTest);
   return RUN_ALL_TESTS();
 }
