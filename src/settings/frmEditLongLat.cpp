@@ -1084,7 +1084,8 @@ bool frmEditLongLat::LookUp(LookUpOf what, const QString& failed, std::function<
     const QString words = (failed.isEmpty() ? QStringLiteral("The places and countries could not be read.") : failed) +
                           u'\n' + DatabaseErrorText(error, DatabaseStep::Read);
     if (what == LookUpOf::Modify) {
-      messages_.Show({QStringLiteral("Database Error"), words, MessageSink::Icon::Exclamation, MessageSink::Buttons::Ok});
+      messages_.Show(
+          {QStringLiteral("Database Error"), words, MessageSink::Icon::Exclamation, MessageSink::Buttons::Ok});
       lookUpFailure_.ToldByCommand();
       return false;
     }

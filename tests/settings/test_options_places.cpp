@@ -18,6 +18,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -906,11 +907,17 @@ TEST_F(OptionsTest, ANameTypedWhileTheFileIsHeldShowsNoOtherPlacesValues) {
     QStringList made;    // the name's, once the look-up is made
   };
   // A box's digits and sign, without the mask's marks.
-  const auto digits = [](const QLineEdit* box) { return box->displayText().remove(QRegularExpression(QStringLiteral("[:._ ]"))); };
-  const auto city = [digits](const frmEditLongLat& form) {
-    return QStringList{digits(form.txtLat), digits(form.txtLong),
-                       form.optNorth->isChecked() ? QStringLiteral("N") : form.optSouth->isChecked() ? QStringLiteral("S") : QString(),
-                       form.optEast->isChecked() ? QStringLiteral("E") : form.optWest->isChecked() ? QStringLiteral("W") : QString(),
+  const auto digits = [](const QLineEdit* box) {
+    return box->displayText().remove(QRegularExpression(QStringLiteral("[:._ ]")));
+  };
+  // The side ticked of a pair, if any.
+  const auto side = [](const QRadioButton* one, const QRadioButton* other) {
+    return one->isChecked() ? one->text().remove(u'&').left(1) : other->isChecked() ? other->text().remove(u'&').left(1)
+                                                                                     : QString();
+  };
+  const auto city = [digits, side](const frmEditLongLat& form) {
+    return QStringList{digits(form.txtLat), digits(form.txtLong), side(form.optNorth, form.optSouth),
+                       side(form.optEast, form.optWest),
                        form.cbocCountry->currentText(), digits(form.txtCitGMT)};
   };
   const auto country = [digits](const frmEditLongLat& form) { return QStringList{digits(form.txtGMTDiff)}; };
