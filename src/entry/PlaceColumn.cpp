@@ -547,6 +547,7 @@ std::optional<PlaceColumn::Refused> PlaceColumn::Refusal(const QString& title, E
   boxes.ew = missing->ew;
   boxes.zone = missing->zone;
   boxes.country = country;
+  boxes.noCountryNamed = country.isEmpty();
   // Whether the place is listed in the country shown decides the way out (Enter in the place
   // box, or typing). The command is refused whatever the atlas answers, and a file another
   // program holds is told as held, never as a place not listed.

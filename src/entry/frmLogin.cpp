@@ -836,6 +836,17 @@ void frmLogin::WordStays() {
   nextInput_ = new NextInputOfWindow(this, [this] { nextInput_.clear(); });
 }
 
+void frmLogin::HoldHintLine(bool hold) {
+  if (hold) {
+    if (!hintMinimum_) hintMinimum_ = lblHints->minimumHeight();
+    lblHints->setFixedHeight(lblHints->height());
+    return;
+  }
+  if (!hintMinimum_) return;
+  lblHints->setMinimumHeight(*std::exchange(hintMinimum_, std::nullopt));
+  lblHints->setMaximumHeight(QWIDGETSIZE_MAX);
+}
+
 void frmLogin::OpenAtTyped(QComboBox* list) {
   const QString typed = NameRule::PlaceFolded(list->currentText());
   if (typed.isEmpty()) return;
@@ -1048,6 +1059,15 @@ bool frmLogin::eventFilter(QObject* watched, QEvent* event) {
       leftWithWindow_ = nullptr;
       break;
     }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      // A button's release comes back to it; a list's may go to its drop-down.
+      if (qobject_cast<QAbstractButton*>(watched)) HoldHintLine(true);
+      break;
+    case QEvent::MouseButtonRelease:
+      // The click has landed where it was pressed; the line may take its height now.
+      HoldHintLine(false);
+      break;
     case QEvent::FocusOut: {
       const auto reason = static_cast<QFocusEvent*>(event)->reason();
       if (reason == Qt::ActiveWindowFocusReason) leftWithWindow_ = widget;
@@ -1336,6 +1356,7 @@ void frmLogin::SetToolbarStates() {
 }
 
 bool frmLogin::cmdGenerate_Click() {
+  const LookUpFailure::CommandRun command(lookUpFailure_);
   // Nothing changes, no chart included, until every field of the mode passes and every
   // place has its own coordinates.
   LookUpsFollow();
@@ -1377,6 +1398,7 @@ bool frmLogin::cmdGenerate_Click() {
 }
 
 void frmLogin::cmdNowCast_Click() {
+  const LookUpFailure::CommandRun command(lookUpFailure_);
   // Made over the entry they were kept for, before the date and time change it.
   LookUpsFollow();
   FieldsEdited();

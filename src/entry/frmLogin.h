@@ -16,6 +16,7 @@
 #include "platform/Database.h"
 #include "platform/Recordset.h"
 #include "shell/EntryScreen.h"
+#include "shell/LookUpFailure.h"
 #include "shell/clsHints.h"
 
 class FileDialogs;
@@ -316,6 +317,12 @@ class frmLogin : public QWidget, public EntryScreen {
   // The word just written on the hint line (a command's, a look-up's dropped) stays there until
   // the user's next key or click: a focus the command moved gives no field's hint over it.
   void WordStays();
+  // While a mouse button is down on a control of the screen, the hint line keeps the height it
+  // has. A control's hint written as the press gave it the focus would otherwise grow or shrink
+  // the line (a held file's word takes three lines, a button's one), taking the height from the
+  // frames above it or giving it back: the buttons moved between the press and the release,
+  // which then missed them, and the click was lost without a word.
+  void HoldHintLine(bool hold);
   // A place list's drop-down opens at the first entry that begins with the text typed.
   void OpenAtTyped(QComboBox* list);
   // The focus in the name of the mode's first person, its text selected, so typing replaces it.
@@ -386,11 +393,12 @@ class frmLogin : public QWidget, public EntryScreen {
   // (the title, the lead sentence and the engine's words) and leaves the screen usable.
   // False when it failed.
   bool Guarded(const QString& title, const QString& lead, const std::function<void()>& step);
-  // Guarded for a look-up or fill, which the user's keys run one after another: a failure is
-  // told in a message box once, and while the look-ups meet the same failure again (a file
-  // damaged or replaced under the program) they say it on the hint line alone, until one goes
-  // through. A command tells its own failure whatever the look-ups told.
+  // Guarded for a look-up or fill, which the user's keys run one after another: a failure (a
+  // file damaged or replaced under the program) is said on the hint line, never in a box that
+  // would take the keys typed after it, and the next command tells it in a box (lookUpFailure_).
   bool LookUpGuarded(const std::function<void()>& step);
+  // The failure the look-ups met, in a box titled as their read failures are.
+  void TellLookUpFailure(const QString& words);
   // A look-up of what a list shows, run for the list's handler `which` (&ListHandlers::change,
   // click or enter) without waiting for another program that holds the file, so that no key
   // waits: a held file leaves a hint that says so, and the look-up is tried again at the next
@@ -478,11 +486,14 @@ class frmLogin : public QWidget, public EntryScreen {
   // Set while a refused field takes the focus back, so the field that lost it is not checked.
   bool refocusing_ = false;
   QWidget* focused_ = nullptr;
+  // The hint line's own minimum height while a mouse button holds its height; none otherwise.
+  std::optional<int> hintMinimum_;
   // The field that had the focus when the window lost it.
   QPointer<QWidget> leftWithWindow_;
   QHash<QComboBox*, ListHandlers> lookups_;
-  // The words of the failure a look-up last told in a message box; empty once one went through.
-  QString lookUpFailureTold_;
+  // A failure of the file the look-ups met and said on the hint line alone, for the next
+  // command to tell in a box. Every command of the screen runs under its CommandRun.
+  LookUpFailure lookUpFailure_{[this](const QString& words) { TellLookUpFailure(words); }};
   // The look-ups and fills of the lists, none of which waits for a file another program
   // holds; every one kept for the file is kept there.
   HeldFileLookup* heldLookups_ = nullptr;

@@ -216,6 +216,7 @@ bool frmLogin::Guarded(const QString& title, const QString& lead, const std::fun
     return true;
   } catch (const std::runtime_error& error) {
     ShowFailure(title, lead + u'\n' + DatabaseErrorText(error));
+    lookUpFailure_.ToldByCommand();
   }
   return false;
 }
@@ -226,18 +227,16 @@ bool frmLogin::LookUpGuarded(const std::function<void()>& step) {
   try {
     step();
   } catch (const std::runtime_error& error) {
-    const QString text = DatabaseErrorText(error);
-    if (text != lookUpFailureTold_) {
-      lookUpFailureTold_ = text;
-      ShowFailure(kReadFailure, kReadLead + u'\n' + text);
-    } else {
-      // Told already: a box at every key would only stand in the way of what is typed.
-      lblHints->setText(text);
-    }
+    // A box here would open under the user's fingers and take the keys typed after the first.
+    const QString words = DatabaseErrorText(error);
+    lookUpFailure_.Met(words);
+    lblHints->setText(kReadLead + u' ' + words);
     return false;
   }
   return true;
 }
+
+void frmLogin::TellLookUpFailure(const QString& words) { ShowFailure(kReadFailure, kReadLead + u'\n' + words); }
 
 bool frmLogin::LookedUp(QComboBox* list, Handler ListHandlers::*which, const std::function<void()>& step) {
   const Database* db = Store();
@@ -279,7 +278,7 @@ bool frmLogin::LookedUp(QComboBox* list, Handler ListHandlers::*which, const std
   }
   bool done = false;
   LookUpGuarded([&] { done = heldLookups_->Run(*db, LookUpSlot(list), std::move(kept), step); });
-  if (done) lookUpFailureTold_.clear();
+  if (done) lookUpFailure_.Passed();
   return done;
 }
 
@@ -302,7 +301,7 @@ bool frmLogin::Filled(HeldFill fill, std::function<void()> again, const std::fun
   if (!LookUpGuarded([&] { done = heldLookups_->Run(*db, SlotOf(fill), std::move(kept), step); })) return false;
   if (done) {
     heldLookups_->Forget(SlotOf(fill));
-    lookUpFailureTold_.clear();
+    lookUpFailure_.Passed();
   }
   return done;
 }
@@ -587,7 +586,8 @@ void frmLogin::ShowPersonRow() {
   Recordset& row = *personCursor_;
   row.MoveFirst();
   if (row.Eof()) return;
-  Guarded(kReadFailure, kReadLead, [&] {
+  // Run at a key as often as at a pick: a failure is a look-up's.
+  LookUpGuarded([&] {
     auto text = [&row](const char* column) { return row.Text(QString::fromLatin1(column)); };
     auto two = [&text](const char* column) { return Functions::PadTwoDigits(text(column)); };
     txtBDate->setText(two("Day") + u'/' + two("Month") + u'/' + two("Year"));

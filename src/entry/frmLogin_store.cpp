@@ -161,6 +161,7 @@ void frmLogin::tbTools_ButtonClick(const QString& key) {
 // ---- The person store ----
 
 void frmLogin::SavePerson() {
+  const LookUpFailure::CommandRun command(lookUpFailure_);
   const Database* db = Store();
   if (!db) return;
   LookUpsFollow();
@@ -216,6 +217,7 @@ bool frmLogin::PersonKeepable(const QString& title) {
 }
 
 void frmLogin::DeletePerson() {
+  const LookUpFailure::CommandRun command(lookUpFailure_);
   const Database* db = Store();
   if (!db) return;
   const QString name = cmbPerson->currentText().trimmed();
@@ -240,6 +242,7 @@ bool frmLogin::Confirm(const QString& title, const QString& question) {
 }
 
 void frmLogin::cmdAdHorCity_Click() {
+  const LookUpFailure::CommandRun command(lookUpFailure_);
   LookUpsFollow();
   Atlas* atlas = Places();
   if (!atlas) return;
@@ -292,6 +295,7 @@ void frmLogin::cmdAdHorCity_Click() {
 // ---- Exchange files ----
 
 void frmLogin::ExportPerson() {
+  const LookUpFailure::CommandRun command(lookUpFailure_);
   LookUpsFollow();
   const QString title = QStringLiteral("Person Not Saved To File");
   if (!PersonKeepable(title)) return;
@@ -310,6 +314,7 @@ void frmLogin::ExportPerson() {
 }
 
 void frmLogin::ExportPersonTable() {
+  const LookUpFailure::CommandRun command(lookUpFailure_);
   const Database* db = Store();
   if (!db) return;
   const QString target = Files().SaveFileName(
@@ -341,6 +346,7 @@ void frmLogin::ExportPersonTable() {
     ShowFailure(QStringLiteral("Export Failed"),
                 QStringLiteral("The persons could not be written to %1; a file already there is unchanged.\n%2")
                     .arg(shown, failure));
+    lookUpFailure_.ToldByCommand();
   } else if (!written) {
     AppState::Current().Messages().Show(
         {QStringLiteral("Save Stopped"),
@@ -352,6 +358,7 @@ void frmLogin::ExportPersonTable() {
 }
 
 void frmLogin::MergeDB(bool wholeDatabase) {
+  const LookUpFailure::CommandRun command(lookUpFailure_);
   const Database* db = Store();
   if (!db) return;
   const QString file = Files().OpenFileName(
@@ -377,6 +384,7 @@ void frmLogin::MergeDB(bool wholeDatabase) {
   }
   if (!failure.isEmpty()) {
     ShowFailure(QStringLiteral("Error Occurred!"), failure + QStringLiteral(" \nError! Could Not Import Database."));
+    lookUpFailure_.ToldByCommand();
     return;
   }
   if (result.cancelled) {

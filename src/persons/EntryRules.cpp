@@ -482,6 +482,14 @@ Warning PlaceCoordinatesWarning(const QString& title, const PlaceBoxes& b, Whose
                  .arg(b.listed, of, in, boxes, Listed(needed), zone);
       break;
     case PlaceBoxes::Listing::NotListed:
+      if (b.noCountryNamed) {
+        // The list it was sought in is the one the place box happened to hold, which the user
+        // did not choose: the way out is a country, or the boxes typed by hand.
+        text = QStringLiteral("No country is named for %1%2, so it could not be looked up in a list of places. %3\n"
+                              "Please choose the country of %1 in the Country box, or type its %4; %5.")
+                   .arg(place, of, boxes, Listed(needed), zone);
+        break;
+      }
       text = QStringLiteral("%1%2 is not in the list of places%3. %4\nPlease type the %5 of %1; %6.")
                  .arg(place, of, b.country.isEmpty() ? QString() : QStringLiteral(" of ") + b.country, boxes,
                       Listed(needed), zone);

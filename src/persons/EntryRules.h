@@ -171,6 +171,9 @@ struct ZoneFrom {
 struct PlaceBoxes {
   QString shown;    // the place box's text; empty: no place
   QString country;  // the country the place was looked up in; empty: none
+  // The Country box names no country: a place not found among the places listed for the
+  // screen is in no country's list that the user chose.
+  bool noCountryNamed = false;
   // How the atlas answered: the place's listed name in that country, or not listed; or it
   // could not be read (`heldBy`: the file another program holds; empty: another failure).
   enum class Listing { Listed, NotListed, Unread };

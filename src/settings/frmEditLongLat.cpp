@@ -194,8 +194,10 @@ frmEditLongLat::frmEditLongLat(SettingsStore& settings, Atlas& atlas, MessageSin
       this,
       [this](const QString& file) { ShowHeld(HeldFileHint(file)); },
       [this] {
-        // Only the word of the hold goes with it: what became of a kept look-up stays.
+        // Only the word of the hold, or of a file that could not be read, goes with it: what
+        // became of a kept look-up stays.
         lblHeld->setText(told_ ? toldWord_ : QString());
+        lookUpFailure_.Passed();
       });
   LoadSettings();
   // A freshly loaded window stands on the calculation page.
@@ -831,6 +833,7 @@ void frmEditLongLat::SetCityMode(EditMode mode) {
 }
 
 void frmEditLongLat::cmdAdd_Click() {
+  const LookUpFailure::CommandRun command(lookUpFailure_);
   SetCityMode(EditMode::Add);
   cmbCityList->setEditText(QString());
   txtLat->setText(QStringLiteral("000:00"));
@@ -845,6 +848,7 @@ void frmEditLongLat::cmdAdd_Click() {
 }
 
 void frmEditLongLat::cmdChange_Click() {
+  const LookUpFailure::CommandRun command(lookUpFailure_);
   if (!chosenCity_) {
     Refuse(cmbCityList, QStringLiteral("No City Chosen"), QStringLiteral("Please choose the city to modify from the City list."));
     return;
@@ -987,6 +991,10 @@ void frmEditLongLat::Refuse(const Atlas::Refused& refusal, bool cityPage) {
     // Saved"): the text says what became of the file.
     case Reason::Failed: break;
   }
+  // The file's own failure, told by the command: nothing the look-ups met is left to tell.
+  if (refusal.reason == Reason::Failed || refusal.reason == Reason::ReadOnly || refusal.reason == Reason::DiskFull) {
+    lookUpFailure_.ToldByCommand();
+  }
   Refuse(field, title, refusal.text);
 }
 
@@ -1030,7 +1038,6 @@ bool frmEditLongLat::LookUp(LookUpOf what, const QString& failed, std::function<
                             const std::function<void()>& step) {
   if (!atlas_) return false;
   bool done = false;
-  HeldFileLookup::Kept kept{std::move(retry), nullptr, nullptr, QString::number(static_cast<int>(what))};
   const int slot = SlotOf(what);
   const bool fill = what == LookUpOf::Lists || what == LookUpOf::ListsAgain;
   // The look-ups of what is being typed (the list's completion, the country named for a city
@@ -1038,12 +1045,12 @@ bool frmEditLongLat::LookUp(LookUpOf what, const QString& failed, std::function<
   // stands): they always follow, as the hint promises.
   const bool typing = what == LookUpOf::CityTyped || what == LookUpOf::CityCountry ||
                       what == LookUpOf::CityCountryNamed;
-  // Any other look-up of the user's is made again only over its page as it was.
-  if (!fill && !typing) {
+  const auto made = [&] {
+    HeldFileLookup::Kept kept{retry, nullptr, nullptr, QString::number(static_cast<int>(what))};
+    // Any other look-up of the user's is made again only over its page as it was.
+    if (fill || typing) return kept;
     const bool cityPage = slot != SlotOf(LookUpOf::Country);
     kept.state = [this, cityPage] { return PageShown(cityPage); };
-  }
-  if (!fill && !typing) {
     kept.dropped = [this] {
       const QString word = QStringLiteral("Another program was using %1 when you chose, so that choice was not "
                                           "shown. You have changed the page since, so it is left as you made it: "
@@ -1054,16 +1061,39 @@ bool frmEditLongLat::LookUp(LookUpOf what, const QString& failed, std::function<
       Tell(word);
       if (running_) ShowHeld(HeldFileHint(QFileInfo(atlas_->File().Path()).fileName()));
     };
-  }
+    return kept;
+  };
+  HeldFileLookup::Kept kept = made();
   try {
     const QScopedValueRollback<bool> running(running_, true);
     done = lookups_->Run(atlas_->File(), slot, std::move(kept), step);
+    // A name typed (Return on a country's name picks its entry) whose look-up waits for the file.
+    const bool named = what == LookUpOf::CityNamed || what == LookUpOf::CountryNamed || what == LookUpOf::Country;
+    if (!done && named && lookups_->OriginOf(slot) == QString::number(static_cast<int>(what))) {
+      // The values beside the name are another place's until its look-up is made: the page
+      // shows none, and the look-up is kept for the page as it now shows.
+      if (what == LookUpOf::CityNamed) {
+        ShowNoCity();
+      } else {
+        txtGMTDiff->clear();
+      }
+      lookups_->Keep(slot, made());
+    }
   } catch (const DatabaseError& error) {
     // A look-up only reads: it is told as a read, which changes nothing.
-    if (!failed.isEmpty()) {
-      messages_.Show({QStringLiteral("Database Error"), failed + u'\n' + DatabaseErrorText(error, DatabaseStep::Read),
-                      MessageSink::Icon::Exclamation, MessageSink::Buttons::Ok});
+    const QString words = (failed.isEmpty() ? QStringLiteral("The places and countries could not be read.") : failed) +
+                          u'\n' + DatabaseErrorText(error, DatabaseStep::Read);
+    if (what == LookUpOf::Modify) {
+      messages_.Show(
+          {QStringLiteral("Database Error"), words, MessageSink::Icon::Exclamation, MessageSink::Buttons::Ok});
+      lookUpFailure_.ToldByCommand();
+      return false;
     }
+    // Made at a key or a pick: a box would open under the user's fingers and take the keys
+    // typed after the first.
+    lookUpFailure_.Met(words);
+    told_ = false;
+    lblHeld->setText(words);
     return false;
   }
   // The file is free: lists that met it held follow now, after the step's own work.
@@ -1072,12 +1102,14 @@ bool frmEditLongLat::LookUp(LookUpOf what, const QString& failed, std::function<
 }
 
 void frmEditLongLat::ReportWriteFailure(const QString& title, const QString& what, const std::exception& error) {
+  lookUpFailure_.ToldByCommand();
   // A read of the command that failed stopped it before it wrote: said as a write's step.
   messages_.Show({title, what + QStringLiteral("\n") + DatabaseErrorText(error, DatabaseStep::Write),
                   MessageSink::Icon::Exclamation, MessageSink::Buttons::Ok});
 }
 
 void frmEditLongLat::cmdSave_Click() {
+  const LookUpFailure::CommandRun command(lookUpFailure_);
   if (cityMode_ == EditMode::None || !atlas_) return;
   const QString typed = cmbCityList->currentText();
   // A place's zone is its own: where no zone of its country is sure to be it, it is asked for.
@@ -1133,6 +1165,7 @@ Atlas::Chosen frmEditLongLat::ChosenCountry() const {
 }
 
 void frmEditLongLat::cmdDelete_Click() {
+  const LookUpFailure::CommandRun command(lookUpFailure_);
   if (!atlas_) return;
   const QString city = cmbCityList->currentText().trimmed();
   const QString country = cbocCountry->currentText().trimmed();
@@ -1204,6 +1237,7 @@ void frmEditLongLat::SetCountryMode(EditMode mode) {
 }
 
 void frmEditLongLat::cmdCAdd_Click() {
+  const LookUpFailure::CommandRun command(lookUpFailure_);
   SetCountryMode(EditMode::Add);
   cboCNTRY->setEditText(QString());
   txtGMTDiff->setText(QStringLiteral("+00.00"));
@@ -1211,6 +1245,7 @@ void frmEditLongLat::cmdCAdd_Click() {
 }
 
 void frmEditLongLat::cmdCModify_Click() {
+  const LookUpFailure::CommandRun command(lookUpFailure_);
   if (!chosenCountry_) {
     Refuse(cboCNTRY, QStringLiteral("No Country Chosen"),
            QStringLiteral("Please choose the country to modify from the Country list."));
@@ -1226,6 +1261,7 @@ void frmEditLongLat::cmdCModify_Click() {
 }
 
 void frmEditLongLat::cmdCSave_Click() {
+  const LookUpFailure::CommandRun command(lookUpFailure_);
   if (countryMode_ == EditMode::None || !atlas_) return;
   const QString typed = cboCNTRY->currentText();
   const QString zone = txtGMTDiff->displayText();
@@ -1272,6 +1308,7 @@ void frmEditLongLat::cmdCSave_Click() {
 }
 
 void frmEditLongLat::cmdCDel_Click() {
+  const LookUpFailure::CommandRun command(lookUpFailure_);
   if (!atlas_) return;
   const QString country = cboCNTRY->currentText().trimmed();
   // The entry chosen is the row Delete acts on, however it is spelled; a name typed is the

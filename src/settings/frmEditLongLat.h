@@ -10,6 +10,7 @@
 
 #include "persons/Atlas.h"
 #include "platform/MessageSink.h"
+#include "shell/LookUpFailure.h"
 
 class HeldFileLookup;
 class PagedNameModel;
@@ -136,8 +137,8 @@ class frmEditLongLat : public QDialog {
 
   QPushButton* cmdClose;
   // Beside "&Close": why a look-up of the City or Country page found nothing, while another
-  // program holds the atlas file, or what became of such a look-up once the file was free
-  // (until the user's next key); empty otherwise.
+  // program holds the atlas file or the file cannot be read, or what became of such a look-up
+  // once the file was free (until the user's next key); empty otherwise.
   QLabel* lblHeld;
 
   // ---- Handlers, public for the tests ----
@@ -259,9 +260,11 @@ class frmEditLongLat : public QDialog {
   // changed since: a pick or key of the user's there since drops it, and for a choice of the
   // user's (a pick, Return) lblHeld asks to choose again, as it does when a later look-up of
   // the page takes its slot. A look-up of typing acts on the page as it then stands, and the
-  // lists' own fills keep what was typed by themselves: both always follow. Any
-  // other failure is told as `failed` says what could not be read, or not at all when `failed`
-  // is empty. True when the step ran through.
+  // lists' own fills keep what was typed by themselves: both always follow. Any other failure
+  // (a file damaged or replaced) is said in lblHeld, as `failed` says what could not be read,
+  // never in a box that would take the keys typed after it; the next command tells it in a box
+  // (lookUpFailure_). Modify's read alone, a command's, tells it in a box at once. True when the
+  // step ran through.
   bool LookUp(LookUpOf what, const QString& failed, std::function<void()> retry, const std::function<void()>& step);
   // The slot a look-up is kept in.
   static int SlotOf(LookUpOf what);
@@ -320,4 +323,9 @@ class frmEditLongLat : public QDialog {
   // A look-up is being run (LookUp): a look-up dropped meanwhile gave way to one that met the
   // hold.
   bool running_ = false;
+  // A failure of the file the look-ups met and said in lblHeld alone, for the next command to
+  // tell in a box. Every command of the City and Country pages runs under its CommandRun.
+  LookUpFailure lookUpFailure_{[this](const QString& words) {
+    messages_.Show({QStringLiteral("Database Error"), words, MessageSink::Icon::Exclamation, MessageSink::Buttons::Ok});
+  }};
 };

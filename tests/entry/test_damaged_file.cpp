@@ -27,6 +27,9 @@ struct Mishap {
   const char* name;
   std::function<void(const QString& path)> happen;
   const char* said;  // what every message says of it
+  // The look-ups meet it; a file moved aside is still read through the connection open on it,
+  // and only a save, which checks the path, finds another file there.
+  bool metByLookUps;
 };
 
 const Mishap kMishaps[] = {
@@ -38,13 +41,13 @@ const Mishap kMishaps[] = {
        file.write(text);
        file.resize(text.size());
      },
-     "is damaged"},
+     "is damaged", true},
     {"cut to half",
      [](const QString& path) {
        QFile file(path);
        ASSERT_TRUE(file.resize(file.size() / 2));
      },
-     "is damaged"},
+     "is damaged", true},
     {"moved aside and another file put in its place",
      [](const QString& path) {
        ASSERT_TRUE(QFile::rename(path, path + QStringLiteral(".aside")));
@@ -52,13 +55,15 @@ const Mishap kMishaps[] = {
        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
        file.write("Not the data file.\n");
      },
-     "moved aside and another file put in its place"},
+     "moved aside and another file put in its place", false},
 };
 
-// Fourteen keys into the Country, Place and Name boxes of a data file damaged or replaced under
-// the program open no more than one message; each save then says what happened to the file, in
-// its own message, never that the drive can only be read, and the file now at the path is left
-// as it was.
+// Keys into the Country, Place and Name boxes of a data file damaged or replaced under the
+// program open no message, which would take the keys typed after the first: each box keeps
+// every key ("Pune" stays whole) and the hint line says what happened to the file. The next
+// command tells it in one box (Generate, which reads nothing of the file, once it is done);
+// each save then says it in its own message, never that the drive can only be read, and the
+// file now at the path is left as it was.
 TEST_F(AtlasEntryTest, AFileDamagedOrReplacedUnderTheProgramIsToldOnceAndNeverWrittenOver) {
   for (const Mishap& mishap : kMishaps) {
     SCOPED_TRACE(mishap.name);
@@ -73,16 +78,24 @@ TEST_F(AtlasEntryTest, AFileDamagedOrReplacedUnderTheProgramIsToldOnceAndNeverWr
     const QByteArray standing = Bytes(path);
     messages_.shown.clear();
     Type(w.cmbCountry, QStringLiteral("India"));
+    Type(w.cmbCity, QStringLiteral("Pune"));
+    EXPECT_EQ(w.cmbCity->currentText(), QStringLiteral("Pune"));
+    EXPECT_EQ(w.lblHints->text().contains(QLatin1String(mishap.said)), mishap.metByLookUps)
+        << w.lblHints->text().toStdString();
     Type(w.cmbCity, QStringLiteral("Faultpur"));
     Type(w.cmbPerson, QStringLiteral("Z"));
-    ASSERT_LE(messages_.shown.size(), 1);
-    for (const auto& message : messages_.shown) {
-      EXPECT_TRUE(message.text.contains(QLatin1String(mishap.said))) << message.text.toStdString();
-    }
+    EXPECT_TRUE(messages_.shown.isEmpty()) << messages_.Titled().join(u'\n').toStdString();
     EXPECT_EQ(w.cmbCity->currentText(), QStringLiteral("Faultpur"));
-    // The commands tell it each time they are given.
     TypeInto(w.txtLati, QStringLiteral("024:10"));
     TypeInto(w.txtLongi, QStringLiteral("081:05"));
+    // The first command tells what the look-ups met, once; the chart is cast all the same.
+    w.cmdGenerate->click();
+    int told = 0;
+    for (const auto& message : messages_.shown) told += message.text.contains(QLatin1String(mishap.said)) ? 1 : 0;
+    EXPECT_EQ(told, mishap.metByLookUps ? 1 : 0) << messages_.Titled().join(u'\n').toStdString();
+    main_->mnuEntry_Click();
+    ASSERT_TRUE(w.isVisible());
+    // The commands tell it each time they are given.
     EachSaveTells([&](const QString& told) {
       EXPECT_TRUE(told.contains(QLatin1String(mishap.said))) << told.toStdString();
       EXPECT_TRUE(told.contains(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()))) << told.toStdString();

@@ -56,6 +56,21 @@ class HeldFileTest : public ::testing::Test {
   }
   QString File() { return Db().Path(); }
   QString Held() { return HeldFileHint(QFileInfo(File()).fileName()); }
+  // A click as the user's hand makes it: pressed just inside the control's top edge, the events
+  // the press raised handled (a focus moved, a hint written, the layout that follows), then
+  // released where it was pressed. The control has not moved from under the pointer.
+  static void ClickByHand(QWidget* control) {
+    // The window as the user sees it, laid out for what it last said.
+    QCoreApplication::processEvents();
+    QWidget* window = control->window();
+    const QPoint stood = control->mapTo(window, QPoint());
+    const QPoint at = stood + QPoint(control->width() / 2, 2);
+    QTest::mousePress(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(control->mapTo(window, QPoint()), stood) << "moved between the press and the release";
+    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    QCoreApplication::processEvents();
+  }
 
   ProgramWindow program_;
 };
@@ -672,6 +687,82 @@ TEST_F(HeldFileTest, TheFirstGenerateAfterAReleaseJudgesTheBoxesAsTheLookUpsLeav
   ASSERT_TRUE(program_.state.CurrentChart && program_.state.CurrentChart->ZoneTime());
   EXPECT_EQ(program_.state.CurrentChart->Person().PLOB(), QStringLiteral("Hyderabad"));
   EXPECT_EQ(program_.state.CurrentChart->Person().LatDegValue(), 17);
+}
+
+// With the file held and the focus in a look-up box (typing there, or just after Enter in it),
+// one click on Generate, the place Save or Save person is never lost: each click is refused in
+// words that say the file is held, and nothing is stored. A second click is refused alike.
+TEST_F(HeldFileTest, ACommandClickedFromALookUpBoxWhileTheFileIsHeldIsRefusedInWords) {
+  frmLogin& w = *program_.login;
+  program_.main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(program_.main.get()));
+  const qint64 persons = Db().FirstValue(QStringLiteral("SELECT count(*) FROM Person")).value_or(0).toLongLong();
+  const qint64 places = Db().FirstValue(QStringLiteral("SELECT count(*) FROM City")).value_or(0).toLongLong();
+  struct Box {
+    const char* name;
+    QComboBox* list;
+    QString typed;
+    bool enter;
+  };
+  const QList<Box> boxes = {
+      {"the Place box", w.cmbCity, QStringLiteral("Hyderabad"), false},
+      {"the Name box", w.cmbPerson, QStringLiteral("Qwertyman"), false},
+      {"the Country box", w.cmbCountry, QStringLiteral("India"), false},
+      {"the Place box after Enter", w.cmbCity, QStringLiteral("Hyderabad"), true},
+  };
+  struct Command {
+    const char* title;
+    std::function<QWidget*()> control;
+  };
+  const QList<Command> commands = {
+      {"Chart Not Cast", [&w] { return w.cmdGenerate; }},
+      {"Place Not Saved", [&w] { return w.cmdAdHorCity; }},
+      {"Person Not Saved",
+       [&w] {
+         for (QAction* action : w.tbTools->actions()) {
+           if (action->objectName() == QLatin1String("Save")) return w.tbTools->widgetForAction(action);
+         }
+         return static_cast<QWidget*>(nullptr);
+       }},
+  };
+  for (const Command& command : commands) {
+    for (const Box& box : boxes) {
+      SCOPED_TRACE(std::string(command.title) + ", from " + box.name);
+      w.SelectMode(1);
+      EnterDelhiBirth(w, QDateTime(QDate(1990, 2, 1), QTime(7, 30)));
+      w.SelectListEntry(w.cmbCountry, w.cmbCountry->findText(QStringLiteral("India")));
+      QWidget* control = command.control();
+      ASSERT_NE(control, nullptr);
+      program_.messages.shown.clear();
+      {
+        HeldFile held(File());
+        const WaitCounter waits(Db());
+        // A place typed while the file is held is not looked up: its coordinates are not given.
+        w.cmbCity->setEditText(QString());
+        QTest::keyClicks(w.cmbCity, QStringLiteral("Hyderabad"));
+        box.list->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&box] { return box.list->hasFocus(); }));
+        if (box.list != w.cmbCity) {
+          box.list->setEditText(QString());
+          QTest::keyClicks(box.list, box.typed);
+        }
+        if (box.enter) QTest::keyClick(box.list, Qt::Key_Return);
+        ASSERT_TRUE(program_.messages.shown.isEmpty()) << program_.messages.Titled().join(u'\n').toStdString();
+        for (int click = 1; click <= 2; ++click) {
+          SCOPED_TRACE(click == 1 ? "the first click" : "the second click");
+          program_.messages.shown.clear();
+          ClickByHand(control);
+          ASSERT_EQ(program_.messages.shown.size(), 1) << w.lblHints->text().toStdString();
+          EXPECT_EQ(program_.messages.shown[0].title, QString::fromLatin1(command.title));
+          EXPECT_TRUE(program_.messages.shown[0].text.contains(QStringLiteral("Another program is using")))
+              << program_.messages.shown[0].text.toStdString();
+        }
+      }
+      EXPECT_TRUE(w.isVisible());
+    }
+  }
+  EXPECT_EQ(Db().FirstValue(QStringLiteral("SELECT count(*) FROM Person")).value_or(0).toLongLong(), persons);
+  EXPECT_EQ(Db().FirstValue(QStringLiteral("SELECT count(*) FROM City")).value_or(0).toLongLong(), places);
 }
 
 // Enter in the Name box loads only a person whose name begins with what the box shows: the

@@ -1443,13 +1443,18 @@ TEST(PlaceSources, CastOrRefusedAsEachBoxsSourceSays) {
                                        : QStringLiteral("N/S letter, E/W letter and GMT difference");
       const QString zoneClause =
           zoneGiven ? QStringLiteral("the GMT difference shown, %1, goes with them").arg(shownZone) : zoneWords;
+      // With no country named, the place was sought in no list the user chose: the words say so,
+      // name none, and offer a country or the boxes.
       const QString lettersAsked =
           move.listed ? QStringLiteral("%1%2 is listed in %3. %4\nPress Enter in the Place box to fill in those of %1, "
                                        "or type its %5; %6.")
                             .arg(name, of, country, letters, needed, zoneClause)
-                      : QStringLiteral("%1%2 is not in the list of places of %3. %4\nPlease type the %5 of %1; %6.")
-                            .arg(name, of, country.isEmpty() ? QStringLiteral("India") : country, letters, needed,
-                                 zoneClause);
+          : country.isEmpty()
+              ? QStringLiteral("No country is named for %1%2, so it could not be looked up in a list of places. %3\n"
+                               "Please choose the country of %1 in the Country box, or type its %4; %5.")
+                    .arg(name, of, letters, needed, zoneClause)
+              : QStringLiteral("%1%2 is not in the list of places of %3. %4\nPlease type the %5 of %1; %6.")
+                    .arg(name, of, country, letters, needed, zoneClause);
       const QString zoneAsked =
           country.isEmpty()
               ? QStringLiteral("%1%2 is given with no country, but %3.\nPlease type the GMT difference of %1, or its "
@@ -1462,6 +1467,9 @@ TEST(PlaceSources, CastOrRefusedAsEachBoxsSourceSays) {
         Press(w.cmdGenerate);
         ASSERT_EQ(e.program.messages.shown.size(), 1) << e.Titles().toStdString();
         EXPECT_EQ(e.program.messages.shown[0].text, asked);
+        if (country.isEmpty()) {
+          EXPECT_FALSE(e.program.messages.shown[0].text.contains(QStringLiteral("list of places of")));
+        }
         if (!move.listed) {
           EXPECT_EQ(QApplication::focusWidget(), focus);
         }

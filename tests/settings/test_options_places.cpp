@@ -18,6 +18,8 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -888,6 +890,104 @@ TEST_F(OptionsTest, ACountryLookUpKeptSinceTheWindowOpenedIsMadeOrDroppedWithAWo
     }
     EXPECT_TRUE(messages_.shown.isEmpty()) << Titles().join(u',').toStdString();
   }
+}
+
+// A name typed and Returned on the City or Country page while another program holds the atlas
+// file is not looked up yet: the boxes beside it stand empty (no side ticked), never showing
+// the place or country shown before as if they were the name's, until the look-up kept is made
+// once the window comes back.
+TEST_F(OptionsTest, ANameTypedWhileTheFileIsHeldShowsNoOtherPlacesValues) {
+  const QString path = program_.Path(QStringLiteral("EPHE/COMMON/RECOS.Dat"));
+  struct Case {
+    const char* name;
+    int tab;
+    QString typed;
+    std::function<QStringList(const frmEditLongLat&)> beside;
+    QStringList before;  // the first entry's, shown as the page opens
+    QStringList made;    // the name's, once the look-up is made
+  };
+  // A box's digits and sign, without the mask's marks.
+  const auto digits = [](const QLineEdit* box) {
+    return box->displayText().remove(QRegularExpression(QStringLiteral("[:._ ]")));
+  };
+  // The side ticked of a pair, if any.
+  const auto side = [](const QRadioButton* one, const QRadioButton* other) {
+    return one->isChecked() ? one->text().remove(u'&').left(1) : other->isChecked() ? other->text().remove(u'&').left(1)
+                                                                                     : QString();
+  };
+  const auto city = [digits, side](const frmEditLongLat& form) {
+    return QStringList{digits(form.txtLat), digits(form.txtLong), side(form.optNorth, form.optSouth),
+                       side(form.optEast, form.optWest),
+                       form.cbocCountry->currentText(), digits(form.txtCitGMT)};
+  };
+  const auto country = [digits](const frmEditLongLat& form) { return QStringList{digits(form.txtGMTDiff)}; };
+  const QList<Case> cases = {
+      {"City page", 0, QStringLiteral("Santiago"), city, {"02838", "07712", "N", "E", "India", "+0530"},
+       {"03326", "07040", "S", "W", "Chile", "-0400"}},
+      {"Country page", 1, QStringLiteral("Italy"), country, {"-0400"}, {"+0100"}},
+  };
+  const QStringList none = {QString(), QString(), QString(), QString(), QString(), QString()};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    messages_.shown.clear();
+    auto form = Open(c.tab);
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_EQ(c.beside(*form), c.before);
+    QComboBox* box = c.tab == 0 ? form->cmbCityList : form->cboCNTRY;
+    box->setFocus();
+    box->lineEdit()->selectAll();
+    {
+      HeldFile held(path);
+      QTest::keyClicks(box, c.typed);
+      QTest::keyClick(box, Qt::Key_Return);
+      EXPECT_EQ(box->currentText(), c.typed);
+      EXPECT_EQ(c.beside(*form), none.mid(0, c.before.size()));
+      EXPECT_EQ(form->lblHeld->text(), HeldFileHint(QStringLiteral("RECOS.Dat")));
+    }
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return c.beside(*form) == c.made; })) << c.beside(*form).join(u'|').toStdString();
+    EXPECT_EQ(form->lblHeld->text(), QString());
+    EXPECT_TRUE(messages_.shown.isEmpty()) << Titles().join(u',').toStdString();
+  }
+}
+
+// The atlas file written over by another program while the City page is open: "Nag" typed
+// into the City box stays whole and opens no box, the window's own line says what became of
+// the file, and the next command (Delete) tells it in one box.
+TEST_F(OptionsTest, AFileDamagedWhileTypingIsToldOnTheLineThenByTheNextCommand) {
+  auto form = Open(0);
+  form->show();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  ASSERT_EQ(form->cmbCityList->currentText(), QStringLiteral("Delhi"));
+  {
+    QFile file(program_.Path(QStringLiteral("EPHE/COMMON/RECOS.Dat")));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const QByteArray text = QByteArray("Shopping list: rice, dal, ghee.\n").repeated(4096);
+    file.write(text);
+    file.resize(text.size());
+  }
+  form->cmbCityList->setFocus();
+  form->cmbCityList->lineEdit()->selectAll();
+  QTest::keyClicks(form->cmbCityList, QStringLiteral("Nag"));
+  const QLineEdit* edit = form->cmbCityList->lineEdit();
+  EXPECT_EQ(edit->hasSelectedText() ? edit->text().left(edit->selectionStart()) : edit->text(), QStringLiteral("Nag"));
+  EXPECT_TRUE(messages_.shown.isEmpty()) << Titles().join(u',').toStdString();
+  EXPECT_TRUE(form->lblHeld->text().contains(QStringLiteral("is damaged"))) << form->lblHeld->text().toStdString();
+  QTest::mouseClick(form->cmdDelete, Qt::LeftButton);
+  ASSERT_EQ(messages_.shown.size(), 1) << Titles().join(u',').toStdString();
+  EXPECT_TRUE(messages_.shown[0].text.contains(QStringLiteral("is damaged"))) << messages_.shown[0].text.toStdString();
+  // Told once: the next command tells only its own.
+  messages_.shown.clear();
+  QTest::mouseClick(form->cmdDelete, Qt::LeftButton);
+  EXPECT_EQ(messages_.shown.size(), 1) << Titles().join(u',').toStdString();
 }
 
 // Another copy of the program writing to the atlas: every write is told so in plain words,
