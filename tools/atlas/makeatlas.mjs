@@ -630,6 +630,36 @@ for (const p of kept) {
   if (!IsPlain(p.name)) throw new Error(`not plain: ${JSON.stringify(p.name)}`);
 }
 
+// ---- Names GeoNames knows ----
+
+// othername.tsv: the names cities1000 gives a place (its name, ASCII name and alternate names),
+// matched whole by the program and never listed. A code, a name of another script, or a name
+// that is a row of city.tsv in the country (that row wins) is left out, and so is a spelling
+// that is no name as written in Latin letters: one beginning with a small letter (a syllable
+// by syllable rendering of another script, "ka bu er"; the Dutch 's- aside) or holding marks
+// other than the hyphen, apostrophe, full stop, brackets and slash. One name may stand for
+// several places of a country, the most populous first.
+const listedNames = new Set(kept.map((p) => key(p.name, p.country)));
+const otherNameRows = [];
+const otherNameLeftOut = { code: 0, script: 0, spelling: 0, listed: 0 };
+kept.forEach((p, order) => {
+  if (p.of || p.id === undefined) return;
+  const seen = new Set();
+  for (const source of namesOf.get(p.id) ?? []) {
+    const name = Plain(source);
+    const k = key(name, p.country);
+    if (!IsPlain(name) || !/[A-Za-z]/.test(name)) ++otherNameLeftOut.script;
+    else if (!/[a-z]/.test(name) || /\d/.test(name)) ++otherNameLeftOut.code;
+    else if (!/^[A-Za-z '.()\/-]+$/.test(name) || /^[a-z]/.test(name)) ++otherNameLeftOut.spelling;
+    else if (listedNames.has(k)) ++otherNameLeftOut.listed;
+    else if (!seen.has(k)) {
+      seen.add(k);
+      otherNameRows.push({ name, country: p.country, city: p.name, order });
+    }
+  }
+});
+otherNameRows.sort((a, b) => byText(a.country, b.country) || a.order - b.order || byText(a.name, b.name));
+
 // ---- Country offsets ----
 
 function CountryOffset(code) {
@@ -708,10 +738,18 @@ for (const name of kSampleNames) letterLines.push(`${name}\t${Plain(name)}`);
 writeFileSync(join(here, "..", "..", "tests", "tools", "plain-letters.tsv"), letterLines.join("\n") + "\n");
 
 writeFileSync(join(dataDir, "city.tsv"), cityLines.join("\n") + "\n");
+writeFileSync(
+  join(dataDir, "othername.tsv"),
+  ["Name\tCountry\tCity", ...otherNameRows.map((o) => [o.name, o.country, o.city].join("\t"))].join("\n") + "\n",
+);
 writeFileSync(join(dataDir, "country.tsv"), countryLines.join("\n") + "\n");
 writeFileSync(
   join(dataDir, "country-names.tsv"),
   ["Name\tCountry", ...aliases.sort((a, b) => byText(a[0], b[0])).map((a) => a.join("\t"))].join("\n") + "\n",
+);
+console.log(
+  `othername.tsv: ${otherNameRows.length} names; left out ${otherNameLeftOut.listed} that are rows of city.tsv, ` +
+    `${otherNameLeftOut.script} of other scripts, ${otherNameLeftOut.code} codes, ${otherNameLeftOut.spelling} renderings`,
 );
 const india = kept.filter((p) => p.code === "IN" && !p.of).length;
 const whys = new Map();
