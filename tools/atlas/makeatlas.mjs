@@ -521,15 +521,23 @@ const PeopleOf = (c) => fixedPeople.get(c.cityId) ?? c.population;
 // second row of one place, a row of the same name within kSameDegrees of a more populous one
 // (GeoNames lists some towns twice, as the town and as the seat of its district). A section
 // written under a name of its own (Brooklyn, Simmering, Belgrano) is where people register a
-// birth, and stays.
+// birth, and stays. not-places.tsv, kept here, names the few rows GeoNames codes as a place
+// that are a quarter's word alone.
 const kPartDegrees = 0.25;  // about 25 km: a numbered part lies within its town
 const kSameDegrees = 0.05;  // 3 minutes
-const notPlaces = { quarter: 0, numbered: 0, twice: 0 };
+const notPlaces = { quarter: 0, numbered: 0, twice: 0, listed: 0 };
 {
   const NumberedPart = /^(.+?) (?:\(Kreis \d+\)|\d+(?:e|er)?(?= |$))/;
   const ownRowsOf = (name, country) => placesOf.get(key(name, country)) ?? [];
   const gone = new Set();
+  for (const row of ReadTable("not-places.tsv", ["GeoNamesId", "Place", "Country", "Reason"])) {
+    const p = byId.get(Number(row.GeoNamesId));
+    if (!p || p.name !== row.Place || p.country !== row.Country) throw new Error(`not-places.tsv: ${row.GeoNamesId} is not ${row.Place}, ${row.Country}`);
+    gone.add(p);
+    ++notPlaces.listed;
+  }
   for (const p of places) {
+    if (gone.has(p)) continue;
     if (p.name.includes(" / ") && p.feature === "PPLX") {
       gone.add(p);
       ++notPlaces.quarter;
@@ -638,8 +646,12 @@ function WithWordsAdded(name, own) {
   const words = (text) => ` ${text.toLowerCase().replace(/[^a-z0-9]+/g, " ").trim()} `;
   return words(name) !== words(own) && words(name).includes(words(own));
 }
+// A name that begins with a small letter (an article, "el Torrico"; the Dutch 's- aside) or
+// holds a digit is not written as a place's name, but where the kept table says so.
+const WrittenAsName = (name) => !/\d/.test(name) && (!/^[a-z]/.test(name) || /^'?s-/.test(name));
 function AddOther(p, name, why) {
   if (!name || key(name, p.country) === key(p.name, p.country)) return;
+  if (why !== "table" && !WrittenAsName(name)) return;
   if (why !== "table" && why !== "split" && why !== "geonames" && WithWordsAdded(name, p.name)) return;
   const same = others.find((o) => o.of === p && key(o.name, o.country) === key(name, p.country));
   // A name that is also GeoNames' own name of a populous place, or in the kept table, counts as such.
@@ -680,7 +692,7 @@ let populousNames = 0;
   for (const c of populous) {
     if (process.env.DEBUG_ID && c.cityId === Number(process.env.DEBUG_ID)) console.log(c, byId.get(c.cityId));
     const name = UsableName(PlainName(c.name));
-    if (!name) continue;
+    if (!name || !WrittenAsName(name)) continue;
     const [lng, lat] = c.loc.coordinates;
     const country = countryName.get(c.country);
     if ((placesOf.get(key(name, country)) ?? []).some((p) => near(p, lat, lng))) continue;
@@ -924,7 +936,8 @@ console.log(`places of ${kPopulous} people or more: ${populousRows} rows added, 
 console.log(`${twoZoneGround} places on ground of two zones of their own country given its official time`);
 console.log(
   `rows that are no place dropped: ${notPlaces.quarter} quarters written "Town / quarter", ` +
-    `${notPlaces.numbered} numbered parts of a town, ${notPlaces.twice} second rows of one place`,
+    `${notPlaces.numbered} numbered parts of a town, ${notPlaces.twice} second rows of one place, ` +
+    `${notPlaces.listed} of not-places.tsv`,
 );
 const india = kept.filter((p) => p.code === "IN" && !p.of).length;
 const whys = new Map();
