@@ -517,17 +517,19 @@ const PeopleOf = (c) => fixedPeople.get(c.cityId) ?? c.population;
 
 // Rows that are no place of their own are dropped: a quarter GeoNames writes "Town / quarter"
 // (feature code PPLX, a section of a populated place: Swiss statistical quarters), a numbered
-// part of a town near it ("Paris 01 Louvre", "Marseille 13", "Zurich (Kreis 7)"), and the
+// part of a town near it ("Paris 01 Louvre", "Marseille 13", "Zurich (Kreis 7)", any Swiss
+// "(Kreis N)"), a row written "Town / part" where Town is a row near it, and the
 // second row of one place, a row of the same name within kSameDegrees of a more populous one
 // (GeoNames lists some towns twice, as the town and as the seat of its district). A section
 // written under a name of its own (Brooklyn, Simmering, Belgrano) is where people register a
 // birth, and stays. not-places.tsv, kept here, names the few rows GeoNames codes as a place
 // that are a quarter's word alone.
 const kPartDegrees = 0.25;  // about 25 km: a numbered part lies within its town
-const kSameDegrees = 0.05;  // 3 minutes
+const kSameDegrees = 0.06;  // 3 minutes, and the rounding of two points to the minute
 const notPlaces = { quarter: 0, numbered: 0, twice: 0, listed: 0 };
 {
   const NumberedPart = /^(.+?) (?:\(Kreis \d+\)|\d+(?:e|er)?(?= |$))/;
+  const CityDistrict = / \(Kreis \d+\)/;  // the numbered districts of Zurich and Winterthur
   const ownRowsOf = (name, country) => placesOf.get(key(name, country)) ?? [];
   const gone = new Set();
   for (const row of ReadTable("not-places.tsv", ["GeoNamesId", "Place", "Country", "Reason"])) {
@@ -544,12 +546,23 @@ const notPlaces = { quarter: 0, numbered: 0, twice: 0, listed: 0 };
       continue;
     }
     const m = NumberedPart.exec(p.name);
-    if (m && ownRowsOf(m[1], p.country).some((q) => DistanceDegrees(p.lat, p.lng, q.lat, q.lng) < kPartDegrees)) {
+    // "Volketswil / Volketswil (Dorf)": the first part names the town the row is a part of.
+    const whole = p.name.includes(" / ") ? p.name.split(" / ")[0] : null;
+    const near = (name) => ownRowsOf(name, p.country).some((q) => q !== p && DistanceDegrees(p.lat, p.lng, q.lat, q.lng) < kPartDegrees);
+    if (CityDistrict.test(p.name) || (m && near(m[1])) || (whole && near(whole))) {
       gone.add(p);
       ++notPlaces.numbered;
     }
   }
-  for (const rows of placesOf.values()) {
+  // A name with a word in brackets GeoNames adds ("Kalibo (poblacion)", "Geroskipou (quarter)")
+  // is the same name.
+  const byBareName = new Map();
+  for (const p of places) {
+    const k = key(p.name.replace(/ \([^()]*\)$/, ""), p.country);
+    if (!byBareName.has(k)) byBareName.set(k, []);
+    byBareName.get(k).push(p);
+  }
+  for (const rows of byBareName.values()) {
     if (rows.length < 2) continue;
     const firstMost = rows.map((p, i) => [p, i]).sort((a, b) => b[0].people - a[0].people || a[1] - b[1]);
     const one = [];
@@ -695,7 +708,8 @@ let populousNames = 0;
     if (!name || !WrittenAsName(name)) continue;
     const [lng, lat] = c.loc.coordinates;
     const country = countryName.get(c.country);
-    if ((placesOf.get(key(name, country)) ?? []).some((p) => near(p, lat, lng))) continue;
+    const bare = name.replace(/ \([^()]*\)$/, "");  // "Kalibo (poblacion)" is Kalibo
+    if ([name, bare].some((n) => (placesOf.get(key(n, country)) ?? []).some((p) => near(p, lat, lng)))) continue;
     const row = byId.get(c.cityId);
     if (row && near(row, lat, lng)) {
       AddOther(row, name, "geonames");
@@ -772,6 +786,11 @@ for (const rows of placesOf.values()) {
   if (plain && rows.length > 1) ++plainKept;
   for (const p of rows) {
     if (p === plain) continue;
+    // A town beside the place an other name gives its plain name is that place (Ayodhya).
+    if (plain?.of && !p.of && DistanceDegrees(p.lat, p.lng, plain.lat, plain.lng) <= kSameDegrees) {
+      p.dropped = true;
+      continue;
+    }
     // GeoNames' own name of a populous place stays, as a place's own name does, with its state.
     if (p.of && p.why !== "geonames") p.dropped = true;
     else if (p.state) p.name = `${p.name} (${p.state})`;
