@@ -8,7 +8,7 @@
 //   cd tools/atlas && npm ci && node makeatlas.mjs
 //
 // npm ci installs the versions package-lock.json pins. A run writes the same bytes each time;
-// it takes about 40 s and 1.7 GB of memory (/usr/bin/time -v on an idle machine of 8 cores;
+// it takes about 25 s and 1.8 GB of memory (/usr/bin/time -v on a machine of 8 cores, Node 20;
 // two to three times as long on a busy one).
 //
 // Sources:
@@ -739,7 +739,6 @@ let populousNames = 0;
     .filter((c) => PeopleOf(c) >= kPopulous && !(c.featureCode === "PPLX" && c.name.includes(" / ")) && countryName.has(c.country))
     .sort((a, b) => PeopleOf(b) - PeopleOf(a) || a.cityId - b.cityId);
   for (const c of populous) {
-    if (process.env.DEBUG_ID && c.cityId === Number(process.env.DEBUG_ID)) console.log(c, byId.get(c.cityId));
     const name = UsableName(PlainName(c.name));
     // "Villa Presidente Frei, Nunoa, Santiago, Chile" is an address, not a name.
     if (!name || !WrittenAsName(name) || name.split(",").length > 2) continue;
