@@ -30,7 +30,12 @@
 //     countries) is written in each spelling found, all of one kind, the first of name,
 //     abbreviation, language, former any of them has; a name of two different countries or
 //     groups says neither and is left out, and so is one that another country's listed name
-//     already is. The listed name itself is not written, since the program has it.
+//     already is; where one is a country's name now and the other a withdrawn country's,
+//     the name now stands. The listed name itself is not written, since the program has it;
+//   - a catalog's slips are not taken: a translation it gives to two countries, and a name
+//     found whole only that is shorter than four letters ("Y", Vietnamese for Italy) or begins
+//     another country's listed or common English name ("Equator"), since the program finds a
+//     country by the beginning of its name.
 import { readdirSync, readFileSync, statSync } from "node:fs";
 import { join } from "node:path";
 
@@ -93,12 +98,13 @@ function Translated(catalog, of, Codes, left) {
     if (!named.has(translated)) named.set(translated, new Set());
     named.get(translated).add(key);
   }
-  const kept = found.filter(([translated]) => named.get(translated).size === 1);
-  left.slips += found.length - kept.length;
-  return kept;
+  const sure = found.filter(([translated]) => named.get(translated).size === 1);
+  left.slips += found.length - sure.length;
+  return sure;
 }
 
-// ISO's "A, B of" as people write it, "B of A"; "A, B" with B one word as "B A"; else nothing.
+// ISO's inverted name as people write it: "Korea, Republic of" as "Republic of Korea",
+// "Virgin Islands, British" as "British Virgin Islands"; nothing for other inverted forms.
 function NaturalOrder(name) {
   const parts = name.split(", ");
   if (parts.length === 1) return name;
@@ -125,7 +131,7 @@ export function CountryNames({ iso, countryName, Plain, Read, ReadTable, byText 
       ++left.script;
       return;
     }
-    // Capitals only, two or three letters: a code, unless the table calls it an abbreviation.
+    // Two or three capitals are a code, unless the table calls them an abbreviation.
     if (!/^[A-Z][A-Za-z .'-]*$/.test(name) || (kind !== "abbreviation" && /^[A-Z]{2,3}$/.test(name))) {
       ++left.form;
       return;
