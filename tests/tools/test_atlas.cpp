@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The atlas the build puts into RECOS.Dat from data/city.tsv and data/country.tsv.
+// The atlas the build puts into RECOS.Dat from data/city.tsv and data/country.tsv, and the
+// names people write for countries the program reads from data/country-names.tsv.
 #include <gtest/gtest.h>
 
 #include <QDate>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 
 #include "platform/Database.h"
@@ -160,6 +162,17 @@ QHash<QString, QString> CountriesByCode(const QStringList& listed) {
     }
   }
   return byCode;
+}
+
+// The rows of a shipped data file, split at tabs, the header first; empty where it cannot be read.
+QList<QStringList> DataRows(const char* file) {
+  QFile tsv(QStringLiteral(VANTREL_DATA_DIR "/") + QLatin1String(file));
+  if (!tsv.open(QIODevice::ReadOnly)) return {};
+  QList<QStringList> rows;
+  for (const QString& line : QString::fromUtf8(tsv.readAll()).split(u'\n')) {
+    if (!line.isEmpty()) rows << line.split(u'\t');
+  }
+  return rows;
 }
 
 class Atlas : public ::testing::Test {
@@ -581,6 +594,116 @@ TEST_F(Atlas, GeoNamesOtherNamesNameListedPlacesOnly) {
           << c.name;
     }
   }
+}
+
+// A country is found by its name in the languages people write it in, its former names and
+// the few abbreviations people write; a former country now several names them all. Each
+// case is what a name stands for: its countries as country.tsv lists them, with the kind.
+TEST_F(Atlas, CountryNamesStandForTheCountriesMeant) {
+  const QList<QStringList> rows = DataRows("country-names.tsv");
+  ASSERT_FALSE(rows.isEmpty());
+  QHash<QString, QStringList> meant;  // by the name in lower case: "Country/Kind", in file order
+  for (const QStringList& row : rows.mid(1)) {
+    if (row.size() == 3) meant[row[0].toLower()] << row[1] + u'/' + row[2];
+  }
+  const auto each = [](const char* kind, std::initializer_list<const char*> countries) {
+    QStringList said;
+    for (const char* country : countries) said << QString::fromLatin1(country) + u'/' + QLatin1String(kind);
+    return said.join(u'|');
+  };
+  const char* const soviet[] = {"Armenia", "Azerbaijan", "Belarus", "Estonia", "Georgia", "Kazakhstan", "Kyrgyzstan", "Latvia",
+                                "Lithuania", "Moldova", "Russian Federation", "Tajikistan", "Turkmenistan", "Ukraine",
+                                "Uzbekistan"};
+  QStringList sovietSaid;
+  for (const char* country : soviet) sovietSaid << QString::fromLatin1(country) + QStringLiteral("/former");
+  struct Case {
+    const char* name;
+    QString said;
+  };
+  for (const Case& c : {
+           Case{"Deutschland", each("language", {"Germany"})}, Case{"Allemagne", each("language", {"Germany"})},
+           Case{"Alemania", each("language", {"Germany"})}, Case{"Osterreich", each("language", {"Austria"})},
+           Case{"Schweiz", each("language", {"Switzerland"})}, Case{"Espana", each("language", {"Spain"})},
+           Case{"Polska", each("language", {"Poland"})}, Case{"Brasil", each("language", {"Brazil"})},
+           Case{"Italia", each("language", {"Italy"})}, Case{"Nederland", each("language", {"Netherlands"})},
+           Case{"Bharat", each("language", {"India"})}, Case{"Hindustan", each("language", {"India"})},
+           Case{"Nippon", each("language", {"Japan"})}, Case{"Eire", each("language", {"Ireland"})},
+           Case{"Holland", each("language", {"Netherlands"})},
+           Case{"Siam", each("former", {"Thailand"})},
+           Case{"Zaire", each("former", {"Congo, The Democratic Republic of the"})},
+           Case{"Formosa", each("former", {"Taiwan"})}, Case{"Ceylon", each("former", {"Sri Lanka"})},
+           Case{"Persia", each("former", {"Iran"})}, Case{"Gold Coast", each("former", {"Ghana"})},
+           Case{"Malaya", each("former", {"Malaysia"})}, Case{"Abyssinia", each("former", {"Ethiopia"})},
+           Case{"Tanganyika", each("former", {"Tanzania"})}, Case{"East Pakistan", each("former", {"Bangladesh"})},
+           Case{"East Germany", each("former", {"Germany"})}, Case{"Dahomey", each("former", {"Benin"})},
+           Case{"Upper Volta", each("former", {"Burkina Faso"})}, Case{"East Timor", each("former", {"Timor-Leste"})},
+           Case{"Yugoslavia", each("former", {"Bosnia and Herzegovina", "Croatia", "Kosovo", "Montenegro",
+                                              "North Macedonia", "Serbia", "Slovenia"})},
+           Case{"Czechoslovakia", each("former", {"Czechia", "Slovakia"})},
+           Case{"Serbia and Montenegro", each("former", {"Kosovo", "Montenegro", "Serbia"})},
+           Case{"USSR", sovietSaid.join(u'|')}, Case{"Soviet Union", sovietSaid.join(u'|')},
+           Case{"UK", each("abbreviation", {"United Kingdom"})}, Case{"USA", each("abbreviation", {"United States"})},
+           Case{"US", each("abbreviation", {"United States"})}, Case{"UAE", each("abbreviation", {"United Arab Emirates"})},
+           Case{"DRC", each("abbreviation", {"Congo, The Democratic Republic of the"})},
+           Case{"Turkey", each("name", {"Turkiye"})}, Case{"Czech Republic", each("name", {"Czechia"})},
+           Case{"Republic of Korea", each("name", {"South Korea"})}, Case{"St Lucia", each("name", {"Saint Lucia"})},
+           Case{"St. Kitts and Nevis", each("name", {"Saint Kitts and Nevis"})},
+           // ISO's codes are no names people write, nor its inverted forms; a listed name is
+           // the program's already; a text this short is the beginning of a name.
+           Case{"Ch", ""}, Case{"Ma", ""}, Case{"Se", ""}, Case{"Za", ""}, Case{"SA", ""}, Case{"NI", ""},
+           Case{"DEU", ""}, Case{"Korea, Republic of", ""}, Case{"Germany", ""}, Case{"Y", ""}, Case{"My", ""}}) {
+    EXPECT_EQ(meant.value(QString::fromLatin1(c.name).toLower()).join(u'|'), c.said) << c.name;
+  }
+}
+
+// The file's form as the program reads it: three columns under their header, the four kinds,
+// every country as country.tsv lists it, names in plain Latin letters without a digit or a
+// code's form, sorted by name without regard to case, then by country; only a former country
+// names several countries, and a listed country's own name is not repeated.
+TEST_F(Atlas, CountryNamesAreRowsOfTheFourKindsForListedCountries) {
+  const QList<QStringList> rows = DataRows("country-names.tsv");
+  ASSERT_GT(rows.size(), 1000);
+  EXPECT_EQ(rows.front().join(u'\t'), QStringLiteral("Name\tCountry\tKind"));
+  QSet<QString> listed;
+  for (const QStringList& row : DataRows("country.tsv").mid(1)) listed.insert(row.front());
+  ASSERT_GT(listed.size(), 240);
+  QSet<QString> listedLower;
+  for (const QString& country : listed) listedLower.insert(country.toLower());
+
+  static const QRegularExpression plain(QStringLiteral("^[A-Z][A-Za-z .'-]*$"));
+  static const QRegularExpression code(QStringLiteral("^[A-Z]{2,3}$"));
+  const QSet<QString> kinds{QStringLiteral("name"), QStringLiteral("abbreviation"), QStringLiteral("language"),
+                            QStringLiteral("former")};
+  QStringList wrong;
+  QHash<QString, QSet<QString>> kindsOf;
+  QHash<QString, int> countriesOf;
+  for (qsizetype i = 1; i < rows.size(); ++i) {
+    const QStringList& row = rows[i];
+    const QString line = row.join(u'\t');
+    if (row.size() != 3) {
+      wrong << QStringLiteral("columns: ") + line;
+      continue;
+    }
+    const QString& name = row[0];
+    if (!kinds.contains(row[2])) wrong << QStringLiteral("kind: ") + line;
+    if (!listed.contains(row[1])) wrong << QStringLiteral("country: ") + line;
+    if (!plain.match(name).hasMatch()) wrong << QStringLiteral("letters: ") + line;
+    if (code.match(name).hasMatch() && row[2] != QStringLiteral("abbreviation")) wrong << QStringLiteral("code: ") + line;
+    if (listedLower.contains(name.toLower())) wrong << QStringLiteral("listed: ") + line;
+    if (i > 1) {
+      const QStringList& before = rows[i - 1];
+      const int byName = QString::compare(before[0], name, Qt::CaseInsensitive);
+      const int order = byName ? byName : before[0] != name ? QString::compare(before[0], name) : QString::compare(before[1], row[1]);
+      if (order >= 0) wrong << QStringLiteral("order: ") + line;
+    }
+    kindsOf[name.toLower()].insert(row[2]);
+    countriesOf[name.toLower()] += 1;
+  }
+  for (auto it = kindsOf.cbegin(); it != kindsOf.cend(); ++it) {
+    if (it->size() > 1) wrong << QStringLiteral("kinds: ") + it.key();
+    if (countriesOf[it.key()] > 1 && !it->contains(QStringLiteral("former"))) wrong << QStringLiteral("several: ") + it.key();
+  }
+  EXPECT_TRUE(wrong.isEmpty()) << wrong.mid(0, 20).join(u'\n').toStdString();
 }
 
 }  // namespace

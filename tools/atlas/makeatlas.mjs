@@ -43,8 +43,8 @@
 //     word to the place's own ("Kota Manado") or has no small letter (a code) is left out, and
 //     so are other languages' spellings: only these sources are read;
 //   - country names: Debian's iso-codes (package iso-codes), the common name where it has
-//     one, else the name; for country-names.tsv also its names, official names and codes,
-//     and the common names of common-country-names.tsv, kept here;
+//     one, else the name; the names people write for a country (country-names.tsv):
+//     countries.mjs, whose head says how;
 //   - which time zones a country has: the system's tzdata (zone.tab), and each zone's
 //     standard offset as it stood in 2025 (kReferenceInstants) from its compiled file;
 //   - the time zone of a place's ground: the npm package geo-tz (code MIT), whose data are the
@@ -108,6 +108,8 @@ import { readFileSync, statSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
+
+import { CountryNames } from "./countries.mjs";
 
 const require = createRequire(import.meta.url);
 // The comprehensive product: every zone of zone.tab has its own ground.
@@ -933,32 +935,7 @@ for (const [code, name] of countries) {
 
 // ---- Country names ----
 
-// The names people write for a country, each for the country as country.tsv lists it: ISO
-// 3166-1's name, official name and codes, the kept table's common names, and "St"/"St." for
-// "Saint". A name that is itself a listed country, or that two countries claim, is left out.
-const aliasOf = new Map();  // key of a name -> { name, codes }
-function AddAlias(name, code) {
-  const plain = Plain(Read(name)).replace(/^the /, "");
-  if (!plain) return;
-  const k = plain.toLowerCase();
-  if (!aliasOf.has(k)) aliasOf.set(k, { name: plain, codes: new Set() });
-  aliasOf.get(k).codes.add(code);
-}
-for (const c of iso) {
-  for (const n of [c.name, c.common_name, c.official_name, c.alpha_2, c.alpha_3]) if (n) AddAlias(n, c.alpha_2);
-}
-for (const c of ReadTable("common-country-names.tsv", ["Name", "Code", "Reason"])) {
-  if (!countryName.has(c.Code)) throw new Error(`common-country-names.tsv: no country ${c.Code}`);
-  AddAlias(c.Name, c.Code);
-}
-for (const [code, name] of countryName) {
-  if (name.startsWith("Saint ")) for (const st of ["St ", "St. "]) AddAlias(st + name.slice(6), code);
-}
-const listedCountry = new Set([...countryName.values()].map((n) => n.toLowerCase()));
-const aliases = [...aliasOf.values()]
-  .filter((a) => a.codes.size === 1 && !listedCountry.has(a.name.toLowerCase()))
-  .map((a) => [a.name, countryName.get([...a.codes][0])]);
-for (const [alias] of aliases) if (!IsPlain(alias)) throw new Error(`not plain: ${JSON.stringify(alias)}`);
+const countryNames = CountryNames({ iso, countryName, Plain, Read, ReadTable, byText });
 
 // The table a program test folds: each non-ASCII character of the names read, alone, then
 // whole names; blanks other than the space stand between two letters, since a name's ends are
@@ -983,10 +960,7 @@ writeFileSync(
   ["Name\tCountry\tCity", ...otherNameRows.map((o) => [o.name, o.country, o.city].join("\t"))].join("\n") + "\n",
 );
 writeFileSync(join(dataDir, "country.tsv"), countryLines.join("\n") + "\n");
-writeFileSync(
-  join(dataDir, "country-names.tsv"),
-  ["Name\tCountry", ...aliases.sort((a, b) => byText(a[0], b[0])).map((a) => a.join("\t"))].join("\n") + "\n",
-);
+writeFileSync(join(dataDir, "country-names.tsv"), countryNames.text);
 console.log(
   `othername.tsv: ${otherNameRows.length} names; left out ${otherNameLeftOut.listed} that are rows of city.tsv, ` +
     `${otherNameLeftOut.script} of other scripts, ${otherNameLeftOut.code} codes, ${otherNameLeftOut.spelling} renderings`,
@@ -1022,5 +996,6 @@ console.log(
 );
 console.log(
   `city.tsv: ${kept.filter((p) => !p.of).length} places (India ${india}), ${dropped} repeated rows dropped, ${unnamed} without a name in Latin letters or with a code for one; ` +
-    `country.tsv: ${countries.length} countries; country-names.tsv: ${aliases.length} names`,
+    `country.tsv: ${countries.length} countries`,
 );
+console.log(`country-names.tsv: ${countryNames.summary}`);
