@@ -49,6 +49,10 @@ const kKinds = ["name", "abbreviation", "language", "former"];
 // the names people write for that country instead; the translations are proper names.
 const kGarbled = new Set(["Byelorussian SSR Soviet Socialist Republic"]);
 
+// Translations a catalog cut short into the name of another land: one catalog writes
+// "Hebrides" for the New Hebrides (Vanuatu), but the Hebrides are Scotland's islands.
+const kCutShort = new Set(["Hebrides"]);
+
 // A compiled gettext catalog as message -> translation; the header (empty message) left out.
 function ReadCatalog(file) {
   const bytes = readFileSync(file);
@@ -127,6 +131,7 @@ export function CountryNames({ iso, countryName, Plain, Read, ReadTable, byText 
   function Add(text, codes, kind) {
     for (const code of codes) if (!countryName.has(code)) throw new Error(`no country ${code} for ${text}`);
     const name = Plain(text).replace(/^the /, "");
+    if (kCutShort.has(name)) return;
     if (!/^[\x20-\x7e]*$/.test(name) || !/[A-Za-z]/.test(name)) {
       ++left.script;
       return;
