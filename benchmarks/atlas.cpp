@@ -6,8 +6,8 @@
 // With 100,000 stored persons, one key typed in the entry screen's name list should show the
 // person it finds in under 50 ms, and End and Home in its drop-down should reach the last and
 // the first name in under 50 ms; the look-up itself, names found by their folded form, stays
-// under 5 ms, and within 200 ms after another program's write. Each figure is judged by its
-// processor time.
+// under 5 ms, and within 100 ms at the first key of a program and after another program's
+// write. Each figure is judged by its processor time.
 // A place looked up in its country (Atlas) costs the same on an atlas without its indexes that
 // can only be read. The windows are drawn off screen.
 #include <benchmark/benchmark.h>
@@ -224,10 +224,11 @@ BENCHMARK(BM_TypeANameKey)->UseManualTime()->Unit(benchmark::kMillisecond);
 // The person look-up of the name lists (EntryLookups::PersonsBeginningWith, which finds names
 // by their folded form) among 100,000 stored persons, a quarter of their names beginning with
 // a letter beyond A to Z: at a key with nothing written since (arg 0), at the first key after
-// this program saved a person (arg 1: the row saved is folded again), and at the first key
-// after another program saved one (arg 2: every name is read and folded again). Goals: under
-// 5 ms for the first two, within 200 ms of processor time after another program's write. The
-// write is not timed; the slowest round is reported beside the mean.
+// this program saved a person (arg 1: the row saved is folded again), at the first key after
+// another program saved one (arg 2: every name is compared with the one its key had, and the
+// new one folded), and at the first key of a program just started (arg 3: every name is read
+// and folded). Goals: under 5 ms for the first two, within 100 ms of processor time for the
+// last two. The write is not timed; the slowest round is reported beside the mean.
 void BM_PersonLookup(benchmark::State& state) {
   Program program;
   const Database& db = *program.state.MainDatabase();
@@ -282,8 +283,8 @@ void BM_PersonLookup(benchmark::State& state) {
     state.SkipWithError("the person saved was not found");
   }
   state.counters["max_cpu_ms"] = slowest * 1000;
-  state.SetLabel(state.range(0) == 3   ? "the first key of a program: goal within 500 ms of processor time"
-                 : state.range(0) == 2 ? "after another program's save: goal within 200 ms of processor time"
+  state.SetLabel(state.range(0) == 3   ? "the first key of a program: goal under 100 ms of processor time"
+                 : state.range(0) == 2 ? "after another program's save: goal under 100 ms of processor time"
                  : state.range(0) == 1 ? "after a save: goal under 5 ms"
                                        : "at a key: goal under 5 ms");
 }
