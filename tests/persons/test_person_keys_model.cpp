@@ -236,42 +236,42 @@ INSTANTIATE_TEST_SUITE_P(Seeds, PersonKeysModel, ::testing::Values(1u, 7u, 42u, 
 TEST_F(PersonKeysModel, ALookUpSeesAnotherProgramsCommitWhollyBeforeOrAfter) {
   const QString pristine = folder_.filePath(QStringLiteral("RECOS.Dat"));
   const QString path = folder_.filePath(QStringLiteral("trial.Dat"));
+  // A name of other letters than A to Z, which the connection's own index finds, stored last,
+  // so that a key freed by a delete is the next insert's.
+  const QString sukru = QStringLiteral("\u015E\u00FCkr\u00FC \u00D6zt\u00FCrk");
+  mine_->Execute(kInsertPerson, {sukru, 1972});
   mine_.reset();
   other_.reset();
-  // O'Brien is stored last, so that a key freed by a delete is the next insert's.
-  const auto insert = [](const Database& db, const char* name) {
-    db.Execute(kInsertPerson, {QString::fromLatin1(name), 1066});
-  };
   const std::pair<const char*, std::function<void(const Database&)>> writes[] = {
-      {"renamed", [](const Database& db) {
-         db.Execute(QStringLiteral("UPDATE Person SET Name = 'Ravana', Year = 1066 WHERE Name = 'O''Brien'"));
+      {"renamed", [&](const Database& db) {
+         db.Execute(QStringLiteral("UPDATE Person SET Name = 'Ravana', Year = 1066 WHERE Name = ?"), {sukru});
        }},
-      {"deleted and its key taken", [&insert](const Database& db) {
+      {"deleted and its key taken", [&](const Database& db) {
          db.InTransaction([&] {
-           db.Execute(QStringLiteral("DELETE FROM Person WHERE Name = 'O''Brien'"));
-           insert(db, "Ravana");
+           db.Execute(QStringLiteral("DELETE FROM Person WHERE Name = ?"), {sukru});
+           db.Execute(kInsertPerson, {QStringLiteral("Ravana"), 1066});
            return true;
          });
        }},
-      {"another renamed to it", [](const Database& db) {
-         db.Execute(QStringLiteral("UPDATE Person SET Name = 'O''Brien' WHERE Name = 'Rama'"));
+      {"another renamed to it", [&](const Database& db) {
+         db.Execute(QStringLiteral("UPDATE Person SET Name = ? WHERE Name = 'Rama'"), {sukru});
        }},
-      {"deleted", [](const Database& db) { db.Execute(QStringLiteral("DELETE FROM Person WHERE Name = 'O''Brien'")); }},
+      {"deleted", [&](const Database& db) { db.Execute(QStringLiteral("DELETE FROM Person WHERE Name = ?"), {sukru}); }},
   };
   const auto personOf = [](const QString& name, const QVariant& year) { return name + u'|' + year.toString(); };
   const std::pair<const char*, std::function<QStringList(const Database&)>> lookUps[] = {
       {"the name's row", [&](const Database& db) {
-         const std::optional<QVariantList> row = PersonStore::StoredPerson(db, QStringLiteral("o'brien"));
+         const std::optional<QVariantList> row = PersonStore::StoredPerson(db, QStringLiteral("\u015F\u00FCkr\u00FC \u00F6zt\u00FCrk"));
          return row ? QStringList{personOf(row->value(0).toString(), row->value(4))} : QStringList();
        }},
       {"the record's", [&](const Database& db) {
          clsPerson person;
-         if (person.FindPerson(QStringLiteral("O'BRIEN"), db) == 0) return QStringList();
+         if (person.FindPerson(QStringLiteral("\u015E\u00DCKR\u00DC \u00D6ZT\u00DCRK"), db) == 0) return QStringList();
          return QStringList{personOf(person.Name(), person.YearValue())};
        }},
       {"at a key", [&](const Database& db) {
          QStringList found;
-         Recordset rows = EntryLookups::PersonsBeginningWith(db, QStringLiteral("o'b"), 10);
+         Recordset rows = EntryLookups::PersonsBeginningWith(db, QStringLiteral("\u015F\u00FCk"), 10);
          for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext()) {
            found << personOf(rows.Text(QStringLiteral("Name")), rows.Field(QStringLiteral("Year")));
          }
