@@ -14,8 +14,21 @@ namespace PersonKeys {
 
 namespace {
 
-// The function of SQL that folds a name by the rule, known to this connection alone.
+// The functions of SQL that fold a name by the rule and tell a plain one, known to this
+// connection alone.
 constexpr char kFold[] = "vantrel_person_folded";
+constexpr char kPlain[] = "vantrel_person_plain";
+
+// Printable ASCII, a blank to a tilde, no blank around it nor two in a row: a name so written is
+// folded by its letters A to Z alone.
+bool Plain(const char* bytes, int size) {
+  if (size > 0 && (bytes[0] == ' ' || bytes[size - 1] == ' ')) return false;
+  for (int i = 0; i < size; ++i) {
+    const char c = bytes[i];
+    if (c < ' ' || c > '~' || (c == ' ' && i > 0 && bytes[i - 1] == ' ')) return false;
+  }
+  return true;
+}
 
 // What the index holds of each row p of Person: its key, the name as read, kept to compare, and
 // the name folded; an empty text for a name no program should have stored (NULL), so that it is
@@ -44,6 +57,7 @@ bool Made(const Database& db) {
 
 void Make(const Database& db) {
   SqlFunction::InstallText(db, kFold, &Folded);
+  SqlFunction::InstallTest(db, kPlain, &Plain);
   // Each row's name as read (the folded form is kept only while it is the one of that name),
   // and its folded form; both NULL while the row is marked.
   db.Execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS PersonFolded (row INTEGER PRIMARY KEY, name, folded TEXT)"));
@@ -91,12 +105,20 @@ void ReadWhole(const Database& db) {
                                              "main.Person p WHERE p.rowid = temp.PersonFolded.row AND %1)")
                                   .arg(HeldSql());
   db.Execute(gone);
-  static const QString fold =
-      QStringLiteral("INSERT OR REPLACE INTO temp.PersonFolded (row, name, folded) SELECT %1 FROM main.Person p "
-                     "LEFT JOIN temp.PersonFolded k ON k.row = p.rowid "
-                     "WHERE %2 AND (k.folded IS NULL OR k.name IS NOT coalesce(p.Name, '') COLLATE BINARY)")
-          .arg(RowSql(), HeldSql());
-  db.Execute(fold);
+  // Read for the first time, the index is written at once, with nothing to compare.
+  if (!db.FirstValue(QStringLiteral("SELECT 1 FROM temp.PersonFolded LIMIT 1"))) {
+    static const QString first = QStringLiteral("INSERT INTO temp.PersonFolded (row, name, folded) SELECT %1 "
+                                                "FROM main.Person p WHERE %2")
+                                     .arg(RowSql(), HeldSql());
+    db.Execute(first);
+  } else {
+    static const QString fold =
+        QStringLiteral("INSERT OR REPLACE INTO temp.PersonFolded (row, name, folded) SELECT %1 FROM main.Person p "
+                       "LEFT JOIN temp.PersonFolded k ON k.row = p.rowid "
+                       "WHERE %2 AND (k.folded IS NULL OR k.name IS NOT coalesce(p.Name, '') COLLATE BINARY)")
+            .arg(RowSql(), HeldSql());
+    db.Execute(fold);
+  }
   db.Execute(QStringLiteral("INSERT INTO temp.PersonFoldedSeen (others) VALUES (?)"), {others});
 }
 
@@ -123,13 +145,7 @@ QString Folded(const QString& name) {
   return folded.isNull() ? QStringLiteral("") : folded;
 }
 
-QString PlainName(const QString& column) {
-  // Printable ASCII is a blank to a tilde; a name that holds no other character, and no blank
-  // around it nor two in a row, is folded by its letters A to Z alone.
-  return QStringLiteral("typeof(%1) = 'text' AND %1 NOT GLOB '*[^ -~]*' AND %1 NOT GLOB ' *' AND %1 NOT GLOB '* ' "
-                        "AND %1 NOT GLOB '*  *'")
-      .arg(column);
-}
+QString PlainName(const QString& column) { return QStringLiteral("%1(%2)").arg(QLatin1String(kPlain), column); }
 
 QString KeysNamedSql(const QString& limit) {
   return QStringLiteral("SELECT * FROM (SELECT row FROM %1 WHERE folded = ? ORDER BY row LIMIT %2) UNION ALL "

@@ -43,7 +43,8 @@ inline constexpr char kTable[] = "temp.PersonFolded";
 // no blank around it nor two in a row. Such a name folds to itself in small letters, and the
 // file's own index on Name (NOCASE, which takes A to Z as a to z) has it in the order of its
 // folded form: a look-up finds it there, with `Name = ? COLLATE NOCASE` or a range of Name, as
-// current as the file whoever wrote it, and the index holds only the names that are not.
+// current as the file whoever wrote it, and the index holds only the names that are not. A
+// function of SQL the connection knows from its first Follow on.
 QString PlainName(const QString& column);
 
 // The keys of the first `limit` rows (SQL: a number or a parameter) of the folded name, in the

@@ -38,6 +38,24 @@ void ApplyRule(sqlite3_context* context, int, sqlite3_value** arguments) {
   sqlite3_result_text16(context, result.utf16(), static_cast<int>(result.size() * 2), SQLITE_TRANSIENT);
 }
 
+using Test = bool (*)(const char*, int);
+
+void ForgetTest(void* test) { delete static_cast<Test*>(test); }
+
+void ApplyTest(sqlite3_context* context, int, sqlite3_value** arguments) {
+  if (sqlite3_value_type(arguments[0]) != SQLITE_TEXT) {
+    sqlite3_result_int(context, 0);
+    return;
+  }
+  const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
+  if (!bytes) {
+    sqlite3_result_error_nomem(context);
+    return;
+  }
+  const Test test = *static_cast<const Test*>(sqlite3_user_data(context));
+  sqlite3_result_int(context, test(bytes, sqlite3_value_bytes(arguments[0])) ? 1 : 0);
+}
+
 }  // namespace
 
 sqlite3* Handle(const Database& db) {
@@ -67,6 +85,19 @@ void InstallText(const Database& db, const char* name, QString (*rule)(const QSt
   // connection closes, and when making it known fails.
   const int result = sqlite3_create_function_v2(handle, name, 1, SQLITE_UTF16 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY,
                                                 new Rule(rule), &ApplyRule, nullptr, nullptr, &Forget);
+  if (result != SQLITE_OK) {
+    throw DatabaseError(std::string("the function ") + name + " could not be made known: " + sqlite3_errstr(result));
+  }
+}
+
+}  // namespace SqlFunction
+
+namespace SqlFunction {
+
+void InstallTest(const Database& db, const char* name, bool (*test)(const char* bytes, int size)) {
+  sqlite3* const handle = Handle(db);
+  const int result = sqlite3_create_function_v2(handle, name, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY,
+                                                new Test(test), &ApplyTest, nullptr, nullptr, &ForgetTest);
   if (result != SQLITE_OK) {
     throw DatabaseError(std::string("the function ") + name + " could not be made known: " + sqlite3_errstr(result));
   }

@@ -20,4 +20,9 @@ sqlite3* Handle(const Database& db);
 // value is read as text. Made known again, it keeps the rule last given. Throws DatabaseError.
 void InstallText(const Database& db, const char* name, QString (*rule)(const QString&));
 
+// Makes `name`(value) known to the connection as `test` of a text's bytes in UTF-8 (1 or 0); a
+// value that is no text is 0. For a file whose texts are in UTF-8, the bytes are read as stored,
+// nothing copied. Throws DatabaseError.
+void InstallTest(const Database& db, const char* name, bool (*test)(const char* bytes, int size));
+
 }  // namespace SqlFunction
