@@ -290,6 +290,27 @@ void BM_PersonLookup(benchmark::State& state) {
 }
 BENCHMARK(BM_PersonLookup)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The first key in a program just started, over 100,000 stored persons a quarter of whose names
+// begin with a letter beyond A to Z: the persons are stored and the file opened untimed, then the
+// first look-up, in a process whose folding rules and engine were never used yet, is timed.
+const bool kColdPersonLookup = ColdStep::Register("PersonLookup", [] {
+  Program program;
+  const Database& db = *program.state.MainDatabase();
+  StorePersons(db, 100000);
+  db.Execute(QStringLiteral("UPDATE Person SET Name = ? || Name WHERE rowid % 4 = 0"), {QStringLiteral("\u015E")});
+  const Database fresh = Database::Open(db.Path());
+  const SpanTimer clock;
+  const Recordset found = EntryLookups::PersonsBeginningWith(fresh, QStringLiteral("\u015Fr"));
+  const SpanTimes times = clock.Elapsed();
+  return !found.Eof() && found.Text(QStringLiteral("Name")).startsWith(u'\u015E') ? times : SpanTimes{-1.0, times.processor};
+});
+
+void BM_PersonLookupCold(benchmark::State& state) {
+  ColdStep::Measure(state, "PersonLookup");
+  state.SetLabel("the first key of a program just started: goal under 100 ms of processor time");
+}
+BENCHMARK(BM_PersonLookupCold)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
 // End and then Home in the name list's drop-down over 100,000 stored persons, each round on
 // lists filled afresh (untimed), so no page of names is at hand: the keys reach the last
 // name and the first.
