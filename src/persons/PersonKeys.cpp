@@ -56,6 +56,8 @@ bool Made(const Database& db) {
 }
 
 void Make(const Database& db) {
+  // Made known once for the connection, with the index: making a function known again stops
+  // every statement prepared on the connection, and fails while one is running.
   SqlFunction::InstallText(db, kFold, &Folded);
   SqlFunction::InstallTest(db, kPlain, &Plain);
   // Each row's name as read (the folded form is kept only while it is the one of that name),
@@ -93,8 +95,9 @@ bool Marked(const Database& db) {
 }
 
 // The index brought up to the table as it now stands, whoever wrote it, with the data_version
-// it was read at; inside a ReadTogether. Every row is compared with the name the index holds
-// for its key, within the engine; only the rows gone, new, renamed or marked are touched.
+// it was read at; inside a ReadTogether. Every row's name is read, within the engine, and each
+// that is not plain compared with the name the index holds for its key; only the rows gone,
+// new, renamed or marked are touched.
 void ReadWhole(const Database& db) {
   const qint64 others = DataVersion(db);
   db.Execute(QStringLiteral("DELETE FROM temp.PersonFoldedSeen"));
@@ -157,9 +160,10 @@ QString KeysNamedSql(const QString& limit) {
 void Follow(const Database& db) {
   try {
     // At every key typed: three statements, each prepared once.
-    if (Made(db) && Current(db) && !Marked(db)) return;
+    const bool made = Made(db);
+    if (made && Current(db) && !Marked(db)) return;
     ReadTogether read(db);
-    Make(db);
+    if (!made) Make(db);
     if (Current(db)) {
       FoldMarked(db);
     } else {
