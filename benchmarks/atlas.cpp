@@ -6,8 +6,8 @@
 // With 100,000 stored persons, one key typed in the entry screen's name list should show the
 // person it finds in under 50 ms, and End and Home in its drop-down should reach the last and
 // the first name in under 50 ms; the look-up itself, names found by their folded form, stays
-// under 5 ms, and within 200 ms after another program's write. Each figure is judged by its
-// processor time.
+// under 5 ms, and within 100 ms at the first key of a program and after another program's
+// write. Each figure is judged by its processor time.
 // A place looked up in its country (Atlas) costs the same on an atlas without its indexes that
 // can only be read. The windows are drawn off screen.
 #include <benchmark/benchmark.h>
@@ -224,10 +224,11 @@ BENCHMARK(BM_TypeANameKey)->UseManualTime()->Unit(benchmark::kMillisecond);
 // The person look-up of the name lists (EntryLookups::PersonsBeginningWith, which finds names
 // by their folded form) among 100,000 stored persons, a quarter of their names beginning with
 // a letter beyond A to Z: at a key with nothing written since (arg 0), at the first key after
-// this program saved a person (arg 1: the row saved is folded again), and at the first key
-// after another program saved one (arg 2: every name is read and folded again). Goals: under
-// 5 ms for the first two, within 200 ms of processor time after another program's write. The
-// write is not timed; the slowest round is reported beside the mean.
+// this program saved a person (arg 1: the row saved is folded again), at the first key after
+// another program saved one (arg 2: every name is compared with the one its key had, and the
+// new one folded), and at the first key of a program just started (arg 3: every name is read
+// and folded). Goals: under 5 ms for the first two, within 100 ms of processor time for the
+// last two. The write is not timed; the slowest round is reported beside the mean.
 void BM_PersonLookup(benchmark::State& state) {
   Program program;
   const Database& db = *program.state.MainDatabase();
@@ -282,12 +283,33 @@ void BM_PersonLookup(benchmark::State& state) {
     state.SkipWithError("the person saved was not found");
   }
   state.counters["max_cpu_ms"] = slowest * 1000;
-  state.SetLabel(state.range(0) == 3   ? "the first key of a program: goal within 500 ms of processor time"
-                 : state.range(0) == 2 ? "after another program's save: goal within 200 ms of processor time"
+  state.SetLabel(state.range(0) == 3   ? "the first key of a program: goal under 100 ms of processor time"
+                 : state.range(0) == 2 ? "after another program's save: goal under 100 ms of processor time"
                  : state.range(0) == 1 ? "after a save: goal under 5 ms"
                                        : "at a key: goal under 5 ms");
 }
 BENCHMARK(BM_PersonLookup)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The first key in a program just started, over 100,000 stored persons a quarter of whose names
+// begin with a letter beyond A to Z: the persons are stored and the file opened untimed, then the
+// first look-up, in a process whose folding rules and engine were never used yet, is timed.
+const bool kColdPersonLookup = ColdStep::Register("PersonLookup", [] {
+  Program program;
+  const Database& db = *program.state.MainDatabase();
+  StorePersons(db, 100000);
+  db.Execute(QStringLiteral("UPDATE Person SET Name = ? || Name WHERE rowid % 4 = 0"), {QStringLiteral("\u015E")});
+  const Database fresh = Database::Open(db.Path());
+  const SpanTimer clock;
+  const Recordset found = EntryLookups::PersonsBeginningWith(fresh, QStringLiteral("\u015Fr"));
+  const SpanTimes times = clock.Elapsed();
+  return !found.Eof() && found.Text(QStringLiteral("Name")).startsWith(u'\u015E') ? times : SpanTimes{-1.0, times.processor};
+});
+
+void BM_PersonLookupCold(benchmark::State& state) {
+  ColdStep::Measure(state, "PersonLookup");
+  state.SetLabel("the first key of a program just started: goal under 100 ms of processor time");
+}
+BENCHMARK(BM_PersonLookupCold)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // End and then Home in the name list's drop-down over 100,000 stored persons, each round on
 // lists filled afresh (untimed), so no page of names is at hand: the keys reach the last

@@ -128,7 +128,6 @@ class clsPerson {
 
  private:
   void ReadCurrentRow();
-  void WriteCurrentRow();
   // The cursor over the saved persons, opened at its first use; DatabaseError without a
   // database.
   Recordset& Cursor() const;

@@ -571,9 +571,12 @@ void frmLogin::cmbPerson_Click() { PersonLookup(false); }
 void frmLogin::cmbPerson_Enter() {
   if (!personCursor_ || personCursor_->Eof()) return;
   // The rows are those found for the text shown: a name that no longer begins with it was
-  // found for another text, and is not loaded over the fields.
+  // found for another text, and is not loaded over the fields. It begins with it as the
+  // look-up found it, folded: "Hans Gros" typed is the start of "Hans Groß" whose "ß" folds to
+  // two letters, though no start of the name as written is "Hans Gros".
   personCursor_->MoveFirst();
-  if (personCursor_->Eof() || !NameRule::Covered(personCursor_->Text(QStringLiteral("Name")), cmbPerson->currentText())) {
+  if (personCursor_->Eof() || !NameRule::Folded(personCursor_->Text(QStringLiteral("Name")))
+                                   .startsWith(NameRule::Folded(cmbPerson->currentText()))) {
     return;
   }
   // The name completed in full, and its person loaded whatever the fields hold.

@@ -82,27 +82,41 @@ std::optional<QString> FirstPersonName(const Database& db) {
 }
 
 Recordset PersonsBeginningWith(const Database& db, const QString& typed, int limit) {
-  PersonKeys::Follow(db);
   const QString text = PersonKeys::Folded(typed);
-  // Each part walks the index of folded names for a few rows only, however many persons are
-  // stored: the exact name in the order stored, then the rest of the names from the text on,
-  // up to where no folded name that begins with it can lie (U+10FFFF, a code point no name
-  // holds, bounds the stretch).
-  const QString range = text.isEmpty() ? QString() : QStringLiteral(" AND k.folded < ?");
+  // Each part walks an index for a few rows only, however many persons are stored: the exact
+  // name in the order stored, then the rest of the names from the text on, up to where no
+  // folded name that begins with it can lie (U+10FFFF, a code point no name holds, bounds the
+  // stretch); the names that are not plain in the connection's index of folded names, the
+  // plain ones in the file's index on Name, where a plain name's small letters are its folded
+  // form.
+  const QString plain = PersonKeys::PlainName(QStringLiteral("p.Name"));
+  const QString folded = text.isEmpty() ? QString() : QStringLiteral(" AND k.folded < ?");
+  const QString named = text.isEmpty() ? QString() : QStringLiteral(" AND p.Name < ? COLLATE NOCASE");
   const QString sql =
       QStringLiteral("SELECT * FROM ("
                      "SELECT * FROM (SELECT 0 AS LookupPart, k.row AS LookupKey, k.folded AS LookupName, p.* "
                      "FROM %1 k JOIN main.Person p ON p.rowid = k.row "
                      "WHERE k.folded = ? ORDER BY k.row LIMIT ?) "
                      "UNION ALL "
+                     "SELECT * FROM (SELECT 0, p.rowid, lower(p.Name), p.* FROM main.Person p "
+                     "WHERE p.Name = ? COLLATE NOCASE AND %2 ORDER BY p.rowid LIMIT ?) "
+                     "UNION ALL "
                      "SELECT * FROM (SELECT 1, k.row, k.folded, p.* FROM %1 k JOIN main.Person p ON p.rowid = k.row "
-                     "WHERE k.folded > ?%2 ORDER BY k.folded, k.row LIMIT ?)) "
+                     "WHERE k.folded > ?%3 ORDER BY k.folded, k.row LIMIT ?) "
+                     "UNION ALL "
+                     "SELECT * FROM (SELECT 1, p.rowid, lower(p.Name), p.* FROM main.Person p "
+                     "WHERE p.Name > ? COLLATE NOCASE%4 AND %2 ORDER BY p.Name COLLATE NOCASE, p.rowid LIMIT ?)) "
                      "ORDER BY LookupPart, LookupName, LookupKey LIMIT ?")
-          .arg(QLatin1String(PersonKeys::kTable), range);
-  QVariantList params = {text, limit, text};
-  if (!text.isEmpty()) params << text + QString::fromUcs4(U"\U0010FFFF");
+          .arg(QLatin1String(PersonKeys::kTable), plain, folded, named);
+  const QString end = text + QString::fromUcs4(U"\U0010FFFF");
+  QVariantList params = {text, limit, text, limit, text};
+  if (!text.isEmpty()) params << end;
+  params << limit << text;
+  if (!text.isEmpty()) params << end;
   params << limit << limit;
-  return db.OpenQuery(sql, params);
+  Recordset found;
+  PersonKeys::InOneRead(db, [&] { found = db.OpenQuery(sql, params); });
+  return found;
 }
 
 }  // namespace EntryLookups

@@ -216,6 +216,24 @@ QString NfkcCasefold(const QString& text) {
   return folded;
 }
 
+// The folded i of every alphabet as one letter. Unicode's folding keeps Turkish apart: I folds
+// to i, but İ to i with a dot above and ı to itself, so "IŞIK" would not find "Işık" nor "ilker"
+// "İlker". A Turkish user cannot tell by the keys which i a name was stored with; that Işık and
+// Isık become one name is the lesser harm.
+QString OneI(QString folded) {
+  constexpr char16_t kDotlessI = 0x0131;
+  constexpr char16_t kDotAbove = 0x0307;
+  if (!folded.contains(QChar(kDotlessI)) && !folded.contains(QChar(kDotAbove))) return folded;
+  QString one;
+  one.reserve(folded.size());
+  for (QChar c : folded) {
+    // The dot of İ, folded apart from its i, is no mark of the name: the i has its own.
+    if (c.unicode() == kDotAbove && !one.isEmpty() && one.back() == u'i') continue;
+    one += c.unicode() == kDotlessI ? QChar(u'i') : c;
+  }
+  return one;
+}
+
 // The letters that do not come apart into a letter and marks, as the atlas's builder writes
 // them plain, and the apostrophes and dashes it writes as one of each.
 QString PlainOf(char32_t c) {
@@ -284,7 +302,7 @@ QString Folded(const QString& name) {
   // The Braille blank and the tatweel, which only stretches a joined letter, go first.
   QString kept = name;
   kept.removeIf([](QChar c) { return c.unicode() == 0x2800 || c.unicode() == kTatweel; });
-  return OneBlank(NfkcCasefold(kept));
+  return OneBlank(OneI(NfkcCasefold(kept)));
 }
 
 QString Stored(const QString& typed) {

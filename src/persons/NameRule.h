@@ -23,7 +23,9 @@ inline constexpr int kMaxCodePoints = kMaxLength * (kMaxMarks + 1);
 // and ideographic spaces; default-ignorable code points removed: variation selectors,
 // joiners, fillers, soft hyphens, direction marks; full case folding: "Großland" and
 // "GROSSLAND", "Ελλας" and "ΕΛΛΑΣ" are one name), the Braille blank and the tatweel removed,
-// blanks around ignored and inner runs of blanks as one ("New  Delhi" is "New Delhi").
+// blanks around ignored and inner runs of blanks as one ("New  Delhi" is "New Delhi"), and the
+// dotted and dotless i of Turkish as the one i ("IŞIK", "Işık" and "ışık" are one name, "İlker"
+// and "ilker" too).
 QString Folded(const QString& name);
 // A name in plain letters, as the atlas's builder writes the names of places and countries:
 // compatibility decomposition (NFKD), the marks that sit on letters of any script dropped

@@ -1,26 +1,44 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "persons/PersonKeys.h"
 
-#include <QList>
-#include <QSqlQuery>
 #include <QStringList>
-#include <QVariantList>
 #include <iterator>
-#include <utility>
 
 #include "persons/NameRule.h"
 #include "persons/ReadTogether.h"
 #include "platform/Database.h"
 #include "platform/DatabaseError.h"
-#include "platform/SqlRunner.h"
+#include "platform/SqlFunction.h"
 
 namespace PersonKeys {
 
 namespace {
 
-// Rows written to the index by one statement: each binds three values, and the driver's cost of
-// binding grows faster than their number.
-constexpr int kBatch = 64;
+// The functions of SQL that fold a name by the rule and tell a plain one, known to this
+// connection alone.
+constexpr char kFold[] = "vantrel_person_folded";
+constexpr char kPlain[] = "vantrel_person_plain";
+
+// Printable ASCII, a blank to a tilde, no blank around it nor two in a row: a name so written is
+// folded by its letters A to Z alone.
+bool Plain(const char* bytes, int size) {
+  if (size > 0 && (bytes[0] == ' ' || bytes[size - 1] == ' ')) return false;
+  for (int i = 0; i < size; ++i) {
+    const char c = bytes[i];
+    if (c < ' ' || c > '~' || (c == ' ' && i > 0 && bytes[i - 1] == ' ')) return false;
+  }
+  return true;
+}
+
+// What the index holds of each row p of Person: its key, the name as read, kept to compare, and
+// the name folded; an empty text for a name no program should have stored (NULL), so that it is
+// never folded again.
+QString RowSql() {
+  return QStringLiteral("p.rowid, coalesce(p.Name, ''), coalesce(%1(p.Name), '')").arg(QLatin1String(kFold));
+}
+
+// The rows of Person p the index holds: those whose names are not plain.
+QString HeldSql() { return QStringLiteral("NOT (%1)").arg(PlainName(QStringLiteral("p.Name"))); }
 
 // The objects Make makes, each in the temporary schema only.
 const char* const kObjects[] = {"PersonFolded",       "PersonFoldedName",   "PersonFoldedSeen",
@@ -38,6 +56,10 @@ bool Made(const Database& db) {
 }
 
 void Make(const Database& db) {
+  // Made known once for the connection, with the index: making a function known again stops
+  // every statement prepared on the connection, and fails while one is running.
+  SqlFunction::InstallText(db, kFold, &Folded);
+  SqlFunction::InstallTest(db, kPlain, &Plain);
   // Each row's name as read (the folded form is kept only while it is the one of that name),
   // and its folded form; both NULL while the row is marked.
   db.Execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS PersonFolded (row INTEGER PRIMARY KEY, name, folded TEXT)"));
@@ -72,72 +94,51 @@ bool Marked(const Database& db) {
   return db.FirstValue(QStringLiteral("SELECT 1 FROM temp.PersonFolded WHERE folded IS NULL LIMIT 1")).has_value();
 }
 
-// Writes rows of the index, replacing what it held for their keys, a batch at a time.
-class Writer {
- public:
-  explicit Writer(const Database& db) : db_(db) {}
-  void Add(qint64 key, const QVariant& name) {
-    // A name no program should have stored (NULL) is found as an empty one, never marked again.
-    values_ << key << (name.isNull() ? QVariant(QStringLiteral("")) : name) << Folded(name.toString());
-    if (values_.size() == kColumns * kBatch) Flush();
-  }
-  void Flush() {
-    if (values_.isEmpty()) return;
-    const qsizetype rows = values_.size() / kColumns;
-    static const QString full = Sql(kBatch);
-    if (rows == kBatch) {
-      db_.FirstValue(full, values_);
-    } else {
-      db_.Execute(Sql(rows), values_);
-    }
-    values_.clear();
-  }
-
- private:
-  static constexpr int kColumns = 3;
-  static QString Sql(qsizetype rows) {
-    QStringList marks;
-    for (qsizetype i = 0; i < rows; ++i) marks << QStringLiteral("(?, ?, ?)");
-    return QStringLiteral("INSERT OR REPLACE INTO temp.PersonFolded (row, name, folded) VALUES %1")
-        .arg(marks.join(u','));
-  }
-
-  const Database& db_;
-  QVariantList values_;
-};
-
-// Folds the rows the query yields (key, name) into the index. They are all read before the
-// first is written: a table written while a statement reads it may be read on in any order.
-void Fold(const Database& db, QSqlQuery rows) {
-  QList<std::pair<qint64, QVariant>> read;
-  while (SqlRunner::NextRow(rows)) read.append({rows.value(0).toLongLong(), rows.value(1)});
-  rows.finish();
-  Writer writer(db);
-  for (const auto& [key, name] : read) writer.Add(key, name);
-  writer.Flush();
-}
-
 // The index brought up to the table as it now stands, whoever wrote it, with the data_version
-// it was read at; inside a ReadTogether. Every row is compared with the name the index holds
-// for its key, within the engine; only the rows gone, new, renamed or marked are touched.
+// it was read at; inside a ReadTogether. Every row's name is read, within the engine, and each
+// that is not plain compared with the name the index holds for its key; only the rows gone,
+// new, renamed or marked are touched.
 void ReadWhole(const Database& db) {
   const qint64 others = DataVersion(db);
   db.Execute(QStringLiteral("DELETE FROM temp.PersonFoldedSeen"));
-  db.Execute(QStringLiteral("DELETE FROM temp.PersonFolded WHERE row NOT IN (SELECT rowid FROM main.Person)"));
-  Fold(db, db.Execute(QStringLiteral("SELECT p.rowid, p.Name FROM main.Person p "
-                                     "LEFT JOIN temp.PersonFolded k ON k.row = p.rowid "
-                                     "WHERE k.folded IS NULL OR k.name IS NOT p.Name COLLATE BINARY")));
+  // The rows gone, or whose names are plain now; then the rows new or renamed. Each row of the
+  // file is read once, in the file's index on Name where the engine finds it cheaper, and only
+  // the rows the index holds are compared with it.
+  static const QString gone = QStringLiteral("DELETE FROM temp.PersonFolded WHERE NOT EXISTS (SELECT 1 FROM "
+                                             "main.Person p WHERE p.rowid = temp.PersonFolded.row AND %1)")
+                                  .arg(HeldSql());
+  db.Execute(gone);
+  // Read for the first time, the index is written at once, with nothing to compare.
+  if (!db.FirstValue(QStringLiteral("SELECT 1 FROM temp.PersonFolded LIMIT 1"))) {
+    static const QString first = QStringLiteral("INSERT INTO temp.PersonFolded (row, name, folded) SELECT %1 "
+                                                "FROM main.Person p WHERE %2")
+                                     .arg(RowSql(), HeldSql());
+    db.Execute(first);
+  } else {
+    static const QString fold =
+        QStringLiteral("INSERT OR REPLACE INTO temp.PersonFolded (row, name, folded) SELECT %1 FROM main.Person p "
+                       "LEFT JOIN temp.PersonFolded k ON k.row = p.rowid "
+                       "WHERE %2 AND (k.folded IS NULL OR k.name IS NOT coalesce(p.Name, '') COLLATE BINARY)")
+            .arg(RowSql(), HeldSql());
+    db.Execute(fold);
+  }
   db.Execute(QStringLiteral("INSERT INTO temp.PersonFoldedSeen (others) VALUES (?)"), {others});
 }
 
-// The rows this connection's writes marked folded again; inside a ReadTogether. Each is still
-// stored: a delete takes its row out of the index.
+// The rows this connection's writes marked folded again, or taken out when their names are
+// plain; inside a ReadTogether.
 void FoldMarked(const Database& db) {
-  // Nor can a row be gone without its delete seen; were it so, it would be marked for ever.
-  db.Execute(QStringLiteral("DELETE FROM temp.PersonFolded WHERE folded IS NULL AND row NOT IN "
-                            "(SELECT rowid FROM main.Person)"));
-  Fold(db, db.Execute(QStringLiteral("SELECT p.rowid, p.Name FROM temp.PersonFolded k "
-                                     "JOIN main.Person p ON p.rowid = k.row WHERE k.folded IS NULL")));
+  // A delete takes its row out of the index; nor can a row be gone without its delete seen:
+  // were it so, it would be marked for ever.
+  static const QString plain = QStringLiteral("DELETE FROM temp.PersonFolded WHERE folded IS NULL AND NOT EXISTS "
+                                              "(SELECT 1 FROM main.Person p WHERE p.rowid = temp.PersonFolded.row AND %1)")
+                                   .arg(HeldSql());
+  db.Execute(plain);
+  static const QString fold = QStringLiteral("INSERT OR REPLACE INTO temp.PersonFolded (row, name, folded) SELECT %1 "
+                                             "FROM temp.PersonFolded k JOIN main.Person p ON p.rowid = k.row "
+                                             "WHERE k.folded IS NULL")
+                                  .arg(RowSql());
+  db.Execute(fold);
 }
 
 }  // namespace
@@ -147,12 +148,22 @@ QString Folded(const QString& name) {
   return folded.isNull() ? QStringLiteral("") : folded;
 }
 
+QString PlainName(const QString& column) { return QStringLiteral("%1(%2)").arg(QLatin1String(kPlain), column); }
+
+QString KeysNamedSql(const QString& limit) {
+  return QStringLiteral("SELECT * FROM (SELECT row FROM %1 WHERE folded = ? ORDER BY row LIMIT %2) UNION ALL "
+                        "SELECT * FROM (SELECT rowid FROM main.Person WHERE Name = ? COLLATE NOCASE AND %3 "
+                        "ORDER BY rowid LIMIT %2)")
+      .arg(QLatin1String(kTable), limit, PlainName(QStringLiteral("Name")));
+}
+
 void Follow(const Database& db) {
   try {
     // At every key typed: three statements, each prepared once.
-    if (Made(db) && Current(db) && !Marked(db)) return;
+    const bool made = Made(db);
+    if (made && Current(db) && !Marked(db)) return;
     ReadTogether read(db);
-    Make(db);
+    if (!made) Make(db);
     if (Current(db)) {
       FoldMarked(db);
     } else {
@@ -167,13 +178,36 @@ void Follow(const Database& db) {
   }
 }
 
-std::optional<qint64> FirstNamed(const Database& db, const QString& name) {
+void InOneRead(const Database& db, const std::function<void()>& step) {
+  // The savepoint's read begins at Follow's first read of the file (its data_version) and
+  // lasts until the step is done.
+  ReadTogether read(db);
   Follow(db);
-  static const QString first =
-      QStringLiteral("SELECT row FROM %1 WHERE folded = ? ORDER BY row LIMIT 1").arg(QLatin1String(kTable));
-  const std::optional<QVariant> key = db.FirstValue(first, {Folded(name)});
-  if (!key) return std::nullopt;
+  step();
+  read.Release();
+}
+
+namespace {
+QString FirstKeySql() { return QStringLiteral("SELECT min(row) FROM (%1)").arg(KeysNamedSql(QStringLiteral("1"))); }
+}  // namespace
+
+std::optional<qint64> FirstNamed(const Database& db, const QString& name) {
+  std::optional<QVariant> key;
+  InOneRead(db, [&] {
+    static const QString first = FirstKeySql();
+    key = db.FirstValue(first, {Folded(name), Folded(name)});
+  });
+  if (!key || key->isNull()) return std::nullopt;
   return key->toLongLong();
+}
+
+Recordset FirstRowNamed(const Database& db, const QString& name, const QString& columns) {
+  Recordset row;
+  InOneRead(db, [&] {
+    row = db.OpenQuery(QStringLiteral("SELECT %1 FROM main.Person WHERE rowid = (%2)").arg(columns, FirstKeySql()),
+                       {Folded(name), Folded(name)});
+  });
+  return row;
 }
 
 }  // namespace PersonKeys

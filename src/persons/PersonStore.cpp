@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "persons/PersonStore.h"
 
-#include <QSqlQuery>
 #include <algorithm>
 
 #include "persons/NameRule.h"
@@ -9,7 +8,6 @@
 #include "persons/PersonKeys.h"
 #include "platform/Database.h"
 #include "platform/Numeric.h"
-#include "platform/SqlRunner.h"
 
 namespace PersonStore {
 
@@ -62,14 +60,11 @@ QVariantList PersonRow(const EntryRules::BirthEntry& e) {
 }
 
 std::optional<QVariantList> StoredPerson(const Database& db, const QString& name) {
-  const std::optional<qint64> key = PersonKeys::FirstNamed(db, name);
-  if (!key) return std::nullopt;
   const QStringList& columns = PersonColumns();
-  QSqlQuery query = db.Execute(
-      QStringLiteral("SELECT %1 FROM Person WHERE rowid = ?").arg(columns.join(QStringLiteral(", "))), {*key});
-  if (!SqlRunner::NextRow(query)) return std::nullopt;
+  const Recordset found = PersonKeys::FirstRowNamed(db, name, columns.join(QStringLiteral(", ")));
+  if (found.Eof()) return std::nullopt;
   QVariantList row;
-  for (int i = 0; i < columns.size(); ++i) row << query.value(i);
+  for (const QString& column : columns) row << found.Field(column);
   return row;
 }
 
@@ -98,13 +93,14 @@ bool SameBirth(const QVariantList& a, const QVariantList& b) {
   for (const char* column : {"Day", "Month", "Year", "Hour", "Minutes", "LatDeg", "LatMT", "LongDeg", "LongMT"}) {
     if (!sameNumber(column)) return false;
   }
-  for (const char* column : {"TextNS", "TextEW", "City"}) {
+  for (const char* column : {"TextNS", "TextEW"}) {
     if (!sameText(column)) return false;
   }
-  const auto country = [&at](const QVariantList& row) {
-    return NameRule::Folded(at(row, "Country").toString().trimmed());
-  };
-  if (country(a) != country(b)) return false;
+  // The place and its country are one by the atlas's rule, as every look-up finds them: "Sao
+  // Paulo" is the stored "São Paulo".
+  for (const char* column : {"City", "Country"}) {
+    if (NameRule::PlaceFolded(at(a, column).toString()) != NameRule::PlaceFolded(at(b, column).toString())) return false;
+  }
   if (hours(a, "GMTDIFF", false) != hours(b, "GMTDIFF", false)) return false;
   return hours(a, "TCorrVal", true) == hours(b, "TCorrVal", true);
 }

@@ -106,7 +106,6 @@ void clsPerson::WriteRow(Recordset& row) const {
 }
 
 void clsPerson::ReadCurrentRow() { ReadRow(Cursor()); }
-void clsPerson::WriteCurrentRow() { WriteRow(Cursor()); }
 
 void clsPerson::SetDB(Database* db) {
   db_ = db;
@@ -180,9 +179,7 @@ void clsPerson::AddNew() {
 
 int clsPerson::FindPerson(const QString& name, const Database& mainDatabase) {
   // Found by the one rule for persons' names, as the entry screen's look-ups find them.
-  const std::optional<qint64> key = PersonKeys::FirstNamed(mainDatabase, name);
-  if (!key) return 0;
-  const Recordset found = mainDatabase.OpenQuery(QStringLiteral("SELECT * FROM Person WHERE rowid = ?"), {*key});
+  const Recordset found = PersonKeys::FirstRowNamed(mainDatabase, name, QStringLiteral("*"));
   if (found.RecordCount() < 1) return 0;
   ReadRow(found);
   return 1;

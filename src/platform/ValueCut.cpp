@@ -4,8 +4,6 @@
 #include <sqlite3.h>
 
 #include <QByteArray>
-#include <QSqlDatabase>
-#include <QSqlDriver>
 #include <QVariant>
 #include <algorithm>
 #include <cstring>
@@ -14,6 +12,7 @@
 
 #include "platform/Database.h"
 #include "platform/DatabaseError.h"
+#include "platform/SqlFunction.h"
 
 namespace ValueCut {
 
@@ -142,32 +141,12 @@ void Cut(sqlite3_context* context, int, sqlite3_value** arguments) {
   sqlite3_result_text64(context, cut.data(), cut.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
-sqlite3* HandleOf(const Database& db) {
-  const QVariant handle = QSqlDatabase::database(db.ConnectionName(), false).driver()->handle();
-  if (qstrcmp(handle.typeName(), "sqlite3*") != 0) throw DatabaseError("the connection is no SQLite connection");
-  sqlite3* const connection = *static_cast<sqlite3* const*>(handle.constData());
-  if (!connection) throw DatabaseError("the connection is not open");
-  return connection;
-}
-
 }  // namespace
 
 void Install(const Database& db) {
-  // The function is made known through the SQLite library this program links, on the handle
-  // Qt's driver opened: both must be one engine. A Qt built with its own copy of SQLite would
-  // hand that library a connection of another engine.
-  const QString driven =
-      db.FirstValue(QStringLiteral("SELECT sqlite_version() || ' ' || sqlite_source_id()")).value_or(QVariant()).toString();
-  const QString linked = QStringLiteral("%1 %2").arg(QLatin1String(sqlite3_libversion()), QLatin1String(sqlite3_sourceid()));
-  if (driven != linked) {
-    throw DatabaseError(QStringLiteral("The file cannot be read by this installation of the program: Qt's database "
-                                       "driver runs SQLite %1, but the program was built with SQLite %2, and the "
-                                       "file's fields are read through both. Nothing was read. Please install the "
-                                       "program with a Qt whose SQLite driver uses the system's SQLite (or ask "
-                                       "whoever looks after this computer).")
-                            .arg(driven.section(u' ', 0, 0), QLatin1String(sqlite3_libversion()))
-                            .toStdString());
-  }
+  // Made known through the SQLite library this program links, on the handle Qt's driver opened:
+  // both must be one engine.
+  sqlite3* const handle = SqlFunction::Handle(db);
   const QString name = db.FirstValue(QStringLiteral("PRAGMA encoding")).value_or(QVariant()).toString();
   std::optional<Encoding> encoding;
   if (name.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) == 0) encoding = Encoding::Utf8;
@@ -176,7 +155,7 @@ void Install(const Database& db) {
   if (!encoding) throw DatabaseError("the file's texts are in an encoding of no name known: " + name.toStdString());
   // The file's own views and triggers may not call it: only the statements written here.
   const int result = sqlite3_create_function_v2(
-      HandleOf(db), kFunction, 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY,
+      handle, kFunction, 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY,
       const_cast<Encoding*>(&kEncodings[static_cast<int>(*encoding)]), &Cut, nullptr, nullptr, nullptr);
   if (result != SQLITE_OK) throw DatabaseError(std::string("the cut could not be installed: ") + sqlite3_errstr(result));
 }

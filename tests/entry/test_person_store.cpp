@@ -132,6 +132,29 @@ TEST_F(LookupTest, ANameTypedInAnyCaseFindsThePersonAndSaveKeepsOne) {
   EXPECT_EQ(w.cmbPerson->currentText(), QStringLiteral("Hans Gro\u00DF"));
   Type(w.cmbPerson, QStringLiteral("Elodie"));
   EXPECT_TRUE(w.lblHints->text().startsWith(QStringLiteral("Elodie is not in database"))) << w.lblHints->text().toStdString();
+  // Typed part-way, the name the hint offers is the one Enter loads, though its "ß" folds to two
+  // letters and the text typed ends between them.
+  Type(w.cmbPerson, QStringLiteral("\u00C9lodie Lef\u00E8vre"));
+  Type(w.cmbPerson, QStringLiteral("Hans Gros"));
+  EXPECT_EQ(w.lblHints->text(), QStringLiteral("If the Person is 'Hans Gro\u00DF', Press 'Enter' to update automatically."));
+  EXPECT_EQ(w.txtBDate->displayText(), QStringLiteral("03/07/1990"));
+  Enter(w.cmbPerson);
+  EXPECT_EQ(w.cmbPerson->currentText(), QStringLiteral("Hans Gro\u00DF"));
+  EXPECT_EQ(w.txtBDate->displayText(), QStringLiteral("21/07/1961"));
+
+  // Turkish capitals, typed as a Turkish keyboard sends them, find the name stored in small
+  // letters whichever i it holds, and Save over it keeps one person.
+  const QString ayse = QStringLiteral("Ay\u015Fe I\u015F\u0131k");
+  state_.MainDatabase()->Execute(insert, {1, 3, 4, ayse, 2, 1985});
+  Type(w.cmbPerson, QStringLiteral("AY\u015EE I\u015EIK"));
+  EXPECT_EQ(w.txtBDate->displayText(), QStringLiteral("03/07/1985"));
+  Enter(w.cmbPerson);
+  EXPECT_EQ(w.cmbPerson->currentText(), ayse);
+  Type(w.cmbPerson, QStringLiteral("AY\u015EE I\u015EIK"));
+  Click("Save");
+  EXPECT_EQ(w.lblHints->text(), StringTable::Text(117));
+  EXPECT_EQ(Column(QStringLiteral("SELECT Name || ' ' || Year FROM Person WHERE Year = 1985")),
+            QStringList{QStringLiteral("AY\u015EE I\u015EIK 1985")});
 
   // A partner's name likewise: Enter completes it and fills her column.
   w.SelectMode(2);
@@ -139,6 +162,12 @@ TEST_F(LookupTest, ANameTypedInAnyCaseFindsThePersonAndSaveKeepsOne) {
   Enter(w.cmbGalName);
   EXPECT_EQ(w.cmbGalName->currentText(), elodie);
   EXPECT_EQ(w.txtGalDate->displayText(), QStringLiteral("03/07/1990"));
+  // A dotted capital İ is the i typed.
+  state_.MainDatabase()->Execute(insert, {1, 8, 10, QStringLiteral("\u0130lker"), 1, 1979});
+  Type(w.cmbBoyName, QStringLiteral("ilker"));
+  Enter(w.cmbBoyName);
+  EXPECT_EQ(w.cmbBoyName->currentText(), QStringLiteral("\u0130lker"));
+  EXPECT_EQ(w.txtBoyDate->displayText(), QStringLiteral("08/07/1979"));
   EXPECT_TRUE(messages_.shown.isEmpty());
 }
 

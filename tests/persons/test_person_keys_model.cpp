@@ -8,14 +8,17 @@
 // with it, as a read of every row and a fold of each name finds them.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <random>
 #include <utility>
 
+#include "engine/person.h"
 #include "persons/EntryLookups.h"
 #include "persons/EntryRules.h"
 #include "persons/LookupFixture.h"
@@ -24,23 +27,30 @@
 #include "persons/PersonStore.h"
 #include "platform/DatabaseError.h"
 #include "platform/SqlRunner.h"
+#include "support/AfterCommit.h"
 #include "support/ReadFailure.h"
 
 namespace {
 
-// Spellings of a few names, as people type them: case, marks left out, decomposed, blanks.
+// Spellings of a few names, as people type them: case, marks left out, decomposed, blanks,
+// Turkish capitals; some of plain letters A to Z (found by the file's index on Name), some not
+// (by the connection's own), a name of both kinds among them.
 const QStringList kSpellings = {
     QStringLiteral("J\u00F6rg M\u00FCller"),       QStringLiteral("J\u00D6RG M\u00DCLLER"),
     QStringLiteral("jo\u0308rg mu\u0308ller"),     QStringLiteral("Jorg Muller"),
     QStringLiteral("\u015E\u00FCkr\u00FC \u00D6zt\u00FCrk"), QStringLiteral("\u015E\u00DCKR\u00DC \u00D6ZT\u00DCRK"),
     QStringLiteral("Hans Gro\u00DF"),              QStringLiteral("HANS GROSS"),
     QStringLiteral("Ravi"),                        QStringLiteral(" RAVI "),
-    QStringLiteral("\u00C9lodie"),                 QStringLiteral("Elodie")};
+    QStringLiteral("\u00C9lodie"),                 QStringLiteral("Elodie"),
+    QStringLiteral("Ay\u015Fe I\u015F\u0131k"),        QStringLiteral("AY\u015EE I\u015EIK"),
+    QStringLiteral("\u0130lker"),                  QStringLiteral("ilker"),
+    QStringLiteral("ILKER  "),                     QStringLiteral("Ravi  Kumar")};
 // Beginnings typed, each looked up as the entry screen does at a key.
 const QStringList kBeginnings = {QString(),          QStringLiteral("j"),      QStringLiteral("J\u00D6"),
                                  QStringLiteral("jo"), QStringLiteral("\u015F\u00FC"), QStringLiteral("hans g"),
                                  QStringLiteral("HANS GROSS"), QStringLiteral("e"), QStringLiteral("\u00E9"),
-                                 QStringLiteral("ra")};
+                                 QStringLiteral("ra"), QStringLiteral("\u0131l"), QStringLiteral("AY\u015EE I"),
+                                 QStringLiteral("ravi k")};
 
 EntryRules::BirthEntry Entry(const QString& name, int year) {
   EntryRules::BirthEntry e = UjjainBirth(name);
@@ -217,5 +227,96 @@ TEST_P(PersonKeysModel, EveryLookUpFindsWhatTheFileHolds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, PersonKeysModel, ::testing::Values(1u, 7u, 42u, 2024u));
+
+// A look-up by name finds a key and reads its row. Another program's commit made between any two
+// statements of it, in every look-up (the name's own row, the record's and the look-up at a key),
+// with the index already read or not: the person found is the one of the file before the commit
+// or after it, never a key of the one and the row of the other (a renamed row, or a deleted
+// one whose key an insert took, would be read as the person with another person's birth).
+TEST_F(PersonKeysModel, ALookUpSeesAnotherProgramsCommitWhollyBeforeOrAfter) {
+  const QString pristine = folder_.filePath(QStringLiteral("RECOS.Dat"));
+  const QString path = folder_.filePath(QStringLiteral("trial.Dat"));
+  // A name of other letters than A to Z, which the connection's own index finds, stored last,
+  // so that a key freed by a delete is the next insert's.
+  const QString sukru = QStringLiteral("\u015E\u00FCkr\u00FC \u00D6zt\u00FCrk");
+  mine_->Execute(kInsertPerson, {sukru, 1972});
+  mine_.reset();
+  other_.reset();
+  const std::pair<const char*, std::function<void(const Database&)>> writes[] = {
+      {"renamed", [&](const Database& db) {
+         db.Execute(QStringLiteral("UPDATE Person SET Name = 'Ravana', Year = 1066 WHERE Name = ?"), {sukru});
+       }},
+      {"deleted and its key taken", [&](const Database& db) {
+         db.InTransaction([&] {
+           db.Execute(QStringLiteral("DELETE FROM Person WHERE Name = ?"), {sukru});
+           db.Execute(kInsertPerson, {QStringLiteral("Ravana"), 1066});
+           return true;
+         });
+       }},
+      {"another renamed to it", [&](const Database& db) {
+         db.Execute(QStringLiteral("UPDATE Person SET Name = ? WHERE Name = 'Rama'"), {sukru});
+       }},
+      {"deleted", [&](const Database& db) { db.Execute(QStringLiteral("DELETE FROM Person WHERE Name = ?"), {sukru}); }},
+  };
+  const auto personOf = [](const QString& name, const QVariant& year) { return name + u'|' + year.toString(); };
+  const std::pair<const char*, std::function<QStringList(const Database&)>> lookUps[] = {
+      {"the name's row", [&](const Database& db) {
+         const std::optional<QVariantList> row = PersonStore::StoredPerson(db, QStringLiteral("\u015F\u00FCkr\u00FC \u00F6zt\u00FCrk"));
+         return row ? QStringList{personOf(row->value(0).toString(), row->value(4))} : QStringList();
+       }},
+      {"the record's", [&](const Database& db) {
+         clsPerson person;
+         if (person.FindPerson(QStringLiteral("\u015E\u00DCKR\u00DC \u00D6ZT\u00DCRK"), db) == 0) return QStringList();
+         return QStringList{personOf(person.Name(), person.YearValue())};
+       }},
+      {"at a key", [&](const Database& db) {
+         QStringList found;
+         Recordset rows = EntryLookups::PersonsBeginningWith(db, QStringLiteral("\u015F\u00FCk"), 10);
+         for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext()) {
+           found << personOf(rows.Text(QStringLiteral("Name")), rows.Field(QStringLiteral("Year")));
+         }
+         return found;
+       }},
+  };
+  const auto fresh = [&] {
+    QFile::remove(path);
+    EXPECT_TRUE(QFile::copy(pristine, path));
+  };
+  int during = 0;
+  for (const auto& [writeName, write] : writes) {
+    for (const auto& [lookUpName, lookUp] : lookUps) {
+      SCOPED_TRACE(std::string(writeName) + ", " + lookUpName);
+      fresh();
+      const QStringList before = lookUp(Database::Open(path));
+      write(Database::Open(path));
+      const QStringList after = lookUp(Database::Open(path));
+      ASSERT_NE(before, after);
+      for (const bool indexRead : {false, true}) {
+        for (int n = 1;; ++n) {
+          fresh();
+          const Database db = Database::Open(path);
+          // Another program that gives up at once when this one's read holds the file.
+          const Database other = Database::OpenWithoutWaiting(path);
+          if (indexRead) PersonStore::StoredPerson(db, QStringLiteral("Sita"));
+          QStringList found;
+          bool fired = false;
+          {
+            const BeforeStatement between(db, n, [&] { write(other); });
+            found = lookUp(db);
+            fired = between.Fired();
+            during += fired && between.Error().isEmpty() ? 1 : 0;
+          }
+          if (!fired) break;
+          EXPECT_TRUE(found == before || found == after)
+              << "at statement " << n << (indexRead ? "" : ", the index not read yet") << ": found "
+              << found.join(u',').toStdString() << "; before " << before.join(u',').toStdString() << ", after "
+              << after.join(u',').toStdString();
+        }
+      }
+    }
+  }
+  // The commits landed where a look-up runs, not only where none could see them.
+  EXPECT_GT(during, 0);
+}
 
 }  // namespace

@@ -192,6 +192,42 @@ TEST_F(PersonStoreTest, CountryNamesDifferingInTheCaseOfAnyLetterAreOneName) {
   EXPECT_TRUE(PersonStore::SameBirth(PersonStore::PersonRow(a), PersonStore::PersonRow(b)));
 }
 
+// Before Save person asks whether to replace a stored birth, its place and country are
+// compared as the atlas finds them: their marks and case are no part of the birth, the letters
+// are.
+TEST_F(PersonStoreTest, ABirthsPlaceAndCountryCompareByTheAtlasRule) {
+  struct Case {
+    const char16_t* place;
+    const char16_t* country;
+    bool same;
+  };
+  const Case cases[] = {
+      {u"S\u00E3o Paulo", u"Brazil", true},  {u"SAO PAULO", u"brazil", true},     {u"Ujjain", u"T\u00FCrkiye", true},
+      {u"Ujjain", u"TURKIYE", true},        {u"\u0130stanbul", u"Turkiye", true}, {u"Santos", u"Brazil", false},
+      {u"Ujjain", u"Turkmenistan", false},  {u"Sao  Paulo ", u"Brazil", true},  {u"Sao Paolo", u"Brazil", false},
+  };
+  const auto birth = [](const QString& place, const QString& country) {
+    EntryRules::BirthEntry e = UjjainBirth(QStringLiteral("Ravi"));
+    e.place = place;
+    e.country = country;
+    return PersonStore::PersonRow(e);
+  };
+  const QVariantList stored[] = {birth(QStringLiteral("Sao Paulo"), QStringLiteral("Brazil")),
+                                 birth(QStringLiteral("Ujjain"), QStringLiteral("Turkiye")),
+                                 birth(QStringLiteral("Istanbul"), QStringLiteral("T\u00FCrkiye"))};
+  for (const Case& c : cases) {
+    const QString place = QString::fromUtf16(c.place);
+    const QString country = QString::fromUtf16(c.country);
+    SCOPED_TRACE((place + u'/' + country).toStdString());
+    const QVariantList typed = birth(place, country);
+    // Compared with the stored row of the same place by the rule, or none.
+    bool same = false;
+    for (const QVariantList& row : stored) same = same || PersonStore::SameBirth(row, typed);
+    EXPECT_EQ(same, c.same);
+    for (const QVariantList& row : stored) EXPECT_EQ(PersonStore::SameBirth(row, typed), PersonStore::SameBirth(typed, row));
+  }
+}
+
 TEST_F(PersonStoreTest, StoredCoordinatesReadAsThreeDigitDegreesAndTwoDigitMinutes) {
   struct Case {
     const char* stored;
@@ -205,12 +241,14 @@ TEST_F(PersonStoreTest, StoredCoordinatesReadAsThreeDigitDegreesAndTwoDigitMinut
 }
 
 // A name is found whatever the case of any of its letters (full case folding: "GROSS" is
-// "Groß"), but a mark still counts: "Jorg" is not "Jörg". The same rule holds for every reader
-// of a person by name: the look-up at each key, the name's own row, the record's and Delete.
+// "Groß"; Turkish capitals: "IŞIK" is "Işık", "ilker" is "İlker"), but a mark still counts:
+// "Jorg" is not "Jörg", "ISIK" not "Işık". The same rule holds for every reader of a person by
+// name: the look-up at each key, the name's own row, the record's and Delete.
 TEST_F(PersonStoreTest, ANameIsFoundWhateverTheCaseOfAnyLetterButMarksCount) {
   const QStringList stored = {QStringLiteral("J\u00F6rg M\u00FCller"), QStringLiteral("\u015E\u00FCkr\u00FC \u00D6zt\u00FCrk"),
                               QStringLiteral("Jos\u00E9 \u00D1\u00FA\u00F1ez"), QStringLiteral("\u00C9lodie Lef\u00E8vre"),
-                              QStringLiteral("Hans Gro\u00DF")};
+                              QStringLiteral("Hans Gro\u00DF"), QStringLiteral("Ay\u015Fe I\u015F\u0131k"),
+                              QStringLiteral("\u0130lker Y\u0131ld\u0131z")};
   for (const QString& name : stored) PersonStore::SavePerson(db_, PersonStore::PersonRow(UjjainBirth(name)));
   struct Case {
     int stored;  // the person it finds, -1 for none
@@ -223,6 +261,11 @@ TEST_F(PersonStoreTest, ANameIsFoundWhateverTheCaseOfAnyLetterButMarksCount) {
       {1, u"\u015E\u00DCKR\u00DC \u00D6ZT\u00DCRK", true}, {-1, u"Sukru", false},          {2, u"JOS\u00C9", false},
       {2, u"jos\u00E9 \u00F1\u00FA\u00F1ez", true}, {-1, u"JOSE", false},              {3, u"\u00E9lodie", false},
       {3, u"\u00C9LODIE LEF\u00C8VRE", true}, {-1, u"elodie", false},            {4, u"HANS GROSS", true},
+      {4, u"Hans Gros", false},          {4, u"hans gro\u00DF", true},         {-1, u"Hans Gro\u00DFe", false},
+      {5, u"AY\u015eE I\u015eIK", true}, {5, u"ay\u015fe \u0131\u015f\u0131k", true}, {5, u"AY\u015EE I", false},
+      {5, u"AY\u015eE I\u0307\u015eIK", true}, {-1, u"AYSE ISIK", true},      {6, u"ilker", false},
+      {6, u"ILKER YILDIZ", true},        {6, u"\u0131lker y\u0131ld\u0131z", true}, {6, u"I\u0307lker", false},
+      {-1, u"Ilker Yildiz\u0307", true},
   };
   for (const Case& c : cases) {
     const QString typed = QString::fromUtf16(c.typed);
@@ -285,8 +328,19 @@ TEST_F(PersonStoreTest, SaveOverANameTypedInOtherLettersKeepsOneRow) {
   PersonStore::SavePerson(db_, PersonStore::PersonRow(UjjainBirth(QStringLiteral("Hans Gro\u00DF"))));
   const QString added = QStringLiteral("SELECT Name || '|' || Year FROM Person WHERE rowid > 5 ORDER BY rowid");
   EXPECT_EQ(Column(db_, added), (QStringList{upper + QStringLiteral("|1993"), QStringLiteral("Hans Gro\u00DF|1991")}));
+  // Turkish capitals are the name stored in small letters, the i's dot or none.
+  PersonStore::SavePerson(db_, PersonStore::PersonRow(UjjainBirth(QStringLiteral("Ay\u015Fe I\u015F\u0131k"))));
+  EntryRules::BirthEntry ayse = UjjainBirth(QStringLiteral("AY\u015EE I\u015EIK"));
+  ayse.date = QStringLiteral("03/04/1985");
+  PersonStore::SavePerson(db_, PersonStore::PersonRow(ayse));
+  PersonStore::SavePerson(db_, PersonStore::PersonRow(UjjainBirth(QStringLiteral("\u0130LKER"))));
+  PersonStore::SavePerson(db_, PersonStore::PersonRow(UjjainBirth(QStringLiteral("ilker"))));
+  EXPECT_EQ(Column(db_, added),
+            (QStringList{upper + QStringLiteral("|1993"), QStringLiteral("Hans Gro\u00DF|1991"),
+                         QStringLiteral("AY\u015EE I\u015EIK|1985"), QStringLiteral("ilker|1991")}));
   PersonStore::SavePerson(db_, PersonStore::PersonRow(UjjainBirth(QStringLiteral("Sukru Ozturk"))));
-  EXPECT_EQ(Column(db_, QStringLiteral("SELECT count(*) FROM Person")), QStringList{"8"});
+  PersonStore::SavePerson(db_, PersonStore::PersonRow(UjjainBirth(QStringLiteral("Ayse Isik"))));
+  EXPECT_EQ(Column(db_, QStringLiteral("SELECT count(*) FROM Person")), QStringList{"11"});
 }
 
 TEST_F(PersonStoreTest, BlanksAroundANameAreNoPartOfIt) {

@@ -58,3 +58,41 @@ class AfterCommitStatement {
   bool done_ = false;
   QString error_;
 };
+
+// Another program's write at the start of the connection's `n`th statement from now (from 1),
+// before that statement reads anything: tried for each n in turn, it lands between every two
+// reads the code under test makes, whatever its statements are. A program's statements only:
+// the parts of a statement that its triggers run are no place between two of them.
+class BeforeStatement {
+ public:
+  BeforeStatement(const Database& db, int n, std::function<void()> write)
+      : handle_(ReadFailure::HandleOf(db)), left_(n), write_(std::move(write)) {
+    sqlite3_trace_v2(handle_, SQLITE_TRACE_STMT, &BeforeStatement::Traced, this);
+  }
+  ~BeforeStatement() { sqlite3_trace_v2(handle_, 0, nullptr, nullptr); }
+  BeforeStatement(const BeforeStatement&) = delete;
+  BeforeStatement& operator=(const BeforeStatement&) = delete;
+
+  bool Fired() const { return left_ <= 0; }
+  // What the write threw, if it did (another program's write refused while this connection
+  // reads, say): nothing may be thrown through the engine.
+  const QString& Error() const { return error_; }
+
+ private:
+  static int Traced(unsigned, void* context, void*, void* text) {
+    auto* self = static_cast<BeforeStatement*>(context);
+    if (self->left_ <= 0 || QByteArray(static_cast<const char*>(text)).startsWith("--")) return 0;
+    if (--self->left_ > 0) return 0;
+    try {
+      self->write_();
+    } catch (const std::exception& error) {
+      self->error_ = QString::fromUtf8(error.what());
+    }
+    return 0;
+  }
+
+  sqlite3* handle_;
+  int left_;
+  std::function<void()> write_;
+  QString error_;
+};
