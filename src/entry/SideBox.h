@@ -24,7 +24,6 @@ class SideBox : public QLineEdit {
 
  public:
   explicit SideBox(SideLetter::Axis axis, QWidget* parent = nullptr);
-  SideLetter::Axis Axis() const { return axis_; }
   // The user's text given to the box: true when it named a side, which the box now shows.
   bool Take(const QString& text);
 
