@@ -67,7 +67,7 @@ class Atlas : public QObject {
     QString name;
     QString latitude;   // DDDMM as stored (CoordinateText shows it)
     QString longitude;  // DDDMM
-    QString ns;         // "N" or "S"
+    QString ns;         // as stored, "N" or "S" as this program writes it; SideLetter::Read for others
     QString ew;         // "E" or "W"
     QString zone;       // the place's own GMTDIFF: a country may span zones
     qint64 country = 0;  // the key of the country row that owns it; 0 for none
