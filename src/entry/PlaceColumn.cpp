@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "persons/NameRule.h"
+#include "persons/SideLetter.h"
 #include "platform/Database.h"
 #include "platform/DatabaseError.h"
 
@@ -99,8 +100,20 @@ PlaceColumn::Source& PlaceColumn::SourceOf(const QLineEdit* box) {
   return zone_;
 }
 
+void PlaceColumn::SetBox(QLineEdit* box, const QString& text) {
+  // A side the atlas or a stored person gives in a small letter is shown as a capital, as a
+  // typed one is; one that names no side stays as given, for the commands' refusal to quote.
+  if (box == b_.ns) {
+    box->setText(SideLetter::Shown(text, SideLetter::Axis::NorthSouth));
+  } else if (box == b_.ew) {
+    box->setText(SideLetter::Shown(text, SideLetter::Axis::EastWest));
+  } else {
+    box->setText(text);
+  }
+}
+
 void PlaceColumn::WriteFor(QLineEdit* box, const QString& text, const QString& place, const QString& country) {
-  box->setText(text);
+  SetBox(box, text);
   SourceOf(box) = {box->text(), place, country, false, false, false, {}};
 }
 
@@ -112,23 +125,6 @@ void PlaceColumn::Empty() {
   WriteFor(b_.longitude, EntryRules::EmptyCoordinate(), place, country);
   WriteFor(b_.ew, QStringLiteral("E"), place, country);
   WriteZone(EntryRules::EmptyGmt(), place, country, false);
-}
-
-void PlaceColumn::SideLeft(QLineEdit* box) {
-  const QString capital = box->text().toUpper();
-  if (capital == box->text()) return;
-  Source& source = SourceOf(box);
-  if (UserSet(source, box)) {
-    // An edit of the box, so that the letter stays the user's, typed for the name it was typed
-    // for.
-    const Source kept = source;
-    box->selectAll();
-    box->insert(capital);
-    source = kept;
-  } else {
-    box->setText(capital);
-    source.written = box->text();
-  }
 }
 
 void PlaceColumn::WriteZone(const QString& text, const QString& place, const QString& country, bool everyPlace,
@@ -511,9 +507,9 @@ void PlaceColumn::ShowStored(const QString& place, const QString& country) {
 void PlaceColumn::ShowStored(const Stored& stored) {
   ShowStored(stored.place, stored.country);
   b_.latitude->setText(stored.latitude);
-  b_.ns->setText(stored.ns);
+  SetBox(b_.ns, stored.ns);
   b_.longitude->setText(stored.longitude);
-  b_.ew->setText(stored.ew);
+  SetBox(b_.ew, stored.ew);
   b_.zone->setText(stored.zone);
   // The stored person's own, whether the atlas lists the place or not.
   BelongToShown();
@@ -525,9 +521,9 @@ std::optional<PlaceColumn::Refused> PlaceColumn::Refusal(const QString& title, E
                                                          const Database* db, Atlas* atlas) {
   // A side is N or S, E or W, whoever gave it: anything else is no place on the globe.
   for (QLineEdit* side : {b_.ns, b_.ew}) {
-    const bool northSouth = side == b_.ns;
-    if (!EntryRules::Side(side->text(), northSouth)) {
-      return Refused{EntryRules::SideWarning(title, side->text(), northSouth, whose), side};
+    const SideLetter::Axis axis = side == b_.ns ? SideLetter::Axis::NorthSouth : SideLetter::Axis::EastWest;
+    if (!SideLetter::Read(side->text(), axis)) {
+      return Refused{EntryRules::SideWarning(title, side->text(), axis, whose), side};
     }
   }
   // A country the atlas lists is shown, and so stored and cast, in the atlas's spelling.

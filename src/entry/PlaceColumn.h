@@ -98,8 +98,6 @@ class PlaceColumn : public QObject {
   // The boxes now hold the values of the place and country the boxes show, each of that place
   // alone (a place saved, the empty start).
   void BelongToShown();
-  // A side box left: its letter shown as a capital, still the user's when the user typed it.
-  void SideLeft(QLineEdit* box);
   // The country `from` is now called `to`: a fill made in it is of the country renamed, and a
   // hint that named it names it anew (`hint`: the hint shown).
   void CountryRenamed(const QString& from, const QString& to, const QString& hint);
@@ -182,6 +180,8 @@ class PlaceColumn : public QObject {
     bool everyPlace = false;
   };
   void ShowStored(const QString& place, const QString& country);
+  // Shows a text the program gives in a box (SideLetter::Shown in a side box).
+  void SetBox(QLineEdit* box, const QString& text);
   void WriteFor(QLineEdit* box, const QString& text, const QString& place, const QString& country);
   void WriteZone(const QString& text, const QString& place, const QString& country, bool everyPlace,
                  bool noZone = false);

@@ -38,9 +38,11 @@
 #include "engine/planets.h"
 #include "persons/EntryRules.h"
 #include "persons/NameRule.h"
+#include "persons/SideLetter.h"
 #include "entry/FileDialogs.h"
 #include "entry/PersonNameModel.h"
 #include "entry/PlaceColumn.h"
+#include "entry/SideBox.h"
 #include "platform/DatabaseError.h"
 #include "platform/MessageSink.h"
 #include "platform/ProgramFolder.h"
@@ -76,11 +78,9 @@ QLineEdit* MaskedField(const QString& mask, const QString& sample, const QString
   return field;
 }
 
-QLineEdit* SideField(const QString& name, const QString& start) {
-  auto* field = new QLineEdit(start);
+QLineEdit* SideField(const QString& name, SideLetter::Axis axis) {
+  auto* field = new SideBox(axis);
   field->setObjectName(name);
-  field->setMaxLength(1);
-  field->setAlignment(Qt::AlignCenter);
   field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("WW")) + 14);
   return field;
 }
@@ -297,10 +297,10 @@ void frmLogin::BuildSingleFrame() {
   cmbCity = LookupList(QStringLiteral("cmbCity"));
   txtLati = MaskedField(kCoordinateMask, QStringLiteral("000:00"), QStringLiteral("txtLati"));
   txtLati->setToolTip(QStringLiteral("Latitude"));
-  TextNS = SideField(QStringLiteral("TextNS"), QStringLiteral("N"));
+  TextNS = SideField(QStringLiteral("TextNS"), SideLetter::Axis::NorthSouth);
   txtLongi = MaskedField(kCoordinateMask, QStringLiteral("000:00"), QStringLiteral("txtLongi"));
   txtLongi->setToolTip(QStringLiteral("Longitude"));
-  TextEW = SideField(QStringLiteral("TextEW"), QStringLiteral("E"));
+  TextEW = SideField(QStringLiteral("TextEW"), SideLetter::Axis::EastWest);
   cmdAdHorCity = Command(QStringLiteral("Save"), QStringLiteral("cmdAdHorCity"));
   cmdAdHorCity->setToolTip(QStringLiteral("Save this place to the list of cities"));
   cmbTimeCorr = CorrectionList(QStringLiteral("cmbTimeCorr"));
@@ -384,9 +384,9 @@ QList<QWidget*> frmLogin::BuildPartner(bool boy) {
   QComboBox* place = LookupList(name("cmb", "Place"));
   QComboBox* country = LookupList(name("cmb", "Country"));
   QLineEdit* latitude = MaskedField(kCoordinateMask, QStringLiteral("000:00"), name("txt", "Latti"));
-  QLineEdit* ns = SideField(name("txt", "NS"), QStringLiteral("N"));
+  QLineEdit* ns = SideField(name("txt", "NS"), SideLetter::Axis::NorthSouth);
   QLineEdit* longitude = MaskedField(kCoordinateMask, QStringLiteral("000:00"), name("txt", "Longi"));
-  QLineEdit* ew = SideField(name("txt", "EW"), QStringLiteral("E"));
+  QLineEdit* ew = SideField(name("txt", "EW"), SideLetter::Axis::EastWest);
   QLineEdit* gmt = MaskedField(kSignedHoursMask, QStringLiteral("+00.00"), name("txt", "GMT"));
   QComboBox* correctionList = CorrectionList(name("cmb", "TCorr"));
   QLineEdit* correction = MaskedField(kSignedHoursMask, QStringLiteral("+00.00"), name("txt", "TCorr"));
@@ -926,8 +926,6 @@ bool frmLogin::txtLongi_Validate() {
                     EntryRules::LongitudeFieldWarning(txtLongi->displayText()));
 }
 
-void frmLogin::TextNS_LostFocus() { columns_[0]->SideLeft(TextNS); }
-void frmLogin::TextEW_LostFocus() { columns_[0]->SideLeft(TextEW); }
 
 void frmLogin::FieldEntered(QWidget* field, bool hint) {
   focused_ = field;
@@ -1024,10 +1022,6 @@ void frmLogin::FieldLeft(QWidget* field) {
     if (changed) txtLati_Validate();
   } else if (field == txtLongi) {
     if (changed) txtLongi_Validate();
-  } else if (field == TextNS) {
-    TextNS_LostFocus();
-  } else if (field == TextEW) {
-    TextEW_LostFocus();
   } else if (field == txtBoyTime) {
     txtBoyTime_LostFocus();
   } else if (field == txtGalTime) {
@@ -1105,19 +1099,6 @@ bool frmLogin::eventFilter(QObject* watched, QEvent* event) {
         if (!key->text().isEmpty() && key->text().at(0).isPrint()) return true;
         break;
       }
-      if (watched == TextNS || watched == TextEW) {
-        const QString allowed = watched == TextNS ? QStringLiteral("nNsS") : QStringLiteral("eEwW");
-        if (key->key() == Qt::Key_Backspace) return true;
-        const QString text = key->text();
-        if (!text.isEmpty() && text.at(0).isPrint() && !allowed.contains(text.at(0))) return true;
-      }
-      // A side box holds one letter: the letter typed replaces it, wherever the cursor stands, and
-      // is the user's even where it equals the one shown.
-      for (QLineEdit* side : {TextNS, TextEW, txtBoyNS, txtBoyEW, txtGalNS, txtGalEW}) {
-        if (watched != side || key->text().isEmpty() || !key->text().at(0).isPrint()) continue;
-        if (key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) continue;
-        side->selectAll();
-      }
       break;
     }
     default:
@@ -1175,9 +1156,9 @@ EntryRules::BirthEntry frmLogin::EntryOf(const PersonControls& p, bool male) con
   e.gmt = p.gmt->displayText();
   e.latitude = p.latitude->displayText();
   e.longitude = p.longitude->displayText();
-  // A side typed in small letters is stored and cast as a capital.
-  e.ns = EntryRules::Side(p.ns->text(), true).value_or(p.ns->text());
-  e.ew = EntryRules::Side(p.ew->text(), false).value_or(p.ew->text());
+  // A side another program stored in small letters is stored and cast as a capital.
+  e.ns = SideLetter::Shown(p.ns->text(), SideLetter::Axis::NorthSouth);
+  e.ew = SideLetter::Shown(p.ew->text(), SideLetter::Axis::EastWest);
   e.timeCorrection = p.timeCorr->displayText();
   e.timeCorrectionIndex = p.timeCorrList->currentIndex();
   return e;

@@ -125,8 +125,6 @@ class frmLogin : public QWidget, public EntryScreen {
   void txtBTime_LostFocus();
   void txtBoyTime_LostFocus();
   void txtGalTime_LostFocus();
-  void TextNS_LostFocus();
-  void TextEW_LostFocus();
 
   // ---- Generate ----
   // The whole-entry check: one warning per failing group, date, time, latitude, longitude.

@@ -23,6 +23,7 @@
 #include "persons/NameRule.h"
 #include "persons/PersonExchange.h"
 #include "persons/PersonStore.h"
+#include "persons/SideLetter.h"
 #include "platform/DatabaseError.h"
 #include "platform/MessageSink.h"
 #include "shell/ToolbarIcons.h"
@@ -273,10 +274,15 @@ void frmLogin::cmdAdHorCity_Click() {
   // values, a country's zone) never overwrites the atlas, and the row's own values written back
   // change nothing, so nothing is written.
   const Atlas::PlaceFields fields = columns_[0]->ToSave(listed, country);
+  const auto sameSide = [](const QString& given, const QString& stored, SideLetter::Axis axis) {
+    const std::optional<QString> side = SideLetter::Read(given, axis);
+    return side && side == SideLetter::Read(stored, axis);
+  };
   if (listed && listed->name == NameRule::Stored(fields.name) &&
       EntryRules::StoredLatitude(fields.latitude) == listed->latitude &&
-      EntryRules::StoredLongitude(fields.longitude) == listed->longitude && fields.ns.toUpper() == listed->ns &&
-      fields.ew.toUpper() == listed->ew && EntryRules::StoredZone(fields.zone) == listed->zone) {
+      EntryRules::StoredLongitude(fields.longitude) == listed->longitude &&
+      sameSide(fields.ns, listed->ns, SideLetter::Axis::NorthSouth) &&
+      sameSide(fields.ew, listed->ew, SideLetter::Axis::EastWest) && EntryRules::StoredZone(fields.zone) == listed->zone) {
     columns_[0]->StandFor(cmbCity, listed->key);
     columns_[0]->StandFor(cmbCountry, country);
     return;

@@ -19,6 +19,7 @@
 #include "persons/EntryRules.h"
 #include "persons/NameRule.h"
 #include "persons/ReadTogether.h"
+#include "persons/SideLetter.h"
 #include "platform/Database.h"
 #include "platform/DatabaseError.h"
 #include "platform/SqlRunner.h"
@@ -27,6 +28,14 @@
 Q_DECLARE_LOGGING_CATEGORY(lcAtlas)
 
 namespace {
+
+// Why a place Save took no side for the N/S or E/W letter it was given.
+QString SideRefusal(const QString& given, SideLetter::Axis axis) {
+  const QString box = SideLetter::BoxName(axis);
+  const QString held = given.trimmed().isEmpty() ? QStringLiteral("No %1 side is given").arg(box)
+                                                 : QStringLiteral("The %1 letter \"%2\" is no side").arg(box, given);
+  return QStringLiteral("%1, so the place was not saved.\nPlease give %2.").arg(held, SideLetter::Choices(axis));
+}
 
 QString CountText(qint64 count, const QString& one, const QString& many) {
   return QLocale(QLocale::English, QLocale::UnitedStates).toString(count) + u' ' + (count == 1 ? one : many);
@@ -1311,10 +1320,16 @@ Atlas::Written Atlas::SavePlace(const PlaceFields& fields, PlaceWrite how, const
   // Each field is read once, in the form it is stored in, so what passes is what is written.
   const std::optional<QString> lat = EntryRules::StoredLatitude(fields.latitude);
   if (!lat) return Refuse(Refused::Field::Latitude, title, EntryRules::LatitudeWarning(fields.latitude).text);
+  // A letter that names no side is no guess at one: a place written north of the equator for it
+  // would cast every chart made there on the wrong side.
+  const std::optional<QString> ns = SideLetter::Read(fields.ns, SideLetter::Axis::NorthSouth);
+  if (!ns) return Refuse(Refused::Field::NorthSouth, title, SideRefusal(fields.ns, SideLetter::Axis::NorthSouth));
   const std::optional<QString> longitude = EntryRules::StoredLongitude(fields.longitude);
   if (!longitude) {
     return Refuse(Refused::Field::Longitude, title, EntryRules::LongitudeFieldWarning(fields.longitude).text);
   }
+  const std::optional<QString> ew = SideLetter::Read(fields.ew, SideLetter::Axis::EastWest);
+  if (!ew) return Refuse(Refused::Field::EastWest, title, SideRefusal(fields.ew, SideLetter::Axis::EastWest));
   const std::optional<QString> zone = EntryRules::StoredZone(fields.zone);
   if (!zone) return Refuse(Refused::Field::Zone, title, EntryRules::GmtWarning(fields.zone).text);
   const QString typedCountry = NameRule::Stored(fields.countryTyped);
@@ -1323,10 +1338,6 @@ Atlas::Written Atlas::SavePlace(const PlaceFields& fields, PlaceWrite how, const
                   QStringLiteral("No country is chosen, so the place was not saved. Please choose the place's country "
                                  "from the Country list first."));
   }
-  const QString ns = fields.ns.trimmed().compare(QStringLiteral("S"), Qt::CaseInsensitive) == 0 ? QStringLiteral("S")
-                                                                                               : QStringLiteral("N");
-  const QString ew = fields.ew.trimmed().compare(QStringLiteral("W"), Qt::CaseInsensitive) == 0 ? QStringLiteral("W")
-                                                                                               : QStringLiteral("E");
   return Write(title, [&](Touched& touched) -> Written {
     // The row shown is written only as it was chosen. A Replace whose row another program
     // deleted since, its key taken by another place or not, saves the place as one shown
@@ -1376,7 +1387,7 @@ Atlas::Written Atlas::SavePlace(const PlaceFields& fields, PlaceWrite how, const
                         .arg(ListedAs(name, same->name), country->name),
                     Refused::Reason::Listed);
     }
-    const QVariantList values = {*lat, *longitude, ns, ew, country->name, *zone};
+    const QVariantList values = {*lat, *longitude, *ns, *ew, country->name, *zone};
     const QString columns = QStringLiteral("City, Lat, Longy, NOSO, EaWe, Country, GMTDIFF");
     // Each row written is read back whole: a trigger of another program's may have altered it.
     const auto written = [&](qint64 key, const QVariantList& expected) -> Written {

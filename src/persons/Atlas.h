@@ -67,7 +67,7 @@ class Atlas : public QObject {
     QString name;
     QString latitude;   // DDDMM as stored (CoordinateText shows it)
     QString longitude;  // DDDMM
-    QString ns;         // "N" or "S"
+    QString ns;         // as stored, "N" or "S" as this program writes it; SideLetter::Read for others
     QString ew;         // "E" or "W"
     QString zone;       // the place's own GMTDIFF: a country may span zones
     qint64 country = 0;  // the key of the country row that owns it; 0 for none
@@ -84,7 +84,8 @@ class Atlas : public QObject {
 
   // What a write refuses, in words for the user, and the field to put the focus on.
   struct Refused {
-    enum class Field { None, Name, Country, Latitude, Longitude, Zone };
+    // NorthSouth, EastWest: the side letters of the latitude and the longitude.
+    enum class Field { None, Name, Country, Latitude, Longitude, Zone, NorthSouth, EastWest };
     // Why nothing was written: a window titles and words its message by this, never by
     // matching the text.
     enum class Reason {
@@ -127,8 +128,8 @@ class Atlas : public QObject {
     QString name;
     QString latitude;   // "ddd:mm"
     QString longitude;  // "ddd:mm"
-    QString ns;         // "N"/"S" (any case; blank reads as N)
-    QString ew;         // "E"/"W" (blank reads as E)
+    QString ns;         // a side as SideLetter::Read takes it: "N" or "S" in either case
+    QString ew;         // "E" or "W" in either case
     QString zone;       // "shh.mm"
     qint64 country = 0;
     QString countryTyped;

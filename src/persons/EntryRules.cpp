@@ -432,14 +432,6 @@ QStringList SidesNeeded(const PlaceBoxes& b) {
 
 }  // namespace
 
-std::optional<QString> Side(const QString& text, bool northSouth) {
-  const QString side = text.trimmed().toUpper();
-  const bool passes = northSouth ? side == QLatin1String("N") || side == QLatin1String("S")
-                                 : side == QLatin1String("E") || side == QLatin1String("W");
-  if (!passes) return std::nullopt;
-  return side;
-}
-
 Warning PlaceCoordinatesWarning(const QString& title, const PlaceBoxes& b, Whose whose) {
   const QString place = b.shown.trimmed();
   const QString person = whose == Whose::Man ? QStringLiteral("the man") : QStringLiteral("the woman");
@@ -537,17 +529,14 @@ Warning ZoneWarning(const QString& title, const ZoneBoxes& z, Whose whose) {
                      .arg(place, of, given, ZoneWords(z.zone, country, QStringLiteral("them")), wayOut)};
 }
 
-Warning SideWarning(const QString& title, const QString& text, bool northSouth, Whose whose) {
+Warning SideWarning(const QString& title, const QString& text, SideLetter::Axis axis, Whose whose) {
   const QString of = whose == Whose::Person   ? QString()
                      : whose == Whose::Man    ? QStringLiteral(" of the man's place of birth")
                                               : QStringLiteral(" of the woman's place of birth");
-  const QString box = northSouth ? QStringLiteral("N/S") : QStringLiteral("E/W");
   const QString held = text.trimmed().isEmpty() ? QStringLiteral("is empty")
                                                 : QStringLiteral("holds \"%1\", which is no side").arg(text);
-  const QString wayOut = northSouth
-                             ? QStringLiteral("Please type N for a place north of the equator, or S for one south of it.")
-                             : QStringLiteral("Please type E for a place east of Greenwich, or W for one west of it.");
-  return {title, QStringLiteral("The %1 box%2 %3.\n%4").arg(box, of, held, wayOut)};
+  return {title, QStringLiteral("The %1 box%2 %3.\nPlease type %4.")
+                     .arg(SideLetter::BoxName(axis), of, held, SideLetter::Choices(axis))};
 }
 
 QString TimeAfterPM(const QString& time) {
@@ -608,8 +597,8 @@ void CopyToPerson(const BirthEntry& entry, clsPerson& person) {
   if (!latitude) throw ConversionError("latitude \"" + entry.latitude.toStdString() + "\" is not an angle");
   if (!longitude) throw ConversionError("longitude \"" + entry.longitude.toStdString() + "\" is not an angle");
   if (!gmt) throw ConversionError("GMT difference \"" + entry.gmt.toStdString() + "\" is not a signed time");
-  const std::optional<QString> ns = Side(entry.ns, true);
-  const std::optional<QString> ew = Side(entry.ew, false);
+  const std::optional<QString> ns = SideLetter::Read(entry.ns, SideLetter::Axis::NorthSouth);
+  const std::optional<QString> ew = SideLetter::Read(entry.ew, SideLetter::Axis::EastWest);
   if (!ns) throw ConversionError("N/S side \"" + entry.ns.toStdString() + "\" is neither N nor S");
   if (!ew) throw ConversionError("E/W side \"" + entry.ew.toStdString() + "\" is neither E nor W");
   if (!TimeCorrectionHours(entry.timeCorrection)) {

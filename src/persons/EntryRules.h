@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "persons/SideLetter.h"
+
 
 class clsPerson;
 
@@ -145,9 +147,6 @@ struct BoxHeld {
   QString country;
   bool Given() const { return EntryRules::Given(from); }
 };
-// The side a N/S or E/W box names, "N" or "S" (northSouth), else "E" or "W", typed in either
-// case; nothing for any other text.
-std::optional<QString> Side(const QString& text, bool northSouth);
 // What the GMT difference box holds, as a refusal tells it.
 struct ZoneFrom {
   enum class Source {
@@ -200,9 +199,9 @@ struct ZoneBoxes {
 };
 // The warning of a command refused for it.
 Warning ZoneWarning(const QString& title, const ZoneBoxes& boxes, Whose whose);
-// The warning of a command refused because a N/S (northSouth) or E/W box holds no side: it names
-// the box, whose place it is, and the letters it takes.
-Warning SideWarning(const QString& title, const QString& text, bool northSouth, Whose whose);
+// The warning of a command refused because a N/S or E/W box holds no side (SideLetter::Read): it
+// names the box, whose place it is, and the letters it takes.
+Warning SideWarning(const QString& title, const QString& text, SideLetter::Axis axis, Whose whose);
 
 // ---- The 24-hour time and its half of the day ----
 // The time field after PM is chosen: an hour below 12 gains 12 (05.30 -> 17.30); anything
@@ -249,7 +248,7 @@ struct BirthEntry {
 // Copies the fields into the record: the name trimmed, date, time, latitude and longitude
 // by position, the sides as capitals, AM/PM and sex beside them, the GMT difference as decimal
 // hours, the time correction as typed (the chart reads it when it is cast). The entry must have
-// passed the whole-entry check, GmtHours, TimeCorrectionHours and Side; otherwise
+// passed the whole-entry check, GmtHours, TimeCorrectionHours and SideLetter::Read; otherwise
 // ConversionError is thrown before anything is copied.
 void CopyToPerson(const BirthEntry& entry, clsPerson& person);
 

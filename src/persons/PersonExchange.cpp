@@ -17,6 +17,7 @@
 #include "persons/EntryRules.h"
 #include "persons/NameRule.h"
 #include "persons/PersonStore.h"
+#include "persons/SideLetter.h"
 #include "platform/Database.h"
 #include "platform/DatabaseError.h"
 #include "platform/Numeric.h"
@@ -112,10 +113,12 @@ std::optional<std::string> OutOfRange(const clsPerson& p, const Recordset& row) 
     return say("LongDeg", QStringLiteral("%1 is no longitude").arg(p.LongDegValue()));
   }
   if (outside(p.LongMTValue(), 0, 59)) return say("LongMT", QStringLiteral("%1 is no minute").arg(p.LongMTValue()));
-  const QString ns = p.TextNS().toUpper();
-  if (ns != u'N' && ns != u'S') return say("TextNS", QStringLiteral("\"%1\" is neither N nor S").arg(p.TextNS()));
-  const QString ew = p.TextEW().toUpper();
-  if (ew != u'E' && ew != u'W') return say("TextEW", QStringLiteral("\"%1\" is neither E nor W").arg(p.TextEW()));
+  if (!SideLetter::Read(p.TextNS(), SideLetter::Axis::NorthSouth)) {
+    return say("TextNS", QStringLiteral("\"%1\" is neither N nor S").arg(p.TextNS()));
+  }
+  if (!SideLetter::Read(p.TextEW(), SideLetter::Axis::EastWest)) {
+    return say("TextEW", QStringLiteral("\"%1\" is neither E nor W").arg(p.TextEW()));
+  }
   if (!EntryRules::GmtFieldPasses(p.GMTDIFF())) {
     return say("GMTDIFF", QStringLiteral("\"%1\" is no GMT difference").arg(p.GMTDIFF()));
   }

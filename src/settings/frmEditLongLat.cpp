@@ -35,6 +35,7 @@
 #include "platform/DatabaseError.h"
 #include "persons/EntryRules.h"
 #include "persons/NameRule.h"
+#include "persons/SideLetter.h"
 #include "platform/MessageSink.h"
 #include "platform/SettingsStore.h"
 #include "settings/CountryNameCompleter.h"
@@ -664,8 +665,10 @@ void frmEditLongLat::cmbCityList_Click() {
   shownCity_ = {place->key, place->name, place->countryName};
   txtLat->setText(EntryRules::CoordinateText(place->latitude));
   txtLong->setText(EntryRules::CoordinateText(place->longitude));
-  (place->ns == QStringLiteral("S") ? optSouth : optNorth)->setChecked(true);
-  (place->ew == QStringLiteral("W") ? optWest : optEast)->setChecked(true);
+  // A letter another program stored in either case is its side; one that names no side ticks
+  // neither button, so that a Save asks for it rather than writing North or East unseen.
+  TickSide(optNorth, optSouth, SideLetter::Read(place->ns, SideLetter::Axis::NorthSouth), QStringLiteral("S"));
+  TickSide(optEast, optWest, SideLetter::Read(place->ew, SideLetter::Axis::EastWest), QStringLiteral("W"));
   // The country row that owns the place, chosen in the box, without its zone: a country may
   // span zones, and the place's own stands in the box.
   {
@@ -678,17 +681,25 @@ void frmEditLongLat::cmbCityList_Click() {
   shownZone_ = {place->country, place->zone};
 }
 
+void frmEditLongLat::TickSide(QRadioButton* first, QRadioButton* second, const std::optional<QString>& side,
+                              const QString& secondLetter) {
+  if (side) {
+    (*side == secondLetter ? second : first)->setChecked(true);
+    return;
+  }
+  // No side is ticked: a button group that takes one tick leaves none only while it takes any.
+  QButtonGroup* group = first->group();
+  group->setExclusive(false);
+  first->setChecked(false);
+  second->setChecked(false);
+  group->setExclusive(true);
+}
+
 void frmEditLongLat::ShowNoCity() {
   txtLat->clear();
   txtLong->clear();
-  // No side is ticked: a button group that takes one tick leaves none only while it takes any.
-  for (const auto& [one, other] : {std::pair{optNorth, optSouth}, std::pair{optEast, optWest}}) {
-    QButtonGroup* group = one->group();
-    group->setExclusive(false);
-    one->setChecked(false);
-    other->setChecked(false);
-    group->setExclusive(true);
-  }
+  TickSide(optNorth, optSouth, std::nullopt, QString());
+  TickSide(optEast, optWest, std::nullopt, QString());
   {
     const QSignalBlocker block(cbocCountry);
     cbocCountry->setCurrentIndex(-1);
@@ -962,6 +973,8 @@ void frmEditLongLat::Refuse(const Atlas::Refused& refusal, bool cityPage) {
     case Field::Latitude: field = txtLat; break;
     case Field::Longitude: field = txtLong; break;
     case Field::Zone: field = cityPage ? txtCitGMT : txtGMTDiff; break;
+    case Field::NorthSouth: field = optNorth; break;
+    case Field::EastWest: field = optEast; break;
     case Field::None: break;
   }
   // Titled by why nothing was written, and by the field where a value was refused.
@@ -974,6 +987,8 @@ void frmEditLongLat::Refuse(const Atlas::Refused& refusal, bool cityPage) {
         case Field::Latitude: title = QStringLiteral("Invalid Latitude"); break;
         case Field::Longitude: title = QStringLiteral("Invalid Longitude"); break;
         case Field::Zone: title = QStringLiteral("Invalid GMT"); break;
+        case Field::NorthSouth:
+        case Field::EastWest: title = QStringLiteral("No Side Chosen"); break;
         case Field::None: break;
       }
       break;
@@ -1130,8 +1145,9 @@ void frmEditLongLat::cmdSave_Click() {
   fields.name = typed;
   fields.latitude = txtLat->displayText();
   fields.longitude = txtLong->displayText();
-  fields.ns = optNorth->isChecked() ? QStringLiteral("N") : QStringLiteral("S");
-  fields.ew = optEast->isChecked() ? QStringLiteral("E") : QStringLiteral("W");
+  // No button ticked gives no letter: the atlas refuses it, naming the side to choose.
+  fields.ns = optNorth->isChecked() ? QStringLiteral("N") : optSouth->isChecked() ? QStringLiteral("S") : QString();
+  fields.ew = optEast->isChecked() ? QStringLiteral("E") : optWest->isChecked() ? QStringLiteral("W") : QString();
   // The zone as the box shows it: the city's own, unless the user typed another or named
   // another country (cbocCountry_Change).
   fields.zone = txtCitGMT->displayText();

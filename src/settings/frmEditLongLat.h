@@ -228,6 +228,9 @@ class frmEditLongLat : public QDialog {
   void Refuse(const Atlas::Refused& refusal, bool cityPage);
   // Shows the chosen city as stored, its name in the box too.
   void ShowChosenCity();
+  // Ticks the button of the side (`second` for `secondLetter`, else `first`), or neither for none.
+  void TickSide(QRadioButton* first, QRadioButton* second, const std::optional<QString>& side,
+                const QString& secondLetter);
   // Shows no city's values: the coordinate, side, country and zone boxes stand empty.
   void ShowNoCity();
   // A name typed on the City page while it only shows: a name one city bears shows that city;

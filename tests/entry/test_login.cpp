@@ -537,16 +537,18 @@ TEST_F(LoginTest, ARefusedFieldStopsTheClickThatTookItsFocus) {
   EXPECT_TRUE(w.txtBDate->hasFocus());
 }
 
+// A N/S or E/W box takes the letters of its own sides alone, a small one shown as a capital at
+// once, and Backspace leaves its letter: in the single frame and the partners' columns alike.
 TEST_F(LoginTest, HemisphereFieldsTakeTheirLettersOnly) {
   Start();
   Activate();
   frmLogin& w = *login_;
   w.TextNS->setFocus(Qt::TabFocusReason);
   QTest::keyClick(w.TextNS, Qt::Key_S);
-  EXPECT_EQ(w.TextNS->text(), QStringLiteral("s"));
+  EXPECT_EQ(w.TextNS->text(), QStringLiteral("S"));
   QTest::keyClick(w.TextNS, Qt::Key_X);
   QTest::keyClick(w.TextNS, Qt::Key_Backspace);
-  EXPECT_EQ(w.TextNS->text(), QStringLiteral("s"));
+  EXPECT_EQ(w.TextNS->text(), QStringLiteral("S"));
   w.TextEW->setFocus(Qt::TabFocusReason);
   EXPECT_EQ(w.TextNS->text(), QStringLiteral("S"));
   QTest::keyClick(w.TextEW, Qt::Key_W);
@@ -557,8 +559,11 @@ TEST_F(LoginTest, HemisphereFieldsTakeTheirLettersOnly) {
   w.cmdMatch->click();
   w.txtBoyNS->setFocus(Qt::TabFocusReason);
   QTest::keyClick(w.txtBoyNS, Qt::Key_X);
+  QTest::keyClick(w.txtBoyNS, Qt::Key_Backspace);
+  EXPECT_EQ(w.txtBoyNS->text(), QStringLiteral("N"));
+  QTest::keyClick(w.txtBoyNS, Qt::Key_S);
   w.txtBoyEW->setFocus(Qt::TabFocusReason);
-  EXPECT_EQ(w.txtBoyNS->text(), QStringLiteral("x"));
+  EXPECT_EQ(w.txtBoyNS->text(), QStringLiteral("S"));
 }
 
 TEST_F(LoginTest, TimeCorrectionEntriesWriteTheirTextsAndTypedTextStays) {

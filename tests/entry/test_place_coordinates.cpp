@@ -9,10 +9,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDateTime>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -21,6 +25,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -30,7 +35,9 @@
 #include "entry/frmLogin.h"
 #include "persons/Atlas.h"
 #include "persons/EntryRules.h"
+#include "persons/SideLetter.h"
 #include "platform/MessageSink.h"
+#include "settings/frmEditLongLat.h"
 #include "shell/WindowTestSupport.h"
 #include "support/HeldFile.h"
 #include "support/ProgramWindow.h"
@@ -177,6 +184,11 @@ class Entry {
     return Value(QStringLiteral("SELECT Lat || NOSO || Longy || EaWe || GMTDIFF FROM City WHERE City = ? AND "
                                 "Country = ?"),
                  {place, country});
+  }
+  // A City row's side letter ("NOSO" or "EaWe") as another program writes it.
+  void StoreSide(const QString& place, const QString& column, const QString& letter) const {
+    program.state.MainDatabase()->Execute(QStringLiteral("UPDATE City SET %1 = ? WHERE City = ?").arg(column),
+                                          {letter, place});
   }
   // A person stored as the person Save stores one (sex 1 a man, 2 a woman).
   void StorePerson(const QString& name, const QString& place, const QString& country, int sex = 2) const {
@@ -1551,31 +1563,31 @@ TEST(SideLetter, AnyOtherIsRefusedNamingTheBox) {
     QComboBox* countryBox = w.*frame.country;
     for (const Case& c : cases) {
       SCOPED_TRACE(c.name);
+      // No key or paste gives a box another letter: it comes with a place whose row another
+      // program wrote so.
+      const QString typed = QString::fromLatin1(c.typed);
+      const QString column = c.northSouth ? QStringLiteral("NOSO") : QStringLiteral("EaWe");
+      e.StoreSide(QStringLiteral("Manaus"), column, typed);
       if (single) {
         TypeAndEnter(countryBox, QStringLiteral("Brazil"));
       } else {
         TypeOver(countryBox, QStringLiteral("Brazil"));
       }
       TypeAndEnter(b.place, QStringLiteral("Manaus"));
-      ASSERT_EQ(Shown(b), QStringLiteral("003:06 S, 060:02 W, -04.00"));
       QLineEdit* side = c.northSouth ? b.ns : b.ew;
-      // Pasted: the single frame's keys take no other letter.
-      side->setFocus(Qt::TabFocusReason);
-      side->selectAll();
-      side->insert(QString::fromLatin1(c.typed));
+      ASSERT_EQ(side->text(), typed);
+      const QString row = e.CityRow(QStringLiteral("Manaus"), QStringLiteral("Brazil"));
       const QString of = single ? QString()
                          : b.place == w.cmbBoyPlace ? QStringLiteral(" of the man's place of birth")
                                                     : QStringLiteral(" of the woman's place of birth");
-      // The single frame's box shows a capital once it is left.
-      const QString typed = QString::fromLatin1(c.typed);
       const QString told = (c.northSouth ? QStringLiteral("The N/S box") : QStringLiteral("The E/W box")) + of +
-                           QString::fromLatin1(c.told).arg(single ? typed.toUpper() : typed);
+                           QString::fromLatin1(c.told).arg(typed);
       if (single) {
         e.EachCommandRefuses(told, [&](const MessageSink::Message&, QWidget*) {
           EXPECT_EQ(QApplication::focusWidget(), side);
           EXPECT_EQ(e.Value(QStringLiteral("SELECT count(*) FROM Person")), QStringLiteral("0"));
           e.NoChartCast();
-          EXPECT_EQ(e.CityRow(QStringLiteral("Manaus"), QStringLiteral("Brazil")), QStringLiteral("00306S06002W-04.00"));
+          EXPECT_EQ(e.CityRow(QStringLiteral("Manaus"), QStringLiteral("Brazil")), row);
         });
       } else {
         e.program.messages.shown.clear();
@@ -1590,8 +1602,242 @@ TEST(SideLetter, AnyOtherIsRefusedNamingTheBox) {
       GeneratesAt(e, frame.chart, QStringLiteral("Manaus: 3.06 S, 60.02 W, -4"));
       e.program.main->mnuEntry_Click();
       ASSERT_TRUE(w.isVisible());
+      e.StoreSide(QStringLiteral("Manaus"), column, c.northSouth ? QStringLiteral("S") : QStringLiteral("W"));
     }
   });
+}
+
+// ---- One rule for the side letters ----
+
+// How a side letter reaches a window: keys typed with the cursor after the letter shown, Ctrl+V
+// there or over the letter selected, or a City row another program wrote (the entry screen fills
+// it in by Enter in the place box, Options shows it as the city chosen).
+// Also the box's context menu's Paste, and a text dropped on it.
+enum class Given { Typed, PastedAtCursor, PastedOverSelection, PastedByMenu, Dropped, Stored };
+
+// Gives the box the text as `given` says.
+void GiveSide(QLineEdit* box, Given given, const QString& text) {
+  box->setFocus(Qt::TabFocusReason);
+  if (given == Given::PastedOverSelection) {
+    box->selectAll();
+  } else {
+    box->deselect();
+    box->end(false);
+  }
+  switch (given) {
+    case Given::Typed:
+      QTest::keyClicks(box, text);
+      return;
+    case Given::PastedAtCursor:
+    case Given::PastedOverSelection:
+      QGuiApplication::clipboard()->setText(text);
+      QTest::keySequence(box, QKeySequence::Paste);
+      return;
+    case Given::PastedByMenu: {
+      QGuiApplication::clipboard()->setText(text);
+      const QPoint at = box->rect().center();
+      QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
+      QApplication::sendEvent(box, &menuAsked);
+      auto* menu = box->findChild<QMenu*>();
+      ASSERT_NE(menu, nullptr);
+      QAction* paste = nullptr;
+      for (QAction* action : menu->actions()) {
+        if (action->text().startsWith(QLineEdit::tr("&Paste"))) paste = action;
+      }
+      ASSERT_NE(paste, nullptr);
+      paste->trigger();
+      menu->close();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      return;
+    }
+    case Given::Dropped: {
+      QMimeData data;
+      data.setText(text);
+      QDropEvent drop(QPointF(box->rect().center()), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      // Straight to the box, as the window system's drag ends there: the application sends a drop
+      // only to the target of a drag it runs.
+      box->event(&drop);
+      return;
+    }
+    case Given::Stored:
+      return;
+  }
+}
+
+// The side letters by window and by what the user gives: the single frame's, the man's and the
+// woman's boxes, Options' North/South and East/West buttons and the place Save (Atlas::SavePlace)
+// each take the same letters. A box shows the side a text names by its first character as a
+// capital, a typed or pasted text that names none leaves its letter, and a stored letter that
+// names none stands as stored for the commands' refusal to quote; Options ticks no button for
+// it, and its Save and the place Save refuse it, naming the side, where they once wrote N or E.
+TEST(SideLetter, OneRuleInEveryWindow) {
+  using SideLetter::Axis;
+  constexpr const char* kRefused = nullptr;
+  struct Row {
+    const char* name;
+    Axis axis;
+    Given given;
+    const char* text;
+    const char* before;   // the letter a box shows before
+    const char* box;      // the letter each entry frame's box shows after
+    const char* options;  // Stored: the side Options ticks and its Save writes; "" none ticked, Save refused
+    const char* saved;    // what the place Save writes for the text; kRefused: refused, naming the side
+  } const rows[] = {
+      {"typed capital", Axis::NorthSouth, Given::Typed, "S", "N", "S", nullptr, "S"},
+      {"typed small", Axis::EastWest, Given::Typed, "w", "E", "W", nullptr, "W"},
+      {"pasted at the cursor", Axis::NorthSouth, Given::PastedAtCursor, "S", "N", "S", nullptr, "S"},
+      {"pasted small at the cursor", Axis::EastWest, Given::PastedAtCursor, "w", "E", "W", nullptr, "W"},
+      {"pasted over the selection", Axis::NorthSouth, Given::PastedOverSelection, "s", "N", "S", nullptr, "S"},
+      {"pasted by the context menu", Axis::EastWest, Given::PastedByMenu, "W", "E", "W", nullptr, "W"},
+      {"dropped", Axis::NorthSouth, Given::Dropped, "s", "N", "S", nullptr, "S"},
+      {"a word typed", Axis::NorthSouth, Given::Typed, "North", "S", "N", nullptr, kRefused},
+      // Each key is a text of its own: the last side typed stands, as in any box of one letter.
+      {"a word typed with a later side letter", Axis::EastWest, Given::Typed, "West", "W", "E", nullptr, kRefused},
+      {"a word pasted", Axis::EastWest, Given::PastedAtCursor, "West", "E", "W", nullptr, kRefused},
+      {"a word pasted over the selection", Axis::NorthSouth, Given::PastedOverSelection, " south\n", "N", "S",
+       nullptr, kRefused},
+      {"no side typed", Axis::NorthSouth, Given::Typed, "X", "N", "N", nullptr, kRefused},
+      {"the other pair's letter typed", Axis::EastWest, Given::Typed, "n", "W", "W", nullptr, kRefused},
+      {"no side pasted over the selection", Axis::EastWest, Given::PastedOverSelection, "x", "W", "W", nullptr,
+       kRefused},
+      {"a word of no side pasted", Axis::NorthSouth, Given::PastedAtCursor, "Xenia", "S", "S", nullptr, kRefused},
+      {"no side pasted by the context menu", Axis::NorthSouth, Given::PastedByMenu, "Quito", "S", "S", nullptr,
+       kRefused},
+      {"blanks pasted", Axis::NorthSouth, Given::PastedAtCursor, "  ", "S", "S", nullptr, kRefused},
+      {"stored small", Axis::NorthSouth, Given::Stored, "s", nullptr, "S", "S", "S"},
+      {"stored small for the other pair", Axis::EastWest, Given::Stored, "w", nullptr, "W", "W", "W"},
+      {"stored no side", Axis::EastWest, Given::Stored, "X", nullptr, "X", "", kRefused},
+      {"stored none", Axis::NorthSouth, Given::Stored, "", nullptr, "", "", kRefused},
+  };
+  const auto column = [](Axis axis) {
+    return axis == Axis::NorthSouth ? QStringLiteral("NOSO") : QStringLiteral("EaWe");
+  };
+  const auto store = [&](Entry& e, const Row& r) {
+    e.StoreSide(QStringLiteral("Manaus"), column(r.axis), QString::fromLatin1(r.text));
+  };
+  // Manaus's row as shipped.
+  const auto restore = [](Entry& e) {
+    e.StoreSide(QStringLiteral("Manaus"), QStringLiteral("NOSO"), QStringLiteral("S"));
+    e.StoreSide(QStringLiteral("Manaus"), QStringLiteral("EaWe"), QStringLiteral("W"));
+  };
+  const QString manaus = QStringLiteral("00306S06002W-04.00");
+
+  // The entry screen's boxes, in each frame.
+  InEachFrame([&](Entry& e, const Frame& frame, const Boxes& b, bool single) {
+    for (const Row& r : rows) {
+      SCOPED_TRACE(r.name);
+      QLineEdit* box = r.axis == Axis::NorthSouth ? b.ns : b.ew;
+      if (r.given == Given::Stored) {
+        store(e, r);
+        if (single) {
+          TypeAndEnter(e.w.*frame.country, QStringLiteral("Brazil"));
+        } else {
+          TypeOver(e.w.*frame.country, QStringLiteral("Brazil"));
+        }
+        TypeAndEnter(b.place, QStringLiteral("Manaus"));
+        restore(e);
+      } else {
+        box->setText(QString::fromLatin1(r.before));
+        box->setModified(false);
+        GiveSide(box, r.given, QString::fromLatin1(r.text));
+      }
+      EXPECT_EQ(box->text(), QString::fromLatin1(r.box));
+      // A letter taken is the user's edit, as every typed value is; one refused leaves the box
+      // as the program set it.
+      if (r.given != Given::Stored) {
+        EXPECT_EQ(box->isModified(), std::string_view(r.before) != r.box);
+      }
+      // Leaving the box changes nothing.
+      QTest::keyClick(box, Qt::Key_Tab);
+      EXPECT_EQ(box->text(), QString::fromLatin1(r.box));
+      EXPECT_TRUE(e.program.messages.shown.isEmpty()) << e.Titles().toStdString();
+    }
+  });
+
+  Entry e;
+  ASSERT_TRUE(e.active);
+  Atlas& atlas = *e.program.state.MainAtlas();
+
+  // Options, over a City row another program wrote: the side ticked, and what Modify and Save
+  // write.
+  {
+    frmEditLongLat form(e.program.settings, atlas, e.program.messages);
+    form.EditTab->setCurrentIndex(0);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    for (const Row& r : rows) {
+      if (!r.options) continue;
+      SCOPED_TRACE(r.name);
+      store(e, r);
+      // A name other countries' places bear too is listed with its country.
+      int manausEntry = form.cmbCityList->findText(QStringLiteral("Manaus \u2014 Brazil"));
+      if (manausEntry < 0) manausEntry = form.cmbCityList->findText(QStringLiteral("Manaus"));
+      ASSERT_GE(manausEntry, 0);
+      form.cmbCityList->setCurrentIndex(manausEntry);
+      emit form.cmbCityList->activated(manausEntry);
+      const bool northSouth = r.axis == Axis::NorthSouth;
+      QRadioButton* first = northSouth ? form.optNorth : form.optEast;
+      QRadioButton* second = northSouth ? form.optSouth : form.optWest;
+      const QString ticked = first->isChecked() ? first->text().remove(u'&').left(1)
+                             : second->isChecked() ? second->text().remove(u'&').left(1)
+                                                   : QString();
+      EXPECT_EQ(ticked, QString::fromLatin1(r.options));
+      const QString row = e.CityRow(QStringLiteral("Manaus"), QStringLiteral("Brazil"));
+      e.program.messages.shown.clear();
+      form.cmdChange->click();
+      form.cmdSave->click();
+      if (ticked.isEmpty()) {
+        ASSERT_EQ(e.program.messages.shown.size(), 1);
+        EXPECT_EQ(e.program.messages.shown[0].title, QStringLiteral("No Side Chosen"));
+        EXPECT_TRUE(e.program.messages.shown[0].text.startsWith(
+            QStringLiteral("No %1 side is given, so the place was not saved.").arg(SideLetter::BoxName(r.axis))))
+            << e.program.messages.shown[0].text.toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), first);
+        EXPECT_EQ(e.CityRow(QStringLiteral("Manaus"), QStringLiteral("Brazil")), row);
+        // A side chosen, the Save goes through.
+        e.program.messages.shown.clear();
+        first->click();
+        form.cmdSave->click();
+        EXPECT_TRUE(e.program.messages.shown.isEmpty()) << e.Titles().toStdString();
+      } else {
+        EXPECT_TRUE(e.program.messages.shown.isEmpty()) << e.Titles().toStdString();
+        QString written = manaus;
+        written[northSouth ? 5 : 11] = QChar::fromLatin1(*r.options);
+        EXPECT_EQ(e.CityRow(QStringLiteral("Manaus"), QStringLiteral("Brazil")), written);
+      }
+      restore(e);
+    }
+  }
+
+  // The place Save, given the text for its side (the other side a letter it takes).
+  char suffix = 'a';
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    const QString name = QStringLiteral("Sidepur") + QChar::fromLatin1(suffix++);
+    const bool northSouth = r.axis == Axis::NorthSouth;
+    const QString text = QString::fromLatin1(r.text);
+    const Atlas::PlaceFields fields{name, QStringLiteral("012:34"), QStringLiteral("056:07"),
+                                    northSouth ? text : QStringLiteral("S"), northSouth ? QStringLiteral("W") : text,
+                                    QStringLiteral("-04.00"), 0, QStringLiteral("Brazil")};
+    const Atlas::Written written = atlas.SavePlace(fields, Atlas::PlaceWrite::Add);
+    if (!r.saved) {
+      ASSERT_TRUE(written.refusal);
+      EXPECT_EQ(written.refusal->field,
+                northSouth ? Atlas::Refused::Field::NorthSouth : Atlas::Refused::Field::EastWest);
+      const QString box = SideLetter::BoxName(r.axis);
+      const QString held = text.trimmed().isEmpty() ? QStringLiteral("No %1 side is given").arg(box)
+                                                    : QStringLiteral("The %1 letter \"%2\" is no side").arg(box, text);
+      EXPECT_EQ(written.refusal->text, held + QStringLiteral(", so the place was not saved.\nPlease give %1.")
+                                                  .arg(SideLetter::Choices(r.axis)));
+      EXPECT_EQ(e.CityRow(name, QStringLiteral("Brazil")), QString());
+      continue;
+    }
+    ASSERT_FALSE(written.refusal) << written.refusal->text.toStdString();
+    EXPECT_EQ(e.CityRow(name, QStringLiteral("Brazil")),
+              QStringLiteral("01234%1").arg(northSouth ? QString::fromLatin1(r.saved) : QStringLiteral("S")) +
+                  QStringLiteral("05607%1-04.00").arg(northSouth ? QStringLiteral("W") : QString::fromLatin1(r.saved)));
+  }
 }
 
 // A place not listed takes its country's zone only in a country of one zone: after a listed

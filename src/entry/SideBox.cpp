@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "entry/SideBox.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+
+SideBox::SideBox(SideLetter::Axis axis, QWidget* parent) : QLineEdit(parent), axis_(axis) {
+  setText(axis == SideLetter::Axis::NorthSouth ? QStringLiteral("N") : QStringLiteral("E"));
+  // The box's own insert would cut a paste to the room left beside the letter, which is none:
+  // every text the user gives comes through Take, and one letter is all a program's text shows.
+  setMaxLength(1);
+  setAlignment(Qt::AlignCenter);
+}
+
+bool SideBox::Take(const QString& text) {
+  if (isReadOnly()) return false;
+  const std::optional<QString> side = SideLetter::Typed(text, axis_);
+  if (!side) return false;
+  selectAll();
+  insert(*side);
+  return true;
+}
+
+void SideBox::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Paste)) {
+    Take(QGuiApplication::clipboard()->text());
+    event->accept();
+    return;
+  }
+  if (event->key() == Qt::Key_Backspace) {
+    event->accept();
+    return;
+  }
+  // A character typed (Shift, the keypad or AltGr at most): a shortcut's key is no letter.
+  const QString text = event->text();
+  const bool typed = !text.isEmpty() && text.front().isPrint() &&
+                     !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+  if (typed) {
+    Take(text);
+    event->accept();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void SideBox::mouseReleaseEvent(QMouseEvent* event) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() &&
+      rect().contains(event->position().toPoint())) {
+    Take(clipboard->text(QClipboard::Selection));
+    event->accept();
+    return;
+  }
+  QLineEdit::mouseReleaseEvent(event);
+}
+
+void SideBox::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createStandardContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  // The menu's Paste is the box's own insert: it goes through Take as Ctrl+V does. Qt names the
+  // action in its later versions, and words it alike in all (in the language shown).
+  const QString paste = QLineEdit::tr("&Paste");
+  for (QAction* action : menu->actions()) {
+    if (action->objectName() != QLatin1String("edit-paste") && !action->text().startsWith(paste)) continue;
+    disconnect(action, &QAction::triggered, nullptr, nullptr);
+    connect(action, &QAction::triggered, this, [this] { Take(QGuiApplication::clipboard()->text()); });
+  }
+  menu->popup(event->globalPos());
+}
+
+void SideBox::dropEvent(QDropEvent* event) {
+  if (!event->mimeData()->hasText()) {
+    QLineEdit::dropEvent(event);
+    return;
+  }
+  Take(event->mimeData()->text());
+  event->acceptProposedAction();
+}
+
+void SideBox::inputMethodEvent(QInputMethodEvent* event) {
+  if (event->commitString().isEmpty()) {
+    QLineEdit::inputMethodEvent(event);
+    return;
+  }
+  Take(event->commitString());
+  event->accept();
+}

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QLineEdit>
+#include <QString>
+
+#include "persons/SideLetter.h"
+
+class QContextMenuEvent;
+class QDropEvent;
+class QInputMethodEvent;
+class QKeyEvent;
+class QMouseEvent;
+
+// A N/S or E/W box of the entry screen. It holds one side letter, and whatever the user gives it
+// (a key, Ctrl+V or Shift+Insert, the middle button, the context menu's Paste, a drop, an input
+// method's text) is one text read by SideLetter::Typed: the side it names replaces the letter
+// shown, wherever the cursor stands and whatever is selected, as a capital and as an edit of the
+// user's (textEdited), the same letter again too; a text that names no side is refused and the
+// letter stays. Backspace is refused, so that no key leaves the box empty. A text the program
+// sets is shown as it is set: a refusal must be able to quote it.
+class SideBox : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  explicit SideBox(SideLetter::Axis axis, QWidget* parent = nullptr);
+  // The user's text given to the box: true when it named a side, which the box now shows.
+  bool Take(const QString& text);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+
+ private:
+  SideLetter::Axis axis_;
+};
