@@ -180,6 +180,8 @@ class PlaceColumn : public QObject {
   struct Found {
     std::optional<Atlas::Place> place;
     bool everyPlace = false;
+    // No place, because the country box names no country: the hint blames that box.
+    bool countryFault = false;
   };
   void ShowStored(const QString& place, const QString& country);
   void WriteFor(QLineEdit* box, const QString& text, const QString& place, const QString& country);
