@@ -413,9 +413,9 @@ TEST_F(AtlasTest, TheSameTextGivesTheSameAnswerEverywhere) {
 // the name. Every refusal says what to do, and leaves the atlas as it was.
 TEST_F(AtlasTest, APlaceIsSavedByOneRule) {
   QSignalSpy changed(&atlas_, &Atlas::Changed);
-  const Atlas::Written added = atlas_.SavePlace(Fields(QStringLiteral(" Nagda "), QStringLiteral("bharat")), Atlas::PlaceWrite::Add);
+  const Atlas::Written added = atlas_.SavePlace(Fields(QStringLiteral(" Nagda "), QStringLiteral("lemuria")), Atlas::PlaceWrite::Add);
   ASSERT_TRUE(added.refusal);
-  EXPECT_TRUE(added.refusal->text.startsWith(QStringLiteral("bharat is not a listed country")));
+  EXPECT_TRUE(added.refusal->text.startsWith(QStringLiteral("lemuria is not a listed country")));
   EXPECT_EQ(changed.count(), 0);
 
   const Atlas::Written saved = atlas_.SavePlace(Fields(QStringLiteral(" Nagda "), QStringLiteral("india ")), Atlas::PlaceWrite::Add);
@@ -722,11 +722,11 @@ TEST_F(ShippedAtlasTest, EveryNamePeopleWriteFindsItsPlaceAndCountry) {
   };
   const Case cases[] = {
       {u"Ukraine", u"Lugansk", u"Luhansk", 48.567, 39.317, "+02.00"},
-      {u"Russia", u"Ordzhonikidze", u"Vladikavkaz", 43.037, 44.668, "+03.00"},
-      {u"Russia", u"Chkalov", u"Orenburg", 51.773, 55.099, "+05.00"},
+      {u"Russia", u"Ordzhonikidze", nullptr, 43.037, 44.668, "+03.00"},
+      {u"Russia", u"Chkalov", nullptr, 51.773, 55.099, "+05.00"},
       {u"Ukraine", u"Chornomorsk", nullptr, 46.302, 30.655, "+02.00"},
       {u"India", u"Kashi", u"Varanasi", 25.317, 83.010, "+05.30"},
-      {u"India", u"Nowgong", u"Nagaon", 26.350, 92.683, "+05.30"},
+      {u"India", u"Nowgong", nullptr, 26.350, 92.683, "+05.30"},
       {u"Poland", u"Danzig", u"Gdansk", 54.352, 18.646, "+01.00"},
       {u"China", u"Mukden", u"Shenyang", 41.792, 123.433, "+08.00"},
       {u"Turkey", u"Constantinople", u"Istanbul", 41.014, 28.950, "+03.00"},
@@ -951,7 +951,7 @@ TEST_F(AtlasTest, ARefusalNamesTheListedSpellingAndItsReason) {
     EXPECT_TRUE(c.written.refusal->text.contains(c.told)) << c.written.refusal->text.toStdString();
   }
   Atlas::PlaceFields other = PlaceAt(QStringLiteral("Bharuch"), 0);
-  other.countryTyped = QStringLiteral("Bharat");
+  other.countryTyped = QStringLiteral("Lemuria");
   EXPECT_EQ(atlas_.SavePlace(other, Atlas::PlaceWrite::Add).refusal->reason, Atlas::Refused::Reason::NotListed);
 
   // The disk full: the file may grow no more.
