@@ -427,7 +427,7 @@ BENCHMARK(BM_PlaceList)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMilli
 // (Atlas::PlaceBeginningWith: the atlas's name, the loose key, the other names of NAMES.Dat, then a
 // beginning), arg 0; and the place Save of the entry screen with that name typed, which finds
 // the listed place by the same order and corrects it, arg 1. Each round another country and a
-// name of another kind. Warm; the cold look-up is BM_WholeNameCold. Goal: 2 ms or less each.
+// name of another kind. Warm; the cold look-up is BM_WholeNameCold. Goal: under 2 ms each.
 constexpr PlaceQuery kWholeQueries[] = {
     {"Poland", "Danzig"},       {"India", "Kashi"},           {"Germany", "Koeln"},
     {"United States", "St Louis"}, {"China", "Xian"},          {"Haiti", "Port au Prince"},
@@ -477,7 +477,7 @@ void BM_WholeName(benchmark::State& state) {
   }
   if (!answered) state.SkipWithError(save ? "a save did not correct the place named" : "a place was not found");
   state.counters["max_cpu_ms"] = slowest * 1000;
-  state.SetLabel(save ? "the place Save: goal 2 ms or less" : "Enter or a command: goal 2 ms or less");
+  state.SetLabel(save ? "the place Save: goal under 2 ms" : "Enter or a command: goal under 2 ms");
 }
 BENCHMARK(BM_WholeName)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -495,7 +495,7 @@ const bool kColdWholeName = ColdStep::Register("WholeName", [] {
 
 void BM_WholeNameCold(benchmark::State& state) {
   ColdStep::Measure(state, "WholeName");
-  state.SetLabel("cold, Danzig in a program just started; goal 2 ms or less");
+  state.SetLabel("cold, Danzig in a program just started; goal under 2 ms");
 }
 BENCHMARK(BM_WholeNameCold)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 

@@ -2,6 +2,7 @@
 #include "persons/NameMatch.h"
 
 #include <QFile>
+#include <QByteArrayView>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSet>
@@ -56,6 +57,25 @@ QString LooseOfFolded(const QString& folded) {
     if ((b == u'e' && (a == u'o' || a == u'u' || a == u'a')) || (a == u'a' && b == u'a')) ++i;
   }
   return key;
+}
+
+// NameRule::PlaceFolded of a name as the file's bytes hold it, at once for one in plain ASCII
+// letters, blanks, hyphens, commas, brackets and full stops (as good as every name of
+// country-names.tsv), where the rule comes down to small letters and single blanks: the file
+// is read at the first name looked up, which must not wait for it.
+QString CountryFolded(QByteArrayView name) {
+  QString folded;
+  folded.reserve(name.size());
+  for (const char c : name) {
+    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    if (!letter && c != ' ' && c != '-' && c != '.' && c != ',' && c != '(' && c != ')') {
+      return NameRule::PlaceFolded(QString::fromUtf8(name));
+    }
+    if (c == ' ' && (folded.isEmpty() || folded.back() == u' ')) continue;
+    folded += QChar(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+  }
+  if (folded.endsWith(u' ')) folded.chop(1);
+  return folded;
 }
 
 bool LatinLettersOnly(const QString& plain) {
@@ -141,18 +161,24 @@ const CountryNames& WrittenCountryNames() {
       qCWarning(lcNameMatch) << "The names people write for countries could not be read:" << file.errorString();
       return read;
     }
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    const QByteArray bytes = file.readAll();
     QSet<QString> begun;
+    read.countries.reserve(bytes.count('\n'));
     // The first line names the columns: Name, Country, Kind.
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-      const QStringList columns = lines[i].split(u'\t');
-      if (columns.size() != 3) continue;
-      const QString folded = NameRule::PlaceFolded(columns[0]);
-      const QString country = columns[1].trimmed();
-      if (folded.isEmpty() || country.isEmpty()) continue;
+    for (qsizetype at = bytes.indexOf('\n') + 1; at > 0 && at < bytes.size();) {
+      qsizetype end = bytes.indexOf('\n', at);
+      if (end < 0) end = bytes.size();
+      const QByteArrayView line(bytes.constData() + at, end - at);
+      at = end + 1;
+      const qsizetype name = line.indexOf('\t');
+      const qsizetype country = name < 0 ? -1 : line.indexOf('\t', name + 1);
+      if (country < 0 || line.indexOf('\t', country + 1) >= 0) continue;
+      const QString folded = CountryFolded(line.first(name));
+      const QString listed = QString::fromUtf8(line.sliced(name + 1, country - name - 1)).trimmed();
+      if (folded.isEmpty() || listed.isEmpty()) continue;
       QStringList& countries = read.countries[folded];
-      if (!countries.contains(country)) countries.append(country);
-      if (columns[2].trimmed() == QStringLiteral("name")) begun.insert(folded);
+      if (!countries.contains(listed)) countries.append(listed);
+      if (line.sliced(country + 1).trimmed() == "name") begun.insert(folded);
     }
     read.begun.assign(begun.cbegin(), begun.cend());
     std::sort(read.begun.begin(), read.begun.end());

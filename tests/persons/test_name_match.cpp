@@ -2,6 +2,7 @@
 // The loose key of whole names of places, and the names people write for countries.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <algorithm>
 
 #include "persons/NameMatch.h"
@@ -84,6 +85,24 @@ TEST(NameMatchTest, CountriesByTheNamesPeopleWrite) {
   for (const char* whole : {"uk", "deutschland", "siam", "yugoslavia"}) {
     EXPECT_FALSE(std::binary_search(begun.begin(), begun.end(), QString::fromLatin1(whole))) << whole;
   }
+}
+
+// Every name of the file, typed as it stands there or in capitals, stands for its country.
+TEST(NameMatchTest, EveryCountryNameOfTheFileIsFoundAsTyped) {
+  QFile file(QStringLiteral(":/atlas/country-names.tsv"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+  int missed = 0;
+  for (qsizetype i = 1; i < lines.size(); ++i) {
+    const QStringList columns = lines[i].split(u'\t');
+    if (columns.size() != 3) continue;
+    for (const QString& typed : {columns[0], columns[0].toUpper()}) {
+      if (!NameMatch::CountriesWrittenAs(typed).contains(columns[1]) && ++missed <= 5) {
+        ADD_FAILURE() << typed.toStdString() << " is not " << columns[1].toStdString();
+      }
+    }
+  }
+  EXPECT_EQ(missed, 0);
 }
 
 }  // namespace
