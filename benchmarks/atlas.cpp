@@ -433,7 +433,9 @@ constexpr PlaceQuery kWholeQueries[] = {
     {"United States", "St Louis"}, {"China", "Xian"},          {"Haiti", "Port au Prince"},
     {"Russia", "St Petersburg"}, {"Ukraine", "Lugansk"},       {"India", "Bhilsa"},
     {"United States", "Ft Worth"}, {"Switzerland", "Zuerich"}, {"Turkey", "Constantinople"},
+    // Names only begun, last: Enter takes them, a Save never does.
     {"India", "Bom"},           {"Argentina", "Bue"}};
+constexpr size_t kBegunQueries = 2;
 
 std::optional<Atlas::Place> WholeName(Atlas& atlas, const PlaceQuery& q) {
   const std::optional<Atlas::Country> country = atlas.CountryBeginningWith(QString::fromLatin1(q.country));
@@ -448,16 +450,17 @@ void BM_WholeName(benchmark::State& state) {
   bool answered = true;
   double slowest = 0;
   for (auto _ : state) {
-    const PlaceQuery& q = kWholeQueries[round++ % std::size(kWholeQueries)];
+    const PlaceQuery& q = kWholeQueries[round++ % (std::size(kWholeQueries) - (save ? kBegunQueries : 0))];
     std::optional<Atlas::Place> found;
     SpanTimes times;
     if (save) {
       state.PauseTiming();
-      const std::optional<Atlas::Place> listed = WholeName(atlas, q);
+      const std::optional<Atlas::Country> country = atlas.CountryBeginningWith(QString::fromLatin1(q.country));
+      const std::optional<Atlas::Place> listed = atlas.PlaceNamed(QString::fromLatin1(q.typed), country ? country->key : 0);
       state.ResumeTiming();
       if (!listed) {
         answered = false;
-        continue;
+        break;
       }
       const Atlas::PlaceFields fields{QString::fromLatin1(q.typed), EntryRules::CoordinateText(listed->latitude),
                                       EntryRules::CoordinateText(listed->longitude), listed->ns, listed->ew,
