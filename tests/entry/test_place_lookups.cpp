@@ -352,4 +352,10 @@ TEST_F(AtlasEntryTest, NamesPeopleWriteFindTheirPlaceAndCountry) {
   EXPECT_TRUE(messages_.shown[0].text.contains(QStringLiteral("Croatia"))) << messages_.shown[0].text.toStdString();
   QWidget* focus = QApplication::focusWidget();
   EXPECT_TRUE(focus == w.cmbCountry || focus == w.cmbCountry->lineEdit());
+
+  // A country not found is the Country box's fault, not the place's.
+  Type(w.cmbCountry, QStringLiteral("Lemuria"));
+  Type(w.cmbCity, QStringLiteral("Danzig"));
+  EXPECT_TRUE(w.lblHints->text().startsWith(QStringLiteral("The country Lemuria is not in database")))
+      << w.lblHints->text().toStdString();
 }
