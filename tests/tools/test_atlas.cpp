@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 
 #include "platform/Database.h"
@@ -167,8 +168,29 @@ class Atlas : public ::testing::Test {
     const std::optional<QVariant> value = db_.FirstValue(sql, params);
     return value ? value->toString() : QStringLiteral("<none>");
   }
+  // A row's point in degrees north and east, with its GMTDIFF; nothing where it is missing.
+  struct Point {
+    double north = 0;
+    double east = 0;
+    QString gmt;
+  };
+  std::optional<Point> PointOf(const QString& city, const QString& country) const {
+    QSqlQuery row = db_.Execute(QStringLiteral("SELECT Lat, NOSO, Longy, EaWe, GMTDIFF FROM City WHERE City = ? AND Country = ?"),
+                                {city, country});
+    if (!row.next()) return std::nullopt;
+    const auto degrees = [](const QString& dddmm, bool negative) {
+      const double value = dddmm.left(3).toDouble() + dddmm.mid(3, 2).toDouble() / 60;
+      return negative ? -value : value;
+    };
+    return Point{degrees(row.value(0).toString(), row.value(1).toString() == QStringLiteral("S")),
+                 degrees(row.value(2).toString(), row.value(3).toString() == QStringLiteral("W")), row.value(4).toString()};
+  }
   Database db_ = Database::Open(QStringLiteral(VANTREL_PROGRAM_DIR "/EPHE/COMMON/RECOS.Dat"));
 };
+
+// Within this many degrees a row stands at the place: the five minutes a row may lie from
+// GeoNames' point, and the minute it is rounded to.
+constexpr double kAtPlace = 0.1;
 
 TEST_F(Atlas, PlacesCarryTheirCoordinatesToTheMinuteAndTheirStandardTime) {
   struct Case {
@@ -376,6 +398,188 @@ TEST_F(Atlas, APlainNameIsTheMostPopulousPlaceOfThatName) {
     EXPECT_EQ(One(QStringLiteral("SELECT count(*) FROM City WHERE City = ? AND Country = ?"),
                   {QString::fromLatin1(c.namesake), QString::fromLatin1(c.country)}),
               QStringLiteral("1"));
+  }
+}
+
+// Where the boundary data gives a point two zones of its own country, the country's official
+// time decides: all of Xinjiang, which the data gives both Asia/Urumqi and Asia/Shanghai,
+// keeps Beijing time, as China's records are written.
+TEST_F(Atlas, GroundOfTwoOwnZonesKeepsTheCountrysOfficialTime) {
+  for (const char* city : {"Urumqi", "Kashgar", "Korla", "Shihezi", "Karamay", "Hami", "Hotan", "Kuqa", "Altay"}) {
+    const std::optional<Point> at = PointOf(QString::fromLatin1(city), QStringLiteral("China"));
+    ASSERT_TRUE(at) << city;
+    EXPECT_EQ(at->gmt, QStringLiteral("+08.00")) << city;
+  }
+  EXPECT_EQ(One(QStringLiteral("SELECT count(*) FROM City WHERE Country = 'China' AND GMTDIFF <> '+08.00'")),
+            QStringLiteral("0"));
+}
+
+// Every row is a place: no quarter's word split off "Town / quarter", no numbered part of a
+// town, no second row of one place, and a catalog's other name leaves a town its own name.
+TEST_F(Atlas, TheListHoldsOnlyPlaces) {
+  struct Word {
+    const char* name;
+    const char* country;
+  };
+  for (const Word& w : {Word{"Sud", "Switzerland"}, Word{"See", "Switzerland"}, Word{"Dorf", "Switzerland"},
+                        Word{"Nord", "Switzerland"}, Word{"Mitte", "Switzerland"}, Word{"Zentrum", "Switzerland"},
+                        Word{"Rathaus", "Switzerland"}, Word{"Vorstadt", "Switzerland"}, Word{"Unterdorf", "Switzerland"},
+                        Word{"rechts des Dorfbachs oberhalb Bahnlinie", "Switzerland"},
+                        Word{"WMATA Northern Bus Barn", "United States"}}) {
+    EXPECT_EQ(One(QStringLiteral("SELECT group_concat(City, '|') FROM City WHERE Country = ? AND (City = ? OR City LIKE ? || ' (%')"),
+                  {QString::fromLatin1(w.country), QString::fromLatin1(w.name), QString::fromLatin1(w.name)}),
+              QString())
+        << w.name;
+  }
+  EXPECT_EQ(One(QStringLiteral("SELECT group_concat(City, '|') FROM City WHERE (Country = 'France' AND (City GLOB 'Paris [0-9]*' "
+                               "OR City GLOB 'Marseille [0-9]*' OR City GLOB 'Lyon [0-9]*')) OR City LIKE '%(Kreis %'")),
+            QString());
+
+  struct Town {
+    const char* city;
+    const char* country;
+    double north;
+    double east;
+  };
+  for (const Town& t : {Town{"Oberdorf", "Switzerland", 47.39, 7.75}, Town{"Yicheng", "China", 31.70, 112.26},
+                        Town{"Hancheng", "China", 35.47, 110.43}, Town{"Saint-Nicolas", "Belgium", 50.63, 5.53},
+                        Town{"Rajpur", "India", 21.94, 75.14}, Town{"Solano", "Philippines", 16.52, 121.18},
+                        Town{"La Ventosa", "Mexico", 16.55, -94.95}}) {
+    const std::optional<Point> at = PointOf(QString::fromLatin1(t.city), QString::fromLatin1(t.country));
+    ASSERT_TRUE(at) << t.city;
+    EXPECT_NEAR(at->north, t.north, kAtPlace) << t.city;
+    EXPECT_NEAR(at->east, t.east, kAtPlace) << t.city;
+  }
+
+  // One place, one row: no two rows of a name, plain or with a state, within three minutes
+  // (an other name at its place's very point aside: "Halle" is "Halle (Saale)").
+  QHash<QString, QList<std::pair<int, int>>> rowsOf;  // country and name -> points in minutes
+  QStringList twice;
+  QSqlQuery rows = db_.Execute(QStringLiteral("SELECT City, Country, Lat, NOSO, Longy, EaWe FROM City"));
+  static const QRegularExpression state(QStringLiteral(R"( \([^()]*\)$)"));
+  while (rows.next()) {
+    const auto minutes = [](const QString& dddmm, bool negative) {
+      const int value = dddmm.left(3).toInt() * 60 + dddmm.mid(3, 2).toInt();
+      return negative ? -value : value;
+    };
+    const int north = minutes(rows.value(2).toString(), rows.value(3).toString() == QStringLiteral("S"));
+    const int east = minutes(rows.value(4).toString(), rows.value(5).toString() == QStringLiteral("W"));
+    const QString name = rows.value(0).toString();
+    QList<std::pair<int, int>>& seen = rowsOf[rows.value(1).toString() + u'\t' + QString(name).remove(state).toLower()];
+    for (const auto& [n, e] : seen) {
+      const double across = (e - east) * std::cos(north / 60.0 * 3.14159265358979 / 180);
+      if ((n != north || e != east) && std::hypot(n - north, across) <= 3) twice << name + QStringLiteral(", ") + rows.value(1).toString();
+    }
+    seen.append({north, east});
+  }
+  EXPECT_TRUE(twice.isEmpty()) << twice.join(QStringLiteral("; ")).toStdString();
+}
+
+// A name people write for a place finds a row at the place's point and zone: the GeoNames name
+// of each populous place (rows the older list lacked), and the former names GeoNames lacks.
+TEST_F(Atlas, ANamePeopleWriteIsARowAtThePlaceMeant) {
+  struct Case {
+    const char* name;
+    const char* country;
+    double north;
+    double east;
+    const char* gmt;
+  };
+  for (const Case& c : {Case{"Kamianske", "Ukraine", 48.51, 34.60, "+02.00"}, Case{"Hotan", "China", 37.11, 79.94, "+08.00"},
+                        Case{"Altay", "China", 47.85, 88.13, "+08.00"}, Case{"Kuqa", "China", 41.72, 82.93, "+08.00"},
+                        Case{"Uitenhage", "South Africa", -33.76, 25.40, "+02.00"},
+                        Case{"Dombivli", "India", 19.22, 73.08, "+05.30"}, Case{"Asyut", "Egypt", 27.18, 31.18, "+02.00"},
+                        Case{"Petah Tikva", "Israel", 32.09, 34.89, "+02.00"},
+                        Case{"North York", "Canada", 43.77, -79.42, "-05.00"},
+                        Case{"Jalal-Abad", "Kyrgyzstan", 40.93, 73.00, "+06.00"},
+                        Case{"Zhongshan", "China", 22.52, 113.38, "+08.00"},
+                        Case{"Nowgong", "India", 26.35, 92.67, "+05.30"},
+                        Case{"Ordzhonikidze", "Russian Federation", 43.04, 44.67, "+03.00"},
+                        Case{"Chkalov", "Russian Federation", 51.77, 55.10, "+05.00"},
+                        Case{"Dniprodzerzhynsk", "Ukraine", 48.51, 34.60, "+02.00"},
+                        Case{"Chornomorsk", "Ukraine", 46.30, 30.65, "+02.00"},
+                        Case{"Udhagamandalam", "India", 11.41, 76.70, "+05.30"},
+                        Case{"Kanjeevaram", "India", 12.83, 79.70, "+05.30"}, Case{"Amdavad", "India", 23.03, 72.58, "+05.30"},
+                        Case{"Washington DC", "United States", 38.90, -77.04, "-05.00"},
+                        Case{"Baroda", "India", 22.30, 73.20, "+05.30"}}) {
+    const std::optional<Point> at = PointOf(QString::fromLatin1(c.name), QString::fromLatin1(c.country));
+    ASSERT_TRUE(at) << c.name;
+    EXPECT_NEAR(at->north, c.north, kAtPlace) << c.name;
+    EXPECT_NEAR(at->east, c.east, kAtPlace) << c.name;
+    EXPECT_EQ(at->gmt, QString::fromLatin1(c.gmt)) << c.name;
+  }
+}
+
+// data/othername.tsv: the names GeoNames knows for a place, each naming a row of city.tsv of
+// its country that no row of that country already carries; where a name stands for several
+// places, the most populous comes first.
+TEST_F(Atlas, GeoNamesOtherNamesNameListedPlacesOnly) {
+  QFile file(QStringLiteral(VANTREL_DATA_DIR "/othername.tsv"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+  const QList<QByteArray> lines = file.readAll().split('\n');
+  ASSERT_GT(lines.size(), 2);
+  EXPECT_EQ(lines.front(), QByteArray("Name\tCountry\tCity"));
+
+  QHash<QString, qint64> orderOf;  // country and city -> row
+  QSet<QString> listed;  // country and name, folded
+  {
+    QSqlQuery rows = db_.Execute(QStringLiteral("SELECT Country, City, rowid FROM City"));
+    while (rows.next()) {
+      orderOf.insert(rows.value(0).toString() + u'\t' + rows.value(1).toString(), rows.value(2).toLongLong());
+      listed.insert((rows.value(0).toString() + u'\t' + rows.value(1).toString()).toLower());
+    }
+  }
+  QStringList wrong;
+  QSet<QString> once;
+  QHash<QString, QString> firstOf;  // country and name, folded -> city of the first row
+  QHash<QString, qint64> lastOrder;  // country and name, folded -> row of its last place
+  static const QRegularExpression written(QStringLiteral(R"(^[A-Z'][A-Za-z '.()/-]*$)"));
+  for (qsizetype i = 1; i < lines.size(); ++i) {
+    if (lines[i].isEmpty()) continue;
+    const QStringList f = QString::fromUtf8(lines[i]).split(u'\t');
+    if (f.size() != 3) {
+      wrong << QString::fromUtf8(lines[i]);
+      continue;
+    }
+    const QString place = f[1] + u'\t' + f[2];
+    const QString key = f[1].toLower() + u'\t' + f[0].toLower();
+    if (!orderOf.contains(place)) wrong << f.join(u'|') + QStringLiteral(": no such row");
+    if (listed.contains(key)) wrong << f.join(u'|') + QStringLiteral(": a row's own name");
+    if (!written.match(f[0]).hasMatch()) wrong << f.join(u'|') + QStringLiteral(": not written as a name");
+    if (once.contains(key + u'\t' + f[2].toLower())) wrong << f.join(u'|') + QStringLiteral(": twice");
+    once.insert(key + u'\t' + f[2].toLower());
+    if (!firstOf.contains(key)) firstOf.insert(key, f[2]);
+    const qint64 order = orderOf.value(place);
+    if (lastOrder.value(key, -1) > order) wrong << f.join(u'|') + QStringLiteral(": after a less populous place");
+    lastOrder.insert(key, order);
+  }
+  EXPECT_TRUE(wrong.isEmpty()) << wrong.mid(0, 20).join(u'\n').toStdString();
+  EXPECT_GT(once.size(), 100000);
+
+  struct Case {
+    const char* name;
+    const char* country;
+    const char* city;
+  };
+  for (const Case& c : {Case{"Danzig", "Poland", "Gdansk"}, Case{"Breslau", "Poland", "Wroclaw"},
+                        Case{"Mukden", "China", "Shenyang"}, Case{"Tsingtao", "China", "Qingdao"},
+                        Case{"Constantinople", "Turkiye", "Istanbul"}, Case{"Kashi", "India", "Varanasi"},
+                        Case{"Lugansk", "Ukraine", "Luhansk"}, Case{"Ekaterinburg", "Russian Federation", "Yekaterinburg"},
+                        Case{"Mecca", "Saudi Arabia", "Makkah"}, Case{"Bhilsa", "India", "Vidisha"},
+                        Case{"Broach", "India", "Bharuch"}, Case{"Masulipatam", "India", "Machilipatnam"},
+                        Case{"Fort-Lamy", "Chad", "N'Djamena"}, Case{"Alma Ata", "Kazakhstan", "Almaty"}}) {
+    // A name that became a row of city.tsv (Mecca, GeoNames' own name of Makkah) is at the place.
+    const std::optional<Point> own = PointOf(QString::fromLatin1(c.name), QString::fromLatin1(c.country));
+    const std::optional<Point> meant = PointOf(QString::fromLatin1(c.city), QString::fromLatin1(c.country));
+    ASSERT_TRUE(meant) << c.city;
+    if (own) {
+      EXPECT_NEAR(own->north, meant->north, kAtPlace) << c.name;
+      EXPECT_NEAR(own->east, meant->east, kAtPlace) << c.name;
+    } else {
+      EXPECT_EQ(firstOf.value(QString::fromLatin1(c.country).toLower() + u'\t' + QString::fromLatin1(c.name).toLower()),
+                QString::fromLatin1(c.city))
+          << c.name;
+    }
   }
 }
 
