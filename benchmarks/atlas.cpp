@@ -44,8 +44,8 @@ namespace {
 
 struct Program {
   Program() {
-    for (const char* file : {"EPHE/COMMON/RECOS.Dat", "EPHE/COMMON/LANGS.Dat", "EPHE/ENGLISH/ENGLISH.Dat",
-                             "EPHE/INIFILES/GENDAT.INI"}) {
+    for (const char* file : {"EPHE/COMMON/RECOS.Dat", "EPHE/COMMON/NAMES.Dat", "EPHE/COMMON/LANGS.Dat",
+                             "EPHE/ENGLISH/ENGLISH.Dat", "EPHE/INIFILES/GENDAT.INI"}) {
       folder.Copy(QString::fromLatin1(file));
     }
     state.SetMainDatabase(std::make_unique<Database>(Database::Open(folder.Path("EPHE/COMMON/RECOS.Dat"))));
@@ -444,6 +444,85 @@ void BM_PlaceList(benchmark::State& state) {
       "a country's places were not listed");
 }
 BENCHMARK(BM_PlaceList)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A name typed whole in its country, as Enter and every command look it up
+// (Atlas::PlaceBeginningWith: the atlas's name, the loose key, the other names of NAMES.Dat, then a
+// beginning), arg 0; and the place Save of the entry screen with that name typed, which finds
+// the listed place by the same order and corrects it, arg 1. Each round another country and a
+// name of another kind. Warm; the cold look-up is BM_WholeNameCold. Goal: under 2 ms each.
+constexpr PlaceQuery kWholeQueries[] = {
+    {"Poland", "Danzig"},       {"India", "Kashi"},           {"Germany", "Koeln"},
+    {"United States", "St Louis"}, {"China", "Xian"},          {"Haiti", "Port au Prince"},
+    {"Russia", "St Petersburg"}, {"Ukraine", "Lugansk"},       {"India", "Bhilsa"},
+    {"United States", "Ft Worth"}, {"Switzerland", "Zuerich"}, {"Turkey", "Constantinople"},
+    // Names only begun, last: Enter takes them, a Save never does.
+    {"India", "Bom"},           {"Argentina", "Bue"}};
+constexpr size_t kBegunQueries = 2;
+
+std::optional<Atlas::Place> WholeName(Atlas& atlas, const PlaceQuery& q) {
+  const std::optional<Atlas::Country> country = atlas.CountryBeginningWith(QString::fromLatin1(q.country));
+  return atlas.PlaceBeginningWith(QString::fromLatin1(q.typed), country ? country->key : 0);
+}
+
+void BM_WholeName(benchmark::State& state) {
+  Program program;
+  Atlas& atlas = *program.state.MainAtlas();
+  const bool save = state.range(0) == 1;
+  size_t round = 0;
+  bool answered = true;
+  double slowest = 0;
+  for (auto _ : state) {
+    const PlaceQuery& q = kWholeQueries[round++ % (std::size(kWholeQueries) - (save ? kBegunQueries : 0))];
+    std::optional<Atlas::Place> found;
+    SpanTimes times;
+    if (save) {
+      state.PauseTiming();
+      const std::optional<Atlas::Country> country = atlas.CountryBeginningWith(QString::fromLatin1(q.country));
+      const std::optional<Atlas::Place> listed = atlas.PlaceNamed(QString::fromLatin1(q.typed), country ? country->key : 0);
+      state.ResumeTiming();
+      if (!listed) {
+        answered = false;
+        break;
+      }
+      const Atlas::PlaceFields fields{QString::fromLatin1(q.typed), EntryRules::CoordinateText(listed->latitude),
+                                      EntryRules::CoordinateText(listed->longitude), listed->ns, listed->ew,
+                                      listed->zone, listed->country, QString()};
+      const SpanTimer clock;
+      const Atlas::Written written = atlas.SavePlace(fields, Atlas::PlaceWrite::Replace);
+      times = clock.Elapsed();
+      answered = answered && written.key == listed->key;
+    } else {
+      const SpanTimer clock;
+      found = WholeName(atlas, q);
+      times = clock.Elapsed();
+      answered = answered && found.has_value();
+    }
+    RecordSpan(state, times);
+    slowest = std::max(slowest, times.processor);
+  }
+  if (!answered) state.SkipWithError(save ? "a save did not correct the place named" : "a place was not found");
+  state.counters["max_cpu_ms"] = slowest * 1000;
+  state.SetLabel(save ? "the place Save: goal under 2 ms" : "Enter or a command: goal under 2 ms");
+}
+BENCHMARK(BM_WholeName)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Cold: the first whole name looked up in a program just started, the atlas read at start:
+// the file of other names is opened by it.
+const bool kColdWholeName = ColdStep::Register("WholeName", [] {
+  Program program;
+  Atlas& atlas = *program.state.MainAtlas();
+  if (atlas.PlaceTotal() < 100000) return SpanTimes{-1.0, 0.0};
+  const SpanTimer clock;
+  const std::optional<Atlas::Place> found = WholeName(atlas, kWholeQueries[0]);
+  const SpanTimes times = clock.Elapsed();
+  return found ? times : SpanTimes{-1.0, times.processor};
+});
+
+void BM_WholeNameCold(benchmark::State& state) {
+  ColdStep::Measure(state, "WholeName");
+  state.SetLabel("cold, Danzig in a program just started; goal under 2 ms");
+}
+BENCHMARK(BM_WholeNameCold)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // The atlas read in as the start-up opens it (Atlas::Open), on the two atlases: what the
 // entry screen waits for at start, and what a write by another program costs the next

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "persons/NameMatch.h"
 #include "persons/NameRule.h"
 #include "persons/SideLetter.h"
 #include "platform/Database.h"
@@ -31,6 +32,22 @@ QString NoCountryHint(const QString& country) {
 }
 QString CountryHint(const QString& country) {
   return QStringLiteral("If the country is ") + country + QStringLiteral(", Press 'Enter' to update automatically.");
+}
+
+// A place found by one of its other names: the name typed, and the atlas's.
+QString OtherNameHint(const QString& typed, const QString& place) {
+  return QStringLiteral("%1: listed as %2.").arg(typed, place);
+}
+// A country box whose text names no country: the place typed is not to blame.
+QString CountryFaultHint(const QString& country) {
+  const QStringList now = NameMatch::Successors(country);
+  if (!now.isEmpty()) {
+    return QStringLiteral("%1 is now several countries: %2. Please type the one the place lies in today.")
+        .arg(country.trimmed(), now.join(QStringLiteral(", ")));
+  }
+  return QStringLiteral("The country %1 is not in database, so no place of it can be looked up. Please choose the "
+                        "country from the list first.")
+      .arg(country.trimmed());
 }
 
 // A stored GMT difference, or the text that stands for none.
@@ -317,6 +334,7 @@ std::optional<Atlas::Country> PlaceColumn::CountryMeant(Atlas& atlas) {
 bool PlaceColumn::LookUpPlace(int handler, Found& found) {
   return host_.lookUp(b_.place, handler, [&](Atlas& atlas) {
     found.place = PlaceMeant(atlas);
+    found.countryFault = !found.place && !b_.country->currentText().trimmed().isEmpty() && CountryOfPlace(atlas) == 0;
     found.everyPlace = found.place && EveryPlacesZone(atlas, found.place->country, found.place->zone);
   });
 }
@@ -344,6 +362,11 @@ void PlaceColumn::CountryAsListed() {
     const QString listed = b_.country->itemText(i);
     if (listed == text) return;
     if (found < 0 && SameName(listed, text)) found = i;
+  }
+  // A name people write for a listed country ("UK") is that country, as Enter would make it.
+  const std::optional<QString> written = found < 0 ? Atlas::CountryWrittenAs(text) : std::nullopt;
+  for (int i = 0; written && found < 0 && i < b_.country->count(); ++i) {
+    if (SameName(b_.country->itemText(i), *written)) found = i;
   }
   if (found < 0) return;
   const QString listed = b_.country->itemText(found);
@@ -398,14 +421,20 @@ bool PlaceColumn::LookUpCountryAndPlace(int handler, CountryFound& found) {
 void PlaceColumn::PlaceTyped() {
   Found found;
   if (!LookUpPlace(kChange, found)) return;
-  host_.hint(found.place ? CityHint(found.place->name) : NoCityHint(b_.place->currentText()));
+  if (found.place && !found.place->otherName.isEmpty()) {
+    host_.hint(OtherNameHint(found.place->otherName, found.place->name) + QStringLiteral(" Press 'Enter' to update automatically."));
+  } else if (found.place) {
+    host_.hint(CityHint(found.place->name));
+  } else {
+    host_.hint(found.countryFault ? CountryFaultHint(b_.country->currentText()) : NoCityHint(b_.place->currentText()));
+  }
 }
 
 void PlaceColumn::PlacePicked() {
   Found found;
   if (!LookUpPlace(kClick, found)) return;
   if (!found.place) {
-    host_.hint(NoCityHint(b_.place->currentText()));
+    host_.hint(found.countryFault ? CountryFaultHint(b_.country->currentText()) : NoCityHint(b_.place->currentText()));
     // Emptied for a place the atlas does not list: the values are nobody's.
     WriteFor(b_.latitude, QStringLiteral("000:00"), QString(), QString());
     WriteFor(b_.longitude, QStringLiteral("000:00"), QString(), QString());
@@ -424,6 +453,8 @@ void PlaceColumn::PlaceEnter() {
   PlaceTyped();
   // The place's own difference, as a pick writes it, in every frame.
   ShowPlace(found);
+  // The box shows the atlas's name: the hint says which name was typed.
+  if (!found.place->otherName.isEmpty()) host_.hint(OtherNameHint(found.place->otherName, found.place->name));
 }
 
 void PlaceColumn::CountryTyped() {
@@ -434,7 +465,7 @@ void PlaceColumn::CountryTyped() {
   if (!LookUpCountryAndPlace(kChange, found)) return;
   // The difference is that of the country as typed: a name that names no row has none.
   if (!found.country) {
-    host_.hint(NoCountryHint(text));
+    host_.hint(NameMatch::Successors(text).isEmpty() ? NoCountryHint(text) : CountryFaultHint(text));
     WriteZone(QStringLiteral("+00.00"), QString(), text, false, true);
     return;
   }
@@ -528,9 +559,13 @@ std::optional<PlaceColumn::Refused> PlaceColumn::Refusal(const QString& title, E
   }
   // A country the atlas lists is shown, and so stored and cast, in the atlas's spelling.
   CountryAsListed();
+  const QString country = b_.country->currentText().trimmed();
+  // A former country now several stands for none of them: the user names the one of today.
+  if (!NameMatch::Successors(country).isEmpty() && b_.country->findText(country, Qt::MatchFixedString) < 0) {
+    return Refused{{title, CountryFaultHint(country)}, b_.country};
+  }
   const std::optional<NotGiven> missing = Missing();
   if (!missing) return std::nullopt;
-  const QString country = b_.country->currentText().trimmed();
   if (missing->ZoneOnly()) {
     return Refused{EntryRules::ZoneWarning(title, {missing->shown, country, missing->zone}, whose), b_.zone};
   }
@@ -553,6 +588,13 @@ std::optional<PlaceColumn::Refused> PlaceColumn::Refusal(const QString& title, E
       const NoWaitForFile noWait(*db);
       if (atlas) {
         const qint64 key = CountryOfPlace(*atlas);
+        // The place could not be looked up in a country that is not listed: that box is to blame.
+        if (key == 0 && !country.isEmpty()) {
+          return Refused{{title, CountryFaultHint(country) +
+                                     QStringLiteral("\nOr type the latitude, longitude and GMT difference of %1 yourself.")
+                                         .arg(boxes.shown.trimmed())},
+                         b_.country};
+        }
         if (const std::optional<Atlas::Country> row = key != 0 ? atlas->CountryAt(key) : std::nullopt) {
           boxes.country = row->name;
         }

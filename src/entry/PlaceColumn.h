@@ -178,6 +178,8 @@ class PlaceColumn : public QObject {
   struct Found {
     std::optional<Atlas::Place> place;
     bool everyPlace = false;
+    // No place, because the country box names no country: the hint blames that box.
+    bool countryFault = false;
   };
   void ShowStored(const QString& place, const QString& country);
   // Shows a text the program gives in a box (SideLetter::Shown in a side box).

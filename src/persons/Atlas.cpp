@@ -58,31 +58,6 @@ QString KeyList(const Keys& keys) {
 
 }  // namespace
 
-const CountryAliases& WrittenCountryNames() {
-  static const CountryAliases aliases = [] {
-    CountryAliases read;
-    QFile file(QStringLiteral(":/atlas/country-names.tsv"));
-    if (!file.open(QIODevice::ReadOnly)) {
-      qCWarning(lcAtlas) << "The names people write for countries could not be read:" << file.errorString();
-      return read;
-    }
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
-    // The first line names the columns: Name, Country.
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-      const QStringList columns = lines[i].split(u'\t');
-      if (columns.size() != 2) continue;
-      const QString folded = NameRule::PlaceFolded(columns[0]);
-      const QString country = columns[1].trimmed();
-      if (folded.isEmpty() || country.isEmpty() || read.country.contains(folded)) continue;
-      read.country.insert(folded, country);
-      read.folded.push_back(folded);
-    }
-    std::sort(read.folded.begin(), read.folded.end());
-    return read;
-  }();
-  return aliases;
-}
-
 Atlas::Atlas(const Database& db, QObject* parent) : QObject(parent), db_(db) {}
 Atlas::~Atlas() = default;
 
@@ -290,12 +265,6 @@ void Atlas::Prune() const {
 }
 
 QStringList Atlas::MissingIndexes() const { return missingIndexes_; }
-
-std::optional<QString> Atlas::CountryWrittenAs(const QString& typed) {
-  const auto found = WrittenCountryNames().country.constFind(NameRule::PlaceFolded(typed));
-  if (found == WrittenCountryNames().country.cend()) return std::nullopt;
-  return *found;
-}
 
 std::pair<qint64, qint64> Atlas::Counters() const {
   return {db_.FirstValue(QStringLiteral("PRAGMA data_version")).value_or(QVariant(0)).toLongLong(),
@@ -540,6 +509,7 @@ std::optional<Atlas::Place> Atlas::ReadPlace(qint64 key) const {
               row.value(4).toString(),
               row.value(5).toString(),
               0,
+              QString(),
               QString()};
   const QString spelled = row.value(6).toString();
   const Names& names = *names_;
@@ -566,46 +536,6 @@ std::optional<Atlas::Country> Atlas::CountryAt(qint64 key) {
   const Country* country = Current().CountryOf(key);
   if (!country) return std::nullopt;
   return *country;
-}
-
-std::optional<Atlas::Country> Atlas::CountryNamed(const QString& typed) {
-  const Country* country = Current().Meant(typed);
-  if (!country) return std::nullopt;
-  return *country;
-}
-
-QList<Atlas::Country> Atlas::CountriesNamed(const QString& typed) {
-  const Names& names = Current();
-  QList<Country> list;
-  QString folded = NameRule::PlaceFolded(typed);
-  if (folded.isEmpty()) return list;
-  // Where no country bears the name, the twins of the country a name people write names.
-  if (!names.countriesByFold.contains(folded)) {
-    const auto alias = WrittenCountryNames().country.constFind(folded);
-    if (alias == WrittenCountryNames().country.cend()) return list;
-    folded = NameRule::PlaceFolded(*alias);
-  }
-  // Twins of one folded name stand in the list in the order stored.
-  for (int i : names.countriesByFold.value(folded)) list.append(names.countries[i]);
-  return list;
-}
-
-std::optional<Atlas::Country> Atlas::CountryBeginningWith(const QString& typed) {
-  const Names& names = Current();
-  // A name people write, typed in full, is their country before a listed name it begins: "UK"
-  // is the United Kingdom, not Ukraine.
-  if (const Country* country = names.Meant(typed)) return *country;
-  const QString folded = NameRule::PlaceFolded(typed);
-  if (folded.isEmpty()) return std::nullopt;
-  for (int i : names.order) {
-    if (names.countryFolded[i].startsWith(folded)) return names.countries[i];
-  }
-  const CountryAliases& aliases = WrittenCountryNames();
-  for (auto it = std::lower_bound(aliases.folded.begin(), aliases.folded.end(), folded);
-       it != aliases.folded.end() && it->startsWith(folded); ++it) {
-    if (const Country* country = names.Named(aliases.country.value(*it))) return *country;
-  }
-  return std::nullopt;
 }
 
 QList<Atlas::PlaceName> Atlas::PlacesOf(qint64 country) {
@@ -644,67 +574,6 @@ QStringList Atlas::ZonesOf(qint64 country) { return Current().ZonesOf(country); 
 std::optional<Atlas::Place> Atlas::PlaceAt(qint64 key) {
   Current();
   return ReadPlace(key);
-}
-
-namespace {
-
-// Of the places from `first` on whose folded name is `folded` (twins of an older file), the
-// one spelled as typed, else the first stored: as a typed country finds its twin.
-template <typename Entries, typename Iterator>
-Iterator SpelledAsTyped(const Entries& places, Iterator first, Iterator end, const QString& folded, const QString& typed) {
-  const QString spelled = NameRule::Stored(typed);
-  for (auto it = first; it != end && places[*it].folded == folded; ++it) {
-    if (places[*it].name == spelled) return it;
-  }
-  return first;
-}
-
-}  // namespace
-
-std::optional<Atlas::Place> Atlas::PlaceNamed(const QString& typed, qint64 country) {
-  const Names& names = Current();
-  const QString folded = NameRule::PlaceFolded(typed);
-  if (folded.isEmpty() || country == 0) return std::nullopt;
-  const auto [first, end] = names.Range(country, folded);
-  if (first == end || names.places[*first].folded != folded) return std::nullopt;
-  return ReadPlace(names.places[*SpelledAsTyped(names.places, first, end, folded, typed)].key);
-}
-
-std::optional<Atlas::Place> Atlas::PlaceBeginningWith(const QString& typed, qint64 country) {
-  const Names& names = Current();
-  const QString folded = NameRule::PlaceFolded(typed);
-  if (country == 0) return std::nullopt;
-  const auto [first, end] = names.Range(country, folded);
-  if (first == end || !names.places[*first].folded.startsWith(folded)) return std::nullopt;
-  if (names.places[*first].folded == folded) {
-    return ReadPlace(names.places[*SpelledAsTyped(names.places, first, end, folded, typed)].key);
-  }
-  // No place bears the name: the first stored of those it begins, the one the atlas puts first.
-  qint64 stored = names.places[*first].key;
-  for (auto it = first; it != end && names.places[*it].folded.startsWith(folded); ++it) {
-    stored = std::min(stored, names.places[*it].key);
-  }
-  return ReadPlace(stored);
-}
-
-QList<Atlas::PlaceName> Atlas::PlacesNamed(const QString& typed) {
-  const Names& names = Current();
-  const QString folded = NameRule::PlaceFolded(typed);
-  QList<PlaceName> list;
-  if (folded.isEmpty()) return list;
-  for (int i : names.order) {
-    const Country& country = names.countries[i];
-    const auto [first, end] = names.Range(country.key, folded);
-    for (auto it = first; it != end && names.places[*it].folded == folded; ++it) {
-      list.append({names.places[*it].key, names.places[*it].name, country.name});
-    }
-  }
-  // Places whose country is listed nowhere (a file that could not be mended) come last.
-  const auto [first, end] = names.Range(0, folded);
-  for (auto it = first; it != end && names.places[*it].folded == folded; ++it) {
-    list.append({names.places[*it].key, names.places[*it].name, QString()});
-  }
-  return list;
 }
 
 qint64 Atlas::PlaceTotal() { return static_cast<qint64>(Current().places.size()); }
@@ -1381,6 +1250,8 @@ Atlas::Written Atlas::SavePlace(const PlaceFields& fields, PlaceWrite how, const
       }
       if (!same || (same->name != name && place.name == name)) same = &place;
     }
+    // A place typed another way (NameMatch.h) is the listed place corrected, never a new one.
+    if (!same && how == PlaceWrite::Replace) same = names_->Whole(country->key, name, nullptr);
     if (same && how != PlaceWrite::Replace) {
       return Refuse(Refused::Field::Name, QStringLiteral("Place Already Listed"),
                     QStringLiteral("The place %1 in %2. Please choose it from the list, or type another name.")

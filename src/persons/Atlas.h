@@ -72,6 +72,9 @@ class Atlas : public QObject {
     QString zone;       // the place's own GMTDIFF: a country may span zones
     qint64 country = 0;  // the key of the country row that owns it; 0 for none
     QString countryName;  // that row's name
+    // The text a look-up by name found it by, where that is one of its other names ("Danzig"
+    // for Gdansk); empty for its own name.
+    QString otherName;
   };
 
   // A row as a window showed it when the user chose it: a write by key acts on the row only
@@ -170,7 +173,9 @@ class Atlas : public QObject {
   QStringList MissingIndexes() const;
   // The country, as the shipped atlas names it, that a name people write for one stands for
   // (data/country-names.tsv: "UK" for "United Kingdom"), listed now or not; nothing for a name
-  // it does not hold. The look-ups take it where no listed country bears the name.
+  // it does not hold, or for a former country now several (NameMatch::Successors). The
+  // look-ups take it where no listed country bears the name. The look-ups by name are
+  // defined in NameMatch.cpp, whose header states their order.
   static std::optional<QString> CountryWrittenAs(const QString& typed);
 
   // ---- Look-ups (throw DatabaseError when the file cannot be read) ----
@@ -182,15 +187,16 @@ class Atlas : public QObject {
   // NameRule::Stored(text), else the first stored. Where no country bears the name, the one a
   // name people write for it names (data/country-names.tsv: "UK", "Turkey", "USA"): a listed
   // country's own name always comes first, so a user's own "Holland" stays his. Nothing for a
-  // blank text.
+  // blank text, and for a former country now several ("Yugoslavia").
   std::optional<Country> CountryNamed(const QString& typed);
   // Every country row the text names (NameRule::PlaceFolded, else by a name people write for
   // it, as CountryNamed), in list order: one, or an older file's twins, for a window that must
   // not choose among them itself. Empty for a blank text.
   QList<Country> CountriesNamed(const QString& typed);
   // CountryNamed, else the first country in list order whose NameRule::PlaceFolded name begins
-  // with the text's, else the country of the first name people write for one (in folded order)
-  // that begins with it: the hint and the zone while a name is typed. "UK" is the United
+  // with the text's, else the country of the first name of kind `name` people write for one
+  // (in folded order) that begins with it; an abbreviation, a name in the country's language
+  // and a former name count whole only, and no code is taken for a country ("Ch" is Chad): the hint and the zone while a name is typed. "UK" is the United
   // Kingdom, never Ukraine. Nothing for a blank text.
   std::optional<Country> CountryBeginningWith(const QString& typed);
   // The places the country row owns, by NameRule::PlaceFolded name, then as stored.
@@ -207,8 +213,10 @@ class Atlas : public QObject {
   // the names, and followed as they are.
   QStringList ZonesOf(qint64 country);
   std::optional<Place> PlaceAt(qint64 key);
-  // The place of the country the text names (NameRule::PlaceFolded): of twins, the one spelled
-  // as NameRule::Stored(text), else the first stored, as CountryNamed chooses.
+  // The place of the country the text names whole, in the order NameMatch.h states: its name
+  // (NameRule::PlaceFolded: of twins, the one spelled as NameRule::Stored(text), else the first
+  // stored, as CountryNamed chooses), else its name by the loose key, else one of its other
+  // names (Place::otherName then tells the text).
   std::optional<Place> PlaceNamed(const QString& typed, qint64 country);
   // PlaceNamed, else the first stored (by key) of the country's places whose name begins with
   // the text: the shipped atlas stores each country's places most populous first, so the

@@ -14,14 +14,6 @@
 #include "persons/Atlas.h"
 #include "persons/NameRule.h"
 
-// The names people write for countries that the atlas lists under another name ("UK",
-// "Turkey", "Czech Republic"), from data/country-names.tsv, read once.
-struct CountryAliases {
-  QHash<QString, QString> country;  // by the name folded (NameRule::PlaceFolded): the country as listed
-  std::vector<QString> folded;      // the names folded, sorted
-};
-const CountryAliases& WrittenCountryNames();
-
 struct Atlas::Names {
   struct PlaceEntry {
     qint64 key = 0;
@@ -184,12 +176,12 @@ struct Atlas::Names {
                                         [this](int i, const QString& f) { return places[i].folded < f; });
     return {first, list.end()};
   }
-  // The country the text names (Named), else the one a name people write for it names.
-  const Country* Meant(const QString& typed) const {
-    if (const Country* listed = Named(typed)) return listed;
-    const auto alias = WrittenCountryNames().country.constFind(NameRule::PlaceFolded(typed));
-    return alias == WrittenCountryNames().country.cend() ? nullptr : Named(*alias);
-  }
+  // The country the text names (Named), else the one a name people write for it names, where
+  // it names one (NameMatch.cpp).
+  const Country* Meant(const QString& typed) const;
+  // The place of the owner the text names whole, in the order NameMatch.h states; `otherName`
+  // is given the text when it found the place by one of its other names (NameMatch.cpp).
+  const PlaceEntry* Whole(qint64 owner, const QString& typed, QString* otherName) const;
   // The zones of the owner's places, each once, in the order first stored.
   const QStringList& ZonesOf(qint64 owner) const {
     if (const auto known = zones.constFind(owner); known != zones.cend()) return *known;

@@ -300,3 +300,62 @@ TEST_F(AtlasEntryTest, BlanksAroundACountryNameChangeNoAnswer) {
 }
 
 }  // namespace
+
+// A name written on an older record finds its place: the box shows the atlas's name and the
+// hint says which name was typed. A country's name people write, left in its box without
+// Enter, is that country at Generate; a former country now several is none of them, and
+// Generate asks for the one of today in the Country box.
+TEST_F(AtlasEntryTest, NamesPeopleWriteFindTheirPlaceAndCountry) {
+  program_.Copy(QStringLiteral("EPHE/COMMON/NAMES.Dat"));
+  Start();
+  frmLogin& w = *login_;
+  main_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main_.get()));
+  Type(w.cmbCountry, QStringLiteral("Polska"));
+  Enter(w.cmbCountry);
+  EXPECT_EQ(w.cmbCountry->currentText(), QStringLiteral("Poland"));
+  Type(w.cmbCity, QStringLiteral("Danzig"));
+  EXPECT_EQ(w.lblHints->text(), QStringLiteral("Danzig: listed as Gdansk. Press 'Enter' to update automatically."));
+  Enter(w.cmbCity);
+  EXPECT_EQ(w.cmbCity->currentText(), QStringLiteral("Gdansk"));
+  EXPECT_EQ(w.lblHints->text(), QStringLiteral("Danzig: listed as Gdansk."));
+  EXPECT_EQ(Place(), QStringLiteral("054:21 N, 018:39 E, +01.00"));
+  SavePicture(login_, QStringLiteral("entry-atlas-danzig"));
+
+  // "UK", never Entered, and London's coordinates typed in full.
+  Type(w.cmbPerson, QStringLiteral("Ann Elmore"));
+  w.txtBDate->setText(QStringLiteral("12/01/1975"));
+  w.txtBTime->setText(QStringLiteral("06.30"));
+  Type(w.cmbCountry, QStringLiteral("UK"));
+  Type(w.cmbCity, QStringLiteral("London"));
+  TypeInto(w.txtLati, QStringLiteral("051:31"));
+  TypeInto(w.TextNS, QStringLiteral("N"));
+  TypeInto(w.txtLongi, QStringLiteral("000:08"));
+  TypeInto(w.TextEW, QStringLiteral("W"));
+  messages_.shown.clear();
+  ASSERT_TRUE(w.cmdGenerate_Click()) << messages_.Titled().join(u'\n').toStdString();
+  main_->mnuEntry_Click();
+  EXPECT_EQ(w.cmbCountry->currentText(), QStringLiteral("United Kingdom"));
+
+  Type(w.cmbCountry, QStringLiteral("Yugoslavia"));
+  EXPECT_TRUE(w.lblHints->text().contains(QStringLiteral("Serbia"))) << w.lblHints->text().toStdString();
+  Type(w.cmbCity, QStringLiteral("Beograd"));
+  EXPECT_TRUE(w.lblHints->text().startsWith(QStringLiteral("Yugoslavia is now several countries"))) << w.lblHints->text().toStdString();
+  TypeInto(w.txtLati, QStringLiteral("044:49"));
+  TypeInto(w.TextNS, QStringLiteral("N"));
+  TypeInto(w.txtLongi, QStringLiteral("020:28"));
+  TypeInto(w.TextEW, QStringLiteral("E"));
+  TypeInto(w.txtGMT, QStringLiteral("+01.00"));
+  messages_.shown.clear();
+  EXPECT_FALSE(w.cmdGenerate_Click());
+  ASSERT_EQ(messages_.shown.size(), 1);
+  EXPECT_TRUE(messages_.shown[0].text.contains(QStringLiteral("Croatia"))) << messages_.shown[0].text.toStdString();
+  QWidget* focus = QApplication::focusWidget();
+  EXPECT_TRUE(focus == w.cmbCountry || focus == w.cmbCountry->lineEdit());
+
+  // A country not found is the Country box's fault, not the place's.
+  Type(w.cmbCountry, QStringLiteral("Lemuria"));
+  Type(w.cmbCity, QStringLiteral("Danzig"));
+  EXPECT_TRUE(w.lblHints->text().startsWith(QStringLiteral("The country Lemuria is not in database")))
+      << w.lblHints->text().toStdString();
+}

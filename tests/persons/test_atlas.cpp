@@ -413,9 +413,9 @@ TEST_F(AtlasTest, TheSameTextGivesTheSameAnswerEverywhere) {
 // the name. Every refusal says what to do, and leaves the atlas as it was.
 TEST_F(AtlasTest, APlaceIsSavedByOneRule) {
   QSignalSpy changed(&atlas_, &Atlas::Changed);
-  const Atlas::Written added = atlas_.SavePlace(Fields(QStringLiteral(" Nagda "), QStringLiteral("bharat")), Atlas::PlaceWrite::Add);
+  const Atlas::Written added = atlas_.SavePlace(Fields(QStringLiteral(" Nagda "), QStringLiteral("lemuria")), Atlas::PlaceWrite::Add);
   ASSERT_TRUE(added.refusal);
-  EXPECT_TRUE(added.refusal->text.startsWith(QStringLiteral("bharat is not a listed country")));
+  EXPECT_TRUE(added.refusal->text.startsWith(QStringLiteral("lemuria is not a listed country")));
   EXPECT_EQ(changed.count(), 0);
 
   const Atlas::Written saved = atlas_.SavePlace(Fields(QStringLiteral(" Nagda "), QStringLiteral("india ")), Atlas::PlaceWrite::Add);
@@ -702,6 +702,130 @@ TEST_F(ShippedAtlasTest, TheNamesPeopleWriteFindThePlaceTheyMean) {
   EXPECT_EQ(atlas.CountryBeginningWith(QStringLiteral("US"))->name, QStringLiteral("United States"));
 }
 
+// A name written on an older birth record, or typed as people type it, in its country: the
+// place meant, at its coordinates (within 5 minutes) and zone, by the name the atlas lists,
+// by the loose key or by one of the names GeoNames knows for it; before any place the text only
+// begins. The countries by their names in their own language and their former names; codes
+// are no countries, and a former country now several is none of them.
+TEST_F(ShippedAtlasTest, EveryNamePeopleWriteFindsItsPlaceAndCountry) {
+  program_.Copy(QStringLiteral("EPHE/COMMON/NAMES.Dat"));
+  Database db = Database::OpenReadOnly(Copy());
+  Atlas atlas(db);
+  atlas.Open();
+  struct Case {
+    const char16_t* country;
+    const char16_t* place;
+    const char16_t* listed;  // the atlas's name shown; nullptr: any
+    double latitude;         // north
+    double longitude;        // east
+    const char* zone;
+  };
+  const Case cases[] = {
+      {u"Ukraine", u"Lugansk", u"Luhansk", 48.567, 39.317, "+02.00"},
+      {u"Russia", u"Ordzhonikidze", nullptr, 43.037, 44.668, "+03.00"},
+      {u"Russia", u"Chkalov", nullptr, 51.773, 55.099, "+05.00"},
+      {u"Ukraine", u"Chornomorsk", nullptr, 46.302, 30.655, "+02.00"},
+      {u"India", u"Kashi", u"Varanasi", 25.317, 83.010, "+05.30"},
+      {u"India", u"Nowgong", nullptr, 26.350, 92.683, "+05.30"},
+      {u"Poland", u"Danzig", u"Gdansk", 54.352, 18.646, "+01.00"},
+      {u"China", u"Mukden", u"Shenyang", 41.792, 123.433, "+08.00"},
+      {u"Turkey", u"Constantinople", u"Istanbul", 41.014, 28.950, "+03.00"},
+      {u"Russia", u"Ekaterinburg", u"Yekaterinburg", 56.852, 60.612, "+05.00"},
+      {u"Saudi Arabia", u"Mecca", nullptr, 21.427, 39.826, "+03.00"},
+      {u"India", u"Ootacamund", nullptr, 11.413, 76.695, "+05.30"},
+      {u"India", u"Udhagamandalam", nullptr, 11.413, 76.695, "+05.30"},
+      {u"India", u"Bhilsa", u"Vidisha", 23.524, 77.810, "+05.30"},
+      {u"India", u"Broach", u"Bharuch", 21.695, 72.981, "+05.30"},
+      {u"Germany", u"Koeln", nullptr, 50.933, 6.950, "+01.00"},
+      {u"Switzerland", u"Zuerich", nullptr, 47.367, 8.550, "+01.00"},
+      {u"Haiti", u"Port au Prince", u"Port-au-Prince", 18.539, -72.335, "-05.00"},
+      {u"Kazakhstan", u"Alma Ata", nullptr, 43.257, 76.928, "+05.00"},
+      {u"China", u"Xian", u"Xi'an", 34.258, 108.929, "+08.00"},
+      {u"Russia", u"St Petersburg", u"Saint Petersburg", 59.939, 30.314, "+03.00"},
+      {u"Ukraine", u"Dniprodzerzhynsk", nullptr, 48.511, 34.602, "+02.00"},
+      {u"Ukraine", u"Kamianske", u"Kamianske", 48.511, 34.602, "+02.00"},
+  };
+  constexpr double kFiveMinutes = 5.0 / 60;
+  for (const Case& c : cases) {
+    const QString country = QString::fromUtf16(c.country);
+    const QString typed = QString::fromUtf16(c.place);
+    SCOPED_TRACE(country.toStdString() + " + " + typed.toStdString());
+    const std::optional<Atlas::Country> in = atlas.CountryBeginningWith(country);
+    if (!in) { ADD_FAILURE() << "no country"; continue; }
+    // Enter and a command alike: a whole name before a beginning.
+    const std::optional<Atlas::Place> place = atlas.PlaceBeginningWith(typed, in->key);
+    if (!place) { ADD_FAILURE() << "not in database"; continue; }
+    EXPECT_EQ(atlas.PlaceNamed(typed, in->key).value_or(Atlas::Place{}).key, place->key);
+    if (c.listed) {
+      EXPECT_EQ(place->name, QString::fromUtf16(c.listed));
+    }
+    EXPECT_NEAR(Degrees(place->latitude, place->ns), c.latitude, kFiveMinutes) << place->name.toStdString();
+    EXPECT_NEAR(Degrees(place->longitude, place->ew), c.longitude, kFiveMinutes) << place->name.toStdString();
+    EXPECT_EQ(place->zone, QString::fromLatin1(c.zone)) << place->name.toStdString();
+  }
+  // Another name tells itself; the atlas's own name, written loosely or not, does not.
+  const qint64 poland = atlas.CountryNamed(QStringLiteral("Poland"))->key;
+  EXPECT_EQ(atlas.PlaceNamed(QStringLiteral("DANZIG"), poland).value_or(Atlas::Place{}).otherName, QStringLiteral("DANZIG"));
+  EXPECT_TRUE(atlas.PlaceNamed(QStringLiteral("Gdansk"), poland)->otherName.isEmpty());
+  // Other names are matched whole, never begun, and never in another country.
+  const qint64 india = atlas.CountryNamed(QStringLiteral("India"))->key;
+  EXPECT_FALSE(atlas.PlaceNamed(QStringLiteral("Danzi"), poland));
+  EXPECT_NE(atlas.PlaceBeginningWith(QStringLiteral("Danzi"), poland).value_or(Atlas::Place{}).name, QStringLiteral("Gdansk"));
+  EXPECT_FALSE(atlas.PlaceNamed(QStringLiteral("Danzig"), india));
+  // A beginning keeps the strict folding: "Bue" stays a place beginning so.
+  const qint64 argentina = atlas.CountryNamed(QStringLiteral("Argentina"))->key;
+  EXPECT_TRUE(atlas.PlaceBeginningWith(QStringLiteral("Bue"), argentina)->name.startsWith(QStringLiteral("Bue")));
+
+  struct CountryCase {
+    const char16_t* typed;
+    const char* country;  // nullptr: none
+  };
+  for (const CountryCase& c : {CountryCase{u"Deutschland", "Germany"}, CountryCase{u"España", "Spain"},
+                               CountryCase{u"Polska", "Poland"}, CountryCase{u"Brasil", "Brazil"},
+                               CountryCase{u"Bharat", "India"}, CountryCase{u"Siam", "Thailand"},
+                               CountryCase{u"Zaire", "Congo, The Democratic Republic of the"},
+                               CountryCase{u"Formosa", "Taiwan"}, CountryCase{u"UK", "United Kingdom"},
+                               CountryCase{u"Yugoslavia", nullptr}}) {
+    const QString typed = QString::fromUtf16(c.typed);
+    SCOPED_TRACE(typed.toStdString());
+    const std::optional<Atlas::Country> named = atlas.CountryNamed(typed);
+    EXPECT_EQ(named.value_or(Atlas::Country{}).name, QString::fromLatin1(c.country ? c.country : ""));
+    EXPECT_EQ(atlas.CountryBeginningWith(typed).value_or(Atlas::Country{}).name, named.value_or(Atlas::Country{}).name);
+  }
+  // No text is taken for an ISO code: each is the first country it begins, in list order.
+  for (const char* code : {"Ch", "Ma", "Se", "Za", "SA", "NI"}) {
+    const QString typed = QString::fromLatin1(code);
+    SCOPED_TRACE(code);
+    QString first;
+    for (const Atlas::Country& c : atlas.Countries()) {
+      if (NameRule::PlaceFolded(c.name).startsWith(NameRule::PlaceFolded(typed))) {
+        first = c.name;
+        break;
+      }
+    }
+    EXPECT_EQ(atlas.CountryBeginningWith(typed).value_or(Atlas::Country{}).name, first);
+  }
+  EXPECT_EQ(atlas.CountryBeginningWith(QStringLiteral("Ch"))->name, QStringLiteral("Chad"));
+  // A name in the country's language or a former one is whole only.
+  EXPECT_NE(atlas.CountryBeginningWith(QStringLiteral("Deutsch")).value_or(Atlas::Country{}).name, QStringLiteral("Germany"));
+}
+
+// Without the file of other names the atlas answers by its own names; a place the user
+// deleted is found by none of its other names.
+TEST_F(ShippedAtlasTest, OtherNamesNeedTheirFileAndTheirPlace) {
+  Database db = Database::Open(Copy());
+  Atlas atlas(db);
+  atlas.Open();
+  const qint64 poland = atlas.CountryNamed(QStringLiteral("Poland"))->key;
+  EXPECT_FALSE(atlas.PlaceNamed(QStringLiteral("Danzig"), poland)) << "no NAMES.Dat";
+  program_.Copy(QStringLiteral("EPHE/COMMON/NAMES.Dat"));
+  const std::optional<Atlas::Place> gdansk = atlas.PlaceNamed(QStringLiteral("Danzig"), poland);
+  ASSERT_TRUE(gdansk);
+  EXPECT_EQ(gdansk->name, QStringLiteral("Gdansk"));
+  ASSERT_FALSE(atlas.DeletePlace(ShownPlace(atlas, gdansk->key)).refusal);
+  EXPECT_NE(atlas.PlaceNamed(QStringLiteral("Danzig"), poland).value_or(Atlas::Place{}).key, gdansk->key);
+}
+
 // A file that can only be read, and lacks its indexes: looked up at once, told once where it
 // is, and every write refused in plain words naming it.
 TEST_F(ShippedAtlasTest, AReadOnlyAtlasWithoutIndexesIsLookedUpAndRefusesWrites) {
@@ -827,7 +951,7 @@ TEST_F(AtlasTest, ARefusalNamesTheListedSpellingAndItsReason) {
     EXPECT_TRUE(c.written.refusal->text.contains(c.told)) << c.written.refusal->text.toStdString();
   }
   Atlas::PlaceFields other = PlaceAt(QStringLiteral("Bharuch"), 0);
-  other.countryTyped = QStringLiteral("Bharat");
+  other.countryTyped = QStringLiteral("Lemuria");
   EXPECT_EQ(atlas_.SavePlace(other, Atlas::PlaceWrite::Add).refusal->reason, Atlas::Refused::Reason::NotListed);
 
   // The disk full: the file may grow no more.

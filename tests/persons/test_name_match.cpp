@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The loose key of whole names of places, and the names people write for countries.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <algorithm>
+
+#include "persons/NameMatch.h"
+
+namespace {
+
+// Names written as people type them against the spelling of the atlas or of the place's
+// people: one name by the loose key, or not (a beginning stays a beginning).
+TEST(NameMatchTest, TheLooseKeyTakesNamesAsPeopleTypeThem) {
+  struct Case {
+    const char16_t* typed;
+    const char16_t* listed;
+    bool same;
+  };
+  const Case cases[] = {
+      // Hyphen, blank, apostrophe of any kind and full stop part words, then count for nothing.
+      {u"Port au Prince", u"Port-au-Prince", true},
+      {u"Portauprince", u"Port-au-Prince", true},
+      {u"Xian", u"Xi'an", true},
+      {u"Xian", u"Xi\u2019an", true},
+      {u"Alma Ata", u"Alma-Ata", true},
+      {u"Saint Johns", u"Saint John's", true},
+      {u"Nukualofa", u"Nuku\u02BBalofa", true},
+      {u"Bobo Dioulasso", u"Bobo-Dioulasso", true},
+      // German and Nordic letters written with e or doubled, and their plain letters.
+      {u"Koeln", u"K\u00F6ln", true},
+      {u"Koeln", u"Koln", true},
+      {u"Muenchen", u"Munchen", true},
+      {u"Nuernberg", u"N\u00FCrnberg", true},
+      {u"Zuerich", u"Zurich", true},
+      {u"Goeteborg", u"G\u00F6teborg", true},
+      {u"Aarhus", u"\u00C5rhus", true},
+      {u"Aarhus", u"Arhus", true},
+      // Saint, Sainte and Sankt; Mount; Fort.
+      {u"St Petersburg", u"Saint Petersburg", true},
+      {u"St. Gallen", u"Sankt Gallen", true},
+      {u"Ste-Foy", u"Sainte Foy", true},
+      {u"Mt Abu", u"Mount Abu", true},
+      {u"Ft. Worth", u"Fort Worth", true},
+      // Not one name: a name only begun, another word, another name.
+      {u"Bue", u"Bu", false},
+      {u"Pari", u"Paris", false},
+      {u"San Ana", u"Saint Ana", false},
+      {u"Mountain View", u"Mt View", false},
+  };
+  for (const Case& c : cases) {
+    const QString typed = QString::fromUtf16(c.typed);
+    const QString listed = QString::fromUtf16(c.listed);
+    EXPECT_EQ(NameMatch::Loose(typed) == NameMatch::Loose(listed), c.same)
+        << typed.toStdString() << " / " << listed.toStdString() << ": " << NameMatch::Loose(typed).toStdString()
+        << " / " << NameMatch::Loose(listed).toStdString();
+  }
+  EXPECT_TRUE(NameMatch::Loose(QStringLiteral(" - ' . ")).isEmpty());
+}
+
+// A code or a name of another script is no other name of a place.
+TEST(NameMatchTest, CodesAndOtherScriptsAreNoOtherNames) {
+  EXPECT_TRUE(NameMatch::MayBeOtherName(QStringLiteral("Danzig")));
+  EXPECT_TRUE(NameMatch::MayBeOtherName(QString::fromUtf16(u"Kh\u00E2rkov")));
+  EXPECT_FALSE(NameMatch::MayBeOtherName(QStringLiteral("NYC")));
+  EXPECT_FALSE(NameMatch::MayBeOtherName(QStringLiteral("Paris 01")));
+  EXPECT_FALSE(NameMatch::MayBeOtherName(QString::fromUtf16(u"\u041C\u043E\u0441\u043A\u0432\u0430")));
+  EXPECT_FALSE(NameMatch::MayBeOtherName(QStringLiteral("  ")));
+}
+
+// Each kind of a country's name stands for its country whole; a former country now several
+// stands for none of them, and names them all.
+TEST(NameMatchTest, CountriesByTheNamesPeopleWrite) {
+  EXPECT_EQ(NameMatch::CountriesWrittenAs(QStringLiteral("uk")), QStringList{"United Kingdom"});
+  EXPECT_EQ(NameMatch::CountriesWrittenAs(QStringLiteral("Deutschland")), QStringList{"Germany"});
+  EXPECT_EQ(NameMatch::CountriesWrittenAs(QStringLiteral("Siam")), QStringList{"Thailand"});
+  EXPECT_TRUE(NameMatch::CountriesWrittenAs(QStringLiteral("CH")).isEmpty()) << "no ISO code";
+  EXPECT_TRUE(NameMatch::CountriesWrittenAs(QStringLiteral("Deutsch")).isEmpty());
+  const QStringList now = NameMatch::Successors(QStringLiteral("yugoslavia"));
+  EXPECT_TRUE(now.contains(QStringLiteral("Serbia")) && now.contains(QStringLiteral("Croatia"))) << now.join(u',').toStdString();
+  EXPECT_TRUE(NameMatch::Successors(QStringLiteral("Siam")).isEmpty());
+  // Only names of kind `name` are found by a beginning.
+  const std::vector<QString>& begun = NameMatch::WrittenCountryNames().begun;
+  EXPECT_TRUE(std::binary_search(begun.begin(), begun.end(), QStringLiteral("great britain")));
+  for (const char* whole : {"uk", "deutschland", "siam", "yugoslavia"}) {
+    EXPECT_FALSE(std::binary_search(begun.begin(), begun.end(), QString::fromLatin1(whole))) << whole;
+  }
+}
+
+// Every name of the file, typed as it stands there or in capitals, stands for its country.
+TEST(NameMatchTest, EveryCountryNameOfTheFileIsFoundAsTyped) {
+  QFile file(QStringLiteral(":/atlas/country-names.tsv"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+  int missed = 0;
+  for (qsizetype i = 1; i < lines.size(); ++i) {
+    const QStringList columns = lines[i].split(u'\t');
+    if (columns.size() != 3) continue;
+    for (const QString& typed : {columns[0], columns[0].toUpper()}) {
+      if (!NameMatch::CountriesWrittenAs(typed).contains(columns[1]) && ++missed <= 5) {
+        ADD_FAILURE() << typed.toStdString() << " is not " << columns[1].toStdString();
+      }
+    }
+  }
+  EXPECT_EQ(missed, 0);
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Builds the file of the other names of places, EPHE/COMMON/NAMES.Dat, which the atlas's
+// look-ups read by key (NameMatch::OtherPlaces):
+//   vantrel_makenames OUTPUT OTHERNAME.tsv CITY.tsv
+// OTHERNAME.tsv: Name, Country, City, the City as the place's own row of CITY.tsv spells it.
+// The file holds the places named (Place: Id, their line in CITY.tsv, which stores each
+// country's places most populous first, then Country and City) and, by the name's loose key
+// (NameMatch::Loose), the places that bear it (OtherName: Key, Place). Left out: a name that
+// may be no other name (NameMatch::MayBeOtherName: a code, another script), one whose key is
+// that of a place's own name in its country (the look-up finds that place first), and a row
+// whose place CITY.tsv does not hold (counted on the standard error).
+#include <QCoreApplication>
+#include <QFile>
+#include <QHash>
+#include <QSet>
+#include <QStringList>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <utility>
+
+#include "persons/NameMatch.h"
+#include "persons/NameRule.h"
+#include "platform/Database.h"
+#include "platform/DatabaseError.h"
+
+namespace {
+
+// The lines of a tab-separated file after its header, each split; the header must name `columns` first.
+QList<QStringList> Rows(const QString& path, const QStringList& columns) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) throw DatabaseError("cannot read " + path.toStdString());
+  const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+  if (lines.isEmpty() || lines.front().split(u'\t').mid(0, columns.size()) != columns) {
+    throw DatabaseError(path.toStdString() + " does not begin with the columns " + columns.join(u' ').toStdString());
+  }
+  QList<QStringList> rows;
+  for (qsizetype i = 1; i < lines.size(); ++i) {
+    if (lines[i].isEmpty() || lines[i].startsWith(u'#')) continue;
+    rows.append(lines[i].split(u'\t'));
+  }
+  return rows;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  const QStringList args = app.arguments();
+  if (args.size() != 4) {
+    std::fprintf(stderr, "usage: vantrel_makenames OUTPUT OTHERNAME.tsv CITY.tsv\n");
+    return 2;
+  }
+  const QString output = args[1];
+  const QString temporary = output + QStringLiteral(".part");
+  QFile::remove(temporary);
+  try {
+    // Each place by its country and City: its line; and the loose keys of each country's own names.
+    QHash<std::pair<QString, QString>, qint64> lineOf;
+    QSet<std::pair<QString, QString>> ownKeys;
+    const QList<QStringList> cities = Rows(args[3], {QStringLiteral("City")});
+    qint64 line = 0;
+    for (const QStringList& row : cities) {
+      ++line;
+      if (row.size() < 5) continue;
+      const QString& country = row[4];
+      lineOf.insert({country, row[0]}, line);  // a later twin keeps the first line
+      ownKeys.insert({NameRule::PlaceFolded(country), NameMatch::Loose(row[0])});
+    }
+    std::map<qint64, std::pair<QString, QString>> places;
+    std::set<std::pair<QString, qint64>> names;
+    qint64 unknown = 0;
+    qint64 left = 0;
+    for (const QStringList& row :
+         Rows(args[2], {QStringLiteral("Name"), QStringLiteral("Country"), QStringLiteral("City")})) {
+      if (row.size() < 3) continue;
+      const auto place = lineOf.constFind({row[1], row[2]});
+      if (place == lineOf.cend()) {
+        ++unknown;
+        continue;
+      }
+      const QString key = NameMatch::Loose(row[0]);
+      if (key.isEmpty() || !NameMatch::MayBeOtherName(row[0]) ||
+          ownKeys.contains({NameRule::PlaceFolded(row[1]), key})) {
+        ++left;
+        continue;
+      }
+      places.emplace(*place, std::pair{row[1], row[2]});
+      names.emplace(key, *place);
+    }
+    {
+      Database db = Database::Create(temporary);
+      db.BeginTransaction();
+      db.Execute(QStringLiteral("CREATE TABLE Place (Id INTEGER PRIMARY KEY, Country TEXT NOT NULL, City TEXT NOT NULL)"));
+      db.Execute(QStringLiteral("CREATE TABLE OtherName (Key TEXT NOT NULL, Place INTEGER NOT NULL, "
+                                "PRIMARY KEY (Key, Place)) WITHOUT ROWID"));
+      for (const auto& [id, place] : places) {
+        db.Execute(QStringLiteral("INSERT INTO Place (Id, Country, City) VALUES (?, ?, ?)"), {id, place.first, place.second});
+      }
+      for (const auto& [key, id] : names) {
+        db.Execute(QStringLiteral("INSERT INTO OtherName (Key, Place) VALUES (?, ?)"), {key, id});
+      }
+      db.Commit();
+      db.Execute(QStringLiteral("VACUUM"));
+    }
+    std::fprintf(stderr, "vantrel_makenames: %zu names of %zu places; %lld rows left out, %lld of places not listed\n",
+                 names.size(), places.size(), static_cast<long long>(left), static_cast<long long>(unknown));
+    QFile::remove(output);
+    if (!QFile::rename(temporary, output)) throw DatabaseError("cannot write " + output.toStdString());
+  } catch (const std::exception& e) {
+    QFile::remove(temporary);
+    std::fprintf(stderr, "vantrel_makenames: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
