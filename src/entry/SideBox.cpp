@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -20,7 +21,21 @@ SideBox::SideBox(SideLetter::Axis axis, QWidget* parent) : QLineEdit(parent), ax
   setAlignment(Qt::AlignCenter);
 }
 
+namespace {
+
+// The name of the side a capital letter shows, as people spell it out in such a box.
+QString SideWord(const QString& letter) {
+  if (letter == QLatin1String("N")) return QStringLiteral("north");
+  if (letter == QLatin1String("S")) return QStringLiteral("south");
+  if (letter == QLatin1String("E")) return QStringLiteral("east");
+  if (letter == QLatin1String("W")) return QStringLiteral("west");
+  return {};
+}
+
+}  // namespace
+
 bool SideBox::Take(const QString& text) {
+  word_.clear();
   if (isReadOnly()) return false;
   const std::optional<QString> side = SideLetter::Typed(text, axis_);
   if (!side) return false;
@@ -44,7 +59,16 @@ void SideBox::keyPressEvent(QKeyEvent* event) {
   const bool typed = !text.isEmpty() && text.front().isPrint() &&
                      !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
   if (typed) {
-    Take(text);
+    // A small letter that goes on spelling the side just typed is part of its word, not a side
+    // of its own; a capital is always a letter of its own, so "W" then "E" still corrects.
+    const QString word = word_ + text;
+    const bool spelling = !word_.isEmpty() && text == text.toLower() &&
+                          SideWord(displayText()).startsWith(word.toLower()) && !isReadOnly();
+    if (spelling) {
+      word_ = word;
+    } else if (Take(text)) {
+      word_ = text;
+    }
     event->accept();
     return;
   }
@@ -83,6 +107,11 @@ void SideBox::dropEvent(QDropEvent* event) {
   }
   Take(event->mimeData()->text());
   event->acceptProposedAction();
+}
+
+void SideBox::focusOutEvent(QFocusEvent* event) {
+  word_.clear();
+  QLineEdit::focusOutEvent(event);
 }
 
 void SideBox::inputMethodEvent(QInputMethodEvent* event) {

@@ -8,6 +8,7 @@
 
 class QContextMenuEvent;
 class QDropEvent;
+class QFocusEvent;
 class QInputMethodEvent;
 class QKeyEvent;
 class QMouseEvent;
@@ -17,8 +18,11 @@ class QMouseEvent;
 // method's text) is one text read by SideLetter::Typed: the side it names replaces the letter
 // shown, wherever the cursor stands and whatever is selected, as a capital and as an edit of the
 // user's (textEdited), the same letter again too; a text that names no side is refused and the
-// letter stays. Backspace is refused, so that no key leaves the box empty. A text the program
-// sets is shown as it is set: a refusal must be able to quote it.
+// letter stays. Keys typed one after another are one text: the small letters that go on to spell
+// the side's name after a side typed ("est" after "W") are read with it, so "West" typed gives W
+// as "West" pasted does, where its "e" alone would name the east. Backspace is refused, so that
+// no key leaves the box empty. A text the program sets is shown as it is set: a refusal must be
+// able to quote it.
 class SideBox : public QLineEdit {
   Q_OBJECT
 
@@ -33,7 +37,11 @@ class SideBox : public QLineEdit {
   void contextMenuEvent(QContextMenuEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   SideLetter::Axis axis_;
+  // The keys typed since the last side a key gave, that one first; empty once anything else
+  // gives the box a text or the focus leaves.
+  QString word_;
 };

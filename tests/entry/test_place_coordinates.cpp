@@ -1691,8 +1691,11 @@ TEST(SideLetter, OneRuleInEveryWindow) {
       {"pasted by the context menu", Axis::EastWest, Given::PastedByMenu, "W", "E", "W", nullptr, "W"},
       {"dropped", Axis::NorthSouth, Given::Dropped, "s", "N", "S", nullptr, "S"},
       {"a word typed", Axis::NorthSouth, Given::Typed, "North", "S", "N", nullptr, kRefused},
-      // Each key is a text of its own: the last side typed stands, as in any box of one letter.
-      {"a word typed with a later side letter", Axis::EastWest, Given::Typed, "West", "W", "E", nullptr, kRefused},
+      // Keys typed in a row are one text: the "e" of "West" spells the word on, as it would
+      // pasted; a capital typed after a side is a letter of its own and corrects it.
+      {"a word typed with a later side letter", Axis::EastWest, Given::Typed, "West", "E", "W", nullptr, kRefused},
+      {"a word typed small", Axis::EastWest, Given::Typed, "west", "E", "W", nullptr, kRefused},
+      {"a side typed, then another as a capital", Axis::EastWest, Given::Typed, "WE", "W", "E", nullptr, kRefused},
       {"a word pasted", Axis::EastWest, Given::PastedAtCursor, "West", "E", "W", nullptr, kRefused},
       {"a word pasted over the selection", Axis::NorthSouth, Given::PastedOverSelection, " south\n", "N", "S",
        nullptr, kRefused},
