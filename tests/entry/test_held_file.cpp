@@ -24,6 +24,7 @@
 #include "platform/DatabaseError.h"
 #include "shell/mdiMother.h"
 #include "state/AppState.h"
+#include "support/ComeBack.h"
 #include "support/HeldFile.h"
 #include "support/ProgramWindow.h"
 
@@ -46,14 +47,7 @@ class HeldFileTest : public ::testing::Test {
   const Database& Db() { return *program_.state.MainDatabase(); }
   // Another window in front, then the program's again, as when the user comes back from the
   // other program.
-  void ComeBack() {
-    QWidget elsewhere;
-    elsewhere.show();
-    elsewhere.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
-    program_.main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(program_.main.get()));
-  }
+  void ComeBack() { ComeBackTo(program_.main.get()); }
   QString File() { return Db().Path(); }
   QString Held() { return HeldFileHint(QFileInfo(File()).fileName()); }
   // A click as the user's hand makes it: pressed just inside the control's top edge, the events

@@ -579,6 +579,19 @@ static double Degrees(const QString& dddmm, const QString& side) {
   return side == QStringLiteral("S") || side == QStringLiteral("W") ? -value : value;
 }
 
+// The place a country and a place typed find, as Enter in the two boxes does; a failure of the
+// test says which box found nothing.
+static std::optional<Atlas::Place> FoundBy(Atlas& atlas, const QString& country, const QString& typed) {
+  const std::optional<Atlas::Country> in = atlas.CountryBeginningWith(country);
+  if (!in) {
+    ADD_FAILURE() << "no country";
+    return std::nullopt;
+  }
+  std::optional<Atlas::Place> place = atlas.PlaceBeginningWith(typed, in->key);
+  if (!place) ADD_FAILURE() << "not in database";
+  return place;
+}
+
 // A plain name typed in its country finds the place people mean by it, the most populous of
 // that name, as an exact name and as a beginning alike; the cities' own coordinates, to a
 // tenth of a degree.
@@ -689,10 +702,8 @@ TEST_F(ShippedAtlasTest, TheNamesPeopleWriteFindThePlaceTheyMean) {
     const QString country = QString::fromUtf16(c.country);
     const QString typed = QString::fromUtf16(c.place);
     SCOPED_TRACE(country.toStdString() + " + " + typed.toStdString());
-    const std::optional<Atlas::Country> in = atlas.CountryBeginningWith(country);
-    if (!in) { ADD_FAILURE() << "no country"; continue; }
-    const std::optional<Atlas::Place> place = atlas.PlaceBeginningWith(typed, in->key);
-    if (!place) { ADD_FAILURE() << "not in database"; continue; }
+    const std::optional<Atlas::Place> place = FoundBy(atlas, country, typed);
+    if (!place) continue;
     EXPECT_NEAR(Degrees(place->latitude, place->ns), c.latitude, kFewMinutes) << place->name.toStdString();
     EXPECT_NEAR(Degrees(place->longitude, place->ew), c.longitude, kFewMinutes) << place->name.toStdString();
     EXPECT_EQ(place->zone, QString::fromLatin1(c.zone)) << place->name.toStdString();
@@ -750,12 +761,10 @@ TEST_F(ShippedAtlasTest, EveryNamePeopleWriteFindsItsPlaceAndCountry) {
     const QString country = QString::fromUtf16(c.country);
     const QString typed = QString::fromUtf16(c.place);
     SCOPED_TRACE(country.toStdString() + " + " + typed.toStdString());
-    const std::optional<Atlas::Country> in = atlas.CountryBeginningWith(country);
-    if (!in) { ADD_FAILURE() << "no country"; continue; }
     // Enter and a command alike: a whole name before a beginning.
-    const std::optional<Atlas::Place> place = atlas.PlaceBeginningWith(typed, in->key);
-    if (!place) { ADD_FAILURE() << "not in database"; continue; }
-    EXPECT_EQ(atlas.PlaceNamed(typed, in->key).value_or(Atlas::Place{}).key, place->key);
+    const std::optional<Atlas::Place> place = FoundBy(atlas, country, typed);
+    if (!place) continue;
+    EXPECT_EQ(atlas.PlaceNamed(typed, place->country).value_or(Atlas::Place{}).key, place->key);
     if (c.listed) {
       EXPECT_EQ(place->name, QString::fromUtf16(c.listed));
     }

@@ -40,6 +40,7 @@
 #include "settings/PagedNameModel.h"
 #include "settings/frmEditLongLat.h"
 #include "shell/WindowTestSupport.h"
+#include "support/ComeBack.h"
 #include "support/HeldFile.h"
 
 namespace {
@@ -708,12 +709,7 @@ TEST_F(OptionsTest, OnAHeldFileModifyKeepsThePageAndAWithheldChoiceIsNotMadeOver
   form->txtLat->setFocus();
   form->txtLat->selectAll();
   QTest::keyClicks(form->txtLat, QStringLiteral("01111"));
-  QWidget elsewhere;
-  elsewhere.show();
-  elsewhere.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
-  form->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  ASSERT_NO_FATAL_FAILURE(ComeBackTo(form.get()));
   EXPECT_TRUE(QTest::qWaitFor([&form] { return form->lblHeld->text().contains(QStringLiteral("choose again")); }))
       << form->lblHeld->text().toStdString();
   EXPECT_EQ(form->txtLat->displayText(), QStringLiteral("011:11"));
@@ -770,12 +766,7 @@ TEST_F(OptionsTest, EveryLookUpKeptForTheFileIsMadeOrDroppedWithAWord) {
       }
       EXPECT_EQ(form->txtLat->displayText(), QStringLiteral("028:38"));
     }
-    QWidget elsewhere;
-    elsewhere.show();
-    elsewhere.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_NO_FATAL_FAILURE(ComeBackTo(form.get()));
     // A kept look-up that goes through clears the word of the hold; the word of a drop stays
     // alone until the next key.
     const QString stays = c.toldStays ? form->lblHeld->text().section(u'\n', 0, 0) : QString();
@@ -946,12 +937,7 @@ TEST_F(OptionsTest, ANameTypedWhileTheFileIsHeldShowsNoOtherPlacesValues) {
       EXPECT_EQ(c.beside(*form), none.mid(0, c.before.size()));
       EXPECT_EQ(form->lblHeld->text(), HeldFileHint(QStringLiteral("RECOS.Dat")));
     }
-    QWidget elsewhere;
-    elsewhere.show();
-    elsewhere.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_NO_FATAL_FAILURE(ComeBackTo(form.get()));
     EXPECT_TRUE(QTest::qWaitFor([&] { return c.beside(*form) == c.made; })) << c.beside(*form).join(u'|').toStdString();
     EXPECT_EQ(form->lblHeld->text(), QString());
     EXPECT_TRUE(messages_.shown.isEmpty()) << Titles().join(u',').toStdString();
