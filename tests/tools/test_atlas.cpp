@@ -444,6 +444,9 @@ TEST_F(Atlas, TheListHoldsOnlyPlaces) {
               QString())
         << w.name;
   }
+  // Nor within a row: a city's cluster of neighbourhoods named after its streets and depots.
+  EXPECT_EQ(One(QStringLiteral("SELECT group_concat(City, '|') FROM City WHERE Country = 'United States' AND City LIKE '% / %'")),
+            QString());
   EXPECT_EQ(One(QStringLiteral("SELECT group_concat(City, '|') FROM City WHERE (Country = 'France' AND (City GLOB 'Paris [0-9]*' "
                                "OR City GLOB 'Marseille [0-9]*' OR City GLOB 'Lyon [0-9]*')) OR City LIKE '%(Kreis %'")),
             QString());
