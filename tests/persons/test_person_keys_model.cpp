@@ -283,7 +283,9 @@ TEST_F(PersonKeysModel, ALookUpSeesAnotherProgramsCommitWhollyBeforeOrAfter) {
     EXPECT_TRUE(QFile::copy(pristine, path));
   };
   int during = 0;
-  for (const auto& [writeName, write] : writes) {
+  for (const auto& writeCase : writes) {
+    const char* const writeName = writeCase.first;
+    const auto& write = writeCase.second;  // clang 14 lets no lambda capture a structured binding
     for (const auto& [lookUpName, lookUp] : lookUps) {
       SCOPED_TRACE(std::string(writeName) + ", " + lookUpName);
       fresh();
