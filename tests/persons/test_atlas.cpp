@@ -592,6 +592,14 @@ static std::optional<Atlas::Place> FoundBy(Atlas& atlas, const QString& country,
   return place;
 }
 
+// A place found stands at the city's own point, within five minutes, and at its zone.
+static void ExpectAt(const Atlas::Place& place, double latitude, double longitude, const char* zone) {
+  constexpr double kFiveMinutes = 5.0 / 60;
+  EXPECT_NEAR(Degrees(place.latitude, place.ns), latitude, kFiveMinutes) << place.name.toStdString();
+  EXPECT_NEAR(Degrees(place.longitude, place.ew), longitude, kFiveMinutes) << place.name.toStdString();
+  EXPECT_EQ(place.zone, QString::fromLatin1(zone)) << place.name.toStdString();
+}
+
 // A plain name typed in its country finds the place people mean by it, the most populous of
 // that name, as an exact name and as a beginning alike; the cities' own coordinates, to a
 // tenth of a degree.
@@ -697,16 +705,13 @@ TEST_F(ShippedAtlasTest, TheNamesPeopleWriteFindThePlaceTheyMean) {
       {u"Burma", u"Rangoon", 16.805, 96.156, "+06.30"},
       {u"Vietnam", u"Saigon", 10.823, 106.630, "+07.00"},
   };
-  constexpr double kFewMinutes = 5.0 / 60;
   for (const Case& c : cases) {
     const QString country = QString::fromUtf16(c.country);
     const QString typed = QString::fromUtf16(c.place);
     SCOPED_TRACE(country.toStdString() + " + " + typed.toStdString());
     const std::optional<Atlas::Place> place = FoundBy(atlas, country, typed);
     if (!place) continue;
-    EXPECT_NEAR(Degrees(place->latitude, place->ns), c.latitude, kFewMinutes) << place->name.toStdString();
-    EXPECT_NEAR(Degrees(place->longitude, place->ew), c.longitude, kFewMinutes) << place->name.toStdString();
-    EXPECT_EQ(place->zone, QString::fromLatin1(c.zone)) << place->name.toStdString();
+    ExpectAt(*place, c.latitude, c.longitude, c.zone);
   }
   // "UK" and "US" are never a beginning of Ukraine or Uruguay.
   EXPECT_EQ(atlas.CountryBeginningWith(QStringLiteral("UK"))->name, QStringLiteral("United Kingdom"));
@@ -756,7 +761,6 @@ TEST_F(ShippedAtlasTest, EveryNamePeopleWriteFindsItsPlaceAndCountry) {
       {u"Ukraine", u"Dniprodzerzhynsk", nullptr, 48.511, 34.602, "+02.00"},
       {u"Ukraine", u"Kamianske", u"Kamianske", 48.511, 34.602, "+02.00"},
   };
-  constexpr double kFiveMinutes = 5.0 / 60;
   for (const Case& c : cases) {
     const QString country = QString::fromUtf16(c.country);
     const QString typed = QString::fromUtf16(c.place);
@@ -768,9 +772,7 @@ TEST_F(ShippedAtlasTest, EveryNamePeopleWriteFindsItsPlaceAndCountry) {
     if (c.listed) {
       EXPECT_EQ(place->name, QString::fromUtf16(c.listed));
     }
-    EXPECT_NEAR(Degrees(place->latitude, place->ns), c.latitude, kFiveMinutes) << place->name.toStdString();
-    EXPECT_NEAR(Degrees(place->longitude, place->ew), c.longitude, kFiveMinutes) << place->name.toStdString();
-    EXPECT_EQ(place->zone, QString::fromLatin1(c.zone)) << place->name.toStdString();
+    ExpectAt(*place, c.latitude, c.longitude, c.zone);
   }
   // Another name tells itself; the atlas's own name, written loosely or not, does not.
   const qint64 poland = atlas.CountryNamed(QStringLiteral("Poland"))->key;
