@@ -18,6 +18,7 @@
 #include "platform/Database.h"
 #include "platform/DatabaseError.h"
 #include "platform/ProgramFolder.h"
+#include "platform/SqlRunner.h"
 
 Q_LOGGING_CATEGORY(lcNameMatch, "vantrel.atlas.names")
 
@@ -145,7 +146,7 @@ QList<OtherPlace> OtherPlaces(const QString& typed) {
     QSqlQuery rows = db->Execute(QStringLiteral("SELECT p.Country, p.City FROM OtherName o JOIN Place p ON p.Id = o.Place "
                                                 "WHERE o.Key = ? ORDER BY o.Place"),
                                  {key});
-    while (rows.next()) found.append({rows.value(0).toString(), rows.value(1).toString()});
+    while (SqlRunner::NextRow(rows)) found.append({rows.value(0).toString(), rows.value(1).toString()});
   } catch (const std::exception& error) {
     qCWarning(lcNameMatch) << "The other names of" << typed << "could not be read:" << error.what();
     found.clear();
