@@ -926,7 +926,6 @@ bool frmLogin::txtLongi_Validate() {
                     EntryRules::LongitudeFieldWarning(txtLongi->displayText()));
 }
 
-
 void frmLogin::FieldEntered(QWidget* field, bool hint) {
   focused_ = field;
   // The couple's look-up lists select their text as they take the focus, except the girl's name.
