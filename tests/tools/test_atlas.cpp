@@ -438,7 +438,11 @@ TEST_F(Atlas, TheListHoldsOnlyPlaces) {
                         Word{"Nord", "Switzerland"}, Word{"Mitte", "Switzerland"}, Word{"Zentrum", "Switzerland"},
                         Word{"Rathaus", "Switzerland"}, Word{"Vorstadt", "Switzerland"}, Word{"Unterdorf", "Switzerland"},
                         Word{"rechts des Dorfbachs oberhalb Bahnlinie", "Switzerland"},
-                        Word{"WMATA Northern Bus Barn", "United States"}}) {
+                        Word{"WMATA Northern Bus Barn", "United States"},
+                        // Quarters of Paris and a numbered series no population source counts.
+                        Word{"Croulebarbe", "France"}, Word{"Bercy", "France"}, Word{"Picpus", "France"},
+                        Word{"Plaine 3", "France"}, Word{"Ct 0017", "Canada"}, Word{"Ward 1", "Myanmar"},
+                        Word{"Bommasandra Industrial Area", "India"}, Word{"Grossacker/Opfikon", "Switzerland"}}) {
     EXPECT_EQ(One(QStringLiteral("SELECT group_concat(City, '|') FROM City WHERE Country = ? AND (City = ? OR City LIKE ? || ' (%')"),
                   {QString::fromLatin1(w.country), QString::fromLatin1(w.name), QString::fromLatin1(w.name)}),
               QString())
@@ -450,6 +454,10 @@ TEST_F(Atlas, TheListHoldsOnlyPlaces) {
   EXPECT_EQ(One(QStringLiteral("SELECT group_concat(City, '|') FROM City WHERE (Country = 'France' AND (City GLOB 'Paris [0-9]*' "
                                "OR City GLOB 'Marseille [0-9]*' OR City GLOB 'Lyon [0-9]*')) OR City LIKE '%(Kreis %'")),
             QString());
+  // A section named after its town is the town's: "Marseille Endoume", "Dusseldorf-Pempelfort".
+  EXPECT_EQ(One(QStringLiteral("SELECT group_concat(City, '|') FROM City WHERE (Country = 'France' AND City GLOB 'Marseille [A-Z]*') "
+                               "OR (Country = 'Germany' AND (City GLOB 'Dusseldorf-*' OR City GLOB 'Hamburg-*' OR City GLOB 'Stuttgart*[ -]*'))")),
+            QString());
 
   struct Town {
     const char* city;
@@ -460,7 +468,12 @@ TEST_F(Atlas, TheListHoldsOnlyPlaces) {
   for (const Town& t : {Town{"Oberdorf", "Switzerland", 47.39, 7.75}, Town{"Yicheng", "China", 31.70, 112.26},
                         Town{"Hancheng", "China", 35.47, 110.43}, Town{"Saint-Nicolas", "Belgium", 50.63, 5.53},
                         Town{"Rajpur", "India", 21.94, 75.14}, Town{"Solano", "Philippines", 16.52, 121.18},
-                        Town{"La Ventosa", "Mexico", 16.55, -94.95}}) {
+                        Town{"La Ventosa", "Mexico", 16.55, -94.95},
+                        // A section of a city leaves a town its name (GeoNames: Noailles, Oise,
+                        // 49.329 2.200; Neustadt an der Weinstrasse 49.350 8.139), and carries
+                        // its city's name: "Noailles (Marseille)".
+                        Town{"Noailles", "France", 49.33, 2.20}, Town{"Noailles (Marseille)", "France", 43.30, 5.38},
+                        Town{"Neustadt", "Germany", 49.35, 8.14}}) {
     const std::optional<Point> at = PointOf(QString::fromLatin1(t.city), QString::fromLatin1(t.country));
     ASSERT_TRUE(at) << t.city;
     EXPECT_NEAR(at->north, t.north, kAtPlace) << t.city;
@@ -517,7 +530,15 @@ TEST_F(Atlas, ANamePeopleWriteIsARowAtThePlaceMeant) {
                         Case{"Udhagamandalam", "India", 11.41, 76.70, "+05.30"},
                         Case{"Kanjeevaram", "India", 12.83, 79.70, "+05.30"}, Case{"Amdavad", "India", 23.03, 72.58, "+05.30"},
                         Case{"Washington DC", "United States", 38.90, -77.04, "-05.00"},
-                        Case{"Baroda", "India", 22.30, 73.20, "+05.30"}}) {
+                        Case{"Baroda", "India", 22.30, 73.20, "+05.30"},
+                        // Short and official names that a village of the name must not take
+                        // (GeoNames' points of Heidenheim an der Brenz, Bernau bei Berlin,
+                        // Shahjahanpur, Lake Worth Beach and Mont-Royal).
+                        Case{"Heidenheim", "Germany", 48.68, 10.15, "+01.00"},
+                        Case{"Bernau", "Germany", 52.68, 13.59, "+01.00"},
+                        Case{"Shahjahanpur", "India", 27.88, 79.91, "+05.30"},
+                        Case{"Lake Worth", "United States", 26.62, -80.07, "-05.00"},
+                        Case{"Mount Royal", "Canada", 45.52, -73.65, "-05.00"}}) {
     const std::optional<Point> at = PointOf(QString::fromLatin1(c.name), QString::fromLatin1(c.country));
     ASSERT_TRUE(at) << c.name;
     EXPECT_NEAR(at->north, c.north, kAtPlace) << c.name;
@@ -583,7 +604,9 @@ TEST_F(Atlas, GeoNamesOtherNamesNameListedPlacesOnly) {
                         Case{"Lugansk", "Ukraine", "Luhansk"}, Case{"Ekaterinburg", "Russian Federation", "Yekaterinburg"},
                         Case{"Mecca", "Saudi Arabia", "Makkah"}, Case{"Bhilsa", "India", "Vidisha"},
                         Case{"Broach", "India", "Bharuch"}, Case{"Masulipatam", "India", "Machilipatnam"},
-                        Case{"Fort-Lamy", "Chad", "N'Djamena"}, Case{"Alma Ata", "Kazakhstan", "Almaty"}}) {
+                        Case{"Fort-Lamy", "Chad", "N'Djamena"}, Case{"Alma Ata", "Kazakhstan", "Almaty"},
+                        // A section dropped for bearing its town's name is found as the town's.
+                        Case{"Marseille Endoume", "France", "Marseille"}, Case{"Dusseldorf-Pempelfort", "Germany", "Dusseldorf"}}) {
     // A name that became a row of city.tsv (Mecca, GeoNames' own name of Makkah) is at the place.
     const std::optional<Point> own = PointOf(QString::fromLatin1(c.name), QString::fromLatin1(c.country));
     const std::optional<Point> meant = PointOf(QString::fromLatin1(c.city), QString::fromLatin1(c.country));

@@ -566,6 +566,7 @@ const PeopleOf = (c) => fixedPeople.get(c.cityId) ?? c.population;
 const kPartDegrees = 0.25;  // about 25 km: a numbered part lies within its town
 const kSameDegrees = 0.06;  // 3 minutes, and the rounding of two points to the minute
 const notPlaces = { quarter: 0, numbered: 0, twice: 0, listed: 0, beside: 0 };
+const sectionsOf = [];  // sections named after their town: { name, town }
 {
   const NumberedPart = /^(.+?) (?:\(Kreis \d+\)|\d+(?:e|er)?(?= |$))/;
   const CityDistrict = / \(Kreis \d+\)/;  // the numbered districts of Zurich and Winterthur
@@ -576,12 +577,15 @@ const notPlaces = { quarter: 0, numbered: 0, twice: 0, listed: 0, beside: 0 };
     // must then be one row.
     const rows =
       row.GeoNamesId === "-"
-        ? places.filter((q) => q.name === row.Place && q.country === row.Country)
+        ? places.filter((q) => q.id === undefined && q.name === row.Place && q.country === row.Country)
         : [byId.get(Number(row.GeoNamesId))].filter((q) => q && q.name === row.Place && q.country === row.Country);
     if (rows.length !== 1) throw new Error(`not-places.tsv: ${row.GeoNamesId} is not one row ${row.Place}, ${row.Country}`);
     gone.add(rows[0]);
     ++notPlaces.listed;
   }
+  const Series = (p) => (p.id === undefined && / \d+$/.test(p.name) ? key(p.name.replace(/ \d+$/, ""), p.country) : "");
+  const seriesOf = new Map();
+  for (const p of places) if (Series(p)) seriesOf.set(Series(p), (seriesOf.get(Series(p)) ?? 0) + 1);
   for (const p of places) {
     if (gone.has(p)) continue;
     if (p.name.includes(" / ") && p.feature === "PPLX") {
@@ -593,7 +597,20 @@ const notPlaces = { quarter: 0, numbered: 0, twice: 0, listed: 0, beside: 0 };
     // "Volketswil / Volketswil (Dorf)": the first part names the town the row is a part of.
     const whole = p.name.includes(" / ") ? p.name.split(" / ")[0] : null;
     const near = (name) => ownRowsOf(name, p.country).some((q) => q !== p && DistanceDegrees(p.lat, p.lng, q.lat, q.lng) < kPartDegrees);
-    if (CityDistrict.test(p.name) || (m && near(m[1])) || (whole && near(whole))) {
+    const TownNear = (name) =>
+      ownRowsOf(name, p.country)
+        .filter((q) => q !== p && DistanceDegrees(p.lat, p.lng, q.lat, q.lng) < kPartDegrees)
+        .sort((a, b) => b.people - a.people)[0];
+    // A section named after its town, "Marseille Endoume" or "Dusseldorf-Pempelfort".
+    const town = p.feature === "PPLX" ? [...p.name.matchAll(/[ -]/g)].map((at) => TownNear(p.name.slice(0, at.index))).find((q) => q) : undefined;
+    // Its name stays a name of the town, found whole ("Marseille Endoume": Marseille).
+    if (town) sectionsOf.push({ name: p.name, town });
+    const ofTown = town !== undefined;
+    // A row of a numbered series that no population source knows is a statistical unit or a
+    // numbered section ("Ct 0017", a census tract of Laval; "Plaine 3" of Saint-Denis); a
+    // name alone of its kind with a number is a place's ("Mile 91").
+    const known = p.id !== undefined || (seriesOf.get(Series(p)) ?? 0) < 2;
+    if (CityDistrict.test(p.name) || (m && near(m[1])) || (whole && near(whole)) || ofTown || !known) {
       gone.add(p);
       ++notPlaces.numbered;
     }
@@ -798,15 +815,49 @@ for (const o of others) {
   places.push(o);
 }
 
-// A name repeated within its country takes its state, but for its most populous place.
+// A name repeated within its country takes its state, but for its most populous place; a
+// section of a town takes the town's name instead ("Saint-Julien (Marseille)"): the most
+// populous place near it that is no section and outnumbers it.
 const kOutnumber = 10;
+const townOfSection = new Map();
+{
+  const cell = (lat, lng) => `${Math.floor(lat / kPartDegrees)} ${Math.floor(lng / kPartDegrees)}`;
+  const grid = new Map();
+  for (const p of places) {
+    if (p.of || p.feature === "PPLX" || !p.people) continue;
+    const c = cell(p.lat, p.lng);
+    if (!grid.has(c)) grid.set(c, []);
+    grid.get(c).push(p);
+  }
+  for (const p of places) {
+    if (p.of || p.feature !== "PPLX") continue;
+    let town = null;
+    for (let i = -1; i <= 1; ++i) {
+      for (let j = -1; j <= 1; ++j) {
+        const [a, b] = [Math.floor(p.lat / kPartDegrees) + i, Math.floor(p.lng / kPartDegrees) + j];
+        for (const q of grid.get(`${a} ${b}`) ?? []) {
+          if (q.code !== p.code || q.people <= p.people || DistanceDegrees(p.lat, p.lng, q.lat, q.lng) >= kPartDegrees) continue;
+          if (!town || q.people > town.people) town = q;
+        }
+      }
+    }
+    if (town) townOfSection.set(p, town.name);
+  }
+}
 let plainKept = 0;
 for (const rows of placesOf.values()) {
   if (rows.length < 2) continue;
   // An other name takes the plain name from the places that carry it only if its place
   // outnumbers them all; else it is no name people use for its place there, and goes.
-  const own = rows.filter((p) => !p.of);
-  const other = rows.filter((p) => p.of).sort((a, b) => b.people - a.people);
+  // A section of a town (PPLX: Hamburg's Neustadt, Saskatoon's Mount Royal, Marseille's
+  // Noailles) keeps its plain name from a place that is not a section only where it is
+  // kOutnumber times as populous as each such place (Harlem, Lichtenberg in Berlin), and from
+  // another place's other name only where no such place carries the name.
+  const section = (p) => p.feature === "PPLX";
+  const all = rows.filter((p) => !p.of);
+  const towns = all.filter((p) => !section(p));
+  const own = towns.length ? all.filter((p) => !section(p) || towns.every((t) => t.people * kOutnumber <= p.people)) : [];
+  const other = rows.filter((p) => p.of && (!own.length || !section(p))).sort((a, b) => b.people - a.people);
   let plain = null;
   // A place's own name goes to an other name only from the kept table (Baroda: Vadodara), or
   // where it is GeoNames' name of a place kOutnumber times as populous as each town of the
@@ -820,12 +871,12 @@ for (const rows of placesOf.values()) {
   if (other.length && (table || (other[0].people > 0 && takes(other[0]) && own.every((p) => p.people < other[0].people))) &&
       (other.length < 2 || other[1].people < other[0].people)) {
     plain = other[0];
-  } else if (own.length > 1) {
-    const most = Math.max(...own.map((p) => p.people));
-    const winners = own.filter((p) => p.people === most);
-    plain = most > 0 && winners.length === 1 ? winners[0] : null;
   } else {
-    plain = own[0] ?? null;
+    const rivals = own.length ? own : all;
+    const most = Math.max(...rivals.map((p) => p.people));
+    const winners = rivals.filter((p) => p.people === most);
+    if (rivals.length === 1) plain = rivals[0];
+    else plain = rivals.length && most > 0 && winners.length === 1 ? winners[0] : null;
   }
   if (plain && rows.length > 1) ++plainKept;
   for (const p of rows) {
@@ -837,6 +888,7 @@ for (const rows of placesOf.values()) {
     }
     // GeoNames' own name of a populous place stays, as a place's own name does, with its state.
     if (p.of && p.why !== "geonames") p.dropped = true;
+    else if (townOfSection.has(p)) p.name = `${p.name} (${townOfSection.get(p)})`;
     else if (p.state) p.name = `${p.name} (${p.state})`;
   }
 }
@@ -906,6 +958,14 @@ kept.forEach((p, order) => {
     }
   }
 });
+// A section dropped for bearing its town's name is found whole as a name of that town.
+const orderOf = new Map(kept.map((p, i) => [p, i]));
+for (const { name, town } of sectionsOf) {
+  const k = key(name, town.country);
+  if (!orderOf.has(town) || listedNames.has(k) || !/^[A-Za-z '.()\/-]+$/.test(name)) continue;
+  if (otherNameRows.some((o) => o.city === town.name && key(o.name, o.country) === k)) continue;
+  otherNameRows.push({ name, country: town.country, city: town.name, order: orderOf.get(town) });
+}
 otherNameRows.sort((a, b) => byText(a.country, b.country) || a.order - b.order || byText(a.name, b.name));
 
 // ---- Country offsets ----
