@@ -142,15 +142,12 @@ QList<OtherPlace> OtherPlaces(const QString& typed) {
   const QString key = Loose(typed);
   const Database* db = key.isEmpty() ? nullptr : OtherNamesDatabase();
   if (!db) return found;
-  try {
-    QSqlQuery rows = db->Execute(QStringLiteral("SELECT p.Country, p.City FROM OtherName o JOIN Place p ON p.Id = o.Place "
-                                                "WHERE o.Key = ? ORDER BY o.Place"),
-                                 {key});
-    while (SqlRunner::NextRow(rows)) found.append({rows.value(0).toString(), rows.value(1).toString()});
-  } catch (const std::exception& error) {
-    qCWarning(lcNameMatch) << "The other names of" << typed << "could not be read:" << error.what();
-    found.clear();
-  }
+  // A read that fails here is told as the look-up's failure: taken for "no other name", it
+  // would let Enter complete the text to another place ("Kashi" to Kashipur) without a word.
+  QSqlQuery rows = db->Execute(QStringLiteral("SELECT p.Country, p.City FROM OtherName o JOIN Place p ON p.Id = o.Place "
+                                              "WHERE o.Key = ? ORDER BY o.Place"),
+                               {key});
+  while (SqlRunner::NextRow(rows)) found.append({rows.value(0).toString(), rows.value(1).toString()});
   return found;
 }
 

@@ -47,8 +47,8 @@ struct OtherPlace {
 };
 // The places that bear the typed text (by Loose) as an other name, the most populous of each
 // country first; nothing for a text of digits or of another script, or where the program folder holds no
-// NAMES.Dat (told once in the log). Read by key from the file, never all at once. Throws no
-// error: a file that cannot be read is as none.
+// NAMES.Dat or one that cannot be opened as such (told once in the log). Read by key from the
+// file, never all at once. A read of the file that fails partway throws DatabaseError.
 QList<OtherPlace> OtherPlaces(const QString& typed);
 // The file it reads, below the program folder.
 QString OtherNamesPath();

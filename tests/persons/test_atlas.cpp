@@ -822,7 +822,8 @@ TEST_F(ShippedAtlasTest, EveryNamePeopleWriteFindsItsPlaceAndCountry) {
 }
 
 // Without the file of other names the atlas answers by its own names; a place the user
-// deleted is found by none of its other names.
+// deleted is found by none of its other names; a read of the file that fails partway is the
+// look-up's failure, never a place the text only begins ("Kashi" is not Kashipur).
 TEST_F(ShippedAtlasTest, OtherNamesNeedTheirFileAndTheirPlace) {
   Database db = Database::Open(Copy());
   Atlas atlas(db);
@@ -833,6 +834,15 @@ TEST_F(ShippedAtlasTest, OtherNamesNeedTheirFileAndTheirPlace) {
   const std::optional<Atlas::Place> gdansk = atlas.PlaceNamed(QStringLiteral("Danzig"), poland);
   ASSERT_TRUE(gdansk);
   EXPECT_EQ(gdansk->name, QStringLiteral("Gdansk"));
+  {
+    const QString names = ReadFailure::ConnectionTo(QStringLiteral("NAMES.Dat"));
+    ASSERT_FALSE(names.isEmpty());
+    const qint64 india = atlas.CountryNamed(QStringLiteral("India"))->key;
+    const ReadFailure failure(names, 0, ReadFailure::Strikes::Onwards, 1);
+    EXPECT_THROW(atlas.PlaceNamed(QStringLiteral("Danzig"), poland), DatabaseError);
+    EXPECT_THROW(atlas.PlaceBeginningWith(QStringLiteral("Kashi"), india), DatabaseError);
+  }
+  EXPECT_EQ(atlas.PlaceNamed(QStringLiteral("Danzig"), poland).value_or(Atlas::Place{}).key, gdansk->key);
   ASSERT_FALSE(atlas.DeletePlace(ShownPlace(atlas, gdansk->key)).refusal);
   EXPECT_NE(atlas.PlaceNamed(QStringLiteral("Danzig"), poland).value_or(Atlas::Place{}).key, gdansk->key);
 }

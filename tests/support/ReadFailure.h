@@ -21,13 +21,13 @@ class ReadFailure {
   enum class Strikes { Onwards, Once };
 
   // Fails after about `steps` of the engine's virtual machine steps (SQLite counts them in
-  // units of kGrain).
+  // units of `grain`; a look-up by key runs fewer than the usual grain in all).
   ReadFailure(const Database& db, long steps, Strikes strikes = Strikes::Onwards)
       : ReadFailure(db.ConnectionName(), steps, strikes) {}
   // On a connection the code under test opened for itself (ConnectionTo finds it).
-  ReadFailure(const QString& connection, long steps, Strikes strikes = Strikes::Onwards)
-      : connection_(connection), handle_(HandleOf(connection)), left_(steps / kGrain), strikes_(strikes) {
-    sqlite3_progress_handler(handle_, kGrain, &ReadFailure::Tick, this);
+  ReadFailure(const QString& connection, long steps, Strikes strikes = Strikes::Onwards, int grain = kGrain)
+      : connection_(connection), handle_(HandleOf(connection)), left_(steps / grain), strikes_(strikes) {
+    sqlite3_progress_handler(handle_, grain, &ReadFailure::Tick, this);
   }
   // A connection the code under test has closed already has nothing left to undo.
   ~ReadFailure() {
