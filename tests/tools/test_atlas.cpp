@@ -478,6 +478,8 @@ TEST_F(Atlas, TheListHoldsOnlyPlaces) {
                         // its city's name: "Noailles (Marseille)".
                         Town{"Noailles", "France", 49.33, 2.20}, Town{"Noailles (Marseille)", "France", 43.30, 5.38},
                         Town{"Neustadt", "Germany", 49.35, 8.14},
+                        // A suburb named after a town is a place (GeoNames 9972515).
+                        Town{"Cranbourne East", "Australia", -38.12, 145.30},
                         // Nor does a historical place a record gives half a million people
                         // (GeoNames: Azadshahr, Golestan, 37.087 55.174).
                         Town{"Azadshahr", "Iran", 37.09, 55.17}}) {

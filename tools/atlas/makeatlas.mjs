@@ -73,8 +73,9 @@
 //   - only places are rows: dropped are quarters written "Town / quarter" (GeoNames' feature
 //     code PPLX, a section of a populated place), numbered parts of a town ("Paris 01
 //     Louvre", "Marseille 13", "Zurich (Kreis 7)"), a row "Town / part" beside its town, a
-//     section named after its town ("Marseille Endoume", "Dusseldorf-Pempelfort"; its name
-//     goes to othername.tsv as the town's), a row of a numbered series no population source
+//     section named after its city of kCityPeople or more ("Marseille Endoume",
+//     "Dusseldorf-Pempelfort"; its name goes to othername.tsv as the city's; "Cranbourne
+//     East" stays), a row of a numbered series no population source
 //     counts ("Ct 0017", census tracts; "Mile 91", alone of its kind, stays), a second row of
 //     one place (the same name, or the same with a bracketed word, within 3 minutes of a more
 //     populous row), and the rows of not-places.tsv (by id, also a populous place that has no
@@ -588,6 +589,7 @@ const PeopleOf = (c) => fixedPeople.get(c.cityId) ?? c.population;
 // birth, and stays. not-places.tsv, kept here, names the few rows GeoNames codes as a place
 // that are a quarter's word alone.
 const kPartDegrees = 0.25;  // about 25 km: a numbered part lies within its town
+const kCityPeople = 100000;  // a city whose sections people name after it
 const kSameDegrees = 0.06;  // 3 minutes, and the rounding of two points to the minute
 const notPlaces = { quarter: 0, numbered: 0, twice: 0, listed: 0, beside: 0 };
 const sectionsOf = [];  // sections named after their town: { name, town }
@@ -635,9 +637,10 @@ const populousSource = new Map(
     const near = (name) => ownRowsOf(name, p.country).some((q) => q !== p && DistanceDegrees(p.lat, p.lng, q.lat, q.lng) < kPartDegrees);
     const TownNear = (name) =>
       ownRowsOf(name, p.country)
-        .filter((q) => q !== p && DistanceDegrees(p.lat, p.lng, q.lat, q.lng) < kPartDegrees)
+        .filter((q) => q !== p && q.people >= kCityPeople && DistanceDegrees(p.lat, p.lng, q.lat, q.lng) < kPartDegrees)
         .sort((a, b) => b.people - a.people)[0];
-    // A section named after its town, "Marseille Endoume" or "Dusseldorf-Pempelfort".
+    // A section named after its city, "Marseille Endoume" or "Dusseldorf-Pempelfort"; a
+    // suburb named after a town ("Cranbourne East", "Catterick Garrison") is a place of its own.
     const town = p.feature === "PPLX" ? [...p.name.matchAll(/[ -]/g)].map((at) => TownNear(p.name.slice(0, at.index))).find((q) => q) : undefined;
     // Its name stays a name of the town, found whole ("Marseille Endoume": Marseille).
     if (town) sectionsOf.push({ name: p.name, town });
