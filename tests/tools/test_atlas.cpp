@@ -458,9 +458,12 @@ TEST_F(Atlas, TheListHoldsOnlyPlaces) {
   EXPECT_EQ(One(QStringLiteral("SELECT group_concat(City, '|') FROM City WHERE (Country = 'France' AND (City GLOB 'Paris [0-9]*' "
                                "OR City GLOB 'Marseille [0-9]*' OR City GLOB 'Lyon [0-9]*')) OR City LIKE '%(Kreis %'")),
             QString());
-  // A section named after its town is the town's: "Marseille Endoume", "Dusseldorf-Pempelfort".
+  // A section named after its city, or after its town's centre, is the town's: "Marseille
+  // Endoume", "Dusseldorf-Pempelfort", "Budapest XI. kerulet", "Ballarat Central".
   EXPECT_EQ(One(QStringLiteral("SELECT group_concat(City, '|') FROM City WHERE (Country = 'France' AND City GLOB 'Marseille [A-Z]*') "
-                               "OR (Country = 'Germany' AND (City GLOB 'Dusseldorf-*' OR City GLOB 'Hamburg-*' OR City GLOB 'Stuttgart*[ -]*'))")),
+                               "OR (Country = 'Germany' AND (City GLOB 'Dusseldorf-*' OR City GLOB 'Hamburg-*' OR City GLOB 'Stuttgart*[ -]*' "
+                               "OR City GLOB 'Berlin *')) OR (Country = 'Hungary' AND City GLOB 'Budapest *') "
+                               "OR (Country = 'Australia' AND City IN ('Ballarat Central', 'Mackay City', 'Mandurah city centre'))")),
             QString());
 
   struct Town {
