@@ -14,6 +14,16 @@
 // Another program's write at the start of a connection's first statement after a COMMIT of a
 // transaction that changed rows, before that statement reads anything: whatever code runs the
 // statement, what the connection's reader believes of the file must not be from after the commit.
+// Runs another program's write from inside the engine's callback, keeping what it threw:
+// nothing may be thrown through the engine.
+inline void WriteFromCallback(const std::function<void()>& write, QString& error) {
+  try {
+    write();
+  } catch (const std::exception& thrown) {
+    error = QString::fromUtf8(thrown.what());
+  }
+}
+
 class AfterCommitStatement {
  public:
   AfterCommitStatement(const Database& db, std::function<void()> write)
@@ -42,11 +52,7 @@ class AfterCommitStatement {
       self->armed_ = false;
       if (sqlite3_get_autocommit(self->handle_) == 0) return 0;
       self->done_ = true;
-      try {
-        self->write_();
-      } catch (const std::exception& error) {
-        self->error_ = QString::fromUtf8(error.what());
-      }
+      WriteFromCallback(self->write_, self->error_);
     }
     return 0;
   }
@@ -83,11 +89,7 @@ class BeforeStatement {
     auto* self = static_cast<BeforeStatement*>(context);
     if (self->left_ <= 0 || QByteArray(static_cast<const char*>(text)).startsWith("--")) return 0;
     if (--self->left_ > 0) return 0;
-    try {
-      self->write_();
-    } catch (const std::exception& error) {
-      self->error_ = QString::fromUtf8(error.what());
-    }
+    WriteFromCallback(self->write_, self->error_);
     return 0;
   }
 
