@@ -11,9 +11,6 @@
 #include "platform/Database.h"
 #include "support/ReadFailure.h"
 
-// Another program's write at the start of a connection's first statement after a COMMIT of a
-// transaction that changed rows, before that statement reads anything: whatever code runs the
-// statement, what the connection's reader believes of the file must not be from after the commit.
 // Runs another program's write from inside the engine's callback, keeping what it threw:
 // nothing may be thrown through the engine.
 inline void WriteFromCallback(const std::function<void()>& write, QString& error) {
@@ -24,6 +21,9 @@ inline void WriteFromCallback(const std::function<void()>& write, QString& error
   }
 }
 
+// Another program's write at the start of a connection's first statement after a COMMIT of a
+// transaction that changed rows, before that statement reads anything: whatever code runs the
+// statement, what the connection's reader believes of the file must not be from after the commit.
 class AfterCommitStatement {
  public:
   AfterCommitStatement(const Database& db, std::function<void()> write)
