@@ -950,7 +950,7 @@ for (const rows of placesOf.values()) {
   if (rows.length < 2) continue;
   // An other name takes the plain name from the places that carry it only if its place
   // outnumbers them all; else it is no name people use for its place there, and goes.
-  // A section of a town (PPLX: Hamburg's Neustadt, Saskatoon's Mount Royal, Marseille's
+  // A section of a town (PPLX: Hamburg's Neustadt, Berlin's Dahlem, Marseille's
   // Noailles) keeps its plain name from a place that is not a section only where it is
   // kOutnumber times as populous as each such place (Harlem, Lichtenberg in Berlin), and from
   // another place's other name only where no such place carries the name.
@@ -1155,7 +1155,7 @@ console.log(
 console.log(`${twoZoneGround} places on ground of two zones of their own country given its official time`);
 console.log(
   `rows that are no place dropped: ${notPlaces.quarter} quarters written "Town / quarter", ` +
-    `${notPlaces.numbered} numbered parts of a town, ${notPlaces.twice} second rows of one place, ` +
+    `${notPlaces.numbered} parts of a town (numbered, its centre, a section named after its city), ${notPlaces.twice} second rows of one place, ` +
     `${notPlaces.listed} of not-places.tsv, ${notPlaces.beside} beside the place an other name names`,
 );
 const india = kept.filter((p) => p.code === "IN" && !p.of).length;
