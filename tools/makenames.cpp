@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the file of the other names of places, EPHE/COMMON/NAMES.Dat, which the atlas's
 // look-ups read by key (NameMatch::OtherPlaces):
-//   vantrel_makenames OUTPUT OTHERNAME.tsv CITY.tsv
-// OTHERNAME.tsv: Name, Country, City, the City as the place's own row of CITY.tsv spells it.
-// The file holds the places named (Place: Id, their line in CITY.tsv, which stores each
-// country's places most populous first, then Country and City) and, by the name's loose key
-// (NameMatch::Loose), the places that bear it (OtherName: Key, Place). Left out: a name that
-// may be no other name (NameMatch::MayBeOtherName: a code, another script), one whose key is
-// that of a place's own name in its country (the look-up finds that place first), and a row
-// whose place CITY.tsv does not hold (counted on the standard error).
+//   vantrel_makenames OUTPUT OTHERNAME.tsv CITY.tsv PEOPLE.tsv
+// OTHERNAME.tsv: Name, Country, City, the City as the place's own row of CITY.tsv spells it;
+// PEOPLE.tsv: Country, City, People, line for line as CITY.tsv. The file holds every place of
+// CITY.tsv (Place: Id, its line in CITY.tsv, which stores each country's places most populous
+// first; Country, City; Lat and Lon in signed degrees, north and east positive, as the row's
+// minutes give them; People, 0 where not known), so that a look-up can tell a row of the
+// user's own atlas that stands elsewhere, and read a place's people by its name; and, by the
+// name's loose key (NameMatch::Loose), the places that bear it (OtherName: Key, Place). Left
+// out of OtherName: a name that may be no other name (NameMatch::MayBeOtherName: a code,
+// another script), one whose key is that of a place's own name in its country (the look-up
+// finds that place first), and a row whose place CITY.tsv does not hold (counted on the
+// standard error).
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
@@ -17,6 +21,7 @@
 #include <cstdio>
 #include <map>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "persons/NameMatch.h"
@@ -42,13 +47,19 @@ QList<QStringList> Rows(const QString& path, const QStringList& columns) {
   return rows;
 }
 
+// Signed degrees of a row's DDDMM field and its side letter (S and W negative).
+double Degrees(const QString& dddmm, const QString& side) {
+  const double degrees = dddmm.left(dddmm.size() - 2).toInt() + dddmm.right(2).toInt() / 60.0;
+  return side == QStringLiteral("S") || side == QStringLiteral("W") ? -degrees : degrees;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const QStringList args = app.arguments();
-  if (args.size() != 4) {
-    std::fprintf(stderr, "usage: vantrel_makenames OUTPUT OTHERNAME.tsv CITY.tsv\n");
+  if (args.size() != 5) {
+    std::fprintf(stderr, "usage: vantrel_makenames OUTPUT OTHERNAME.tsv CITY.tsv PEOPLE.tsv\n");
     return 2;
   }
   const QString output = args[1];
@@ -58,16 +69,32 @@ int main(int argc, char** argv) {
     // Each place by its country and City: its line; and the loose keys of each country's own names.
     QHash<std::pair<QString, QString>, qint64> lineOf;
     QSet<std::pair<QString, QString>> ownKeys;
-    const QList<QStringList> cities = Rows(args[3], {QStringLiteral("City")});
+    const QList<QStringList> cities =
+        Rows(args[3], {QStringLiteral("City"), QStringLiteral("Lat"), QStringLiteral("NOSO"), QStringLiteral("EaWe"),
+                       QStringLiteral("Country"), QStringLiteral("Longy")});
+    const QList<QStringList> people =
+        Rows(args[4], {QStringLiteral("Country"), QStringLiteral("City"), QStringLiteral("People")});
+    if (people.size() != cities.size()) throw DatabaseError("the people file does not hold a line for each place");
+    struct Place {
+      QString country;
+      QString city;
+      double lat = 0;
+      double lon = 0;
+      qint64 people = 0;
+    };
+    std::map<qint64, Place> places;
     qint64 line = 0;
     for (const QStringList& row : cities) {
+      const QStringList& counted = people[line];
       ++line;
-      if (row.size() < 5) continue;
+      if (row.size() < 6 || counted.size() < 3 || counted[0] != row[4] || counted[1] != row[0]) {
+        throw DatabaseError("line " + std::to_string(line) + " of the people file is not that of the place file");
+      }
       const QString& country = row[4];
       lineOf.insert({country, row[0]}, line);  // a later twin keeps the first line
       ownKeys.insert({NameRule::PlaceFolded(country), NameMatch::Loose(row[0])});
+      places.emplace(line, Place{country, row[0], Degrees(row[1], row[2]), Degrees(row[5], row[3]), counted[2].toLongLong()});
     }
-    std::map<qint64, std::pair<QString, QString>> places;
     std::set<std::pair<QString, qint64>> names;
     qint64 unknown = 0;
     qint64 left = 0;
@@ -85,25 +112,27 @@ int main(int argc, char** argv) {
         ++left;
         continue;
       }
-      places.emplace(*place, std::pair{row[1], row[2]});
       names.emplace(key, *place);
     }
     {
       Database db = Database::Create(temporary);
       db.BeginTransaction();
-      db.Execute(QStringLiteral("CREATE TABLE Place (Id INTEGER PRIMARY KEY, Country TEXT NOT NULL, City TEXT NOT NULL)"));
+      db.Execute(QStringLiteral("CREATE TABLE Place (Id INTEGER PRIMARY KEY, Country TEXT NOT NULL, City TEXT NOT NULL, "
+                                "Lat REAL NOT NULL, Lon REAL NOT NULL, People INTEGER NOT NULL)"));
       db.Execute(QStringLiteral("CREATE TABLE OtherName (Key TEXT NOT NULL, Place INTEGER NOT NULL, "
                                 "PRIMARY KEY (Key, Place)) WITHOUT ROWID"));
       for (const auto& [id, place] : places) {
-        db.Execute(QStringLiteral("INSERT INTO Place (Id, Country, City) VALUES (?, ?, ?)"), {id, place.first, place.second});
+        db.Execute(QStringLiteral("INSERT INTO Place (Id, Country, City, Lat, Lon, People) VALUES (?, ?, ?, ?, ?, ?)"),
+                   {id, place.country, place.city, place.lat, place.lon, place.people});
       }
+      db.Execute(QStringLiteral("CREATE INDEX PlaceByName ON Place (Country, City)"));
       for (const auto& [key, id] : names) {
         db.Execute(QStringLiteral("INSERT INTO OtherName (Key, Place) VALUES (?, ?)"), {key, id});
       }
       db.Commit();
       db.Execute(QStringLiteral("VACUUM"));
     }
-    std::fprintf(stderr, "vantrel_makenames: %zu names of %zu places; %lld rows left out, %lld of places not listed\n",
+    std::fprintf(stderr, "vantrel_makenames: %zu names, %zu places; %lld rows left out, %lld of places not listed\n",
                  names.size(), places.size(), static_cast<long long>(left), static_cast<long long>(unknown));
     QFile::remove(output);
     if (!QFile::rename(temporary, output)) throw DatabaseError("cannot write " + output.toStdString());

@@ -17,6 +17,7 @@
 #include <initializer_list>
 #include <optional>
 
+#include "persons/NameMatch.h"
 #include "platform/Database.h"
 
 namespace {
@@ -402,7 +403,12 @@ TEST_F(Atlas, APlainNameIsTheMostPopulousPlaceOfThatName) {
                         // GeoNames 1258868 (49,583 people) and 1276767 (21,096), the most
                         // populous of their names; each namesake the lesser of two of a state.
                         Case{"Rajgarh", "India", 28.64, 75.39, "Rajgarh (Dhar)"},
-                        Case{"Basi", "India", 26.83, 76.05, "Basi (Fatehgarh Sahib)"}}) {
+                        Case{"Basi", "India", 26.83, 76.05, "Basi (Fatehgarh Sahib)"},
+                        // GeoNames 1274353 (cities1000's name Chhapra, 201,597 people), 1851307
+                        // and 1864154 (173,695 and 240,081), whose newer records count none.
+                        Case{"Chhapra", "India", 25.78, 84.73, "Chhapra (Gujarat)"},
+                        Case{"Tachikawa", "Japan", 35.70, 139.42, "Tachikawa (Kyoto)"},
+                        Case{"Fuchu", "Japan", 35.67, 139.48, "Fuchu (Hiroshima)"}}) {
     SCOPED_TRACE(c.city);
     const QString sql = QStringLiteral(
         "SELECT ((CAST(substr(Lat, 1, 3) AS REAL) + CAST(substr(Lat, 4, 2) AS REAL) / 60) * (CASE NOSO WHEN 'S' THEN -1 "
@@ -446,12 +452,21 @@ TEST_F(Atlas, TheListHoldsOnlyPlaces) {
                         // Quarters of Paris and a numbered series no population source counts.
                         Word{"Croulebarbe", "France"}, Word{"Bercy", "France"}, Word{"Picpus", "France"},
                         Word{"Plaine 3", "France"}, Word{"Ct 0017", "Canada"}, Word{"Ward 1", "Myanmar"},
-                        Word{"Bommasandra Industrial Area", "India"}, Word{"Grossacker/Opfikon", "Switzerland"}}) {
+                        Word{"Bommasandra Industrial Area", "India"}, Word{"Grossacker/Opfikon", "Switzerland"},
+                        // Sectors, zones, wards and quarters, an airfield, and the names the
+                        // program's loose key takes for a place's own, at its very point.
+                        Word{"Sector 2", "Romania"}, Word{"Zona 179", "Italy"}, Word{"No (1) Ward", "Myanmar"},
+                        Word{"Brno stred", "Czechia"}, Word{"Kyiv Quarter", "Ukraine"},
+                        Word{"Monclova Primer Sector", "Mexico"}, Word{"Malmin lentokentta", "Finland"},
+                        Word{"Ndjamena", "Chad"}, Word{"St. Polten", "Austria"}, Word{"Porto Novo", "Benin"},
+                        Word{"Chornomorsk", "Ukraine"}}) {
     EXPECT_EQ(One(QStringLiteral("SELECT group_concat(City, '|') FROM City WHERE Country = ? AND (City = ? OR City LIKE ? || ' (%')"),
                   {QString::fromLatin1(w.country), QString::fromLatin1(w.name), QString::fromLatin1(w.name)}),
               QString())
         << w.name;
   }
+  // Nor a census figure for a county outside its town ("... (balance)").
+  EXPECT_EQ(One(QStringLiteral("SELECT group_concat(City, '|') FROM City WHERE City LIKE '%(balance)'")), QString());
   // Nor within a row: a city's cluster of neighbourhoods named after its streets and depots.
   EXPECT_EQ(One(QStringLiteral("SELECT group_concat(City, '|') FROM City WHERE Country = 'United States' AND City LIKE '% / %'")),
             QString());
@@ -492,8 +507,9 @@ TEST_F(Atlas, TheListHoldsOnlyPlaces) {
     EXPECT_NEAR(at->east, t.east, kAtPlace) << t.city;
   }
 
-  // One place, one row: no two rows of a name, plain or with a state, within three minutes
-  // (an other name at its place's very point aside: "Halle" is "Halle (Saale)").
+  // One place, one row: no two rows of a name by the program's loose key ("N'Djamena" and
+  // "Ndjamena"), plain or with a state, within three minutes (an other name at its place's very
+  // point aside: "Halle" is "Halle (Saale)").
   QHash<QString, QList<std::pair<int, int>>> rowsOf;  // country and name -> points in minutes
   QStringList twice;
   QSqlQuery rows = db_.Execute(QStringLiteral("SELECT City, Country, Lat, NOSO, Longy, EaWe FROM City"));
@@ -506,7 +522,7 @@ TEST_F(Atlas, TheListHoldsOnlyPlaces) {
     const int north = minutes(rows.value(2).toString(), rows.value(3).toString() == QStringLiteral("S"));
     const int east = minutes(rows.value(4).toString(), rows.value(5).toString() == QStringLiteral("W"));
     const QString name = rows.value(0).toString();
-    QList<std::pair<int, int>>& seen = rowsOf[rows.value(1).toString() + u'\t' + QString(name).remove(state).toLower()];
+    QList<std::pair<int, int>>& seen = rowsOf[rows.value(1).toString() + u'\t' + NameMatch::Loose(QString(name).remove(state))];
     for (const auto& [n, e] : seen) {
       const double across = (e - east) * std::cos(north / 60.0 * 3.14159265358979 / 180);
       if ((n != north || e != east) && std::hypot(n - north, across) <= 3) twice << name + QStringLiteral(", ") + rows.value(1).toString();
@@ -558,8 +574,8 @@ TEST_F(Atlas, ANamePeopleWriteIsARowAtThePlaceMeant) {
                         Case{"Nowgong", "India", 26.35, 92.67, "+05.30"},
                         Case{"Ordzhonikidze", "Russian Federation", 43.04, 44.67, "+03.00"},
                         Case{"Chkalov", "Russian Federation", 51.77, 55.10, "+05.00"},
-                        Case{"Dniprodzerzhynsk", "Ukraine", 48.51, 34.60, "+02.00"},
-                        Case{"Chornomorsk", "Ukraine", 46.30, 30.65, "+02.00"},
+                        // GeoNames' own spelling; the loose key finds it for "Dniprodzerzhynsk".
+                        Case{"Dniprodzerzhyns'k", "Ukraine", 48.51, 34.60, "+02.00"},
                         Case{"Udhagamandalam", "India", 11.41, 76.70, "+05.30"},
                         Case{"Kanjeevaram", "India", 12.83, 79.70, "+05.30"}, Case{"Amdavad", "India", 23.03, 72.58, "+05.30"},
                         Case{"Washington DC", "United States", 38.90, -77.04, "-05.00"},
@@ -654,7 +670,10 @@ TEST_F(Atlas, GeoNamesOtherNamesNameListedPlacesOnly) {
                         Case{"Broach", "India", "Bharuch"}, Case{"Masulipatam", "India", "Machilipatnam"},
                         Case{"Fort-Lamy", "Chad", "N'Djamena"}, Case{"Alma Ata", "Kazakhstan", "Almaty"},
                         // A section dropped for bearing its town's name is found as the town's.
-                        Case{"Marseille Endoume", "France", "Marseille"}, Case{"Dusseldorf-Pempelfort", "Germany", "Dusseldorf"}}) {
+                        Case{"Marseille Endoume", "France", "Marseille"}, Case{"Dusseldorf-Pempelfort", "Germany", "Dusseldorf"},
+                        // A letter with marks written as two, from the place's own letters.
+                        Case{"Koeln", "Germany", "Koln"}, Case{"Zuerich", "Switzerland", "Zurich"},
+                        Case{"Tromsoe", "Norway", "Tromso"}, Case{"Bodoe", "Norway", "Bodo"}}) {
     // A name that became a row of city.tsv (Mecca, GeoNames' own name of Makkah) is at the place.
     const std::optional<Point> own = PointOf(QString::fromLatin1(c.name), QString::fromLatin1(c.country));
     const std::optional<Point> meant = PointOf(QString::fromLatin1(c.city), QString::fromLatin1(c.country));
@@ -666,6 +685,71 @@ TEST_F(Atlas, GeoNamesOtherNamesNameListedPlacesOnly) {
       EXPECT_EQ(firstOf.value(QString::fromLatin1(c.country).toLower() + u'\t' + QString::fromLatin1(c.name).toLower()),
                 QString::fromLatin1(c.city))
           << c.name;
+    }
+  }
+}
+
+// The builder's list of the names of a city of 100,000 people or more that a place of under
+// a twentieth of its people takes: each row decided, none of the names the issue found taken.
+TEST_F(Atlas, EveryNameACityLosesToASmallPlaceIsDecided) {
+  QFile file(QStringLiteral(VANTREL_DATA_DIR "/../tools/atlas/name-review.tsv"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QStringList undecided;
+  QSet<QString> listed;
+  bool header = false;
+  for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+    if (line.isEmpty() || line.startsWith(u'#')) continue;
+    const QStringList f = line.split(u'\t');
+    if (!header) {
+      header = true;
+      EXPECT_EQ(f.join(u' '), QStringLiteral("Name Country Place People Holder HolderPeople Km Decision"));
+      continue;
+    }
+    if (f.size() != 8 || !f[7].startsWith(QStringLiteral("kept: ")) || f[7].size() < 20) undecided << line;
+    if (f.size() > 1) listed.insert(f[0] + u'\t' + f[1]);
+  }
+  EXPECT_TRUE(undecided.isEmpty()) << undecided.mid(0, 20).join(u'\n').toStdString();
+  for (const char* name : {"Stanislav\tUkraine", "Hankou\tChina", "Livramento\tBrazil", "Juchitan\tMexico",
+                           "Chhapra\tIndia", "Tachikawa\tJapan", "Fuchu\tJapan"}) {
+    EXPECT_FALSE(listed.contains(QString::fromLatin1(name))) << name;
+  }
+}
+
+// NAMES.Dat holds every place of the atlas, line for line, with its point and its people, and
+// each other name's key names the place by its line.
+TEST_F(Atlas, TheNamesFileHoldsEveryPlaceWithItsPointAndPeople) {
+  Database names = Database::Open(QStringLiteral(VANTREL_PROGRAM_DIR "/EPHE/COMMON/NAMES.Dat"));
+  EXPECT_EQ(names.FirstValue(QStringLiteral("SELECT count(*) FROM Place"))->toLongLong(),
+            db_.FirstValue(QStringLiteral("SELECT count(*) FROM City"))->toLongLong());
+  EXPECT_TRUE(names.FirstValue(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND tbl_name = 'Place' "
+                                              "AND sql LIKE '%(Country, City)%'")));
+  struct Case {
+    const char* other;  // a name the place is found by, or empty
+    const char* city;
+    const char* country;
+    double north;
+    double east;
+    qint64 fewest;  // people at least
+  };
+  for (const Case& c : {Case{"Danzig", "Gdansk", "Poland", 54.35, 18.65, 400000},
+                        Case{"", "Keelung", "Taiwan", 25.13, 121.74, 300000},
+                        Case{"", "Tachikawa", "Japan", 35.70, 139.42, 170000},
+                        Case{"", "Buenos Aires", "Argentina", -34.61, -58.38, 1000000}}) {
+    SCOPED_TRACE(c.city);
+    QSqlQuery place = names.Execute(QStringLiteral("SELECT Id, Lat, Lon, People FROM Place WHERE Country = ? AND City = ?"),
+                                    {QString::fromLatin1(c.country), QString::fromLatin1(c.city)});
+    ASSERT_TRUE(place.next());
+    EXPECT_NEAR(place.value(1).toDouble(), c.north, kAtPlace);
+    EXPECT_NEAR(place.value(2).toDouble(), c.east, kAtPlace);
+    EXPECT_GE(place.value(3).toLongLong(), c.fewest);
+    // The line of city.tsv, which RECOS.Dat's City table keeps as its rowid.
+    EXPECT_EQ(One(QStringLiteral("SELECT rowid FROM City WHERE Country = ? AND City = ?"),
+                  {QString::fromLatin1(c.country), QString::fromLatin1(c.city)}),
+              place.value(0).toString());
+    if (*c.other) {
+      EXPECT_TRUE(names.FirstValue(QStringLiteral("SELECT 1 FROM OtherName WHERE Key = ? AND Place = ?"),
+                                   {NameMatch::Loose(QString::fromLatin1(c.other)), place.value(0)}))
+          << c.other;
     }
   }
 }
@@ -697,6 +781,7 @@ TEST_F(Atlas, CountryNamesStandForTheCountriesMeant) {
   for (const Case& c : {
            Case{"Deutschland", each("language", {"Germany"})}, Case{"Allemagne", each("language", {"Germany"})},
            Case{"Alemania", each("language", {"Germany"})}, Case{"Osterreich", each("language", {"Austria"})},
+           Case{"Oesterreich", each("language", {"Austria"})},
            Case{"Schweiz", each("language", {"Switzerland"})}, Case{"Espana", each("language", {"Spain"})},
            Case{"Polska", each("language", {"Poland"})}, Case{"Brasil", each("language", {"Brazil"})},
            Case{"Italia", each("language", {"Italy"})}, Case{"Nederland", each("language", {"Netherlands"})},

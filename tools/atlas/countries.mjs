@@ -17,6 +17,8 @@
 //     became, and common-country-names.tsv's older names. A former country now several
 //     countries (Yugoslavia, USSR) is a row for each of them, of one name.
 // Rules:
+//   - a name with German or Nordic letters (o, u, a with two dots, a with a ring, o with a
+//     stroke, ae) is also written with each as two letters ("Oesterreich"), of the same kind;
 //   - names are in plain letters: Latin letters, blanks, hyphens, apostrophes and full stops,
 //     beginning with a capital; a name with anything else (another script, a digit, a bracket)
 //     is left out. ISO's "Korea, Republic of" is written in its natural order ("Republic of
@@ -123,12 +125,19 @@ const Loose = (text) => text.toLowerCase().replace(/[-'. ]+/g, "");
 
 // iso: ISO 3166-1's rows (iso-codes' json); countryName: code -> the country as country.tsv
 // lists it; Plain: the atlas's plain letters; Read: notes the letters of a name read;
+// TwoLetters: a name with its German and Nordic letters written as two;
 // ReadTable: a kept table of this folder; byText: the atlas's order of names.
 // Returns the file's text and a line that counts what it holds.
-export function CountryNames({ iso, countryName, Plain, Read, ReadTable, byText }) {
+export function CountryNames({ iso, countryName, Plain, TwoLetters, Read, ReadTable, byText }) {
   const candidates = [];  // { name, codes: sorted codes, kind }
   const left = { script: 0, comma: 0, form: 0, short: 0, slips: 0 };
+  // A name with German or Nordic letters is also written with them as two ("Oesterreich").
   function Add(text, codes, kind) {
+    const two = TwoLetters(text);
+    if (two !== Plain(text)) AddOne(two, codes, kind);
+    AddOne(text, codes, kind);
+  }
+  function AddOne(text, codes, kind) {
     for (const code of codes) if (!countryName.has(code)) throw new Error(`no country ${code} for ${text}`);
     const name = Plain(text).replace(/^the /, "");
     if (kCutShort.has(name)) return;
