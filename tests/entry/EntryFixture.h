@@ -53,7 +53,7 @@ class EntryFixture : public ::testing::Test {
     WriteIni(QStringLiteral("[Vantrel]\nSelLang=0\nStartMode=Horo\n"));
     // A names file of the program's shape, naming nothing: its notice is for the tests of a
     // file missing or damaged.
-    WriteNamesFile(program_.Path(QStringLiteral("EPHE/COMMON/NAMES.Dat")), {});
+    WriteNamesFile(NamesFilePath(program_), {});
   }
 
   void Start() {

@@ -82,7 +82,7 @@ TEST_F(LookupTest, PlacesAreLookedUpInTheCountryShown) {
 // names: places are found by their own names and beginnings, and the hint says once which of
 // the program's files is wanting.
 TEST_F(LookupTest, ADamagedNamesFileIsToldOnceOnTheHintLine) {
-  const QString names = program_.Path(QStringLiteral("EPHE/COMMON/NAMES.Dat"));
+  const QString names = NamesFilePath(program_);
   const QString hyderabad = QStringLiteral("If the City is Hyderabad, Press 'Enter' to update automatically.");
   const QString told = QStringLiteral(" Other names of places (such as Danzig for Gdansk) cannot be looked up: the program's "
                                       "file %1 is missing or damaged. Places are found by their own names.")
@@ -339,7 +339,7 @@ TEST_F(AtlasEntryTest, BlanksAroundACountryNameChangeNoAnswer) {
 // country at Generate; a former country now several is none of them: Generate asks for the one
 // of today where the place must be looked up, and casts a birth typed in full as typed.
 TEST_F(AtlasEntryTest, NamesPeopleWriteFindTheirPlaceAndCountry) {
-  WriteNamesFile(program_.Path(QStringLiteral("EPHE/COMMON/NAMES.Dat")),
+  WriteNamesFile(NamesFilePath(program_),
                  {{"Poland", "Gdansk", 54.352, 18.646, 460000, {"Danzig"}},
                   {"Ukraine", "Lviv", 49.842, 24.032, 720000, {"Lwow"}},
                   {"Poland", "Lwowek Slaski", 51.110, 15.589, 9000, {}}});

@@ -58,7 +58,7 @@ TEST_F(LookupTest, SaveCityKeepsThePlaceOfItsCountry) {
 // the place Save: stored under the name typed, with the values typed, and no listed row changes.
 // The hint says which place the atlas lists for it.
 TEST_F(LookupTest, APlaceSavedByAnotherNameIsANewPlace) {
-  WriteNamesFile(program_.Path(QStringLiteral("EPHE/COMMON/NAMES.Dat")),
+  WriteNamesFile(NamesFilePath(program_),
                  {{"India", "Ujjain", 23.183, 75.783, 500000, {"Avanti"}}});
   Start();
   frmLogin& w = *login_;

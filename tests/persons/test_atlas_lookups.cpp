@@ -92,7 +92,7 @@ class AtlasLookupTest : public ::testing::Test {
     WriteNamesFile(NamesPath(), LookedUpNames());
     atlas_.Open();
   }
-  QString NamesPath() { return program_.Path(QStringLiteral("EPHE/COMMON/NAMES.Dat")); }
+  QString NamesPath() { return NamesFilePath(program_); }
   qint64 Key(const char* country) { return atlas_.CountryNamed(QString::fromUtf8(country)).value().key; }
   // The place's name, the text it was found by when not its own, or the place elsewhere.
   QString Meant(const char* country, const char* typed) {

@@ -548,7 +548,7 @@ TEST_F(OptionsTest, EveryWriteOfTheAtlasIsAnnounced) {
 // Delete of a name typed that finds its place by another of its names, or written loosely,
 // asks by the place's own name, as listed: No deletes nothing, Yes that row alone.
 TEST_F(OptionsTest, DeleteByAnotherNameAsksByThePlacesOwnName) {
-  WriteNamesFile(program_.Path(QStringLiteral("EPHE/COMMON/NAMES.Dat")),
+  WriteNamesFile(NamesFilePath(program_),
                  {{"India", "Delhi", 28.633, 77.2, 11000000, {"Dilli"}}});
   auto form = Open(0);
   const QList<CityRow> before = Cities();

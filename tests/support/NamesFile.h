@@ -12,6 +12,12 @@
 
 #include "persons/NameMatch.h"
 #include "platform/Database.h"
+#include "support/ProgramFixture.h"
+
+// Where the program reads the names file in a test's program folder.
+inline QString NamesFilePath(const ProgramFixture& program) {
+  return program.Path(QStringLiteral("EPHE/COMMON/NAMES.Dat"));
+}
 
 // A place as the names file holds it, with the other names that find it.
 struct NamedPlace {
