@@ -446,10 +446,11 @@ void BM_PlaceList(benchmark::State& state) {
 BENCHMARK(BM_PlaceList)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A name typed whole in its country, as Enter and every command look it up
-// (Atlas::PlaceBeginningWith: the atlas's name, the loose key, the other names of NAMES.Dat, then a
-// beginning), arg 0; and the place Save of the entry screen with that name typed, which finds
-// the listed place by the same order and corrects it, arg 1. Each round another country and a
-// name of another kind. Warm; the cold look-up is BM_WholeNameCold. Goal: under 2 ms each.
+// (Atlas::PlaceBeginningWith: the atlas's name, the loose key, the other names of NAMES.Dat, a
+// beginning, a place of another country), arg 0; and the place Save of the entry screen with
+// the name the atlas lists for it, which corrects that row, arg 1 (a loose or other name typed
+// would be a new place). Each round another country and a name of another kind. Warm; the
+// cold look-up is BM_WholeNameCold. Goal: under 2 ms each.
 constexpr PlaceQuery kWholeQueries[] = {
     {"Poland", "Danzig"},       {"India", "Kashi"},           {"Germany", "Koeln"},
     {"United States", "St Louis"}, {"China", "Xian"},          {"Haiti", "Port au Prince"},
@@ -484,7 +485,7 @@ void BM_WholeName(benchmark::State& state) {
         answered = false;
         break;
       }
-      const Atlas::PlaceFields fields{QString::fromLatin1(q.typed), EntryRules::CoordinateText(listed->latitude),
+      const Atlas::PlaceFields fields{listed->name, EntryRules::CoordinateText(listed->latitude),
                                       EntryRules::CoordinateText(listed->longitude), listed->ns, listed->ew,
                                       listed->zone, listed->country, QString()};
       const SpanTimer clock;

@@ -38,6 +38,14 @@ QString CountryHint(const QString& country) {
 QString OtherNameHint(const QString& typed, const QString& place) {
   return QStringLiteral("%1: listed as %2.").arg(typed, place);
 }
+// A place of another country that the text names whole: its name there, and its country.
+QString ElsewhereHint(const QString& typed, const Atlas::PlaceElsewhere& place, const QString& country) {
+  const QString where = SameName(place.name, typed) ? place.country : QStringLiteral("%1, %2").arg(place.name, place.country);
+  return QStringLiteral("%1: %2. It is not listed in %3: please choose %4 in the Country box, or type its Longitude & "
+                        "Latitude.")
+      .arg(typed.trimmed(), where, country.trimmed().isEmpty() ? QStringLiteral("the country chosen") : country.trimmed(),
+           place.country);
+}
 // A country box whose text names no country: the place typed is not to blame.
 QString CountryFaultHint(const QString& country) {
   const QStringList now = NameMatch::Successors(country);
@@ -169,7 +177,7 @@ void PlaceColumn::CountryRenamed(const QString& from, const QString& to, const Q
   }
   if (SameName(countryRow_.text, from)) countryRow_.text = to;
   // The hint the country's look-up left names the row, which now bears the new name.
-  if (hint == CountryHint(from)) host_.hint(CountryHint(to));
+  if (hint == CountryHint(from)) Hint(CountryHint(to));
 }
 
 bool PlaceColumn::UserSet(const Source& source, const QLineEdit* box) {
@@ -308,16 +316,23 @@ std::optional<Atlas::Place> PlaceColumn::PlaceShown(Atlas& atlas, qint64 country
   return RowOrTwin<Atlas::Place>(row, placeRow_.text, text, [&] { return atlas.PlaceNamed(text, country); });
 }
 
-std::optional<Atlas::Place> PlaceColumn::PlaceMeant(Atlas& atlas) {
+Atlas::PlaceAnswer PlaceColumn::PlaceMeant(Atlas& atlas) {
   // An entry picked is the row the list showed, in whatever country: it carries its country
-  // into the column. Else the row the box stands for in the country shown, else the first
-  // place of that country that begins with the text.
+  // into the column. Else the row the box stands for in the country shown (as PlaceShown
+  // keeps it), else what the atlas takes the text for there, looked up once.
   if (const qint64 entry = EntryShown(b_.place); entry != 0) {
-    if (std::optional<Atlas::Place> row = atlas.PlaceAt(entry)) return row;
+    if (std::optional<Atlas::Place> row = atlas.PlaceAt(entry)) return {row, std::nullopt};
   }
   const qint64 country = CountryOfPlace(atlas);
-  if (std::optional<Atlas::Place> row = PlaceShown(atlas, country)) return row;
-  return atlas.PlaceBeginningWith(b_.place->currentText(), country);
+  const QString text = b_.place->currentText();
+  std::optional<Atlas::Place> row = placeRow_.key != 0 ? atlas.PlaceAt(placeRow_.key) : std::nullopt;
+  if (row && row->country != country) row.reset();
+  if (row && (text == placeRow_.text || row->name == NameRule::Stored(text))) return {row, std::nullopt};
+  Atlas::PlaceAnswer answer = atlas.PlaceMeant(text, country);
+  if (row && SameName(row->name, text) && !(answer.place && answer.place->name == NameRule::Stored(text))) {
+    return {row, std::nullopt};
+  }
+  return answer;
 }
 
 std::optional<Atlas::Country> PlaceColumn::CountryMeant(Atlas& atlas) {
@@ -333,7 +348,9 @@ std::optional<Atlas::Country> PlaceColumn::CountryMeant(Atlas& atlas) {
 
 bool PlaceColumn::LookUpPlace(int handler, Found& found) {
   return host_.lookUp(b_.place, handler, [&](Atlas& atlas) {
-    found.place = PlaceMeant(atlas);
+    const Atlas::PlaceAnswer answer = PlaceMeant(atlas);
+    found.place = answer.place;
+    found.elsewhere = answer.elsewhere;
     found.countryFault = !found.place && !b_.country->currentText().trimmed().isEmpty() && CountryOfPlace(atlas) == 0;
     found.everyPlace = found.place && EveryPlacesZone(atlas, found.place->country, found.place->zone);
   });
@@ -421,20 +438,33 @@ bool PlaceColumn::LookUpCountryAndPlace(int handler, CountryFound& found) {
 void PlaceColumn::PlaceTyped() {
   Found found;
   if (!LookUpPlace(kChange, found)) return;
+  QString hint;
   if (found.place && !found.place->otherName.isEmpty()) {
-    host_.hint(OtherNameHint(found.place->otherName, found.place->name) + QStringLiteral(" Press 'Enter' to update automatically."));
+    hint = OtherNameHint(found.place->otherName, found.place->name) + QStringLiteral(" Press 'Enter' to update automatically.");
   } else if (found.place) {
-    host_.hint(CityHint(found.place->name));
+    hint = CityHint(found.place->name);
+  } else if (found.countryFault) {
+    hint = CountryFaultHint(b_.country->currentText());
+  } else if (found.elsewhere) {
+    hint = ElsewhereHint(b_.place->currentText(), *found.elsewhere, b_.country->currentText());
   } else {
-    host_.hint(found.countryFault ? CountryFaultHint(b_.country->currentText()) : NoCityHint(b_.place->currentText()));
+    hint = NoCityHint(b_.place->currentText());
   }
+  Hint(hint);
+}
+
+void PlaceColumn::Hint(const QString& text) {
+  // The names file found missing or damaged is told once, beside the first answer it could
+  // not help.
+  const std::optional<QString> notice = NameMatch::OtherNamesNotice();
+  host_.hint(notice ? text + u' ' + *notice : text);
 }
 
 void PlaceColumn::PlacePicked() {
   Found found;
   if (!LookUpPlace(kClick, found)) return;
   if (!found.place) {
-    host_.hint(found.countryFault ? CountryFaultHint(b_.country->currentText()) : NoCityHint(b_.place->currentText()));
+    Hint(found.countryFault ? CountryFaultHint(b_.country->currentText()) : NoCityHint(b_.place->currentText()));
     // Emptied for a place the atlas does not list: the values are nobody's.
     WriteFor(b_.latitude, QStringLiteral("000:00"), QString(), QString());
     WriteFor(b_.longitude, QStringLiteral("000:00"), QString(), QString());
@@ -442,7 +472,7 @@ void PlaceColumn::PlacePicked() {
     WriteFor(b_.ew, QStringLiteral("E"), QString(), QString());
     return;
   }
-  host_.hint(CityHint(found.place->name));
+  Hint(CityHint(found.place->name));
   ShowPlace(found);
 }
 
@@ -454,7 +484,7 @@ void PlaceColumn::PlaceEnter() {
   // The place's own difference, as a pick writes it, in every frame.
   ShowPlace(found);
   // The box shows the atlas's name: the hint says which name was typed.
-  if (!found.place->otherName.isEmpty()) host_.hint(OtherNameHint(found.place->otherName, found.place->name));
+  if (!found.place->otherName.isEmpty()) Hint(OtherNameHint(found.place->otherName, found.place->name));
 }
 
 void PlaceColumn::CountryTyped() {
@@ -465,11 +495,11 @@ void PlaceColumn::CountryTyped() {
   if (!LookUpCountryAndPlace(kChange, found)) return;
   // The difference is that of the country as typed: a name that names no row has none.
   if (!found.country) {
-    host_.hint(NameMatch::Successors(text).isEmpty() ? NoCountryHint(text) : CountryFaultHint(text));
+    Hint(NameMatch::Successors(text).isEmpty() ? NoCountryHint(text) : CountryFaultHint(text));
     WriteZone(QStringLiteral("+00.00"), QString(), text, false, true);
     return;
   }
-  host_.hint(CountryHint(found.country->name));
+  Hint(CountryHint(found.country->name));
   // Written for the country the hint names: a name only begun is not yet that country, and
   // the commands say so until it is typed in full or the difference is typed for it.
   WriteZoneOf(found, QStringLiteral("+00.00"));
@@ -491,10 +521,10 @@ void PlaceColumn::CountryPicked() {
   if (single_) {
     if (found.country) WriteZoneOf(found, QStringLiteral("-00.00"));
   } else if (!found.country) {
-    host_.hint(NoCountryHint(text));
+    Hint(NoCountryHint(text));
     WriteZone(QStringLiteral("+00.00"), QString(), text, false, true);
   } else {
-    host_.hint(CountryHint(found.country->name));
+    Hint(CountryHint(found.country->name));
     WriteZoneOf(found, QStringLiteral("+00.00"));
   }
   const qint64 key = found.country ? found.country->key : 0;
@@ -560,14 +590,16 @@ std::optional<PlaceColumn::Refused> PlaceColumn::Refusal(const QString& title, E
   // A country the atlas lists is shown, and so stored and cast, in the atlas's spelling.
   CountryAsListed();
   const QString country = b_.country->currentText().trimmed();
-  // A former country now several stands for none of them: the user names the one of today.
-  if (!NameMatch::Successors(country).isEmpty() && b_.country->findText(country, Qt::MatchFixedString) < 0) {
-    return Refused{{title, CountryFaultHint(country)}, b_.country};
-  }
+  // A birth typed in full is cast as typed, whatever its country is called ("USSR").
   const std::optional<NotGiven> missing = Missing();
   if (!missing) return std::nullopt;
   if (missing->ZoneOnly()) {
-    return Refused{EntryRules::ZoneWarning(title, {missing->shown, country, missing->zone}, whose), b_.zone};
+    EntryRules::Warning warning = EntryRules::ZoneWarning(title, {missing->shown, country, missing->zone}, whose);
+    // A former country now several has no zone of its own: those of today are named.
+    if (!NameMatch::Successors(country).isEmpty() && b_.country->findText(country, Qt::MatchFixedString) < 0) {
+      warning.text += u'\n' + CountryFaultHint(country);
+    }
+    return Refused{warning, b_.zone};
   }
   using Listing = EntryRules::PlaceBoxes::Listing;
   EntryRules::PlaceBoxes boxes;

@@ -180,8 +180,12 @@ class PlaceColumn : public QObject {
     bool everyPlace = false;
     // No place, because the country box names no country: the hint blames that box.
     bool countryFault = false;
+    // No place, because the text names a place of another country (Atlas::PlaceMeant).
+    std::optional<Atlas::PlaceElsewhere> elsewhere;
   };
   void ShowStored(const QString& place, const QString& country);
+  // The hint line shows the text, and the names file's notice once (NameMatch::OtherNamesNotice).
+  void Hint(const QString& text);
   // Shows a text the program gives in a box (SideLetter::Shown in a side box).
   void SetBox(QLineEdit* box, const QString& text);
   void WriteFor(QLineEdit* box, const QString& text, const QString& place, const QString& country);
@@ -200,7 +204,7 @@ class PlaceColumn : public QObject {
   static bool EveryPlacesZone(Atlas& atlas, qint64 country, const QString& zone);
   // The place or country entry picked in its list: its key, when the text is that entry's.
   static qint64 EntryShown(const QComboBox* list);
-  std::optional<Atlas::Place> PlaceMeant(Atlas& atlas);
+  Atlas::PlaceAnswer PlaceMeant(Atlas& atlas);
   std::optional<Atlas::Country> CountryMeant(Atlas& atlas);
   bool LookUpPlace(int handler, Found& found);
   bool LookUpCountry(int handler, std::optional<Atlas::Country>& found);

@@ -260,6 +260,9 @@ void frmLogin::cmdAdHorCity_Click() {
         country = shown ? shown->key : 0;
         if (country == 0) return;
         listed = column.PlaceShown(*atlas, column.CountryOfPlace(*atlas));
+        // A row found by another of its names, or its name written loosely, is not the place
+        // typed: "Gonzales" saved in Mexico is a new place, and San Felipe stays as listed.
+        if (listed && !listed->otherName.isEmpty()) listed.reset();
         if (listed) place = {listed->key, listed->name, listed->countryName};
       })) {
     return;

@@ -1250,8 +1250,6 @@ Atlas::Written Atlas::SavePlace(const PlaceFields& fields, PlaceWrite how, const
       }
       if (!same || (same->name != name && place.name == name)) same = &place;
     }
-    // A place typed another way (NameMatch.h) is the listed place corrected, never a new one.
-    if (!same && how == PlaceWrite::Replace) same = names_->Whole(country->key, name, nullptr);
     if (same && how != PlaceWrite::Replace) {
       return Refuse(Refused::Field::Name, QStringLiteral("Place Already Listed"),
                     QStringLiteral("The place %1 in %2. Please choose it from the list, or type another name.")

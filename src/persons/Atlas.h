@@ -72,9 +72,24 @@ class Atlas : public QObject {
     QString zone;       // the place's own GMTDIFF: a country may span zones
     qint64 country = 0;  // the key of the country row that owns it; 0 for none
     QString countryName;  // that row's name
-    // The text a look-up by name found it by, where that is one of its other names ("Danzig"
-    // for Gdansk); empty for its own name.
+    // The text a look-up by name found it by, where that is not its name as listed: one of
+    // its other names ("Danzig" for Gdansk, "Koeln" for Koln) or its name written loosely
+    // ("St Petersburg"); empty for its own name, and for a beginning. A write acts on the
+    // place so found only where the user picked it.
     QString otherName;
+  };
+  // A place of another country than the one chosen that a text names whole: its name and its
+  // country as the atlas or the names file lists them.
+  struct PlaceElsewhere {
+    QString name;
+    QString country;
+  };
+  // What a text typed in the place box stands for in the country chosen (PlaceMeant).
+  struct PlaceAnswer {
+    std::optional<Place> place;
+    // No place is taken: the text names this place elsewhere, more populous than the first
+    // place of the country chosen that the text begins (or the country has none).
+    std::optional<PlaceElsewhere> elsewhere;
   };
 
   // A row as a window showed it when the user chose it: a write by key acts on the row only
@@ -140,9 +155,10 @@ class Atlas : public QObject {
   // How a place Save treats a place of the same name (NameRule::PlaceFolded) in the same country:
   //  Add      refuses it ("already listed"), adding a new row otherwise (Options, Add);
   //  Modify   writes the row `key` and refuses another row of the name (Options, Modify);
-  //  Replace  writes over the row `key` when it bears the name, else the row of the name that
-  //           PlaceNamed finds, or adds one (the entry screen's Save beside the place: a place
-  //           typed again is corrected, never doubled). The row `key` is refused as Modify's
+  //  Replace  writes over the row `key` when it bears the name, else the row of the name
+  //           (NameRule::PlaceFolded) in the country, or adds one (the entry screen's Save beside
+  //           the place: a place typed again is corrected, never doubled; a name the look-ups
+  //           find only loosely or as another name is a new place). The row `key` is refused as Modify's
   //           is when another program renamed or moved it since; one deleted since is as none,
   //           its key taken again by another place too (KeyTakenAgain).
   enum class PlaceWrite { Add, Modify, Replace };
@@ -175,7 +191,7 @@ class Atlas : public QObject {
   // (data/country-names.tsv: "UK" for "United Kingdom"), listed now or not; nothing for a name
   // it does not hold, or for a former country now several (NameMatch::Successors). The
   // look-ups take it where no listed country bears the name. The look-ups by name are
-  // defined in NameMatch.cpp, whose header states their order.
+  // defined in AtlasLookups.cpp.
   static std::optional<QString> CountryWrittenAs(const QString& typed);
 
   // ---- Look-ups (throw DatabaseError when the file cannot be read) ----
@@ -213,15 +229,31 @@ class Atlas : public QObject {
   // the names, and followed as they are.
   QStringList ZonesOf(qint64 country);
   std::optional<Place> PlaceAt(qint64 key);
-  // The place of the country the text names whole, in the order NameMatch.h states: its name
-  // (NameRule::PlaceFolded: of twins, the one spelled as NameRule::Stored(text), else the first
-  // stored, as CountryNamed chooses), else its name by the loose key, else one of its other
-  // names (Place::otherName then tells the text).
+  // A place of a country by the text typed, in this order, each step once:
+  //  1. a place whose name is the text (NameRule::PlaceFolded): of twins, the one spelled as
+  //     NameRule::Stored(text), else the first stored, as CountryNamed chooses. It always wins.
+  //  2. a place whose name is the text by the loose key (NameMatch::Loose: "Port au Prince",
+  //     "St Petersburg"), or that bears the text as one of its other names (the names file:
+  //     "Danzig" for Gdansk, "Koeln" for Koln), matched whole only, its row no more than 10 km
+  //     from the point the names file gives; of these the first stored, the most populous
+  //     (Place::otherName tells the text).
+  //  3. where a beginning is enough (Enter and the hint), the first stored place whose name
+  //     the text begins, by the strict folding ("Bue" stays a beginning). A whole name of
+  //     step 2 goes before it only where its place is stored before it: the shipped atlas
+  //     stores each country's places most populous first, so "Man" is Manila, not Maan, and
+  //     "Kashi" Varanasi, not Kashipur.
+  //  4. where the text names no place of the country (1 and 2 find none) but names one of
+  //     another country whole that has more people (the names file's) than the place of step 3,
+  //     no place: the place elsewhere is told ("Lwow": Lviv, Ukraine, typed in Poland).
+  // Nothing for a blank text or country 0.
+  // PlaceNamed is steps 1 and 2.
   std::optional<Place> PlaceNamed(const QString& typed, qint64 country);
-  // PlaceNamed, else the first stored (by key) of the country's places whose name begins with
-  // the text: the shipped atlas stores each country's places most populous first, so the
-  // place people mean comes before a village of the same first letters.
-  std::optional<Place> PlaceBeginningWith(const QString& typed, qint64 country);
+  // Steps 1 to 4, for Enter and the hint.
+  PlaceAnswer PlaceMeant(const QString& typed, qint64 country);
+  // The place of PlaceMeant.
+  std::optional<Place> PlaceBeginningWith(const QString& typed, qint64 country) {
+    return PlaceMeant(typed, country).place;
+  }
   // The places of that name (NameRule::PlaceFolded) in every country, by country (list order), then
   // stored.
   QList<PlaceName> PlacesNamed(const QString& typed);
@@ -386,6 +418,13 @@ class Atlas : public QObject {
   std::optional<QString> RaisingTrigger(const QString& saying) const;
   // Mends an older file at open (AtlasMending.cpp).
   void MakeUsable();
+  // The steps of PlaceMeant, the beginning and the place elsewhere only when `beginning`
+  // (AtlasLookups.cpp).
+  PlaceAnswer LookUpPlace(const QString& typed, qint64 country, bool beginning);
+  // Of the rows of the owner named `city` (folded), the one nearest the point, where it lies
+  // within a few km of it: a row of another place of that name, or one the user moved, is not
+  // the place the names file means.
+  std::optional<qint64> RowNear(qint64 owner, const QString& city, double latitude, double longitude) const;
   std::optional<Place> ReadPlace(qint64 key) const;
 
   const Database& db_;

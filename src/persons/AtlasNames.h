@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "persons/Atlas.h"
+#include "persons/NameMatch.h"
 #include "persons/NameRule.h"
 
 struct Atlas::Names {
@@ -28,6 +29,7 @@ struct Atlas::Names {
   std::vector<int> order;  // indexes into countries, in list order
   QHash<qint64, int> countryIndex;
   QHash<QString, std::vector<int>> countriesByFold;  // in the order stored
+  QHash<QString, std::vector<int>> countriesByKey;   // by NameMatch::CountryKey, in the order stored
   std::vector<PlaceEntry> places;                    // in the order stored
   QHash<qint64, std::vector<int>> placesOf;          // by owner, in PlacesOf order
   // ZonesOf of each owner asked since memory last changed (every change clears it).
@@ -49,11 +51,13 @@ struct Atlas::Names {
     order.clear();
     countryIndex.clear();
     countriesByFold.clear();
+    countriesByKey.clear();
     for (const Country& country : countries) {
       const int index = static_cast<int>(countryFolded.size());
       countryFolded.push_back(NameRule::PlaceFolded(country.name));
       countryIndex.insert(country.key, index);
       countriesByFold[countryFolded.back()].push_back(index);
+      countriesByKey[NameMatch::CountryKey(country.name)].push_back(index);
       order.push_back(index);
     }
     std::stable_sort(order.begin(), order.end(), [this](int a, int b) { return countryFolded[a] < countryFolded[b]; });
@@ -177,11 +181,8 @@ struct Atlas::Names {
     return {first, list.end()};
   }
   // The country the text names (Named), else the one a name people write for it names, where
-  // it names one (NameMatch.cpp).
+  // it names one; else the same by NameMatch::CountryKey (AtlasLookups.cpp).
   const Country* Meant(const QString& typed) const;
-  // The place of the owner the text names whole, in the order NameMatch.h states; `otherName`
-  // is given the text when it found the place by one of its other names (NameMatch.cpp).
-  const PlaceEntry* Whole(qint64 owner, const QString& typed, QString* otherName) const;
   // The zones of the owner's places, each once, in the order first stored.
   const QStringList& ZonesOf(qint64 owner) const {
     if (const auto known = zones.constFind(owner); known != zones.cend()) return *known;

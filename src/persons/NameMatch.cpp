@@ -1,19 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "persons/NameMatch.h"
 
-#include <QFile>
 #include <QByteArrayView>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSet>
 #include <QSqlQuery>
 #include <QThread>
+#include <QVariant>
 #include <algorithm>
+#include <functional>
 #include <memory>
-#include <optional>
 
-#include "persons/Atlas.h"
-#include "persons/AtlasNames.h"
 #include "persons/NameRule.h"
 #include "platform/Database.h"
 #include "platform/DatabaseError.h"
@@ -26,38 +27,29 @@ namespace {
 
 bool PartsWords(QChar c) { return c == u' ' || c == u'-' || c == u'\'' || c == u'.'; }
 
-// The word a loose key holds for a word of the name.
+// The word a loose key holds for a word of the name: each group's shortest.
 QString LooseWord(const QString& word) {
   static const QHash<QString, QString> same = {
-      {QStringLiteral("saint"), QStringLiteral("st")}, {QStringLiteral("sainte"), QStringLiteral("st")},
-      {QStringLiteral("sankt"), QStringLiteral("st")}, {QStringLiteral("ste"), QStringLiteral("st")},
-      {QStringLiteral("mount"), QStringLiteral("mt")}, {QStringLiteral("fort"), QStringLiteral("ft")},
+      {QStringLiteral("saint"), QStringLiteral("st")},   {QStringLiteral("sainte"), QStringLiteral("st")},
+      {QStringLiteral("sankt"), QStringLiteral("st")},   {QStringLiteral("sint"), QStringLiteral("st")},
+      {QStringLiteral("ste"), QStringLiteral("st")},     {QStringLiteral("mount"), QStringLiteral("mt")},
+      {QStringLiteral("fort"), QStringLiteral("ft")},    {QStringLiteral("ciudad"), QStringLiteral("cd")},
+      {QStringLiteral("santa"), QStringLiteral("sta")},  {QStringLiteral("santo"), QStringLiteral("sto")},
+      {QStringLiteral("puerto"), QStringLiteral("pto")}, {QStringLiteral("general"), QStringLiteral("gral")},
   };
   return same.value(word, word);
 }
 
-// Loose of a name already folded by NameRule::PlaceFolded.
-QString LooseOfFolded(const QString& folded) {
-  QString joined;
-  joined.reserve(folded.size());
+// The words of a folded name, as the loose key reads them.
+QStringList LooseWords(const QString& folded, bool comma) {
+  QStringList words;
   qsizetype start = 0;
   for (qsizetype i = 0; i <= folded.size(); ++i) {
-    if (i < folded.size() && !PartsWords(folded[i])) continue;
-    if (i > start) joined += LooseWord(folded.mid(start, i - start));
+    if (i < folded.size() && !PartsWords(folded[i]) && !(comma && folded[i] == u',')) continue;
+    if (i > start) words << LooseWord(folded.mid(start, i - start));
     start = i + 1;
   }
-  // A letter written as two, but never the last two: those may be a name only begun.
-  QString key;
-  key.reserve(joined.size());
-  for (qsizetype i = 0; i < joined.size(); ++i) {
-    key += joined[i];
-    const bool last = i + 2 >= joined.size();
-    if (last) continue;
-    const QChar a = joined[i];
-    const QChar b = joined[i + 1];
-    if ((b == u'e' && (a == u'o' || a == u'u' || a == u'a')) || (a == u'a' && b == u'a')) ++i;
-  }
-  return key;
+  return words;
 }
 
 // NameRule::PlaceFolded of a name as the file's bytes hold it, at once for one in plain ASCII
@@ -79,6 +71,14 @@ QString CountryFolded(QByteArrayView name) {
   return folded;
 }
 
+// CountryKey of a name already folded.
+QString CountryKeyOfFolded(const QString& folded) {
+  QStringList words = LooseWords(folded, true);
+  words.removeAll(QStringLiteral("the"));
+  std::sort(words.begin(), words.end());
+  return words.join(u' ');
+}
+
 bool LatinLettersOnly(const QString& plain) {
   for (const QChar c : plain) {
     if (c.isLetter() && c.script() != QChar::Script_Latin) return false;
@@ -87,37 +87,136 @@ bool LatinLettersOnly(const QString& plain) {
   return true;
 }
 
-// The file of other names, opened once for the program folder it lies in; a folder changed
-// (a test's own) opens its own. Used by the thread that opened it alone, as every connection.
+// ---- The names file ----
+
+// What the program last found of the file: its size and time, so that a file replaced or cut
+// while the program runs is judged again, and one found damaged is not opened at every key.
+struct Stamp {
+  qint64 size = -1;
+  qint64 modified = -1;
+  bool operator==(const Stamp&) const = default;
+};
+Stamp StampOf(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.exists()) return {};
+  return {info.size(), info.lastModified().toMSecsSinceEpoch()};
+}
+
+// Why the file at `path`, opened as `db`, is no names file the look-ups can trust, or nothing.
+std::optional<QString> NamesFault(const QString& path, const Database& db) {
+  // A file cut short still opens, and answers from the pages it kept: its header's count of
+  // pages tells it, where the header vouches for that count.
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return file.errorString();
+  const QByteArray header = file.read(100);
+  if (header.size() < 100) return QStringLiteral("it is too short to be a database");
+  const auto be = [&header](int at, int bytes) {
+    quint64 value = 0;
+    for (int i = 0; i < bytes; ++i) value = value << 8 | static_cast<unsigned char>(header[at + i]);
+    return value;
+  };
+  const quint64 pageSize = be(16, 2) == 1 ? 65536 : be(16, 2);
+  const bool countVouched = be(24, 4) == be(92, 4) && be(28, 4) != 0;
+  if (countVouched && pageSize * be(28, 4) != static_cast<quint64>(file.size())) {
+    return QStringLiteral("it holds %1 bytes of the %2 its header counts").arg(file.size()).arg(pageSize * be(28, 4));
+  }
+  const QHash<QString, QStringList> needed = {
+      {QStringLiteral("Place"),
+       {QStringLiteral("Id"), QStringLiteral("Country"), QStringLiteral("City"), QStringLiteral("Lat"),
+        QStringLiteral("Lon"), QStringLiteral("People")}},
+      {QStringLiteral("OtherName"), {QStringLiteral("Key"), QStringLiteral("Place")}},
+  };
+  for (auto it = needed.cbegin(); it != needed.cend(); ++it) {
+    if (!db.HasTable(it.key())) return QStringLiteral("it holds no table %1").arg(it.key());
+    const QStringList columns = db.ColumnsOf(it.key());
+    for (const QString& column : it.value()) {
+      if (!columns.contains(column, Qt::CaseInsensitive)) {
+        return QStringLiteral("its table %1 lacks the column %2").arg(it.key(), column);
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+// The names file, opened once for the program folder it lies in and as long as it stays as
+// found; a folder changed (a test's own) opens its own. Used by the thread that opened it
+// alone, as every connection.
 struct OtherNamesFile {
   QString path;
   QThread* thread = nullptr;
+  Stamp stamp{-2, -2};
   std::unique_ptr<Database> db;
+  // Found missing or damaged at this stamp: not opened again until the file changes.
+  bool failed = false;
+  // A read failed: the file is opened again at the next look-up (the disk's failure of a moment).
+  bool retry = false;
+  // The user is to be told of the failure; and the file as it was when last told, so that a
+  // file that keeps failing is told once.
+  bool untold = false;
+  Stamp told{-3, -3};
 };
+OtherNamesFile& NamesFile() {
+  static OtherNamesFile* file = new OtherNamesFile;  // lives to the end of the program
+  return *file;
+}
+
+void NamesFailed(OtherNamesFile& file, const QString& why) {
+  if (!file.failed) {
+    qCWarning(lcNameMatch).noquote() << QStringLiteral("No other names of places: the file %1 %2")
+                                            .arg(QDir::toNativeSeparators(file.path), why);
+  }
+  if (!(file.told == file.stamp)) file.untold = true;
+  file.failed = true;
+  file.db.reset();
+}
 
 const Database* OtherNamesDatabase() {
-  static OtherNamesFile* file = new OtherNamesFile;  // lives to the end of the program
+  OtherNamesFile& file = NamesFile();
   const QString path = NameMatch::OtherNamesPath();
-  const bool same = file->path == path && file->thread == QThread::currentThread();
-  if (same && file->db) return file->db.get();
-  // A file missing is looked for again at each look-up, told once.
-  if (!QFileInfo::exists(path)) {
-    if (!same) qCWarning(lcNameMatch) << "No other names of places: the file" << path << "is missing";
-    file->path = path;
-    file->thread = QThread::currentThread();
-    file->db.reset();
+  const Stamp stamp = StampOf(path);
+  if (file.path != path || file.thread != QThread::currentThread()) {
+    file.db.reset();
+    file = OtherNamesFile{};
+    file.path = path;
+    file.thread = QThread::currentThread();
+  }
+  if (stamp == file.stamp && !file.retry && (file.db || file.failed)) return file.db.get();
+  // The file is new, or changed since it was opened or found wanting: judged anew.
+  file.db.reset();
+  file.retry = false;
+  if (!(stamp == file.stamp)) file.failed = false;
+  file.stamp = stamp;
+  if (stamp.size < 0) {
+    NamesFailed(file, QStringLiteral("is missing"));
     return nullptr;
   }
-  file->path = path;
-  file->thread = QThread::currentThread();
   try {
-    file->db = std::make_unique<Database>(Database::OpenReadOnly(path));
-    if (!file->db->HasTable(QStringLiteral("OtherName"))) throw DatabaseError("it holds no table OtherName");
+    auto db = std::make_unique<Database>(Database::OpenReadOnly(path));
+    if (const std::optional<QString> fault = NamesFault(path, *db)) {
+      NamesFailed(file, QStringLiteral("cannot be used: ") + *fault);
+      return nullptr;
+    }
+    file.db = std::move(db);
+    file.failed = false;
+    file.untold = false;
   } catch (const std::exception& error) {
-    if (!same) qCWarning(lcNameMatch) << "No other names of places: the file" << path << "cannot be read:" << error.what();
-    file->db.reset();
+    NamesFailed(file, QStringLiteral("cannot be read: ") + QString::fromUtf8(error.what()));
   }
-  return file->db.get();
+  return file.db.get();
+}
+
+// A read of the names file; one that fails is as no file, and the file is opened again at the
+// next look-up.
+void ReadNames(const std::function<void(const Database&)>& step) {
+  const Database* db = OtherNamesDatabase();
+  if (!db) return;
+  try {
+    step(*db);
+  } catch (const std::exception& error) {
+    OtherNamesFile& file = NamesFile();
+    NamesFailed(file, QStringLiteral("could not be read: ") + QString::fromUtf8(error.what()));
+    file.retry = true;
+  }
 }
 
 }  // namespace
@@ -125,6 +224,10 @@ const Database* OtherNamesDatabase() {
 namespace NameMatch {
 
 QString Loose(const QString& name) { return LooseOfFolded(NameRule::PlaceFolded(name)); }
+
+QString LooseOfFolded(const QString& folded) { return LooseWords(folded, false).join(QString()); }
+
+QString CountryKey(const QString& name) { return CountryKeyOfFolded(NameRule::PlaceFolded(name)); }
 
 bool MayBeOtherName(const QString& typed) {
   const QString stored = NameRule::Stored(typed);
@@ -140,15 +243,40 @@ QList<OtherPlace> OtherPlaces(const QString& typed) {
   QList<OtherPlace> found;
   if (!LatinLettersOnly(NameRule::PlainLetters(typed))) return found;
   const QString key = Loose(typed);
-  const Database* db = key.isEmpty() ? nullptr : OtherNamesDatabase();
-  if (!db) return found;
-  // A read that fails here is told as the look-up's failure: taken for "no other name", it
-  // would let Enter complete the text to another place ("Kashi" to Kashipur) without a word.
-  QSqlQuery rows = db->Execute(QStringLiteral("SELECT p.Country, p.City FROM OtherName o JOIN Place p ON p.Id = o.Place "
-                                              "WHERE o.Key = ? ORDER BY o.Place"),
-                               {key});
-  while (SqlRunner::NextRow(rows)) found.append({rows.value(0).toString(), rows.value(1).toString()});
+  if (key.isEmpty()) return found;
+  ReadNames([&](const Database& db) {
+    QList<OtherPlace> read;
+    QSqlQuery rows = db.Execute(QStringLiteral("SELECT p.Country, p.City, p.Lat, p.Lon, p.People FROM OtherName o "
+                                               "JOIN Place p ON p.Id = o.Place WHERE o.Key = ? ORDER BY o.Place"),
+                                {key});
+    while (SqlRunner::NextRow(rows)) {
+      read.append({rows.value(0).toString(), rows.value(1).toString(), rows.value(2).toDouble(),
+                   rows.value(3).toDouble(), rows.value(4).toLongLong()});
+    }
+    found = std::move(read);
+  });
   return found;
+}
+
+std::optional<qint64> PeopleOf(const QString& country, const QString& city) {
+  std::optional<qint64> people;
+  ReadNames([&](const Database& db) {
+    if (const std::optional<QVariant> value = db.FirstValue(
+            QStringLiteral("SELECT People FROM Place WHERE Country = ? AND City = ? ORDER BY Id LIMIT 1"), {country, city})) {
+      people = value->toLongLong();
+    }
+  });
+  return people;
+}
+
+std::optional<QString> OtherNamesNotice() {
+  OtherNamesFile& file = NamesFile();
+  if (!file.failed || !file.untold) return std::nullopt;
+  file.untold = false;
+  file.told = file.stamp;
+  return QStringLiteral("Other names of places (such as Danzig for Gdansk) cannot be looked up: the program's file %1 "
+                        "is missing or damaged. Places are found by their own names.")
+      .arg(QDir::toNativeSeparators(file.path));
 }
 
 const CountryNames& WrittenCountryNames() {
@@ -175,6 +303,7 @@ const CountryNames& WrittenCountryNames() {
       const QString listed = QString::fromUtf8(line.sliced(name + 1, country - name - 1)).trimmed();
       if (folded.isEmpty() || listed.isEmpty()) continue;
       QStringList& countries = read.countries[folded];
+      if (countries.isEmpty()) read.order.push_back(folded);
       if (!countries.contains(listed)) countries.append(listed);
       if (line.sliced(country + 1).trimmed() == "name") begun.insert(folded);
     }
@@ -185,8 +314,35 @@ const CountryNames& WrittenCountryNames() {
   return names;
 }
 
+const QHash<QString, QStringList>& WrittenCountryKeys() {
+  // Made at the first name written otherwise than the file writes it, in the file's order: a
+  // key two names of different countries share stands for neither.
+  static const QHash<QString, QStringList> keys = [] {
+    const CountryNames& names = WrittenCountryNames();
+    QHash<QString, QStringList> made;
+    QSet<QString> shared;
+    for (const QString& folded : names.order) {
+      const QString key = CountryKeyOfFolded(folded);
+      const QStringList& countries = names.countries[folded];
+      const auto known = made.constFind(key);
+      if (known == made.cend()) {
+        made.insert(key, countries);
+      } else if (*known != countries) {
+        shared.insert(key);
+      }
+    }
+    for (const QString& key : shared) made.remove(key);
+    return made;
+  }();
+  return keys;
+}
+
 QStringList CountriesWrittenAs(const QString& typed) {
-  return WrittenCountryNames().countries.value(NameRule::PlaceFolded(typed));
+  const CountryNames& names = WrittenCountryNames();
+  const QString folded = NameRule::PlaceFolded(typed);
+  if (const auto found = names.countries.constFind(folded); found != names.countries.cend()) return *found;
+  const QString key = CountryKeyOfFolded(folded);
+  return key.isEmpty() ? QStringList() : WrittenCountryKeys().value(key);
 }
 
 QStringList Successors(const QString& typed) {
@@ -195,152 +351,3 @@ QStringList Successors(const QString& typed) {
 }
 
 }  // namespace NameMatch
-
-// ---- The atlas's look-ups by name ----
-
-namespace {
-
-// Of the places from `first` on whose folded name is `folded` (twins of an older file), the
-// one spelled as typed, else the first stored: as a typed country finds its twin.
-template <typename Entries, typename Iterator>
-Iterator TwinSpelledAsTyped(const Entries& places, Iterator first, Iterator end, const QString& folded,
-                            const QString& typed) {
-  const QString spelled = NameRule::Stored(typed);
-  for (auto it = first; it != end && places[*it].folded == folded; ++it) {
-    if (places[*it].name == spelled) return it;
-  }
-  return first;
-}
-
-}  // namespace
-
-const Atlas::Names::PlaceEntry* Atlas::Names::Whole(qint64 owner, const QString& typed, QString* otherName) const {
-  const QString folded = NameRule::PlaceFolded(typed);
-  if (folded.isEmpty() || owner == 0) return nullptr;
-  if (const auto [first, end] = Range(owner, folded); first != end && places[*first].folded == folded) {
-    return &places[*TwinSpelledAsTyped(places, first, end, folded, typed)];
-  }
-  // The loose key keeps a name's first letter, so only the places of that first letter (and
-  // the few whose name begins with an apostrophe) can bear it.
-  const QString key = LooseOfFolded(folded);
-  if (key.isEmpty()) return nullptr;
-  const PlaceEntry* loose = nullptr;
-  for (const QString& letter : {key.left(1), QStringLiteral("'")}) {
-    const auto [first, end] = Range(owner, letter);
-    for (auto it = first; it != end && places[*it].folded.startsWith(letter); ++it) {
-      const PlaceEntry& place = places[*it];
-      if ((!loose || place.key < loose->key) && LooseOfFolded(place.folded) == key) loose = &place;
-    }
-  }
-  if (loose) return loose;
-  const Country* country = CountryOf(owner);
-  if (!country) return nullptr;
-  const QString countryFolded = NameRule::PlaceFolded(country->name);
-  for (const NameMatch::OtherPlace& other : NameMatch::OtherPlaces(typed)) {
-    if (NameRule::PlaceFolded(other.country) != countryFolded) continue;
-    const QString city = NameRule::PlaceFolded(other.city);
-    const auto [first, end] = Range(owner, city);
-    if (first == end || places[*first].folded != city) continue;
-    if (otherName) *otherName = NameRule::Stored(typed);
-    return &places[*TwinSpelledAsTyped(places, first, end, city, other.city)];
-  }
-  return nullptr;
-}
-
-const Atlas::Country* Atlas::Names::Meant(const QString& typed) const {
-  if (const Country* listed = Named(typed)) return listed;
-  const QStringList written = NameMatch::CountriesWrittenAs(typed);
-  return written.size() == 1 ? Named(written.front()) : nullptr;
-}
-
-std::optional<QString> Atlas::CountryWrittenAs(const QString& typed) {
-  const QStringList written = NameMatch::CountriesWrittenAs(typed);
-  if (written.size() != 1) return std::nullopt;
-  return written.front();
-}
-
-std::optional<Atlas::Country> Atlas::CountryNamed(const QString& typed) {
-  const Country* country = Current().Meant(typed);
-  if (!country) return std::nullopt;
-  return *country;
-}
-
-QList<Atlas::Country> Atlas::CountriesNamed(const QString& typed) {
-  const Names& names = Current();
-  QList<Country> list;
-  QString folded = NameRule::PlaceFolded(typed);
-  if (folded.isEmpty()) return list;
-  // Where no country bears the name, the twins of the country a name people write names.
-  if (!names.countriesByFold.contains(folded)) {
-    const std::optional<QString> written = CountryWrittenAs(typed);
-    if (!written) return list;
-    folded = NameRule::PlaceFolded(*written);
-  }
-  // Twins of one folded name stand in the list in the order stored.
-  for (int i : names.countriesByFold.value(folded)) list.append(names.countries[i]);
-  return list;
-}
-
-std::optional<Atlas::Country> Atlas::CountryBeginningWith(const QString& typed) {
-  const Names& names = Current();
-  // A name people write, typed in full, is their country before a listed name it begins: "UK"
-  // is the United Kingdom, not Ukraine.
-  if (const Country* country = names.Meant(typed)) return *country;
-  const QString folded = NameRule::PlaceFolded(typed);
-  if (folded.isEmpty()) return std::nullopt;
-  for (int i : names.order) {
-    if (names.countryFolded[i].startsWith(folded)) return names.countries[i];
-  }
-  const std::vector<QString>& begun = NameMatch::WrittenCountryNames().begun;
-  for (auto it = std::lower_bound(begun.begin(), begun.end(), folded); it != begun.end() && it->startsWith(folded);
-       ++it) {
-    const QStringList countries = NameMatch::WrittenCountryNames().countries.value(*it);
-    if (const Country* country = countries.size() == 1 ? names.Named(countries.front()) : nullptr) return *country;
-  }
-  return std::nullopt;
-}
-
-std::optional<Atlas::Place> Atlas::PlaceNamed(const QString& typed, qint64 country) {
-  const Names& names = Current();
-  QString otherName;
-  const Names::PlaceEntry* entry = names.Whole(country, typed, &otherName);
-  if (!entry) return std::nullopt;
-  std::optional<Place> place = ReadPlace(entry->key);
-  if (place) place->otherName = otherName;
-  return place;
-}
-
-std::optional<Atlas::Place> Atlas::PlaceBeginningWith(const QString& typed, qint64 country) {
-  if (std::optional<Place> named = PlaceNamed(typed, country)) return named;
-  const Names& names = Current();
-  const QString folded = NameRule::PlaceFolded(typed);
-  if (country == 0) return std::nullopt;
-  const auto [first, end] = names.Range(country, folded);
-  if (first == end || !names.places[*first].folded.startsWith(folded)) return std::nullopt;
-  // No place bears the name: the first stored of those it begins, the one the atlas puts first.
-  qint64 stored = names.places[*first].key;
-  for (auto it = first; it != end && names.places[*it].folded.startsWith(folded); ++it) {
-    stored = std::min(stored, names.places[*it].key);
-  }
-  return ReadPlace(stored);
-}
-
-QList<Atlas::PlaceName> Atlas::PlacesNamed(const QString& typed) {
-  const Names& names = Current();
-  const QString folded = NameRule::PlaceFolded(typed);
-  QList<PlaceName> list;
-  if (folded.isEmpty()) return list;
-  for (int i : names.order) {
-    const Country& country = names.countries[i];
-    const auto [first, end] = names.Range(country.key, folded);
-    for (auto it = first; it != end && names.places[*it].folded == folded; ++it) {
-      list.append({names.places[*it].key, names.places[*it].name, country.name});
-    }
-  }
-  // Places whose country is listed nowhere (a file that could not be mended) come last.
-  const auto [first, end] = names.Range(0, folded);
-  for (auto it = first; it != end && names.places[*it].folded == folded; ++it) {
-    list.append({names.places[*it].key, names.places[*it].name, QString()});
-  }
-  return list;
-}

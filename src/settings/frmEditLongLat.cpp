@@ -1216,10 +1216,12 @@ void frmEditLongLat::cmdDelete_Click() {
                    country.isEmpty() ? QString() : QStringLiteral(" in ") + country);
     return;
   }
+  // The question names the row that goes, as listed: a name typed may have found it by
+  // another of its names ("Danzig" deletes Gdansk).
   if (!ConfirmDelete(QStringLiteral("Delete City"),
                      QStringLiteral("Delete %1, %2 from the list of cities?\nPersons already saved keep their "
                                     "coordinates.")
-                         .arg(city, country))) {
+                         .arg(key->name.isEmpty() ? city : key->name, key->country.isEmpty() ? country : key->country))) {
     return;
   }
   const int index = std::max(cmbCityList->currentIndex(), 0);

@@ -33,6 +33,7 @@
 #include "state/AppState.h"
 #include "support/AnsweringFileDialogs.h"
 #include "support/MainWindow.h"
+#include "support/NamesFile.h"
 #include "support/ProgramFixture.h"
 #include "support/SqlColumn.h"
 
@@ -50,6 +51,9 @@ class EntryFixture : public ::testing::Test {
       program_.Copy(QString::fromLatin1(file));
     }
     WriteIni(QStringLiteral("[Vantrel]\nSelLang=0\nStartMode=Horo\n"));
+    // A names file of the program's shape, naming nothing: its notice is for the tests of a
+    // file missing or damaged.
+    WriteNamesFile(NamesFilePath(program_), {});
   }
 
   void Start() {

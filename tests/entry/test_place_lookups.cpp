@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include "shell/WindowTestSupport.h"
 #include "shell/mdiMother.h"
 #include "state/AppState.h"
+#include "support/NamesFile.h"
 #include "support/PlaceNames.h"
 
 namespace {
@@ -74,6 +76,36 @@ TEST_F(LookupTest, PlacesAreLookedUpInTheCountryShown) {
   Pick(w.cmbCity, QStringLiteral("Ujjain"));
   EXPECT_EQ(Place(), QStringLiteral("023:11 N, 075:47 E, +05.30"));
   EXPECT_EQ(w.cmbCountry->currentText(), QStringLiteral("India"));
+}
+
+// A names file cut short, before the start or while the program runs, costs only the other
+// names: places are found by their own names and beginnings, and the hint says once which of
+// the program's files is wanting.
+TEST_F(LookupTest, ADamagedNamesFileIsToldOnceOnTheHintLine) {
+  const QString names = NamesFilePath(program_);
+  const QString hyderabad = QStringLiteral("If the City is Hyderabad, Press 'Enter' to update automatically.");
+  const QString told = QStringLiteral(" Other names of places (such as Danzig for Gdansk) cannot be looked up: the program's "
+                                      "file %1 is missing or damaged. Places are found by their own names.")
+                           .arg(QDir::toNativeSeparators(names));
+  CutToHalf(names);
+  Start();
+  frmLogin& w = *login_;
+  for (const char* when : {"at the start", "while running"}) {
+    SCOPED_TRACE(when);
+    // Pasted: one look-up.
+    w.cmbCity->setEditText(QString());
+    w.cmbCity->lineEdit()->insert(QStringLiteral("Hyd"));
+    EXPECT_EQ(w.lblHints->text(), hyderabad + told);
+    Type(w.cmbCity, QStringLiteral("Hyde"));
+    EXPECT_EQ(w.lblHints->text(), hyderabad);
+    Enter(w.cmbCity);
+    EXPECT_EQ(w.cmbCity->currentText(), QStringLiteral("Hyderabad"));
+    // Mended, then cut again while the program runs.
+    WriteNamesFile(names, {{"India", "Ujjain", 23.183, 75.783, 500000, {"Avanti"}}});
+    Type(w.cmbCity, QStringLiteral("Avanti"));
+    EXPECT_EQ(w.lblHints->text(), QStringLiteral("Avanti: listed as Ujjain. Press 'Enter' to update automatically."));
+    CutToHalf(names);
+  }
 }
 
 TEST_F(LookupTest, CountriesSetTheDifferenceAndRefillThePlaces) {
@@ -302,11 +334,15 @@ TEST_F(AtlasEntryTest, BlanksAroundACountryNameChangeNoAnswer) {
 }  // namespace
 
 // A name written on an older record finds its place: the box shows the atlas's name and the
-// hint says which name was typed. A country's name people write, left in its box without
-// Enter, is that country at Generate; a former country now several is none of them, and
-// Generate asks for the one of today in the Country box.
+// hint says which name was typed; a name of another country is told, and Enter leaves the
+// boxes as typed. A country's name people write, left in its box without Enter, is that
+// country at Generate; a former country now several is none of them: Generate asks for the one
+// of today where the place must be looked up, and casts a birth typed in full as typed.
 TEST_F(AtlasEntryTest, NamesPeopleWriteFindTheirPlaceAndCountry) {
-  program_.Copy(QStringLiteral("EPHE/COMMON/NAMES.Dat"));
+  WriteNamesFile(NamesFilePath(program_),
+                 {{"Poland", "Gdansk", 54.352, 18.646, 460000, {"Danzig"}},
+                  {"Ukraine", "Lviv", 49.842, 24.032, 720000, {"Lwow"}},
+                  {"Poland", "Lwowek Slaski", 51.110, 15.589, 9000, {}}});
   Start();
   frmLogin& w = *login_;
   main_->activateWindow();
@@ -321,6 +357,13 @@ TEST_F(AtlasEntryTest, NamesPeopleWriteFindTheirPlaceAndCountry) {
   EXPECT_EQ(w.lblHints->text(), QStringLiteral("Danzig: listed as Gdansk."));
   EXPECT_EQ(Place(), QStringLiteral("054:21 N, 018:39 E, +01.00"));
   SavePicture(login_, QStringLiteral("entry-atlas-danzig"));
+  Type(w.cmbCity, QStringLiteral("Lwow"));
+  EXPECT_TRUE(w.lblHints->text().startsWith(QStringLiteral("Lwow: Lviv, Ukraine. It is not listed in Poland")))
+      << w.lblHints->text().toStdString();
+  Enter(w.cmbCity);
+  EXPECT_EQ(w.cmbCity->currentText(), QStringLiteral("Lwow"));
+  EXPECT_EQ(Place(), QStringLiteral("054:21 N, 018:39 E, +01.00"));
+  SavePicture(login_, QStringLiteral("entry-atlas-lwow"));
 
   // "UK", never Entered, and London's coordinates typed in full.
   Type(w.cmbPerson, QStringLiteral("Ann Elmore"));
@@ -341,17 +384,21 @@ TEST_F(AtlasEntryTest, NamesPeopleWriteFindTheirPlaceAndCountry) {
   EXPECT_TRUE(w.lblHints->text().contains(QStringLiteral("Serbia"))) << w.lblHints->text().toStdString();
   Type(w.cmbCity, QStringLiteral("Beograd"));
   EXPECT_TRUE(w.lblHints->text().startsWith(QStringLiteral("Yugoslavia is now several countries"))) << w.lblHints->text().toStdString();
-  TypeInto(w.txtLati, QStringLiteral("044:49"));
-  TypeInto(w.TextNS, QStringLiteral("N"));
-  TypeInto(w.txtLongi, QStringLiteral("020:28"));
-  TypeInto(w.TextEW, QStringLiteral("E"));
-  TypeInto(w.txtGMT, QStringLiteral("+01.00"));
   messages_.shown.clear();
   EXPECT_FALSE(w.cmdGenerate_Click());
   ASSERT_EQ(messages_.shown.size(), 1);
   EXPECT_TRUE(messages_.shown[0].text.contains(QStringLiteral("Croatia"))) << messages_.shown[0].text.toStdString();
   QWidget* focus = QApplication::focusWidget();
   EXPECT_TRUE(focus == w.cmbCountry || focus == w.cmbCountry->lineEdit());
+  TypeInto(w.txtLati, QStringLiteral("044:49"));
+  TypeInto(w.TextNS, QStringLiteral("N"));
+  TypeInto(w.txtLongi, QStringLiteral("020:28"));
+  TypeInto(w.TextEW, QStringLiteral("E"));
+  TypeInto(w.txtGMT, QStringLiteral("+01.00"));
+  messages_.shown.clear();
+  EXPECT_TRUE(w.cmdGenerate_Click()) << messages_.Titled().join(u'\n').toStdString();
+  main_->mnuEntry_Click();
+  EXPECT_EQ(w.cmbCountry->currentText(), QStringLiteral("Yugoslavia"));
 
   // A country not found is the Country box's fault, not the place's.
   Type(w.cmbCountry, QStringLiteral("Lemuria"));

@@ -16,6 +16,7 @@
 #include "persons/NameRule.h"
 #include "platform/Database.h"
 #include "state/AppState.h"
+#include "support/NamesFile.h"
 #include "support/SqlColumn.h"
 
 namespace {
@@ -51,6 +52,37 @@ TEST_F(LookupTest, SaveCityKeepsThePlaceOfItsCountry) {
   ASSERT_EQ(messages_.shown.size(), 1);
   EXPECT_EQ(messages_.shown[0].title, QStringLiteral("Place Not Saved"));
   EXPECT_EQ(Column(QStringLiteral("SELECT count(*) FROM City")), QStringList{"4"});
+}
+
+// A name found only as another name of a listed place, or written loosely, is a new place at
+// the place Save: stored under the name typed, with the values typed, and no listed row changes.
+// The hint says which place the atlas lists for it.
+TEST_F(LookupTest, APlaceSavedByAnotherNameIsANewPlace) {
+  WriteNamesFile(NamesFilePath(program_),
+                 {{"India", "Ujjain", 23.183, 75.783, 500000, {"Avanti"}}});
+  Start();
+  frmLogin& w = *login_;
+  Pick(w.cmbCountry, QStringLiteral("India"));
+  const QString rows = QStringLiteral("SELECT City || ' ' || Lat || ' ' || Longy || ' ' || Country FROM City ORDER BY rowid");
+  const QStringList before = Column(rows);
+  for (const auto& [typed, listed] : {std::pair{"Avanti", "Ujjain"}, std::pair{"Hyder Abad", "Hyderabad"}}) {
+    SCOPED_TRACE(typed);
+    messages_.shown.clear();
+    Type(w.cmbCity, QString::fromLatin1(typed));
+    EXPECT_EQ(w.lblHints->text(), QStringLiteral("%1: listed as %2. Press 'Enter' to update automatically.")
+                                      .arg(QString::fromLatin1(typed), QString::fromLatin1(listed)));
+    TypeInto(w.txtLati, QStringLiteral("021:00"));
+    TypeInto(w.txtLongi, QStringLiteral("079:00"));
+    TypeInto(w.TextNS, QStringLiteral("N"));
+    TypeInto(w.TextEW, QStringLiteral("E"));
+    w.cmdAdHorCity->click();
+    EXPECT_TRUE(messages_.shown.isEmpty()) << messages_.Titled().join(u'\n').toStdString();
+    const QStringList after = Column(rows);
+    EXPECT_EQ(after.mid(0, before.size()), before);
+    EXPECT_EQ(after.back(), QStringLiteral("%1 02100 07900 India").arg(QString::fromLatin1(typed)));
+    Type(w.cmbCity, QString());
+  }
+  EXPECT_EQ(Column(rows).size(), before.size() + 2);
 }
 
 // The place is kept under the listed country the box names, however its letters are cased or

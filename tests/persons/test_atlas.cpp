@@ -14,6 +14,7 @@
 
 #include "persons/Atlas.h"
 #include "persons/EntryRules.h"
+#include "persons/NameMatch.h"
 #include "persons/NameRule.h"
 #include "persons/AtlasIndexes.h"
 #include "persons/LookupFixture.h"
@@ -499,6 +500,13 @@ TEST_F(AtlasTest, ACountryIsRenamedWithItsPlaces) {
 class ShippedAtlasTest : public ::testing::Test {
  protected:
   QString Copy() { return program_.Copy(QStringLiteral("EPHE/COMMON/RECOS.Dat")); }
+  // The built names file copied in, when it holds each place's point and people, as the
+  // look-ups need them; a builder of the older shape gives none that may be read.
+  bool CopyNamesFile() {
+    const QString path = program_.Copy(QStringLiteral("EPHE/COMMON/NAMES.Dat"));
+    const Database names = Database::OpenReadOnly(path);
+    return names.ColumnsOf(QStringLiteral("Place")).contains(QStringLiteral("People"));
+  }
   static qint64 Count(const Database& db, const char* table) {
     return db.FirstValue(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table)))->toLongLong();
   }
@@ -724,7 +732,7 @@ TEST_F(ShippedAtlasTest, TheNamesPeopleWriteFindThePlaceTheyMean) {
 // begins. The countries by their names in their own language and their former names; codes
 // are no countries, and a former country now several is none of them.
 TEST_F(ShippedAtlasTest, EveryNamePeopleWriteFindsItsPlaceAndCountry) {
-  program_.Copy(QStringLiteral("EPHE/COMMON/NAMES.Dat"));
+  if (!CopyNamesFile()) GTEST_SKIP() << "the built NAMES.Dat holds no points and people of places";
   Database db = Database::OpenReadOnly(Copy());
   Atlas atlas(db);
   atlas.Open();
@@ -822,29 +830,66 @@ TEST_F(ShippedAtlasTest, EveryNamePeopleWriteFindsItsPlaceAndCountry) {
 }
 
 // Without the file of other names the atlas answers by its own names; a place the user
-// deleted is found by none of its other names; a read of the file that fails partway is the
-// look-up's failure, never a place the text only begins ("Kashi" is not Kashipur).
+// deleted is found by none of its other names; a read of the file that fails partway is as no
+// file for that look-up, told once, never the atlas's failure, and the file is read again at
+// the next.
 TEST_F(ShippedAtlasTest, OtherNamesNeedTheirFileAndTheirPlace) {
   Database db = Database::Open(Copy());
   Atlas atlas(db);
   atlas.Open();
   const qint64 poland = atlas.CountryNamed(QStringLiteral("Poland"))->key;
   EXPECT_FALSE(atlas.PlaceNamed(QStringLiteral("Danzig"), poland)) << "no NAMES.Dat";
-  program_.Copy(QStringLiteral("EPHE/COMMON/NAMES.Dat"));
+  EXPECT_TRUE(NameMatch::OtherNamesNotice());
+  if (!CopyNamesFile()) GTEST_SKIP() << "the built NAMES.Dat holds no points and people of places";
   const std::optional<Atlas::Place> gdansk = atlas.PlaceNamed(QStringLiteral("Danzig"), poland);
   ASSERT_TRUE(gdansk);
   EXPECT_EQ(gdansk->name, QStringLiteral("Gdansk"));
+  EXPECT_FALSE(NameMatch::OtherNamesNotice());
   {
     const QString names = ReadFailure::ConnectionTo(QStringLiteral("NAMES.Dat"));
     ASSERT_FALSE(names.isEmpty());
     const qint64 india = atlas.CountryNamed(QStringLiteral("India"))->key;
     const ReadFailure failure(names, 0, ReadFailure::Strikes::Onwards, 1);
-    EXPECT_THROW(atlas.PlaceNamed(QStringLiteral("Danzig"), poland), DatabaseError);
-    EXPECT_THROW(atlas.PlaceBeginningWith(QStringLiteral("Kashi"), india), DatabaseError);
+    EXPECT_EQ(atlas.PlaceBeginningWith(QStringLiteral("Kashi"), india).value_or(Atlas::Place{}).name,
+              QStringLiteral("Kashipur"));
+    EXPECT_TRUE(NameMatch::OtherNamesNotice());
   }
   EXPECT_EQ(atlas.PlaceNamed(QStringLiteral("Danzig"), poland).value_or(Atlas::Place{}).key, gdansk->key);
   ASSERT_FALSE(atlas.DeletePlace(ShownPlace(atlas, gdansk->key)).refusal);
   EXPECT_NE(atlas.PlaceNamed(QStringLiteral("Danzig"), poland).value_or(Atlas::Place{}).key, gdansk->key);
+}
+
+// The beginnings of the largest places stay theirs, and a place's own name typed whole is
+// that place; with the names file, other names whole before a lesser beginning, and a name of
+// another country told, not taken.
+TEST_F(ShippedAtlasTest, ABeginningStaysThePlacePeopleMean) {
+  Database db = Database::OpenReadOnly(Copy());
+  Atlas atlas(db);
+  atlas.Open();
+  struct Case {
+    const char* country;
+    const char* typed;
+    const char* meant;  // the atlas's name, or "elsewhere: place, country"
+  };
+  const auto meant = [&atlas](const Case& c) {
+    const Atlas::PlaceAnswer answer =
+        atlas.PlaceMeant(QString::fromUtf8(c.typed), atlas.CountryNamed(QString::fromUtf8(c.country)).value().key);
+    if (answer.elsewhere) return QStringLiteral("elsewhere: %1, %2").arg(answer.elsewhere->name, answer.elsewhere->country);
+    return answer.place.value_or(Atlas::Place{}).name;
+  };
+  for (const Case& c : {Case{"Philippines", "Man", "Manila"}, Case{"China", "Shan", "Shanghai"},
+                        Case{"Netherlands", "Til", "Tilburg"}, Case{"Germany", "Han", "Hannover"},
+                        Case{"United Kingdom", "Lon", "London"}, Case{"Cote d'Ivoire", "Man", "Man"},
+                        Case{"India", "Mum", "Mumbai"}, Case{"Japan", "Tok", "Tokyo"}}) {
+    EXPECT_EQ(meant(c), QString::fromUtf8(c.meant)) << c.country << " + " << c.typed;
+  }
+  if (!CopyNamesFile()) GTEST_SKIP() << "the built NAMES.Dat holds no points and people of places";
+  for (const Case& c : {Case{"India", "Kashi", "Varanasi"}, Case{"China", "Xian", "Xi'an"},
+                        Case{"Brazil", "Rio", "Rio de Janeiro"}, Case{"Ukraine", "Lugansk", "Luhansk"},
+                        Case{"Poland", "Danzig", "Gdansk"}, Case{"Poland", "Lwow", "elsewhere: Lviv, Ukraine"},
+                        Case{"India", "Lahore", "elsewhere: Lahore, Pakistan"}, Case{"United Kingdom", "Lon", "London"}}) {
+    EXPECT_EQ(meant(c), QString::fromUtf8(c.meant)) << c.country << " + " << c.typed;
+  }
 }
 
 // A file that can only be read, and lacks its indexes: looked up at once, told once where it

@@ -27,26 +27,34 @@ TEST(NameMatchTest, TheLooseKeyTakesNamesAsPeopleTypeThem) {
       {u"Saint Johns", u"Saint John's", true},
       {u"Nukualofa", u"Nuku\u02BBalofa", true},
       {u"Bobo Dioulasso", u"Bobo-Dioulasso", true},
-      // German and Nordic letters written with e or doubled, and their plain letters.
-      {u"Koeln", u"K\u00F6ln", true},
-      {u"Koeln", u"Koln", true},
-      {u"Muenchen", u"Munchen", true},
-      {u"Nuernberg", u"N\u00FCrnberg", true},
-      {u"Zuerich", u"Zurich", true},
-      {u"Goeteborg", u"G\u00F6teborg", true},
-      {u"Aarhus", u"\u00C5rhus", true},
-      {u"Aarhus", u"Arhus", true},
-      // Saint, Sainte and Sankt; Mount; Fort.
+      // A letter with marks, and its plain letter; but written as two letters it is another
+      // name (the data gives those of each place), so that these stay themselves.
+      {u"K\u00F6ln", u"Koln", true},
+      {u"Koeln", u"Koln", false},
+      {u"Ueki", u"Uki", false},
+      {u"Waeng", u"Wang", false},
+      {u"Haan", u"Han", false},
+      {u"Caen", u"Can", false},
+      {u"Neuendorf", u"Neundorf", false},
+      {u"Aarhus", u"Arhus", false},
+      // Saint, Sainte, Sankt and Sint; Mount; Fort; the Spanish and Portuguese abbreviations.
       {u"St Petersburg", u"Saint Petersburg", true},
       {u"St. Gallen", u"Sankt Gallen", true},
       {u"Ste-Foy", u"Sainte Foy", true},
+      {u"St-Niklaas", u"Sint-Niklaas", true},
       {u"Mt Abu", u"Mount Abu", true},
       {u"Ft. Worth", u"Fort Worth", true},
+      {u"Cd. Juarez", u"Ciudad Juarez", true},
+      {u"Sta. Cruz", u"Santa Cruz", true},
+      {u"Sto. Domingo", u"Santo Domingo", true},
+      {u"Pto. Vallarta", u"Puerto Vallarta", true},
+      {u"Gral. Escobedo", u"General Escobedo", true},
       // Not one name: a name only begun, another word, another name.
       {u"Bue", u"Bu", false},
       {u"Pari", u"Paris", false},
       {u"San Ana", u"Saint Ana", false},
       {u"Mountain View", u"Mt View", false},
+      {u"Stanley", u"Santaley", false},
   };
   for (const Case& c : cases) {
     const QString typed = QString::fromUtf16(c.typed);
@@ -85,6 +93,25 @@ TEST(NameMatchTest, CountriesByTheNamesPeopleWrite) {
   for (const char* whole : {"uk", "deutschland", "siam", "yugoslavia"}) {
     EXPECT_FALSE(std::binary_search(begun.begin(), begun.end(), QString::fromLatin1(whole))) << whole;
   }
+}
+
+// A country's name with "The" before it, written with loose words, or its words in another
+// order, is one name; a code stays none.
+TEST(NameMatchTest, ACountrysNameIsOneWrittenAnyOfTheseWays) {
+  struct Case {
+    const char* typed;
+    const char* listed;
+    bool same;
+  };
+  for (const Case& c : {Case{"The Gambia", "Gambia", true}, Case{"Korea, South", "South Korea", true},
+                        Case{"Saint Lucia", "St. Lucia", true}, Case{"Congo, Republic of the", "Republic of the Congo", true},
+                        Case{"Bosnia-Herzegovina", "Bosnia and Herzegovina", false},
+                        Case{"North Korea", "South Korea", false}, Case{"Niger", "Nigeria", false}}) {
+    EXPECT_EQ(NameMatch::CountryKey(QString::fromUtf8(c.typed)) == NameMatch::CountryKey(QString::fromUtf8(c.listed)), c.same)
+        << c.typed << " / " << c.listed;
+  }
+  EXPECT_EQ(NameMatch::CountriesWrittenAs(QStringLiteral("Germany, Federal Republic of")).value(0), QStringLiteral("Germany"));
+  EXPECT_TRUE(NameMatch::CountriesWrittenAs(QStringLiteral("D.E.")).isEmpty());
 }
 
 // Every name of the file, typed as it stands there or in capitals, stands for its country.

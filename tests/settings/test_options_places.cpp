@@ -42,6 +42,7 @@
 #include "shell/WindowTestSupport.h"
 #include "support/ComeBack.h"
 #include "support/HeldFile.h"
+#include "support/NamesFile.h"
 
 namespace {
 
@@ -542,6 +543,32 @@ TEST_F(OptionsTest, EveryWriteOfTheAtlasIsAnnounced) {
   ASSERT_EQ(renamed.count(), 1);
   EXPECT_EQ(renamed[0], QVariantList({QStringLiteral("Oman"), QStringLiteral("OMAN")}));
   EXPECT_EQ(Titles().size(), 3) << Titles().join(u',').toStdString();
+}
+
+// Delete of a name typed that finds its place by another of its names, or written loosely,
+// asks by the place's own name, as listed: No deletes nothing, Yes that row alone.
+TEST_F(OptionsTest, DeleteByAnotherNameAsksByThePlacesOwnName) {
+  WriteNamesFile(NamesFilePath(program_),
+                 {{"India", "Delhi", 28.633, 77.2, 11000000, {"Dilli"}}});
+  auto form = Open(0);
+  const QList<CityRow> before = Cities();
+  for (const char* typed : {"Dilli", "Del-hi"}) {
+    SCOPED_TRACE(typed);
+    messages_.shown.clear();
+    messages_.answers = {MessageSink::Choice::No};
+    form->cmbCityList->setEditText(QString::fromLatin1(typed));
+    form->cbocCountry->setEditText(QStringLiteral("India"));
+    form->cmdDelete->click();
+    ASSERT_EQ(Titles(), QStringList{QStringLiteral("Delete City")});
+    EXPECT_TRUE(messages_.shown[0].text.startsWith(QStringLiteral("Delete Delhi, India from the list of cities?")))
+        << messages_.shown[0].text.toStdString();
+    EXPECT_EQ(Cities(), before);
+  }
+  messages_.answers = {MessageSink::Choice::Yes};
+  form->cmdDelete->click();
+  const QList<CityRow> after = Cities();
+  ASSERT_EQ(after.size(), before.size() - 1);
+  EXPECT_TRUE(std::none_of(after.cbegin(), after.cend(), [](const CityRow& r) { return r.City == QStringLiteral("Delhi"); }));
 }
 
 // While another program holds the atlas file, a name typed into a box of the City or Country

@@ -31,6 +31,7 @@
 #include "state/AppState.h"
 #include "support/AnsweringFileDialogs.h"
 #include "support/MainWindow.h"
+#include "support/NamesFile.h"
 #include "support/OutsideProgram.h"
 #include "support/ProgramFixture.h"
 #include "support/ReportExport.h"
@@ -88,6 +89,9 @@ class ProgramWindow {
                              "EPHE/COMMON/SCYONI.DAT", "EPHE/ENGLISH/ENGLISH.Dat", "EPHE/INIFILES/GENDAT.INI"}) {
       folder.Copy(QString::fromLatin1(file));
     }
+    // A names file of the program's shape, naming nothing: its notice is for the tests of a
+    // file missing or damaged.
+    WriteNamesFile(NamesFilePath(folder), {});
   }
   // The entry screen, the topic navigation and the main window, as main() opens them.
   void OpenWindows() {

@@ -1,0 +1,239 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The place a typed text stands for in its country, against an atlas and a names file built
+// here: a name as listed, a loose name and another name weighed against a beginning, a name
+// of another country, the names file's points, the file missing or damaged, and the writes
+// that act only on the place named by its own name.
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <cmath>
+
+#include "persons/Atlas.h"
+#include "persons/LookupFixture.h"
+#include "persons/NameMatch.h"
+#include "platform/Database.h"
+#include "support/NamesFile.h"
+#include "support/ProgramFixture.h"
+#include "support/SqlColumn.h"
+
+namespace {
+
+struct LookedUpRow {
+  const char* country;
+  const char* city;
+  double latitude;   // north
+  double longitude;  // east
+  const char* zone;
+};
+
+// Each country's places most populous first, as the shipped atlas stores them.
+const LookedUpRow kLookedUpRows[] = {
+    {"Philippines", "Manila", 14.60, 120.98, "+08.00"},
+    {"Philippines", "Maan", 8.00, 124.00, "+08.00"},
+    {"Cote d'Ivoire", "Abidjan", 5.35, -4.01, "+00.00"},
+    {"Cote d'Ivoire", "Man", 7.41, -7.55, "+00.00"},
+    {"India", "Varanasi", 25.32, 83.01, "+05.30"},
+    {"India", "Kashipur", 29.21, 78.96, "+05.30"},
+    {"India", "Lahoreganj", 26.00, 85.00, "+05.30"},
+    {"Pakistan", "Lahore", 31.55, 74.34, "+05.00"},
+    {"Poland", "Gdansk", 54.35, 18.65, "+01.00"},
+    {"Poland", "Lwowek Slaski", 51.11, 15.59, "+01.00"},
+    {"Ukraine", "Lviv", 49.84, 24.03, "+02.00"},
+    {"Netherlands", "Tilburg", 51.56, 5.09, "+01.00"},
+    {"Netherlands", "Tiel", 51.89, 5.43, "+01.00"},
+    {"Germany", "Hannover", 52.37, 9.73, "+01.00"},
+    {"Germany", "Koln", 50.93, 6.95, "+01.00"},
+    {"Germany", "Haan", 51.19, 7.01, "+01.00"},
+    {"United Kingdom", "London", 51.51, -0.13, "+00.00"},
+    {"Laos", "Lon", 18.00, 102.00, "+07.00"},
+    {"Haiti", "Port-au-Prince", 18.54, -72.34, "-05.00"},
+    {"Mexico", "Ciudad Juarez", 31.72, -106.46, "-07.00"},
+    {"Mexico", "San Felipe", 21.00, -101.00, "-06.00"},
+    {"Belgium", "Sint-Niklaas", 51.17, 4.14, "+01.00"},
+};
+
+// The names file's places: their people, and the other names people write for them.
+QList<NamedPlace> LookedUpNames() {
+  return {
+      {"India", "Varanasi", 25.32, 83.01, 1200000, {"Kashi", "Benares"}},
+      {"India", "Kashipur", 29.21, 78.96, 120000, {}},
+      {"India", "Lahoreganj", 26.00, 85.00, 500, {}},
+      {"Pakistan", "Lahore", 31.55, 74.34, 11000000, {}},
+      {"Poland", "Gdansk", 54.35, 18.65, 460000, {"Danzig"}},
+      {"Poland", "Lwowek Slaski", 51.11, 15.59, 9000, {}},
+      {"Ukraine", "Lviv", 49.84, 24.03, 720000, {"Lwow", "Lemberg"}},
+      {"Netherlands", "Tilburg", 51.56, 5.09, 220000, {}},
+      {"Netherlands", "Tiel", 51.89, 5.43, 41000, {"Til"}},
+      {"Germany", "Koln", 50.93, 6.95, 1000000, {"Koeln"}},
+      {"United Kingdom", "London", 51.51, -0.13, 8900000, {}},
+      {"Laos", "Lon", 18.00, 102.00, 2000, {}},
+      {"Mexico", "San Felipe", 21.00, -101.00, 50000, {"Gonzales"}},
+  };
+}
+
+QString StoredAngle(double degrees) {
+  const int minutes = static_cast<int>(std::lround(std::abs(degrees) * 60));
+  return QStringLiteral("%1%2").arg(minutes / 60, 3, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
+class AtlasLookupTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const LookedUpRow& row : kLookedUpRows) {
+      const QString country = QString::fromUtf8(row.country);
+      if (!db_.FirstValue(QStringLiteral("SELECT 1 FROM Country WHERE Name = ?"), {country})) {
+        db_.Execute(QStringLiteral("INSERT INTO Country (Name, GMTDIF) VALUES (?, ?)"), {country, QString::fromLatin1(row.zone)});
+      }
+      db_.Execute(QStringLiteral("INSERT INTO City (City, Lat, Longy, NOSO, EaWe, Country, GMTDIFF) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                  {QString::fromUtf8(row.city), StoredAngle(row.latitude), StoredAngle(row.longitude),
+                   row.latitude < 0 ? QStringLiteral("S") : QStringLiteral("N"),
+                   row.longitude < 0 ? QStringLiteral("W") : QStringLiteral("E"), country, QString::fromLatin1(row.zone)});
+    }
+    WriteNamesFile(NamesPath(), LookedUpNames());
+    atlas_.Open();
+  }
+  QString NamesPath() { return NamesFilePath(program_); }
+  qint64 Key(const char* country) { return atlas_.CountryNamed(QString::fromUtf8(country)).value().key; }
+  // The place's name, the text it was found by when not its own, or the place elsewhere.
+  QString Meant(const char* country, const char* typed) {
+    const Atlas::PlaceAnswer answer = atlas_.PlaceMeant(QString::fromUtf8(typed), Key(country));
+    if (answer.elsewhere) return QStringLiteral("elsewhere: %1, %2").arg(answer.elsewhere->name, answer.elsewhere->country);
+    if (!answer.place) return QString();
+    return answer.place->otherName.isEmpty() ? answer.place->name
+                                             : QStringLiteral("%1 (as %2)").arg(answer.place->name, answer.place->otherName);
+  }
+  QStringList Rows() {
+    return Column(db_, QStringLiteral("SELECT rowid || '|' || City || '|' || Lat || '|' || Longy || '|' || NOSO || '|' || "
+                                      "EaWe || '|' || Country || '|' || GMTDIFF FROM City ORDER BY rowid"));
+  }
+
+  ProgramFixture program_;
+  Database db_ = LookupDatabase();
+  Atlas atlas_{db_};
+};
+
+// Enter and the hint: a name as listed always; a loose or other name whole before a beginning
+// only where its place is the more populous (stored first); a name of another country, more
+// populous than the place begun, told and not taken.
+TEST_F(AtlasLookupTest, ATextIsThePlaceMostPeopleMeanByIt) {
+  struct Case {
+    const char* country;
+    const char* typed;
+    const char* meant;
+  };
+  const Case cases[] = {
+      // A beginning of a large town's name stays its own: no letter is folded into another.
+      {"Philippines", "Man", "Manila"},
+      {"Philippines", "Maan", "Maan"},
+      {"Germany", "Han", "Hannover"},
+      {"Germany", "Haan", "Haan"},
+      // A place's own name typed whole wins, however small the place.
+      {"Cote d'Ivoire", "Man", "Man"},
+      {"Netherlands", "Tiel", "Tiel"},
+      // Another name loses to a beginning of a more populous place, and wins over a lesser one.
+      {"Netherlands", "Til", "Tilburg"},
+      {"India", "Kashi", "Varanasi (as Kashi)"},
+      {"India", "Kash", "Kashipur"},
+      {"Poland", "Danzig", "Gdansk (as Danzig)"},
+      {"Poland", "DANZIG", "Gdansk (as DANZIG)"},
+      {"Germany", "Koeln", "Koln (as Koeln)"},
+      // Loose names, each told.
+      {"Haiti", "Port au Prince", "Port-au-Prince (as Port au Prince)"},
+      {"Mexico", "Cd. Juarez", "Ciudad Juarez (as Cd. Juarez)"},
+      {"Belgium", "St-Niklaas", "Sint-Niklaas (as St-Niklaas)"},
+      {"Mexico", "Gonzales", "San Felipe (as Gonzales)"},
+      // A name of another country.
+      {"Poland", "Lwow", "elsewhere: Lviv, Ukraine"},
+      {"Poland", "Lwo", "Lwowek Slaski"},
+      {"India", "Lahore", "elsewhere: Lahore, Pakistan"},
+      {"United Kingdom", "Lon", "London"},
+      {"Ukraine", "Lwow", "Lviv (as Lwow)"},
+      // Nothing to find.
+      {"Poland", "Vantrelpur", ""},
+      {"Poland", "  ", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Meant(c.country, c.typed), QString::fromUtf8(c.meant)) << c.country << " + " << c.typed;
+  }
+  // A whole name alone: no beginning, and no place elsewhere.
+  EXPECT_FALSE(atlas_.PlaceNamed(QStringLiteral("Man"), Key("Philippines")));
+  EXPECT_FALSE(atlas_.PlaceNamed(QStringLiteral("Lwow"), Key("Poland")));
+  EXPECT_EQ(atlas_.PlaceNamed(QStringLiteral("Til"), Key("Netherlands")).value_or(Atlas::Place{}).name, QStringLiteral("Tiel"));
+}
+
+// Another name names its place by its point: a row of that name moved far from it, as a user
+// may have moved it, is not taken for it.
+TEST_F(AtlasLookupTest, AnotherNameTakesOnlyARowNearItsPoint) {
+  const qint64 poland = Key("Poland");
+  db_.Execute(QStringLiteral("UPDATE City SET Lat = '05621' WHERE City = 'Gdansk'"));  // 2 degrees north
+  EXPECT_FALSE(atlas_.PlaceNamed(QStringLiteral("Danzig"), poland));
+  db_.Execute(QStringLiteral("UPDATE City SET Lat = '05423' WHERE City = 'Gdansk'"));  // 2 minutes of arc, 4 km
+  EXPECT_EQ(atlas_.PlaceNamed(QStringLiteral("Danzig"), poland).value_or(Atlas::Place{}).name, QStringLiteral("Gdansk"));
+}
+
+// A names file missing, of an older shape or cut short, at the start or while the program
+// runs, is as none: own names and beginnings answer, other names do not, nothing is thrown, and
+// the user is told once, by the program's file.
+TEST_F(AtlasLookupTest, ANamesFileMissingOrDamagedCostsOnlyTheOtherNames) {
+  const qint64 india = Key("India");
+  const auto withoutOtherNames = [&](const char* when) {
+    SCOPED_TRACE(when);
+    EXPECT_EQ(Meant("India", "Kashi"), QStringLiteral("Kashipur"));
+    EXPECT_EQ(Meant("India", "Varanasi"), QStringLiteral("Varanasi"));
+    EXPECT_EQ(Meant("Poland", "Danzig"), QString());
+    const std::optional<QString> notice = NameMatch::OtherNamesNotice();
+    ASSERT_TRUE(notice);
+    EXPECT_TRUE(notice->contains(QStringLiteral("NAMES.Dat"))) << notice->toStdString();
+    EXPECT_FALSE(NameMatch::OtherNamesNotice()) << "told once";
+    atlas_.PlaceMeant(QStringLiteral("Kashi"), india);
+    EXPECT_FALSE(NameMatch::OtherNamesNotice()) << "told once";
+  };
+  const auto mended = [&] {
+    WriteNamesFile(NamesPath(), LookedUpNames());
+    EXPECT_EQ(Meant("India", "Kashi"), QStringLiteral("Varanasi (as Kashi)"));
+    EXPECT_FALSE(NameMatch::OtherNamesNotice());
+  };
+  // At the start: cut before the first look-up.
+  CutToHalf(NamesPath());
+  withoutOtherNames("cut at the start");
+  mended();
+  // While running: cut after look-ups that read it.
+  CutToHalf(NamesPath());
+  withoutOtherNames("cut while running");
+  mended();
+  QFile::remove(NamesPath());
+  withoutOtherNames("missing");
+  WriteNamesFile(NamesPath(), LookedUpNames(), false);
+  withoutOtherNames("without points");
+  mended();
+}
+
+// The place Save acts on a listed row only when the text is its name as listed: a text found
+// only loosely or as another name is a new place with the values typed, and every listed row
+// stays as it was.
+TEST_F(AtlasLookupTest, ASaveByAnotherNameIsANewPlace) {
+  const auto fields = [](const char* name, const char* country) {
+    return Atlas::PlaceFields{QString::fromUtf8(name), QStringLiteral("022:00"), QStringLiteral("100:00"),
+                              QStringLiteral("N"), QStringLiteral("W"), QStringLiteral("-06.00"), 0, QString::fromUtf8(country)};
+  };
+  for (const char* typed : {"Gonzales", "Cd. Juarez"}) {
+    SCOPED_TRACE(typed);
+    const QStringList before = Rows();
+    // Even given as the row shown, the row found so is not written.
+    const Atlas::Place listed = atlas_.PlaceNamed(QString::fromUtf8(typed), Key("Mexico")).value();
+    const Atlas::Written saved = atlas_.SavePlace(fields(typed, "Mexico"), Atlas::PlaceWrite::Replace,
+                                                  {listed.key, listed.name, listed.countryName});
+    ASSERT_TRUE(saved) << saved.refusal->text.toStdString();
+    EXPECT_NE(*saved.key, listed.key);
+    const QStringList after = Rows();
+    EXPECT_EQ(after.mid(0, before.size()), before);
+    EXPECT_EQ(after.size(), before.size() + 1);
+    EXPECT_TRUE(after.back().contains(QStringLiteral("|%1|02200|10000|N|W|Mexico|-06.00").arg(QString::fromUtf8(typed))))
+        << after.back().toStdString();
+  }
+  // The name as listed, in any letter case, is the row corrected.
+  const qint64 sanFelipe = atlas_.PlaceNamed(QStringLiteral("San Felipe"), Key("Mexico")).value().key;
+  EXPECT_EQ(atlas_.SavePlace(fields("SAN FELIPE", "Mexico"), Atlas::PlaceWrite::Replace).key, sanFelipe);
+}
+
+}  // namespace
