@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/frmAbout.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
 #include "platform/MessageSink.h"
+#include "platform/ProgramFolder.h"
 #include "shell/Emblem.h"
 #include "shell/ProgramVersion.h"
 
@@ -88,11 +93,15 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
   Line1->setFrameShape(QFrame::HLine);
   Line1->setFrameShadow(QFrame::Sunken);
 
+  cmdCredits = new QPushButton(QStringLiteral("&Credits..."), this);
+  cmdCredits->setAutoDefault(false);
+  connect(cmdCredits, &QPushButton::clicked, this, &frmAbout::ShowCredits);
   cmdOK = new QPushButton(QStringLiteral("&OK"), this);
   cmdOK->setDefault(true);
   connect(cmdOK, &QPushButton::clicked, this, &QDialog::close);
 
   auto* buttons = new QHBoxLayout;
+  buttons->addWidget(cmdCredits);
   buttons->addStretch();
   buttons->addWidget(cmdOK);
   auto* body = new QVBoxLayout;
@@ -108,4 +117,42 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
   layout->addLayout(body);
   setFixedWidth(520);
   setFixedHeight(sizeHint().height());
+}
+
+QDialog* frmAbout::ShowCredits() {
+  if (credits_) {
+    credits_->raise();
+    credits_->activateWindow();
+    return credits_;
+  }
+  const QString path = ProgramFolder::FindFile(ProgramFolder::PathOf({QStringLiteral("CREDITS.txt")}));
+  QFile file(path);
+  const QString text = file.open(QIODevice::ReadOnly | QIODevice::Text)
+                           ? QString::fromUtf8(file.readAll())
+                           : QStringLiteral("The credits are in the file %1, which could not be read.")
+                                 .arg(QDir::toNativeSeparators(path));
+  auto* window = new QDialog(this);
+  window->setObjectName(QStringLiteral("frmCredits"));
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->setModal(false);
+  window->setWindowTitle(QStringLiteral("Credits"));
+  auto* words = new QPlainTextEdit(window);
+  words->setReadOnly(true);
+  words->setPlainText(text);
+  auto* close = new QPushButton(QStringLiteral("&Close"), window);
+  close->setDefault(true);
+  connect(close, &QPushButton::clicked, window, &QDialog::close);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(close);
+  auto* layout = new QVBoxLayout(window);
+  layout->addWidget(words);
+  layout->addLayout(buttons);
+  // Room for the file's lines of about 76 letters, and a good part of it at once.
+  const QFontMetrics metrics = words->fontMetrics();
+  window->resize(metrics.horizontalAdvance(QString(80, u'n')) + 60, metrics.lineSpacing() * 30);
+  credits_ = window;
+  window->show();
+  window->raise();
+  return window;
 }

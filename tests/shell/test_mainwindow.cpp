@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QFontInfo>
 #include <QHelpEvent>
 #include <QLabel>
@@ -13,6 +15,8 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -648,6 +652,51 @@ TEST_F(MainWindowTest, HelpOpensTheManualAndTheAboutBox) {
   EXPECT_FALSE(about->isModal());
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   about->close();
+}
+
+// The licence and the credits travel in the program folder the build makes, and Help's about
+// box shows the credits from there; a folder without them says which file it lacks.
+TEST_F(MainWindowTest, AboutShowsTheCreditsTheProgramFolderCarries) {
+  QFile licence(QStringLiteral(VANTREL_PROGRAM_DIR "/LICENSE"));
+  ASSERT_TRUE(licence.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(licence.readAll().contains("GNU GENERAL PUBLIC LICENSE\n                       Version 3"));
+  QFile built(QStringLiteral(VANTREL_PROGRAM_DIR "/CREDITS.txt"));
+  ASSERT_TRUE(built.open(QIODevice::ReadOnly | QIODevice::Text));
+  const QString credits = QString::fromUtf8(built.readAll());
+  for (const char* named : {"GeoNames", "Attribution 4.0", "cities1000", "Attribution 3.0", "OpenStreetMap contributors",
+                            "Open Database Licence 1.0", "iso-codes", "Swiss Ephemeris", "GNU Affero General Public License",
+                            "Qt 6", "ICU", "SQLite", "libzip", "LICENSE"}) {
+    EXPECT_TRUE(credits.simplified().contains(QString::fromUtf8(named))) << named;
+  }
+
+  program_.Copy(QStringLiteral("CREDITS.txt"));
+  window_->show();
+  window_->mnuHelpAbout->trigger();
+  QPointer<frmAbout> about = window_->findChild<frmAbout*>();
+  ASSERT_NE(about, nullptr);
+  const auto shown = [&]() -> QString {
+    about->cmdCredits->click();
+    auto* window = about->findChild<QDialog*>(QStringLiteral("frmCredits"));
+    if (!window || !window->isVisible()) return QStringLiteral("no credits window");
+    auto* words = window->findChild<QPlainTextEdit*>();
+    return words ? words->toPlainText() : QStringLiteral("no text");
+  };
+  EXPECT_EQ(shown(), credits);
+  // A second click raises the window open, no second one.
+  EXPECT_EQ(shown(), credits);
+  EXPECT_EQ(about->findChildren<QDialog*>(QStringLiteral("frmCredits")).size(), 1);
+  SavePicture(about->findChild<QDialog*>(QStringLiteral("frmCredits")), QStringLiteral("frmCredits"));
+  about->findChild<QDialog*>(QStringLiteral("frmCredits"))->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(about->findChild<QDialog*>(QStringLiteral("frmCredits")), nullptr);
+
+  QFile::remove(program_.Path(QStringLiteral("CREDITS.txt")));
+  const QString missing = shown();
+  EXPECT_TRUE(missing.contains(QDir::toNativeSeparators(program_.Path(QStringLiteral("CREDITS.txt")))))
+      << missing.toStdString();
+  about->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(about.isNull());
 }
 
 TEST_F(MainWindowTest, EntryScreenCommandEmptiesTheTopicViews) {

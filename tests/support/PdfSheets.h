@@ -27,15 +27,16 @@ struct SheetInk {
 };
 
 // Every page of the file rendered at `dpi` as pdftoppm draws it, in colour or in its shades of
-// grey, first page first.
+// grey, first page first. The pages come as pdftoppm's plain pixel files (PPM, or PGM in grey),
+// read at once and thrown away: compressing them to PNG took most of the slowest tests' time.
 inline QList<QImage> SheetImages(const QString& pdf, int dpi = 100, bool grey = false) {
   QList<QImage> images;
   QTemporaryDir dir;
-  QStringList arguments = {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), pdf,
-                           dir.filePath(QStringLiteral("page"))};
+  QStringList arguments = {QStringLiteral("-r"), QString::number(dpi), pdf, dir.filePath(QStringLiteral("page"))};
   if (grey) arguments.insert(2, QStringLiteral("-gray"));
   OutsideProgramOutput(QStringLiteral("pdftoppm"), arguments);
-  const QStringList files = QDir(dir.path()).entryList({QStringLiteral("page*.png")}, QDir::Files, QDir::Name);
+  const QString pattern = grey ? QStringLiteral("page*.pgm") : QStringLiteral("page*.ppm");
+  const QStringList files = QDir(dir.path()).entryList({pattern}, QDir::Files, QDir::Name);
   // pdftoppm pads the page numbers to one width, so the names sort in page order.
   for (const QString& file : files) {
     const QImage image =

@@ -2,9 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QLocale>
+#include <QObject>
+#include <QScopeGuard>
 #include <QThread>
 #include <clocale>
 #include <cstdio>
@@ -13,10 +17,9 @@
 
 #ifdef VANTREL_TEST_WIDGETS
 #include <QApplication>
-using TestApplication = QApplication;
+using QtApplication = QApplication;
 #else
-#include <QCoreApplication>
-using TestApplication = QCoreApplication;
+using QtApplication = QCoreApplication;
 #endif
 
 namespace {
@@ -51,15 +54,35 @@ void QuietOffscreen(QtMsgType type, const QMessageLogContext& context, const QSt
   qtHandler(type, context, message);
 }
 
+// How many of Qt's event deliveries are under way on this thread: each passes through the
+// application's notify, whether the event came from a running event loop, QTest::qWait,
+// processEvents or sendEvent.
+thread_local int dispatches = 0;
+
+// The test programs' application: the program's own is not wanted here (its guard would show
+// a test's exception as the program's error), only the count of deliveries.
+class TestApplication : public QtApplication {
+ public:
+  using QtApplication::QtApplication;
+  bool notify(QObject* receiver, QEvent* event) override {
+    ++dispatches;
+    const auto leave = qScopeGuard([] { --dispatches; });
+    return QtApplication::notify(receiver, event);
+  }
+};
+
 // An ASSERT in a helper function returns from the helper only, and the test went on past the
 // fault (into a null pointer, an empty list) and could end its program. A fatal failure ends
-// the whole test instead, wherever it stands. Not inside an event loop (a modal dialog's
-// hook): an exception cannot pass through Qt's and the system's event code, so there the
-// failure returns from the hook as before and the test's own check after exec() reports it.
+// the whole test instead, wherever it stands, but only where the exception meets no code of Qt
+// or the system on its way out: not inside an event Qt delivers (a timer's, a posted call's
+// under qWait or processEvents, a modal dialog's hook) nor under a running event loop, nor on
+// a thread other than the test's. There GoogleTest has recorded the failure, the ASSERT
+// returns from its function as GoogleTest's own rule has it, and the test goes on to its end.
 class FatalEndsTheTest : public ::testing::EmptyTestEventListener {
   void OnTestPartResult(const ::testing::TestPartResult& result) override {
     if (result.type() != ::testing::TestPartResult::kFatalFailure) return;
-    if (QThread::currentThread()->loopLevel() > 0) return;
+    if (dispatches > 0 || QThread::currentThread()->loopLevel() > 0) return;
+    if (QThread::currentThread() != QCoreApplication::instance()->thread()) return;
     throw ::testing::AssertionException(result);
   }
 };
