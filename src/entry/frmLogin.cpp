@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFocusEvent>
-#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -192,15 +191,11 @@ frmLogin::frmLogin(Neighbours neighbours, QWidget* parent)
   cmdGenerate->setFont(strong);
   cmdGenerate->setMinimumWidth(120);
   cmdOptions->setMinimumWidth(100);
-  lblHints = new QLabel(QStringLiteral("Look here for hints."));
+  // Room for the longest words the line says whole (a held, damaged or replaced file, a look-up
+  // left for the user), so that the screen never moves when they come or go.
+  lblHints = new HintLine(kHintLines, true);
   lblHints->setObjectName(QStringLiteral("lblHints"));
-  lblHints->setWordWrap(true);
-  // Hints quote names as stored: none is markup.
-  lblHints->setTextFormat(Qt::PlainText);
-  lblHints->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  lblHints->setMargin(4);
-  lblHints->setMinimumHeight(2 * lblHints->fontMetrics().lineSpacing() + 14);
-  lblHints->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  lblHints->setText(QStringLiteral("Look here for hints."));
 
   auto* commands = new QHBoxLayout;
   commands->addWidget(cmdOptions);
@@ -451,8 +446,9 @@ void frmLogin::BuildCoupleFrame() {
                                 QStringLiteral("Time Corr. :")};
   auto* grid = new QGridLayout(frmMatch);
   grid->setHorizontalSpacing(14);
-  grid->setVerticalSpacing(5);
-  grid->setContentsMargins(14, 12, 14, 10);
+  // Close rows leave the hint line its room within the smallest screen the program supports.
+  grid->setVerticalSpacing(4);
+  grid->setContentsMargins(14, 10, 14, 10);
   auto heading = [](const QString& text) {
     auto* label = new QLabel(text);
     QFont bold = label->font();
@@ -836,17 +832,6 @@ void frmLogin::WordStays() {
   nextInput_ = new NextInputOfWindow(this, [this] { nextInput_.clear(); });
 }
 
-void frmLogin::HoldHintLine(bool hold) {
-  if (hold) {
-    if (!hintMinimum_) hintMinimum_ = lblHints->minimumHeight();
-    lblHints->setFixedHeight(lblHints->height());
-    return;
-  }
-  if (!hintMinimum_) return;
-  lblHints->setMinimumHeight(*std::exchange(hintMinimum_, std::nullopt));
-  lblHints->setMaximumHeight(QWIDGETSIZE_MAX);
-}
-
 void frmLogin::OpenAtTyped(QComboBox* list) {
   const QString typed = NameRule::PlaceFolded(list->currentText());
   if (typed.isEmpty()) return;
@@ -1052,15 +1037,6 @@ bool frmLogin::eventFilter(QObject* watched, QEvent* event) {
       leftWithWindow_ = nullptr;
       break;
     }
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-      // A button's release comes back to it; a list's may go to its drop-down.
-      if (qobject_cast<QAbstractButton*>(watched)) HoldHintLine(true);
-      break;
-    case QEvent::MouseButtonRelease:
-      // The click has landed where it was pressed; the line may take its height now.
-      HoldHintLine(false);
-      break;
     case QEvent::FocusOut: {
       const auto reason = static_cast<QFocusEvent*>(event)->reason();
       if (reason == Qt::ActiveWindowFocusReason) leftWithWindow_ = widget;

@@ -16,6 +16,7 @@
 #include "platform/Database.h"
 #include "platform/Recordset.h"
 #include "shell/EntryScreen.h"
+#include "shell/HintLine.h"
 #include "shell/LookUpFailure.h"
 #include "shell/clsHints.h"
 
@@ -257,7 +258,9 @@ class frmLogin : public QWidget, public EntryScreen {
 
   QPushButton* cmdOptions;
   QPushButton* cmdGenerate;
-  QLabel* lblHints;
+  // The lines of room the hint line has.
+  static constexpr int kHintLines = 3;
+  HintLine* lblHints;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -315,12 +318,6 @@ class frmLogin : public QWidget, public EntryScreen {
   // The word just written on the hint line (a command's, a look-up's dropped) stays there until
   // the user's next key or click: a focus the command moved gives no field's hint over it.
   void WordStays();
-  // While a mouse button is down on a control of the screen, the hint line keeps the height it
-  // has. A control's hint written as the press gave it the focus would otherwise grow or shrink
-  // the line (a held file's word takes three lines, a button's one), taking the height from the
-  // frames above it or giving it back: the buttons moved between the press and the release,
-  // which then missed them, and the click was lost without a word.
-  void HoldHintLine(bool hold);
   // A place list's drop-down opens at the first entry that begins with the text typed.
   void OpenAtTyped(QComboBox* list);
   // The focus in the name of the mode's first person, its text selected, so typing replaces it.
@@ -484,8 +481,6 @@ class frmLogin : public QWidget, public EntryScreen {
   // Set while a refused field takes the focus back, so the field that lost it is not checked.
   bool refocusing_ = false;
   QWidget* focused_ = nullptr;
-  // The hint line's own minimum height while a mouse button holds its height; none otherwise.
-  std::optional<int> hintMinimum_;
   // The field that had the focus when the window lost it.
   QPointer<QWidget> leftWithWindow_;
   QHash<QComboBox*, ListHandlers> lookups_;

@@ -179,10 +179,8 @@ frmEditLongLat::frmEditLongLat(SettingsStore& settings, Atlas& atlas, MessageSin
   EditTab->addTab(detailsPage, QStringLiteral("&Your Details"));
 
   cmdClose = Button(QStringLiteral("&Close"));
-  lblHeld = new QLabel;
+  lblHeld = new HintLine(kHeldLines, false);
   lblHeld->setObjectName(QStringLiteral("lblHeld"));
-  lblHeld->setTextFormat(Qt::PlainText);
-  lblHeld->setWordWrap(true);
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(lblHeld, 1);
   bottom->addWidget(cmdClose, 0, Qt::AlignBottom);
@@ -193,7 +191,7 @@ frmEditLongLat::frmEditLongLat(SettingsStore& settings, Atlas& atlas, MessageSin
 
   lookups_ = new HeldFileLookup(
       this,
-      [this](const QString& file) { ShowHeld(HeldFileHint(file)); },
+      [this](const QString& file) { ShowHeld(HeldWords(file)); },
       [this] {
         // Only the word of the hold, or of a file that could not be read, goes with it: what
         // became of a kept look-up stays.
@@ -941,8 +939,20 @@ void frmEditLongLat::ChooseTypedCity(bool offerChoice, bool kept) {
   choices->popup(cmbCityList->mapToGlobal(QPoint(0, cmbCityList->height())));
 }
 
-void frmEditLongLat::ShowHeld(const QString& hint) {
-  lblHeld->setText(told_ ? toldWord_ + u'\n' + hint : hint);
+QString frmEditLongLat::HeldWords(const QString& fileName) {
+  return QStringLiteral("Another program is using %1 just now, so nothing was looked up. What you type is kept, and "
+                        "the look-up follows once the file is free.")
+      .arg(fileName);
+}
+
+void frmEditLongLat::ShowHeld(const QString& words) {
+  if (!told_ || !atlas_) {
+    lblHeld->setText(words);
+    return;
+  }
+  // After the word of a kept look-up, the hold in one line: both have their room.
+  lblHeld->setText(toldWord_ + u'\n' +
+                   QStringLiteral("%1 is still in use by another program.").arg(QFileInfo(atlas_->File().Path()).fileName()));
 }
 
 void frmEditLongLat::Tell(const QString& word) {
@@ -1074,7 +1084,7 @@ bool frmEditLongLat::LookUp(LookUpOf what, const QString& failed, std::function<
       // It stays until the user's next key, however the file is then: dropped for a look-up that
       // met the hold again, it is told with the hold's word, which goes when the file is free.
       Tell(word);
-      if (running_) ShowHeld(HeldFileHint(QFileInfo(atlas_->File().Path()).fileName()));
+      if (running_) ShowHeld(HeldWords(QFileInfo(atlas_->File().Path()).fileName()));
     };
     return kept;
   };
@@ -1108,7 +1118,8 @@ bool frmEditLongLat::LookUp(LookUpOf what, const QString& failed, std::function<
     // typed after the first.
     lookUpFailure_.Met(words);
     told_ = false;
-    lblHeld->setText(words);
+    // One paragraph on the line, which has the room for it so.
+    lblHeld->setText(QString(words).replace(u'\n', u' '));
     return false;
   }
   // The file is free: lists that met it held follow now, after the step's own work.

@@ -10,6 +10,7 @@
 
 #include "persons/Atlas.h"
 #include "platform/MessageSink.h"
+#include "shell/HintLine.h"
 #include "shell/LookUpFailure.h"
 
 class HeldFileLookup;
@@ -139,7 +140,12 @@ class frmEditLongLat : public QDialog {
   // Beside "&Close": why a look-up of the City or Country page found nothing, while another
   // program holds the atlas file or the file cannot be read, or what became of such a look-up
   // once the file was free (until the user's next key); empty otherwise.
-  QLabel* lblHeld;
+  // The lines of room it has.
+  static constexpr int kHeldLines = 5;
+  HintLine* lblHeld;
+
+  // What lblHeld says while another program holds the atlas file and nothing else is to tell.
+  static QString HeldWords(const QString& fileName);
 
   // ---- Handlers, public for the tests ----
   void EditTab_Click();
@@ -197,8 +203,9 @@ class frmEditLongLat : public QDialog {
   void ChooseTypedCountry(QComboBox* box, bool kept);
   void SetCityMode(EditMode mode);
   void SetCountryMode(EditMode mode);
-  // Says in lblHeld that the file is held, after what became of a kept look-up if it tells that.
-  void ShowHeld(const QString& hint);
+  // Says in lblHeld that the file is held (in these words, or after what became of a kept
+  // look-up, if it tells that, in one line).
+  void ShowHeld(const QString& words);
   // Says in lblHeld what became of a look-up kept for a held file; the word stays until the
   // user's next key on the City or Country page, or the next word.
   void Tell(const QString& word);

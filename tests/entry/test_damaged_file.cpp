@@ -14,6 +14,7 @@
 #include "entry/EntryFixture.h"
 #include "entry/frmLogin.h"
 #include "platform/Database.h"
+#include "support/HeldFile.h"
 
 namespace {
 
@@ -33,28 +34,14 @@ struct Mishap {
 };
 
 const Mishap kMishaps[] = {
-    {"written over by a text file",
-     [](const QString& path) {
-       QFile file(path);
-       ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-       const QByteArray text = QByteArray("Shopping list: rice, dal, ghee.\n").repeated(4096);
-       file.write(text);
-       file.resize(text.size());
-     },
-     "is damaged", true},
+    {"written over by a text file", [](const QString& path) { ASSERT_TRUE(WriteOver(path)); }, "is damaged", true},
     {"cut to half",
      [](const QString& path) {
        QFile file(path);
        ASSERT_TRUE(file.resize(file.size() / 2));
      },
      "is damaged", true},
-    {"moved aside and another file put in its place",
-     [](const QString& path) {
-       ASSERT_TRUE(QFile::rename(path, path + QStringLiteral(".aside")));
-       QFile file(path);
-       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-       file.write("Not the data file.\n");
-     },
+    {"moved aside and another file put in its place", [](const QString& path) { ASSERT_TRUE(ReplaceAside(path)); },
      "moved aside and another file put in its place", false},
 };
 

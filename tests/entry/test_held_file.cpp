@@ -24,6 +24,7 @@
 #include "platform/DatabaseError.h"
 #include "shell/mdiMother.h"
 #include "state/AppState.h"
+#include "support/ByHand.h"
 #include "support/ComeBack.h"
 #include "support/HeldFile.h"
 #include "support/ProgramWindow.h"
@@ -50,21 +51,6 @@ class HeldFileTest : public ::testing::Test {
   void ComeBack() { ComeBackTo(program_.main.get()); }
   QString File() { return Db().Path(); }
   QString Held() { return HeldFileHint(QFileInfo(File()).fileName()); }
-  // A click as the user's hand makes it: pressed just inside the control's top edge, the events
-  // the press raised handled (a focus moved, a hint written, the layout that follows), then
-  // released where it was pressed. The control has not moved from under the pointer.
-  static void ClickByHand(QWidget* control) {
-    // The window as the user sees it, laid out for what it last said.
-    QCoreApplication::processEvents();
-    QWidget* window = control->window();
-    const QPoint stood = control->mapTo(window, QPoint());
-    const QPoint at = stood + QPoint(control->width() / 2, 2);
-    QTest::mousePress(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(control->mapTo(window, QPoint()), stood) << "moved between the press and the release";
-    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-    QCoreApplication::processEvents();
-  }
 
   ProgramWindow program_;
 };

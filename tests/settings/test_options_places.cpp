@@ -34,7 +34,6 @@
 #include "persons/Atlas.h"
 #include "persons/EntryRules.h"
 #include "platform/Database.h"
-#include "platform/DatabaseError.h"
 #include "platform/RecordingMessageSink.h"
 #include "settings/OptionsFixture.h"
 #include "settings/PagedNameModel.h"
@@ -611,7 +610,7 @@ TEST_F(OptionsTest, TypingIntoAnAtlasBoxNeverWaitsForAHeldFile) {
       QTest::keyClicks(box, name.left(6));
       if (c.enter) QTest::keyClick(box, Qt::Key_Return);
       EXPECT_EQ(typed(box), name.left(6));
-      EXPECT_EQ(form->lblHeld->text(), HeldFileHint(QStringLiteral("RECOS.Dat")));
+      EXPECT_EQ(form->lblHeld->text(), frmEditLongLat::HeldWords(QStringLiteral("RECOS.Dat")));
       EXPECT_EQ(waits.Waits(), 0);
       EXPECT_TRUE(messages_.shown.isEmpty()) << Titles().join(u',').toStdString();
       held.Release();
@@ -731,7 +730,7 @@ TEST_F(OptionsTest, OnAHeldFileModifyKeepsThePageAndAWithheldChoiceIsNotMadeOver
   {
     HeldFile held(path);
     Choose(form->cmbCityList, santiago);
-    EXPECT_EQ(form->lblHeld->text(), HeldFileHint(QStringLiteral("RECOS.Dat")));
+    EXPECT_EQ(form->lblHeld->text(), frmEditLongLat::HeldWords(QStringLiteral("RECOS.Dat")));
   }
   form->txtLat->setFocus();
   form->txtLat->selectAll();
@@ -784,10 +783,10 @@ TEST_F(OptionsTest, EveryLookUpKeptForTheFileIsMadeOrDroppedWithAWord) {
     {
       HeldFile held(path);
       Choose(form->cmbCityList, form->cmbCityList->findText(QStringLiteral("Santiago"), Qt::MatchStartsWith));
-      EXPECT_EQ(form->lblHeld->text(), HeldFileHint(QStringLiteral("RECOS.Dat")));
+      EXPECT_EQ(form->lblHeld->text(), frmEditLongLat::HeldWords(QStringLiteral("RECOS.Dat")));
       c.after(*form);
       if (c.told.isEmpty()) {
-        EXPECT_EQ(form->lblHeld->text(), HeldFileHint(QStringLiteral("RECOS.Dat")));
+        EXPECT_EQ(form->lblHeld->text(), frmEditLongLat::HeldWords(QStringLiteral("RECOS.Dat")));
       } else {
         EXPECT_TRUE(form->lblHeld->text().contains(c.told)) << form->lblHeld->text().toStdString();
       }
@@ -872,7 +871,8 @@ TEST_F(OptionsTest, ACountryLookUpKeptSinceTheWindowOpenedIsMadeOrDroppedWithAWo
       QTest::keyClick(box, Qt::Key_Return);
     }
     if (c.add) QTest::mouseClick(countryPage ? form->cmdCAdd : form->cmdAdd, Qt::LeftButton);
-    EXPECT_TRUE(form->lblHeld->text().contains(QStringLiteral("Another program is using RECOS.Dat just now")))
+    EXPECT_TRUE(form->lblHeld->text().contains(QStringLiteral("Another program is using RECOS.Dat just now")) ||
+                form->lblHeld->text().contains(QStringLiteral("RECOS.Dat is still in use by another program")))
         << form->lblHeld->text().toStdString();
     // The user goes to another window; the other program lets the file go.
     QWidget elsewhere;
@@ -962,7 +962,7 @@ TEST_F(OptionsTest, ANameTypedWhileTheFileIsHeldShowsNoOtherPlacesValues) {
       QTest::keyClick(box, Qt::Key_Return);
       EXPECT_EQ(box->currentText(), c.typed);
       EXPECT_EQ(c.beside(*form), none.mid(0, c.before.size()));
-      EXPECT_EQ(form->lblHeld->text(), HeldFileHint(QStringLiteral("RECOS.Dat")));
+      EXPECT_EQ(form->lblHeld->text(), frmEditLongLat::HeldWords(QStringLiteral("RECOS.Dat")));
     }
     ASSERT_NO_FATAL_FAILURE(ComeBackTo(form.get()));
     EXPECT_TRUE(QTest::qWaitFor([&] { return c.beside(*form) == c.made; })) << c.beside(*form).join(u'|').toStdString();
@@ -980,13 +980,7 @@ TEST_F(OptionsTest, AFileDamagedWhileTypingIsToldOnTheLineThenByTheNextCommand) 
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   ASSERT_EQ(form->cmbCityList->currentText(), QStringLiteral("Delhi"));
-  {
-    QFile file(program_.Path(QStringLiteral("EPHE/COMMON/RECOS.Dat")));
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    const QByteArray text = QByteArray("Shopping list: rice, dal, ghee.\n").repeated(4096);
-    file.write(text);
-    file.resize(text.size());
-  }
+  ASSERT_TRUE(WriteOver(program_.Path(QStringLiteral("EPHE/COMMON/RECOS.Dat"))));
   form->cmbCityList->setFocus();
   form->cmbCityList->lineEdit()->selectAll();
   QTest::keyClicks(form->cmbCityList, QStringLiteral("Nag"));

@@ -5,6 +5,8 @@
 
 #include <sqlite3.h>
 
+#include <QByteArray>
+#include <QFile>
 #include <QString>
 
 #include "platform/Database.h"
@@ -56,3 +58,19 @@ class WaitCounter {
   const Database& db_;
   int waits_ = 0;
 };
+
+// Other programs' ways with the file under the running program. Each is true when done.
+// Written over with a text: every read of it finds the file damaged.
+inline bool WriteOver(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadWrite)) return false;
+  const QByteArray text = QByteArray("Shopping list: rice, dal, ghee.\n").repeated(4096);
+  return file.write(text) == text.size() && file.resize(text.size());
+}
+// Moved aside (to path.aside) and another file put in its place: the connection open on it
+// still reads the file moved, and only a write, which checks the path, finds another there.
+inline bool ReplaceAside(const QString& path) {
+  if (!QFile::rename(path, path + QStringLiteral(".aside"))) return false;
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write("Not the data file.\n") > 0;
+}

@@ -1,0 +1,196 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The entry screen and Options as the user's hand meets them, whatever became of the data file:
+// no control moves and no window grows when their lines change words, and every command of the
+// entry screen is answered at the first press or key.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateTime>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolBar>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "entry/frmLogin.h"
+#include "platform/Database.h"
+#include "platform/DatabaseError.h"
+#include "settings/frmEditLongLat.h"
+#include "shell/mdiMother.h"
+#include "state/AppState.h"
+#include "support/ByHand.h"
+#include "support/ComeBack.h"
+#include "support/HeldFile.h"
+#include "support/ProgramWindow.h"
+
+namespace {
+
+// Where each control the user sees stands in `window`, with its size, and the window's size:
+// what a hand aims at.
+QStringList Places(const QWidget* window) {
+  QStringList places{QStringLiteral("window %1x%2").arg(window->width()).arg(window->height())};
+  for (const QWidget* control : window->findChildren<QWidget*>()) {
+    if (!control->isVisibleTo(window)) continue;
+    const QPoint at = control->mapTo(window, QPoint());
+    places << QStringLiteral("%1 %2 %3,%4 %5x%6")
+                  .arg(QString::fromLatin1(control->metaObject()->className()), control->objectName())
+                  .arg(at.x())
+                  .arg(at.y())
+                  .arg(control->width())
+                  .arg(control->height());
+  }
+  return places;
+}
+
+// The entry screen as it stands in the main window.
+QStringList EntryPlaces(ProgramWindow& program) {
+  QCoreApplication::processEvents();
+  const QPoint at = program.login->mapTo(program.main.get(), QPoint());
+  return QStringList{QStringLiteral("in main window %1,%2").arg(at.x()).arg(at.y())} + Places(program.login);
+}
+
+QStringList OptionsPlaces(frmEditLongLat& options) {
+  QCoreApplication::processEvents();
+  return Places(&options);
+}
+
+// The keys of a hand that changes nothing: a letter typed at the end of the box and taken back.
+void TypeAndTakeBack(QComboBox* box) {
+  box->setFocus(Qt::MouseFocusReason);
+  box->lineEdit()->end(false);
+  QTest::keyClick(box, Qt::Key_X);
+  QTest::keyClick(box, Qt::Key_Backspace);
+}
+
+// A program over its own copy of the data files, with a man and a woman stored, both born at
+// Delhi, and the main window in front.
+std::unique_ptr<ProgramWindow> Program() {
+  auto program = std::make_unique<ProgramWindow>();
+  program->folder.Copy(QStringLiteral("EPHE/COMMON/ExpTemp.ZVP"));
+  for (const auto& [name, sex] : {std::pair{"Qwertyman", 1}, std::pair{"Qwertina", 2}}) {
+    program->state.MainDatabase()->Execute(
+        QStringLiteral("INSERT INTO Person (Name, Sex, Day, Month, Year, Hour, Minutes, seconds, AMPM, City, Country, "
+                       "LatDeg, LatMT, TextNS, LongDeg, LongMT, TextEW, GMTDIFF) VALUES (?, ?, 1, 2, 1990, 7, 30, 30, "
+                       "1, 'Delhi', 'India', 28, 38, 'N', 77, 12, 'E', '+05.30')"),
+        {QString::fromLatin1(name), sex});
+  }
+  program->login->FillPersonLists();
+  program->login->SetClock([] { return QDateTime(QDate(2024, 5, 1), QTime(10, 30)); });
+  program->main->activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(program->main.get()));
+  return program;
+}
+
+// What becomes of the main database under the program, from the moment it happens: another
+// program holds it (for as long as the holder lives), written over, or moved aside and replaced.
+struct Befall {
+  const char* name;
+  std::function<std::unique_ptr<HeldFile>(const QString& path)> happen;
+};
+const Befall kHeld{"held", [](const QString& path) { return std::make_unique<HeldFile>(path); }};
+const Befall kDamaged{"damaged", [](const QString& path) {
+                        EXPECT_TRUE(WriteOver(path));
+                        return std::unique_ptr<HeldFile>();
+                      }};
+const Befall kReplaced{"replaced", [](const QString& path) {
+                         EXPECT_TRUE(ReplaceAside(path));
+                         return std::unique_ptr<HeldFile>();
+                       }};
+
+// Whatever the hint line and Options' line beside Close say (another program holding the file,
+// the file damaged or replaced, the longest words: a look-up of a name of the longest length
+// left for the user), every control of the entry screen stands where it stood in each mode, and
+// Options keeps its size with every control in its place. The words of the file fit whole.
+TEST(SteadyScreen, NoControlMovesWhenTheLinesChangeWords) {
+  struct Case {
+    const Befall* befall;
+    // After the file befell: what makes the lines speak.
+    std::function<void(ProgramWindow&, frmEditLongLat&)> speak;
+    // The words are the file's, which the lines have room for whole.
+    bool whole;
+  };
+  const QString longest = QString(QStringLiteral("Qwertyman Longname ")).repeated(6).left(100);
+  const QList<Case> cases = {
+      {&kHeld,
+       [](ProgramWindow& p, frmEditLongLat& options) {
+         TypeAndTakeBack(p.login->cmbPerson);
+         TypeAndTakeBack(options.cmbCityList);
+       },
+       true},
+      {&kDamaged,
+       [](ProgramWindow& p, frmEditLongLat& options) {
+         TypeAndTakeBack(p.login->cmbPerson);
+         TypeAndTakeBack(options.cmbCityList);
+       },
+       true},
+      {&kReplaced,
+       [](ProgramWindow& p, frmEditLongLat& options) {
+         TypeAndTakeBack(p.login->cmbPerson);
+         p.login->tbTools_ButtonClick(QStringLiteral("Save"));
+         TypeAndTakeBack(options.cmbCityList);
+         options.cmdDelete->click();
+       },
+       true},
+      {&kHeld,
+       [&longest](ProgramWindow& p, frmEditLongLat& options) {
+         // A name typed while the file is held, then a birth date: the look-up is left with the
+         // words that say so, quoting the name twice.
+         p.login->cmbPerson->setFocus(Qt::MouseFocusReason);
+         p.login->cmbPerson->lineEdit()->selectAll();
+         QTest::keyClicks(p.login->cmbPerson, longest);
+         p.login->txtBDate->setFocus(Qt::MouseFocusReason);
+         p.login->txtBDate->selectAll();
+         QTest::keyClicks(p.login->txtBDate, QStringLiteral("03041992"));
+         ComeBackTo(p.main.get());
+         EXPECT_TRUE(QTest::qWaitFor([&p] { return p.login->lblHints->text().contains(QStringLiteral("Name box")); }))
+             << p.login->lblHints->text().toStdString();
+         // A city picked while the file is held, then a key typed over it: the pick is left with
+         // a word, and the hold's words follow it.
+         options.cmbCityList->setCurrentIndex(1);
+         emit options.cmbCityList->activated(1);
+         TypeAndTakeBack(options.cmbCityList);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.befall->name) + (c.whole ? "" : ", the longest words"));
+    std::unique_ptr<ProgramWindow> program = Program();
+    frmLogin& w = *program->login;
+    QList<QStringList> before;
+    for (int mode : {1, 2, 4}) {
+      w.SelectMode(mode);
+      before << EntryPlaces(*program);
+    }
+    frmEditLongLat options(program->settings, *program->state.MainAtlas(), program->messages, program->main.get());
+    options.show();
+    options.EditTab->setCurrentIndex(0);
+    ASSERT_TRUE(options.ListsLoaded());
+    const QStringList optionsBefore = OptionsPlaces(options);
+    const QString hint = w.lblHints->text();
+
+    w.SelectMode(1);
+    const std::unique_ptr<HeldFile> held = c.befall->happen(program->state.MainDatabase()->Path());
+    c.speak(*program, options);
+
+    EXPECT_NE(w.lblHints->text(), hint);
+    if (c.whole) {
+      EXPECT_TRUE(w.lblHints->Whole()) << w.lblHints->text().toStdString();
+      EXPECT_TRUE(options.lblHeld->Whole()) << options.lblHeld->text().toStdString();
+    }
+    EXPECT_EQ(OptionsPlaces(options), optionsBefore) << options.lblHeld->text().toStdString();
+    int i = 0;
+    for (int mode : {1, 2, 4}) {
+      SCOPED_TRACE(mode);
+      w.SelectMode(mode);
+      EXPECT_EQ(EntryPlaces(*program), before[i++]) << w.lblHints->text().toStdString();
+    }
+  }
+}
+
+
+}  // namespace
