@@ -28,28 +28,33 @@ namespace {
 bool PartsWords(QChar c) { return c == u' ' || c == u'-' || c == u'\'' || c == u'.'; }
 
 // The word a loose key holds for a word of the name: each group's shortest.
-QString LooseWord(const QString& word) {
-  static const QHash<QString, QString> same = {
-      {QStringLiteral("saint"), QStringLiteral("st")},   {QStringLiteral("sainte"), QStringLiteral("st")},
-      {QStringLiteral("sankt"), QStringLiteral("st")},   {QStringLiteral("sint"), QStringLiteral("st")},
-      {QStringLiteral("ste"), QStringLiteral("st")},     {QStringLiteral("mount"), QStringLiteral("mt")},
-      {QStringLiteral("fort"), QStringLiteral("ft")},    {QStringLiteral("ciudad"), QStringLiteral("cd")},
-      {QStringLiteral("santa"), QStringLiteral("sta")},  {QStringLiteral("santo"), QStringLiteral("sto")},
-      {QStringLiteral("puerto"), QStringLiteral("pto")}, {QStringLiteral("general"), QStringLiteral("gral")},
+QStringView LooseWord(QStringView word) {
+  struct Same {
+    QStringView word;
+    QStringView key;
   };
-  return same.value(word, word);
+  static constexpr Same same[] = {
+      {u"saint", u"st"},   {u"sainte", u"st"}, {u"sankt", u"st"},   {u"sint", u"st"},   {u"ste", u"st"},
+      {u"mount", u"mt"},   {u"fort", u"ft"},   {u"ciudad", u"cd"},  {u"santa", u"sta"}, {u"santo", u"sto"},
+      {u"puerto", u"pto"}, {u"general", u"gral"},
+  };
+  if (word.size() < 3 || word.size() > 7) return word;
+  for (const Same& s : same) {
+    if (s.word == word) return s.key;
+  }
+  return word;
 }
 
-// The words of a folded name, as the loose key reads them.
-QStringList LooseWords(const QString& folded, bool comma) {
-  QStringList words;
+// The words of a folded name, as the loose key reads them, each given to `take`. Run for every
+// place of a first letter at a look-up: no word is copied.
+template <typename Take>
+void ForLooseWords(const QString& folded, bool comma, Take take) {
   qsizetype start = 0;
   for (qsizetype i = 0; i <= folded.size(); ++i) {
     if (i < folded.size() && !PartsWords(folded[i]) && !(comma && folded[i] == u',')) continue;
-    if (i > start) words << LooseWord(folded.mid(start, i - start));
+    if (i > start) take(LooseWord(QStringView(folded).sliced(start, i - start)));
     start = i + 1;
   }
-  return words;
 }
 
 // NameRule::PlaceFolded of a name as the file's bytes hold it, at once for one in plain ASCII
@@ -73,8 +78,10 @@ QString CountryFolded(QByteArrayView name) {
 
 // CountryKey of a name already folded.
 QString CountryKeyOfFolded(const QString& folded) {
-  QStringList words = LooseWords(folded, true);
-  words.removeAll(QStringLiteral("the"));
+  QStringList words;
+  ForLooseWords(folded, true, [&words](QStringView word) {
+    if (word != QStringView(u"the")) words << word.toString();
+  });
   std::sort(words.begin(), words.end());
   return words.join(u' ');
 }
@@ -127,8 +134,8 @@ std::optional<QString> NamesFault(const QString& path, const Database& db) {
       {QStringLiteral("OtherName"), {QStringLiteral("Key"), QStringLiteral("Place")}},
   };
   for (auto it = needed.cbegin(); it != needed.cend(); ++it) {
-    if (!db.HasTable(it.key())) return QStringLiteral("it holds no table %1").arg(it.key());
     const QStringList columns = db.ColumnsOf(it.key());
+    if (columns.isEmpty()) return QStringLiteral("it holds no table %1").arg(it.key());
     for (const QString& column : it.value()) {
       if (!columns.contains(column, Qt::CaseInsensitive)) {
         return QStringLiteral("its table %1 lacks the column %2").arg(it.key(), column);
@@ -225,7 +232,12 @@ namespace NameMatch {
 
 QString Loose(const QString& name) { return LooseOfFolded(NameRule::PlaceFolded(name)); }
 
-QString LooseOfFolded(const QString& folded) { return LooseWords(folded, false).join(QString()); }
+QString LooseOfFolded(const QString& folded) {
+  QString key;
+  key.reserve(folded.size());
+  ForLooseWords(folded, false, [&key](QStringView word) { key += word; });
+  return key;
+}
 
 QString CountryKey(const QString& name) { return CountryKeyOfFolded(NameRule::PlaceFolded(name)); }
 
