@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QString>
 
-#include "persons/SideLetter.h"
+#include "engine/SideLetter.h"
 
 class QContextMenuEvent;
 class QDropEvent;

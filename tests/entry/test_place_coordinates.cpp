@@ -29,13 +29,13 @@
 #include <utility>
 #include <vector>
 
+#include "engine/SideLetter.h"
 #include "engine/config/StringTable.h"
 #include "engine/person.h"
 #include "engine/planets.h"
 #include "entry/frmLogin.h"
 #include "persons/Atlas.h"
 #include "persons/EntryRules.h"
-#include "persons/SideLetter.h"
 #include "platform/MessageSink.h"
 #include "settings/frmEditLongLat.h"
 #include "shell/WindowTestSupport.h"
