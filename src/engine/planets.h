@@ -874,7 +874,8 @@ class clsPlanets {
   void ClearPositionCaches();
   int KaranaForName() const;
   double Elongation() const;
-  // The record's place: east longitude and north latitude in degrees.
+  // The record's place: east longitude and north latitude in degrees. ConversionError, naming
+  // the field, when its side is none of the axis by SideLetter::Read.
   double EastLongitude() const;
   double NorthLatitude() const;
   // The zone moment of the last calculation, or of the record before the first.

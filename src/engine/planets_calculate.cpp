@@ -4,9 +4,12 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "engine/Functions.h"
+#include "engine/SideLetter.h"
 #include "engine/planets.h"
 #include "platform/Ephemeris.h"
 #include "platform/Numeric.h"
@@ -27,6 +30,14 @@ void CheckIndex(int index, int last, const char* what) {
     throw std::out_of_range(std::string(what) + " index " + std::to_string(index) + " outside 0.." +
                             std::to_string(last));
   }
+}
+
+// The sign a record's side gives its angle. A text that names no side refuses the record: taking
+// it for N or E would cast the chart for another place without a word.
+double SideSign(const char* field, const QString& text, SideLetter::Axis axis) {
+  if (const std::optional<int> sign = SideLetter::Sign(text, axis)) return *sign;
+  const char* sides = axis == SideLetter::Axis::NorthSouth ? "N nor S" : "E nor W";
+  throw ConversionError(std::string(field) + ": \"" + text.toStdString() + "\" is neither " + sides);
 }
 
 // Hours as a moment on the date `work` holds: the hour below and the minutes rounded (halves
@@ -177,12 +188,12 @@ ChartMoment clsPlanets::ChartZoneTime() const { return zone_ ? *zone_ : ZoneOfRe
 
 double clsPlanets::EastLongitude() const {
   const double longitude = person_.LongDegValue() + person_.LongMTValue() / 60.0;
-  return person_.TextEW().compare(QStringLiteral("W"), Qt::CaseInsensitive) == 0 ? -longitude : longitude;
+  return SideSign("TextEW", person_.TextEW(), SideLetter::Axis::EastWest) * longitude;
 }
 
 double clsPlanets::NorthLatitude() const {
   const double latitude = person_.LatDegValue() + person_.LatMTValue() / 60.0;
-  return person_.TextNS().compare(QStringLiteral("S"), Qt::CaseInsensitive) == 0 ? -latitude : latitude;
+  return SideSign("TextNS", person_.TextNS(), SideLetter::Axis::NorthSouth) * latitude;
 }
 
 double clsPlanets::DayNumber(double day, double month, double year) {
@@ -202,9 +213,11 @@ double clsPlanets::FractionOf(double x) { return x - std::trunc(x); }
 void clsPlanets::Calculate() { Calculate(CastParts{}); }
 
 void clsPlanets::Calculate(const CastParts& parts) {
-  // Everything that can refuse the record is read first, so a refused record leaves the
-  // chart as it was.
+  // Everything that can refuse the record is read first, its place's sides too, so a refused
+  // record leaves the chart as it was.
   const Moments moments = TimeOfRecord();
+  EastLongitude();
+  NorthLatitude();
   ClearPositionCaches();
   ForgetTimeAndUpagrahas();
   RunCalculation(moments, parts);

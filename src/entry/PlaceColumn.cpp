@@ -9,9 +9,9 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/SideLetter.h"
 #include "persons/NameMatch.h"
 #include "persons/NameRule.h"
-#include "persons/SideLetter.h"
 #include "platform/Database.h"
 #include "platform/DatabaseError.h"
 

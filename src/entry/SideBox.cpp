@@ -32,6 +32,27 @@ QString SideWord(const QString& letter) {
   return {};
 }
 
+// Whether a key is one of the line edit's removals: Backspace or Delete with any modifier, or
+// what the platform binds to a removal on other keys (Ctrl+K, Ctrl+U).
+bool Removes(const QKeyEvent* event) {
+  if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) return true;
+  for (const QKeySequence::StandardKey removal :
+       {QKeySequence::Backspace, QKeySequence::Delete, QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord,
+        QKeySequence::DeleteEndOfLine, QKeySequence::DeleteCompleteLine}) {
+    if (event->matches(removal)) return true;
+  }
+  return false;
+}
+
+// The action of the line edit's own menu of that name, or of those words (in the language shown;
+// Qt names the actions in its later versions only); none when the menu has no such action.
+QAction* MenuAction(const QMenu* menu, QLatin1String name, const QString& words) {
+  for (QAction* action : menu->actions()) {
+    if (action->objectName() == name || (!words.isEmpty() && action->text().startsWith(words))) return action;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 bool SideBox::Take(const QString& text) {
@@ -50,7 +71,15 @@ void SideBox::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
-  if (event->key() == Qt::Key_Backspace) {
+  // The box never empties at the user's hand: Cut copies the letter and leaves it, and a key
+  // that would remove it does nothing, as Backspace does.
+  if (event->matches(QKeySequence::Cut)) {
+    copy();
+    word_.clear();
+    event->accept();
+    return;
+  }
+  if (Removes(event)) {
     event->accept();
     return;
   }
@@ -89,13 +118,18 @@ void SideBox::mouseReleaseEvent(QMouseEvent* event) {
 void SideBox::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu();
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  // The menu's Paste is the box's own insert: it goes through Take as Ctrl+V does. Qt names the
-  // action in its later versions, and words it alike in all (in the language shown).
-  const QString paste = QLineEdit::tr("&Paste");
-  for (QAction* action : menu->actions()) {
-    if (action->objectName() != QLatin1String("edit-paste") && !action->text().startsWith(paste)) continue;
+  // The menu's commands do as their keys do: Paste goes through Take as Ctrl+V does, Cut copies
+  // and leaves the letter, and Delete, which would empty the box, is not offered.
+  const auto reroute = [this](QAction* action, auto then) {
+    if (!action) return;
     disconnect(action, &QAction::triggered, nullptr, nullptr);
-    connect(action, &QAction::triggered, this, [this] { Take(QGuiApplication::clipboard()->text()); });
+    connect(action, &QAction::triggered, this, then);
+  };
+  reroute(MenuAction(menu, QLatin1String("edit-paste"), QLineEdit::tr("&Paste")),
+          [this] { Take(QGuiApplication::clipboard()->text()); });
+  reroute(MenuAction(menu, QLatin1String("edit-cut"), QLineEdit::tr("Cu&t")), [this] { copy(); });
+  if (QAction* remove = MenuAction(menu, QLatin1String("edit-delete"), QLineEdit::tr("Delete"))) {
+    remove->setEnabled(false);
   }
   menu->popup(event->globalPos());
 }

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QString>
 
-#include "persons/SideLetter.h"
+#include "engine/SideLetter.h"
 
 class QContextMenuEvent;
 class QDropEvent;
@@ -20,9 +20,10 @@ class QMouseEvent;
 // user's (textEdited), the same letter again too; a text that names no side is refused and the
 // letter stays. Keys typed one after another are one text: the small letters that go on to spell
 // the side's name after a side typed ("est" after "W") are read with it, so "West" typed gives W
-// as "West" pasted does, where its "e" alone would name the east. Backspace is refused, so that
-// no key leaves the box empty. A text the program sets is shown as it is set: a refusal must be
-// able to quote it.
+// as "West" pasted does, where its "e" alone would name the east. Nothing the user does empties
+// the box: Backspace, Delete and the keys that remove a word or the line do nothing, Cut (its
+// keys and the menu's) copies the letter and leaves it, and the menu offers no Delete. A text
+// the program sets is shown as it is set: a refusal must be able to quote it.
 class SideBox : public QLineEdit {
   Q_OBJECT
 

@@ -33,11 +33,11 @@
 
 #include "controls/BottomBar.h"
 #include "engine/Functions.h"
+#include "engine/SideLetter.h"
 #include "engine/config/clsIni.h"
 #include "engine/planets.h"
 #include "persons/EntryRules.h"
 #include "persons/NameRule.h"
-#include "persons/SideLetter.h"
 #include "entry/FileDialogs.h"
 #include "entry/PersonNameModel.h"
 #include "entry/PlaceColumn.h"

@@ -16,6 +16,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "engine/SideLetter.h"
 #include "entry/FileDialogs.h"
 #include "entry/PlaceColumn.h"
 #include "entry/frmLogin.h"
@@ -23,7 +24,6 @@
 #include "persons/NameRule.h"
 #include "persons/PersonExchange.h"
 #include "persons/PersonStore.h"
-#include "persons/SideLetter.h"
 #include "platform/DatabaseError.h"
 #include "platform/MessageSink.h"
 #include "shell/ToolbarIcons.h"
@@ -277,15 +277,12 @@ void frmLogin::cmdAdHorCity_Click() {
   // values, a country's zone) never overwrites the atlas, and the row's own values written back
   // change nothing, so nothing is written.
   const Atlas::PlaceFields fields = columns_[0]->ToSave(listed, country);
-  const auto sameSide = [](const QString& given, const QString& stored, SideLetter::Axis axis) {
-    const std::optional<QString> side = SideLetter::Read(given, axis);
-    return side && side == SideLetter::Read(stored, axis);
-  };
   if (listed && listed->name == NameRule::Stored(fields.name) &&
       EntryRules::StoredLatitude(fields.latitude) == listed->latitude &&
       EntryRules::StoredLongitude(fields.longitude) == listed->longitude &&
-      sameSide(fields.ns, listed->ns, SideLetter::Axis::NorthSouth) &&
-      sameSide(fields.ew, listed->ew, SideLetter::Axis::EastWest) && EntryRules::StoredZone(fields.zone) == listed->zone) {
+      SideLetter::Same(fields.ns, listed->ns, SideLetter::Axis::NorthSouth) &&
+      SideLetter::Same(fields.ew, listed->ew, SideLetter::Axis::EastWest) &&
+      EntryRules::StoredZone(fields.zone) == listed->zone) {
     columns_[0]->StandFor(cmbCity, listed->key);
     columns_[0]->StandFor(cmbCountry, country);
     return;

@@ -14,12 +14,12 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/SideLetter.h"
 #include "persons/AtlasIndexes.h"
 #include "persons/AtlasNames.h"
 #include "persons/EntryRules.h"
 #include "persons/NameRule.h"
 #include "persons/ReadTogether.h"
-#include "persons/SideLetter.h"
 #include "platform/Database.h"
 #include "platform/DatabaseError.h"
 #include "platform/SqlRunner.h"

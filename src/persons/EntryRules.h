@@ -11,7 +11,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "persons/SideLetter.h"
+#include "engine/SideLetter.h"
 
 
 class clsPerson;

@@ -13,11 +13,11 @@
 #include <optional>
 #include <system_error>
 
+#include "engine/SideLetter.h"
 #include "engine/person.h"
 #include "persons/EntryRules.h"
 #include "persons/NameRule.h"
 #include "persons/PersonStore.h"
-#include "persons/SideLetter.h"
 #include "platform/Database.h"
 #include "platform/DatabaseError.h"
 #include "platform/Numeric.h"

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/SideLetter.h"
 #include "persons/NameRule.h"
 #include "persons/EntryRules.h"
 #include "persons/PersonKeys.h"
@@ -80,9 +81,6 @@ bool SameBirth(const QVariantList& a, const QVariantList& b) {
     const int y = at(b, column).toInt(&okB);
     return okA == okB && x == y;
   };
-  auto sameText = [&](const char* column) {
-    return at(a, column).toString().trimmed().compare(at(b, column).toString().trimmed(), Qt::CaseInsensitive) == 0;
-  };
   // Offsets read as hours, so "+05.30" and " 05.30" are one offset; a correction that was
   // never stored is none.
   auto hours = [&](const QVariantList& row, const char* column, bool correction) -> std::optional<double> {
@@ -93,8 +91,11 @@ bool SameBirth(const QVariantList& a, const QVariantList& b) {
   for (const char* column : {"Day", "Month", "Year", "Hour", "Minutes", "LatDeg", "LatMT", "LongDeg", "LongMT"}) {
     if (!sameNumber(column)) return false;
   }
-  for (const char* column : {"TextNS", "TextEW"}) {
-    if (!sameText(column)) return false;
+  // Sides by the one rule (" e " is E); a text that names no side ("x", "") matches nothing, so
+  // a birth stored with one is never taken for the birth typed.
+  if (!SideLetter::Same(at(a, "TextNS").toString(), at(b, "TextNS").toString(), SideLetter::Axis::NorthSouth) ||
+      !SideLetter::Same(at(a, "TextEW").toString(), at(b, "TextEW").toString(), SideLetter::Axis::EastWest)) {
+    return false;
   }
   // The place and its country are one by the atlas's rule, as every look-up finds them: "Sao
   // Paulo" is the stored "São Paulo".

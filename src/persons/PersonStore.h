@@ -38,8 +38,8 @@ QVariantList PersonRow(const EntryRules::BirthEntry& entry);
 // not stored.
 std::optional<QVariantList> StoredPerson(const Database& db, const QString& name);
 // Whether two Person rows hold the same birth: date, time, time correction and place
-// (place and country names by the atlas's NameRule::PlaceFolded, coordinates, hemispheres,
-// GMT difference). Name, sex and the half of the day shown are no part of it.
+// (place and country names by the atlas's NameRule::PlaceFolded, coordinates, hemispheres by
+// SideLetter::Same, GMT difference). Name, sex and the half of the day shown are no part of it.
 bool SameBirth(const QVariantList& a, const QVariantList& b);
 
 // Why a person cannot be stored, nor written to an exchange file, in words for the user; nothing

@@ -23,26 +23,30 @@ Q_LOGGING_CATEGORY(lcEmail, "vantrel.email")
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
-
 QString Rule() { return QString(63, u'-'); }
 
 QString HtmlTemplate() {
   return QStringLiteral(
              "The attached zip file (Horo.zip) holds the horoscope of PERNAME as a set of web pages. Save the zip "
              "file, unpack it into a folder of its own and open Index.HTML in any web browser to read it.") +
-         kCrLf + Rule() + kCrLf + kCrLf;
+         u'\n' + Rule() + QStringLiteral("\n\n");
 }
 
 QString PdfTemplate() {
   return QStringLiteral(
              "The attached zip file (Horo.zip) holds the horoscope of PERNAME as a PDF document. Save the zip file, "
              "unpack it and open the PDF file in any PDF reader.") +
-         kCrLf + Rule() + kCrLf + kCrLf;
+         u'\n' + Rule() + QStringLiteral("\n\n");
 }
 
-// xdg-email's exit code when the desktop has no program for mailto addresses.
+// xdg-email's exit codes: a detail it would not take, a file to attach that is not there, no
+// program for mailto addresses on the desktop, the program it started failed, a file to attach
+// it may not read.
+constexpr int kRefusedDetails = 1;
+constexpr int kAttachmentMissing = 2;
 constexpr int kNoMailProgram = 3;
+constexpr int kOpeningFailed = 4;
+constexpr int kAttachmentUnreadable = 5;
 
 // What the user may do without a mail program.
 QString AttachYourself(const QString& file) {
@@ -50,17 +54,40 @@ QString AttachYourself(const QString& file) {
       .arg(QDir::toNativeSeparators(file));
 }
 
-// What the user reads when xdg-email ended with a code other than 0.
-QString MailProgramFailure(int code, const QString& file) {
-  if (code == kNoMailProgram) {
-    return QStringLiteral("No mail program is set up on this computer to write the message.\nPlease install a mail "
-                          "program, such as Thunderbird or Evolution, make it the desktop's program for e-mail, then "
-                          "send again.") +
-           AttachYourself(file);
+// What the user reads when xdg-email ended with a code other than 0: what it reported, then
+// what to do. `archive` is the zip it was given to attach, `file` the report.
+QString MailProgramFailure(int code, const QString& archive, const QString& file) {
+  const QString zip = QDir::toNativeSeparators(archive);
+  switch (code) {
+    case kNoMailProgram:
+      return QStringLiteral("No mail program is set up on this computer to write the message.\nPlease install a mail "
+                            "program, such as Thunderbird or Evolution, make it the desktop's program for e-mail, "
+                            "then send again.") +
+             AttachYourself(file);
+    case kOpeningFailed:
+      return QStringLiteral("Your mail program was asked to open the message, and the desktop reported that it "
+                            "failed.\nPlease check that your mail program is set up and starts, then send again.") +
+             AttachYourself(file);
+    case kAttachmentMissing:
+      return QStringLiteral("The mail program was not opened: the archive to attach, %1, could not be found.\nPlease "
+                            "send again.")
+                 .arg(zip) +
+             AttachYourself(file);
+    case kAttachmentUnreadable:
+      return QStringLiteral("The mail program was not opened: the archive to attach, %1, could not be read for "
+                            "want of permission.\nPlease check the permissions of its folder, then send again.")
+                 .arg(zip) +
+             AttachYourself(file);
+    case kRefusedDetails:
+      return QStringLiteral("The mail program was not opened: the desktop's mail opener refused the message's "
+                            "details.\nPlease check the address and the subject, then send again.") +
+             AttachYourself(file);
+    default:
+      return QStringLiteral("The mail program was not opened: the desktop's mail opener ended with code %1.\nPlease "
+                            "check that your mail program is set up, then send again.")
+                 .arg(code) +
+             AttachYourself(file);
   }
-  return QStringLiteral("The mail program gave up with code %1 and the message was not written.\nPlease check that "
-                        "your mail program is set up, then send again.")
-      .arg(code);
 }
 
 QString PersonName(const std::shared_ptr<clsPlanets>& chart) { return chart ? chart->Person().Name() : QString(); }
@@ -137,10 +164,11 @@ QString frmEmail::ArchivePath() {
 }
 
 QString frmEmail::MessageBody() const {
-  // The plain text box keeps bare line feeds; the mail carries the breaks of the template.
+  // Plain line feeds: xdg-email reads the text line by line and writes each break as the CR LF
+  // a mail's text takes, so a CR of ours would reach the mail program as a stray character.
   QString text = txtMailText->toPlainText();
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\n', kCrLf);
-  return text + kCrLf + kCrLf + QStringLiteral("Horoscope Generated by ") + MessageSink::ApplicationTitle();
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+  return text + QStringLiteral("\n\nHoroscope Generated by ") + MessageSink::ApplicationTitle();
 }
 
 void frmEmail::cmdSendMail_Click() {
@@ -168,8 +196,12 @@ void frmEmail::cmdSendMail_Click() {
          AttachYourself(file_));
     return;
   }
-  StartMailProgram(program, {QStringLiteral("--subject"), txtSubject->text(), QStringLiteral("--body"), MessageBody(),
-                              QStringLiteral("--attach"), archive, txtMailTo->text()});
+  // Qt hands the arguments over in UTF-8 whatever the locale; without --utf8, xdg-email would
+  // convert them from the locale's character set and, in a C locale, cut the text at its first
+  // letter beyond ASCII.
+  StartMailProgram(program, {QStringLiteral("--utf8"), QStringLiteral("--subject"), txtSubject->text(),
+                             QStringLiteral("--body"), MessageBody(), QStringLiteral("--attach"), archive,
+                             txtMailTo->text()});
 }
 
 void frmEmail::StartMailProgram(const QString& program, const QStringList& arguments) {
@@ -180,6 +212,9 @@ void frmEmail::StartMailProgram(const QString& program, const QStringList& argum
   // after this window has closed, and its end is still heard.
   auto* mail = new QProcess;
   mail_ = mail;
+  // Nothing to read: a text browser xdg-email falls back on reads an end at once rather than
+  // waiting for keys that never come.
+  mail->setStandardInputFile(QProcess::nullDevice());
   mail->setStandardOutputFile(QProcess::nullDevice());
   const QPointer<frmEmail> window(this);
   // Whether the window is still open and waiting for this start.
@@ -196,36 +231,45 @@ void frmEmail::StartMailProgram(const QString& program, const QStringList& argum
   };
   QObject::connect(mail, &QProcess::errorOccurred, mail, [mail, report](QProcess::ProcessError error) {
     if (error != QProcess::FailedToStart) return;
-    report(QStringLiteral("The mail program could not be started: %1").arg(mail->errorString()));
+    report(QStringLiteral("The mail program could not be asked to open: xdg-email could not be started (%1).")
+               .arg(mail->errorString()));
     mail->deleteLater();
   });
   QObject::connect(mail, &QProcess::finished, mail,
-                   [mail, window, waiting, report, file = file_](int code, QProcess::ExitStatus status) {
+                   [mail, window, waiting, report, archive = ArchivePath(),
+                    file = file_](int code, QProcess::ExitStatus status) {
     if (status != QProcess::NormalExit) {
       report(QStringLiteral("The mail program stopped: %1").arg(mail->errorString()));
     } else if (code != 0) {
       // What xdg-email writes is meant for a terminal (a line for every browser it tried and
       // the whole mailto address): it goes to the log, the user reads what it means.
       qCWarning(lcEmail, "xdg-email ended with code %d: %s", code, mail->readAllStandardError().constData());
-      report(MailProgramFailure(code, file));
+      report(MailProgramFailure(code, archive, file));
     } else if (waiting()) {
-      window->HandedOver();
+      window->AskedToOpen();
     }
     mail->deleteLater();
   });
-  // A mail program still running after a while has opened: the user goes on there.
+  // xdg-email still running after a while has started the mail program in the foreground, or
+  // waits on it: no failure has come, and the user goes on there.
   QTimer::singleShot(kHandOverMs, this, [this, waiting, mail] {
-    if (waiting() && mail->state() == QProcess::Running) HandedOver();
+    if (waiting() && mail->state() == QProcess::Running) AskedToOpen();
   });
   mail->start(program, arguments);
 }
 
-void frmEmail::HandedOver() {
+void frmEmail::AskedToOpen() {
   mail_.clear();
-  const QString handed = QStringLiteral("The message was handed to your mail program.");
-  lblStatus->setText(handed);
+  // All the program knows: the desktop took the request without a failure. Whether a window
+  // opened is the mail program's, so the words say what was asked and what to do without it.
+  const QString asked =
+      QStringLiteral("Your mail program was asked to open a message to %1 with the report attached, for you to send "
+                     "from there.\nIf no message opens, you may attach the report to a message yourself: it is saved "
+                     "as %2.")
+          .arg(txtMailTo->text(), QDir::toNativeSeparators(file_));
+  lblStatus->setText(asked.section(u'\n', 0, 0));
   AppState::Current().Messages().Show(
-      {QStringLiteral("Email Horoscope"), handed, MessageSink::Icon::Information, MessageSink::Buttons::Ok});
+      {QStringLiteral("Email Horoscope"), asked, MessageSink::Icon::Information, MessageSink::Buttons::Ok});
   accept();
 }
 

@@ -14,7 +14,8 @@ class QPushButton;
 // packs the PDF into HORO.ZIP and opens the user's mail program with the message filled in
 // and the zip attached; the user sends it from there. The mail program is started without
 // waiting for it: some desktops' xdg-email returns only when the mail program closes, and the
-// window stays usable meanwhile.
+// window stays usable meanwhile. What the window says is what xdg-email reports: that the mail
+// program was asked to open, or how that failed.
 class frmEmail : public QDialog {
   Q_OBJECT
 
@@ -28,13 +29,15 @@ class frmEmail : public QDialog {
   bool Validated() const;
   void cmdSendMail_Click();
 
-  // How long the window waits for the mail program to report a failure before it takes the
-  // message as handed over; a mail program that runs on past it is left to the user.
+  // How long the window waits for xdg-email to report a failure before it says the mail
+  // program was asked to open and closes; one that runs on past it is left to the user, and
+  // its failure is still told.
   static constexpr int kHandOverMs = 3000;
 
   // The archive the mail carries, in the program's cache folder.
   static QString ArchivePath();
-  // The text of the mail: the user's text and the line that names the program.
+  // The text of the mail: the user's text and the line that names the program, its lines
+  // broken by line feeds alone.
   QString MessageBody() const;
 
   QLabel* lblMailTo;
@@ -50,7 +53,8 @@ class frmEmail : public QDialog {
   void Fail(const QString& reason);
   // Starts the mail program; what becomes of it is told as it happens.
   void StartMailProgram(const QString& program, const QStringList& arguments);
-  void HandedOver();
+  // Says that the mail program was asked to open, and closes the window.
+  void AskedToOpen();
 
   int emailKind_;
   QString file_;

@@ -28,6 +28,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "engine/SideLetter.h"
 #include "engine/config/UserSettings.h"
 #include "engine/config/clsIni.h"
 #include "engine/config/YourDetails.h"
@@ -35,7 +36,6 @@
 #include "platform/DatabaseError.h"
 #include "persons/EntryRules.h"
 #include "persons/NameRule.h"
-#include "persons/SideLetter.h"
 #include "platform/MessageSink.h"
 #include "platform/SettingsStore.h"
 #include "settings/CountryNameCompleter.h"

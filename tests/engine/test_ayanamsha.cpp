@@ -25,6 +25,8 @@ class Ayanamsha : public ::testing::Test {
     r.setYear(year);
     r.setHour(12);
     r.setGMTDIFF(QStringLiteral("0"));
+    r.setTextNS(QStringLiteral("N"));
+    r.setTextEW(QStringLiteral("E"));
     chart->Calculate();
     return chart;
   }

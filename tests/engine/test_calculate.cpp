@@ -3,7 +3,10 @@
 // indexes and the chart's settings.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/planets.h"
 #include "platform/MemorySettingsStore.h"
@@ -195,6 +198,65 @@ TEST_F(Calculation, RefusedRecordNamesTheFieldAndKeepsTheChart) {
     EXPECT_EQ(*chart->UniversalTime(), before);
     EXPECT_EQ(chart->LysPlnt(1), 40);
     EXPECT_EQ(chart->PrediVarga(1, 1), 2);
+  }
+}
+
+// The sides of the record's place by the one rule: a letter of the axis in either case, blanks
+// around it. Any other text ("x", none, "East", the other axis's letter) is no side: the chart
+// refuses it, naming the field, and stays as it was, where it once took it for N or E.
+TEST_F(Calculation, ThePlacesSidesAreReadByTheOneRule) {
+  const auto chart = Chart({10, 4, 1995, 12, 0, "0", ""});
+  ephemeris_.longitudes[Ephemeris::Sun] = 40;
+  chart->Calculate();
+  const ChartMoment before = *chart->UniversalTime();
+  const double sun = chart->LysPlnt(1);
+  const double east = 77 + 13 / 60.0;
+  const double northLagna = chart->LongitudeOfRecord(0);
+  chart->Person().setTextNS(QStringLiteral("S"));
+  const double southLagna = chart->LongitudeOfRecord(0);
+  ASSERT_GT(std::abs(northLagna - southLagna), 1.0);
+  ephemeris_.longitudes[Ephemeris::Sun] = 80;
+
+  const struct {
+    bool northSouth;
+    const char* text;
+    int sign;  // 0: no side
+  } cases[] = {{false, "E", 1},     {false, " e ", 1}, {false, "W", -1}, {false, "w\t", -1}, {false, "x", 0},
+               {false, "", 0},      {false, "East", 0}, {false, "N", 0}, {false, "EW", 0},   {true, "N", 1},
+               {true, " n", 1},     {true, "S", -1},   {true, "s ", -1}, {true, "x", 0},     {true, "", 0},
+               {true, "South", 0}, {true, "E", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.northSouth ? "N/S " : "E/W ") + '"' + c.text + '"');
+    Fill(chart->Person(), {10, 4, 1995, 12, 0, "0", ""});
+    const QString text = QString::fromLatin1(c.text);
+    if (c.northSouth) {
+      chart->Person().setTextNS(text);
+    } else {
+      chart->Person().setTextEW(text);
+    }
+    if (c.sign != 0) {
+      if (c.northSouth) {
+        EXPECT_EQ(chart->LongitudeOfRecord(0), c.sign > 0 ? northLagna : southLagna);
+      } else {
+        EXPECT_NEAR(chart->LTCorrection(), -4.0 * c.sign * east, 1e-9);
+      }
+      continue;
+    }
+    const std::string field = c.northSouth ? "TextNS" : "TextEW";
+    // Every reading of the place refuses it: the cast, the Lagna followed, the local time's
+    // correction (which reads the longitude alone).
+    std::vector<std::function<void()>> uses = {[&] { chart->Calculate(); }, [&] { chart->LongitudeOfRecord(0); }};
+    if (!c.northSouth) uses.push_back([&] { chart->LTCorrection(); });
+    for (const auto& use : uses) {
+      try {
+        use();
+        ADD_FAILURE() << "taken for a side";
+      } catch (const ConversionError& e) {
+        EXPECT_TRUE(std::string(e.what()).starts_with(field)) << e.what();
+      }
+    }
+    EXPECT_EQ(*chart->UniversalTime(), before);
+    EXPECT_EQ(chart->LysPlnt(1), sun);
   }
 }
 

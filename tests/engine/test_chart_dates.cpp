@@ -267,6 +267,8 @@ TEST(ChartDates, FirstDayOfYearEndsWhenTheSunNeverComesRound) {
   clsPerson& r = chart.Person();
   r.SetBirthDate(At(2000, 6, 1, 12));
   r.setGMTDIFF(QStringLiteral("0"));
+  r.setTextNS(QStringLiteral("N"));
+  r.setTextEW(QStringLiteral("E"));
   chart.Calculate();
   const int weekday = chart.FirstDayOfYear();
   EXPECT_GE(weekday, 1);

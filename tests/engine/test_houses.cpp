@@ -77,6 +77,8 @@ TEST(Houses, KrishnamurtiAscendantStaysInTheCircle) {
   r.setYear(2000);
   r.setHour(12);
   r.setGMTDIFF(QStringLiteral("0"));
+  r.setTextNS(QStringLiteral("N"));
+  r.setTextEW(QStringLiteral("E"));
   chart.Calculate();
   EXPECT_NEAR(chart.KPHouse(0), Functions::WrapLongitude(chart.BhavMid(0) - 359.0), 1e-9);
   EXPECT_GE(chart.KPHouse(0), 0);

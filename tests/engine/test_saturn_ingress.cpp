@@ -68,6 +68,8 @@ TEST(SaturnIngress, AgreesWithTheChartOfEachAyanamshaType) {
       r.setHour(ist.Hour());
       r.setMinutes(ist.Minute());
       r.setGMTDIFF(QStringLiteral("5.5"));
+      r.setTextNS(QStringLiteral("N"));
+      r.setTextEW(QStringLiteral("E"));
       chart.Calculate();
       return static_cast<int>(chart.LysPlnt(6) / 30) + 1;
     };
@@ -100,6 +102,8 @@ TEST(SaturnIngress, AyanamshaOfAMomentIsTheChartsOwn) {
     r.setHour(zone.hour);
     r.setMinutes(zone.minutes);
     r.setGMTDIFF(QStringLiteral("5.5"));
+    r.setTextNS(QStringLiteral("N"));
+    r.setTextEW(QStringLiteral("E"));
     chart.Calculate();
     const std::optional<double> a = clsPlanets::AyanamshaAt(type, ut, zone, ephemeris);
     if (type == 13 || type == 15) {

@@ -29,13 +29,14 @@
 #include <utility>
 #include <vector>
 
+#include "engine/SideLetter.h"
 #include "engine/config/StringTable.h"
 #include "engine/person.h"
 #include "engine/planets.h"
+#include "entry/SideBox.h"
 #include "entry/frmLogin.h"
 #include "persons/Atlas.h"
 #include "persons/EntryRules.h"
-#include "persons/SideLetter.h"
 #include "platform/MessageSink.h"
 #include "settings/frmEditLongLat.h"
 #include "shell/WindowTestSupport.h"
@@ -1581,7 +1582,7 @@ TEST(SideLetter, AnyOtherIsRefusedNamingTheBox) {
                          : b.place == w.cmbBoyPlace ? QStringLiteral(" of the man's place of birth")
                                                     : QStringLiteral(" of the woman's place of birth");
       const QString told = (c.northSouth ? QStringLiteral("The N/S box") : QStringLiteral("The E/W box")) + of +
-                           QString::fromLatin1(c.told).arg(typed);
+                           QString::fromLatin1(c.told).replace(QStringLiteral("%1"), typed);
       if (single) {
         e.EachCommandRefuses(told, [&](const MessageSink::Message&, QWidget*) {
           EXPECT_EQ(QApplication::focusWidget(), side);
@@ -1615,6 +1616,26 @@ TEST(SideLetter, AnyOtherIsRefusedNamingTheBox) {
 // Also the box's context menu's Paste, and a text dropped on it.
 enum class Given { Typed, PastedAtCursor, PastedOverSelection, PastedByMenu, Dropped, Stored };
 
+// The box's context menu, opened as a right click opens it, and the action of its words in it;
+// none when it has no such action.
+QAction* MenuActionOf(QLineEdit* box, const QString& words) {
+  const QPoint at = box->rect().center();
+  QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
+  QApplication::sendEvent(box, &menuAsked);
+  const QMenu* menu = box->findChild<QMenu*>();
+  if (!menu) return nullptr;
+  for (QAction* action : menu->actions()) {
+    if (action->text().startsWith(words)) return action;
+  }
+  return nullptr;
+}
+
+// Closes the menu MenuActionOf opened.
+void CloseMenu(QLineEdit* box) {
+  if (auto* menu = box->findChild<QMenu*>()) menu->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // Gives the box the text as `given` says.
 void GiveSide(QLineEdit* box, Given given, const QString& text) {
   box->setFocus(Qt::TabFocusReason);
@@ -1635,19 +1656,10 @@ void GiveSide(QLineEdit* box, Given given, const QString& text) {
       return;
     case Given::PastedByMenu: {
       QGuiApplication::clipboard()->setText(text);
-      const QPoint at = box->rect().center();
-      QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
-      QApplication::sendEvent(box, &menuAsked);
-      auto* menu = box->findChild<QMenu*>();
-      ASSERT_NE(menu, nullptr);
-      QAction* paste = nullptr;
-      for (QAction* action : menu->actions()) {
-        if (action->text().startsWith(QLineEdit::tr("&Paste"))) paste = action;
-      }
+      QAction* paste = MenuActionOf(box, QLineEdit::tr("&Paste"));
       ASSERT_NE(paste, nullptr);
       paste->trigger();
-      menu->close();
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      CloseMenu(box);
       return;
     }
     case Given::Dropped: {
@@ -1841,6 +1853,70 @@ TEST(SideLetter, OneRuleInEveryWindow) {
               QStringLiteral("01234%1").arg(northSouth ? QString::fromLatin1(r.saved) : QStringLiteral("S")) +
                   QStringLiteral("05607%1-04.00").arg(northSouth ? QStringLiteral("W") : QString::fromLatin1(r.saved)));
   }
+}
+
+// Nothing the user does empties a side box: Backspace, Delete and every key the platform binds
+// to a removal leave its letter, wherever the cursor stands and whatever is selected, and are
+// no edit of the user's; Cut, by its keys or the menu, copies the letter and leaves it; the menu
+// offers no Delete.
+TEST(SideBox, NothingTheUserDoesEmptiesIt) {
+  SideBox box(SideLetter::Axis::EastWest);
+  box.setText(QStringLiteral("W"));
+  box.show();
+  box.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+  box.setFocus(Qt::OtherFocusReason);
+  int edits = 0;
+  QObject::connect(&box, &QLineEdit::textEdited, [&edits] { ++edits; });
+  QClipboard* clipboard = QGuiApplication::clipboard();
+
+  struct Removal {
+    QKeySequence keys;
+    bool cut;
+  };
+  std::vector<Removal> removals = {{QKeySequence(Qt::Key_Backspace), false},
+                                   {QKeySequence(Qt::Key_Delete), false},
+                                   {QKeySequence(Qt::SHIFT | Qt::Key_Backspace), false},
+                                   {QKeySequence(Qt::CTRL | Qt::Key_Backspace), false},
+                                   {QKeySequence(Qt::CTRL | Qt::Key_Delete), false}};
+  for (const QKeySequence::StandardKey removal :
+       {QKeySequence::Backspace, QKeySequence::Delete, QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord,
+        QKeySequence::DeleteEndOfLine, QKeySequence::DeleteCompleteLine, QKeySequence::Cut}) {
+    for (const QKeySequence& keys : QKeySequence::keyBindings(removal)) {
+      removals.push_back({keys, removal == QKeySequence::Cut});
+    }
+  }
+  const std::function<void()> cursors[] = {[&box] { box.home(false); }, [&box] { box.end(false); },
+                                           [&box] { box.selectAll(); }};
+  for (const Removal& r : removals) {
+    SCOPED_TRACE(r.keys.toString().toStdString());
+    for (const auto& place : cursors) {
+      clipboard->setText(QStringLiteral("Quito"));
+      place();
+      QTest::keySequence(&box, r.keys);
+      EXPECT_EQ(box.text(), QStringLiteral("W"));
+      // Cut copies what is selected, as anywhere; nothing else touches the clipboard.
+      const bool copied = r.cut && box.hasSelectedText();
+      EXPECT_EQ(clipboard->text(), copied ? QStringLiteral("W") : QStringLiteral("Quito"));
+    }
+  }
+  EXPECT_EQ(edits, 0);
+  EXPECT_FALSE(box.isModified());
+
+  box.selectAll();
+  clipboard->setText(QStringLiteral("Quito"));
+  QAction* remove = MenuActionOf(&box, QLineEdit::tr("Delete"));
+  ASSERT_NE(remove, nullptr);
+  EXPECT_FALSE(remove->isEnabled());
+  CloseMenu(&box);
+  box.selectAll();
+  QAction* cut = MenuActionOf(&box, QLineEdit::tr("Cu&t"));
+  ASSERT_NE(cut, nullptr);
+  cut->trigger();
+  CloseMenu(&box);
+  EXPECT_EQ(box.text(), QStringLiteral("W"));
+  EXPECT_EQ(clipboard->text(), QStringLiteral("W"));
+  EXPECT_EQ(edits, 0);
 }
 
 // A place not listed takes its country's zone only in a country of one zone: after a listed

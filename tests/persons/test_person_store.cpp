@@ -228,6 +228,34 @@ TEST_F(PersonStoreTest, ABirthsPlaceAndCountryCompareByTheAtlasRule) {
   }
 }
 
+// Before Save person asks whether to replace a stored birth, its sides compare by the one rule
+// of sides: a letter of the axis in either case, blanks around it. A stored text that names no
+// side ("x", none, "East", the other axis's letter) is the same as nothing, not even itself.
+TEST_F(PersonStoreTest, ABirthsSidesCompareByTheOneRuleOfSides) {
+  const struct {
+    const char* column;
+    const char* stored;
+    const char* typed;
+    bool same;
+  } cases[] = {{"TextEW", "E", "E", true},       {"TextEW", " e ", "E", true},  {"TextEW", "w", "W", true},
+               {"TextEW", "W", "E", false},      {"TextEW", "x", "E", false},   {"TextEW", "x", "x", false},
+               {"TextEW", "", "E", false},       {"TextEW", "", "", false},     {"TextEW", "East", "E", false},
+               {"TextEW", "East", "East", false}, {"TextEW", "N", "N", false},  {"TextNS", "s", " S", true},
+               {"TextNS", "N", "S", false},      {"TextNS", "x", "N", false},   {"TextNS", "E", "E", false}};
+  const qsizetype nsColumn = PersonStore::PersonColumns().indexOf(QStringLiteral("TextNS"));
+  const qsizetype ewColumn = PersonStore::PersonColumns().indexOf(QStringLiteral("TextEW"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.column) + " \"" + c.stored + "\" / \"" + c.typed + '"');
+    const qsizetype column = QLatin1String(c.column) == QLatin1String("TextNS") ? nsColumn : ewColumn;
+    QVariantList stored = PersonStore::PersonRow(UjjainBirth(QStringLiteral("Ravi")));
+    QVariantList typed = stored;
+    stored[column] = QString::fromLatin1(c.stored);
+    typed[column] = QString::fromLatin1(c.typed);
+    EXPECT_EQ(PersonStore::SameBirth(stored, typed), c.same);
+    EXPECT_EQ(PersonStore::SameBirth(typed, stored), c.same);
+  }
+}
+
 TEST_F(PersonStoreTest, StoredCoordinatesReadAsThreeDigitDegreesAndTwoDigitMinutes) {
   struct Case {
     const char* stored;

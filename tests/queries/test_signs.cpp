@@ -82,6 +82,8 @@ TEST(Signs, RecalculatingWithNewBirthDataGivesTheNewSigns) {
   r.setYear(2000);
   r.setHour(12);
   r.setGMTDIFF(QStringLiteral("0"));
+  r.setTextNS(QStringLiteral("N"));
+  r.setTextEW(QStringLiteral("E"));
   ephemeris.longitudes[Ephemeris::Sun] = 280.25;
   c.Calculate();
   EXPECT_EQ(c.Sign(1), 10);

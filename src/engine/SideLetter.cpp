@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "persons/SideLetter.h"
+#include "engine/SideLetter.h"
 
 namespace SideLetter {
 
@@ -30,6 +30,17 @@ std::optional<QString> Read(const QString& text, Axis axis) {
 }
 
 QString Shown(const QString& text, Axis axis) { return Read(text, axis).value_or(text); }
+
+bool Same(const QString& a, const QString& b, Axis axis) {
+  const std::optional<QString> side = Read(a, axis);
+  return side && side == Read(b, axis);
+}
+
+std::optional<int> Sign(const QString& text, Axis axis) {
+  const std::optional<QString> side = Read(text, axis);
+  if (!side) return std::nullopt;
+  return *side == QLatin1String("S") || *side == QLatin1String("W") ? -1 : 1;
+}
 
 std::optional<QString> Typed(const QString& text, Axis axis) {
   for (const QChar c : text) {
