@@ -10,7 +10,7 @@
 #include "persons/AtlasNames.h"
 #include "persons/NameMatch.h"
 #include "persons/NameRule.h"
-#include "persons/SideLetter.h"
+#include "engine/SideLetter.h"
 
 namespace {
 
@@ -177,8 +177,8 @@ Atlas::PlaceAnswer Atlas::LookUpPlace(const QString& typed, qint64 country, bool
   }
   const Country* chosen = names.CountryOf(country);
   const QString chosenFolded = chosen ? NameRule::PlaceFolded(chosen->name) : QString();
-  const QList<NameMatch::OtherPlace> others = NameMatch::OtherPlaces(typed);
-  for (const NameMatch::OtherPlace& other : others) {
+  const std::optional<QList<NameMatch::OtherPlace>> others = NameMatch::OtherPlaces(typed);
+  for (const NameMatch::OtherPlace& other : others.value_or(QList<NameMatch::OtherPlace>{})) {
     if (NameRule::PlaceFolded(other.country) != chosenFolded) continue;
     const std::optional<qint64> row = RowNear(country, NameRule::PlaceFolded(other.city), other.latitude, other.longitude);
     if (row && (!whole || *row < *whole)) whole = row;
@@ -186,11 +186,12 @@ Atlas::PlaceAnswer Atlas::LookUpPlace(const QString& typed, qint64 country, bool
   if (whole && (!begun || *whole <= *begun)) return found(*whole, NameRule::Stored(typed));
   if (!beginning) return answer;
   // 4. Where the country holds no place of the name, a place of another country named so
-  // whole, with more people than the place begun, is the one meant: told, never taken.
-  if (!whole) {
+  // whole, with more people than the place begun, is the one meant: told, never taken. Without
+  // the names file whole, no people are known to weigh by, and the beginning stands.
+  if (!whole && others) {
     std::optional<PlaceElsewhere> elsewhere;
     qint64 most = -1;
-    for (const NameMatch::OtherPlace& other : others) {
+    for (const NameMatch::OtherPlace& other : *others) {
       if (NameRule::PlaceFolded(other.country) == chosenFolded || other.people <= most) continue;
       most = other.people;
       elsewhere = PlaceElsewhere{other.city, other.country};

@@ -212,17 +212,19 @@ const Database* OtherNamesDatabase() {
   return file.db.get();
 }
 
-// A read of the names file; one that fails is as no file, and the file is opened again at the
-// next look-up.
-void ReadNames(const std::function<void(const Database&)>& step) {
+// A read of the names file, and whether it was made whole; one that fails is as no file, and
+// the file is opened again at the next look-up.
+bool ReadNames(const std::function<void(const Database&)>& step) {
   const Database* db = OtherNamesDatabase();
-  if (!db) return;
+  if (!db) return false;
   try {
     step(*db);
+    return true;
   } catch (const std::exception& error) {
     OtherNamesFile& file = NamesFile();
     NamesFailed(file, QStringLiteral("could not be read: ") + QString::fromUtf8(error.what()));
     file.retry = true;
+    return false;
   }
 }
 
@@ -251,12 +253,12 @@ bool MayBeOtherName(const QString& typed) {
 
 QString OtherNamesPath() { return ProgramFolder::FindFile(ProgramFolder::PathOf({"EPHE", "COMMON", "NAMES.Dat"})); }
 
-QList<OtherPlace> OtherPlaces(const QString& typed) {
+std::optional<QList<OtherPlace>> OtherPlaces(const QString& typed) {
   QList<OtherPlace> found;
   if (!LatinLettersOnly(NameRule::PlainLetters(typed))) return found;
   const QString key = Loose(typed);
   if (key.isEmpty()) return found;
-  ReadNames([&](const Database& db) {
+  const bool whole = ReadNames([&](const Database& db) {
     QList<OtherPlace> read;
     QSqlQuery rows = db.Execute(QStringLiteral("SELECT p.Country, p.City, p.Lat, p.Lon, p.People FROM OtherName o "
                                                "JOIN Place p ON p.Id = o.Place WHERE o.Key = ? ORDER BY o.Place"),
@@ -267,6 +269,7 @@ QList<OtherPlace> OtherPlaces(const QString& typed) {
     }
     found = std::move(read);
   });
+  if (!whole) return std::nullopt;
   return found;
 }
 

@@ -45,7 +45,9 @@ struct OtherPlace {
 // country first; nothing for a text of digits or of another script. A names file missing,
 // unreadable or damaged (its tables or columns lacking, cut short, a read that fails) is as
 // none: nothing is thrown, the log tells it once, and OtherNamesNotice has words for the user.
-QList<OtherPlace> OtherPlaces(const QString& typed);
+// Nothing at all (no list) where the file was not read whole: a look-up then knows no other
+// names and no people of places, and weighs no place against another by them.
+std::optional<QList<OtherPlace>> OtherPlaces(const QString& typed);
 // The people of the shipped atlas's place of that country and City, where the names file
 // knows them; nothing where it is not there or holds no such place.
 std::optional<qint64> PeopleOf(const QString& country, const QString& city);
