@@ -1362,5 +1362,8 @@ void frmLogin::cmdNowCast_Click() {
   txtBDate->setText(now.date().toString(QStringLiteral("dd/MM/yyyy")));
   txtBTime->setText(now.time().toString(QStringLiteral("HH.mm")));
   SelectAMPM(now.time().hour() >= 12 ? 1 : 0);
+  // The present moment is the command's own entry, not the user's change: a look-up still kept
+  // for a held file goes on over the entry as it now stands.
+  heldLookups_->TakeShownAsKept();
   cmdGenerate_Click();
 }

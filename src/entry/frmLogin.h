@@ -377,12 +377,8 @@ class frmLogin : public QWidget, public EntryScreen {
   // The main database, or null when the program has none open.
   const Database* Store() const;
   // The atlas of the main database (AppState::MainAtlas), or null when none is open; the
-  // screen follows its Changed and CountryRenamed from the first call on. A file whose atlas
-  // cannot be read is told as a read failure, and null is given. For the saves, which wait
-  // their bounded time for a held file; a look-up or fill opens it in its own step (OpenAtlas).
-  Atlas* Places();
-  // The same inside a step, which throws what the opening meets and waits only as the step
-  // does.
+  // screen follows its Changed and CountryRenamed from the first call on. Run inside a step
+  // (Guarded, a look-up's), which tells what the opening meets in the words of its command.
   Atlas* OpenAtlas();
   // Runs a step that reads or writes the main database; a failure is told in a message box
   // (the title, the lead sentence and the engine's words) and leaves the screen usable.

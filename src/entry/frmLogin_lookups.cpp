@@ -166,12 +166,6 @@ const Database* frmLogin::Store() const {
   return AppState::Current().MainDatabase();
 }
 
-Atlas* frmLogin::Places() {
-  Atlas* atlas = nullptr;
-  if (!Guarded(kReadFailure, kReadLead, [&] { atlas = OpenAtlas(); })) return nullptr;
-  return atlas;
-}
-
 Atlas* frmLogin::OpenAtlas() {
   if (!AppState::Exists()) return nullptr;
   Atlas* atlas = AppState::Current().MainAtlas();

@@ -245,19 +245,24 @@ bool frmLogin::Confirm(const QString& title, const QString& question) {
 void frmLogin::cmdAdHorCity_Click() {
   const LookUpFailure::CommandRun command(lookUpFailure_);
   LookUpsFollow();
-  Atlas* atlas = Places();
-  if (!atlas) return;
+  const QString title = QStringLiteral("Place Not Saved");
+  const QString lead = QStringLiteral("The place could not be saved.");
+  // Refused under the Save's own title, as its other refusals are: the place was not saved.
+  Atlas* atlas = nullptr;
+  if (!Guarded(title, lead, [&] { atlas = OpenAtlas(); }) || !atlas) return;
   // The rows the boxes stand for: the place picked or found is the row written, under its
   // stored spelling, and the country picked is that row whatever another program renamed it
   // to since. A name that is no listed place is added; the atlas judges the name, the
   // coordinates, the zone and the country by the rules every window uses.
   qint64 country = 0;
+  QString countryName;
   Atlas::Chosen place;
   std::optional<Atlas::Place> listed;
-  if (!Guarded(QStringLiteral("Place Not Saved"), QStringLiteral("The place could not be saved."), [&] {
+  if (!Guarded(title, lead, [&] {
         PlaceColumn& column = *columns_[0];
         const std::optional<Atlas::Country> shown = column.CountryShown(*atlas);
         country = shown ? shown->key : 0;
+        if (shown) countryName = shown->name;
         if (country == 0) return;
         listed = column.PlaceShown(*atlas, column.CountryOfPlace(*atlas));
         // A row found by another of its names, or its name written loosely, is not the place
@@ -270,7 +275,7 @@ void frmLogin::cmdAdHorCity_Click() {
   // Which place, in which country, is told first (the atlas refuses a name or a country it
   // cannot keep); then its coordinates, which must be the ones given for it.
   if (country != 0 && !NameRule::Refusal(NameRule::Stored(cmbCity->currentText()), QStringLiteral("place")) &&
-      !CoordinatesGiven(Single(), QStringLiteral("Place Not Saved"))) {
+      !CoordinatesGiven(Single(), title)) {
     return;
   }
   // A listed row takes only what the user typed for it: the program's fill (a stored person's
@@ -285,17 +290,25 @@ void frmLogin::cmdAdHorCity_Click() {
       EntryRules::StoredZone(fields.zone) == listed->zone) {
     columns_[0]->StandFor(cmbCity, listed->key);
     columns_[0]->StandFor(cmbCountry, country);
+    TellDone(QStringLiteral("%1 is listed in %2 as shown, so there was nothing to save.").arg(listed->name, countryName));
     return;
   }
   const Atlas::Written written = atlas->SavePlace(fields, Atlas::PlaceWrite::Replace, place);
   if (written.refusal) {
-    ShowFailure(written.refusal->title, written.refusal->text);
+    using Reason = Atlas::Refused::Reason;
+    const Reason reason = written.refusal->reason;
+    const bool file = reason == Reason::ReadOnly || reason == Reason::Busy || reason == Reason::DiskFull ||
+                      reason == Reason::Failed;
+    // A failure of the file is told once, as the Save's: what the look-ups met is in these words.
+    ShowFailure(written.refusal->title, file ? lead + u'\n' + written.refusal->text : written.refusal->text);
+    if (file) lookUpFailure_.ToldByCommand();
     return;
   }
   columns_[0]->StandFor(cmbCity, *written.key);
   columns_[0]->StandFor(cmbCountry, country);
   // The boxes now hold the listed place's own coordinates.
   columns_[0]->BelongToShown();
+  TellDone(QStringLiteral("%1 saved to the places of %2.").arg(NameRule::Stored(fields.name), countryName));
 }
 
 // ---- Exchange files ----

@@ -282,15 +282,15 @@ void frmEditLongLat::BuildCityTab(QWidget* page) {
   lblLong->setBuddy(txtLong);
   lblCountry->setBuddy(cbocCountry);
 
-  // Each pair is a group of its own, so the two pairs never untick each other.
+  // Each pair is a group of its own, so the two pairs never untick each other. Neither ticks a
+  // side until a city shows its own: a page left empty (no city listed, a file that could not
+  // be read) shows no place, so no hemisphere of one either.
   auto* northSouth = new QButtonGroup(page);
   northSouth->addButton(optNorth);
   northSouth->addButton(optSouth);
   auto* eastWest = new QButtonGroup(page);
   eastWest->addButton(optEast);
   eastWest->addButton(optWest);
-  optNorth->setChecked(true);
-  optEast->setChecked(true);
 
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(12);

@@ -65,6 +65,14 @@ class HeldFileLookup : public QObject {
   }
   // The look-up of the slot is dropped unasked and untold: a pick the user makes again.
   void Forget(int slot) { kept_.erase(slot); }
+  // The window itself changed what it shows, as a command does before it reads it (Cast for
+  // Now writing the present moment), which is no change of the user's: each look-up kept is
+  // made over the window as it now shows, never dropped as if the user had changed it.
+  void TakeShownAsKept() {
+    for (auto& [slot, entry] : kept_) {
+      if (entry.kept.state) entry.state = entry.kept.state();
+    }
+  }
   // The look-ups kept run now, as the window's activation runs them: before a command judges
   // what the window shows, so that it judges what the look-ups the user was promised leave there,
   // not what stood before the file was free. One that meets the hold again is kept again.

@@ -745,6 +745,49 @@ TEST_F(HeldFileTest, ACommandClickedFromALookUpBoxWhileTheFileIsHeldIsRefusedInW
   EXPECT_EQ(Db().FirstValue(QStringLiteral("SELECT count(*) FROM City")).value_or(0).toLongLong(), places);
 }
 
+// Cast for Now refused while the file is held (the place typed could not be looked up) has put
+// the present moment in the boxes itself: no hint says that the user changed the entry. The
+// look-ups kept for the Name and Place boxes are made once the window comes back, over the
+// entry as Cast for Now left it, and Generate then casts that moment at the place.
+TEST_F(HeldFileTest, CastForNowRefusedWhileTheFileIsHeldSaysNothingTheUserDidNotDo) {
+  frmLogin& w = *program_.login;
+  program_.main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(program_.main.get()));
+  w.SetClock([] { return QDateTime(QDate(2024, 5, 1), QTime(15, 45)); });
+  w.SelectMode(1);
+  w.SelectListEntry(w.cmbPerson, w.cmbPerson->findText(QStringLiteral("Qwertina")));
+  program_.messages.shown.clear();
+  {
+    HeldFile held(File());
+    const WaitCounter waits(Db());
+    w.cmbCity->setFocus(Qt::MouseFocusReason);
+    w.cmbCity->setEditText(QString());
+    QTest::keyClicks(w.cmbCity, QStringLiteral("Hyderabad"));
+    w.cmbPerson->setFocus(Qt::MouseFocusReason);
+    w.cmbPerson->lineEdit()->end(false);
+    QTest::keyClick(w.cmbPerson, Qt::Key_X);
+    QTest::keyClick(w.cmbPerson, Qt::Key_Backspace);
+    ClickByHand(w.cmdNowCast);
+    ASSERT_EQ(program_.messages.shown.size(), 1) << w.lblHints->text().toStdString();
+    EXPECT_EQ(program_.messages.shown[0].title, QStringLiteral("Chart Not Cast"));
+    EXPECT_EQ(w.txtBDate->displayText(), QStringLiteral("01/05/2024"));
+    EXPECT_FALSE(w.lblHints->text().contains(QStringLiteral("changed"))) << w.lblHints->text().toStdString();
+  }
+  ComeBack();
+  EXPECT_TRUE(QTest::qWaitFor([&w] { return w.lblHints->text().contains(QStringLiteral("If the City is Hyderabad")); }))
+      << w.lblHints->text().toStdString();
+  EXPECT_EQ(w.txtBDate->displayText(), QStringLiteral("01/05/2024"));
+  QTest::keyClick(w.cmbCity, Qt::Key_Return);
+  EXPECT_EQ(w.txtLati->displayText(), QStringLiteral("017:23"));
+  program_.messages.shown.clear();
+  ClickByHand(w.cmdGenerate);
+  EXPECT_TRUE(program_.messages.shown.isEmpty()) << program_.messages.Titled().join(u'\n').toStdString();
+  ASSERT_TRUE(program_.state.CurrentChart);
+  EXPECT_EQ(program_.state.CurrentChart->Person().PLOB(), QStringLiteral("Hyderabad"));
+  EXPECT_EQ(program_.state.CurrentChart->Person().Day() + u'/' + program_.state.CurrentChart->Person().Month(),
+            QStringLiteral("01/05"));
+}
+
 // Enter in the Name box loads only a person whose name begins with what the box shows: the
 // rows found for "Q" before the hold are not those of "Quxley".
 TEST_F(HeldFileTest, EnterLoadsOnlyAPersonTheBoxNames) {

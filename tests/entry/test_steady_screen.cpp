@@ -67,6 +67,13 @@ void TypeAndTakeBack(QComboBox* box) {
   QTest::keyClick(box, Qt::Key_Backspace);
 }
 
+QWidget* ToolButton(frmLogin& w, const char* key) {
+  for (QAction* action : w.tbTools->actions()) {
+    if (action->objectName() == QLatin1String(key)) return w.tbTools->widgetForAction(action);
+  }
+  return nullptr;
+}
+
 // A program over its own copy of the data files, with a man and a woman stored, both born at
 // Delhi, and the main window in front.
 std::unique_ptr<ProgramWindow> Program() {
@@ -192,5 +199,137 @@ TEST(SteadyScreen, NoControlMovesWhenTheLinesChangeWords) {
   }
 }
 
+// Each command of the entry screen given once by the hand, pressed and released where it stands
+// or by its key, from a box just typed into (a letter typed at its end and taken back, so that a
+// look-up is kept while another program holds the file, as in the walk that lost Generate): it
+// casts, saves or refuses in words at once, with the file held, freed just before, damaged or
+// replaced. Freed, each goes through.
+TEST(SteadyScreen, EveryCommandIsAnsweredAtTheFirstPress) {
+  struct Command {
+    const char* name;
+    int mode;
+    QWidget* (*control)(frmLogin&);
+    // Alt and the key of its mnemonic; none: Tab to it and Enter.
+    Qt::Key mnemonic;
+    // Whether it did its work: the chart cast, the person or place stored, the file written.
+    std::function<bool(ProgramWindow&, const QString& name, const QString& file)> done;
+    // A save of the file refuses under its own title alone, whatever the file met; none: a
+    // command that leaves the file as it is tells what the look-ups met in a box of its own.
+    const char* refusal = nullptr;
+  };
+  const auto cast = [](ProgramWindow& p, const QString&, const QString&) { return !p.login->isVisible(); };
+  const QList<Command> commands = {
+      {"Generate", 1, [](frmLogin& w) -> QWidget* { return w.cmdGenerate; }, Qt::Key_G, cast},
+      {"Generate for the couple", 2, [](frmLogin& w) -> QWidget* { return w.cmdGenerate; }, Qt::Key_G, cast},
+      {"Cast for Now", 1, [](frmLogin& w) -> QWidget* { return w.cmdNowCast; }, Qt::Key_unknown, cast},
+      {"the place Save", 1, [](frmLogin& w) -> QWidget* { return w.cmdAdHorCity; }, Qt::Key_unknown,
+       [](ProgramWindow& p, const QString&, const QString&) {
+         return p.login->lblHints->text().contains(QStringLiteral("saved to the places of"));
+       },
+       "Place Not Saved"},
+      {"Save person", 1, [](frmLogin& w) { return ToolButton(w, "Save"); }, Qt::Key_unknown,
+       [](ProgramWindow& p, const QString& name, const QString&) {
+         try {
+           return p.state.MainDatabase()
+                      ->FirstValue(QStringLiteral("SELECT count(*) FROM Person WHERE Name = ?"), {name})
+                      .value_or(0)
+                      .toInt() == 1;
+         } catch (const DatabaseError&) {
+           return false;
+         }
+       },
+       "Person Not Saved"},
+      {"Save to File", 1, [](frmLogin& w) { return ToolButton(w, "SaveFile"); }, Qt::Key_unknown,
+       [](ProgramWindow&, const QString&, const QString& file) { return QFile::exists(file); }},
+  };
+  enum class State { Held, Freed, Damaged, Replaced };
+  struct Kind {
+    const char* name;
+    State state;
+  };
+  int made = 0;
+  for (const Kind& kind : {Kind{"held", State::Held}, Kind{"freed", State::Freed}, Kind{"damaged", State::Damaged},
+                           Kind{"replaced", State::Replaced}}) {
+    std::unique_ptr<ProgramWindow> program = Program();
+    ProgramWindow& p = *program;
+    frmLogin& w = *p.login;
+    const QString path = p.state.MainDatabase()->Path();
+    if (kind.state == State::Damaged) kDamaged.happen(path);
+    if (kind.state == State::Replaced) kReplaced.happen(path);
+    for (const Command& command : commands) {
+      const bool couple = command.mode == 2;
+      const QList<QComboBox*> boxes = couple ? QList<QComboBox*>{w.cmbBoyName, w.cmbGalPlace}
+                                             : QList<QComboBox*>{w.cmbPerson, w.cmbCity, w.cmbCountry};
+      for (QComboBox* box : boxes) {
+        for (const bool byKey : {false, true}) {
+          SCOPED_TRACE(std::string(command.name) + " " + (byKey ? "by key" : "clicked") + " from " +
+                       box->objectName().toStdString() + ", the file " + kind.name);
+          // A person of a name and a place of their own, at a place the atlas does not list.
+          const QString letters = QString(QChar(u'A' + made / 26)) + QChar(u'a' + made % 26);
+          ++made;
+          const QString name = QStringLiteral("Zora ") + letters;
+          const QString file = p.folder.Path(QStringLiteral("Zora%1.ZVP").arg(letters));
+          p.files.answer = file;
+          w.SelectMode(command.mode);
+          if (couple) {
+            p.EnterCouple(QDateTime(QDate(1980, 3, 4), QTime(5, 6)), QDateTime(QDate(1982, 7, 8), QTime(9, 10)));
+          } else {
+            w.cmbPerson->setEditText(name);
+            w.txtBDate->setText(QStringLiteral("12/01/1975"));
+            w.txtBTime->setText(QStringLiteral("06.30"));
+            w.cmbCity->setFocus(Qt::MouseFocusReason);
+            w.cmbCity->setEditText(QString());
+            QTest::keyClicks(w.cmbCity, QStringLiteral("Testpur") + letters.toLower());
+            for (const auto& [box, text] : {std::pair{w.txtLati, "024:10"}, std::pair{w.TextNS, "N"},
+                                            std::pair{w.txtLongi, "081:05"}, std::pair{w.TextEW, "E"}}) {
+              box->selectAll();
+              box->insert(QString::fromLatin1(text));
+            }
+          }
+          std::unique_ptr<HeldFile> held;
+          if (kind.state == State::Held || kind.state == State::Freed) held = kHeld.happen(path);
+          TypeAndTakeBack(box);
+          if (kind.state == State::Freed) held.reset();
+          // A save gives up at once on a held file, as it would after its wait.
+          std::unique_ptr<WaitCounter> waits;
+          if (held) waits = std::make_unique<WaitCounter>(*p.state.MainDatabase());
+          p.messages.shown.clear();
+          QWidget* control = command.control(w);
+          ASSERT_NE(control, nullptr);
+          if (!byKey) {
+            ClickByHand(control);
+          } else if (command.mnemonic != Qt::Key_unknown) {
+            QTest::keyClick(box, command.mnemonic, Qt::AltModifier);
+          } else {
+            control->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(control, Qt::Key_Return);
+          }
+          // A mnemonic presses its button as a click does, once the button has shown itself down.
+          const bool answered =
+              QTest::qWaitFor([&] { return !p.messages.shown.isEmpty() || command.done(p, name, file); });
+          waits.reset();
+          held.reset();
+          EXPECT_TRUE(answered) << "unanswered; the hint line says: " << w.lblHints->text().toStdString();
+          for (const auto& message : p.messages.shown) {
+            EXPECT_FALSE(message.text.trimmed().isEmpty()) << message.title.toStdString();
+            if (!command.refusal) continue;
+            EXPECT_EQ(message.title, QString::fromLatin1(command.refusal));
+            // What the file met, with what became of the save.
+            if (kind.state == State::Damaged || kind.state == State::Replaced) {
+              EXPECT_TRUE(message.text.contains(QStringLiteral("could not be saved"))) << message.text.toStdString();
+            }
+          }
+          const bool done = command.done(p, name, file);
+          if (kind.state == State::Freed) {
+            EXPECT_TRUE(done);
+            EXPECT_TRUE(p.messages.shown.isEmpty()) << p.messages.Titled().join(u'\n').toStdString();
+          }
+          if (!w.isVisible()) p.main->mnuEntry_Click();
+          ASSERT_TRUE(w.isVisible());
+        }
+      }
+    }
+  }
+}
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "shell/WindowTestSupport.h"
 #include "shell/mdiMother.h"
 #include "state/AppState.h"
+#include "support/HeldFile.h"
 #include "support/ProgramFixture.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/WaitUntil.h"
@@ -88,6 +89,30 @@ TEST_F(OptionsTest, TheCityAndCountryPagesFillWhenChosenAndStartFromTheirFirstEn
   EXPECT_EQ(form.cboCNTRY->currentIndex(), 0);
   EXPECT_TRUE(form.optNorth->isChecked());
   EXPECT_EQ(form.txtGMTDiff->displayText(), QStringLiteral("-04.00"));
+}
+
+// A City page that shows no city (none is listed, or the file cannot be read) ticks no side:
+// North and East are a place's hemispheres, and no place is shown.
+TEST_F(OptionsTest, AnEmptyCityPageTicksNoSide) {
+  struct Case {
+    const char* name;
+    std::function<void()> befall;
+  };
+  const Case cases[] = {
+      {"no city listed", [this] { db_->Execute(QStringLiteral("DELETE FROM City")); }},
+      {"a damaged file", [this] { ASSERT_TRUE(WriteOver(program_.Path(QStringLiteral("EPHE/COMMON/RECOS.Dat")))); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Restore();
+    TheAtlas();
+    c.befall();
+    auto form = Open(0);
+    EXPECT_EQ(form->cmbCityList->currentText(), QString());
+    for (const QRadioButton* side : {form->optNorth, form->optSouth, form->optEast, form->optWest}) {
+      EXPECT_FALSE(side->isChecked()) << side->text().toStdString();
+    }
+  }
 }
 
 TEST_F(OptionsTest, AddingACityStoresItsSevenColumnsAndListsIt) {
