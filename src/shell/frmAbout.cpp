@@ -138,6 +138,8 @@ QDialog* frmAbout::ShowCredits() {
   window->setWindowTitle(QStringLiteral("Credits"));
   auto* words = new QPlainTextEdit(window);
   words->setReadOnly(true);
+  words->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  words->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   words->setPlainText(text);
   auto* close = new QPushButton(QStringLiteral("&Close"), window);
   close->setDefault(true);
