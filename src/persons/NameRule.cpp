@@ -219,7 +219,7 @@ QString NfkcCasefold(const QString& text) {
 // The folded i of every alphabet as one letter. Unicode's folding keeps Turkish apart: I folds
 // to i, but İ to i with a dot above and ı to itself, so "IŞIK" would not find "Işık" nor "ilker"
 // "İlker". A Turkish user cannot tell by the keys which i a name was stored with; that Işık and
-// Isık become one name is the lesser harm.
+// Işik become one name is the lesser harm.
 QString OneI(QString folded) {
   constexpr char16_t kDotlessI = 0x0131;
   constexpr char16_t kDotAbove = 0x0307;
