@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <tuple>
 
 #include "persons/Atlas.h"
 #include "persons/EntryRules.h"
@@ -887,8 +888,22 @@ TEST_F(ShippedAtlasTest, ABeginningStaysThePlacePeopleMean) {
   for (const Case& c : {Case{"India", "Kashi", "Varanasi"}, Case{"China", "Xian", "Xi'an"},
                         Case{"Brazil", "Rio", "Rio de Janeiro"}, Case{"Ukraine", "Lugansk", "Luhansk"},
                         Case{"Poland", "Danzig", "Gdansk"}, Case{"Poland", "Lwow", "elsewhere: Lviv, Ukraine"},
-                        Case{"India", "Lahore", "elsewhere: Lahore, Pakistan"}, Case{"United Kingdom", "Lon", "London"}}) {
+                        Case{"India", "Lahore", "elsewhere: Lahore, Pakistan"}, Case{"United Kingdom", "Lon", "London"},
+                        Case{"United States", "Bat", "Baton Rouge"}, Case{"Japan", "Tachikawa", "Tachikawa"},
+                        Case{"Japan", "Fuchu", "Fuchu"}, Case{"India", "Chhapra", "Chhapra"},
+                        Case{"Norway", "Tromsoe", "Tromso"}, Case{"Belgium", "St-Niklaas", "Sint-Niklaas"},
+                        Case{"Mexico", "Cd. Juarez", "Ciudad Juarez"}, Case{"Germany", "Koeln", "Koln"}}) {
     EXPECT_EQ(meant(c), QString::fromUtf8(c.meant)) << c.country << " + " << c.typed;
+  }
+  // A former name that records carry is a row of its own at the city's point.
+  for (const Case& c : {Case{"Ukraine", "Stanislav", "Ivano-Frankivsk"}, Case{"China", "Hankou", "Wuhan"},
+                        Case{"Taiwan", "Takao", "Kaohsiung"}, Case{"Taiwan", "Kiirun", "Keelung"}}) {
+    const qint64 country = atlas.CountryNamed(QString::fromUtf8(c.country)).value().key;
+    const Atlas::Place found = atlas.PlaceMeant(QString::fromUtf8(c.typed), country).place.value_or(Atlas::Place{});
+    const Atlas::Place city = atlas.PlaceNamed(QString::fromUtf8(c.meant), country).value_or(Atlas::Place{});
+    EXPECT_FALSE(city.name.isEmpty()) << c.meant;
+    EXPECT_EQ(std::tie(found.latitude, found.longitude, found.zone), std::tie(city.latitude, city.longitude, city.zone))
+        << c.country << " + " << c.typed << " found " << found.name.toStdString();
   }
 }
 
