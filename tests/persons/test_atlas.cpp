@@ -805,7 +805,8 @@ TEST_F(ShippedAtlasTest, EveryNamePeopleWriteFindsItsPlaceAndCountry) {
                                CountryCase{u"Bharat", "India"}, CountryCase{u"Siam", "Thailand"},
                                CountryCase{u"Zaire", "Congo, The Democratic Republic of the"},
                                CountryCase{u"Formosa", "Taiwan"}, CountryCase{u"UK", "United Kingdom"},
-                               CountryCase{u"Yugoslavia", nullptr}}) {
+                               CountryCase{u"The Gambia", "Gambia"}, CountryCase{u"Oesterreich", "Austria"},
+                               CountryCase{u"Jugoslavija", nullptr}, CountryCase{u"Yugoslavia", nullptr}}) {
     const QString typed = QString::fromUtf16(c.typed);
     SCOPED_TRACE(typed.toStdString());
     const std::optional<Atlas::Country> named = atlas.CountryNamed(typed);
