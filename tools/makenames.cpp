@@ -75,13 +75,8 @@ int main(int argc, char** argv) {
     const QList<QStringList> people =
         Rows(args[4], {QStringLiteral("Country"), QStringLiteral("City"), QStringLiteral("People")});
     if (people.size() != cities.size()) throw DatabaseError("the people file does not hold a line for each place");
-    struct Place {
-      QString country;
-      QString city;
-      double lat = 0;
-      double lon = 0;
-      qint64 people = 0;
-    };
+    // A place as the look-ups read it back.
+    using Place = NameMatch::OtherPlace;
     std::map<qint64, Place> places;
     qint64 line = 0;
     for (const QStringList& row : cities) {
@@ -123,7 +118,7 @@ int main(int argc, char** argv) {
                                 "PRIMARY KEY (Key, Place)) WITHOUT ROWID"));
       for (const auto& [id, place] : places) {
         db.Execute(QStringLiteral("INSERT INTO Place (Id, Country, City, Lat, Lon, People) VALUES (?, ?, ?, ?, ?, ?)"),
-                   {id, place.country, place.city, place.lat, place.lon, place.people});
+                   {id, place.country, place.city, place.latitude, place.longitude, place.people});
       }
       db.Execute(QStringLiteral("CREATE INDEX PlaceByName ON Place (Country, City)"));
       for (const auto& [key, id] : names) {
