@@ -632,7 +632,10 @@ std::optional<PlaceColumn::Refused> PlaceColumn::Refusal(const QString& title, E
         }
         const std::optional<Atlas::Place> place = atlas->PlaceNamed(boxes.shown, key);
         boxes.listing = place ? Listing::Listed : Listing::NotListed;
-        if (place) boxes.listed = place->name;
+        if (place) {
+          boxes.listed = place->name;
+          boxes.byAnotherName = !place->otherName.isEmpty();
+        }
       }
     } catch (const std::runtime_error& error) {
       boxes.listing = Listing::Unread;

@@ -470,6 +470,13 @@ Warning PlaceCoordinatesWarning(const QString& title, const PlaceBoxes& b, Whose
   const QString boxes = BoxesWords(b, place);
   switch (b.listing) {
     case PlaceBoxes::Listing::Listed:
+      if (b.byAnotherName) {
+        // "Gonzales" found as San Felipe: the values typed would be those of the name typed.
+        text = QStringLiteral("%1%2 is listed%3 as %4. %5\nPress Enter in the Place box to fill in those of %4, or "
+                              "type the %6 of %1; %7.")
+                   .arg(place, of, in, b.listed, boxes, Listed(needed), zone);
+        break;
+      }
       text = QStringLiteral("%1%2 is listed%3. %4\nPress Enter in the Place box to fill in those of %1, or type its %5; %6.")
                  .arg(b.listed, of, in, boxes, Listed(needed), zone);
       break;

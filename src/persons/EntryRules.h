@@ -178,6 +178,9 @@ struct PlaceBoxes {
   enum class Listing { Listed, NotListed, Unread };
   Listing listing = Listing::NotListed;
   QString listed;
+  // The place box's text found the listed place as another of its names, or written loosely:
+  // the text is not the listed name, and typing its values makes it a place of its own.
+  bool byAnotherName = false;
   QString heldBy;
   BoxHeld latitude;
   BoxHeld ns;

@@ -59,12 +59,29 @@ TEST_F(LookupTest, SaveCityKeepsThePlaceOfItsCountry) {
 // The hint says which place the atlas lists for it.
 TEST_F(LookupTest, APlaceSavedByAnotherNameIsANewPlace) {
   WriteNamesFile(NamesFilePath(program_),
-                 {{"India", "Ujjain", 23.183, 75.783, 500000, {"Avanti"}}});
+                 {{"India", "Ujjain", 23.183, 75.783, 500000, {"Avanti", "Ujjayini"}}});
   Start();
   frmLogin& w = *login_;
   Pick(w.cmbCountry, QStringLiteral("India"));
   const QString rows = QStringLiteral("SELECT City || ' ' || Lat || ' ' || Longy || ' ' || Country FROM City ORDER BY rowid");
   const QStringList before = Column(rows);
+  // Ujjain's values, filled by Enter, are not the user's for the name typed back over it: the
+  // refusal names both and asks for what is still Ujjain's.
+  Type(w.cmbCity, QStringLiteral("Ujjayini"));
+  Enter(w.cmbCity);
+  ASSERT_EQ(w.cmbCity->currentText(), QStringLiteral("Ujjain"));
+  Type(w.cmbCity, QStringLiteral("Ujjayini"));
+  TypeInto(w.txtLati, QStringLiteral("021:00"));
+  TypeInto(w.txtLongi, QStringLiteral("079:00"));
+  w.cmdAdHorCity->click();
+  ASSERT_EQ(messages_.shown.size(), 1);
+  EXPECT_EQ(messages_.shown[0].title, QStringLiteral("Place Not Saved"));
+  EXPECT_EQ(messages_.shown[0].text,
+            QStringLiteral("Ujjayini is listed in India as Ujjain. The N/S and E/W letters shown are still those of "
+                           "Ujjain in India.\nPress Enter in the Place box to fill in those of Ujjain, or type the N/S "
+                           "letter and E/W letter of Ujjayini; the GMT difference shown, +05.30, goes with them."));
+  EXPECT_EQ(Column(rows), before);
+  Type(w.cmbCity, QString());
   for (const auto& [typed, listed] : {std::pair{"Avanti", "Ujjain"}, std::pair{"Hyder Abad", "Hyderabad"}}) {
     SCOPED_TRACE(typed);
     messages_.shown.clear();
