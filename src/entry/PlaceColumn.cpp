@@ -454,13 +454,14 @@ void PlaceColumn::PlaceTyped() {
 }
 
 void PlaceColumn::Hint(const QString& text) {
-  // The names file found missing or damaged is told once, beside the first answer it could
-  // not help.
-  const std::optional<QString> notice = NameMatch::OtherNamesNotice();
-  host_.hint(notice ? text + u' ' + *notice : text);
+  // The names file found missing or damaged is told beside the answers of the one look-up it
+  // could not help, and not again while the file stays as it is.
+  if (!namesNotice_) namesNotice_ = NameMatch::OtherNamesNotice();
+  host_.hint(namesNotice_ ? text + u' ' + *namesNotice_ : text);
 }
 
 void PlaceColumn::PlacePicked() {
+  const ToldNotice told(*this);
   Found found;
   if (!LookUpPlace(kClick, found)) return;
   if (!found.place) {
@@ -477,6 +478,7 @@ void PlaceColumn::PlacePicked() {
 }
 
 void PlaceColumn::PlaceEnter() {
+  const ToldNotice told(*this);
   Found found;
   if (!LookUpPlace(kEnter, found) || !found.place) return;
   b_.place->setEditText(found.place->name);
@@ -515,6 +517,7 @@ void PlaceColumn::PartnerCountryTyped() {
 }
 
 void PlaceColumn::CountryPicked() {
+  const ToldNotice told(*this);
   const QString text = b_.country->currentText();
   CountryFound found;
   if (!LookUpCountryAndPlace(kClick, found)) return;
@@ -533,6 +536,7 @@ void PlaceColumn::CountryPicked() {
 }
 
 void PlaceColumn::CountryEnter() {
+  const ToldNotice told(*this);
   std::optional<Atlas::Country> found;
   if (!LookUpCountry(kEnter, found)) return;
   StandFor(b_.country, found ? found->key : 0);

@@ -184,8 +184,19 @@ class PlaceColumn : public QObject {
     std::optional<Atlas::PlaceElsewhere> elsewhere;
   };
   void ShowStored(const QString& place, const QString& country);
-  // The hint line shows the text, and the names file's notice once (NameMatch::OtherNamesNotice).
+  // The hint line shows the text, and the names file's notice (NameMatch::OtherNamesNotice) with
+  // each hint of the look-up it was found in, until that look-up ends (ToldNotice).
   void Hint(const QString& text);
+  // Ends the look-up the notice was found in, at Enter or a pick: later hints go without it.
+  struct ToldNotice {
+    explicit ToldNotice(PlaceColumn& column) : column_(column) {}
+    ~ToldNotice() { column_.namesNotice_.reset(); }
+    ToldNotice(const ToldNotice&) = delete;
+    ToldNotice& operator=(const ToldNotice&) = delete;
+
+   private:
+    PlaceColumn& column_;
+  };
   // Shows a text the program gives in a box (SideLetter::Shown in a side box).
   void SetBox(QLineEdit* box, const QString& text);
   void WriteFor(QLineEdit* box, const QString& text, const QString& place, const QString& country);
@@ -242,4 +253,7 @@ class PlaceColumn : public QObject {
   Row placeRow_;
   Row countryRow_;
   std::optional<qint64> listCountry_;
+  // The names file's notice while the look-up it was found in goes on: one key's hint is gone
+  // at the next key, before anyone could read it.
+  std::optional<QString> namesNotice_;
 };

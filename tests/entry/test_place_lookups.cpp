@@ -79,8 +79,8 @@ TEST_F(LookupTest, PlacesAreLookedUpInTheCountryShown) {
 }
 
 // A names file cut short, before the start or while the program runs, costs only the other
-// names: places are found by their own names and beginnings, and the hint says once which of
-// the program's files is wanting.
+// names: places are found by their own names and beginnings, and the hints of one look-up, to
+// its Enter, say which of the program's files is wanting.
 TEST_F(LookupTest, ADamagedNamesFileIsToldOnceOnTheHintLine) {
   const QString names = NamesFilePath(program_);
   const QString hyderabad = QStringLiteral("If the City is Hyderabad, Press 'Enter' to update automatically.");
@@ -97,9 +97,12 @@ TEST_F(LookupTest, ADamagedNamesFileIsToldOnceOnTheHintLine) {
     w.cmbCity->lineEdit()->insert(QStringLiteral("Hyd"));
     EXPECT_EQ(w.lblHints->text(), hyderabad + told);
     Type(w.cmbCity, QStringLiteral("Hyde"));
-    EXPECT_EQ(w.lblHints->text(), hyderabad);
+    EXPECT_EQ(w.lblHints->text(), hyderabad + told);
     Enter(w.cmbCity);
     EXPECT_EQ(w.cmbCity->currentText(), QStringLiteral("Hyderabad"));
+    EXPECT_TRUE(w.lblHints->text().endsWith(told)) << w.lblHints->text().toStdString();
+    Type(w.cmbCity, QStringLiteral("Hyd"));
+    EXPECT_EQ(w.lblHints->text(), hyderabad) << "told again after the look-up's end";
     // Mended, then cut again while the program runs.
     WriteNamesFile(names, {{"India", "Ujjain", 23.183, 75.783, 500000, {"Avanti"}}});
     Type(w.cmbCity, QStringLiteral("Avanti"));
