@@ -29,12 +29,16 @@ set(VANTREL_PCH_WIDGETS ${VANTREL_PCH_CORE}
 # every comparison must see (the one header of ours in a set).
 set(VANTREL_PCH_TEST <gtest/gtest.h> ${PROJECT_SOURCE_DIR}/tests/support/Printers.h)
 
-# Test programs need neither full optimisation nor debug information of their own (the
-# program's libraries keep theirs), and build about a third faster without. A sanitizer build
-# keeps both, for its reports.
+# Test programs need no debug information of their own (the program's libraries keep theirs).
+# Tests of the calculation layers keep light optimisation: some sweep thousands of charts in
+# their own code, which takes three times as long unoptimised. Tests of windows do their work in
+# the libraries and compile about a third faster without it. A sanitizer build keeps both, for
+# its reports.
 set(VANTREL_TEST_COMPILE_OPTIONS "")
+set(VANTREL_WIDGET_TEST_COMPILE_OPTIONS "")
 if(NOT VANTREL_SANITIZE)
   set(VANTREL_TEST_COMPILE_OPTIONS $<$<CONFIG:RelWithDebInfo>:-O1 -g0>)
+  set(VANTREL_WIDGET_TEST_COMPILE_OPTIONS $<$<CONFIG:RelWithDebInfo>:-O0 -g0>)
 endif()
 
 function(vantrel_precompile target kind)
@@ -66,6 +70,6 @@ function(vantrel_precompile_test_owners)
   add_library(vantrel_pch_test_widgets OBJECT ${source})
   target_link_libraries(vantrel_pch_test_widgets PRIVATE Qt6::Sql Qt6::Widgets Qt6::Test
     GTest::gtest vantrel_warnings)
-  target_compile_options(vantrel_pch_test_widgets PRIVATE ${VANTREL_TEST_COMPILE_OPTIONS})
+  target_compile_options(vantrel_pch_test_widgets PRIVATE ${VANTREL_WIDGET_TEST_COMPILE_OPTIONS})
   target_precompile_headers(vantrel_pch_test_widgets PRIVATE ${VANTREL_PCH_WIDGETS} ${VANTREL_PCH_TEST} <QTest>)
 endfunction()
