@@ -386,7 +386,7 @@ run_tests() {
   chroot "$r" env -i HOME=/root TERM="${TERM:-dumb}" LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     bash -c 'cd "$1" && exec ctest --output-on-failure --parallel "$2" --timeout 600' \
-    ctest "$build_at" "$(nproc)" 2>&1 | tee "$logs/ctest-output.log"
+    ctest "$build_at" "${VANTREL_JOBS:-$(nproc)}" 2>&1 | tee "$logs/ctest-output.log"
 }
 
 # Sets doubt to why the mount namespace of this process, the first of its PID namespace, may

@@ -56,13 +56,32 @@ install_missing() {
   fi
 }
 
+# The jobs a build or test run starts at once: three for each core the script may use, so that
+# on a machine where other processes also run it keeps its share of the cores (the scheduler
+# shares them among the runnable processes, so two jobs beside six spinning processes get a
+# quarter of two cores, six of them half), but no more than memory holds, at 1.5 GiB for each
+# of our compiles. VANTREL_JOBS sets the number.
+job_count() {
+  if [ -n "${VANTREL_JOBS:-}" ]; then
+    printf '%s\n' "$VANTREL_JOBS"
+    return
+  fi
+  local count memory
+  count=$(($(nproc) * 3))
+  # MemAvailable in KiB, as whole 1.5 GiB shares; left out where the machine does not say.
+  memory="$(awk '/^MemAvailable:/ { print int($2 / 1572864) }' /proc/meminfo 2>/dev/null || true)"
+  if [[ "$memory" =~ ^[0-9]+$ ]] && ((memory < count)); then count="$memory"; fi
+  if ((count < 1)); then count=1; fi
+  printf '%s\n' "$count"
+}
+
 configure() {
   cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 }
 
 build_all() {
   configure
-  cmake --build "$build" --parallel "$(nproc)"
+  cmake --build "$build" --parallel "$(job_count)"
 }
 
 # Runs every test in the build folder $1 with ctest, $2 jobs at once, limit $3 seconds a test,
@@ -86,7 +105,7 @@ build_all_without_warnings() {
   configure
   local log="$build/build-output.log" status=0
   # The step lines as build-warnings.sh reads them, whatever NINJA_STATUS the user has.
-  NINJA_STATUS="[%f/%t] " cmake --build "$build" --parallel "$(nproc)" 2>&1 | tee "$log" || status=$?
+  NINJA_STATUS="[%f/%t] " cmake --build "$build" --parallel "$(job_count)" 2>&1 | tee "$log" || status=$?
   if ! bash "$here/scripts/build-warnings.sh" "$build" "$log" && ((status == 0)); then status=1; fi
   return "$status"
 }
@@ -176,7 +195,7 @@ case "$action" in
     # Only the program and its data files: the tests and benchmarks are built by "test"
     # and "bench".
     configure
-    cmake --build "$build" --parallel "$(nproc)" --target vantrel
+    cmake --build "$build" --parallel "$(job_count)" --target vantrel
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
       run_on_virtual_display "$build/program/vantrel"
     fi
@@ -187,11 +206,11 @@ case "$action" in
     build_all_without_warnings
     # Every source must compile with clang too, or the sanitizer build breaks on it.
     cmake -DBUILD_DIR="$build" -P "$here/scripts/clang-check.cmake"
-    ninja -C "$build/clang-check" -j "$(nproc)"
-    run_tests "$build" "$(nproc)" 600
+    ninja -C "$build/clang-check" -j "$(job_count)"
+    run_tests "$build" "$(job_count)" 600
     ;;
   fresh-test)
-    VANTREL_BUILD_DIR="$build" exec bash "$here/scripts/fresh-test.sh"
+    VANTREL_BUILD_DIR="$build" VANTREL_JOBS="$(job_count)" exec bash "$here/scripts/fresh-test.sh"
     ;;
   sanitize)
     leaks="$(leak_options "$here/scripts/sanitize-leaks.supp")" || exit 2
