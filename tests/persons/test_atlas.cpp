@@ -769,6 +769,8 @@ TEST_F(ShippedAtlasTest, EveryNamePeopleWriteFindsItsPlaceAndCountry) {
       {u"Russia", u"St Petersburg", u"Saint Petersburg", 59.939, 30.314, "+03.00"},
       {u"Ukraine", u"Dniprodzerzhynsk", nullptr, 48.511, 34.602, "+02.00"},
       {u"Ukraine", u"Kamianske", u"Kamianske", 48.511, 34.602, "+02.00"},
+      {u"China", u"Kuldja", u"Ghulja", 43.915, 81.322, "+08.00"},
+      {u"China", u"Ghulja", u"Ghulja", 43.915, 81.322, "+08.00"},
   };
   for (const Case& c : cases) {
     const QString country = QString::fromUtf16(c.country);
@@ -898,7 +900,9 @@ TEST_F(ShippedAtlasTest, ABeginningStaysThePlacePeopleMean) {
   }
   // A former name that records carry is a row of its own at the city's point.
   for (const Case& c : {Case{"Ukraine", "Stanislav", "Ivano-Frankivsk"}, Case{"China", "Hankou", "Wuhan"},
-                        Case{"Taiwan", "Takao", "Kaohsiung"}, Case{"Taiwan", "Kiirun", "Keelung"}}) {
+                        Case{"Taiwan", "Takao", "Kaohsiung"}, Case{"Taiwan", "Kiirun", "Keelung"},
+                        Case{"Brazil", "Desterro", "Florianopolis"}, Case{"Mexico", "Las Penas", "Puerto Vallarta"},
+                        Case{"Ukraine", "Kirovo", "Kropyvnytskyi"}, Case{"China", "Yining", "Ghulja"}}) {
     const qint64 country = atlas.CountryNamed(QString::fromUtf8(c.country)).value().key;
     const Atlas::Place found = atlas.PlaceMeant(QString::fromUtf8(c.typed), country).place.value_or(Atlas::Place{});
     const Atlas::Place city = atlas.PlaceNamed(QString::fromUtf8(c.meant), country).value_or(Atlas::Place{});

@@ -354,7 +354,10 @@ TEST_F(Atlas, AnOtherNameOfAPlaceIsARowAtThePlacesPointAndZone) {
                         Case{"Halle", "Halle (Saale)", "Germany"}, Case{"Wien", "Vienna", "Austria"},
                         Case{"Kobenhavn", "Copenhagen", "Denmark"}, Case{"Leningrad", "Saint Petersburg", "Russian Federation"},
                         Case{"Saigon", "Ho Chi Minh City", "Vietnam"}, Case{"Rangoon", "Yangon", "Myanmar"},
-                        Case{"Juarez", "Ciudad Juarez", "Mexico"}, Case{"Queretaro", "Santiago de Queretaro", "Mexico"}}) {
+                        Case{"Juarez", "Ciudad Juarez", "Mexico"}, Case{"Queretaro", "Santiago de Queretaro", "Mexico"},
+                        // Former names a far smaller town of the name gave up to the city.
+                        Case{"Desterro", "Florianopolis", "Brazil"}, Case{"Rio Preto", "Sao Jose do Rio Preto", "Brazil"},
+                        Case{"Las Penas", "Puerto Vallarta", "Mexico"}, Case{"Kirovo", "Kropyvnytskyi", "Ukraine"}}) {
     SCOPED_TRACE(c.name);
     const QString place = One(sql, {QString::fromLatin1(c.place), QString::fromLatin1(c.country)});
     EXPECT_NE(place, QStringLiteral("<none>"));
@@ -602,13 +605,20 @@ TEST_F(Atlas, ANamePeopleWriteIsARowAtThePlaceMeant) {
                         // name in its state, and GeoNames' districts Dhar, Fatehgarh Sahib, Gonda.
                         Case{"Rajgarh (Dhar)", "India", 22.67821, 74.94483, "+05.30"},
                         Case{"Basi (Fatehgarh Sahib)", "India", 30.6885, 76.40111, "+05.30"},
-                        Case{"Nawabganj (Gonda)", "India", 26.86396, 82.14103, "+05.30"}}) {
+                        Case{"Nawabganj (Gonda)", "India", 26.86396, 82.14103, "+05.30"},
+                        // One city by its Uyghur name (GeoNames' newest) and its Chinese one,
+                        // at the city's point, not at the county seat 17 km east (43.98, 81.52).
+                        Case{"Ghulja", "China", 43.91515, 81.32151, "+08.00"},
+                        Case{"Yining", "China", 43.91515, 81.32151, "+08.00"}}) {
     const std::optional<Point> at = PointOf(QString::fromLatin1(c.name), QString::fromLatin1(c.country));
     ASSERT_TRUE(at) << c.name;
     EXPECT_NEAR(at->north, c.north, kAtPlace) << c.name;
     EXPECT_NEAR(at->east, c.east, kAtPlace) << c.name;
     EXPECT_EQ(at->gmt, QString::fromLatin1(c.gmt)) << c.name;
   }
+  EXPECT_EQ(One(QStringLiteral("SELECT group_concat(City, '|') FROM (SELECT City FROM City WHERE Country = 'China' AND "
+                               "(City = 'Yining' OR City LIKE 'Yining (%') ORDER BY City)")),
+            QStringLiteral("Yining|Yining (Jiangxi)"));
 }
 
 // data/othername.tsv: the names GeoNames knows for a place, each naming a row of city.tsv of
@@ -695,6 +705,8 @@ TEST_F(Atlas, EveryNameACityLosesToASmallPlaceIsDecided) {
   QFile file(QStringLiteral(VANTREL_DATA_DIR "/../tools/atlas/name-review.tsv"));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   QStringList undecided;
+  QStringList copied;
+  QHash<QString, QString> reasonOf;  // a reason with its row's names and figures taken out -> name
   QSet<QString> listed;
   bool header = false;
   for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
@@ -705,12 +717,27 @@ TEST_F(Atlas, EveryNameACityLosesToASmallPlaceIsDecided) {
       EXPECT_EQ(f.join(u' '), QStringLiteral("Name Country Place People Holder HolderPeople Km Decision"));
       continue;
     }
-    if (f.size() != 8 || !f[7].startsWith(QStringLiteral("kept: ")) || f[7].size() < 20) undecided << line;
-    if (f.size() > 1) listed.insert(f[0] + u'\t' + f[1]);
+    if (f.size() != 8 || !f[7].startsWith(QStringLiteral("kept: ")) || f[7].size() < 20) {
+      undecided << line;
+      continue;
+    }
+    if (listed.contains(f[0] + u'\t' + f[1])) continue;  // one name of two cities, one reason
+    listed.insert(f[0] + u'\t' + f[1]);
+    // A reason read for its row, not one text with the names and figures swapped.
+    QString pattern = f[7];
+    QStringList names{f[0], f[2], f[4]};
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    for (const QString& n : names) pattern.replace(n, QStringLiteral("#"));
+    static const QRegularExpression figure(QStringLiteral("[0-9][0-9,]*"));
+    pattern.replace(figure, QStringLiteral("#"));
+    if (reasonOf.contains(pattern)) copied << reasonOf.value(pattern) + QStringLiteral(" / ") + f[0];
+    reasonOf.insert(pattern, f[0]);
   }
   EXPECT_TRUE(undecided.isEmpty()) << undecided.mid(0, 20).join(u'\n').toStdString();
+  EXPECT_TRUE(copied.isEmpty()) << copied.join(u'\n').toStdString();
   for (const char* name : {"Stanislav\tUkraine", "Hankou\tChina", "Livramento\tBrazil", "Juchitan\tMexico",
-                           "Chhapra\tIndia", "Tachikawa\tJapan", "Fuchu\tJapan"}) {
+                           "Chhapra\tIndia", "Tachikawa\tJapan", "Fuchu\tJapan", "Desterro\tBrazil", "Kirovo\tUkraine",
+                           "Sedeh\tIran", "Ghulja\tChina", "Yining\tChina"}) {
     EXPECT_FALSE(listed.contains(QString::fromLatin1(name))) << name;
   }
 }
