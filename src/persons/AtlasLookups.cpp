@@ -178,7 +178,7 @@ Atlas::PlaceAnswer Atlas::LookUpPlace(const QString& typed, qint64 country, bool
     const auto [from, to] = names.Range(country, letter);
     for (auto it = from; it != to && names.places[*it].folded.startsWith(letter); ++it) {
       const Names::PlaceEntry& place = names.places[*it];
-      if ((!whole || place.key < *whole) && NameMatch::LooseOfFolded(place.folded) == key) whole = place.key;
+      if ((!whole || place.key < *whole) && NameMatch::LooseOfFoldedIs(place.folded, key)) whole = place.key;
     }
   }
   const Country* chosen = names.CountryOf(country);
