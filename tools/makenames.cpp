@@ -21,6 +21,7 @@
 #include <QHash>
 #include <QSet>
 #include <QStringList>
+#include <QVariant>
 #include <cstdio>
 #include <map>
 #include <set>
