@@ -22,6 +22,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "entry/frmLogin.h"
 #include "persons/Atlas.h"
@@ -445,24 +446,46 @@ void BM_PlaceList(benchmark::State& state) {
 }
 BENCHMARK(BM_PlaceList)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// A name typed whole in its country, as Enter and every command look it up
-// (Atlas::PlaceBeginningWith: the atlas's name, the loose key, the other names of NAMES.Dat, a
-// beginning, a place of another country), arg 0; and the place Save of the entry screen with
-// the name the atlas lists for it, which corrects that row, arg 1 (a loose or other name typed
-// would be a new place). Each round another country and a name of another kind. Warm; the
-// cold look-up is BM_WholeNameCold. Goal: under 2 ms each.
-constexpr PlaceQuery kWholeQueries[] = {
-    {"Poland", "Danzig"},       {"India", "Kashi"},           {"Germany", "Koeln"},
-    {"United States", "St Louis"}, {"China", "Xian"},          {"Haiti", "Port au Prince"},
-    {"Russia", "St Petersburg"}, {"Ukraine", "Lugansk"},       {"India", "Bhilsa"},
-    {"United States", "Ft Worth"}, {"Switzerland", "Zuerich"}, {"Turkey", "Constantinople"},
-    // Names only begun, last: Enter takes them, a Save never does.
-    {"India", "Bom"},           {"Argentina", "Bue"}};
-constexpr size_t kBegunQueries = 2;
+// A name typed in its country, as Enter and every command look it up
+// (Atlas::PlaceMeant: the atlas's name, the loose key, the other names of NAMES.Dat, a
+// beginning weighed by people against them, a place of another country), arg 0; and the place
+// Save of the entry screen with the name the atlas lists for it, which corrects that row, arg 1
+// (a loose or other name typed would be a new place). Each round another country and a name of
+// another kind: other and loose names whole, beginnings that a lesser place bears whole,
+// plain beginnings, a polar place, and names of a place abroad, which weigh every country's
+// place of the name by its people. Warm; the cold look-up is BM_WholeNameCold. Goal: under
+// 2 ms each, the slowest reported with its text.
+enum class Kind { Whole, Begun, Abroad };
+struct WholeQuery {
+  const char* country;
+  const char* typed;
+  Kind kind;
+};
+constexpr WholeQuery kWholeQueries[] = {
+    {"Poland", "Danzig", Kind::Whole},          {"India", "Kashi", Kind::Whole},
+    {"Germany", "Koeln", Kind::Whole},          {"United States", "St Louis", Kind::Whole},
+    {"China", "Xian", Kind::Whole},             {"Haiti", "Port au Prince", Kind::Whole},
+    {"Russia", "St Petersburg", Kind::Whole},   {"Ukraine", "Lugansk", Kind::Whole},
+    {"India", "Bhilsa", Kind::Whole},           {"United States", "Ft Worth", Kind::Whole},
+    {"Switzerland", "Zuerich", Kind::Whole},    {"Turkey", "Constantinople", Kind::Whole},
+    {"Norway", "Tromsoe", Kind::Whole},         {"Russia", "Norilsk", Kind::Whole},
+    // Names only begun: Enter takes them, a Save never does.
+    {"India", "Bom", Kind::Begun},              {"Argentina", "Bue", Kind::Begun},
+    {"Philippines", "Man", Kind::Begun},        {"Netherlands", "Til", Kind::Begun},
+    {"Germany", "Han", Kind::Begun},            {"United States", "Bat", Kind::Begun},
+    {"Norway", "Hammerf", Kind::Begun},
+    // A name of a more populous place abroad: told, not taken.
+    {"Poland", "Lwow", Kind::Abroad},           {"India", "Lahore", Kind::Abroad},
+};
+constexpr size_t kSavedQueries = 14;
 
-std::optional<Atlas::Place> WholeName(Atlas& atlas, const PlaceQuery& q) {
+Atlas::PlaceAnswer WholeName(Atlas& atlas, const WholeQuery& q) {
   const std::optional<Atlas::Country> country = atlas.CountryBeginningWith(QString::fromLatin1(q.country));
-  return atlas.PlaceBeginningWith(QString::fromLatin1(q.typed), country ? country->key : 0);
+  return atlas.PlaceMeant(QString::fromLatin1(q.typed), country ? country->key : 0);
+}
+
+bool Answered(const Atlas::PlaceAnswer& answer, const WholeQuery& q) {
+  return q.kind == Kind::Abroad ? answer.elsewhere.has_value() && !answer.place : answer.place.has_value();
 }
 
 void BM_WholeName(benchmark::State& state) {
@@ -472,9 +495,9 @@ void BM_WholeName(benchmark::State& state) {
   size_t round = 0;
   bool answered = true;
   double slowest = 0;
+  const char* slowestText = "";
   for (auto _ : state) {
-    const PlaceQuery& q = kWholeQueries[round++ % (std::size(kWholeQueries) - (save ? kBegunQueries : 0))];
-    std::optional<Atlas::Place> found;
+    const WholeQuery& q = kWholeQueries[round++ % (save ? kSavedQueries : std::size(kWholeQueries))];
     SpanTimes times;
     if (save) {
       state.PauseTiming();
@@ -494,36 +517,49 @@ void BM_WholeName(benchmark::State& state) {
       answered = answered && written.key == listed->key;
     } else {
       const SpanTimer clock;
-      found = WholeName(atlas, q);
+      const Atlas::PlaceAnswer found = WholeName(atlas, q);
       times = clock.Elapsed();
-      answered = answered && found.has_value();
+      answered = answered && Answered(found, q);
     }
     RecordSpan(state, times);
-    slowest = std::max(slowest, times.processor);
+    if (times.processor > slowest) {
+      slowest = times.processor;
+      slowestText = q.typed;
+    }
   }
   if (!answered) state.SkipWithError(save ? "a save did not correct the place named" : "a place was not found");
   state.counters["max_cpu_ms"] = slowest * 1000;
-  state.SetLabel(save ? "the place Save: goal under 2 ms" : "Enter or a command: goal under 2 ms");
+  state.SetLabel(std::string(save ? "the place Save: goal under 2 ms" : "Enter or a command: goal under 2 ms") +
+                 "; slowest: " + slowestText);
 }
 BENCHMARK(BM_WholeName)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Cold: the first whole name looked up in a program just started, the atlas read at start:
-// the file of other names is opened by it.
-const bool kColdWholeName = ColdStep::Register("WholeName", [] {
+// Cold: the first name looked up in a program just started, the atlas read at start: the
+// file of other names is opened by it. Danzig, found by its other name, and Lwow typed in
+// Poland, which weighs the places of that name abroad by their people.
+SpanTimes FirstLookUp(const WholeQuery& q) {
   Program program;
   Atlas& atlas = *program.state.MainAtlas();
   if (atlas.PlaceTotal() < 100000) return SpanTimes{-1.0, 0.0};
   const SpanTimer clock;
-  const std::optional<Atlas::Place> found = WholeName(atlas, kWholeQueries[0]);
+  const Atlas::PlaceAnswer found = WholeName(atlas, q);
   const SpanTimes times = clock.Elapsed();
-  return found ? times : SpanTimes{-1.0, times.processor};
-});
+  return Answered(found, q) ? times : SpanTimes{-1.0, times.processor};
+}
+const bool kColdWholeName = ColdStep::Register("WholeName", [] { return FirstLookUp(kWholeQueries[0]); });
+const bool kColdAbroad = ColdStep::Register("NameAbroad", [] { return FirstLookUp(kWholeQueries[std::size(kWholeQueries) - 2]); });
 
 void BM_WholeNameCold(benchmark::State& state) {
   ColdStep::Measure(state, "WholeName");
   state.SetLabel("cold, Danzig in a program just started; goal under 2 ms");
 }
 BENCHMARK(BM_WholeNameCold)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void BM_NameAbroadCold(benchmark::State& state) {
+  ColdStep::Measure(state, "NameAbroad");
+  state.SetLabel("cold, Lwow in Poland in a program just started; goal under 2 ms");
+}
+BENCHMARK(BM_NameAbroadCold)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // The atlas read in as the start-up opens it (Atlas::Open), on the two atlases: what the
 // entry screen waits for at start, and what a write by another program costs the next

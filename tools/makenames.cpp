@@ -3,21 +3,25 @@
 // look-ups read by key (NameMatch::OtherPlaces):
 //   vantrel_makenames OUTPUT OTHERNAME.tsv CITY.tsv PEOPLE.tsv
 // OTHERNAME.tsv: Name, Country, City, the City as the place's own row of CITY.tsv spells it;
-// PEOPLE.tsv: Country, City, People, line for line as CITY.tsv. The file holds every place of
-// CITY.tsv (Place: Id, its line in CITY.tsv, which stores each country's places most populous
-// first; Country, City; Lat and Lon in signed degrees, north and east positive, as the row's
-// minutes give them; People, 0 where not known), so that a look-up can tell a row of the
-// user's own atlas that stands elsewhere, and read a place's people by its name; and, by the
-// name's loose key (NameMatch::Loose), the places that bear it (OtherName: Key, Place). Left
-// out of OtherName: a name that may be no other name (NameMatch::MayBeOtherName: a code,
-// another script), one whose key is that of a place's own name in its country (the look-up
-// finds that place first), and a row whose place CITY.tsv does not hold (counted on the
-// standard error).
+// PEOPLE.tsv: Country, City, People, line for line as CITY.tsv. The file holds what the
+// look-ups read of the places of CITY.tsv, and no more, since it ships with the program and is
+// opened at the first name looked up (Place: Id, its line in CITY.tsv, which stores each
+// country's places most populous first; Country, City; People): every place that some other
+// name names, with its point (Lat and Lon in signed degrees, north and east positive, as the
+// row's minutes give them), so that a look-up can tell a row of the user's own atlas that
+// stands elsewhere; and the other places whose people are counted, without a point, so that a
+// look-up can weigh a place by its name (a place missing counts as none). Of twins of one
+// country and City only the first: a look-up reads no other. And, by the name's loose key
+// (NameMatch::Loose), the places that bear it (OtherName: Key, Place). Left out of OtherName:
+// a name that may be no other name (NameMatch::MayBeOtherName: a code, another script), one
+// whose key is that of a place's own name in its country (the look-up finds that place
+// first), and a row whose place CITY.tsv does not hold (counted on the standard error).
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QSet>
 #include <QStringList>
+#include <QVariant>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -86,7 +90,8 @@ int main(int argc, char** argv) {
         throw DatabaseError("line " + std::to_string(line) + " of the people file is not that of the place file");
       }
       const QString& country = row[4];
-      lineOf.insert({country, row[0]}, line);  // a later twin keeps the first line
+      if (lineOf.contains({country, row[0]})) continue;  // a later twin: no look-up reads it
+      lineOf.insert({country, row[0]}, line);
       ownKeys.insert({NameRule::PlaceFolded(country), NameMatch::Loose(row[0])});
       places.emplace(line, Place{country, row[0], Degrees(row[1], row[2]), Degrees(row[5], row[3]), counted[2].toLongLong()});
     }
@@ -109,16 +114,23 @@ int main(int argc, char** argv) {
       }
       names.emplace(key, *place);
     }
+    qint64 kept = 0;
     {
       Database db = Database::Create(temporary);
       db.BeginTransaction();
       db.Execute(QStringLiteral("CREATE TABLE Place (Id INTEGER PRIMARY KEY, Country TEXT NOT NULL, City TEXT NOT NULL, "
-                                "Lat REAL NOT NULL, Lon REAL NOT NULL, People INTEGER NOT NULL)"));
+                                "Lat REAL, Lon REAL, People INTEGER NOT NULL)"));
       db.Execute(QStringLiteral("CREATE TABLE OtherName (Key TEXT NOT NULL, Place INTEGER NOT NULL, "
                                 "PRIMARY KEY (Key, Place)) WITHOUT ROWID"));
+      std::set<qint64> named;
+      for (const auto& [key, id] : names) named.insert(id);
       for (const auto& [id, place] : places) {
+        const bool isNamed = named.count(id) != 0;
+        if (!isNamed && place.people <= 0) continue;
+        ++kept;
         db.Execute(QStringLiteral("INSERT INTO Place (Id, Country, City, Lat, Lon, People) VALUES (?, ?, ?, ?, ?, ?)"),
-                   {id, place.country, place.city, place.latitude, place.longitude, place.people});
+                   {id, place.country, place.city, isNamed ? QVariant(place.latitude) : QVariant(),
+                    isNamed ? QVariant(place.longitude) : QVariant(), place.people});
       }
       db.Execute(QStringLiteral("CREATE INDEX PlaceByName ON Place (Country, City)"));
       for (const auto& [key, id] : names) {
@@ -127,8 +139,10 @@ int main(int argc, char** argv) {
       db.Commit();
       db.Execute(QStringLiteral("VACUUM"));
     }
-    std::fprintf(stderr, "vantrel_makenames: %zu names, %zu places; %lld rows left out, %lld of places not listed\n",
-                 names.size(), places.size(), static_cast<long long>(left), static_cast<long long>(unknown));
+    std::fprintf(stderr,
+                 "vantrel_makenames: %zu names, %lld of %zu places; %lld rows left out, %lld of places not listed\n",
+                 names.size(), static_cast<long long>(kept), places.size(), static_cast<long long>(left),
+                 static_cast<long long>(unknown));
     QFile::remove(output);
     if (!QFile::rename(temporary, output)) throw DatabaseError("cannot write " + output.toStdString());
   } catch (const std::exception& e) {

@@ -243,8 +243,9 @@ class Atlas : public QObject {
   //     stores each country's places most populous first, so "Man" is Manila, not Maan, and
   //     "Kashi" Varanasi, not Kashipur.
   //  4. where the text names no place of the country (1 and 2 find none) but names one of
-  //     another country whole that has more people (the names file's) than the place of step 3,
-  //     no place: the place elsewhere is told ("Lwow": Lviv, Ukraine, typed in Poland).
+  //     another country whole that has ten times the people (the names file's) of the place of
+  //     step 3, no place: the place elsewhere is told ("Lwow": Lviv, Ukraine, typed in Poland;
+  //     but "Ben" in Australia stays Bendigo, though Bern is called so too).
   // Nothing for a blank text or country 0.
   // PlaceNamed is steps 1 and 2.
   std::optional<Place> PlaceNamed(const QString& typed, qint64 country);

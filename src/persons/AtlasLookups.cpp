@@ -50,6 +50,12 @@ double Kilometres(double lat1, double lon1, double lat2, double lon2) {
 // town's centre as two sources give it, never the next town of the name.
 constexpr double kSamePlaceKm = 10.0;
 
+// How many times the people of the place a text begins in the country chosen a place of that
+// name abroad must have to be the one meant. The country chosen says where the user looks, and
+// short names abroad abound ("Ben" is one of Bern's names, "Sam" of Damascus's): only a place
+// that dwarfs the one begun there (Lviv, typed "Lwow" in Poland, beside Lwowek Slaski) is told.
+constexpr qint64 kAbroadOutweighs = 10;
+
 }  // namespace
 
 // ---- Countries ----
@@ -172,7 +178,7 @@ Atlas::PlaceAnswer Atlas::LookUpPlace(const QString& typed, qint64 country, bool
     const auto [from, to] = names.Range(country, letter);
     for (auto it = from; it != to && names.places[*it].folded.startsWith(letter); ++it) {
       const Names::PlaceEntry& place = names.places[*it];
-      if ((!whole || place.key < *whole) && NameMatch::LooseOfFolded(place.folded) == key) whole = place.key;
+      if ((!whole || place.key < *whole) && NameMatch::LooseOfFoldedIs(place.folded, key)) whole = place.key;
     }
   }
   const Country* chosen = names.CountryOf(country);
@@ -186,7 +192,7 @@ Atlas::PlaceAnswer Atlas::LookUpPlace(const QString& typed, qint64 country, bool
   if (whole && (!begun || *whole <= *begun)) return found(*whole, NameRule::Stored(typed));
   if (!beginning) return answer;
   // 4. Where the country holds no place of the name, a place of another country named so
-  // whole, with more people than the place begun, is the one meant: told, never taken. Without
+  // whole, with many times the people of the place begun, is the one meant: told, never taken. Without
   // the names file whole, no people are known to weigh by, and the beginning stands.
   if (!whole && others) {
     std::optional<PlaceElsewhere> elsewhere;
@@ -211,7 +217,7 @@ Atlas::PlaceAnswer Atlas::LookUpPlace(const QString& typed, qint64 country, bool
     const auto peopleBegun = [&] {
       return begunEntry && chosen ? NameMatch::PeopleOf(chosen->name, begunEntry->name).value_or(0) : 0;
     };
-    if (elsewhere && (!begun || most > peopleBegun())) {
+    if (elsewhere && (!begun || most > kAbroadOutweighs * peopleBegun())) {
       answer.elsewhere = elsewhere;
       return answer;
     }

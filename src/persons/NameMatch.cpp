@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSet>
+#include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
 #include <QVariant>
@@ -109,8 +111,9 @@ Stamp StampOf(const QString& path) {
   return {info.size(), info.lastModified().toMSecsSinceEpoch()};
 }
 
-// Why the file at `path`, opened as `db`, is no names file the look-ups can trust, or nothing.
-std::optional<QString> NamesFault(const QString& path, const Database& db) {
+// Why the file at `path` is no names file the look-ups can trust by its size, or nothing; its
+// tables are judged by preparing the look-ups' statements.
+std::optional<QString> NamesFault(const QString& path) {
   // A file cut short still opens, and answers from the pages it kept: its header's count of
   // pages tells it, where the header vouches for that count.
   QFile file(path);
@@ -127,21 +130,6 @@ std::optional<QString> NamesFault(const QString& path, const Database& db) {
   if (countVouched && pageSize * be(28, 4) != static_cast<quint64>(file.size())) {
     return QStringLiteral("it holds %1 bytes of the %2 its header counts").arg(file.size()).arg(pageSize * be(28, 4));
   }
-  const QHash<QString, QStringList> needed = {
-      {QStringLiteral("Place"),
-       {QStringLiteral("Id"), QStringLiteral("Country"), QStringLiteral("City"), QStringLiteral("Lat"),
-        QStringLiteral("Lon"), QStringLiteral("People")}},
-      {QStringLiteral("OtherName"), {QStringLiteral("Key"), QStringLiteral("Place")}},
-  };
-  for (auto it = needed.cbegin(); it != needed.cend(); ++it) {
-    const QStringList columns = db.ColumnsOf(it.key());
-    if (columns.isEmpty()) return QStringLiteral("it holds no table %1").arg(it.key());
-    for (const QString& column : it.value()) {
-      if (!columns.contains(column, Qt::CaseInsensitive)) {
-        return QStringLiteral("its table %1 lacks the column %2").arg(it.key(), column);
-      }
-    }
-  }
   return std::nullopt;
 }
 
@@ -153,6 +141,11 @@ struct OtherNamesFile {
   QThread* thread = nullptr;
   Stamp stamp{-2, -2};
   std::unique_ptr<Database> db;
+  // The look-ups' statements, prepared once at open (which proves the tables hold what they
+  // read): the places of a key, and a place's people. They hold the connection, so they go
+  // first (Shut).
+  std::unique_ptr<QSqlQuery> placesOfKey;
+  std::unique_ptr<QSqlQuery> peopleOf;
   // Found missing or damaged at this stamp: not opened again until the file changes.
   bool failed = false;
   // A read failed: the file is opened again at the next look-up (the disk's failure of a moment).
@@ -167,6 +160,29 @@ OtherNamesFile& NamesFile() {
   return *file;
 }
 
+void Shut(OtherNamesFile& file) {
+  file.placesOfKey.reset();
+  file.peopleOf.reset();
+  file.db.reset();
+}
+
+// A statement of the look-ups prepared on the file's connection; nothing where the file's
+// tables lack what it reads, with the engine's words in `why`.
+std::unique_ptr<QSqlQuery> Prepared(const Database& db, const QString& sql, QString& why) {
+  auto query = std::make_unique<QSqlQuery>(QSqlDatabase::database(db.ConnectionName(), false));
+  query->setForwardOnly(true);
+  if (query->prepare(sql)) return query;
+  why = query->lastError().text();
+  return nullptr;
+}
+
+// Runs a kept statement with these values; a failure throws as any read does.
+QSqlQuery& Run(QSqlQuery& query, const QVariantList& values) {
+  for (int i = 0; i < values.size(); ++i) query.bindValue(i, values[i]);
+  if (!query.exec()) throw SqlRunner::RunFailure(query.lastError(), query.lastQuery(), query.driver());
+  return query;
+}
+
 void NamesFailed(OtherNamesFile& file, const QString& why) {
   if (!file.failed) {
     qCWarning(lcNameMatch).noquote() << QStringLiteral("No other names of places: the file %1 %2")
@@ -174,22 +190,22 @@ void NamesFailed(OtherNamesFile& file, const QString& why) {
   }
   if (!(file.told == file.stamp)) file.untold = true;
   file.failed = true;
-  file.db.reset();
+  Shut(file);
 }
 
-const Database* OtherNamesDatabase() {
+OtherNamesFile* OtherNamesDatabase() {
   OtherNamesFile& file = NamesFile();
   const QString path = NameMatch::OtherNamesPath();
   const Stamp stamp = StampOf(path);
   if (file.path != path || file.thread != QThread::currentThread()) {
-    file.db.reset();
+    Shut(file);
     file = OtherNamesFile{};
     file.path = path;
     file.thread = QThread::currentThread();
   }
-  if (stamp == file.stamp && !file.retry && (file.db || file.failed)) return file.db.get();
+  if (stamp == file.stamp && !file.retry && (file.db || file.failed)) return file.db ? &file : nullptr;
   // The file is new, or changed since it was opened or found wanting: judged anew.
-  file.db.reset();
+  Shut(file);
   file.retry = false;
   if (!(stamp == file.stamp)) file.failed = false;
   file.stamp = stamp;
@@ -199,26 +215,45 @@ const Database* OtherNamesDatabase() {
   }
   try {
     auto db = std::make_unique<Database>(Database::OpenReadOnly(path));
-    if (const std::optional<QString> fault = NamesFault(path, *db)) {
+    if (const std::optional<QString> fault = NamesFault(path)) {
+      db.reset();
       NamesFailed(file, QStringLiteral("cannot be used: ") + *fault);
       return nullptr;
     }
+    QString why;
+    auto placesOfKey = Prepared(*db,
+                                QStringLiteral("SELECT p.Country, p.City, p.Lat, p.Lon, p.People FROM OtherName o "
+                                               "JOIN Place p ON p.Id = o.Place WHERE o.Key = ? ORDER BY o.Place"),
+                                why);
+    auto peopleOf =
+        placesOfKey ? Prepared(*db,
+                               QStringLiteral("SELECT People FROM Place WHERE Country = ? AND City = ? ORDER BY Id LIMIT 1"),
+                               why)
+                    : nullptr;
+    if (!peopleOf) {
+      placesOfKey.reset();
+      db.reset();
+      NamesFailed(file, QStringLiteral("cannot be used: ") + why);
+      return nullptr;
+    }
     file.db = std::move(db);
+    file.placesOfKey = std::move(placesOfKey);
+    file.peopleOf = std::move(peopleOf);
     file.failed = false;
     file.untold = false;
   } catch (const std::exception& error) {
     NamesFailed(file, QStringLiteral("cannot be read: ") + QString::fromUtf8(error.what()));
   }
-  return file.db.get();
+  return file.db ? &file : nullptr;
 }
 
 // A read of the names file, and whether it was made whole; one that fails is as no file, and
 // the file is opened again at the next look-up.
-bool ReadNames(const std::function<void(const Database&)>& step) {
-  const Database* db = OtherNamesDatabase();
-  if (!db) return false;
+bool ReadNames(const std::function<void(OtherNamesFile&)>& step) {
+  OtherNamesFile* opened = OtherNamesDatabase();
+  if (!opened) return false;
   try {
-    step(*db);
+    step(*opened);
     return true;
   } catch (const std::exception& error) {
     OtherNamesFile& file = NamesFile();
@@ -241,6 +276,16 @@ QString LooseOfFolded(const QString& folded) {
   return key;
 }
 
+bool LooseOfFoldedIs(const QString& folded, QStringView key) {
+  qsizetype at = 0;
+  bool same = true;
+  ForLooseWords(folded, false, [&](QStringView word) {
+    same = same && key.size() - at >= word.size() && key.sliced(at, word.size()) == word;
+    if (same) at += word.size();
+  });
+  return same && at == key.size();
+}
+
 QString CountryKey(const QString& name) { return CountryKeyOfFolded(NameRule::PlaceFolded(name)); }
 
 bool MayBeOtherName(const QString& typed) {
@@ -258,15 +303,15 @@ std::optional<QList<OtherPlace>> OtherPlaces(const QString& typed) {
   if (!LatinLettersOnly(NameRule::PlainLetters(typed))) return found;
   const QString key = Loose(typed);
   if (key.isEmpty()) return found;
-  const bool whole = ReadNames([&](const Database& db) {
+  const bool whole = ReadNames([&](OtherNamesFile& file) {
     QList<OtherPlace> read;
-    QSqlQuery rows = db.Execute(QStringLiteral("SELECT p.Country, p.City, p.Lat, p.Lon, p.People FROM OtherName o "
-                                               "JOIN Place p ON p.Id = o.Place WHERE o.Key = ? ORDER BY o.Place"),
-                                {key});
+    QSqlQuery& rows = Run(*file.placesOfKey, {key});
     while (SqlRunner::NextRow(rows)) {
       read.append({rows.value(0).toString(), rows.value(1).toString(), rows.value(2).toDouble(),
                    rows.value(3).toDouble(), rows.value(4).toLongLong()});
     }
+    // Let go of the rows at once, as every read of ours does.
+    rows.finish();
     found = std::move(read);
   });
   if (!whole) return std::nullopt;
@@ -275,11 +320,10 @@ std::optional<QList<OtherPlace>> OtherPlaces(const QString& typed) {
 
 std::optional<qint64> PeopleOf(const QString& country, const QString& city) {
   std::optional<qint64> people;
-  ReadNames([&](const Database& db) {
-    if (const std::optional<QVariant> value = db.FirstValue(
-            QStringLiteral("SELECT People FROM Place WHERE Country = ? AND City = ? ORDER BY Id LIMIT 1"), {country, city})) {
-      people = value->toLongLong();
-    }
+  ReadNames([&](OtherNamesFile& file) {
+    QSqlQuery& row = Run(*file.peopleOf, {country, city});
+    if (SqlRunner::NextRow(row)) people = row.value(0).toLongLong();
+    row.finish();
   });
   return people;
 }

@@ -24,6 +24,9 @@ namespace NameMatch {
 QString Loose(const QString& name);
 // Loose of a name already folded by NameRule::PlaceFolded.
 QString LooseOfFolded(const QString& folded);
+// Whether LooseOfFolded(folded) is `key`, told without making the key: a look-up asks it of
+// every place of a country that shares the key's first letter.
+bool LooseOfFoldedIs(const QString& folded, QStringView key);
 // The key in which two names of a country are one: the loose key's words, a comma parting
 // words too, without "the", in any order ("The Gambia", "Korea, South" and "South Korea").
 QString CountryKey(const QString& name);

@@ -912,6 +912,45 @@ TEST_F(ShippedAtlasTest, ABeginningStaysThePlacePeopleMean) {
   }
 }
 
+// The first three and four letters of each of the twenty most populous places of twenty
+// countries, as Enter takes them, with the names file: the most populous place they begin
+// (the atlas stores each country's places most populous first), a place named so whole, or a
+// place still more populous that bears them as its loose or other name; never a lesser place
+// that happens to be called so loosely or otherwise.
+TEST_F(ShippedAtlasTest, TheBeginningsOfTheLargestPlacesKeepToThem) {
+  Database db = Database::OpenReadOnly(Copy());
+  Atlas atlas(db);
+  atlas.Open();
+  if (!CopyNamesFile()) GTEST_SKIP() << "the built NAMES.Dat holds no points and people of places";
+  for (const char* name : {"India", "United States", "China", "Brazil", "Germany", "United Kingdom", "France", "Japan",
+                           "Philippines", "Mexico", "Russia", "Nigeria", "Pakistan", "Indonesia", "Italy", "Spain",
+                           "Netherlands", "Turkey", "Ukraine", "Australia"}) {
+    const std::optional<Atlas::Country> country = atlas.CountryNamed(QString::fromLatin1(name));
+    ASSERT_TRUE(country) << name;
+    QList<Atlas::PlaceName> places = atlas.PlacesOf(country->key);
+    std::sort(places.begin(), places.end(), [](const auto& a, const auto& b) { return a.key < b.key; });
+    ASSERT_GE(places.size(), 20) << name;
+    for (qsizetype i = 0; i < 20; ++i) {
+      for (const qsizetype letters : {3, 4}) {
+        const QString typed = places[i].name.left(letters);
+        const QString folded = NameRule::PlaceFolded(typed);
+        const auto begins = std::find_if(places.cbegin(), places.cend(), [&folded](const Atlas::PlaceName& p) {
+          return NameRule::PlaceFolded(p.name).startsWith(folded);
+        });
+        ASSERT_NE(begins, places.cend()) << name << " + " << typed.toStdString();
+        const Atlas::PlaceAnswer answer = atlas.PlaceMeant(typed, country->key);
+        const Atlas::Place found = answer.place.value_or(Atlas::Place{});
+        const bool namedSo = NameRule::PlaceFolded(found.name) == folded;
+        const QString told = answer.elsewhere ? answer.elsewhere->name + QStringLiteral(", ") + answer.elsewhere->country
+                                              : found.name;
+        EXPECT_TRUE(answer.place && (found.key <= begins->key || namedSo))
+            << name << " + " << typed.toStdString() << ": " << told.toStdString() << ", not "
+            << begins->name.toStdString() << " (typed from " << places[i].name.toStdString() << ")";
+      }
+    }
+  }
+}
+
 // A file that can only be read, and lacks its indexes: looked up at once, told once where it
 // is, and every write refused in plain words naming it.
 TEST_F(ShippedAtlasTest, AReadOnlyAtlasWithoutIndexesIsLookedUpAndRefusesWrites) {

@@ -742,12 +742,19 @@ TEST_F(Atlas, EveryNameACityLosesToASmallPlaceIsDecided) {
   }
 }
 
-// NAMES.Dat holds every place of the atlas, line for line, with its point and its people, and
-// each other name's key names the place by its line.
-TEST_F(Atlas, TheNamesFileHoldsEveryPlaceWithItsPointAndPeople) {
+// NAMES.Dat holds what the look-ups read and no more: every place an other name names, with
+// its point and its people, by its line of the atlas; other places with their people alone, and
+// none whose people are not counted.
+TEST_F(Atlas, TheNamesFileHoldsThePlacesTheLookUpsRead) {
   Database names = Database::Open(QStringLiteral(VANTREL_PROGRAM_DIR "/EPHE/COMMON/NAMES.Dat"));
-  EXPECT_EQ(names.FirstValue(QStringLiteral("SELECT count(*) FROM Place"))->toLongLong(),
-            db_.FirstValue(QStringLiteral("SELECT count(*) FROM City"))->toLongLong());
+  const auto count = [&names](const char* sql) { return names.FirstValue(QString::fromLatin1(sql))->toLongLong(); };
+  EXPECT_EQ(count("SELECT count(*) FROM OtherName o LEFT JOIN Place p ON p.Id = o.Place "
+                  "WHERE p.Lat IS NULL OR p.Lon IS NULL"),
+            0);
+  EXPECT_EQ(count("SELECT count(*) FROM Place WHERE Lat IS NOT NULL AND Id NOT IN (SELECT Place FROM OtherName)"), 0);
+  EXPECT_EQ(count("SELECT count(*) FROM Place WHERE Lat IS NULL AND People <= 0"), 0);
+  EXPECT_GT(count("SELECT count(*) FROM Place WHERE Lat IS NULL"), 50000);
+  EXPECT_LT(count("SELECT count(*) FROM Place"), db_.FirstValue(QStringLiteral("SELECT count(*) FROM City"))->toLongLong());
   EXPECT_TRUE(names.FirstValue(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND tbl_name = 'Place' "
                                               "AND sql LIKE '%(Country, City)%'")));
   struct Case {
@@ -766,8 +773,10 @@ TEST_F(Atlas, TheNamesFileHoldsEveryPlaceWithItsPointAndPeople) {
     QSqlQuery place = names.Execute(QStringLiteral("SELECT Id, Lat, Lon, People FROM Place WHERE Country = ? AND City = ?"),
                                     {QString::fromLatin1(c.country), QString::fromLatin1(c.city)});
     ASSERT_TRUE(place.next());
-    EXPECT_NEAR(place.value(1).toDouble(), c.north, kAtPlace);
-    EXPECT_NEAR(place.value(2).toDouble(), c.east, kAtPlace);
+    if (!place.value(1).isNull() || *c.other) {
+      EXPECT_NEAR(place.value(1).toDouble(), c.north, kAtPlace);
+      EXPECT_NEAR(place.value(2).toDouble(), c.east, kAtPlace);
+    }
     EXPECT_GE(place.value(3).toLongLong(), c.fewest);
     // The line of city.tsv, which RECOS.Dat's City table keeps as its rowid.
     EXPECT_EQ(One(QStringLiteral("SELECT rowid FROM City WHERE Country = ? AND City = ?"),
