@@ -74,10 +74,10 @@
 // Rules:
 //   - two rows the program's loose key (Loose: NameMatch::Loose's rule) takes for one name
 //     within 3 minutes are one place, the more populous row kept (N'Djamena, not Ndjamena); an
-//     other name the key takes for its place's own is no row, nor a catalog's name that only adds
-//     letters to it (Durresi: Durres; it is found whole in othername.tsv); a row no source counts people
-//     at beside a populous place GeoNames also names so is that place; "(balance)" rows, a
-//     county's census remainder, go;
+//     other name the key takes for its place's own is no row, nor a catalog's name that only
+//     adds letters to it (Durresi: Durres; othername.tsv finds it whole); a row no source
+//     counts people at beside a populous place GeoNames also names so is that place;
+//     "(balance)" rows, a county's census remainder, go;
 //   - name-review.tsv lists the names of a city that a far smaller place takes, each decided
 //     in former-names.tsv or names-kept.tsv (see "Names a small place takes from a city");
 //   - names are folded to plain letters (Yavatmāl -> Yavatmal, München -> Munchen), since
