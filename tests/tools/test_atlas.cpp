@@ -370,6 +370,38 @@ TEST_F(Atlas, AnOtherNameOfAPlaceIsARowAtThePlacesPointAndZone) {
             QStringLiteral("0"));
 }
 
+// One place, one row: a catalog's name that only adds letters to the place's own (Albanian's
+// definite form, a French or Italian ending) is no row, and the names file still finds it
+// whole at the place's row. Two places GeoNames counts apart stay two rows at one point.
+TEST_F(Atlas, APlaceWrittenTwoWaysAtOnePointIsOneRow) {
+  Database names = Database::Open(QStringLiteral(VANTREL_PROGRAM_DIR "/EPHE/COMMON/NAMES.Dat"));
+  struct Case {
+    const char* other;
+    const char* city;
+    const char* country;
+  };
+  for (const Case& c : {Case{"Durresi", "Durres", "Albania"}, Case{"Berati", "Berat", "Albania"},
+                        Case{"Berne", "Bern", "Switzerland"}, Case{"Berna", "Bern", "Switzerland"},
+                        Case{"Ostende", "Ostend", "Belgium"}, Case{"Calpe", "Calp", "Spain"},
+                        Case{"Narasapuram", "Narasapur", "India"}}) {
+    SCOPED_TRACE(c.other);
+    const QString country = QString::fromLatin1(c.country);
+    EXPECT_EQ(One(QStringLiteral("SELECT count(*) FROM City WHERE Country = ? AND City = ?"), {country, QString::fromLatin1(c.other)}),
+              QStringLiteral("0"));
+    const QString row = One(QStringLiteral("SELECT rowid FROM City WHERE Country = ? AND City = ?"), {country, QString::fromLatin1(c.city)});
+    ASSERT_NE(row, QStringLiteral("<none>"));
+    EXPECT_TRUE(names.FirstValue(QStringLiteral("SELECT 1 FROM OtherName WHERE Key = ? AND Place = ?"),
+                                 {NameMatch::Loose(QString::fromLatin1(c.other)), row}));
+  }
+  // Two villages of one minute (GeoNames 5881347 and 5880944), and a town's name in the
+  // country's other language, stay rows of their own.
+  EXPECT_EQ(One(QStringLiteral("SELECT group_concat(City || ' ' || Lat || Longy, '|') FROM (SELECT City, Lat, Longy FROM City "
+                               "WHERE Country = 'American Samoa' AND City IN ('Leone', 'Vailoatai') ORDER BY City)")),
+            QStringLiteral("Leone 0142117047|Vailoatai 0142117047"));
+  EXPECT_EQ(One(QStringLiteral("SELECT count(*) FROM City WHERE Country = 'Belgium' AND City IN ('Leuven', 'Louvain', 'Liege', 'Luik')")),
+            QStringLiteral("4"));
+}
+
 // A country's rows run from its most populous place down, so the first row that begins with
 // a text is the place most people mean by it.
 TEST_F(Atlas, TheFirstRowBeginningWithATextIsTheMostPopulousSuchPlace) {

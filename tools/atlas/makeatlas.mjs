@@ -74,9 +74,10 @@
 // Rules:
 //   - two rows the program's loose key (Loose: NameMatch::Loose's rule) takes for one name
 //     within 3 minutes are one place, the more populous row kept (N'Djamena, not Ndjamena); an
-//     other name the key takes for its place's own is no row; a row no source counts people
-//     at beside a populous place GeoNames also names so is that place; "(balance)" rows, a
-//     county's census remainder, go;
+//     other name the key takes for its place's own is no row, nor a catalog's name that only
+//     adds letters to it (Durresi: Durres; othername.tsv finds it whole); a row no source
+//     counts people at beside a populous place GeoNames also names so is that place;
+//     "(balance)" rows, a county's census remainder, go;
 //   - name-review.tsv lists the names of a city that a far smaller place takes, each decided
 //     in former-names.tsv or names-kept.tsv (see "Names a small place takes from a city");
 //   - names are folded to plain letters (Yavatmāl -> Yavatmal, München -> Munchen), since
@@ -1147,6 +1148,22 @@ for (const q of places) {
     knownAs.get(n).push(q);
   }
 }
+// One place, one row: a language's catalog name of a place that is the place's own name with
+// letters added (Durresi, Albanian's definite form of Durres; Berne for Bern) is no row. Every
+// beginning of it up to the own name finds the place's row, and the whole name finds it as a
+// name GeoNames knows for it (othername.tsv). A catalog name of other letters (Wien, Louvain),
+// a former name of the kept table and GeoNames' own name of a populous place stay rows, since
+// their beginnings find nothing else; and a place's own row never goes for a neighbour's,
+// since GeoNames gives many a village its neighbour's name among its own (Kolsassberg and
+// Kolsass, Verin and Nerkin Getashen are two places each).
+const kCatalogWhy = new Set(["table", "geonames", "split"]);
+function NamedTwin(p) {
+  if (!p.of || kCatalogWhy.has(p.why)) return undefined;
+  const own = LooseKey(p.of.unlabelled ?? p.of.name, p.country);
+  const name = LooseKey(p.unlabelled ?? p.name, p.country);
+  return name.startsWith(own) && DistanceDegrees(p.lat, p.lng, p.of.lat, p.of.lng) <= kSameDegrees ? p.of : undefined;
+}
+const namedTwins = [];  // { name, of: the row kept }
 for (const p of [...places].sort((a, b) => b.people - a.people)) {
   if (p.dropped) {
     ++othersLost;
@@ -1161,6 +1178,11 @@ for (const p of [...places].sort((a, b) => b.people - a.people)) {
   const twins = looseAt.get(LooseKey(p.unlabelled ?? p.name, p.country)) ?? [];
   if (twins.some((q) => DistanceDegrees(p.lat, p.lng, q.lat, q.lng) <= kSameDegrees)) {
     ++looseTwins;
+    continue;
+  }
+  const twin = NamedTwin(p);
+  if (twin) {
+    namedTwins.push({ name: p.unlabelled ?? p.name, of: twin });
     continue;
   }
   // A row no source counts people at, near a populous place that GeoNames also names so, is
@@ -1257,6 +1279,13 @@ for (const { name, town } of sectionsOf) {
   if (!orderOf.has(town) || listedNames.has(k) || !/^[A-Za-z '.()\/-]+$/.test(name)) continue;
   if (otherNameRows.some((o) => o.city === town.name && key(o.name, o.country) === k)) continue;
   otherNameRows.push({ name, country: town.country, city: town.name, order: orderOf.get(town) });
+}
+// A twin folded into its place's row is found whole as a name of that row.
+for (const { name, of } of namedTwins) {
+  const k = key(name, of.country);
+  if (!orderOf.has(of) || listedNames.has(k)) continue;
+  if (otherNameRows.some((o) => o.order === orderOf.get(of) && key(o.name, o.country) === k)) continue;
+  otherNameRows.push({ name, country: of.country, city: of.name, order: orderOf.get(of) });
 }
 otherNameRows.sort((a, b) => byText(a.country, b.country) || a.order - b.order || byText(a.name, b.name));
 
@@ -1408,7 +1437,8 @@ console.log(
     `${notPlaces.numbered} parts of a town (numbered, its centre, a section named after its city), ${notPlaces.twice} second rows of one place, ` +
     `${notPlaces.listed} of not-places.tsv, ${notPlaces.balance} census remainders "(balance)", ${notPlaces.beside} beside the place an other name names, ` +
     `${looseTwins} rows the loose key takes for a more populous row beside them, ` +
-    `${namedTwice} uncounted rows of a name GeoNames knows for a populous place beside them`,
+    `${namedTwice} uncounted rows of a name GeoNames knows for a populous place beside them, ` +
+    `${namedTwins.length} catalog names that add letters to their place's own`,
 );
 const india = kept.filter((p) => p.code === "IN" && !p.of).length;
 const whys = new Map();
