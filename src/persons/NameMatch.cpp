@@ -141,11 +141,10 @@ struct OtherNamesFile {
   QThread* thread = nullptr;
   Stamp stamp{-2, -2};
   std::unique_ptr<Database> db;
-  // The look-ups' statements, prepared once at open (which proves the tables hold what they
-  // read): the places of a key, and a place's people. They hold the connection, so they go
-  // first (Shut).
+  // The places of a key, a statement of many rows prepared once at open (which proves the
+  // tables hold what the look-ups read; a place's people is read by the connection's own kept
+  // statement, Database::FirstValue). It holds the connection, so it goes first (Shut).
   std::unique_ptr<QSqlQuery> placesOfKey;
-  std::unique_ptr<QSqlQuery> peopleOf;
   // Found missing or damaged at this stamp: not opened again until the file changes.
   bool failed = false;
   // A read failed: the file is opened again at the next look-up (the disk's failure of a moment).
@@ -162,7 +161,6 @@ OtherNamesFile& NamesFile() {
 
 void Shut(OtherNamesFile& file) {
   file.placesOfKey.reset();
-  file.peopleOf.reset();
   file.db.reset();
 }
 
@@ -225,20 +223,13 @@ OtherNamesFile* OtherNamesDatabase() {
                                 QStringLiteral("SELECT p.Country, p.City, p.Lat, p.Lon, p.People FROM OtherName o "
                                                "JOIN Place p ON p.Id = o.Place WHERE o.Key = ? ORDER BY o.Place"),
                                 why);
-    auto peopleOf =
-        placesOfKey ? Prepared(*db,
-                               QStringLiteral("SELECT People FROM Place WHERE Country = ? AND City = ? ORDER BY Id LIMIT 1"),
-                               why)
-                    : nullptr;
-    if (!peopleOf) {
-      placesOfKey.reset();
+    if (!placesOfKey) {
       db.reset();
       NamesFailed(file, QStringLiteral("cannot be used: ") + why);
       return nullptr;
     }
     file.db = std::move(db);
     file.placesOfKey = std::move(placesOfKey);
-    file.peopleOf = std::move(peopleOf);
     file.failed = false;
     file.untold = false;
   } catch (const std::exception& error) {
@@ -321,9 +312,9 @@ std::optional<QList<OtherPlace>> OtherPlaces(const QString& typed) {
 std::optional<qint64> PeopleOf(const QString& country, const QString& city) {
   std::optional<qint64> people;
   ReadNames([&](OtherNamesFile& file) {
-    QSqlQuery& row = Run(*file.peopleOf, {country, city});
-    if (SqlRunner::NextRow(row)) people = row.value(0).toLongLong();
-    row.finish();
+    const std::optional<QVariant> value = file.db->FirstValue(
+        QStringLiteral("SELECT People FROM Place WHERE Country = ? AND City = ? ORDER BY Id LIMIT 1"), {country, city});
+    if (value) people = value->toLongLong();
   });
   return people;
 }
