@@ -21,21 +21,23 @@ build="$(realpath -m -- "${VANTREL_BUILD_DIR:-$here/build}")"
 cd -P .
 action="${1:-}"
 
+# clang builds everything: it compiles our tests in well under half gcc's time, and the
+# sanitizer build needs it anyway, so one compiler is all any build uses. CMake takes llvm's
+# archiver and tools wherever they are installed, so the list brings them too.
 packages=(
-  cmake ninja-build ccache g++ pkg-config
+  cmake ninja-build ccache clang llvm lld pkg-config
   qt6-base-dev libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev libgl-dev
   libegl-dev libglx-dev libopengl-dev libglu1-mesa-dev libvulkan-dev libxkbcommon-dev
   libswe-dev swe-basic-data swetest
   libzip-dev libicu-dev xdg-utils fonts-liberation2 xvfb xauth
   libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev poppler-utils
-  hunspell hunspell-en-us clang locales
+  hunspell hunspell-en-us locales
   # The printing tests start a print scheduler of their own with PDF queues.
   cups cups-client printer-driver-cups-pdf
 )
 
-# The tools and run-time libraries the sanitizer build takes with its compiler, for
-# "sanitize" only.
-sanitize_packages=(llvm lld libclang-rt-14-dev)
+# The sanitizers' run-time libraries, for "sanitize" only.
+sanitize_packages=(libclang-rt-14-dev)
 
 # Installs what is missing of the list, and of the sanitizer build's packages when asked
 # with "sanitize".
@@ -76,7 +78,8 @@ job_count() {
 }
 
 configure() {
-  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 }
 
 build_all() {
@@ -204,9 +207,6 @@ case "$action" in
   test)
     install_missing
     build_all_without_warnings
-    # Every source must compile with clang too, or the sanitizer build breaks on it.
-    cmake -DBUILD_DIR="$build" -P "$here/scripts/clang-check.cmake"
-    ninja -C "$build/clang-check" -j "$(job_count)"
     run_tests "$build" "$(job_count)" 600
     ;;
   fresh-test)
