@@ -78,11 +78,12 @@ QComboBox* LookupBox() {
   return box;
 }
 
-// A country box completes and finds names by the rule country names compare by;
-// frmEditLongLat::ChooseTypedCountry looks a typed name up.
-QComboBox* CountryBox() {
+// A country box lists the countries of `entries`, and completes and finds names by the rule
+// country names compare by; frmEditLongLat::ChooseTypedCountry looks a typed name up.
+QComboBox* CountryBox(CountryListModel* entries) {
   QComboBox* box = LookupBox();
   QCompleter* own = box->completer();
+  box->setModel(entries);
   new CountryNameCompleter(box);
   delete own;
   return box;
@@ -165,6 +166,8 @@ frmEditLongLat::frmEditLongLat(SettingsStore& settings, Atlas& atlas, MessageSin
   setWindowTitle(QStringLiteral("Options"));
 
   EditTab = new QTabWidget;
+  // Both country boxes list the one list: it is read, and its names folded, once for both.
+  countries_ = new CountryListModel(this);
   auto* cityPage = new QWidget;
   auto* countryPage = new QWidget;
   auto* calculationPage = new QWidget;
@@ -270,7 +273,7 @@ void frmEditLongLat::BuildCityTab(QWidget* page) {
   optEast = new QRadioButton(QStringLiteral("&East"));
   optWest = new QRadioButton(QStringLiteral("&West"));
   lblCountry = new QLabel(QStringLiteral("C&ountry"));
-  cbocCountry = CountryBox();
+  cbocCountry = CountryBox(countries_);
   lblCitGMT = new QLabel(QStringLiteral("Time Zone"));
   txtCitGMT = MaskedBox(QStringLiteral("X99.99;_"), 70);
   cmdAdd = Button(QStringLiteral("&Add"));
@@ -326,7 +329,7 @@ void frmEditLongLat::BuildCityTab(QWidget* page) {
 
 void frmEditLongLat::BuildCountryTab(QWidget* page) {
   lblCNTRY = new QLabel(QStringLiteral("C&ountry"));
-  cboCNTRY = CountryBox();
+  cboCNTRY = CountryBox(countries_);
   lblGMTDiff = new QLabel(QStringLiteral("&Time Zone (Difference From GMT)"));
   txtGMTDiff = MaskedBox(QStringLiteral("X99.99;_"), 70);
   cmdCAdd = Button(QStringLiteral("&Add"));
@@ -495,12 +498,7 @@ void frmEditLongLat::FillCountryLists() {
   const QString shown = cbocCountry->currentText();
   const QSignalBlocker blockCity(cbocCountry);
   const QSignalBlocker blockCountry(cboCNTRY);
-  cboCNTRY->clear();
-  cbocCountry->clear();
-  for (const Atlas::Country& country : countries) {
-    CountryNameCompleter::AddCountry(cboCNTRY, country.name, country.key);
-    CountryNameCompleter::AddCountry(cbocCountry, country.name, country.key);
-  }
+  countries_->SetCountries(countries);
   cbocCountry->setCurrentIndex(-1);
   cbocCountry->setEditText(shown);
   cboCNTRY->setCurrentIndex(-1);
@@ -604,9 +602,10 @@ void frmEditLongLat::AtlasGone() {
   chosenCountry_.reset();
   SetCityMode(EditMode::None);
   SetCountryMode(EditMode::None);
-  for (QComboBox* box : {cbocCountry, cboCNTRY}) {
-    const QSignalBlocker block(box);
-    box->clear();
+  {
+    const QSignalBlocker blockCity(cbocCountry);
+    const QSignalBlocker blockCountry(cboCNTRY);
+    countries_->SetCountries({});
   }
   const QSignalBlocker block(cmbCityList);
   cityNames_->Reset();
