@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
@@ -117,7 +118,7 @@ QPushButton* Button(const QString& caption) {
 
 // The pictures beside the country and details commands: a globe and an address card, in
 // the colours of the program's emblem.
-QPixmap Picture(bool globe, qreal scale) {
+QPixmap DrawPicture(bool globe, qreal scale) {
   const int size = 72;
   QPixmap picture(QSize(size, size) * scale);
   picture.setDevicePixelRatio(scale);
@@ -155,6 +156,18 @@ QPixmap Picture(bool globe, qreal scale) {
     for (double y : {26.0, 34.0, 42.0}) p.drawLine(QPointF(36, y), QPointF(y == 26.0 ? 60 : 56, y));
     p.setPen(QPen(gold, 2.5, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(36, 50), QPointF(50, 50));
+  }
+  return picture;
+}
+
+// Each picture is drawn once for each scale of screen, not at every opening of the window.
+QPixmap Picture(bool globe, qreal scale) {
+  const QString key =
+      QStringLiteral("Options/%1@%2").arg(globe ? QStringLiteral("globe") : QStringLiteral("card")).arg(scale);
+  QPixmap picture;
+  if (!QPixmapCache::find(key, &picture)) {
+    picture = DrawPicture(globe, scale);
+    QPixmapCache::insert(key, picture);
   }
   return picture;
 }
