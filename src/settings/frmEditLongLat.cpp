@@ -58,8 +58,12 @@ class BusyPointer {
 
 constexpr int kDetailsLength = 254;
 
-QComboBox* LookupBox() {
+// A box that lists `entries`.
+QComboBox* LookupBox(QAbstractItemModel* entries) {
   auto* box = new QComboBox;
+  // The entries come first: the line edit's completer and the drop-down are then made over
+  // them, rather than over a list of the box's own that each would leave for them.
+  box->setModel(entries);
   box->setEditable(true);
   // A typed name is a name to save, never a new list entry.
   box->setInsertPolicy(QComboBox::NoInsert);
@@ -82,9 +86,8 @@ QComboBox* LookupBox() {
 // A country box lists the countries of `entries`, and completes and finds names by the rule
 // country names compare by; frmEditLongLat::ChooseTypedCountry looks a typed name up.
 QComboBox* CountryBox(CountryListModel* entries) {
-  QComboBox* box = LookupBox();
+  QComboBox* box = LookupBox(entries);
   QCompleter* own = box->completer();
-  box->setModel(entries);
   new CountryNameCompleter(box);
   delete own;
   return box;
@@ -273,10 +276,10 @@ frmEditLongLat::~frmEditLongLat() {
 
 void frmEditLongLat::BuildCityTab(QWidget* page) {
   lblCity = new QLabel(QStringLiteral("Ci&ty"));
-  cmbCityList = LookupBox();
   // Some 3,900 names stand in more than one country: each entry shows its country.
-  cityNames_ = new PagedNameModel(*atlas_, cmbCityList);
-  cmbCityList->setModel(cityNames_);
+  cityNames_ = new PagedNameModel(*atlas_);
+  cmbCityList = LookupBox(cityNames_);
+  cityNames_->setParent(cmbCityList);
   lblLat = new QLabel(QStringLiteral("&Latitude"));
   txtLat = MaskedBox(QStringLiteral("999:99;_"), 70);
   lblLong = new QLabel(QStringLiteral("Lon&gitude"));
