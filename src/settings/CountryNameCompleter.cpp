@@ -17,7 +17,6 @@ CountryNameCompleter::CountryNameCompleter(QComboBox* box) : QCompleter(box->mod
   box->setCompleter(this);
 }
 
-
 QStringList CountryNameCompleter::splitPath(const QString& path) const {
   const QString folded = NameRule::PlaceFolded(path);
   // A name people write for a listed country, typed in full, stands for it rather than begin

@@ -183,7 +183,8 @@ frmEditLongLat::frmEditLongLat(SettingsStore& settings, Atlas& atlas, MessageSin
 
   EditTab = new QTabWidget;
   // Both country boxes list the one list: it is read, and its names folded, once for both.
-  countries_ = new CountryListModel(this);
+  // The tab control's pages, which hold the boxes, go before it.
+  countries_ = new CountryListModel(EditTab);
   auto* cityPage = new QWidget;
   auto* countryPage = new QWidget;
   auto* calculationPage = new QWidget;
