@@ -71,12 +71,15 @@ void BM_FillLookupLists(benchmark::State& state) {
 }
 BENCHMARK(BM_FillLookupLists)->Unit(benchmark::kMillisecond);
 
-// Warm: a new Options dialog each round in one process, the database read before.
+// Warm: a new Options dialog each round in one process, the atlas read before, as the
+// start-up reads it (bench_startup times that): a first round that read it would be timed
+// alone, the one round over the time the benchmark runs for.
 void BM_OptionsCityList(benchmark::State& state) {
   Program program;
+  Atlas& atlas = *program.state.MainAtlas();
   int listed = 0;
   for (auto _ : state) {
-    frmEditLongLat options(program.settings, *program.state.MainAtlas(), program.messages);
+    frmEditLongLat options(program.settings, atlas, program.messages);
     options.EditTab->setCurrentIndex(0);
     listed = options.cmbCityList->count();
   }

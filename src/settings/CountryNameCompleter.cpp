@@ -17,11 +17,6 @@ CountryNameCompleter::CountryNameCompleter(QComboBox* box) : QCompleter(box->mod
   box->setCompleter(this);
 }
 
-void CountryNameCompleter::AddCountry(QComboBox* box, const QString& name, const QVariant& key) {
-  box->addItem(name, key);
-  box->setItemData(box->count() - 1, NameRule::PlaceFolded(name), FoldedRole);
-}
-
 QStringList CountryNameCompleter::splitPath(const QString& path) const {
   const QString folded = NameRule::PlaceFolded(path);
   // A name people write for a listed country, typed in full, stands for it rather than begin
@@ -48,4 +43,30 @@ QString CountryNameCompleter::pathFromIndex(const QModelIndex& index) const {
   if (typed.isEmpty()) return listed;
   const std::optional<qsizetype> covered = NameRule::PlaceCovered(listed, typed);
   return covered ? typed + listed.mid(*covered) : typed;
+}
+
+void CountryListModel::SetCountries(const QList<Atlas::Country>& countries) {
+  beginResetModel();
+  entries_.clear();
+  entries_.reserve(countries.size());
+  for (const Atlas::Country& country : countries) entries_.append({country.name, country.key, std::nullopt});
+  endResetModel();
+}
+
+int CountryListModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(entries_.size());
+}
+
+QVariant CountryListModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.column() != 0 || index.row() >= entries_.size()) return {};
+  const Entry& entry = entries_.at(index.row());
+  switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole: return entry.name;
+    case Qt::UserRole: return entry.key;
+    case CountryNameCompleter::FoldedRole:
+      if (!entry.folded) entry.folded = NameRule::PlaceFolded(entry.name);
+      return *entry.folded;
+    default: return {};
+  }
 }

@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
@@ -57,8 +58,12 @@ class BusyPointer {
 
 constexpr int kDetailsLength = 254;
 
-QComboBox* LookupBox() {
+// A box that lists `entries`.
+QComboBox* LookupBox(QAbstractItemModel* entries) {
   auto* box = new QComboBox;
+  // The entries come first: the line edit's completer and the drop-down are then made over
+  // them, rather than over a list of the box's own that each would leave for them.
+  box->setModel(entries);
   box->setEditable(true);
   // A typed name is a name to save, never a new list entry.
   box->setInsertPolicy(QComboBox::NoInsert);
@@ -78,10 +83,10 @@ QComboBox* LookupBox() {
   return box;
 }
 
-// A country box completes and finds names by the rule country names compare by;
-// frmEditLongLat::ChooseTypedCountry looks a typed name up.
-QComboBox* CountryBox() {
-  QComboBox* box = LookupBox();
+// A country box lists the countries of `entries`, and completes and finds names by the rule
+// country names compare by; frmEditLongLat::ChooseTypedCountry looks a typed name up.
+QComboBox* CountryBox(CountryListModel* entries) {
+  QComboBox* box = LookupBox(entries);
   QCompleter* own = box->completer();
   new CountryNameCompleter(box);
   delete own;
@@ -116,7 +121,7 @@ QPushButton* Button(const QString& caption) {
 
 // The pictures beside the country and details commands: a globe and an address card, in
 // the colours of the program's emblem.
-QPixmap Picture(bool globe, qreal scale) {
+QPixmap DrawPicture(bool globe, qreal scale) {
   const int size = 72;
   QPixmap picture(QSize(size, size) * scale);
   picture.setDevicePixelRatio(scale);
@@ -158,6 +163,18 @@ QPixmap Picture(bool globe, qreal scale) {
   return picture;
 }
 
+// Each picture is drawn once for each scale of screen, not at every opening of the window.
+QPixmap Picture(bool globe, qreal scale) {
+  const QString key =
+      QStringLiteral("Options/%1@%2").arg(globe ? QStringLiteral("globe") : QStringLiteral("card")).arg(scale);
+  QPixmap picture;
+  if (!QPixmapCache::find(key, &picture)) {
+    picture = DrawPicture(globe, scale);
+    QPixmapCache::insert(key, picture);
+  }
+  return picture;
+}
+
 }  // namespace
 
 frmEditLongLat::frmEditLongLat(SettingsStore& settings, Atlas& atlas, MessageSink& messages, QWidget* parent)
@@ -165,6 +182,9 @@ frmEditLongLat::frmEditLongLat(SettingsStore& settings, Atlas& atlas, MessageSin
   setWindowTitle(QStringLiteral("Options"));
 
   EditTab = new QTabWidget;
+  // Both country boxes list the one list: it is read, and its names folded, once for both.
+  // The tab control's pages, which hold the boxes, go before it.
+  countries_ = new CountryListModel(EditTab);
   auto* cityPage = new QWidget;
   auto* countryPage = new QWidget;
   auto* calculationPage = new QWidget;
@@ -257,10 +277,10 @@ frmEditLongLat::~frmEditLongLat() {
 
 void frmEditLongLat::BuildCityTab(QWidget* page) {
   lblCity = new QLabel(QStringLiteral("Ci&ty"));
-  cmbCityList = LookupBox();
   // Some 3,900 names stand in more than one country: each entry shows its country.
-  cityNames_ = new PagedNameModel(*atlas_, cmbCityList);
-  cmbCityList->setModel(cityNames_);
+  cityNames_ = new PagedNameModel(*atlas_);
+  cmbCityList = LookupBox(cityNames_);
+  cityNames_->setParent(cmbCityList);
   lblLat = new QLabel(QStringLiteral("&Latitude"));
   txtLat = MaskedBox(QStringLiteral("999:99;_"), 70);
   lblLong = new QLabel(QStringLiteral("Lon&gitude"));
@@ -270,7 +290,7 @@ void frmEditLongLat::BuildCityTab(QWidget* page) {
   optEast = new QRadioButton(QStringLiteral("&East"));
   optWest = new QRadioButton(QStringLiteral("&West"));
   lblCountry = new QLabel(QStringLiteral("C&ountry"));
-  cbocCountry = CountryBox();
+  cbocCountry = CountryBox(countries_);
   lblCitGMT = new QLabel(QStringLiteral("Time Zone"));
   txtCitGMT = MaskedBox(QStringLiteral("X99.99;_"), 70);
   cmdAdd = Button(QStringLiteral("&Add"));
@@ -326,7 +346,7 @@ void frmEditLongLat::BuildCityTab(QWidget* page) {
 
 void frmEditLongLat::BuildCountryTab(QWidget* page) {
   lblCNTRY = new QLabel(QStringLiteral("C&ountry"));
-  cboCNTRY = CountryBox();
+  cboCNTRY = CountryBox(countries_);
   lblGMTDiff = new QLabel(QStringLiteral("&Time Zone (Difference From GMT)"));
   txtGMTDiff = MaskedBox(QStringLiteral("X99.99;_"), 70);
   cmdCAdd = Button(QStringLiteral("&Add"));
@@ -495,12 +515,7 @@ void frmEditLongLat::FillCountryLists() {
   const QString shown = cbocCountry->currentText();
   const QSignalBlocker blockCity(cbocCountry);
   const QSignalBlocker blockCountry(cboCNTRY);
-  cboCNTRY->clear();
-  cbocCountry->clear();
-  for (const Atlas::Country& country : countries) {
-    CountryNameCompleter::AddCountry(cboCNTRY, country.name, country.key);
-    CountryNameCompleter::AddCountry(cbocCountry, country.name, country.key);
-  }
+  countries_->SetCountries(countries);
   cbocCountry->setCurrentIndex(-1);
   cbocCountry->setEditText(shown);
   cboCNTRY->setCurrentIndex(-1);
@@ -604,9 +619,10 @@ void frmEditLongLat::AtlasGone() {
   chosenCountry_.reset();
   SetCityMode(EditMode::None);
   SetCountryMode(EditMode::None);
-  for (QComboBox* box : {cbocCountry, cboCNTRY}) {
-    const QSignalBlocker block(box);
-    box->clear();
+  {
+    const QSignalBlocker blockCity(cbocCountry);
+    const QSignalBlocker blockCountry(cboCNTRY);
+    countries_->SetCountries({});
   }
   const QSignalBlocker block(cmbCityList);
   cityNames_->Reset();

@@ -13,6 +13,7 @@
 #include "shell/HintLine.h"
 #include "shell/LookUpFailure.h"
 
+class CountryListModel;
 class HeldFileLookup;
 class PagedNameModel;
 class QButtonGroup;
@@ -298,6 +299,8 @@ class frmEditLongLat : public QDialog {
   std::optional<qint64> chosenCity_;
   // The entries of cmbCityList.
   PagedNameModel* cityNames_ = nullptr;
+  // The entries of cbocCountry and cboCNTRY, which both list every country.
+  CountryListModel* countries_ = nullptr;
   std::optional<qint64> chosenCountry_;
   // The look-ups, none of which waits for the atlas file while another program holds it.
   HeldFileLookup* lookups_ = nullptr;

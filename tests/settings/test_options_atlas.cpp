@@ -843,6 +843,19 @@ TEST_F(OptionsTest, ACountryAnotherProgramRenamedReachesEveryBoxAndSaveActsOnIt)
   EXPECT_TRUE(messages_.shown.isEmpty()) << messages_.Titled().join(u'\n').toStdString();
   EXPECT_EQ(Cities().last(), (CityRow{"Stalepur", "00000", "00000", "N", "E", "Bharat", "+05.30"}));
   EXPECT_TRUE(Countries().contains(QStringLiteral("Bharat|+05.45"))) << Countries().join(u',').toStdString();
+
+  // The names the boxes complete by were folded afresh with the lists: the first letters of the
+  // new name complete to it, those of the old one to nothing.
+  form->show();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  form->EditTab->setCurrentIndex(kCountry);
+  for (const auto& [typed, completed] : {std::pair{"bha", "bharat"}, std::pair{"Indi", "Indi"}}) {
+    form->cboCNTRY->setFocus();
+    form->cboCNTRY->lineEdit()->selectAll();
+    QTest::keyClicks(form->cboCNTRY, QString::fromLatin1(typed));
+    EXPECT_EQ(form->cboCNTRY->currentText(), QString::fromLatin1(completed));
+  }
 }
 
 // Another program renames the place the City page shows while the user modifies it: Save is
