@@ -9,7 +9,9 @@
 # list's hash, and made again only when the list changes. Nothing else may live in that
 # folder: fresh-test removes the roots of other lists and what an interrupted run left, by
 # their names, and refuses a folder that holds anything it did not make. Runs share a made
-# root; one that has to make it takes the folder for itself meanwhile.
+# root; one that has to make it takes the folder for itself meanwhile. "--make-root" only
+# makes the root where it is not made yet, and needs no build: CI starts it beside the test
+# command.
 #
 # The checkout is seen read-only, the build writable, each at the path the build was
 # configured with; ctest's logs go to the build's fresh-test/ folder, not to the test
@@ -127,14 +129,16 @@ install_mmdebstrap() {
 # when it ends itself, and unshare is killed when this shell ends, even by SIGKILL.
 outside() {
   [ "$(id -u)" -eq 0 ] || cannot "it needs root (it makes a Debian root and mounts folders in it)."
-  [ -f "$build/CTestTestfile.cmake" ] || cannot "no build in $build; run the test command first."
-  configured_paths
+  if [ -z "$root_only" ]; then
+    [ -f "$build/CTestTestfile.cmake" ] || cannot "no build in $build; run the test command first."
+    configured_paths
+  fi
   check_cache
   install_mmdebstrap
   # unshare holds off Ctrl+C and SIGTERM, and a command started in the background ignores
   # Ctrl+C, so this shell passes either on as SIGTERM.
   setpriv --pdeathsig KILL -- unshare --mount --pid --fork --kill-child --propagation private -- \
-    bash "$here/scripts/fresh-test.sh" --in-namespace &
+    bash "$here/scripts/fresh-test.sh" --in-namespace ${root_only:+--make-root} &
   unshared=$!
   local status stopped=""
   trap 'pass_on; stopped=130' INT
@@ -269,6 +273,13 @@ inside() {
   trap 'stop 143' TERM
   trap 'stop 129' HUP
   mount --make-rprivate /
+  if [ -n "$root_only" ]; then
+    check_cache
+    exec 9>"$cache/lock"
+    waiting "Waiting for another fresh-test that is making the root in $cache..." -s 9
+    [ -d "$root" ] || make_root
+    exit 0
+  fi
   configured_paths
   take_log_folder
   # Even listing the tests writes CTest's log into the build's Testing/: from here on, in this
@@ -437,7 +448,17 @@ mapfile -t packages < <(bash "$here/scripts/vantrel.sh" packages)
 ((${#packages[@]})) || cannot "\"vantrel.sh packages\" printed no package list."
 key="$suite-$(printf '%s\n' "${packages[@]}" "$suite minbase" | sha256sum | cut -c1-16)"
 
-if [ "${1:-}" = --in-namespace ]; then
+root_only=""
+second_half=""
+for argument in "$@"; do
+  case "$argument" in
+    --make-root) root_only=1 ;;
+    --in-namespace) second_half=1 ;;
+    *) cannot "\"$argument\" is no argument of it; it takes --make-root, to make the root alone." ;;
+  esac
+done
+
+if [ -n "$second_half" ]; then
   # Its Ctrl+C ends every process it can see, which only the first process of a PID
   # namespace of its own may do, and its mounts must go with a mount namespace of its own,
   # not stay in the caller's.

@@ -5,8 +5,8 @@
 # package list, to prove that the list brings all they need (scripts/fresh-test.sh);
 # "sanitize" builds with clang++ and the address and undefined-behaviour sanitizers in a
 # folder of its own and runs every test there. "packages" prints the Debian packages it
-# installs, one a line ("packages sanitize": with the sanitizer build's). Meant for a Debian 12
-# machine, as root (or with sudo at hand).
+# installs, one a line ("packages sanitize": with the sanitizer build's), and "install" only
+# installs those that are missing. Meant for a Debian 12 machine, as root (or with sudo at hand).
 set -euo pipefail
 # A CDPATH from the caller's shell would send a relative cd elsewhere, and make cd print; the
 # commands this script starts do without it too.
@@ -193,6 +193,9 @@ case "$action" in
     printf '%s\n' "${packages[@]}"
     if [ "${2:-}" = sanitize ]; then printf '%s\n' "${sanitize_packages[@]}"; fi
     ;;
+  install)
+    install_missing
+    ;;
   run)
     install_missing
     # Only the program and its data files: the tests and benchmarks are built by "test"
@@ -247,7 +250,7 @@ case "$action" in
     QT_QPA_PLATFORM=offscreen "$build/tools/vantrel_pictures" "${@:2}"
     ;;
   *)
-    echo "usage: $0 run|test|fresh-test|bench|pictures [--style north|south|east] OUTDIR [BIRTHS.tsv]|sanitize|packages" >&2
+    echo "usage: $0 run|test|fresh-test|bench|pictures [--style north|south|east] OUTDIR [BIRTHS.tsv]|sanitize|packages|install" >&2
     exit 2
     ;;
 esac

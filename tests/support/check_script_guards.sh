@@ -13,6 +13,9 @@
 #             while it does run there. As root only, in a mount namespace of the check's own,
 #             so that a guard that let the second half through in the wrong place mounts
 #             nothing outside.
+#   root      fresh-test --make-root, as CI runs it beside the test command, makes the root
+#             of the package list (mmdebstrap a stand-in here) with no build there yet, and a
+#             second run finds it made and makes nothing. As root only.
 #   ignored   ctest started at the checkout's root, as a newcomer lists the tests ("ctest
 #             -N") or runs them, writes only what the checkout's .gitignore names: in WORK,
 #             standing for the root with the checkout's own files and no build, each entry
@@ -30,7 +33,7 @@
 #             them, so each file was read and used; a path holding both kinds of quote mark
 #             is refused in one line.
 #
-# usage: check_script_guards.sh cdpath|refusals|ignored|run WORK CHECKOUT
+# usage: check_script_guards.sh cdpath|refusals|root|ignored|run WORK CHECKOUT
 #        check_script_guards.sh leaks WORK CHECKOUT STAND_IN
 set -euo pipefail
 unset CDPATH
@@ -103,11 +106,55 @@ case "$mode" in
       refused "$guard ${row%%|*}" "${namespaces[@]}" bash "$fresh" --in-namespace
       [[ "$said" == *"; $what_to_run" ]] || fail "the refusal does not end by saying what to run ($what_to_run):"$'\n'"$said"
     done
+    refused "fresh-test cannot run: \"--make-roots\" is no argument of it;" bash "$fresh" --make-roots
     # Where both are its own, it runs, and stops at the build folder, which holds no build.
     refused "fresh-test cannot run: $work/no-build has no CMakeCache.txt" \
       unshare --mount --pid --fork --propagation private -- bash "$fresh" --in-namespace
     rm -rf -- "$work"
     echo "fresh-test refuses each misuse in one line, and runs its second half in namespaces of its own"
+    ;;
+
+  root)
+    if [ "$(id -u)" -ne 0 ]; then
+      echo "fresh-test's making of its root alone is checked as root only, since it needs namespaces."
+      exit 77
+    fi
+    if ! unshare --mount --pid --fork --propagation private -- true 2>/dev/null; then
+      echo "fresh-test's making of its root alone is not checked: this machine gives no mount and PID namespaces."
+      exit 77
+    fi
+    rm -rf -- "$work"
+    mkdir -p "$work/bin" "$work/no-build"
+    # mmdebstrap's stand-in makes the folder it is given (the argument after the suite) and
+    # notes its package list there.
+    cat >"$work/bin/mmdebstrap" <<'STAND_IN'
+#!/bin/sh
+for argument; do
+  case "$argument" in --include=*) list="${argument#--include=}" ;; esac
+  if [ "${previous:-}" = bookworm ]; then mkdir -p "$argument/etc" && echo "$list" >"$argument/etc/made"; fi
+  previous="$argument"
+done
+STAND_IN
+    chmod +x "$work/bin/mmdebstrap"
+    # The cache folder stands outside any checkout, as fresh-test asks.
+    cache="$(mktemp -d "${TMPDIR:-/tmp}/vantrel-fresh-root.XXXXXX")"
+    trap 'rm -rf -- "$cache"' EXIT
+    said="$(env PATH="$work/bin:$PATH" VANTREL_FRESH_CACHE="$cache" VANTREL_BUILD_DIR="$work/no-build" \
+              bash "$checkout/scripts/fresh-test.sh" --make-root 2>&1)" ||
+      fail "fresh-test --make-root failed without a build:"$'\n'"$said"
+    roots=("$cache"/bookworm-*)
+    [ "${#roots[@]}" -eq 1 ] && [ -f "${roots[0]}/etc/made" ] ||
+      fail "fresh-test --make-root left no root, or more than one, in $cache: $(ls -A "$cache")"$'\n'"$said"
+    [ "$(cat "${roots[0]}/etc/made")" = "$(bash "$checkout/scripts/vantrel.sh" packages | paste -sd, -)" ] ||
+      fail "the root was made from another list than the package list: $(cat "${roots[0]}/etc/made")"
+    # Made once: a second run finds it and makes nothing, where a stand-in now fails aloud.
+    printf '#!/bin/sh\necho "mmdebstrap started again" >&2\nexit 1\n' >"$work/bin/mmdebstrap"
+    said="$(env PATH="$work/bin:$PATH" VANTREL_FRESH_CACHE="$cache" VANTREL_BUILD_DIR="$work/no-build" \
+              bash "$checkout/scripts/fresh-test.sh" --make-root 2>&1)" ||
+      fail "fresh-test --make-root failed where its root was made:"$'\n'"$said"
+    [ -z "$said" ] || fail "fresh-test --make-root, its root made, said: $said"
+    rm -rf -- "$work"
+    echo "fresh-test --make-root makes its root once, with no build"
     ;;
 
   ignored)
