@@ -57,6 +57,19 @@ refused() {
     fail "$* ended with $status and said, not one line starting \"$expected\":"$'\n'"$said"
 }
 
+# Skips the check (status 77) unless it runs as root on a machine that gives mount and PID
+# namespaces, which fresh-test needs; $1 names what goes unchecked.
+needs_namespaces() {
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "$1 checked as root only, since fresh-test's namespaces need root."
+    exit 77
+  fi
+  if ! unshare --mount --pid --fork --propagation private -- true 2>/dev/null; then
+    echo "$1 not checked: this machine gives no mount and PID namespaces (unshare fails)."
+    exit 77
+  fi
+}
+
 case "$mode" in
   cdpath)
     rm -rf -- "$work"
@@ -76,14 +89,7 @@ case "$mode" in
 
   refusals)
     if [ "${4:-}" != --inside ]; then
-      if [ "$(id -u)" -ne 0 ]; then
-        echo "fresh-test's refusals are checked as root only, since its second half needs namespaces."
-        exit 77
-      fi
-      if ! unshare --mount --pid --fork --propagation private -- true 2>/dev/null; then
-        echo "fresh-test's refusals are not checked: this machine gives no mount and PID namespaces (unshare fails)."
-        exit 77
-      fi
+      needs_namespaces "fresh-test's refusals are"
       rm -rf -- "$work"
       mkdir -p "$work/no-build"
       exec unshare --mount --propagation private -- bash "$0" refusals "$work" "$checkout" --inside
@@ -115,14 +121,7 @@ case "$mode" in
     ;;
 
   root)
-    if [ "$(id -u)" -ne 0 ]; then
-      echo "fresh-test's making of its root alone is checked as root only, since it needs namespaces."
-      exit 77
-    fi
-    if ! unshare --mount --pid --fork --propagation private -- true 2>/dev/null; then
-      echo "fresh-test's making of its root alone is not checked: this machine gives no mount and PID namespaces."
-      exit 77
-    fi
+    needs_namespaces "fresh-test's making of its root alone is"
     rm -rf -- "$work"
     mkdir -p "$work/bin" "$work/no-build"
     # mmdebstrap's stand-in makes the folder it is given (the argument after the suite) and
