@@ -282,6 +282,13 @@ inside() {
   fi
   configured_paths
   take_log_folder
+  # CTest starts the longest tests first where it knows their times, rather than leave one to
+  # run alone at the end; the test command's run has just measured them.
+  local costs="$build/Testing/Temporary/CTestCostData.txt"
+  if [ -f "$costs" ] && [ ! -e "$logs/Temporary/CTestCostData.txt" ]; then
+    mkdir -p "$logs/Temporary"
+    cp -- "$costs" "$logs/Temporary/"
+  fi
   # Even listing the tests writes CTest's log into the build's Testing/: from here on, in this
   # namespace, that is fresh-test's own folder.
   mkdir -p "$build/Testing"
