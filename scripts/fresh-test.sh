@@ -274,10 +274,7 @@ inside() {
   trap 'stop 129' HUP
   mount --make-rprivate /
   if [ -n "$root_only" ]; then
-    check_cache
-    exec 9>"$cache/lock"
-    waiting "Waiting for another fresh-test that is making the root in $cache..." -s 9
-    [ -d "$root" ] || make_root
+    share_root
     exit 0
   fi
   configured_paths
@@ -294,10 +291,7 @@ inside() {
   mkdir -p "$build/Testing"
   mount --bind "$logs" "$build/Testing"
   check_build
-  check_cache
-  exec 9>"$cache/lock"
-  waiting "Waiting for another fresh-test that is making the root in $cache..." -s 9
-  [ -d "$root" ] || make_root
+  share_root
 
   # The root is seen through an overlay whose changes are kept in memory, so a run leaves it
   # as it was; "run" is only where that overlay stands, in this namespace alone.
@@ -338,6 +332,15 @@ inside() {
   done
 
   test_in_root
+}
+
+# Takes a share of the root of this package list, made first where it is not made yet: a
+# shared lock on descriptor 9, held while this shell lives.
+share_root() {
+  check_cache
+  exec 9>"$cache/lock"
+  waiting "Waiting for another fresh-test that is making the root in $cache..." -s 9
+  [ -d "$cache/$key" ] || make_root
 }
 
 # Takes the log folder of this run, holding its lock on descriptor 7: a run of the same build
