@@ -34,9 +34,13 @@ QString CountryHint(const QString& country) {
   return QStringLiteral("If the country is ") + country + QStringLiteral(", Press 'Enter' to update automatically.");
 }
 
-// A place found by one of its other names: the name typed, and the atlas's.
-QString OtherNameHint(const QString& typed, const QString& place) {
-  return QStringLiteral("%1: listed as %2.").arg(typed, place);
+// A place found by one of its other names: the name typed, and the atlas's; and a smaller
+// place that bears the name too, passed over for it.
+QString OtherNameHint(const Atlas::Place& place) {
+  if (place.namesake.isEmpty()) return QStringLiteral("%1: listed as %2.").arg(place.otherName, place.name);
+  return QStringLiteral("%1: listed as %2, which has the most people of the places so named. The smaller %3 is in the "
+                        "list too.")
+      .arg(place.otherName, place.name, place.namesake);
 }
 // A place of another country that the text names whole: its name there, and its country.
 QString ElsewhereHint(const QString& typed, const Atlas::PlaceElsewhere& place, const QString& country) {
@@ -440,7 +444,7 @@ void PlaceColumn::PlaceTyped() {
   if (!LookUpPlace(kChange, found)) return;
   QString hint;
   if (found.place && !found.place->otherName.isEmpty()) {
-    hint = OtherNameHint(found.place->otherName, found.place->name) + QStringLiteral(" Press 'Enter' to update automatically.");
+    hint = OtherNameHint(*found.place) + QStringLiteral(" Press 'Enter' to update automatically.");
   } else if (found.place) {
     hint = CityHint(found.place->name);
   } else if (found.countryFault) {
@@ -486,7 +490,7 @@ void PlaceColumn::PlaceEnter() {
   // The place's own difference, as a pick writes it, in every frame.
   ShowPlace(found);
   // The box shows the atlas's name: the hint says which name was typed.
-  if (!found.place->otherName.isEmpty()) Hint(OtherNameHint(found.place->otherName, found.place->name));
+  if (!found.place->otherName.isEmpty()) Hint(OtherNameHint(*found.place));
 }
 
 void PlaceColumn::CountryTyped() {

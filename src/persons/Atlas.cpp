@@ -510,6 +510,7 @@ std::optional<Atlas::Place> Atlas::ReadPlace(qint64 key) const {
               row.value(5).toString(),
               0,
               QString(),
+              QString(),
               QString()};
   const QString spelled = row.value(6).toString();
   const Names& names = *names_;

@@ -77,6 +77,11 @@ class Atlas : public QObject {
     // ("St Petersburg"); empty for its own name, and for a beginning. A write acts on the
     // place so found only where the user picked it.
     QString otherName;
+    // A smaller place of the country that bears the text too, passed over for this one (its
+    // name as listed), where the look-up took another place than the one whose name was
+    // typed: "Saint Louis" typed in the United States is St. Louis, Missouri, not the village
+    // of that name in Michigan. Empty otherwise.
+    QString namesake;
   };
   // A place of another country than the one chosen that a text names whole: its name and its
   // country as the atlas or the names file lists them.
@@ -213,7 +218,8 @@ class Atlas : public QObject {
   // with the text's, else the country of the first name of kind `name` people write for one
   // (in folded order) that begins with it; an abbreviation, a name in the country's language
   // and a former name count whole only, and no code is taken for a country ("Ch" is Chad): the hint and the zone while a name is typed. "UK" is the United
-  // Kingdom, never Ukraine. Nothing for a blank text.
+  // Kingdom, never Ukraine. Nothing for a blank text, and for a former country now several
+  // typed whole ("British India"), though it begins another's name.
   std::optional<Country> CountryBeginningWith(const QString& typed);
   // The places the country row owns, by NameRule::PlaceFolded name, then as stored.
   QList<PlaceName> PlacesOf(qint64 country);
@@ -230,26 +236,37 @@ class Atlas : public QObject {
   QStringList ZonesOf(qint64 country);
   std::optional<Place> PlaceAt(qint64 key);
   // A place of a country by the text typed, in this order, each step once:
-  //  1. a place whose name is the text (NameRule::PlaceFolded): of twins, the one spelled as
-  //     NameRule::Stored(text), else the first stored, as CountryNamed chooses. It always wins.
-  //  2. a place whose name is the text by the loose key (NameMatch::Loose: "Port au Prince",
-  //     "St Petersburg"), or that bears the text as one of its other names (the names file:
-  //     "Danzig" for Gdansk, "Koeln" for Koln), matched whole only, its row no more than 10 km
-  //     from the point the names file gives; of these the first stored, the most populous
-  //     (Place::otherName tells the text).
-  //  3. where a beginning is enough (Enter and the hint), the first stored place whose name
-  //     the text begins, by the strict folding ("Bue" stays a beginning). A whole name of
-  //     step 2 goes before it only where its place is stored before it: the shipped atlas
-  //     stores each country's places most populous first, so "Man" is Manila, not Maan, and
-  //     "Kashi" Varanasi, not Kashipur.
-  //  4. where the text names no place of the country (1 and 2 find none) but names one of
-  //     another country whole that has ten times the people (the names file's) of the place of
-  //     step 3, no place: the place elsewhere is told ("Lwow": Lviv, Ukraine, typed in Poland;
-  //     but "Ben" in Australia stays Bendigo, though Bern is called so too).
+  //  1. the places of the country that bear the text whole: by name (NameRule::PlaceFolded;
+  //     of twins, the one spelled as NameRule::Stored(text), else the first stored, as
+  //     CountryNamed chooses), by the loose key (NameMatch::Loose: "Port au Prince", "St
+  //     Petersburg"), with short words of records ("S. Paulo", "Gorzow Wlkp.", "D.G. Khan":
+  //     NameMatch::CutWords), as one of its other names (the names file: "Danzig" for Gdansk,
+  //     "Koeln" for Koln; its row no more than 10 km from the point the file gives, in a
+  //     country the user renamed too), or by name with its state in brackets ("Mino (Osaka)").
+  //     The place whose name the text is wins, unless another of them has ten times its people
+  //     (the names file's; a place whose people are not known, the user's own, is never
+  //     outweighed): that one is taken, and the one passed over is Place::namesake ("Saint
+  //     Louis" in the United States is St. Louis, Missouri). Where no place bears the name,
+  //     the first stored place found by another way (Place::otherName tells the text).
+  //  2. where a beginning is enough (Enter and the hint), the first stored place whose name
+  //     the text begins, blanks, hyphens, apostrophes and full stops left out of both ("St
+  //     Peter" and "St. Peter" alike begin St. Petersburg; "Bue" stays a beginning). A place
+  //     of step 1 found otherwise than by its name goes before it only where it is stored
+  //     before it: the shipped atlas stores each country's places most populous first, so
+  //     "Man" is Manila, not Maan, and "Kashi" Varanasi, not Kashipur; and an other name of
+  //     fewer than NameMatch::kFewestOtherNameLetters letters never does ("Rim" in Italy is
+  //     Rimini, though Rome is called so too).
+  //  3. where the text names no place of the country (1 finds none) but names one of another
+  //     country whole, by its name or an other name of four letters or more, that has ten
+  //     times the people (the names file's) of the place of step 2, no place: the place
+  //     elsewhere is told ("Lwow": Lviv, Ukraine, typed in Poland; but "Ben" in Australia
+  //     stays Bendigo, though Bern is called so too, and "Sol" in India Solapur). A place of
+  //     step 2 whose people are not known (the user's own, a country the user renamed) is
+  //     never outweighed so.
   // Nothing for a blank text or country 0.
-  // PlaceNamed is steps 1 and 2.
+  // PlaceNamed is step 1.
   std::optional<Place> PlaceNamed(const QString& typed, qint64 country);
-  // Steps 1 to 4, for Enter and the hint.
+  // Steps 1 to 3, for Enter and the hint.
   PlaceAnswer PlaceMeant(const QString& typed, qint64 country);
   // The place of PlaceMeant.
   std::optional<Place> PlaceBeginningWith(const QString& typed, qint64 country) {

@@ -50,11 +50,13 @@ double Kilometres(double lat1, double lon1, double lat2, double lon2) {
 // town's centre as two sources give it, never the next town of the name.
 constexpr double kSamePlaceKm = 10.0;
 
-// How many times the people of the place a text begins in the country chosen a place of that
-// name abroad must have to be the one meant. The country chosen says where the user looks, and
-// short names abroad abound ("Ben" is one of Bern's names, "Sam" of Damascus's): only a place
-// that dwarfs the one begun there (Lviv, typed "Lwow" in Poland, beside Lwowek Slaski) is told.
-constexpr qint64 kAbroadOutweighs = 10;
+// How many times the people of a place another must have to be the one meant by a text: of
+// the place whose name it is, in the country chosen (St. Louis, Missouri, over the village
+// Saint Louis), or of the place it begins there, for a place abroad. The country chosen says
+// where the user looks, and short names abroad abound ("Ben" is one of Bern's names, "Sam" of
+// Damascus's): only a place that dwarfs the one begun there (Lviv, typed "Lwow" in Poland,
+// beside Lwowek Slaski) is told.
+constexpr qint64 kOutweighs = 10;
 
 }  // namespace
 
@@ -107,6 +109,9 @@ std::optional<Atlas::Country> Atlas::CountryBeginningWith(const QString& typed) 
   // A name people write, typed in full, is their country before a listed name it begins: "UK"
   // is the United Kingdom, not Ukraine.
   if (const Country* country = names.Meant(typed)) return *country;
+  // A former country now several is none of them, though it begins one's name: "British
+  // India" is not the British Indian Ocean Territory.
+  if (!NameMatch::Successors(typed).isEmpty()) return std::nullopt;
   QString folded = NameRule::PlaceFolded(typed);
   // "The" before a name is no part of it: "The Gam" begins the Gambia.
   const QString the = QStringLiteral("the ");
@@ -153,76 +158,152 @@ Atlas::PlaceAnswer Atlas::LookUpPlace(const QString& typed, qint64 country, bool
   const QString folded = NameRule::PlaceFolded(typed);
   PlaceAnswer answer;
   if (folded.isEmpty() || country == 0) return answer;
-  const auto found = [&](qint64 key, const QString& otherName) {
+  const auto found = [&](qint64 key, const QString& otherName, const QString& namesake) {
     answer.place = ReadPlace(key);
-    if (answer.place) answer.place->otherName = otherName;
+    if (answer.place) {
+      answer.place->otherName = otherName;
+      answer.place->namesake = namesake;
+    }
     return answer;
   };
-  // 1. Its own name.
-  const auto [first, end] = names.Range(country, folded);
-  if (first != end && names.places[*first].folded == folded) {
-    return found(names.places[*TwinSpelledAsTyped(names.places, first, end, folded, typed)].key, QString());
-  }
-  // 3 (read first, to weigh 2 against it): the first stored place the text begins.
-  std::optional<qint64> begun;
-  for (auto it = first; beginning && it != end && names.places[*it].folded.startsWith(folded); ++it) {
-    begun = std::min(begun.value_or(names.places[*it].key), names.places[*it].key);
-  }
-  // 2. A loose name, or another name, whole; the first stored of them.
-  std::optional<qint64> whole;
-  const QString key = NameMatch::Loose(typed);
-  // The loose key keeps a name's first letter, so only the places of that first letter (and
-  // the few whose name begins with an apostrophe) can bear it.
-  for (const QString& letter : {key.left(1), QStringLiteral("'")}) {
-    if (key.isEmpty()) break;
-    const auto [from, to] = names.Range(country, letter);
-    for (auto it = from; it != to && names.places[*it].folded.startsWith(letter); ++it) {
-      const Names::PlaceEntry& place = names.places[*it];
-      if ((!whole || place.key < *whole) && NameMatch::LooseOfFoldedIs(place.folded, key)) whole = place.key;
-    }
-  }
   const Country* chosen = names.CountryOf(country);
   const QString chosenFolded = chosen ? NameRule::PlaceFolded(chosen->name) : QString();
-  const std::optional<QList<NameMatch::OtherPlace>> others = NameMatch::OtherPlaces(typed);
-  for (const NameMatch::OtherPlace& other : others.value_or(QList<NameMatch::OtherPlace>{})) {
-    if (NameRule::PlaceFolded(other.country) != chosenFolded) continue;
-    const std::optional<qint64> row = RowNear(country, NameRule::PlaceFolded(other.city), other.latitude, other.longitude);
-    if (row && (!whole || *row < *whole)) whole = row;
+  // The people of a place of the country chosen, where the names file knows them (0 there is
+  // not known either).
+  const auto peopleOf = [&](const QString& name) -> std::optional<qint64> {
+    const qint64 people = chosen ? NameMatch::PeopleOf(chosen->name, name).value_or(0) : 0;
+    return people > 0 ? std::optional<qint64>(people) : std::nullopt;
+  };
+
+  // The place whose name the text is.
+  const auto [first, end] = names.Range(country, folded);
+  std::optional<qint64> own;
+  if (first != end && names.places[*first].folded == folded) {
+    own = names.places[*TwinSpelledAsTyped(names.places, first, end, folded, typed)].key;
   }
-  if (whole && (!begun || *whole <= *begun)) return found(*whole, NameRule::Stored(typed));
+  // The other places that bear the text whole.
+  enum class Way { Bracketed, Loose, OtherName };
+  struct Bearer {
+    qint64 key = 0;
+    Way way = Way::Loose;
+    std::optional<qint64> people;  // for an other name, the names file's
+  };
+  std::vector<Bearer> bearers;
+  const QString bracketed = folded + QStringLiteral(" (");
+  const auto [from, to] = names.Range(country, bracketed);
+  for (auto it = from; it != to && names.places[*it].folded.startsWith(bracketed); ++it) {
+    if (names.places[*it].folded.endsWith(u')')) bearers.push_back({names.places[*it].key, Way::Bracketed, {}});
+  }
+  // Loose names and short words whole, and beginnings, in one pass: the loose key and the text
+  // without its punctuation keep the name's first letter, so only the places of that first
+  // letter (and the few whose name begins with an apostrophe) can bear them.
+  std::optional<qint64> begun;
+  const QString key = NameMatch::Loose(typed);
+  const QString unpunctuated = NameMatch::Unpunctuated(folded);
+  const std::vector<NameMatch::TypedWord> cut = NameMatch::CutWords(typed);
+  for (const QString& letter : {key.left(1), QStringLiteral("'")}) {
+    if (key.isEmpty()) break;
+    const auto [scan, stop] = names.Range(country, letter);
+    for (auto it = scan; it != stop && names.places[*it].folded.startsWith(letter); ++it) {
+      const Names::PlaceEntry& place = names.places[*it];
+      if (beginning && (!begun || place.key < *begun) && NameMatch::UnpunctuatedBegins(place.folded, unpunctuated)) {
+        begun = place.key;
+      }
+      if (place.folded != folded && (NameMatch::LooseOfFoldedIs(place.folded, key) ||
+                                     (!cut.empty() && NameMatch::CutWordsAre(place.folded, cut)))) {
+        bearers.push_back({place.key, Way::Loose, {}});
+      }
+    }
+  }
+  // Other names: a place of the country chosen, or of one the user renamed (the names file
+  // knows it by its shipped name, which no country of the atlas bears now), at its point.
+  const std::optional<QList<NameMatch::OtherPlace>> others = NameMatch::OtherPlaces(typed);
+  std::vector<const NameMatch::OtherPlace*> abroad;
+  for (const NameMatch::OtherPlace& other : others.value_or(QList<NameMatch::OtherPlace>{})) {
+    const QString otherCountry = NameRule::PlaceFolded(other.country);
+    const bool home = otherCountry == chosenFolded;
+    if (home || !names.countriesByFold.contains(otherCountry)) {
+      const std::optional<qint64> row =
+          RowNear(country, NameRule::PlaceFolded(other.city), other.latitude, other.longitude);
+      if (row && row != own) {
+        bearers.push_back({*row, Way::OtherName, other.people > 0 ? std::optional<qint64>(other.people) : std::nullopt});
+      }
+      if (row || home) continue;
+    }
+    abroad.push_back(&other);
+  }
+  const QString stored = NameRule::Stored(typed);
+  const auto nameOf = [&names](qint64 place) {
+    const Names::PlaceEntry* entry = names.Entry(place);
+    return entry ? entry->name : QString();
+  };
+
+  // 1. The place whose name the text is, unless another that bears it has ten times its people.
+  if (own) {
+    const QString ownName = nameOf(*own);
+    const std::optional<qint64> ownPeople = bearers.empty() ? std::nullopt : peopleOf(ownName);
+    if (ownPeople) {
+      std::optional<std::pair<qint64, qint64>> most;  // people, key
+      for (const Bearer& bearer : bearers) {
+        const std::optional<qint64> people = bearer.way == Way::OtherName ? bearer.people : peopleOf(nameOf(bearer.key));
+        if (people && (!most || *people > most->first)) most = std::pair(*people, bearer.key);
+      }
+      if (most && most->first >= kOutweighs * *ownPeople) return found(most->second, stored, ownName);
+    }
+    return found(*own, QString(), QString());
+  }
+  // Else the first stored bearer found otherwise than by its name in brackets; a short other
+  // name goes before no beginning.
+  const bool shortText = NameMatch::LetterCount(typed) < NameMatch::kFewestOtherNameLetters;
+  std::optional<qint64> whole;
+  for (const Bearer& bearer : bearers) {
+    if (bearer.way == Way::Bracketed || (bearer.way == Way::OtherName && shortText && begun)) continue;
+    whole = std::min(whole.value_or(bearer.key), bearer.key);
+  }
+  if (whole && (!begun || *whole <= *begun)) {
+    std::optional<qint64> namesake;
+    for (const Bearer& bearer : bearers) {
+      if (bearer.key != *whole) namesake = std::min(namesake.value_or(bearer.key), bearer.key);
+    }
+    return found(*whole, stored, namesake ? nameOf(*namesake) : QString());
+  }
   if (!beginning) return answer;
-  // 4. Where the country holds no place of the name, a place of another country named so
-  // whole, with many times the people of the place begun, is the one meant: told, never taken. Without
-  // the names file whole, no people are known to weigh by, and the beginning stands.
-  if (!whole && others) {
+  // 3. Where the country holds no place of the name, a place of another country named so
+  // whole, with many times the people of the place begun, is the one meant: told, never
+  // taken. Without the names file whole, no people are known to weigh by, and the beginning
+  // stands; so does a beginning whose people are not known.
+  if (bearers.empty() && others) {
     std::optional<PlaceElsewhere> elsewhere;
     qint64 most = -1;
-    for (const NameMatch::OtherPlace& other : *others) {
-      if (NameRule::PlaceFolded(other.country) == chosenFolded || other.people <= most) continue;
-      most = other.people;
-      elsewhere = PlaceElsewhere{other.city, other.country};
+    for (const NameMatch::OtherPlace* other : abroad) {
+      if (shortText || other->people <= most) continue;
+      most = other->people;
+      elsewhere = PlaceElsewhere{other->city, other->country};
     }
     for (int i : names.order) {
       const Country& c = names.countries[i];
       if (c.key == country) continue;
-      const auto [from, to] = names.Range(c.key, folded);
-      if (from == to || names.places[*from].folded != folded) continue;
-      const QString name = names.places[*from].name;
+      const auto [at, after] = names.Range(c.key, folded);
+      if (at == after || names.places[*at].folded != folded) continue;
+      const QString name = names.places[*at].name;
       const qint64 theirs = NameMatch::PeopleOf(c.name, name).value_or(0);
       if (theirs <= most) continue;
       most = theirs;
       elsewhere = PlaceElsewhere{name, c.name};
     }
-    const Names::PlaceEntry* begunEntry = begun ? names.Entry(*begun) : nullptr;
-    const auto peopleBegun = [&] {
-      return begunEntry && chosen ? NameMatch::PeopleOf(chosen->name, begunEntry->name).value_or(0) : 0;
-    };
-    if (elsewhere && (!begun || most > kAbroadOutweighs * peopleBegun())) {
+    if (elsewhere && !begun) {
       answer.elsewhere = elsewhere;
       return answer;
     }
+    if (elsewhere) {
+      const std::optional<qint64> peopleBegun = peopleOf(nameOf(*begun));
+      if (peopleBegun && most > kOutweighs * *peopleBegun) {
+        answer.elsewhere = elsewhere;
+        return answer;
+      }
+    }
   }
-  if (begun) return found(*begun, QString());
+  if (begun) return found(*begun, QString(), QString());
   return answer;
 }
 

@@ -78,14 +78,59 @@ QString CountryFolded(QByteArrayView name) {
   return folded;
 }
 
+// The word a short word of a country's name on records stands for, else the word itself.
+QStringView CountryWord(QStringView word) {
+  struct Short {
+    QStringView word;
+    QStringView meant;
+  };
+  static constexpr Short shorts[] = {
+      {u"rep", u"republic"}, {u"dem", u"democratic"}, {u"n", u"north"}, {u"s", u"south"}, {u"&", u"and"},
+  };
+  for (const Short& s : shorts) {
+    if (s.word == word) return s.meant;
+  }
+  return word;
+}
+
 // CountryKey of a name already folded.
 QString CountryKeyOfFolded(const QString& folded) {
   QStringList words;
-  ForLooseWords(folded, true, [&words](QStringView word) {
-    if (word != QStringView(u"the")) words << word.toString();
+  // "&" is a word of its own however it is spaced ("Trinidad&Tobago").
+  const QString spaced = folded.contains(u'&') ? QString(folded).replace(u'&', QStringLiteral(" & ")) : folded;
+  ForLooseWords(spaced, true, [&words](QStringView word) {
+    if (word != QStringView(u"the")) words << CountryWord(word).toString();
   });
   std::sort(words.begin(), words.end());
   return words.join(u' ');
+}
+
+// The words of a folded name as written, each given to `take` with whether a full stop
+// follows it.
+template <typename Take>
+void ForWrittenWords(QStringView folded, Take take) {
+  qsizetype start = 0;
+  for (qsizetype i = 0; i <= folded.size(); ++i) {
+    if (i < folded.size() && !PartsWords(folded[i])) continue;
+    if (i > start) take(folded.sliced(start, i - start), i < folded.size() && folded[i] == u'.');
+    start = i + 1;
+  }
+}
+
+// A word the loose key reads as one of its groups ("St", "Saint", "Mt"): never a short word.
+bool GroupWord(QStringView word) {
+  static constexpr QStringView keys[] = {u"st", u"mt", u"ft", u"cd", u"sta", u"sto", u"pto", u"gral"};
+  return LooseWord(word) != word || std::find(std::begin(keys), std::end(keys), word) != std::end(keys);
+}
+
+// Whether the letters of a short word stand in `word` in their order, from its first letter.
+bool ShortFor(QStringView cut, QStringView word) {
+  if (cut.isEmpty() || word.isEmpty() || cut.front() != word.front()) return false;
+  qsizetype at = 0;
+  for (const QChar c : word) {
+    if (at < cut.size() && cut[at] == c) ++at;
+  }
+  return at == cut.size();
 }
 
 bool LatinLettersOnly(const QString& plain) {
@@ -278,6 +323,57 @@ bool LooseOfFoldedIs(const QString& folded, QStringView key) {
 }
 
 QString CountryKey(const QString& name) { return CountryKeyOfFolded(NameRule::PlaceFolded(name)); }
+
+QString Unpunctuated(const QString& folded) {
+  QString key;
+  key.reserve(folded.size());
+  for (const QChar c : folded) {
+    if (!PartsWords(c)) key += c;
+  }
+  return key;
+}
+
+bool UnpunctuatedBegins(const QString& folded, QStringView begun) {
+  qsizetype at = 0;
+  for (qsizetype i = 0; i < folded.size() && at < begun.size(); ++i) {
+    if (PartsWords(folded[i])) continue;
+    if (folded[i] != begun[at]) return false;
+    ++at;
+  }
+  return at == begun.size();
+}
+
+std::vector<TypedWord> CutWords(const QString& typed) {
+  std::vector<TypedWord> words;
+  bool anyCut = false;
+  ForWrittenWords(NameRule::PlaceFolded(typed), [&](QStringView word, bool stop) {
+    const bool cut = stop && !GroupWord(word);
+    anyCut = anyCut || cut;
+    words.push_back({word.toString(), cut});
+  });
+  if (!anyCut) words.clear();
+  return words;
+}
+
+bool CutWordsAre(const QString& folded, const std::vector<TypedWord>& words) {
+  size_t at = 0;
+  bool same = true;
+  ForWrittenWords(folded, [&](QStringView word, bool) {
+    if (!same) return;
+    if (at >= words.size()) {
+      same = false;
+      return;
+    }
+    const TypedWord& typed = words[at++];
+    same = typed.cut ? ShortFor(typed.word, word) : LooseWord(typed.word) == LooseWord(word);
+  });
+  return same && at == words.size();
+}
+
+qsizetype LetterCount(const QString& typed) {
+  const QString key = Loose(typed);
+  return std::count_if(key.cbegin(), key.cend(), [](QChar c) { return c.isLetter(); });
+}
 
 bool MayBeOtherName(const QString& typed) {
   const QString stored = NameRule::Stored(typed);

@@ -28,8 +28,38 @@ QString LooseOfFolded(const QString& folded);
 // every place of a country that shares the key's first letter.
 bool LooseOfFoldedIs(const QString& folded, QStringView key);
 // The key in which two names of a country are one: the loose key's words, a comma parting
-// words too, without "the", in any order ("The Gambia", "Korea, South" and "South Korea").
+// words too, without "the", in any order ("The Gambia", "Korea, South" and "South Korea"); the
+// short words of records read as the words they stand for: "Rep." Republic, "Dem."
+// Democratic, "N." North, "S." South, "&" and ("Czech Rep.", "S. Korea", "Trinidad & Tobago").
 QString CountryKey(const QString& name);
+
+// A name folded (NameRule::PlaceFolded) without its blanks, hyphens, apostrophes and full
+// stops: the terms in which a beginning is compared, so that "St Peter" begins "St.
+// Petersburg" as "St. Peter" does, and "Al K" begins "Al-Kut".
+QString Unpunctuated(const QString& folded);
+// Whether Unpunctuated(folded) begins with `begun` (itself unpunctuated), told without making
+// the key: asked of every place of a first letter at a look-up.
+bool UnpunctuatedBegins(const QString& folded, QStringView begun);
+
+// A word of a typed name; `cut`: written short, a full stop after it ("S." for Sao, "Wlkp."
+// for Wielkopolski, "D." and "G." of "D.G. Khan"), other than a word of the loose key's groups
+// (St., Mt. ...), which the loose key reads.
+struct TypedWord {
+  QString word;
+  bool cut = false;
+};
+// The words of a typed name where at least one is written short; empty where none is.
+std::vector<TypedWord> CutWords(const QString& typed);
+// Whether a place's name (folded) is the typed name written with short words: as many words,
+// each a short word's letters in order from its first ("Wlkp." in "Wielkopolski"), the others
+// one by the loose key.
+bool CutWordsAre(const QString& folded, const std::vector<TypedWord>& words);
+
+// How many letters the loose key of a text holds: an other name shorter than
+// kFewestOtherNameLetters neither goes before a beginning nor names a place abroad ("Sol" is
+// one of Seoul's names, "Rim" of Rome's, "Pa" of Chongqing's).
+qsizetype LetterCount(const QString& typed);
+inline constexpr qsizetype kFewestOtherNameLetters = 4;
 
 // Whether a name of a place's may stand among its other names: not a code (no digit, not in
 // capitals alone) and in Latin letters. A typed text is looked up whatever its letter case.

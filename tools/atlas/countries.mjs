@@ -262,7 +262,9 @@ export function CountryNames({ iso, countryName, Plain, TwoLetters, Read, ReadTa
   }
   // A language's or former name that begins another country's listed or common English name
   // ("Equator" for Ecuador, "Guine" for Guinea) would take from it the texts that begin both.
-  // An abbreviation of the table is meant whole: "UK" is not the beginning of Ukraine.
+  // An abbreviation of the table is meant whole: "UK" is not the beginning of Ukraine. A former
+  // country now several chooses none, so it takes no text from another ("British India" is
+  // not the British Indian Ocean Territory).
   const common = new Set(kept.filter((r) => r.Kind === "name").map((r) => r.Name));
   const begun = rows.filter((r) => common.has(r[0])).map((r) => [Loose(r[0]), r[1]]);
   for (const name of countryName.values()) begun.push([Loose(name), name]);
@@ -270,6 +272,7 @@ export function CountryNames({ iso, countryName, Plain, TwoLetters, Read, ReadTa
   for (const [name, country] of rows) countriesOf.set(name, [...(countriesOf.get(name) ?? []), country]);
   const Takes = ([name, , kind]) =>
     (kind === "language" || kind === "former") &&
+    countriesOf.get(name).length === 1 &&
     begun.some(([other, country]) => other.startsWith(Loose(name)) && !countriesOf.get(name).includes(country));
   const taking = new Set(rows.filter(Takes).map((r) => r[0]));
   rows = rows.filter((r) => !taking.has(r[0]));
