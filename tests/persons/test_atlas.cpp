@@ -912,6 +912,109 @@ TEST_F(ShippedAtlasTest, ABeginningStaysThePlacePeopleMean) {
   }
 }
 
+// Any spelling of a name finds the place most people mean by it, against the shipped atlas
+// and names file: a place whose name is typed gives way to one that bears the name too with ten
+// times its people (the hint names the smaller); punctuation never decides a beginning; a
+// short other name stops no beginning and names no place abroad; short words of records and
+// of countries are read as the words.
+TEST_F(ShippedAtlasTest, AnySpellingFindsThePlaceMostPeopleMean) {
+  Database db = Database::OpenReadOnly(Copy());
+  Atlas atlas(db);
+  atlas.Open();
+  if (!CopyNamesFile()) GTEST_SKIP() << "the built NAMES.Dat holds no points and people of places";
+  struct Case {
+    const char* country;
+    const char* typed;
+    const char* meant;  // the atlas's name, "+ smaller" for the namesake passed over, or "elsewhere: ..."
+  };
+  const auto meant = [&atlas](const char* country, const char* typed) {
+    const Atlas::PlaceAnswer answer =
+        atlas.PlaceMeant(QString::fromUtf8(typed), atlas.CountryNamed(QString::fromUtf8(country)).value().key);
+    if (answer.elsewhere) return QStringLiteral("elsewhere: %1, %2").arg(answer.elsewhere->name, answer.elsewhere->country);
+    const Atlas::Place place = answer.place.value_or(Atlas::Place{});
+    return place.namesake.isEmpty() ? place.name : QStringLiteral("%1 + %2").arg(place.name, place.namesake);
+  };
+  const Case cases[] = {
+      // The most populous place that bears the name whole, where it has ten times the people.
+      {"United States", "Saint Louis", "St. Louis + Saint Louis"},
+      {"Mexico", "Aguas Calientes", "Aguascalientes + Aguas Calientes"},
+      {"United Kingdom", "St. Helens", "St Helens + St. Helens"},
+      {"India", "Gandhi Nagar", "Gandhinagar + Gandhi Nagar"},
+      // Else the place whose name it is.
+      {"United States", "St. Louis", "St. Louis"},
+      {"United Kingdom", "St Helens", "St Helens"},
+      {"Canada", "Saint John", "Saint John"},
+      {"Japan", "Mino", "Mino"},
+      // Punctuation never decides a beginning.
+      {"United States", "St. Peter", "St. Petersburg"},
+      {"United States", "St Peter", "St. Petersburg"},
+      {"Canada", "St. John", "St. John's"},
+      {"Canada", "St John", "St. John's"},
+      {"Iraq", "Al K", "Al-Kut"},
+      {"Iraq", "Al-K", "Al-Kut"},
+      // A short other name neither goes before a beginning nor names a place abroad.
+      {"India", "Sol", "Solapur"},
+      {"Italy", "Rim", "Rimini"},
+      // Short words of records.
+      {"Brazil", "S. Paulo", "Sao Paulo"},
+      {"Poland", "Gorzow Wlkp.", "Gorzow Wielkopolski"},
+      {"Pakistan", "D.G. Khan", "Dera Ghazi Khan"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(meant(c.country, c.typed), QString::fromUtf8(c.meant)) << c.country << " + " << c.typed;
+  }
+  // Never a place abroad for a short name, nor a place the short words do not stand for.
+  EXPECT_FALSE(meant("United States", "Pa").startsWith(QStringLiteral("elsewhere")));
+  EXPECT_NE(meant("United States", "Pa"), QStringLiteral("Chongqing"));
+  const qint64 brazil = atlas.CountryNamed(QStringLiteral("Brazil"))->key;
+  EXPECT_FALSE(atlas.PlaceNamed(QStringLiteral("P. Paulo"), brazil));
+  EXPECT_FALSE(atlas.PlaceNamed(QStringLiteral("S. Paulo Novo"), brazil));
+
+  struct CountryCase {
+    const char16_t* typed;
+    const char* country;  // nullptr: none
+  };
+  for (const CountryCase& c : {CountryCase{u"Czech Rep.", "Czechia"}, CountryCase{u"S. Korea", "South Korea"},
+                               CountryCase{u"N. Korea", "North Korea"},
+                               CountryCase{u"Bosnia & Herzegovina", "Bosnia and Herzegovina"},
+                               CountryCase{u"Trinidad & Tobago", "Trinidad and Tobago"},
+                               CountryCase{u"Dominican Rep.", "Dominican Republic"},
+                               CountryCase{u"Byelorussia", "Belarus"}, CountryCase{u"Belorussia", "Belarus"},
+                               CountryCase{u"Moldavia", "Moldova"}, CountryCase{u"Kirghizia", "Kyrgyzstan"},
+                               CountryCase{u"Turkmenia", "Turkmenistan"}, CountryCase{u"Ukrainian SSR", "Ukraine"},
+                               CountryCase{u"T\u00FCrkiye", "Turkiye"}, CountryCase{u"Espa\u00F1a", "Spain"},
+                               CountryCase{u"M\u00E9xico", "Mexico"}, CountryCase{u"Shqip\u00EBria", "Albania"},
+                               CountryCase{u"L\u00EBtzebuerg", "Luxembourg"}, CountryCase{u"British India", nullptr},
+                               CountryCase{u"Yugoslavia", nullptr}}) {
+    const QString typed = QString::fromUtf16(c.typed);
+    SCOPED_TRACE(typed.toStdString());
+    EXPECT_EQ(atlas.CountryBeginningWith(typed).value_or(Atlas::Country{}).name, QString::fromLatin1(c.country ? c.country : ""));
+  }
+  EXPECT_EQ(NameMatch::Successors(QStringLiteral("British India")),
+            (QStringList{"Bangladesh", "India", "Myanmar", "Pakistan"}));
+  // Begun, it is still the territory's beginning.
+  EXPECT_EQ(atlas.CountryBeginningWith(QStringLiteral("British Ind")).value_or(Atlas::Country{}).name,
+            QStringLiteral("British Indian Ocean Territory"));
+}
+
+// A country the user renamed keeps its places against places abroad: an other name finds its
+// place at its point, and a beginning stands.
+TEST_F(ShippedAtlasTest, ARenamedCountryKeepsItsPlacesAgainstPlacesAbroad) {
+  Database db = Database::Open(Copy());
+  Atlas atlas(db);
+  atlas.Open();
+  if (!CopyNamesFile()) GTEST_SKIP() << "the built NAMES.Dat holds no points and people of places";
+  const qint64 poland = atlas.CountryNamed(QStringLiteral("Poland"))->key;
+  ASSERT_FALSE(atlas.ChangeCountry(ShownCountry(atlas, poland), QStringLiteral("Polska"), QStringLiteral("+01.00")).refusal);
+  const auto meant = [&atlas, poland](const char* typed) {
+    const Atlas::PlaceAnswer answer = atlas.PlaceMeant(QString::fromUtf8(typed), poland);
+    return answer.elsewhere ? QStringLiteral("elsewhere: ") + answer.elsewhere->name : answer.place.value_or(Atlas::Place{}).name;
+  };
+  EXPECT_EQ(meant("Danzig"), QStringLiteral("Gdansk"));
+  EXPECT_EQ(meant("Lwow"), QStringLiteral("Lwowek Slaski"));
+  EXPECT_EQ(meant("Gdansk"), QStringLiteral("Gdansk"));
+}
+
 // The first three and four letters of each of the twenty most populous places of twenty
 // countries, as Enter takes them, with the names file: the most populous place they begin
 // (the atlas stores each country's places most populous first), a place named so whole, or a

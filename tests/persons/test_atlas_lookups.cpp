@@ -50,6 +50,12 @@ const LookedUpRow kLookedUpRows[] = {
     {"Mexico", "Ciudad Juarez", 31.72, -106.46, "-07.00"},
     {"Mexico", "San Felipe", 21.00, -101.00, "-06.00"},
     {"Belgium", "Sint-Niklaas", 51.17, 4.14, "+01.00"},
+    {"United States", "St. Louis", 38.63, -90.20, "-06.00"},
+    {"United States", "Saint Louis (Michigan)", 43.41, -84.61, "-05.00"},
+    {"South Korea", "Gwangju", 35.16, 126.85, "+09.00"},
+    {"South Korea", "Kwangju", 37.41, 127.26, "+09.00"},
+    {"Japan", "Mino", 34.83, 135.47, "+09.00"},
+    {"Japan", "Mino (Gifu)", 35.54, 136.91, "+09.00"},
 };
 
 // The names file's places: their people, and the other names people write for them.
@@ -68,6 +74,12 @@ QList<NamedPlace> LookedUpNames() {
       {"United Kingdom", "London", 51.51, -0.13, 8900000, {}},
       {"Laos", "Lon", 18.00, 102.00, 2000, {}},
       {"Mexico", "San Felipe", 21.00, -101.00, 50000, {"Gonzales"}},
+      {"United States", "St. Louis", 38.63, -90.20, 315685, {}},
+      {"United States", "Saint Louis (Michigan)", 43.41, -84.61, 7482, {}},
+      {"South Korea", "Gwangju", 35.16, 126.85, 1416938, {"Kwangju"}},
+      {"South Korea", "Kwangju", 37.41, 127.26, 81780, {}},
+      {"Japan", "Mino", 34.83, 135.47, 129000, {"Minoh"}},
+      {"Japan", "Mino (Gifu)", 35.54, 136.91, 23566, {}},
   };
 }
 
@@ -159,6 +171,69 @@ TEST_F(AtlasLookupTest, ATextIsThePlaceMostPeopleMeanByIt) {
   EXPECT_FALSE(atlas_.PlaceNamed(QStringLiteral("Man"), Key("Philippines")));
   EXPECT_FALSE(atlas_.PlaceNamed(QStringLiteral("Lwow"), Key("Poland")));
   EXPECT_EQ(atlas_.PlaceNamed(QStringLiteral("Til"), Key("Netherlands")).value_or(Atlas::Place{}).name, QStringLiteral("Tiel"));
+}
+
+// A name that several places of the country bear: the place whose name it is, unless one of
+// ten times its people bears it too, loosely, as an other name or with its state in brackets;
+// the place passed over is named. A place whose people are not known is never outweighed.
+TEST_F(AtlasLookupTest, ANameIsThePlaceOfTenTimesThePeopleThatBearsIt) {
+  struct Case {
+    const char* country;
+    const char* typed;
+    const char* meant;
+    const char* namesake;
+  };
+  const Case cases[] = {
+      // The smaller namesake carries its state: the loose name is the city's.
+      {"United States", "Saint Louis", "St. Louis", "Saint Louis (Michigan)"},
+      {"United States", "St. Louis", "St. Louis", ""},
+      // The city bears the older spelling a town of a tenth of its people is named.
+      {"South Korea", "Kwangju", "Gwangju", "Kwangju"},
+      {"South Korea", "Gwangju", "Gwangju", ""},
+      // The plain name of namesakes is the most populous's; the other keeps its brackets.
+      {"Japan", "Mino", "Mino", ""},
+      {"Japan", "Minoh", "Mino", ""},
+      {"Japan", "Mino (Gifu)", "Mino (Gifu)", ""},
+  };
+  for (const Case& c : cases) {
+    const Atlas::Place place = atlas_.PlaceMeant(QString::fromUtf8(c.typed), Key(c.country)).place.value_or(Atlas::Place{});
+    EXPECT_EQ(place.name, QString::fromUtf8(c.meant)) << c.country << " + " << c.typed;
+    EXPECT_EQ(place.namesake, QString::fromUtf8(c.namesake)) << c.country << " + " << c.typed;
+    // A command that looks the name up takes the same place.
+    EXPECT_EQ(atlas_.PlaceNamed(QString::fromUtf8(c.typed), Key(c.country)).value_or(Atlas::Place{}).key, place.key);
+  }
+  // Kwangju's people not known: its own name stands.
+  QList<NamedPlace> unknown = LookedUpNames();
+  for (NamedPlace& place : unknown) {
+    if (place.city == QStringLiteral("Kwangju")) place.people = 0;
+  }
+  WriteNamesFile(NamesPath(), unknown);
+  EXPECT_EQ(Meant("South Korea", "Kwangju"), QStringLiteral("Kwangju"));
+}
+
+// A beginning whose place's people are not known (the names file has none, the user added it,
+// the user renamed its country) is never outweighed by a place abroad.
+TEST_F(AtlasLookupTest, APlaceOfUnknownPeopleIsNotOutweighedFromAbroad) {
+  ASSERT_EQ(Meant("Poland", "Lwow"), QStringLiteral("elsewhere: Lviv, Ukraine"));
+  QList<NamedPlace> unknown = LookedUpNames();
+  for (NamedPlace& place : unknown) {
+    if (place.city == QStringLiteral("Lwowek Slaski")) place.people = 0;
+  }
+  WriteNamesFile(NamesPath(), unknown);
+  EXPECT_EQ(Meant("Poland", "Lwow"), QStringLiteral("Lwowek Slaski"));
+  WriteNamesFile(NamesPath(), LookedUpNames());
+  // The user's own place, the only one begun.
+  const qint64 lwowek = atlas_.PlaceNamed(QStringLiteral("Lwowek Slaski"), Key("Poland")).value().key;
+  ASSERT_FALSE(atlas_.DeletePlace({lwowek, QStringLiteral("Lwowek Slaski"), QStringLiteral("Poland")}).refusal);
+  const Atlas::PlaceFields own{QStringLiteral("Lwowek Nowy"), QStringLiteral("051:06"), QStringLiteral("015:35"),
+                               QStringLiteral("N"), QStringLiteral("E"), QStringLiteral("+01.00"), 0, QStringLiteral("Poland")};
+  ASSERT_FALSE(atlas_.SavePlace(own, Atlas::PlaceWrite::Add).refusal);
+  EXPECT_EQ(Meant("Poland", "Lwow"), QStringLiteral("Lwowek Nowy"));
+  // The country renamed: its places are still found by their other names, at their points.
+  const Atlas::Country poland = atlas_.CountryNamed(QStringLiteral("Poland")).value();
+  ASSERT_FALSE(atlas_.ChangeCountry({poland.key, poland.name, QString()}, QStringLiteral("Polska"), poland.zone).refusal);
+  EXPECT_EQ(Meant("Polska", "Danzig"), QStringLiteral("Gdansk (as Danzig)"));
+  EXPECT_EQ(Meant("Polska", "Lwow"), QStringLiteral("Lwowek Nowy"));
 }
 
 // Another name names its place by its point: a row of that name moved far from it, as a user
