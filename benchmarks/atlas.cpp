@@ -454,9 +454,10 @@ BENCHMARK(BM_PlaceList)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMilli
 // beginning weighed by people against them, a place of another country), arg 0; and the place
 // Save of the entry screen with the name the atlas lists for it, which corrects that row, arg 1
 // (a loose or other name typed would be a new place). Each round another country and a name of
-// another kind: other and loose names whole, beginnings that a lesser place bears whole,
-// plain beginnings, a polar place, and names of a place abroad, which weigh every country's
-// place of the name by its people. Warm; the cold look-up is BM_WholeNameCold. Goal: under
+// another kind: other and loose names whole (a village's name that a city bears too, short
+// words of records), beginnings that a lesser place bears whole (with punctuation, or a short
+// other name of a place abroad), plain beginnings, a polar place, and names of a place
+// abroad, which weigh every country's place of the name by its people. Warm; the cold look-up is BM_WholeNameCold. Goal: under
 // 2 ms each, the slowest reported with its text.
 enum class Kind { Whole, Begun, Abroad };
 struct WholeQuery {
@@ -472,15 +473,19 @@ constexpr WholeQuery kWholeQueries[] = {
     {"India", "Bhilsa", Kind::Whole},           {"United States", "Ft Worth", Kind::Whole},
     {"Switzerland", "Zuerich", Kind::Whole},    {"Turkey", "Constantinople", Kind::Whole},
     {"Norway", "Tromsoe", Kind::Whole},         {"Russia", "Norilsk", Kind::Whole},
+    // A village's name a city of ten times its people bears loosely; short words of records.
+    {"United States", "Saint Louis", Kind::Whole}, {"Brazil", "S. Paulo", Kind::Whole},
+    {"Pakistan", "D.G. Khan", Kind::Whole},
     // Names only begun: Enter takes them, a Save never does.
     {"India", "Bom", Kind::Begun},              {"Argentina", "Bue", Kind::Begun},
     {"Philippines", "Man", Kind::Begun},        {"Netherlands", "Til", Kind::Begun},
     {"Germany", "Han", Kind::Begun},            {"United States", "Bat", Kind::Begun},
-    {"Norway", "Hammerf", Kind::Begun},
+    {"Norway", "Hammerf", Kind::Begun},          {"United States", "St Peter", Kind::Begun},
+    {"Canada", "St John", Kind::Begun},          {"India", "Sol", Kind::Begun},
     // A name of a more populous place abroad: told, not taken.
     {"Poland", "Lwow", Kind::Abroad},           {"India", "Lahore", Kind::Abroad},
 };
-constexpr size_t kSavedQueries = 14;
+constexpr size_t kSavedQueries = 17;
 
 Atlas::PlaceAnswer WholeName(Atlas& atlas, const WholeQuery& q) {
   const std::optional<Atlas::Country> country = atlas.CountryBeginningWith(QString::fromLatin1(q.country));

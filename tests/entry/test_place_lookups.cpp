@@ -345,7 +345,9 @@ TEST_F(AtlasEntryTest, NamesPeopleWriteFindTheirPlaceAndCountry) {
   WriteNamesFile(NamesFilePath(program_),
                  {{"Poland", "Gdansk", 54.352, 18.646, 460000, {"Danzig"}},
                   {"Ukraine", "Lviv", 49.842, 24.032, 720000, {"Lwow"}},
-                  {"Poland", "Lwowek Slaski", 51.110, 15.589, 9000, {}}});
+                  {"Poland", "Lwowek Slaski", 51.110, 15.589, 9000, {}},
+                  {"United States", "St. Louis", 38.627, -90.198, 315685, {}},
+                  {"United States", "Saint Louis", 43.407, -84.607, 7482, {}}});
   Start();
   frmLogin& w = *login_;
   main_->activateWindow();
@@ -367,6 +369,18 @@ TEST_F(AtlasEntryTest, NamesPeopleWriteFindTheirPlaceAndCountry) {
   EXPECT_EQ(w.cmbCity->currentText(), QStringLiteral("Lwow"));
   EXPECT_EQ(Place(), QStringLiteral("054:21 N, 018:39 E, +01.00"));
   SavePicture(login_, QStringLiteral("entry-atlas-lwow"));
+  // A village's name that a city of ten times its people bears too is the city's; the hint
+  // names the village, which the list still holds.
+  Type(w.cmbCountry, QStringLiteral("United States"));
+  Enter(w.cmbCountry);
+  Type(w.cmbCity, QStringLiteral("Saint Louis"));
+  EXPECT_EQ(w.lblHints->text(), QStringLiteral("Saint Louis: listed as St. Louis, which has the most people of the places so "
+                                               "named. The smaller Saint Louis is in the list too. Press 'Enter' to update "
+                                               "automatically."));
+  Enter(w.cmbCity);
+  EXPECT_EQ(w.cmbCity->currentText(), QStringLiteral("St. Louis"));
+  EXPECT_TRUE(Place().endsWith(QStringLiteral("W, -06.00"))) << Place().toStdString();
+  EXPECT_GE(w.cmbCity->findText(QStringLiteral("Saint Louis")), 0);
 
   // "UK", never Entered, and London's coordinates typed in full.
   Type(w.cmbPerson, QStringLiteral("Ann Elmore"));
@@ -402,6 +416,12 @@ TEST_F(AtlasEntryTest, NamesPeopleWriteFindTheirPlaceAndCountry) {
   EXPECT_TRUE(w.cmdGenerate_Click()) << messages_.Titled().join(u'\n').toStdString();
   main_->mnuEntry_Click();
   EXPECT_EQ(w.cmbCountry->currentText(), QStringLiteral("Yugoslavia"));
+
+  // A former country now several is none of them, though its name begins another's.
+  Type(w.cmbCountry, QStringLiteral("British India"));
+  EXPECT_TRUE(w.lblHints->text().startsWith(QStringLiteral("British India is now several countries: Bangladesh, India, "
+                                                           "Myanmar, Pakistan.")))
+      << w.lblHints->text().toStdString();
 
   // A country not found is the Country box's fault, not the place's.
   Type(w.cmbCountry, QStringLiteral("Lemuria"));
