@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "persons/NameMatch.h"
+#include "persons/NameRule.h"
 
 namespace {
 
@@ -66,6 +67,45 @@ TEST(NameMatchTest, TheLooseKeyTakesNamesAsPeopleTypeThem) {
   EXPECT_TRUE(NameMatch::Loose(QStringLiteral(" - ' . ")).isEmpty());
 }
 
+// A beginning is compared without blanks, hyphens, apostrophes and full stops; a name with
+// short words of records is the name whose words they stand for, word by word.
+TEST(NameMatchTest, BeginningsAndShortWordsAsPeopleWriteThem) {
+  struct Begun {
+    const char16_t* typed;
+    const char16_t* listed;
+    bool begins;
+  };
+  for (const Begun& c : {Begun{u"St Peter", u"St. Petersburg", true}, Begun{u"St. Peter", u"St. Petersburg", true},
+                         Begun{u"Al K", u"Al-Kut", true}, Begun{u"Al-K", u"Al Kut", true},
+                         Begun{u"Xia", u"Xi'an", true}, Begun{u"Bue", u"Buenos Aires", true},
+                         Begun{u"Saint Pe", u"St. Petersburg", false}, Begun{u"Al Kuta", u"Al-Kut", false}}) {
+    const QString listed = NameRule::PlaceFolded(QString::fromUtf16(c.listed));
+    const QString typed = NameMatch::Unpunctuated(NameRule::PlaceFolded(QString::fromUtf16(c.typed)));
+    EXPECT_EQ(NameMatch::UnpunctuatedBegins(listed, typed), c.begins) << listed.toStdString() << " / " << typed.toStdString();
+  }
+  struct Cut {
+    const char16_t* typed;
+    const char16_t* listed;
+    bool same;
+  };
+  for (const Cut& c : {Cut{u"S. Paulo", u"Sao Paulo", true}, Cut{u"S. Paulo", u"Santo Paulo", true},
+                       Cut{u"Gorzow Wlkp.", u"Gorzów Wielkopolski", true}, Cut{u"D.G. Khan", u"Dera Ghazi Khan", true},
+                       Cut{u"D. G. Khan", u"Dera Ghazi Khan", true}, Cut{u"S. Jose dos Campos", u"Sao Jose dos Campos", true},
+                       // The letters in their order, from the word's first; as many words.
+                       Cut{u"P. Paulo", u"Sao Paulo", false}, Cut{u"Gorzow Wlkp.", u"Gorzow Wielki", false},
+                       Cut{u"D.G. Khan", u"Dera Ghazi", false}, Cut{u"S. Paulo", u"Sao Paulo Novo", false},
+                       // A word of the loose key's groups is read by the loose key alone.
+                       Cut{u"St. Louis", u"South Louis", false}}) {
+    const QString typed = QString::fromUtf16(c.typed);
+    const std::vector<NameMatch::TypedWord> words = NameMatch::CutWords(typed);
+    EXPECT_EQ(!words.empty() && NameMatch::CutWordsAre(NameRule::PlaceFolded(QString::fromUtf16(c.listed)), words), c.same)
+        << typed.toStdString() << " / " << QString::fromUtf16(c.listed).toStdString();
+  }
+  EXPECT_TRUE(NameMatch::CutWords(QStringLiteral("Sao Paulo")).empty());
+  EXPECT_EQ(NameMatch::LetterCount(QStringLiteral("S.o.l")), 3);
+  EXPECT_EQ(NameMatch::LetterCount(QStringLiteral("Lwow")), 4);
+}
+
 // A code or a name of another script is no other name of a place.
 TEST(NameMatchTest, CodesAndOtherScriptsAreNoOtherNames) {
   EXPECT_TRUE(NameMatch::MayBeOtherName(QStringLiteral("Danzig")));
@@ -106,7 +146,14 @@ TEST(NameMatchTest, ACountrysNameIsOneWrittenAnyOfTheseWays) {
   for (const Case& c : {Case{"The Gambia", "Gambia", true}, Case{"Korea, South", "South Korea", true},
                         Case{"Saint Lucia", "St. Lucia", true}, Case{"Congo, Republic of the", "Republic of the Congo", true},
                         Case{"Bosnia-Herzegovina", "Bosnia and Herzegovina", false},
-                        Case{"North Korea", "South Korea", false}, Case{"Niger", "Nigeria", false}}) {
+                        Case{"North Korea", "South Korea", false}, Case{"Niger", "Nigeria", false},
+                        // Short words of records, and "&".
+                        Case{"Czech Rep.", "Czech Republic", true}, Case{"S. Korea", "South Korea", true},
+                        Case{"N. Korea", "South Korea", false}, Case{"Korea, N.", "North Korea", true},
+                        Case{"Dem. Rep. Congo", "Democratic Republic of the Congo", false},
+                        Case{"Congo, Dem. Rep. of the", "Democratic Republic of the Congo", true},
+                        Case{"Bosnia & Herzegovina", "Bosnia and Herzegovina", true},
+                        Case{"Trinidad&Tobago", "Trinidad and Tobago", true}}) {
     EXPECT_EQ(NameMatch::CountryKey(QString::fromUtf8(c.typed)) == NameMatch::CountryKey(QString::fromUtf8(c.listed)), c.same)
         << c.typed << " / " << c.listed;
   }
