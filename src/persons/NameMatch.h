@@ -20,7 +20,8 @@ namespace NameMatch {
 // Santo and Sto; Puerto and Pto; General and Gral. Letters are never folded into others: a
 // letter with marks written as two ("Koeln") is one of the place's other names, from the
 // data, so that "Haan" and "Caen" stay themselves. Empty for a blank text. For whole names
-// only: a beginning keeps the strict folding.
+// only: a beginning leaves out the punctuation alone (Unpunctuated), so that "Sain" still
+// begins "Saint Louis".
 QString Loose(const QString& name);
 // Loose of a name already folded by NameRule::PlaceFolded.
 QString LooseOfFolded(const QString& folded);
