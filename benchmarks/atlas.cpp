@@ -473,9 +473,10 @@ constexpr WholeQuery kWholeQueries[] = {
     {"India", "Bhilsa", Kind::Whole},           {"United States", "Ft Worth", Kind::Whole},
     {"Switzerland", "Zuerich", Kind::Whole},    {"Turkey", "Constantinople", Kind::Whole},
     {"Norway", "Tromsoe", Kind::Whole},         {"Russia", "Norilsk", Kind::Whole},
-    // A village's name a city of ten times its people bears loosely; short words of records.
+    // A village's name a city of ten times its people bears loosely; short words of records; a
+    // name of 23 places of one country, each weighed by its people.
     {"United States", "Saint Louis", Kind::Whole}, {"Brazil", "S. Paulo", Kind::Whole},
-    {"Pakistan", "D.G. Khan", Kind::Whole},
+    {"Pakistan", "D.G. Khan", Kind::Whole},      {"United States", "Clinton", Kind::Whole},
     // Names only begun: Enter takes them, a Save never does.
     {"India", "Bom", Kind::Begun},              {"Argentina", "Bue", Kind::Begun},
     {"Philippines", "Man", Kind::Begun},        {"Netherlands", "Til", Kind::Begun},
@@ -485,7 +486,7 @@ constexpr WholeQuery kWholeQueries[] = {
     // A name of a more populous place abroad: told, not taken.
     {"Poland", "Lwow", Kind::Abroad},           {"India", "Lahore", Kind::Abroad},
 };
-constexpr size_t kSavedQueries = 17;
+constexpr size_t kSavedQueries = 18;
 
 Atlas::PlaceAnswer WholeName(Atlas& atlas, const WholeQuery& q) {
   const std::optional<Atlas::Country> country = atlas.CountryBeginningWith(QString::fromLatin1(q.country));
