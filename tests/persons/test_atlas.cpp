@@ -925,21 +925,24 @@ TEST_F(ShippedAtlasTest, AnySpellingFindsThePlaceMostPeopleMean) {
   struct Case {
     const char* country;
     const char* typed;
-    const char* meant;  // the atlas's name, "+ smaller" for the namesake passed over, or "elsewhere: ..."
+    const char* meant;  // the atlas's name, "+ smaller" for a namesake passed over, or "elsewhere: ..."
   };
   const auto meant = [&atlas](const char* country, const char* typed) {
     const Atlas::PlaceAnswer answer =
         atlas.PlaceMeant(QString::fromUtf8(typed), atlas.CountryNamed(QString::fromUtf8(country)).value().key);
     if (answer.elsewhere) return QStringLiteral("elsewhere: %1, %2").arg(answer.elsewhere->name, answer.elsewhere->country);
     const Atlas::Place place = answer.place.value_or(Atlas::Place{});
-    return place.namesake.isEmpty() ? place.name : QStringLiteral("%1 + %2").arg(place.name, place.namesake);
+    // The smaller place bears the name typed, alone or with its state in brackets.
+    const bool smaller = NameRule::PlaceFolded(place.namesake).startsWith(NameRule::PlaceFolded(QString::fromUtf8(typed)));
+    return place.namesake.isEmpty() ? place.name
+                                    : place.name + (smaller ? QStringLiteral(" + smaller") : QStringLiteral(" + ") + place.namesake);
   };
   const Case cases[] = {
       // The most populous place that bears the name whole, where it has ten times the people.
-      {"United States", "Saint Louis", "St. Louis + Saint Louis"},
-      {"Mexico", "Aguas Calientes", "Aguascalientes + Aguas Calientes"},
-      {"United Kingdom", "St. Helens", "St Helens + St. Helens"},
-      {"India", "Gandhi Nagar", "Gandhinagar + Gandhi Nagar"},
+      {"United States", "Saint Louis", "St. Louis + smaller"},
+      {"Mexico", "Aguas Calientes", "Aguascalientes + smaller"},
+      {"United Kingdom", "St. Helens", "St Helens + smaller"},
+      {"India", "Gandhi Nagar", "Gandhinagar + smaller"},
       // Else the place whose name it is.
       {"United States", "St. Louis", "St. Louis"},
       {"United Kingdom", "St Helens", "St Helens"},
