@@ -121,7 +121,8 @@ TEST_F(AtlasEntryTest, ACutFilePutBackIsTakenBackAtTheNextCommand) {
   messages_.shown.clear();
   Click("Save");
   EXPECT_TRUE(messages_.shown.isEmpty()) << messages_.Titled().join(u'\n').toStdString();
-  EXPECT_EQ(Column(QStringLiteral("SELECT City FROM Person WHERE Name = 'Zora Mended'")), QStringList{QStringLiteral("Pune")});
+  EXPECT_EQ(Column(QStringLiteral("SELECT City FROM Person WHERE Name = 'Zora Mended'")),
+            QStringList{QStringLiteral("Pune")});
   EXPECT_EQ(OtherProgramCannotWrite(path), std::nullopt);
 }
 
