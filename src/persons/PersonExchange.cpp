@@ -595,11 +595,8 @@ MergeResult Merge(const Database& main, const QString& file, const Progress& pro
       throw unstored(error);
     }
   } catch (...) {
-    try {
-      main.Rollback();
-    } catch (const DatabaseError&) {
-      // The engine ended the transaction itself; the first error is the one to tell.
-    }
+    // The first error is the one to tell, whatever the rollback meets.
+    main.EndAfterFailure();
     throw;
   }
   return result;

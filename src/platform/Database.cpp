@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Database.h"
 
+#include <sqlite3.h>
+
 #include <QAtomicInteger>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QUrl>
@@ -236,6 +239,25 @@ void Database::BeginTransaction() const { Execute(QStringLiteral("BEGIN IMMEDIAT
 void Database::Commit() const { Execute(QStringLiteral("COMMIT")); }
 void Database::Rollback() const { Execute(QStringLiteral("ROLLBACK")); }
 
+bool Database::TransactionOpen() const {
+  sqlite3* const engine = SqlRunner::Engine(Handle().driver());
+  return engine && sqlite3_get_autocommit(engine) == 0;
+}
+
+void Database::EndAfterFailure() const noexcept {
+  sqlite3* const engine = SqlRunner::Engine(Handle().driver());
+  if (!engine) return;
+  // A statement amid its rows keeps its read open even outside a transaction; the driver
+  // steps a reset statement afresh at its next run.
+  for (sqlite3_stmt* statement = sqlite3_next_stmt(engine, nullptr); statement;
+       statement = sqlite3_next_stmt(engine, statement)) {
+    if (sqlite3_stmt_busy(statement)) sqlite3_reset(statement);
+  }
+  // The engine may have ended the transaction itself (a full disk, an I/O error).
+  // A ROLLBACK ends it whole where the release of a savepoint failed, as it does on a damaged file.
+  if (sqlite3_get_autocommit(engine) == 0) sqlite3_exec(engine, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
 bool Database::InTransaction(const std::function<bool()>& step) const {
   BeginTransaction();
   try {
@@ -246,11 +268,8 @@ bool Database::InTransaction(const std::function<bool()>& step) const {
     Commit();
     return true;
   } catch (...) {
-    try {
-      Rollback();
-    } catch (const DatabaseError&) {
-      // The engine ended the transaction itself; the first error is the one to tell.
-    }
+    // The first error is the one to tell, whatever the rollback meets.
+    EndAfterFailure();
     throw;
   }
 }

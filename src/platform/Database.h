@@ -78,6 +78,14 @@ class Database {
   void Commit() const;
   // Undoes what the open transaction wrote.
   void Rollback() const;
+  // Whether a transaction or savepoint is open on the connection: once it has read, the
+  // connection holds the file until it ends (every other program's commit waits for it).
+  bool TransactionOpen() const;
+  // Ends what a failed command left open, for the owner of the transaction or read that failed:
+  // every statement of the connection still amid its rows is reset, and a transaction still open
+  // is rolled back, undoing what it wrote. Nothing of the command then holds the file, and the
+  // next command reads it afresh. Never throws: it runs where an error is already on its way.
+  void EndAfterFailure() const noexcept;
   // Runs the step in one transaction, which holds the write lock from its start, so what the
   // step read is what it writes over: committed when the step returns true, undone when it
   // returns false (a refusal it found) or when it or the commit throws, the error passed on.

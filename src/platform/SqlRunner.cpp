@@ -21,11 +21,16 @@ void MarkFile(const QSqlDatabase& db, const QString& path) {
   if (QSqlDriver* driver = db.driver()) driver->setProperty(kFileProperty, path);
 }
 
+sqlite3* Engine(const QSqlDriver* driver) {
+  if (!driver) return nullptr;
+  const QVariant handle = driver->handle();
+  if (qstrcmp(handle.typeName(), "sqlite3*") != 0) return nullptr;
+  return *static_cast<sqlite3* const*>(handle.constData());
+}
+
 bool FileMoved(const QSqlDriver* driver) {
   if (!driver || driver->property(kFileProperty).toString().isEmpty()) return false;
-  const QVariant handle = driver->handle();
-  if (qstrcmp(handle.typeName(), "sqlite3*") != 0) return false;
-  sqlite3* const connection = *static_cast<sqlite3* const*>(handle.constData());
+  sqlite3* const connection = Engine(driver);
   if (!connection) return false;
   // The engine's own test: the file it holds open against the one its path names now.
   int moved = 0;
@@ -49,6 +54,12 @@ DatabaseError Failure(const QSqlError& error, const QString& sql, const QSqlDriv
   if (ok && (code == 11 || code == 26)) cause = DatabaseError::Cause::Damaged;
   // 1811 SQLITE_CONSTRAINT_TRIGGER: a trigger's RAISE, whose own words are all there is to say.
   if (ok && error.nativeErrorCode().toInt() == 1811) cause = DatabaseError::Cause::Refused;
+  if (cause == DatabaseError::Cause::Damaged) {
+    // The engine keeps the pages it read while no other connection writes, a page it found
+    // cut short too (the file's own counter of changes stands still when another program puts
+    // its bytes back): dropped here, each is read afresh, and a file mended in place works again.
+    if (sqlite3* const engine = Engine(driver)) sqlite3_db_release_memory(engine);
+  }
   const QString text = cause == DatabaseError::Cause::Refused ? error.databaseText() : error.text();
   DatabaseError failure(text.toStdString(), cause, sql.toStdString(),
                         driver ? driver->property(kFileProperty).toString() : QString());

@@ -10,6 +10,7 @@
 class QSqlDatabase;
 class QSqlDriver;
 class QSqlError;
+struct sqlite3;
 
 // Prepares, binds and runs one statement on a named connection, turning failure into a
 // DatabaseError that carries the engine's text. Shared by the database and its cursors.
@@ -19,6 +20,9 @@ QSqlQuery Run(const QString& connection, const QString& sql, const QVariantList&
 // wherever it is stepped, names the file. Kept on the connection's driver, which every query
 // of the connection holds.
 void MarkFile(const QSqlDatabase& db, const QString& path);
+// The engine's own connection behind the driver; nothing for a driver of another engine or a
+// connection not open.
+sqlite3* Engine(const QSqlDriver* driver);
 // Whether the data file the driver's connection opened is no longer the one its path names: it
 // was moved aside, or deleted, under the running program, and another file may stand there now.
 // False for a connection that opened no file.

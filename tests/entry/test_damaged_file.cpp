@@ -95,4 +95,35 @@ TEST_F(AtlasEntryTest, AFileDamagedOrReplacedUnderTheProgramIsToldOnceAndNeverWr
   }
 }
 
+// RECOS.Dat cut short under the program, then put back byte for byte where it lies, as the
+// words ask: the name's look-up and Save person meet the cut and say so. From the next command
+// on the file is the program's again: Enter in the place box fills the place, another program
+// can write the file, and Save person stores.
+TEST_F(AtlasEntryTest, ACutFilePutBackIsTakenBackAtTheNextCommand) {
+  Start();
+  frmLogin& w = *login_;
+  const QString path = state_.MainDatabase()->Path();
+  EnterBirthAtNewPlace(w, QStringLiteral("Zora Mended"), QStringLiteral("Faultpur"));
+  const QByteArray whole = CutTo(path, QFileInfo(path).size() / 2);
+  ASSERT_FALSE(whole.isEmpty());
+  Type(w.cmbPerson, QStringLiteral("Zora Mended"));
+  QTest::keyClick(w.cmbPerson, Qt::Key_Tab);
+  EXPECT_TRUE(w.lblHints->text().contains(QLatin1String("is damaged"))) << w.lblHints->text().toStdString();
+  messages_.shown.clear();
+  Click("Save");
+  ASSERT_EQ(messages_.shown.size(), 1);
+  EXPECT_EQ(messages_.shown[0].title, QStringLiteral("Person Not Saved"));
+  ASSERT_TRUE(PutBack(path, whole));
+  Type(w.cmbCity, QStringLiteral("Pune"));
+  Enter(w.cmbCity);
+  EXPECT_EQ(Place(), QStringLiteral("018:31 N, 073:51 E, +05.30"));
+  EXPECT_EQ(OtherProgramCannotWrite(path), std::nullopt);
+  messages_.shown.clear();
+  Click("Save");
+  EXPECT_TRUE(messages_.shown.isEmpty()) << messages_.Titled().join(u'\n').toStdString();
+  EXPECT_EQ(Column(QStringLiteral("SELECT City FROM Person WHERE Name = 'Zora Mended'")),
+            QStringList{QStringLiteral("Pune")});
+  EXPECT_EQ(OtherProgramCannotWrite(path), std::nullopt);
+}
+
 }  // namespace

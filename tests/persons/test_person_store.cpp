@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <functional>
@@ -22,6 +23,7 @@
 #include "platform/DatabaseError.h"
 #include "platform/Numeric.h"
 #include "support/FileSizeLimit.h"
+#include "support/HeldFile.h"
 #include "support/HostileExchangeFiles.h"
 #include "support/PlaceNames.h"
 #include "support/ProgramFixture.h"
@@ -474,6 +476,76 @@ TEST_F(PersonStoreTest, ALookUpWhoseReadFailsMidwayIsAnErrorNeverAShortList) {
     EXPECT_TRUE(failure.Struck());
   }
   EXPECT_EQ(EntryLookups::PersonNamesAt(db_, SexFilter::All, 0, all, all).names.size(), 5005);
+}
+
+// RECOS.Dat cut short while the program runs, then put back byte for byte where it lies: the
+// look-up or save that meets the cut fails as damaged, and from the next command on the file is
+// the program's again: another program can write it, the look-ups read it whole, a save stores.
+// Cut within its last page, too, where the index of names lies: the engine reads that page short
+// and would keep it as it read it.
+TEST(PersonStoreFile, ACutFilePutBackIsTakenBackAtTheNextCommand) {
+  const auto half = [](qint64 whole) { return whole / 2; };
+  const auto lastPage = [](qint64 whole) { return whole - 100; };
+  const auto typed = [](const Database& db, Atlas&) {
+    EntryLookups::PersonsBeginningWith(db, QStringLiteral("Person 4"), 3000);
+  };
+  struct Case {
+    const char* what;
+    std::function<qint64(qint64)> cut;
+    std::function<void(const Database&, Atlas&)> step;
+  };
+  const Case cases[] = {
+      {"a name typed", half, typed},
+      {"a stored person read", half,
+       [](const Database& db, Atlas&) { PersonStore::StoredPerson(db, QStringLiteral("Person 4999")); }},
+      {"a place looked up", half,
+       [](const Database&, Atlas& atlas) {
+         if (const std::optional<Atlas::Country> india = atlas.CountryNamed(QStringLiteral("India"))) {
+           atlas.PlaceMeant(QStringLiteral("Ujjain"), india->key);
+         }
+       }},
+      {"a person saved", half,
+       [](const Database& db, Atlas&) {
+         PersonStore::SavePerson(db, PersonStore::PersonRow(UjjainBirth(QStringLiteral("Person 4999"))));
+       }},
+      {"a name typed, the file cut within its last page", lastPage, typed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("RECOS.Dat"));
+    {
+      // The atlas makes what it keeps in the file first, so that persons fill its last pages.
+      const Database made = LookupDatabase(path);
+      Atlas(made).Open();
+      HostileExchangeFiles::AddPersons(made, 5000);
+    }
+    const Database db = Database::Open(path);
+    Atlas atlas(db);
+    atlas.Open();
+    EntryLookups::PersonsBeginningWith(db, QStringLiteral("Ra"));
+    // What the step met: nothing, "damaged", or the engine's words of another failure.
+    const auto failure = [&]() -> std::optional<std::string> {
+      try {
+        c.step(db, atlas);
+        return std::nullopt;
+      } catch (const DatabaseError& error) {
+        return error.Kind() == DatabaseError::Cause::Damaged ? "damaged" : error.what();
+      }
+    };
+    const QByteArray whole = CutTo(path, c.cut(QFileInfo(path).size()));
+    ASSERT_FALSE(whole.isEmpty());
+    EXPECT_EQ(failure(), "damaged");
+    ASSERT_TRUE(PutBack(path, whole));
+    // Read before another program writes: its commit would have the engine drop what it keeps.
+    EXPECT_EQ(failure(), std::nullopt);
+    EXPECT_EQ(Names(EntryLookups::PersonsBeginningWith(db, QStringLiteral("Person 4999"))),
+              QStringList{QStringLiteral("Person 4999")});
+    EXPECT_EQ(OtherProgramCannotWrite(path), std::nullopt);
+    PersonStore::SavePerson(db, PersonStore::PersonRow(UjjainBirth(QStringLiteral("Zora Mended"))));
+    EXPECT_TRUE(PersonStore::StoredPerson(db, QStringLiteral("Zora Mended")));
+    EXPECT_EQ(OtherProgramCannotWrite(path), std::nullopt);
+  }
 }
 
 // ---- Exchange files ----

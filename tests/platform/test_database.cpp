@@ -4,7 +4,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <functional>
 #include <optional>
@@ -14,6 +16,7 @@
 
 #include "platform/Database.h"
 #include "platform/DatabaseError.h"
+#include "platform/SqlRunner.h"
 #include "platform/SqlScript.h"
 #include "platform/TsvTable.h"
 #include "support/HeldFile.h"
@@ -586,3 +589,98 @@ TEST(TsvTable, NotesAndBlankLinesHoldNoRows) {
 }
 
 }  // namespace
+
+// The data file cut short under the program, read, and mended in place with its own bytes: the
+// read that met the cut fails as damaged and holds nothing, and the next command reads the file
+// afresh: another program can write it, and this one reads it whole and writes it.
+TEST(Database, AFileCutAndMendedInPlaceIsTakenBackAtTheNextCommand) {
+  const QString all = QStringLiteral("SELECT x FROM T");
+  const std::pair<const char*, std::function<void(const Database&)>> reads[] = {
+      {"a cursor", [&](const Database& db) { db.OpenQuery(all); }},
+      {"a kept statement", [](const Database& db) { db.FirstValue(QStringLiteral("SELECT sum(x) FROM T")); }},
+      {"a read inside a write",
+       [&](const Database& db) {
+         db.InTransaction([&] {
+           db.OpenQuery(all);
+           db.Execute(QStringLiteral("INSERT INTO T VALUES (0)"));
+           return true;
+         });
+       }},
+  };
+  for (const auto& [what, read] : reads) {
+    SCOPED_TRACE(what);
+    QTemporaryDir dir;
+    const QString path = FileWithOneTable(dir);
+    const Database db = Database::Open(path);
+    db.Execute(QStringLiteral("WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM c WHERE n < 20000) "
+                              "INSERT INTO T SELECT n FROM c"));
+    const QByteArray whole = CutTo(path, QFileInfo(path).size() / 2);
+    ASSERT_FALSE(whole.isEmpty());
+    try {
+      read(db);
+      ADD_FAILURE() << "the cut file was read";
+    } catch (const DatabaseError& error) {
+      EXPECT_EQ(error.Kind(), DatabaseError::Cause::Damaged) << error.what();
+    }
+    EXPECT_FALSE(db.TransactionOpen());
+    ASSERT_TRUE(PutBack(path, whole));
+    EXPECT_NO_THROW(read(db));
+    EXPECT_EQ(OtherProgramCannotWrite(path), std::nullopt);
+    db.InTransaction([&] {
+      db.Execute(QStringLiteral("INSERT INTO T VALUES (-1)"));
+      return true;
+    });
+    EXPECT_EQ(db.FirstValue(QStringLiteral("SELECT count(*) FROM T WHERE x = -1")), QVariant(1));
+    EXPECT_EQ(OtherProgramCannotWrite(path), std::nullopt);
+  }
+}
+
+// A step that fails midway through a read ends the read: no statement of it is left amid its
+// rows nor any transaction open, so another program can write the file at once. What a failed
+// command left open of its own (a statement amid its rows, a savepoint) ends with
+// EndAfterFailure, and the connection reads whole again after it.
+TEST(Database, AReadFailedMidwayLeavesNothingThatHoldsTheFile) {
+  QTemporaryDir dir;
+  const QString path = FileWithOneTable(dir);
+  const Database db = Database::Open(path);
+  db.Execute(QStringLiteral("WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM c WHERE n < 20000) "
+                            "INSERT INTO T SELECT n FROM c"));
+  const QString all = QStringLiteral("SELECT x FROM T");
+  const std::pair<const char*, std::function<void()>> reads[] = {
+      {"a cursor", [&] { db.OpenQuery(all); }},
+      {"a kept statement", [&] { db.FirstValue(QStringLiteral("SELECT sum(x) FROM T")); }},
+      {"a loop over the rows",
+       [&] {
+         QSqlQuery rows = db.Execute(all);
+         while (SqlRunner::NextRow(rows)) {
+         }
+       }},
+      {"a read inside a write", [&] { db.InTransaction([&] { return db.OpenQuery(all).RecordCount() > 0; }); }},
+  };
+  for (const auto& [what, read] : reads) {
+    SCOPED_TRACE(what);
+    {
+      const ReadFailure failure(db, 2000, ReadFailure::Strikes::Once);
+      EXPECT_THROW(read(), DatabaseError);
+      EXPECT_TRUE(failure.Struck());
+    }
+    EXPECT_FALSE(db.TransactionOpen());
+    EXPECT_EQ(OtherProgramCannotWrite(path), std::nullopt);
+  }
+  // What a failed command's owner left open holds the file until it is ended.
+  db.Execute(QStringLiteral("SAVEPOINT Left"));
+  QSqlQuery amid = db.Execute(all);
+  ASSERT_TRUE(SqlRunner::NextRow(amid));
+  EXPECT_TRUE(db.TransactionOpen());
+  EXPECT_NE(OtherProgramCannotWrite(path), std::nullopt);
+  db.EndAfterFailure();
+  EXPECT_FALSE(db.TransactionOpen());
+  EXPECT_EQ(OtherProgramCannotWrite(path), std::nullopt);
+  // A statement amid its rows outside any transaction holds the file as well.
+  amid = db.Execute(all);
+  ASSERT_TRUE(SqlRunner::NextRow(amid));
+  EXPECT_NE(OtherProgramCannotWrite(path), std::nullopt);
+  db.EndAfterFailure();
+  EXPECT_EQ(OtherProgramCannotWrite(path), std::nullopt);
+  EXPECT_EQ(db.OpenQuery(all).RecordCount(), 20000);
+}

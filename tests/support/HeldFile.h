@@ -8,8 +8,11 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <optional>
+#include <string>
 
 #include "platform/Database.h"
+#include "platform/DatabaseError.h"
 #include "support/ReadFailure.h"
 
 // While it lives, or until Release, another connection holds the file exclusively: no other
@@ -73,4 +76,35 @@ inline bool ReplaceAside(const QString& path) {
   if (!QFile::rename(path, path + QStringLiteral(".aside"))) return false;
   QFile file(path);
   return file.open(QIODevice::WriteOnly) && file.write("Not the data file.\n") > 0;
+}
+
+// Cut to `size` bytes where it lies, as a copy stopped partway leaves it; gives the bytes it held
+// (nothing when it could not be cut), for PutBack.
+inline QByteArray CutTo(const QString& path, qint64 size) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadWrite)) return {};
+  const QByteArray whole = file.readAll();
+  return file.resize(size) ? whole : QByteArray();
+}
+// The bytes written back into the same file, as a copy over it puts them (not a file moved into
+// its place, which the program refuses).
+inline bool PutBack(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return !bytes.isEmpty() && file.open(QIODevice::ReadWrite) && file.write(bytes) == bytes.size() &&
+         file.resize(bytes.size());
+}
+
+// Why another program could not write the file at once, in the engine's words; nothing when it
+// wrote it. A commit needs every reader gone: a read the program left open fails it.
+inline std::optional<std::string> OtherProgramCannotWrite(const QString& path) {
+  try {
+    const Database other = Database::OpenWithoutWaiting(path);
+    const qint64 version = other.FirstValue(QStringLiteral("PRAGMA user_version")).value_or(0).toLongLong();
+    other.BeginTransaction();
+    other.Execute(QStringLiteral("PRAGMA user_version = %1").arg(version + 1));
+    other.Commit();
+    return std::nullopt;
+  } catch (const DatabaseError& error) {
+    return error.what();
+  }
 }
