@@ -36,6 +36,7 @@
 #include "platform/Database.h"
 #include "platform/DatabaseError.h"
 #include "persons/EntryRules.h"
+#include "persons/NameMatch.h"
 #include "persons/NameRule.h"
 #include "platform/MessageSink.h"
 #include "platform/SettingsStore.h"
@@ -722,6 +723,74 @@ void frmEditLongLat::ShowNoCity() {
   txtCitGMT->clear();
 }
 
+void frmEditLongLat::ChooseNoCity() {
+  {
+    const QString typed = cmbCityList->currentText();
+    const QSignalBlocker block(cmbCityList);
+    cmbCityList->setCurrentIndex(-1);
+    cmbCityList->setEditText(typed);
+  }
+  chosenCity_.reset();
+  shownCity_ = {};
+  shownZone_ = {};
+  ShowNoCity();
+}
+
+void frmEditLongLat::ChooseNoCountry() {
+  {
+    const QString typed = cboCNTRY->currentText();
+    const QSignalBlocker block(cboCNTRY);
+    cboCNTRY->setCurrentIndex(-1);
+    cboCNTRY->setEditText(typed);
+  }
+  chosenCountry_.reset();
+  shownCountry_ = {};
+  txtGMTDiff->clear();
+}
+
+QString frmEditLongLat::UnlistedCityWords(const QString& typed, const QList<Atlas::PlaceName>& listedAs) {
+  const QString name = typed.trimmed();
+  if (listedAs.isEmpty()) {
+    return QStringLiteral("No city is listed as '%1', so none is shown and Modify or Delete acts on none. Please "
+                          "choose a city from the list, or press Add to add this one.")
+        .arg(name);
+  }
+  // A few of them are enough to show where the name is listed.
+  constexpr qsizetype kNamed = 3;
+  QStringList places;
+  for (const Atlas::PlaceName& place : listedAs.mid(0, kNamed)) {
+    places << (place.country.isEmpty() ? place.name : QStringLiteral("%1 (%2)").arg(place.name, place.country));
+  }
+  QString listed = places.join(QStringLiteral(", "));
+  if (listedAs.size() > kNamed) listed += QStringLiteral(" and %1 more").arg(listedAs.size() - kNamed);
+  return QStringLiteral("%1: listed as %2. No city bears this name itself, so none is shown and Modify or Delete "
+                        "acts on none: please choose the city from the list by its listed name.")
+      .arg(name, listed);
+}
+
+QString frmEditLongLat::UnlistedCountryWords(const QString& typed) {
+  const QString name = typed.trimmed();
+  const QStringList now = NameMatch::Successors(name);
+  if (!now.isEmpty()) {
+    return QStringLiteral("%1 is now several countries: %2. No country is chosen, so Modify or Delete acts on none: "
+                          "please choose the one you mean from the list.")
+        .arg(name, now.join(QStringLiteral(", ")));
+  }
+  return QStringLiteral("No country is listed as '%1', so none is chosen and Modify or Delete acts on none. Please "
+                        "choose a country from the list, or press Add to add this one.")
+      .arg(name);
+}
+
+bool frmEditLongLat::ConfirmSecondPlace(const Atlas::PlaceFields& fields, const Atlas::Place& near) {
+  const QString typed = NameRule::Stored(fields.name);
+  const QString where = near.countryName.isEmpty() ? near.name : QStringLiteral("%1, %2").arg(near.name, near.countryName);
+  return messages_.Show({QStringLiteral("Place Already Listed?"),
+                         QStringLiteral("%1 is listed within a few km of these coordinates, and '%2' may be another "
+                                        "name or spelling of it.\nAdd %2 as a second place all the same?")
+                             .arg(where, typed),
+                         MessageSink::Icon::Question, MessageSink::Buttons::YesNo}) == MessageSink::Choice::Yes;
+}
+
 void frmEditLongLat::cbocCountry_Change() {
   // While the page only shows a city, the zone box holds the city's own; under Add or Modify
   // a zone the user typed stands, whatever country is named.
@@ -789,6 +858,17 @@ void frmEditLongLat::ChooseTypedCountry(QComboBox* box, bool kept) {
   }
   // Lists that met the file held fill first: the entry is chosen from them.
   ListsFollow();
+  if (box == cboCNTRY && !key) {
+    // The zone of the country shown before is not the name's: Modify and Delete would act on
+    // that row under a name the user never gave it.
+    ChooseNoCountry();
+    if (kept) {
+      TellUnlisted(QStringLiteral("country"), box->currentText());
+    } else {
+      Tell(UnlistedCountryWords(box->currentText()));
+    }
+    return;
+  }
   if (kept && !key) TellUnlisted(QStringLiteral("country"), box->currentText());
   const int index = key ? box->findData(*key) : -1;
   if (index >= 0 && (index != box->currentIndex() || box->currentText() != box->itemText(index))) {
@@ -859,8 +939,12 @@ void frmEditLongLat::SetCityMode(EditMode mode) {
 
 void frmEditLongLat::cmdAdd_Click() {
   const LookUpFailure::CommandRun command(lookUpFailure_);
+  // A name typed is the new place's and stays; the name of the city shown is another place's.
+  const int current = cmbCityList->currentIndex();
+  const QString typed = cmbCityList->currentText();
+  const bool shown = current >= 0 && cmbCityList->itemText(current) == typed;
   SetCityMode(EditMode::Add);
-  cmbCityList->setEditText(QString());
+  cmbCityList->setEditText(shown ? QString() : typed);
   txtLat->setText(QStringLiteral("000:00"));
   txtLong->setText(QStringLiteral("000:00"));
   optNorth->setChecked(true);
@@ -923,17 +1007,27 @@ void frmEditLongLat::ChooseTypedCity(bool offerChoice, bool kept) {
     QString shown;
   };
   QList<Place> places;
+  Atlas::PlacesCalled called;
   if (!LookUp(LookUpOf::CityNamed, QStringLiteral("The cities could not be read."),
               [this, offerChoice] { ChooseTypedCity(offerChoice, true); },
-              [&] {
-                for (const Atlas::PlaceName& place : atlas_->PlacesNamed(typed)) {
-                  places.append({place.key, PagedListModel::ShownName(place.name, place.country)});
-                }
-              })) {
+              [&] { called = atlas_->PlacesCalledBy(typed); })) {
     return;
   }
+  for (const Atlas::PlaceName& place : called.own) {
+    places.append({place.key, PagedListModel::ShownName(place.name, place.country)});
+  }
   ListsFollow();
-  if (kept && places.isEmpty()) TellUnlisted(QStringLiteral("city"), typed);
+  if (places.isEmpty()) {
+    // The values of the city shown before are not the name's: a Modify, Save or Delete would
+    // act on that row under a name the user never gave it.
+    ChooseNoCity();
+    if (kept) {
+      TellUnlisted(QStringLiteral("city"), typed);
+    } else {
+      Tell(UnlistedCityWords(typed, called.listedAs));
+    }
+    return;
+  }
   if (places.size() == 1) {
     if (!shown) SelectCity(cityNames_->IndexOfKey(places[0].key));
     return;
@@ -943,7 +1037,7 @@ void frmEditLongLat::ChooseTypedCity(bool offerChoice, bool kept) {
   if (places.size() < 2 || !offerChoice) return;
   // Until the user picks, the page shows no place's values beside the name typed: those of the
   // city shown before are not the name's, and a choice left unmade leaves them empty.
-  if (!shown) ShowNoCity();
+  if (!shown) ChooseNoCity();
   auto* choices = new QMenu(this);
   choices->setObjectName(QStringLiteral("cityChoices"));
   choices->setAttribute(Qt::WA_DeleteOnClose);
@@ -1183,6 +1277,22 @@ void frmEditLongLat::cmdSave_Click() {
   fields.country = CountryShown(cbocCountry).value_or(0);
   fields.countryTyped = cbocCountry->currentText();
   const bool adding = cityMode_ == EditMode::Add;
+  if (adding) {
+    std::optional<Atlas::Place> near;
+    try {
+      BusyPointer busy;
+      near = atlas_->PlaceNearByName(fields);
+    } catch (const DatabaseError& error) {
+      ReportWriteFailure(QStringLiteral("Place Not Saved"), QStringLiteral("The cities could not be read."), error);
+      return;
+    }
+    if (near && !ConfirmSecondPlace(fields, *near)) {
+      cmbCityList->setFocus();
+      return;
+    }
+    // The question may have taken a while.
+    if (!atlas_ || cityMode_ != EditMode::Add) return;
+  }
   const Atlas::Written written = [&] {
     BusyPointer busy;
     if (adding) return atlas_->SavePlace(fields, Atlas::PlaceWrite::Add);
@@ -1220,18 +1330,24 @@ void frmEditLongLat::cmdDelete_Click() {
   try {
     if (!key && !city.isEmpty()) {
       BusyPointer busy;
-      const std::optional<qint64> in = CountryMeant(cbocCountry);
-      const std::optional<Atlas::Place> place = in ? atlas_->PlaceNamed(city, *in) : std::nullopt;
-      if (place) key = Atlas::Chosen{place->key, place->name, place->countryName};
-      // No country named (a choice among namesakes left unmade): the name alone is not one place.
-      const qsizetype named = country.isEmpty() ? atlas_->PlacesNamed(city).size() : 0;
-      if (named > 1) {
-        Refuse(cmbCityList, QStringLiteral("Choose the City"),
-               QStringLiteral("%1 cities are listed as '%2', so nothing was deleted. Please choose the one to delete: "
-                              "press Enter in the City box to see them with their countries.")
-                   .arg(named)
-                   .arg(city));
-        return;
+      if (!country.isEmpty()) {
+        // The place of the name in the country shown, by its own name or another of its.
+        const std::optional<qint64> in = CountryMeant(cbocCountry);
+        const std::optional<Atlas::Place> place = in ? atlas_->PlaceNamed(city, *in) : std::nullopt;
+        if (place) key = Atlas::Chosen{place->key, place->name, place->countryName};
+      } else {
+        // No country named (a name found nowhere, a choice among namesakes left unmade): only a
+        // name one place bears as its own is that place.
+        const QList<Atlas::PlaceName> named = atlas_->PlacesNamed(city);
+        if (named.size() > 1) {
+          Refuse(cmbCityList, QStringLiteral("Choose the City"),
+                 QStringLiteral("%1 cities are listed as '%2', so nothing was deleted. Please choose the one to "
+                                "delete: press Enter in the City box to see them with their countries.")
+                     .arg(named.size())
+                     .arg(city));
+          return;
+        }
+        if (named.size() == 1) key = Atlas::Chosen{named[0].key, named[0].name, named[0].country};
       }
     }
   } catch (const DatabaseError& error) {

@@ -241,6 +241,17 @@ class frmEditLongLat : public QDialog {
                 const QString& secondLetter);
   // Shows no city's values: the coordinate, side, country and zone boxes stand empty.
   void ShowNoCity();
+  // A name typed that the page finds nowhere: no row is chosen, so Modify and Delete act on
+  // none, and no other row's values stand beside the name. The name typed stays.
+  void ChooseNoCity();
+  void ChooseNoCountry();
+  // What lblHeld says of a city name found nowhere (listed loosely or by another name as
+  // `listedAs`), and of a country name.
+  static QString UnlistedCityWords(const QString& typed, const QList<Atlas::PlaceName>& listedAs);
+  static QString UnlistedCountryWords(const QString& typed);
+  // Asks before Add stores a place beside a listed one it may be (Atlas::PlaceNearByName);
+  // true only for Yes.
+  bool ConfirmSecondPlace(const Atlas::PlaceFields& fields, const Atlas::Place& near);
   // A name typed on the City page while it only shows: a name one city bears shows that city;
   // one that several bear is offered, with their countries, to choose from (offerChoice, on
   // Return), and none is taken unasked. A look-up `kept` for a held file that finds no city
