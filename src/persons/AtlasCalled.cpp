@@ -46,7 +46,8 @@ Atlas::PlacesCalled Atlas::PlacesCalledBy(const QString& typed) {
     for (const QString& letter : {key.left(1), QStringLiteral("'")}) {
       const auto [from, to] = names.Range(country.key, letter);
       for (auto it = from; it != to && names.places[*it].folded.startsWith(letter); ++it) {
-        if (NameMatch::LooseOfFoldedIs(names.places[*it].folded, key)) add(static_cast<int>(at), names.places[*it].key, country.name);
+        if (NameMatch::LooseOfFoldedIs(names.places[*it].folded, key))
+          add(static_cast<int>(at), names.places[*it].key, country.name);
       }
     }
   }
@@ -74,8 +75,8 @@ std::optional<Atlas::Place> Atlas::PlaceNearByName(const PlaceFields& fields) {
   const QString key = NameMatch::Loose(fields.name);
   if (!latitude || !longitude || folded.isEmpty() || key.isEmpty()) return std::nullopt;
   const Names& names = Current();
-  const Country* own = fields.country != 0 ? names.CountryOf(fields.country)
-                                           : names.Meant(NameRule::Stored(fields.countryTyped));
+  const Country* own =
+      fields.country != 0 ? names.CountryOf(fields.country) : names.Meant(NameRule::Stored(fields.countryTyped));
   // The place of the name in the country (or its twin of an older file) is Add's to refuse.
   const QString ownFolded = own ? NameRule::PlaceFolded(own->name) : QString();
   // The owner and the folded name of each set of rows that may be the place.
@@ -95,7 +96,8 @@ std::optional<Atlas::Place> Atlas::PlaceNearByName(const PlaceFields& fields) {
       }
     }
   }
-  for (const NameMatch::OtherPlace& other : NameMatch::OtherPlaces(fields.name).value_or(QList<NameMatch::OtherPlace>{})) {
+  for (const NameMatch::OtherPlace& other :
+       NameMatch::OtherPlaces(fields.name).value_or(QList<NameMatch::OtherPlace>{})) {
     if (const Country* country = names.Named(other.country)) add(country->key, NameRule::PlaceFolded(other.city));
   }
   for (const auto& [owner, name] : named) {

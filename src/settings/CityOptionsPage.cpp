@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/CityOptionsPage.h"
 
-#include <algorithm>
-
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFileInfo>
@@ -14,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "engine/SideLetter.h"
 #include "persons/EntryRules.h"
@@ -123,8 +122,11 @@ void CityOptionsPage::cmbCityList_Click() {
   std::optional<Atlas::Place> place;
   // A city that could not be read is not the one chosen: Modify would store the boxes, which
   // still show the city before it.
-  if (!window_.LookUp(LookUpOf::City, QStringLiteral("The city could not be read."), [this] { cmbCityList_Click(); },
-              [&] { if (key) place = atlas_->PlaceAt(*key); })) {
+  if (!window_.LookUp(
+          LookUpOf::City, QStringLiteral("The city could not be read."), [this] { cmbCityList_Click(); },
+          [&] {
+            if (key) place = atlas_->PlaceAt(*key);
+          })) {
     return;
   }
   chosenCity_ = key;
@@ -155,7 +157,7 @@ void CityOptionsPage::cmbCityList_Click() {
 }
 
 void CityOptionsPage::TickSide(QRadioButton* first, QRadioButton* second, const std::optional<QString>& side,
-                              const QString& secondLetter) {
+                               const QString& secondLetter) {
   if (side) {
     (*side == secondLetter ? second : first)->setChecked(true);
     return;
@@ -197,8 +199,9 @@ void CityOptionsPage::ChooseNoCity() {
 QString CityOptionsPage::UnlistedCityWords(const QString& typed, const QList<Atlas::PlaceName>& listedAs) {
   const QString name = typed.trimmed();
   if (listedAs.isEmpty()) {
-    return QStringLiteral("No city is listed as '%1', so none is shown and Modify or Delete acts on none. Please "
-                          "choose a city from the list, or press Add to add this one.")
+    return QStringLiteral(
+               "No city is listed as '%1', so none is shown and Modify or Delete acts on none. Please "
+               "choose a city from the list, or press Add to add this one.")
         .arg(name);
   }
   // A few of them are enough to show where the name is listed.
@@ -209,19 +212,22 @@ QString CityOptionsPage::UnlistedCityWords(const QString& typed, const QList<Atl
   }
   QString listed = places.join(QStringLiteral(", "));
   if (listedAs.size() > kNamed) listed += QStringLiteral(" and %1 more").arg(listedAs.size() - kNamed);
-  return QStringLiteral("%1: listed as %2. No city bears this name itself, so none is shown and Modify or Delete "
-                        "acts on none: please choose the city from the list by its listed name.")
+  return QStringLiteral(
+             "%1: listed as %2. No city is shown, so Modify or Delete acts on none: please choose the "
+             "city from the list by its listed name.")
       .arg(name, listed);
 }
 
 bool CityOptionsPage::ConfirmSecondPlace(const Atlas::PlaceFields& fields, const Atlas::Place& near) {
   const QString typed = NameRule::Stored(fields.name);
-  const QString where = near.countryName.isEmpty() ? near.name : QStringLiteral("%1, %2").arg(near.name, near.countryName);
-  return window_.messages_.Show({QStringLiteral("Place Already Listed?"),
-                         QStringLiteral("%1 is listed within a few km of these coordinates, and '%2' may be another "
-                                        "name or spelling of it.\nAdd %2 as a second place all the same?")
-                             .arg(where, typed),
-                         MessageSink::Icon::Question, MessageSink::Buttons::YesNo}) == MessageSink::Choice::Yes;
+  const QString where =
+      near.countryName.isEmpty() ? near.name : QStringLiteral("%1, %2").arg(near.name, near.countryName);
+  return window_.messages_.Show(
+             {QStringLiteral("Place Already Listed?"),
+              QStringLiteral("%1 is listed within a few km of these coordinates, and '%2' may be another "
+                             "name or spelling of it.\nAdd %2 as a second place all the same?")
+                  .arg(where, typed),
+              MessageSink::Icon::Question, MessageSink::Buttons::YesNo}) == MessageSink::Choice::Yes;
 }
 
 void CityOptionsPage::cbocCountry_Change() {
@@ -233,19 +239,21 @@ void CityOptionsPage::cbocCountry_Change() {
   // which reports what is wrong.
   std::optional<Atlas::Country> country;
   QStringList zones;
-  const bool read = window_.LookUp(LookUpOf::CityCountry, QString(), [this] { cbocCountry_Change(); }, [&] {
-    const std::optional<qint64> key = window_.CountryMeant(cbocCountry);
-    country = key ? atlas_->CountryAt(*key) : std::nullopt;
-    if (country) zones = atlas_->ZonesOf(country->key);
-  });
+  const bool read = window_.LookUp(
+      LookUpOf::CityCountry, QString(), [this] { cbocCountry_Change(); },
+      [&] {
+        const std::optional<qint64> key = window_.CountryMeant(cbocCountry);
+        country = key ? atlas_->CountryAt(*key) : std::nullopt;
+        if (country) zones = atlas_->ZonesOf(country->key);
+      });
   std::sort(zones.begin(), zones.end(), [](const QString& a, const QString& b) {
     return EntryRules::GmtHours(a).value_or(0) < EntryRules::GmtHours(b).value_or(0);
   });
   // Modify keeps the city's own zone while its country is named, read or not: as the page
   // showed it, letter for letter.
-  const bool own = cityMode_ == EditMode::Modify && shownZone_.country != 0 &&
-                   (read ? country && country->key == shownZone_.country
-                         : cbocCountry->currentText() == shownCity_.country);
+  const bool own =
+      cityMode_ == EditMode::Modify && shownZone_.country != 0 &&
+      (read ? country && country->key == shownZone_.country : cbocCountry->currentText() == shownCity_.country);
   if (own) {
     txtCitGMT->setText(shownZone_.zone);
     return;
@@ -269,7 +277,8 @@ void CityOptionsPage::cbocCountry_Change() {
 
 void CityOptionsPage::CityTyped() {
   if (!atlas_ || cityMode_ != EditMode::None) return;
-  window_.LookUp(LookUpOf::CityTyped, QString(), [this] { CityTyped(); }, [this] { atlas_->Refresh(); });
+  window_.LookUp(
+      LookUpOf::CityTyped, QString(), [this] { CityTyped(); }, [this] { atlas_->Refresh(); });
 }
 
 void CityOptionsPage::SetCityMode(EditMode mode) {
@@ -283,7 +292,7 @@ void CityOptionsPage::SetCityMode(EditMode mode) {
   severalZones_.clear();
   OptionsControls::Completing(cmbCityList, !editing);
   for (QWidget* field : std::initializer_list<QWidget*>{txtLat, txtLong, optNorth, optSouth, optEast, optWest,
-                                                         cbocCountry, txtCitGMT, cmdSave}) {
+                                                        cbocCountry, txtCitGMT, cmdSave}) {
     field->setEnabled(editing);
   }
 }
@@ -310,7 +319,8 @@ void CityOptionsPage::cmdAdd_Click() {
 void CityOptionsPage::cmdChange_Click() {
   const LookUpFailure::CommandRun command(window_.lookUpFailure_);
   if (!chosenCity_) {
-    window_.Refuse(cmbCityList, QStringLiteral("No City Chosen"), QStringLiteral("Please choose the city to modify from the City list."));
+    window_.Refuse(cmbCityList, QStringLiteral("No City Chosen"),
+                   QStringLiteral("Please choose the city to modify from the City list."));
     return;
   }
   // Modify starts from the city as stored: a name typed while the page only showed it would
@@ -319,15 +329,16 @@ void CityOptionsPage::cmdChange_Click() {
   // Modify is pressed again once it is free.
   std::optional<qint64> position;
   if (!window_.LookUp(LookUpOf::Modify, QStringLiteral("The city could not be read."), nullptr,
-              [&] { position = atlas_ ? atlas_->PositionOf(*chosenCity_) : std::nullopt; })) {
+                      [&] { position = atlas_ ? atlas_->PositionOf(*chosenCity_) : std::nullopt; })) {
     if (window_.lookups_->Holds(frmEditLongLat::SlotOf(LookUpOf::Modify))) {
       // A command is never made unasked.
       window_.lookups_->Forget(frmEditLongLat::SlotOf(LookUpOf::Modify));
       window_.told_ = false;
-      window_.lblHeld->setText(QStringLiteral("Another program is using %1 just now, so the city could not be read for "
-                                      "Modify: the page is left as it was. Please press Modify again once the file "
-                                      "is free.")
-                           .arg(QFileInfo(atlas_->File().Path()).fileName()));
+      window_.lblHeld->setText(
+          QStringLiteral("Another program is using %1 just now, so the city could not be read for "
+                         "Modify: the page is left as it was. Please press Modify again once the file "
+                         "is free.")
+              .arg(QFileInfo(atlas_->File().Path()).fileName()));
     }
     return;
   }
@@ -359,9 +370,10 @@ void CityOptionsPage::ChooseTypedCity(bool offerChoice, bool kept) {
   };
   QList<Place> places;
   Atlas::PlacesCalled called;
-  if (!window_.LookUp(LookUpOf::CityNamed, QStringLiteral("The cities could not be read."),
-              [this, offerChoice] { ChooseTypedCity(offerChoice, true); },
-              [&] { called = atlas_->PlacesCalledBy(typed); })) {
+  if (!window_.LookUp(
+          LookUpOf::CityNamed, QStringLiteral("The cities could not be read."),
+          [this, offerChoice] { ChooseTypedCity(offerChoice, true); },
+          [&] { called = atlas_->PlacesCalledBy(typed); })) {
     return;
   }
   for (const Atlas::PlaceName& place : called.own) {
@@ -408,14 +420,16 @@ void CityOptionsPage::cmdSave_Click() {
   if (EntryRules::Typed(txtCitGMT->displayText()).isEmpty()) {
     QString why;
     if (!severalZones_.country.isEmpty()) {
-      why = QStringLiteral(" The places of %1 lie in several zones (%2), so the country's own is not taken for "
-                           "a place of it.")
+      why = QStringLiteral(
+                " The places of %1 lie in several zones (%2), so the country's own is not taken for "
+                "a place of it.")
                 .arg(severalZones_.country, severalZones_.zones.join(QStringLiteral(", ")));
     }
-    window_.Refuse(txtCitGMT, QStringLiteral("Invalid GMT"),
-           QStringLiteral("No time zone is typed, so the place was not saved.") + why +
-               QStringLiteral("\nPlease type the place's difference from GMT in the Time Zone box: a sign, the hours "
-                              "and the minutes (00 to 59), from -12.00 to +14.00, such as +05.30 or -08.00."));
+    window_.Refuse(
+        txtCitGMT, QStringLiteral("Invalid GMT"),
+        QStringLiteral("No time zone is typed, so the place was not saved.") + why +
+            QStringLiteral("\nPlease type the place's difference from GMT in the Time Zone box: a sign, the hours "
+                           "and the minutes (00 to 59), from -12.00 to +14.00, such as +05.30 or -08.00."));
     return;
   }
   Atlas::PlaceFields fields;
@@ -439,7 +453,8 @@ void CityOptionsPage::cmdSave_Click() {
       OptionsControls::BusyPointer busy;
       near = atlas_->PlaceNearByName(fields);
     } catch (const DatabaseError& error) {
-      window_.ReportWriteFailure(QStringLiteral("Place Not Saved"), QStringLiteral("The cities could not be read."), error);
+      window_.ReportWriteFailure(QStringLiteral("Place Not Saved"), QStringLiteral("The cities could not be read."),
+                                 error);
       return;
     }
     if (near && !ConfirmSecondPlace(fields, *near)) {
@@ -491,31 +506,34 @@ void CityOptionsPage::cmdDelete_Click() {
         // name one place bears as its own is that place.
         const QList<Atlas::PlaceName> named = atlas_->PlacesNamed(city);
         if (named.size() > 1) {
-          window_.Refuse(cmbCityList, QStringLiteral("Choose the City"),
-                 QStringLiteral("%1 cities are listed as '%2', so nothing was deleted. Please choose the one to "
-                                "delete: press Enter in the City box to see them with their countries.")
-                     .arg(named.size())
-                     .arg(city));
+          window_.Refuse(
+              cmbCityList, QStringLiteral("Choose the City"),
+              QStringLiteral("%1 cities are listed as '%2', so nothing was deleted. Please choose the one to "
+                             "delete: press Enter in the City box to see them with their countries.")
+                  .arg(named.size())
+                  .arg(city));
           return;
         }
         if (named.size() == 1) key = Atlas::Chosen{named[0].key, named[0].name, named[0].country};
       }
     }
   } catch (const DatabaseError& error) {
-    window_.ReportWriteFailure(QStringLiteral("Place Not Deleted"), QStringLiteral("The cities could not be read."), error);
+    window_.ReportWriteFailure(QStringLiteral("Place Not Deleted"), QStringLiteral("The cities could not be read."),
+                               error);
     return;
   }
   if (!key) {
     window_.RefuseUnlisted(cmbCityList, QStringLiteral("City"), city,
-                   country.isEmpty() ? QString() : QStringLiteral(" in ") + country);
+                           country.isEmpty() ? QString() : QStringLiteral(" in ") + country);
     return;
   }
   // The question names the row that goes, as listed: a name typed may have found it by
   // another of its names ("Danzig" deletes Gdansk).
-  if (!window_.ConfirmDelete(QStringLiteral("Delete City"),
-                     QStringLiteral("Delete %1, %2 from the list of cities?\nPersons already saved keep their "
-                                    "coordinates.")
-                         .arg(key->name.isEmpty() ? city : key->name, key->country.isEmpty() ? country : key->country))) {
+  if (!window_.ConfirmDelete(
+          QStringLiteral("Delete City"),
+          QStringLiteral("Delete %1, %2 from the list of cities?\nPersons already saved keep their "
+                         "coordinates.")
+              .arg(key->name.isEmpty() ? city : key->name, key->country.isEmpty() ? country : key->country))) {
     return;
   }
   const int index = std::max(cmbCityList->currentIndex(), 0);
@@ -565,6 +583,12 @@ void CityOptionsPage::AtlasGone() {
 
 QStringList CityOptionsPage::PageShown() const {
   const auto on = [](const QAbstractButton* b) { return b->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); };
-  return {cmbCityList->currentText(), txtLat->text(), txtLong->text(), on(optNorth), on(optEast),
-          cbocCountry->currentText(), txtCitGMT->text(), QString::number(static_cast<int>(cityMode_))};
+  return {cmbCityList->currentText(),
+          txtLat->text(),
+          txtLong->text(),
+          on(optNorth),
+          on(optEast),
+          cbocCountry->currentText(),
+          txtCitGMT->text(),
+          QString::number(static_cast<int>(cityMode_))};
 }

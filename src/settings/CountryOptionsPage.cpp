@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/CountryOptionsPage.h"
 
-#include <algorithm>
-
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -11,6 +9,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "persons/NameMatch.h"
 #include "persons/NameRule.h"
@@ -88,8 +87,9 @@ void CountryOptionsPage::ShowCountry() {
   }
   // A country that could not be read is not the one chosen, as for a city.
   std::optional<Atlas::Country> country;
-  if (!window_.LookUp(LookUpOf::Country, QStringLiteral("The country could not be read."), [this] { ShowCountry(); },
-              [&] { country = atlas_->CountryAt(*key); })) {
+  if (!window_.LookUp(
+          LookUpOf::Country, QStringLiteral("The country could not be read."), [this] { ShowCountry(); },
+          [&] { country = atlas_->CountryAt(*key); })) {
     return;
   }
   chosenCountry_ = key;
@@ -113,17 +113,20 @@ QString CountryOptionsPage::UnlistedCountryWords(const QString& typed) {
   const QString name = typed.trimmed();
   const QStringList now = NameMatch::Successors(name);
   if (!now.isEmpty()) {
-    return QStringLiteral("%1 is now several countries: %2. No country is chosen, so Modify or Delete acts on none: "
-                          "please choose the one you mean from the list.")
+    return QStringLiteral(
+               "%1 is now several countries: %2. No country is chosen, so Modify or Delete acts on none: "
+               "please choose the one you mean from the list.")
         .arg(name, now.join(QStringLiteral(", ")));
   }
-  return QStringLiteral("No country is listed as '%1', so none is chosen and Modify or Delete acts on none. Please "
-                        "choose a country from the list, or press Add to add this one.")
+  return QStringLiteral(
+             "No country is listed as '%1', so none is chosen and Modify or Delete acts on none. Please "
+             "choose a country from the list, or press Add to add this one.")
       .arg(name);
 }
 
 Atlas::Chosen CountryOptionsPage::ChosenCountry() const {
-  if (!chosenCountry_ || shownCountry_.key != *chosenCountry_) return {chosenCountry_.value_or(0), QString(), QString()};
+  if (!chosenCountry_ || shownCountry_.key != *chosenCountry_)
+    return {chosenCountry_.value_or(0), QString(), QString()};
   return shownCountry_;
 }
 
@@ -147,7 +150,7 @@ void CountryOptionsPage::cmdCModify_Click() {
   const LookUpFailure::CommandRun command(window_.lookUpFailure_);
   if (!chosenCountry_) {
     window_.Refuse(cboCNTRY, QStringLiteral("No Country Chosen"),
-           QStringLiteral("Please choose the country to modify from the Country list."));
+                   QStringLiteral("Please choose the country to modify from the Country list."));
     return;
   }
   // Modify starts from the country as stored: keys typed while the page only showed it (the
@@ -188,7 +191,8 @@ void CountryOptionsPage::cmdCSave_Click() {
     OptionsControls::BusyPointer busy;
     saved = adding ? atlas_->AddCountry(typed, zone) : atlas_->ChangeCountry(self, typed, zone);
   } catch (const DatabaseError& error) {
-    window_.ReportWriteFailure(QStringLiteral("Country Not Saved"), QStringLiteral("The country could not be saved."), error);
+    window_.ReportWriteFailure(QStringLiteral("Country Not Saved"), QStringLiteral("The country could not be saved."),
+                               error);
     return;
   }
   const Atlas::Written& written = *saved;
@@ -217,11 +221,12 @@ void CountryOptionsPage::cmdCDel_Click() {
       OptionsControls::BusyPointer busy;
       const QList<Atlas::Country> named = atlas_->CountriesNamed(country);
       if (named.size() > 1) {
-        window_.Refuse(cboCNTRY, QStringLiteral("Choose the Country"),
-               QStringLiteral("%1 countries are listed as '%2', so nothing was deleted. Please choose the one to "
-                              "delete from the Country list.")
-                   .arg(named.size())
-                   .arg(country));
+        window_.Refuse(
+            cboCNTRY, QStringLiteral("Choose the Country"),
+            QStringLiteral("%1 countries are listed as '%2', so nothing was deleted. Please choose the one to "
+                           "delete from the Country list.")
+                .arg(named.size())
+                .arg(country));
         return;
       }
       if (!named.isEmpty()) {
@@ -231,7 +236,8 @@ void CountryOptionsPage::cmdCDel_Click() {
     }
     if (key) row = atlas_->CountryAt(*key);
   } catch (const DatabaseError& error) {
-    window_.ReportWriteFailure(QStringLiteral("Country Not Deleted"), QStringLiteral("The countries could not be read."), error);
+    window_.ReportWriteFailure(QStringLiteral("Country Not Deleted"),
+                               QStringLiteral("The countries could not be read."), error);
     return;
   }
   if (!row) {
@@ -245,8 +251,9 @@ void CountryOptionsPage::cmdCDel_Click() {
   } catch (const DatabaseError&) {
     empty = false;
   }
-  if (empty && !window_.ConfirmDelete(QStringLiteral("Delete Country"),
-                              QStringLiteral("Delete %1 from the list of countries?\nNo city lies in it.").arg(shown))) {
+  if (empty &&
+      !window_.ConfirmDelete(QStringLiteral("Delete Country"),
+                             QStringLiteral("Delete %1 from the list of countries?\nNo city lies in it.").arg(shown))) {
     return;
   }
   const int index = std::max(cboCNTRY->currentIndex(), 0);
@@ -269,14 +276,14 @@ QString CountryOptionsPage::CityCount(qint64 count, const QString& one, const QS
 
 bool CountryOptionsPage::ConfirmRename(const Atlas::Country& old, const Atlas::CountryChange& change) {
   const QString follow =
-      change.places == 0 ? QStringLiteral("No city lies in %1.").arg(old.name)
-                         : QStringLiteral("Its %1 with it and will be listed under %2.")
-                               .arg(CityCount(change.places, QStringLiteral("city goes"), QStringLiteral("cities go")),
-                                    change.name);
+      change.places == 0
+          ? QStringLiteral("No city lies in %1.").arg(old.name)
+          : QStringLiteral("Its %1 with it and will be listed under %2.")
+                .arg(CityCount(change.places, QStringLiteral("city goes"), QStringLiteral("cities go")), change.name);
   return window_.messages_.Show({QStringLiteral("Rename Country"),
-                         QStringLiteral("Rename the country %1 to %2?\n").arg(old.name, change.name) + follow +
-                             QStringLiteral("\nPersons already saved keep the country they were saved with."),
-                         MessageSink::Icon::Question, MessageSink::Buttons::YesNo}) == MessageSink::Choice::Yes;
+                                 QStringLiteral("Rename the country %1 to %2?\n").arg(old.name, change.name) + follow +
+                                     QStringLiteral("\nPersons already saved keep the country they were saved with."),
+                                 MessageSink::Icon::Question, MessageSink::Buttons::YesNo}) == MessageSink::Choice::Yes;
 }
 
 void CountryOptionsPage::KeepChosen(const QString& typed) {

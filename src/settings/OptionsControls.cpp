@@ -64,7 +64,6 @@ QPixmap DrawPicture(bool globe, qreal scale) {
 
 namespace OptionsControls {
 
-
 // A box that lists `entries`.
 QComboBox* LookupBox(QAbstractItemModel* entries) {
   auto* box = new QComboBox;
