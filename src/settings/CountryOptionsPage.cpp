@@ -140,8 +140,11 @@ void CountryOptionsPage::SetCountryMode(EditMode mode) {
 
 void CountryOptionsPage::cmdCAdd_Click() {
   const LookUpFailure::CommandRun command(window_.lookUpFailure_);
+  // A name typed is the new country's and stays; the name of the country shown is another's.
+  const QString typed = cboCNTRY->currentText();
+  const bool shown = window_.CountryShown(cboCNTRY).has_value();
   SetCountryMode(EditMode::Add);
-  cboCNTRY->setEditText(QString());
+  cboCNTRY->setEditText(shown ? QString() : typed);
   txtGMTDiff->setText(QStringLiteral("+00.00"));
   cboCNTRY->setFocus();
 }

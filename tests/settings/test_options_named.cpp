@@ -51,7 +51,8 @@ class NamedOptionsTest : public OptionsTest {
 
 // A name the page finds nowhere, given by Return or by leaving the box for a command: the
 // values shown go, the line beside Close says why (where the name is another place's, under
-// which name it is listed), no control moves, and Modify, Save and Delete write nothing.
+// which name it is listed), no control moves, and Modify, Save and Delete write nothing; Add
+// keeps the name.
 TEST_F(NamedOptionsTest, AfterANameFoundNowhereNoCommandWritesARow) {
   const struct {
     int tab;
@@ -75,6 +76,8 @@ TEST_F(NamedOptionsTest, AfterANameFoundNowhereNoCommandWritesARow) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.typed) + (c.byReturn ? " Return" : " click"));
     const bool cityPage = c.tab == 0;
+    // Each case starts as the page opens, no edit begun.
+    form->EditTab->setCurrentIndex(2);
     form->EditTab->setCurrentIndex(c.tab);
     // Delhi, or Côte d'Ivoire: a row with values of its own is shown first.
     QComboBox* name = cityPage ? form->cmbCityList : form->cboCNTRY;
@@ -110,6 +113,10 @@ TEST_F(NamedOptionsTest, AfterANameFoundNowhereNoCommandWritesARow) {
     EXPECT_EQ(Titles(), QStringList{cityPage ? QStringLiteral("City Not Found") : QStringLiteral("Country Not Found")});
     EXPECT_EQ(Cities(), cities);
     EXPECT_EQ(Countries(), countries);
+    // Add keeps the name typed, for the new row.
+    QTest::mouseClick(cityPage ? form->cmdAdd : form->cmdCAdd, Qt::LeftButton);
+    EXPECT_EQ(cityPage ? form->CityMode() : form->CountryMode(), frmEditLongLat::EditMode::Add);
+    EXPECT_EQ(name->currentText(), QString::fromLatin1(c.typed));
     // The next key takes the words away.
     TypeName(name, QStringLiteral("D"));
     EXPECT_EQ(form->lblHeld->text(), QString());

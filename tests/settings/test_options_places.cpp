@@ -832,7 +832,7 @@ TEST_F(OptionsTest, ACountryLookUpKeptSinceTheWindowOpenedIsMadeOrDroppedWithAWo
   const Case cases[] = {
       {"made", Page::Country, false, false, "Peru|-05.00", QString()},
       {"Peru gone meanwhile", Page::Country, true, false, "Peru|", QStringLiteral("no country of that name is listed")},
-      {"Add pressed", Page::Country, false, true, "|+00.00", QStringLiteral("please choose again")},
+      {"Add pressed", Page::Country, false, true, "Peru|+00.00", QStringLiteral("please choose again")},
       {"city made", Page::City, false, false, "Santiago|033:26", QString()},
       {"city gone meanwhile", Page::City, true, false, "Santiago|",
        QStringLiteral("no city of that name is listed, so none was chosen")},
