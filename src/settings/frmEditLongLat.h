@@ -131,7 +131,9 @@ class frmEditLongLat : public QDialog {
   QPushButton* cmdClose;
   // Beside "&Close": why a look-up of the City or Country page found nothing, while another
   // program holds the atlas file or the file cannot be read, or what became of such a look-up
-  // once the file was free (until the user's next key); empty otherwise.
+  // once the file was free; that a name typed there chooses no row, and under which name it is
+  // listed (until the user's next key); empty otherwise. Its room is fixed, so no control moves
+  // when its words change.
   // The lines of room it has.
   static constexpr int kHeldLines = 5;
   HintLine* lblHeld;
