@@ -9,7 +9,9 @@
 // under 5 ms, and within 100 ms at the first key of a program and after another program's
 // write. Each figure is judged by its processor time.
 // A place looked up in its country (Atlas) costs the same on an atlas without its indexes that
-// can only be read. The windows are drawn off screen.
+// can only be read. A name the Options City page finds by no place's own name is looked up in
+// every country, and Add's question about it asked, in under 20 ms each. The windows are drawn
+// off screen.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractItemView>
@@ -87,6 +89,32 @@ void BM_OptionsCityList(benchmark::State& state) {
   state.SetLabel("goal: under 100 ms");
 }
 BENCHMARK(BM_OptionsCityList)->Unit(benchmark::kMillisecond);
+
+// Warm: a name the Options City page finds by no place's own name, given by Return (Arg 0: the
+// page looks for places it names loosely or as another name, in every country), and the
+// question Add asks of such a name beside the place it names (Arg 1).
+void BM_OptionsNameFoundNowhere(benchmark::State& state) {
+  Program program;
+  Atlas& atlas = *program.state.MainAtlas();
+  frmEditLongLat options(program.settings, atlas, program.messages);
+  options.EditTab->setCurrentIndex(0);
+  Atlas::PlaceFields fields{QStringLiteral("Koeln"), QStringLiteral("050:56"), QStringLiteral("006:57"),
+                            QStringLiteral("N"), QStringLiteral("E"), QStringLiteral("+01.00"), 0,
+                            QStringLiteral("Germany")};
+  bool found = false;
+  for (auto _ : state) {
+    if (state.range(0) == 0) {
+      options.cmbCityList->setEditText(QStringLiteral("Koeln"));
+      emit options.cmbCityList->lineEdit()->returnPressed();
+      found = options.lblHeld->text().startsWith(QStringLiteral("Koeln: listed as Koln"));
+    } else {
+      found = atlas.PlaceNearByName(fields).has_value();
+    }
+  }
+  if (!found) state.SkipWithError("Koeln is not found as Koln");
+  state.SetLabel("goal: under 20 ms");
+}
+BENCHMARK(BM_OptionsNameFoundNowhere)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Warm: the City page's drop-down opened again and again on one dialog.
 void BM_OptionsCityDropDown(benchmark::State& state) {

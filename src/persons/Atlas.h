@@ -284,6 +284,20 @@ class Atlas : public QObject {
   // Changed) as a look-up would: for the program coming back to the front, where a box may
   // still show a name that the other program changed meanwhile.
   void Refresh();
+  // What a name typed on Options' City page stands for: the places that bear it as their own
+  // name (PlacesNamed); where none does, the places it names loosely or as one of their other
+  // names (LookUpPlace's step 2, in every country), by country in list order, then stored.
+  struct PlacesCalled {
+    QList<PlaceName> own;
+    QList<PlaceName> listedAs;
+  };
+  PlacesCalled PlacesCalledBy(const QString& typed);
+  // A listed place within a few km of the point of `fields` that the name of `fields` names
+  // loosely, as one of its other names, or (in another country) as its own: Options asks before
+  // Add stores a second place there. Place::otherName holds the name typed. Nothing when the
+  // fields give no point, and for a place of that very name in the fields' own country, which
+  // Add refuses as listed.
+  std::optional<Place> PlaceNearByName(const PlaceFields& fields);
 
   // ---- Writes: each in one transaction that checks what it relies on ----
   // A write by key acts on the row the window showed (Chosen): refused as Gone, naming what the

@@ -1,181 +1,43 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/frmEditLongLat.h"
 
-#include <algorithm>
 #include <utility>
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QCompleter>
 #include <QDir>
-#include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
-#include <QLocale>
-#include <QMenu>
-#include <QPainter>
-#include <QPainterPath>
-#include <QPixmapCache>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <cmath>
 
-#include "engine/SideLetter.h"
 #include "engine/config/UserSettings.h"
 #include "engine/config/clsIni.h"
 #include "engine/config/YourDetails.h"
 #include "platform/Database.h"
 #include "platform/DatabaseError.h"
-#include "persons/EntryRules.h"
-#include "persons/NameRule.h"
 #include "platform/MessageSink.h"
 #include "platform/SettingsStore.h"
+#include "settings/CityOptionsPage.h"
 #include "settings/CountryNameCompleter.h"
+#include "settings/CountryOptionsPage.h"
 #include "settings/CustomAyanamsha.h"
-#include "settings/PagedNameModel.h"
-#include "shell/Emblem.h"
 #include "shell/HeldFileLookup.h"
 
 namespace {
 
-// The busy pointer while a list fills or a table is searched.
-class BusyPointer {
- public:
-  BusyPointer() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyPointer() { QGuiApplication::restoreOverrideCursor(); }
-  BusyPointer(const BusyPointer&) = delete;
-  BusyPointer& operator=(const BusyPointer&) = delete;
-};
-
 constexpr int kDetailsLength = 254;
 
-// A box that lists `entries`.
-QComboBox* LookupBox(QAbstractItemModel* entries) {
-  auto* box = new QComboBox;
-  // The entries come first: the line edit's completer and the drop-down are then made over
-  // them, rather than over a list of the box's own that each would leave for them.
-  box->setModel(entries);
-  box->setEditable(true);
-  // A typed name is a name to save, never a new list entry.
-  box->setInsertPolicy(QComboBox::NoInsert);
-  // The box's own look-up of a typed name, when it loses the focus, would pick an entry by
-  // Qt's rule and write its name over what was typed, even while the name is being edited:
-  // the window looks a name up itself, and only where the page shows what it stores.
-  QObject::disconnect(box->lineEdit(), &QLineEdit::editingFinished, box, nullptr);
-  // The completer goes with the box, not with its line edit, which deletes a completer of its
-  // own when it is taken away (see Completing).
-  if (QCompleter* completer = box->completer()) completer->setParent(box);
-  box->setMaxVisibleItems(20);
-  box->setMinimumContentsLength(24);
-  box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  // The atlas lists thousands of places, all of one height: the drop-down lays them out
-  // without measuring each.
-  if (auto* view = qobject_cast<QListView*>(box->view())) view->setUniformItemSizes(true);
-  return box;
-}
-
-// A country box lists the countries of `entries`, and completes and finds names by the rule
-// country names compare by; frmEditLongLat::ChooseTypedCountry looks a typed name up.
-QComboBox* CountryBox(CountryListModel* entries) {
-  QComboBox* box = LookupBox(entries);
-  QCompleter* own = box->completer();
-  new CountryNameCompleter(box);
-  delete own;
-  return box;
-}
-
-// Whether the box completes what is typed with the rest of a listed name. Under Add or Modify
-// a name box holds the name to save, and a completion would save another: "Papua" would go in
-// as "Papua New Guinea", "Newtown" as "Newtown (New South Wales)". Its completer is taken from
-// it then, and given back when the page only shows.
-void Completing(QComboBox* box, bool on) {
-  auto* completer = box->findChild<QCompleter*>(QString(), Qt::FindDirectChildrenOnly);
-  QLineEdit* edit = box->lineEdit();
-  if (!completer || on == (edit->completer() == completer)) return;
-  edit->setCompleter(on ? completer : nullptr);
-  if (on) completer->setWidget(box);
-}
-
-QLineEdit* MaskedBox(const QString& mask, int width) {
-  auto* box = new QLineEdit;
-  box->setInputMask(mask);
-  box->setFixedWidth(width);
-  return box;
-}
-
-QPushButton* Button(const QString& caption) {
-  auto* button = new QPushButton(caption);
-  // Enter in a look-up box must not press a button.
-  button->setAutoDefault(false);
-  return button;
-}
-
-// The pictures beside the country and details commands: a globe and an address card, in
-// the colours of the program's emblem.
-QPixmap DrawPicture(bool globe, qreal scale) {
-  const int size = 72;
-  QPixmap picture(QSize(size, size) * scale);
-  picture.setDevicePixelRatio(scale);
-  picture.fill(Qt::transparent);
-  QPainter p(&picture);
-  p.setRenderHint(QPainter::Antialiasing);
-  const QColor band = EmblemBand();
-  const QColor gold(214, 168, 56);
-  if (globe) {
-    const QRectF ball(6, 6, 60, 60);
-    p.setPen(QPen(band, 2.5));
-    p.setBrush(QColor(226, 234, 248));
-    p.drawEllipse(ball);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(band, 1.5));
-    p.drawEllipse(QRectF(21, 6, 30, 60));
-    p.drawLine(QPointF(36, 6), QPointF(36, 66));
-    for (double y : {21.0, 36.0, 51.0}) {
-      const double half = std::sqrt(30.0 * 30.0 - (y - 36.0) * (y - 36.0));
-      p.drawLine(QPointF(36 - half, y), QPointF(36 + half, y));
-    }
-    p.setPen(QPen(gold, 3));
-    p.drawArc(ball.adjusted(-3, -3, 3, 3), 30 * 16, 60 * 16);
-  } else {
-    p.setPen(QPen(band, 2.5));
-    p.setBrush(QColor(226, 234, 248));
-    p.drawRoundedRect(QRectF(4, 14, 64, 44), 5, 5);
-    p.setBrush(band);
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(QRectF(12, 22, 16, 16));
-    QPainterPath shoulders;
-    shoulders.addRoundedRect(QRectF(9, 38, 22, 14), 7, 7);
-    p.drawPath(shoulders);
-    p.setPen(QPen(band, 2.5, Qt::SolidLine, Qt::RoundCap));
-    for (double y : {26.0, 34.0, 42.0}) p.drawLine(QPointF(36, y), QPointF(y == 26.0 ? 60 : 56, y));
-    p.setPen(QPen(gold, 2.5, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(36, 50), QPointF(50, 50));
-  }
-  return picture;
-}
-
-// Each picture is drawn once for each scale of screen, not at every opening of the window.
-QPixmap Picture(bool globe, qreal scale) {
-  const QString key =
-      QStringLiteral("Options/%1@%2").arg(globe ? QStringLiteral("globe") : QStringLiteral("card")).arg(scale);
-  QPixmap picture;
-  if (!QPixmapCache::find(key, &picture)) {
-    picture = DrawPicture(globe, scale);
-    QPixmapCache::insert(key, picture);
-  }
-  return picture;
-}
-
 }  // namespace
+
+using namespace OptionsControls;
 
 frmEditLongLat::frmEditLongLat(SettingsStore& settings, Atlas& atlas, MessageSink& messages, QWidget* parent)
     : QDialog(parent), settings_(settings), atlas_(&atlas), messages_(messages, this) {
@@ -185,16 +47,15 @@ frmEditLongLat::frmEditLongLat(SettingsStore& settings, Atlas& atlas, MessageSin
   // Both country boxes list the one list: it is read, and its names folded, once for both.
   // The tab control's pages, which hold the boxes, go before it.
   countries_ = new CountryListModel(EditTab);
-  auto* cityPage = new QWidget;
-  auto* countryPage = new QWidget;
+  city_ = new CityOptionsPage(*this, atlas, countries_);
+  country_ = new CountryOptionsPage(*this, atlas, countries_);
   auto* calculationPage = new QWidget;
   auto* detailsPage = new QWidget;
-  BuildCityTab(cityPage);
-  BuildCountryTab(countryPage);
   BuildCalculationTab(calculationPage);
   BuildDetailsTab(detailsPage);
-  EditTab->addTab(cityPage, QStringLiteral("C&ity..."));
-  EditTab->addTab(countryPage, QStringLiteral("Co&untry..."));
+  EditTab->addTab(city_, QStringLiteral("C&ity..."));
+  EditTab->addTab(country_, QStringLiteral("Co&untry..."));
+  ShowPageControls();
   EditTab->addTab(calculationPage, QStringLiteral("Ayanamsh && &Rahu's Motion"));
   EditTab->addTab(detailsPage, QStringLiteral("&Your Details"));
 
@@ -222,9 +83,10 @@ frmEditLongLat::frmEditLongLat(SettingsStore& settings, Atlas& atlas, MessageSin
   // A freshly loaded window stands on the calculation page.
   EditTab->setCurrentIndex(2);
 
-  // The word of what became of a kept look-up goes at the user's next key on either page,
-  // before that key's own look-up says anything.
-  for (QWidget* page : {cityPage, countryPage}) {
+  // The keys of both pages are wired here, in this order: the word of what became of a kept
+  // look-up goes at the user's next key on either page, before that key's own look-up says
+  // anything.
+  for (QWidget* page : std::initializer_list<QWidget*>{city_, country_}) {
     for (QLineEdit* edit : page->findChildren<QLineEdit*>()) {
       connect(edit, &QLineEdit::textEdited, this, [this] {
         if (!told_) return;
@@ -234,31 +96,24 @@ frmEditLongLat::frmEditLongLat(SettingsStore& settings, Atlas& atlas, MessageSin
     }
   }
   connect(EditTab, &QTabWidget::currentChanged, this, [this] { EditTab_Click(); });
-  connect(cmbCityList, &QComboBox::activated, this, [this] { cmbCityList_Click(); });
-  connect(cmbCityList->lineEdit(), &QLineEdit::textEdited, this, [this] { CityTyped(); });
-  connect(cmbCityList->lineEdit(), &QLineEdit::returnPressed, this, [this] { ChooseTypedCity(true, false); });
-  connect(cmbCityList->lineEdit(), &QLineEdit::editingFinished, this, [this] { ChooseTypedCity(false, false); });
+  connect(cmbCityList, &QComboBox::activated, this, [this] { city_->cmbCityList_Click(); });
+  connect(cmbCityList->lineEdit(), &QLineEdit::textEdited, this, [this] { city_->CityTyped(); });
+  connect(cmbCityList->lineEdit(), &QLineEdit::returnPressed, this, [this] { city_->ChooseTypedCity(true, false); });
+  connect(cmbCityList->lineEdit(), &QLineEdit::editingFinished, this,
+          [this] { city_->ChooseTypedCity(false, false); });
   connect(cbocCountry->lineEdit(), &QLineEdit::editingFinished, this,
           [this] { ChooseTypedCountry(cbocCountry, false); });
   connect(cboCNTRY->lineEdit(), &QLineEdit::editingFinished, this, [this] { ChooseTypedCountry(cboCNTRY, false); });
-  connect(cbocCountry, &QComboBox::editTextChanged, this, [this] { cbocCountry_Change(); });
-  connect(txtCitGMT, &QLineEdit::textEdited, this, [this] { zoneTyped_ = true; });
-  connect(cbocCountry, &QComboBox::activated, this, [this] { cbocCountry_Change(); });
-  connect(cboCNTRY, &QComboBox::activated, this, [this] { cboCNTRY_Click(); });
+  connect(cbocCountry, &QComboBox::editTextChanged, this, [this] { city_->cbocCountry_Change(); });
+  connect(txtCitGMT, &QLineEdit::textEdited, this, [this] { city_->ZoneTyped(); });
+  connect(cbocCountry, &QComboBox::activated, this, [this] { city_->cbocCountry_Change(); });
+  connect(cboCNTRY, &QComboBox::activated, this, [this] { country_->cboCNTRY_Click(); });
   // Any key on the City and Country pages fills lists that met the file held, once it is free.
-  for (QWidget* page : {cityPage, countryPage}) {
+  for (QWidget* page : std::initializer_list<QWidget*>{city_, country_}) {
     for (QLineEdit* edit : page->findChildren<QLineEdit*>()) {
       connect(edit, &QLineEdit::textEdited, this, [this] { ListsFollow(); });
     }
   }
-  connect(cmdAdd, &QPushButton::clicked, this, &frmEditLongLat::cmdAdd_Click);
-  connect(cmdChange, &QPushButton::clicked, this, &frmEditLongLat::cmdChange_Click);
-  connect(cmdSave, &QPushButton::clicked, this, &frmEditLongLat::cmdSave_Click);
-  connect(cmdDelete, &QPushButton::clicked, this, &frmEditLongLat::cmdDelete_Click);
-  connect(cmdCAdd, &QPushButton::clicked, this, &frmEditLongLat::cmdCAdd_Click);
-  connect(cmdCModify, &QPushButton::clicked, this, &frmEditLongLat::cmdCModify_Click);
-  connect(cmdCSave, &QPushButton::clicked, this, &frmEditLongLat::cmdCSave_Click);
-  connect(cmdCDel, &QPushButton::clicked, this, &frmEditLongLat::cmdCDel_Click);
   connect(cmdSaveAyanKundStyle, &QPushButton::clicked, this, &frmEditLongLat::cmdSaveAyanKundStyle_Click);
   connect(cmdSaveYourDet, &QPushButton::clicked, this, &frmEditLongLat::cmdSaveYourDet_Click);
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
@@ -268,117 +123,55 @@ frmEditLongLat::frmEditLongLat(SettingsStore& settings, Atlas& atlas, MessageSin
   connect(atlas_, &QObject::destroyed, this, &frmEditLongLat::AtlasGone);
 }
 
+void frmEditLongLat::ShowPageControls() {
+  lblCity = city_->lblCity;
+  cmbCityList = city_->cmbCityList;
+  lblLat = city_->lblLat;
+  txtLat = city_->txtLat;
+  lblLong = city_->lblLong;
+  txtLong = city_->txtLong;
+  optNorth = city_->optNorth;
+  optSouth = city_->optSouth;
+  optEast = city_->optEast;
+  optWest = city_->optWest;
+  lblCountry = city_->lblCountry;
+  cbocCountry = city_->cbocCountry;
+  lblCitGMT = city_->lblCitGMT;
+  txtCitGMT = city_->txtCitGMT;
+  cmdAdd = city_->cmdAdd;
+  cmdChange = city_->cmdChange;
+  cmdSave = city_->cmdSave;
+  cmdDelete = city_->cmdDelete;
+  lblCNTRY = country_->lblCNTRY;
+  cboCNTRY = country_->cboCNTRY;
+  lblGMTDiff = country_->lblGMTDiff;
+  txtGMTDiff = country_->txtGMTDiff;
+  cmdCAdd = country_->cmdCAdd;
+  cmdCModify = country_->cmdCModify;
+  cmdCSave = country_->cmdCSave;
+  cmdCDel = country_->cmdCDel;
+  picCountry = country_->picCountry;
+}
+
+frmEditLongLat::EditMode frmEditLongLat::CityMode() const { return city_->Mode(); }
+frmEditLongLat::EditMode frmEditLongLat::CountryMode() const { return country_->Mode(); }
+void frmEditLongLat::cmbCityList_Click() { city_->cmbCityList_Click(); }
+void frmEditLongLat::cbocCountry_Change() { city_->cbocCountry_Change(); }
+void frmEditLongLat::cboCNTRY_Click() { country_->cboCNTRY_Click(); }
+void frmEditLongLat::cmdAdd_Click() { city_->cmdAdd_Click(); }
+void frmEditLongLat::cmdChange_Click() { city_->cmdChange_Click(); }
+void frmEditLongLat::cmdSave_Click() { city_->cmdSave_Click(); }
+void frmEditLongLat::cmdDelete_Click() { city_->cmdDelete_Click(); }
+void frmEditLongLat::cmdCAdd_Click() { country_->cmdCAdd_Click(); }
+void frmEditLongLat::cmdCModify_Click() { country_->cmdCModify_Click(); }
+void frmEditLongLat::cmdCSave_Click() { country_->cmdCSave_Click(); }
+void frmEditLongLat::cmdCDel_Click() { country_->cmdCDel_Click(); }
+
 frmEditLongLat::~frmEditLongLat() {
   // The base classes hide the window and take the focus from its boxes, which ends their edits
   // and emits what the handlers above listen to; by then this is no longer a whole
   // frmEditLongLat, so no child's signal may reach it any more.
   for (QObject* child : findChildren<QObject*>()) disconnect(child, nullptr, this, nullptr);
-}
-
-void frmEditLongLat::BuildCityTab(QWidget* page) {
-  lblCity = new QLabel(QStringLiteral("Ci&ty"));
-  // Some 3,900 names stand in more than one country: each entry shows its country.
-  cityNames_ = new PagedNameModel(*atlas_);
-  cmbCityList = LookupBox(cityNames_);
-  cityNames_->setParent(cmbCityList);
-  lblLat = new QLabel(QStringLiteral("&Latitude"));
-  txtLat = MaskedBox(QStringLiteral("999:99;_"), 70);
-  lblLong = new QLabel(QStringLiteral("Lon&gitude"));
-  txtLong = MaskedBox(QStringLiteral("999:99;_"), 70);
-  optNorth = new QRadioButton(QStringLiteral("&North"));
-  optSouth = new QRadioButton(QStringLiteral("&South"));
-  optEast = new QRadioButton(QStringLiteral("&East"));
-  optWest = new QRadioButton(QStringLiteral("&West"));
-  lblCountry = new QLabel(QStringLiteral("C&ountry"));
-  cbocCountry = CountryBox(countries_);
-  lblCitGMT = new QLabel(QStringLiteral("Time Zone"));
-  txtCitGMT = MaskedBox(QStringLiteral("X99.99;_"), 70);
-  cmdAdd = Button(QStringLiteral("&Add"));
-  cmdChange = Button(QStringLiteral("&Modify"));
-  cmdSave = Button(QStringLiteral("Sa&ve"));
-  cmdDelete = Button(QStringLiteral("&Delete"));
-  lblCity->setBuddy(cmbCityList);
-  lblLat->setBuddy(txtLat);
-  lblLong->setBuddy(txtLong);
-  lblCountry->setBuddy(cbocCountry);
-
-  // Each pair is a group of its own, so the two pairs never untick each other. Neither ticks a
-  // side until a city shows its own: a page left empty (no city listed, a file that could not
-  // be read) shows no place, so no hemisphere of one either.
-  auto* northSouth = new QButtonGroup(page);
-  northSouth->addButton(optNorth);
-  northSouth->addButton(optSouth);
-  auto* eastWest = new QButtonGroup(page);
-  eastWest->addButton(optEast);
-  eastWest->addButton(optWest);
-
-  auto* grid = new QGridLayout;
-  grid->setHorizontalSpacing(12);
-  grid->setVerticalSpacing(10);
-  grid->addWidget(lblCity, 0, 0);
-  grid->addWidget(cmbCityList, 0, 1, 1, 4);
-  grid->addWidget(lblLat, 1, 0);
-  grid->addWidget(txtLat, 1, 1);
-  grid->addWidget(optNorth, 1, 2);
-  grid->addWidget(optSouth, 1, 3);
-  grid->addWidget(lblLong, 2, 0);
-  grid->addWidget(txtLong, 2, 1);
-  grid->addWidget(optEast, 2, 2);
-  grid->addWidget(optWest, 2, 3);
-  grid->addWidget(lblCountry, 3, 0);
-  grid->addWidget(cbocCountry, 3, 1, 1, 4);
-  grid->addWidget(lblCitGMT, 4, 0);
-  grid->addWidget(txtCitGMT, 4, 1);
-  grid->setColumnStretch(4, 1);
-
-  auto* buttons = new QHBoxLayout;
-  for (QPushButton* b : {cmdAdd, cmdChange, cmdSave, cmdDelete}) buttons->addWidget(b);
-  buttons->addStretch();
-
-  auto* column = new QVBoxLayout(page);
-  column->setContentsMargins(16, 16, 16, 12);
-  column->addLayout(grid);
-  column->addStretch();
-  column->addLayout(buttons);
-
-  SetCityMode(EditMode::None);
-}
-
-void frmEditLongLat::BuildCountryTab(QWidget* page) {
-  lblCNTRY = new QLabel(QStringLiteral("C&ountry"));
-  cboCNTRY = CountryBox(countries_);
-  lblGMTDiff = new QLabel(QStringLiteral("&Time Zone (Difference From GMT)"));
-  txtGMTDiff = MaskedBox(QStringLiteral("X99.99;_"), 70);
-  cmdCAdd = Button(QStringLiteral("&Add"));
-  cmdCModify = Button(QStringLiteral("&Modify"));
-  cmdCSave = Button(QStringLiteral("Sa&ve"));
-  cmdCDel = Button(QStringLiteral("&Delete"));
-  picCountry = new QLabel;
-  picCountry->setPixmap(Picture(true, devicePixelRatioF()));
-  lblCNTRY->setBuddy(cboCNTRY);
-  lblGMTDiff->setBuddy(txtGMTDiff);
-
-  auto* grid = new QGridLayout;
-  grid->setHorizontalSpacing(12);
-  grid->setVerticalSpacing(10);
-  grid->addWidget(lblCNTRY, 0, 0);
-  grid->addWidget(cboCNTRY, 0, 1, 1, 2);
-  grid->addWidget(lblGMTDiff, 1, 0);
-  grid->addWidget(txtGMTDiff, 1, 1);
-  grid->setColumnStretch(2, 1);
-
-  auto* buttons = new QHBoxLayout;
-  for (QPushButton* b : {cmdCAdd, cmdCModify, cmdCSave, cmdCDel}) buttons->addWidget(b, 0, Qt::AlignBottom);
-  buttons->addStretch();
-  buttons->addWidget(picCountry, 0, Qt::AlignBottom);
-
-  auto* column = new QVBoxLayout(page);
-  column->setContentsMargins(16, 16, 16, 12);
-  column->addLayout(grid);
-  column->addStretch();
-  column->addLayout(buttons);
-
-  SetCountryMode(EditMode::None);
 }
 
 void frmEditLongLat::BuildCalculationTab(QWidget* page) {
@@ -502,11 +295,6 @@ void frmEditLongLat::LoadSettings() {
 
 // ---- The lists ----
 
-std::optional<qint64> frmEditLongLat::KeyOf(const QComboBox* list, int index) const {
-  if (index < 0 || index >= list->count()) return std::nullopt;
-  return list->itemData(index).toLongLong();
-}
-
 void frmEditLongLat::FillCountryLists() {
   if (!atlas_) return;
   // Read whole before a list is touched: a read that fails leaves them as they were.
@@ -521,14 +309,6 @@ void frmEditLongLat::FillCountryLists() {
   cboCNTRY->setCurrentIndex(-1);
 }
 
-void frmEditLongLat::FillCityList() {
-  const QSignalBlocker block(cmbCityList);
-  // The atlas lists well over a hundred thousand places: the list counts them and reads
-  // their names a page at a time, as they are shown.
-  cityNames_->Reset();
-  cmbCityList->setCurrentIndex(-1);
-}
-
 bool frmEditLongLat::LoadLists() {
   if (listsLoaded_ || !atlas_) return listsLoaded_;
   BusyPointer busy;
@@ -538,7 +318,7 @@ bool frmEditLongLat::LoadLists() {
   const bool read = LookUp(LookUpOf::Lists, QStringLiteral("The places and countries could not be read."),
                            [this] { ListsFollow(); }, [this] {
                              FillCountryLists();
-                             FillCityList();
+                             city_->FillCityList();
                            });
   for (const auto& [box, text] : {std::pair{cmbCityList, city}, std::pair{cboCNTRY, country}}) {
     const QSignalBlocker block(box);
@@ -560,8 +340,8 @@ bool frmEditLongLat::LoadLists() {
 
 void frmEditLongLat::ListsFollow() {
   if (!listsWanted_ || listsLoaded_ || !LoadLists()) return;
-  if (cityMode_ == EditMode::None && cmbCityList->currentText().isEmpty()) SelectCity(0);
-  if (countryMode_ == EditMode::None && cboCNTRY->currentText().isEmpty()) SelectCountry(0);
+  if (city_->Mode() == EditMode::None && cmbCityList->currentText().isEmpty()) city_->SelectCity(0);
+  if (country_->Mode() == EditMode::None && cboCNTRY->currentText().isEmpty()) country_->SelectCountry(0);
 }
 
 void frmEditLongLat::AtlasChanged() {
@@ -575,23 +355,10 @@ void frmEditLongLat::AtlasChanged() {
   LookUp(LookUpOf::ListsAgain, QStringLiteral("The places and countries could not be read."),
          [this] { AtlasChanged(); }, [this] {
            FillCountryLists();
-           FillCityList();
+           city_->FillCityList();
          });
-  {
-    const QSignalBlocker block(cmbCityList);
-    const int index = chosenCity_ ? cityNames_->IndexOfKey(*chosenCity_) : -1;
-    cmbCityList->setCurrentIndex(index);
-    // The place chosen is gone: nothing is chosen until the user chooses again.
-    if (index < 0) chosenCity_.reset();
-    cmbCityList->setEditText(city);
-  }
-  {
-    const QSignalBlocker block(cboCNTRY);
-    const int index = chosenCountry_ ? cboCNTRY->findData(*chosenCountry_) : -1;
-    cboCNTRY->setCurrentIndex(index);
-    if (index < 0) chosenCountry_.reset();
-    cboCNTRY->setEditText(country);
-  }
+  city_->KeepChosen(city);
+  country_->KeepChosen(country);
   const QSignalBlocker block(cbocCountry);
   cbocCountry->setEditText(cityCountry);
 }
@@ -599,15 +366,8 @@ void frmEditLongLat::AtlasChanged() {
 void frmEditLongLat::CountryRenamed(const QString& from, const QString& to) {
   // Each box stands for the row it shows: the one renamed shows its new name, whatever page or
   // mode it is in, so that no Save names a country that is no longer listed.
-  const QString folded = NameRule::PlaceFolded(from);
-  for (QComboBox* box : {cbocCountry, cboCNTRY}) {
-    if (NameRule::PlaceFolded(box->currentText()) != folded) continue;
-    const QSignalBlocker block(box);
-    box->setEditText(to);
-    // The row chosen is shown by its new name now.
-    if (box == cbocCountry && shownCity_.country == from) shownCity_.country = to;
-    if (box == cboCNTRY && shownCountry_.name == from) shownCountry_.name = to;
-  }
+  city_->CountryRenamed(from, to);
+  country_->CountryRenamed(from, to);
 }
 
 void frmEditLongLat::AtlasGone() {
@@ -615,33 +375,13 @@ void frmEditLongLat::AtlasGone() {
   // pages that would are shut.
   for (int tab : {0, 1}) EditTab->setTabEnabled(tab, false);
   listsLoaded_ = false;
-  chosenCity_.reset();
-  chosenCountry_.reset();
-  SetCityMode(EditMode::None);
-  SetCountryMode(EditMode::None);
+  country_->AtlasGone();
   {
     const QSignalBlocker blockCity(cbocCountry);
     const QSignalBlocker blockCountry(cboCNTRY);
     countries_->SetCountries({});
   }
-  const QSignalBlocker block(cmbCityList);
-  cityNames_->Reset();
-}
-
-void frmEditLongLat::SelectCity(int index) {
-  {
-    const QSignalBlocker block(cmbCityList);
-    cmbCityList->setCurrentIndex(index < cmbCityList->count() ? index : cmbCityList->count() - 1);
-  }
-  cmbCityList_Click();
-}
-
-void frmEditLongLat::SelectCountry(int index) {
-  {
-    const QSignalBlocker block(cboCNTRY);
-    cboCNTRY->setCurrentIndex(index < cboCNTRY->count() ? index : cboCNTRY->count() - 1);
-  }
-  ShowCountry();
+  city_->AtlasGone();
 }
 
 void frmEditLongLat::EditTab_Click() {
@@ -651,135 +391,16 @@ void frmEditLongLat::EditTab_Click() {
   listsWanted_ = true;
   // Both lists go back to their first entry, and an Add or Modify left pending on either
   // page ends unsaved: its Save would otherwise store the first entry's values.
-  SetCityMode(EditMode::None);
-  SetCountryMode(EditMode::None);
+  city_->SetCityMode(EditMode::None);
+  country_->SetCountryMode(EditMode::None);
   if (!LoadLists()) return;
-  SelectCity(0);
-  SelectCountry(0);
-}
-
-void frmEditLongLat::cmbCityList_Click() {
-  if (!atlas_) return;
-  const std::optional<qint64> key = KeyOf(cmbCityList, cmbCityList->currentIndex());
-  std::optional<Atlas::Place> place;
-  // A city that could not be read is not the one chosen: Modify would store the boxes, which
-  // still show the city before it.
-  if (!LookUp(LookUpOf::City, QStringLiteral("The city could not be read."), [this] { cmbCityList_Click(); },
-              [&] { if (key) place = atlas_->PlaceAt(*key); })) {
-    return;
-  }
-  chosenCity_ = key;
-  shownCity_ = {};
-  shownZone_ = {};
-  if (!place) {
-    // No city to show (an empty table): the boxes stand empty.
-    ShowNoCity();
-    return;
-  }
-  shownCity_ = {place->key, place->name, place->countryName};
-  txtLat->setText(EntryRules::CoordinateText(place->latitude));
-  txtLong->setText(EntryRules::CoordinateText(place->longitude));
-  // A letter another program stored in either case is its side; one that names no side ticks
-  // neither button, so that a Save asks for it rather than writing North or East unseen.
-  TickSide(optNorth, optSouth, SideLetter::Read(place->ns, SideLetter::Axis::NorthSouth), QStringLiteral("S"));
-  TickSide(optEast, optWest, SideLetter::Read(place->ew, SideLetter::Axis::EastWest), QStringLiteral("W"));
-  // The country row that owns the place, chosen in the box, without its zone: a country may
-  // span zones, and the place's own stands in the box.
-  {
-    const QSignalBlocker block(cbocCountry);
-    const int country = place->country ? cbocCountry->findData(place->country) : -1;
-    if (country >= 0) cbocCountry->setCurrentIndex(country);
-    cbocCountry->setEditText(place->countryName);
-  }
-  txtCitGMT->setText(place->zone);
-  shownZone_ = {place->country, place->zone};
-}
-
-void frmEditLongLat::TickSide(QRadioButton* first, QRadioButton* second, const std::optional<QString>& side,
-                              const QString& secondLetter) {
-  if (side) {
-    (*side == secondLetter ? second : first)->setChecked(true);
-    return;
-  }
-  // No side is ticked: a button group that takes one tick leaves none only while it takes any.
-  QButtonGroup* group = first->group();
-  group->setExclusive(false);
-  first->setChecked(false);
-  second->setChecked(false);
-  group->setExclusive(true);
-}
-
-void frmEditLongLat::ShowNoCity() {
-  txtLat->clear();
-  txtLong->clear();
-  TickSide(optNorth, optSouth, std::nullopt, QString());
-  TickSide(optEast, optWest, std::nullopt, QString());
-  {
-    const QSignalBlocker block(cbocCountry);
-    cbocCountry->setCurrentIndex(-1);
-    cbocCountry->setEditText(QString());
-  }
-  txtCitGMT->clear();
-}
-
-void frmEditLongLat::cbocCountry_Change() {
-  // While the page only shows a city, the zone box holds the city's own; under Add or Modify
-  // a zone the user typed stands, whatever country is named.
-  if (!atlas_ || cityMode_ == EditMode::None || zoneTyped_) return;
-  severalZones_.clear();
-  // A look-up runs at every keystroke: a failure other than a held file is left to the Save,
-  // which reports what is wrong.
-  std::optional<Atlas::Country> country;
-  QStringList zones;
-  const bool read = LookUp(LookUpOf::CityCountry, QString(), [this] { cbocCountry_Change(); }, [&] {
-    const std::optional<qint64> key = CountryMeant(cbocCountry);
-    country = key ? atlas_->CountryAt(*key) : std::nullopt;
-    if (country) zones = atlas_->ZonesOf(country->key);
-  });
-  std::sort(zones.begin(), zones.end(), [](const QString& a, const QString& b) {
-    return EntryRules::GmtHours(a).value_or(0) < EntryRules::GmtHours(b).value_or(0);
-  });
-  // Modify keeps the city's own zone while its country is named, read or not: as the page
-  // showed it, letter for letter.
-  const bool own = cityMode_ == EditMode::Modify && shownZone_.country != 0 &&
-                   (read ? country && country->key == shownZone_.country
-                         : cbocCountry->currentText() == shownCity_.country);
-  if (own) {
-    txtCitGMT->setText(shownZone_.zone);
-    return;
-  }
-  // The country could not be read: the zone shown, written for another, is no zone of this one.
-  if (!read) {
-    txtCitGMT->clear();
-    return;
-  }
-  // A name no country bears (one being typed) changes nothing: Save refuses it whatever the zone.
-  if (!country) return;
-  // A country whose places lie in several zones has none that is sure to be the place's: the
-  // box stands empty until one is typed.
-  if (zones.size() > 1) {
-    txtCitGMT->clear();
-    severalZones_ = {country->name, zones};
-    return;
-  }
-  txtCitGMT->setText(country->zone);
-}
-
-void frmEditLongLat::CityTyped() {
-  if (!atlas_ || cityMode_ != EditMode::None) return;
-  LookUp(LookUpOf::CityTyped, QString(), [this] { CityTyped(); }, [this] { atlas_->Refresh(); });
-}
-
-void frmEditLongLat::cboCNTRY_Click() {
-  // Under Add or Modify the page keeps the row it began with: an entry picked from the list
-  // only puts its name in the box, for Save to judge like a name typed.
-  if (countryMode_ != EditMode::None) return;
-  ShowCountry();
+  city_->SelectCity(0);
+  country_->SelectCountry(0);
 }
 
 void frmEditLongLat::ChooseTypedCountry(QComboBox* box, bool kept) {
   // Under Add or Modify the Country page's box holds the name to save.
-  if (box == cboCNTRY && countryMode_ != EditMode::None) return;
+  if (box == cboCNTRY && country_->Mode() != EditMode::None) return;
   if (box->currentText().trimmed().isEmpty() || !atlas_) return;
   std::optional<qint64> key;
   if (!LookUp(box == cboCNTRY ? LookUpOf::CountryNamed : LookUpOf::CityCountryNamed,
@@ -789,18 +410,29 @@ void frmEditLongLat::ChooseTypedCountry(QComboBox* box, bool kept) {
   }
   // Lists that met the file held fill first: the entry is chosen from them.
   ListsFollow();
+  if (box == cboCNTRY && !key) {
+    // The zone of the country shown before is not the name's: Modify and Delete would act on
+    // that row under a name the user never gave it.
+    country_->ChooseNoCountry();
+    if (kept) {
+      TellUnlisted(QStringLiteral("country"), box->currentText());
+    } else {
+      Tell(CountryOptionsPage::UnlistedCountryWords(box->currentText()));
+    }
+    return;
+  }
   if (kept && !key) TellUnlisted(QStringLiteral("country"), box->currentText());
   const int index = key ? box->findData(*key) : -1;
   if (index >= 0 && (index != box->currentIndex() || box->currentText() != box->itemText(index))) {
     if (box == cboCNTRY) {
-      SelectCountry(index);
+      country_->SelectCountry(index);
     } else {
       box->setCurrentIndex(index);
     }
   }
   // The city's zone follows the country named, also when this look-up was kept for the file in
   // place of the one made as it was typed.
-  if (box == cbocCountry) cbocCountry_Change();
+  if (box == cbocCountry) city_->cbocCountry_Change();
 }
 
 std::optional<qint64> frmEditLongLat::CountryShown(const QComboBox* box) const {
@@ -809,7 +441,7 @@ std::optional<qint64> frmEditLongLat::CountryShown(const QComboBox* box) const {
   int index = box->currentIndex();
   if (!shows(index)) index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
   if (!shows(index)) return std::nullopt;
-  return KeyOf(box, index);
+  return OptionsControls::KeyOf(box, index);
 }
 
 std::optional<qint64> frmEditLongLat::CountryMeant(const QComboBox* box) const {
@@ -820,140 +452,7 @@ std::optional<qint64> frmEditLongLat::CountryMeant(const QComboBox* box) const {
   return named->key;
 }
 
-void frmEditLongLat::ShowCountry() {
-  const std::optional<qint64> key = KeyOf(cboCNTRY, cboCNTRY->currentIndex());
-  if (!key || !atlas_) {
-    chosenCountry_ = key;
-    shownCountry_ = {};
-    txtGMTDiff->clear();
-    return;
-  }
-  // A country that could not be read is not the one chosen, as for a city.
-  std::optional<Atlas::Country> country;
-  if (!LookUp(LookUpOf::Country, QStringLiteral("The country could not be read."), [this] { ShowCountry(); },
-              [&] { country = atlas_->CountryAt(*key); })) {
-    return;
-  }
-  chosenCountry_ = key;
-  shownCountry_ = country ? Atlas::Chosen{country->key, country->name, QString()} : Atlas::Chosen{};
-  txtGMTDiff->setText(country ? country->zone : QString());
-}
-
-// ---- City commands ----
-
-void frmEditLongLat::SetCityMode(EditMode mode) {
-  cityMode_ = mode;
-  // Everything Save stores of a city but its name is locked while the page only shows it: a
-  // hemisphere or country changed by a stray key or click would be stored by the next Modify
-  // and Save with the rest. The name box stays open, for choosing a city and naming the one
-  // to delete.
-  const bool editing = mode != EditMode::None;
-  zoneTyped_ = false;
-  severalZones_.clear();
-  Completing(cmbCityList, !editing);
-  for (QWidget* field : std::initializer_list<QWidget*>{txtLat, txtLong, optNorth, optSouth, optEast, optWest,
-                                                         cbocCountry, txtCitGMT, cmdSave}) {
-    field->setEnabled(editing);
-  }
-}
-
-void frmEditLongLat::cmdAdd_Click() {
-  const LookUpFailure::CommandRun command(lookUpFailure_);
-  SetCityMode(EditMode::Add);
-  cmbCityList->setEditText(QString());
-  txtLat->setText(QStringLiteral("000:00"));
-  txtLong->setText(QStringLiteral("000:00"));
-  optNorth->setChecked(true);
-  optEast->setChecked(true);
-  // A new place starts from the zone of the country named where it has one; the zone of the
-  // city shown before is not its.
-  txtCitGMT->clear();
-  cbocCountry_Change();
-  cmbCityList->setFocus();
-}
-
-void frmEditLongLat::cmdChange_Click() {
-  const LookUpFailure::CommandRun command(lookUpFailure_);
-  if (!chosenCity_) {
-    Refuse(cmbCityList, QStringLiteral("No City Chosen"), QStringLiteral("Please choose the city to modify from the City list."));
-    return;
-  }
-  // Modify starts from the city as stored: a name typed while the page only showed it would
-  // otherwise be saved as a rename the user never saw begin. Its place in the list is read
-  // without waiting; while another program holds the file the page stays as it is, and
-  // Modify is pressed again once it is free.
-  std::optional<qint64> position;
-  if (!LookUp(LookUpOf::Modify, QStringLiteral("The city could not be read."), nullptr,
-              [&] { position = atlas_ ? atlas_->PositionOf(*chosenCity_) : std::nullopt; })) {
-    if (lookups_->Holds(SlotOf(LookUpOf::Modify))) {
-      // A command is never made unasked.
-      lookups_->Forget(SlotOf(LookUpOf::Modify));
-      told_ = false;
-      lblHeld->setText(QStringLiteral("Another program is using %1 just now, so the city could not be read for "
-                                      "Modify: the page is left as it was. Please press Modify again once the file "
-                                      "is free.")
-                           .arg(QFileInfo(atlas_->File().Path()).fileName()));
-    }
-    return;
-  }
-  ShowChosenCity();
-  SetCityMode(EditMode::Modify);
-  txtLat->setFocus();
-}
-
-void frmEditLongLat::ShowChosenCity() {
-  const int index = chosenCity_ ? cityNames_->IndexOfKey(*chosenCity_) : -1;
-  SelectCity(index);
-  // The row as read just now: the list may not yet have heard of a rename another program
-  // made, and a Save would write its old name back over it.
-  const bool read = chosenCity_ && shownCity_.key == *chosenCity_;
-  cmbCityList->setEditText(index < 0 ? QString() : read ? shownCity_.name : cmbCityList->itemText(index));
-}
-
-void frmEditLongLat::ChooseTypedCity(bool offerChoice, bool kept) {
-  // Under Add or Modify the box holds the name to save.
-  if (cityMode_ != EditMode::None || !atlas_) return;
-  const QString typed = cmbCityList->currentText().trimmed();
-  const int current = cmbCityList->currentIndex();
-  const bool shown = current >= 0 && cmbCityList->itemText(current).compare(typed, Qt::CaseInsensitive) == 0;
-  // Return on the name of the city shown still offers its namesakes elsewhere.
-  if (typed.isEmpty() || (shown && !offerChoice)) return;
-  struct Place {
-    qint64 key;
-    QString shown;
-  };
-  QList<Place> places;
-  if (!LookUp(LookUpOf::CityNamed, QStringLiteral("The cities could not be read."),
-              [this, offerChoice] { ChooseTypedCity(offerChoice, true); },
-              [&] {
-                for (const Atlas::PlaceName& place : atlas_->PlacesNamed(typed)) {
-                  places.append({place.key, PagedListModel::ShownName(place.name, place.country)});
-                }
-              })) {
-    return;
-  }
-  ListsFollow();
-  if (kept && places.isEmpty()) TellUnlisted(QStringLiteral("city"), typed);
-  if (places.size() == 1) {
-    if (!shown) SelectCity(cityNames_->IndexOfKey(places[0].key));
-    return;
-  }
-  // A name that stands in several countries is not taken for any one of them: the user
-  // picks the country from a list under the box.
-  if (places.size() < 2 || !offerChoice) return;
-  // Until the user picks, the page shows no place's values beside the name typed: those of the
-  // city shown before are not the name's, and a choice left unmade leaves them empty.
-  if (!shown) ShowNoCity();
-  auto* choices = new QMenu(this);
-  choices->setObjectName(QStringLiteral("cityChoices"));
-  choices->setAttribute(Qt::WA_DeleteOnClose);
-  for (const Place& place : places) {
-    QString caption = place.shown;
-    choices->addAction(caption.replace(u'&', QStringLiteral("&&")), this,
-                       [this, key = place.key] { SelectCity(cityNames_->IndexOfKey(key)); });
-  }
-  choices->popup(cmbCityList->mapToGlobal(QPoint(0, cmbCityList->height())));
-}
+// ---- What the City and Country pages share ----
 
 QString frmEditLongLat::HeldWords(const QString& fileName) {
   return QStringLiteral("Another program is using %1 just now, so nothing was looked up. What you type is kept, and "
@@ -1050,15 +549,6 @@ void frmEditLongLat::RefuseUnlisted(QComboBox* list, const QString& kind, const 
          QStringLiteral("The %1 '%2' is not listed%3, so nothing was deleted. ").arg(lower, name, where) + choose);
 }
 
-QStringList frmEditLongLat::PageShown(bool cityPage) const {
-  const auto on = [](const QAbstractButton* b) { return b->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); };
-  if (!cityPage) {
-    return {cboCNTRY->currentText(), txtGMTDiff->text(), QString::number(static_cast<int>(countryMode_))};
-  }
-  return {cmbCityList->currentText(), txtLat->text(), txtLong->text(), on(optNorth), on(optEast),
-          cbocCountry->currentText(), txtCitGMT->text(), QString::number(static_cast<int>(cityMode_))};
-}
-
 int frmEditLongLat::SlotOf(LookUpOf what) {
   switch (what) {
     case LookUpOf::City:
@@ -1091,7 +581,7 @@ bool frmEditLongLat::LookUp(LookUpOf what, const QString& failed, std::function<
     // Any other look-up of the user's is made again only over its page as it was.
     if (fill || typing) return kept;
     const bool cityPage = slot != SlotOf(LookUpOf::Country);
-    kept.state = [this, cityPage] { return PageShown(cityPage); };
+    kept.state = [this, cityPage] { return cityPage ? city_->PageShown() : country_->PageShown(); };
     kept.dropped = [this] {
       const QString word = QStringLiteral("Another program was using %1 when you chose, so that choice was not "
                                           "shown. You have changed the page since, so it is left as you made it: "
@@ -1114,7 +604,7 @@ bool frmEditLongLat::LookUp(LookUpOf what, const QString& failed, std::function<
       // The values beside the name are another place's until its look-up is made: the page
       // shows none, and the look-up is kept for the page as it now shows.
       if (what == LookUpOf::CityNamed) {
-        ShowNoCity();
+        city_->ShowNoCity();
       } else {
         txtGMTDiff->clear();
       }
@@ -1150,283 +640,11 @@ void frmEditLongLat::ReportWriteFailure(const QString& title, const QString& wha
                   MessageSink::Icon::Exclamation, MessageSink::Buttons::Ok});
 }
 
-void frmEditLongLat::cmdSave_Click() {
-  const LookUpFailure::CommandRun command(lookUpFailure_);
-  if (cityMode_ == EditMode::None || !atlas_) return;
-  const QString typed = cmbCityList->currentText();
-  // A place's zone is its own: where no zone of its country is sure to be it, it is asked for.
-  if (EntryRules::Typed(txtCitGMT->displayText()).isEmpty()) {
-    QString why;
-    if (!severalZones_.country.isEmpty()) {
-      why = QStringLiteral(" The places of %1 lie in several zones (%2), so the country's own is not taken for "
-                           "a place of it.")
-                .arg(severalZones_.country, severalZones_.zones.join(QStringLiteral(", ")));
-    }
-    Refuse(txtCitGMT, QStringLiteral("Invalid GMT"),
-           QStringLiteral("No time zone is typed, so the place was not saved.") + why +
-               QStringLiteral("\nPlease type the place's difference from GMT in the Time Zone box: a sign, the hours "
-                              "and the minutes (00 to 59), from -12.00 to +14.00, such as +05.30 or -08.00."));
-    return;
-  }
-  Atlas::PlaceFields fields;
-  fields.name = typed;
-  fields.latitude = txtLat->displayText();
-  fields.longitude = txtLong->displayText();
-  // No button ticked gives no letter: the atlas refuses it, naming the side to choose.
-  fields.ns = optNorth->isChecked() ? QStringLiteral("N") : optSouth->isChecked() ? QStringLiteral("S") : QString();
-  fields.ew = optEast->isChecked() ? QStringLiteral("E") : optWest->isChecked() ? QStringLiteral("W") : QString();
-  // The zone as the box shows it: the city's own, unless the user typed another or named
-  // another country (cbocCountry_Change).
-  fields.zone = txtCitGMT->displayText();
-  // A country entry shown stands for its row, whatever its spelling; a name typed is looked up
-  // by the atlas with the write.
-  fields.country = CountryShown(cbocCountry).value_or(0);
-  fields.countryTyped = cbocCountry->currentText();
-  const bool adding = cityMode_ == EditMode::Add;
-  const Atlas::Written written = [&] {
-    BusyPointer busy;
-    if (adding) return atlas_->SavePlace(fields, Atlas::PlaceWrite::Add);
-    return atlas_->SavePlace(fields, Atlas::PlaceWrite::Modify, ChosenCity());
-  }();
-  if (!written) {
-    Refuse(*written.refusal, true);
-    return;
-  }
-  SetCityMode(EditMode::None);
-  // The lists were read anew as the atlas told its change.
-  SelectCity(cityNames_->IndexOfKey(*written.key));
-}
-
-Atlas::Chosen frmEditLongLat::ChosenCity() const {
-  if (!chosenCity_ || shownCity_.key != *chosenCity_) return {chosenCity_.value_or(0), QString(), QString()};
-  return shownCity_;
-}
-
-Atlas::Chosen frmEditLongLat::ChosenCountry() const {
-  if (!chosenCountry_ || shownCountry_.key != *chosenCountry_) return {chosenCountry_.value_or(0), QString(), QString()};
-  return shownCountry_;
-}
-
-void frmEditLongLat::cmdDelete_Click() {
-  const LookUpFailure::CommandRun command(lookUpFailure_);
-  if (!atlas_) return;
-  const QString city = cmbCityList->currentText().trimmed();
-  const QString country = cbocCountry->currentText().trimmed();
-  // The entry chosen is the row Delete acts on, of two of one name too; a name typed over it
-  // is the place of that name in the country shown.
-  std::optional<Atlas::Chosen> key;
-  const int current = cmbCityList->currentIndex();
-  if (chosenCity_ && current >= 0 && cmbCityList->itemText(current) == cmbCityList->currentText()) key = ChosenCity();
-  try {
-    if (!key && !city.isEmpty()) {
-      BusyPointer busy;
-      const std::optional<qint64> in = CountryMeant(cbocCountry);
-      const std::optional<Atlas::Place> place = in ? atlas_->PlaceNamed(city, *in) : std::nullopt;
-      if (place) key = Atlas::Chosen{place->key, place->name, place->countryName};
-      // No country named (a choice among namesakes left unmade): the name alone is not one place.
-      const qsizetype named = country.isEmpty() ? atlas_->PlacesNamed(city).size() : 0;
-      if (named > 1) {
-        Refuse(cmbCityList, QStringLiteral("Choose the City"),
-               QStringLiteral("%1 cities are listed as '%2', so nothing was deleted. Please choose the one to delete: "
-                              "press Enter in the City box to see them with their countries.")
-                   .arg(named)
-                   .arg(city));
-        return;
-      }
-    }
-  } catch (const DatabaseError& error) {
-    ReportWriteFailure(QStringLiteral("Place Not Deleted"), QStringLiteral("The cities could not be read."), error);
-    return;
-  }
-  if (!key) {
-    RefuseUnlisted(cmbCityList, QStringLiteral("City"), city,
-                   country.isEmpty() ? QString() : QStringLiteral(" in ") + country);
-    return;
-  }
-  // The question names the row that goes, as listed: a name typed may have found it by
-  // another of its names ("Danzig" deletes Gdansk).
-  if (!ConfirmDelete(QStringLiteral("Delete City"),
-                     QStringLiteral("Delete %1, %2 from the list of cities?\nPersons already saved keep their "
-                                    "coordinates.")
-                         .arg(key->name.isEmpty() ? city : key->name, key->country.isEmpty() ? country : key->country))) {
-    return;
-  }
-  const int index = std::max(cmbCityList->currentIndex(), 0);
-  const Atlas::Written written = [&] {
-    BusyPointer busy;
-    return atlas_->DeletePlace(*key);
-  }();
-  if (!written) {
-    Refuse(*written.refusal, true);
-    return;
-  }
-  SetCityMode(EditMode::None);
-  SelectCity(index);
-}
-
 // One click must not take a place out of the atlas: the question names it, and No, the answer
 // that keeps it, is the default.
 bool frmEditLongLat::ConfirmDelete(const QString& title, const QString& question) {
   return messages_.Show({title, question, MessageSink::Icon::Question, MessageSink::Buttons::YesNo}) ==
          MessageSink::Choice::Yes;
-}
-
-// ---- Country commands ----
-
-void frmEditLongLat::SetCountryMode(EditMode mode) {
-  countryMode_ = mode;
-  const bool editing = mode != EditMode::None;
-  Completing(cboCNTRY, !editing);
-  txtGMTDiff->setEnabled(editing);
-  cmdCSave->setEnabled(editing);
-}
-
-void frmEditLongLat::cmdCAdd_Click() {
-  const LookUpFailure::CommandRun command(lookUpFailure_);
-  SetCountryMode(EditMode::Add);
-  cboCNTRY->setEditText(QString());
-  txtGMTDiff->setText(QStringLiteral("+00.00"));
-  cboCNTRY->setFocus();
-}
-
-void frmEditLongLat::cmdCModify_Click() {
-  const LookUpFailure::CommandRun command(lookUpFailure_);
-  if (!chosenCountry_) {
-    Refuse(cboCNTRY, QStringLiteral("No Country Chosen"),
-           QStringLiteral("Please choose the country to modify from the Country list."));
-    return;
-  }
-  // Modify starts from the country as stored: keys typed while the page only showed it (the
-  // digits of a difference meant for the locked box land in the name) are let go.
-  const int index = cboCNTRY->findData(*chosenCountry_);
-  SelectCountry(index);
-  cboCNTRY->setEditText(index < 0 ? QString() : cboCNTRY->itemText(index));
-  SetCountryMode(EditMode::Modify);
-  cboCNTRY->setFocus();
-}
-
-void frmEditLongLat::cmdCSave_Click() {
-  const LookUpFailure::CommandRun command(lookUpFailure_);
-  if (countryMode_ == EditMode::None || !atlas_) return;
-  const QString typed = cboCNTRY->currentText();
-  const QString zone = txtGMTDiff->displayText();
-  const bool adding = countryMode_ == EditMode::Add;
-  const Atlas::Chosen self = adding ? Atlas::Chosen() : ChosenCountry();
-  std::optional<Atlas::Written> saved;
-  try {
-    if (!adding) {
-      // A rename asks first, counting the places that follow, when the atlas would take it:
-      // what it would refuse is told without a question.
-      const std::optional<Atlas::Country> old = atlas_->CountryAt(self.key);
-      const Atlas::CountryChange change = atlas_->JudgeCountryChange(self, typed, zone);
-      if (change.refusal) {
-        Refuse(*change.refusal, false);
-        return;
-      }
-      if (old && change.name != old->name && !ConfirmRename(*old, change)) {
-        // The name is still being edited.
-        cboCNTRY->setFocus();
-        return;
-      }
-      // The question may have taken a while: the atlas judges the write again.
-      if (!atlas_) return;
-    }
-    BusyPointer busy;
-    saved = adding ? atlas_->AddCountry(typed, zone) : atlas_->ChangeCountry(self, typed, zone);
-  } catch (const DatabaseError& error) {
-    ReportWriteFailure(QStringLiteral("Country Not Saved"), QStringLiteral("The country could not be saved."), error);
-    return;
-  }
-  const Atlas::Written& written = *saved;
-  if (!written) {
-    Refuse(*written.refusal, false);
-    return;
-  }
-  SetCountryMode(EditMode::None);
-  // The lists were read anew as the atlas told its change; the city shown keeps its place.
-  SelectCountry(cboCNTRY->findData(*written.key));
-  if (chosenCity_) {
-    const QSignalBlocker block(cmbCityList);
-    cmbCityList->setCurrentIndex(cityNames_->IndexOfKey(*chosenCity_));
-  }
-  cbocCountry_Change();
-}
-
-void frmEditLongLat::cmdCDel_Click() {
-  const LookUpFailure::CommandRun command(lookUpFailure_);
-  if (!atlas_) return;
-  const QString country = cboCNTRY->currentText().trimmed();
-  // The entry chosen is the row Delete acts on, however it is spelled; a name typed is the
-  // row it names, when only one bears it.
-  std::optional<qint64> key = CountryShown(cboCNTRY);
-  // The row as the list showed it: one another program renamed since is refused as gone.
-  QString shown = key ? cboCNTRY->currentText() : QString();
-  std::optional<Atlas::Country> row;
-  try {
-    if (!key && !country.isEmpty()) {
-      BusyPointer busy;
-      const QList<Atlas::Country> named = atlas_->CountriesNamed(country);
-      if (named.size() > 1) {
-        Refuse(cboCNTRY, QStringLiteral("Choose the Country"),
-               QStringLiteral("%1 countries are listed as '%2', so nothing was deleted. Please choose the one to "
-                              "delete from the Country list.")
-                   .arg(named.size())
-                   .arg(country));
-        return;
-      }
-      if (!named.isEmpty()) {
-        key = named.first().key;
-        shown = named.first().name;
-      }
-    }
-    if (key) row = atlas_->CountryAt(*key);
-  } catch (const DatabaseError& error) {
-    ReportWriteFailure(QStringLiteral("Country Not Deleted"), QStringLiteral("The countries could not be read."), error);
-    return;
-  }
-  if (!row) {
-    RefuseUnlisted(cboCNTRY, QStringLiteral("Country"), country, QString());
-    return;
-  }
-  // A country any place lies in stays: the atlas says so, and nothing is asked.
-  bool empty = false;
-  try {
-    empty = atlas_->PlaceCount(row->key) == 0;
-  } catch (const DatabaseError&) {
-    empty = false;
-  }
-  if (empty && !ConfirmDelete(QStringLiteral("Delete Country"),
-                              QStringLiteral("Delete %1 from the list of countries?\nNo city lies in it.").arg(shown))) {
-    return;
-  }
-  const int index = std::max(cboCNTRY->currentIndex(), 0);
-  const Atlas::Written written = [&] {
-    BusyPointer busy;
-    return atlas_->DeleteCountry({row->key, shown, QString()});
-  }();
-  if (!written) {
-    Refuse(*written.refusal, false);
-    return;
-  }
-  SetCountryMode(EditMode::None);
-  SelectCountry(index);
-}
-
-QString frmEditLongLat::CityCount(qint64 count, const QString& one, const QString& many) {
-  // Written the same whatever the machine's language, as the rest of the window is.
-  return QLocale(QLocale::English, QLocale::UnitedStates).toString(count) + u' ' + (count == 1 ? one : many);
-}
-
-bool frmEditLongLat::ConfirmRename(const Atlas::Country& old, const Atlas::CountryChange& change) {
-  const QString follow =
-      change.places == 0 ? QStringLiteral("No city lies in %1.").arg(old.name)
-                         : QStringLiteral("Its %1 with it and will be listed under %2.")
-                               .arg(CityCount(change.places, QStringLiteral("city goes"), QStringLiteral("cities go")),
-                                    change.name);
-  return messages_.Show({QStringLiteral("Rename Country"),
-                         QStringLiteral("Rename the country %1 to %2?\n").arg(old.name, change.name) + follow +
-                             QStringLiteral("\nPersons already saved keep the country they were saved with."),
-                         MessageSink::Icon::Question, MessageSink::Buttons::YesNo}) == MessageSink::Choice::Yes;
 }
 
 // ---- Calculation and details ----

@@ -10,12 +10,14 @@
 
 #include "persons/Atlas.h"
 #include "platform/MessageSink.h"
+#include "settings/OptionsControls.h"
 #include "shell/HintLine.h"
 #include "shell/LookUpFailure.h"
 
+class CityOptionsPage;
 class CountryListModel;
+class CountryOptionsPage;
 class HeldFileLookup;
-class PagedNameModel;
 class QButtonGroup;
 class QComboBox;
 class QGroupBox;
@@ -26,62 +28,51 @@ class QRadioButton;
 class QTabWidget;
 class SettingsStore;
 
-// "Options": four pages on one tab control. "C&ity..." and "Co&untry..." edit the tables City
-// and Country of the main database that the entry screen looks places up in; "Ayanamsh &&
-// &Rahu's Motion" stores Init/AyanType, Init/CustAyan and Init/RahuKetuMode for the charts
-// cast from then on; "&Your Details" stores the name and address the report prints, and says
-// so when GENDAT.INI could not take them. Each command stores at once; "&Close" and Esc undo
-// nothing.
+// "Options": four pages on one tab control. "C&ity..." (CityOptionsPage) and "Co&untry..."
+// (CountryOptionsPage) edit the tables City and Country of the main database that the entry
+// screen looks places up in; "Ayanamsh && &Rahu's Motion" stores Init/AyanType, Init/CustAyan
+// and Init/RahuKetuMode for the charts cast from then on; "&Your Details" stores the name and
+// address the report prints, and says so when GENDAT.INI could not take them. Each command
+// stores at once; "&Close" and Esc undo nothing.
 //
-// The City and Country pages each keep their own edit mode: "&Add" or "&Modify" starts it,
-// unlocks what Save stores besides the name (a city's coordinates, hemispheres, country and
-// zone, a country's difference from GMT) and enables that page's "Sa&ve", which checks the page's
-// fields, refuses a name its table already holds, writes and ends the mode. Every refusal
-// names the field in a message and leaves what was typed in place; so does a Delete of a name
-// the table does not hold. Changing tabs ends both modes unsaved and takes both lists back to
-// their first entries. Modify starts from the place as stored, so nothing typed while a page
-// only showed it is saved unseen. A city's zone is its own (a country may span zones): the page
-// shows it and Modify starts from it. Under Add or Modify a zone the user typed stands, whatever
-// country is named after it; until one is typed the zone box holds the city's own while its
-// country is named (Modify), else the zone of the country named where all its places lie in one
-// zone (Atlas::ZonesOf), else nothing, and Save asks for one, naming the box.
-// A country's cities name it: a rename carries to all of them at once, after a question that
-// counts them, and a country any city lies in is not deleted.
-// Country names are one name when NameRule::PlaceFolded makes them one; no two countries
-// bear one name. The Country page under Add or Modify keeps the row it began with however
-// the edit ends: a name typed or picked is only Save's to judge. A country box that shows a
-// list entry's name stands for that entry's row, so Delete and the City page's Save act on
-// the row chosen, whatever its stored spelling; a name typed is looked up. Under Add or Modify
-// a name box completes nothing: what is saved is what was typed.
+// The City and Country pages each keep their own edit mode and the row chosen on them; the
+// window holds what they share: the one list of countries both country boxes show, the
+// atlas's look-ups that never wait for a file another program holds, and the line beside
+// Close that says what a look-up found or could not. Every refusal names the field in a
+// message and leaves what was typed in place. Changing tabs ends both edits unsaved and takes
+// both lists back to their first entries. Country names are one name when
+// NameRule::PlaceFolded makes them one; a country box that shows a list entry's name stands for
+// that entry's row, so Delete and the City page's Save act on the row chosen, whatever its
+// stored spelling; a name typed is looked up.
 //
-// The atlas (Atlas) owns the two tables: the window reads and writes them only through it, by
-// the key of the row chosen, and shows what the atlas refuses, titled by its reason and the
+// The atlas (Atlas) owns the two tables: the pages read and write them only through it, by
+// the key of the row chosen, and show what the atlas refuses, titled by its reason and the
 // field it names, in its words, with the focus on that field and the text typed left in place.
 // Every message of the window, question or refusal, opens over it and gives the keyboard back
 // to it, whichever window had the keyboard before. The window keeps the atlas by QPointer: when
-// the program drops it with its database, the City and Country pages close and do nothing. The lists follow the atlas's Changed,
-// so a place or country saved anywhere (the entry screen, another copy of the program) is
-// listed here at once.
+// the program drops it with its database, the City and Country pages close and do nothing. The
+// lists follow the atlas's Changed, so a place or country saved anywhere (the entry screen,
+// another copy of the program) is listed here at once.
 class frmEditLongLat : public QDialog {
   Q_OBJECT
 
  public:
-  enum class EditMode { None, Modify, Add };
+  using EditMode = OptionsEditMode;
 
   // The store and sink must outlive the window; the atlas need not. It opens on tab 2; the city and
   // country lists fill when tab 0 or 1 is first chosen.
   frmEditLongLat(SettingsStore& settings, Atlas& atlas, MessageSink& messages, QWidget* parent = nullptr);
   ~frmEditLongLat() override;
 
-  EditMode CityMode() const { return cityMode_; }
-  EditMode CountryMode() const { return countryMode_; }
+  EditMode CityMode() const;
+  EditMode CountryMode() const;
   bool ListsLoaded() const { return listsLoaded_; }
   // False once the atlas went with its database: the City and Country pages are shut.
   bool HasAtlas() const { return !atlas_.isNull(); }
 
   QTabWidget* EditTab;
 
-  // Tab 0: cities.
+  // Tab 0: cities, the controls of CityOptionsPage.
   QLabel* lblCity;
   QComboBox* cmbCityList;
   QLabel* lblLat;
@@ -101,7 +92,7 @@ class frmEditLongLat : public QDialog {
   QPushButton* cmdSave;
   QPushButton* cmdDelete;
 
-  // Tab 1: countries.
+  // Tab 1: countries, the controls of CountryOptionsPage.
   QLabel* lblCNTRY;
   QComboBox* cboCNTRY;
   QLabel* lblGMTDiff;
@@ -140,7 +131,9 @@ class frmEditLongLat : public QDialog {
   QPushButton* cmdClose;
   // Beside "&Close": why a look-up of the City or Country page found nothing, while another
   // program holds the atlas file or the file cannot be read, or what became of such a look-up
-  // once the file was free (until the user's next key); empty otherwise.
+  // once the file was free; that a name typed there chooses no row, and under which name it is
+  // listed (until the user's next key); empty otherwise. Its room is fixed, so no control moves
+  // when its words change.
   // The lines of room it has.
   static constexpr int kHeldLines = 5;
   HintLine* lblHeld;
@@ -148,7 +141,7 @@ class frmEditLongLat : public QDialog {
   // What lblHeld says while another program holds the atlas file and nothing else is to tell.
   static QString HeldWords(const QString& fileName);
 
-  // ---- Handlers, public for the tests ----
+  // ---- Handlers, public for the tests (the pages' own, for the page controls) ----
   void EditTab_Click();
   void cmbCityList_Click();
   void cbocCountry_Change();
@@ -164,16 +157,34 @@ class frmEditLongLat : public QDialog {
   void cmdSaveAyanKundStyle_Click();
   void cmdSaveYourDet_Click();
 
+  // The window's look-ups of the atlas. While another program holds the file each is kept in
+  // the slot of its page or command (the City page, the Country page, Modify) or of its fill,
+  // so that a look-up made on one page never takes the place of another page's.
+  enum class LookUpOf {
+    City,              // a city chosen from the City list
+    CityTyped,         // a name typed into the City box, which the list completes
+    CityNamed,         // the city a name typed there stands for (Return, or leaving the box)
+    CityCountry,       // the zone of a country typed for the city, at each key
+    CityCountryNamed,  // the country a name typed for the city stands for, and its zone
+    Country,           // a country chosen from the Country list
+    CountryNamed,      // the country a name typed on the Country page stands for
+    Modify,            // the city Modify starts from
+    Lists,             // the lists, as a page first opens
+    ListsAgain,        // the lists read again after a write to the atlas
+  };
+
  private:
-  void BuildCityTab(QWidget* page);
-  void BuildCountryTab(QWidget* page);
+  friend class CityOptionsPage;
+  friend class CountryOptionsPage;
+
   void BuildCalculationTab(QWidget* page);
   void BuildDetailsTab(QWidget* page);
+  // The window's names for the controls its City and Country pages hold.
+  void ShowPageControls();
   void LoadSettings();
-  // Read both lists anew (LookUp's step: they throw DatabaseError); a failed read leaves the
-  // country lists as they were.
+  // Read the country list anew (LookUp's step: it throws DatabaseError); a failed read leaves
+  // the country boxes as they were.
   void FillCountryLists();
-  void FillCityList();
   // Both lists filled, once, when the City or Country page is first shown: without waiting for
   // a file another program holds. Until it is free the hint says so, and the lists fill at the
   // next key, the next look-up that goes through, or when the window comes back to the front
@@ -190,25 +201,17 @@ class frmEditLongLat : public QDialog {
   void CountryRenamed(const QString& from, const QString& to);
   // The atlas went with its database: the City and Country pages are shut.
   void AtlasGone();
-  void SelectCity(int index);
-  void SelectCountry(int index);
-  // Shows the entry chosen in cboCNTRY and makes its row the one Modify changes.
-  void ShowCountry();
-  // The rows chosen, as shown when chosen: a write acts on them only while they hold that.
-  Atlas::Chosen ChosenCity() const;
-  Atlas::Chosen ChosenCountry() const;
   // A name typed in a country box, when the box loses the focus or takes Return: the entry of
   // that name (Atlas::CountryNamed) is chosen, as if picked from the list. Not on the
-  // Country page under Add or Modify, where the box holds the name to save. A look-up `kept`
-  // for a held file that finds no country says so.
+  // Country page under Add or Modify, where the box holds the name to save. A name that
+  // chooses no country on the Country page chooses no row there, and says so. A look-up
+  // `kept` for a held file that finds no country says so.
   void ChooseTypedCountry(QComboBox* box, bool kept);
-  void SetCityMode(EditMode mode);
-  void SetCountryMode(EditMode mode);
   // Says in lblHeld that the file is held (in these words, or after what became of a kept
   // look-up, if it tells that, in one line).
   void ShowHeld(const QString& words);
-  // Says in lblHeld what became of a look-up kept for a held file; the word stays until the
-  // user's next key on the City or Country page, or the next word.
+  // Says in lblHeld what became of a look-up, or what a name typed was found as; the word
+  // stays until the user's next key on the City or Country page, or the next word.
   void Tell(const QString& word);
   // A look-up kept for a held file found no place or country ("city", "country") of the name.
   void TellUnlisted(const QString& kind, const QString& name);
@@ -219,51 +222,19 @@ class frmEditLongLat : public QDialog {
   void RefuseUnlisted(QComboBox* list, const QString& kind, const QString& name, const QString& where);
   // Asks before a place goes; true only for Yes.
   bool ConfirmDelete(const QString& title, const QString& question);
-  // Asks before a country is renamed, naming both names and how many cities follow; true
-  // only for Yes.
-  bool ConfirmRename(const Atlas::Country& old, const Atlas::CountryChange& change);
   // The row of the entry whose name the country box shows letter for letter: the current
   // entry, else the first of that spelling; nothing for a name typed otherwise.
   std::optional<qint64> CountryShown(const QComboBox* box) const;
   // The row a country box stands for: the entry shown, else the country of the typed name
   // (Atlas::CountryNamed).
   std::optional<qint64> CountryMeant(const QComboBox* box) const;
-  // "1 city lies", "6,939 cities lie": a count and the words that go with it.
-  static QString CityCount(qint64 count, const QString& one, const QString& many);
   // Shows what the atlas refused, in its words, with the focus on the field it names on that
   // page, titled by the refusal's reason and field ("Invalid Latitude", "Country Already
   // Listed", "Atlas Is Read-Only"), or by the command for any other failure ("Place Not Saved").
   void Refuse(const Atlas::Refused& refusal, bool cityPage);
-  // Shows the chosen city as stored, its name in the box too.
-  void ShowChosenCity();
-  // Ticks the button of the side (`second` for `secondLetter`, else `first`), or neither for none.
-  void TickSide(QRadioButton* first, QRadioButton* second, const std::optional<QString>& side,
-                const QString& secondLetter);
-  // Shows no city's values: the coordinate, side, country and zone boxes stand empty.
-  void ShowNoCity();
-  // A name typed on the City page while it only shows: a name one city bears shows that city;
-  // one that several bear is offered, with their countries, to choose from (offerChoice, on
-  // Return), and none is taken unasked. A look-up `kept` for a held file that finds no city
-  // says so.
-  void ChooseTypedCity(bool offerChoice, bool kept);
   // A read that a command needed before its write failed: titled by the command ("Country Not
   // Saved"), saying what could not be read and that nothing was changed.
   void ReportWriteFailure(const QString& title, const QString& what, const std::exception& error);
-  // The window's look-ups of the atlas. While another program holds the file each is kept in
-  // the slot of its page or command (the City page, the Country page, Modify) or of its fill,
-  // so that a look-up made on one page never takes the place of another page's.
-  enum class LookUpOf {
-    City,              // a city chosen from the City list
-    CityTyped,         // a name typed into the City box, which the list completes
-    CityNamed,         // the city a name typed there stands for (Return, or leaving the box)
-    CityCountry,       // the zone of a country typed for the city, at each key
-    CityCountryNamed,  // the country a name typed for the city stands for, and its zone
-    Country,           // a country chosen from the Country list
-    CountryNamed,      // the country a name typed on the Country page stands for
-    Modify,            // the city Modify starts from
-    Lists,             // the lists, as a page first opens
-    ListsAgain,        // the lists read again after a write to the atlas
-  };
   // A look-up of what a box shows or was given, or of the lists, run without waiting for
   // another program that holds the atlas file (HeldFileLookup), so that no key, click or page
   // waits: a held file is told in lblHeld, and the look-up's `retry` runs when the window comes
@@ -279,13 +250,6 @@ class frmEditLongLat : public QDialog {
   bool LookUp(LookUpOf what, const QString& failed, std::function<void()> retry, const std::function<void()>& step);
   // The slot a look-up is kept in.
   static int SlotOf(LookUpOf what);
-  // What the City page (else the Country page) shows: a look-up kept for the file is made for
-  // its page as it showed.
-  QStringList PageShown(bool cityPage) const;
-  // A name typed into the city box: the list completes it from pages it reads as needed, and
-  // whether the atlas can be read now is told in lblHeld.
-  void CityTyped();
-  std::optional<qint64> KeyOf(const QComboBox* list, int index) const;
 
   SettingsStore& settings_;
   QPointer<Atlas> atlas_;
@@ -293,42 +257,15 @@ class frmEditLongLat : public QDialog {
   QButtonGroup* ayanamsha_;
   QButtonGroup* nodes_;
   bool listsLoaded_ = false;
-  EditMode cityMode_ = EditMode::None;
-  EditMode countryMode_ = EditMode::None;
-  // The rows of the entries chosen last in the two lists; Modify changes these rows.
-  std::optional<qint64> chosenCity_;
-  // The entries of cmbCityList.
-  PagedNameModel* cityNames_ = nullptr;
+  // The pages that edit the tables.
+  CityOptionsPage* city_ = nullptr;
+  CountryOptionsPage* country_ = nullptr;
   // The entries of cbocCountry and cboCNTRY, which both list every country.
   CountryListModel* countries_ = nullptr;
-  std::optional<qint64> chosenCountry_;
   // The look-ups, none of which waits for the atlas file while another program holds it.
   HeldFileLookup* lookups_ = nullptr;
   // A list page was shown, so the lists are to be filled, even if the file is held.
   bool listsWanted_ = false;
-  // The chosen rows as the page showed them when chosen: a write acts on them only while the
-  // atlas still holds them so.
-  Atlas::Chosen shownCity_;
-  Atlas::Chosen shownCountry_;
-  // The zone of the city shown, as stored, and the country row it lies in: Modify keeps it
-  // while that country is named.
-  struct ShownZone {
-    qint64 country = 0;
-    QString zone;
-  };
-  ShownZone shownZone_;
-  // The user typed into the City page's zone box since Add or Modify began: no country named
-  // after changes it.
-  bool zoneTyped_ = false;
-  // The country named under Add or Modify whose places lie in several zones (Atlas::ZonesOf),
-  // and those zones: the zone box stands empty for it, and Save asks for the place's.
-  struct SeveralZones {
-    QString country;
-    QStringList zones;
-    bool isEmpty() const { return country.isEmpty(); }
-    void clear() { *this = {}; }
-  };
-  SeveralZones severalZones_;
   // lblHeld tells what became of a kept look-up (Tell): toldWord_, with the word of the hold
   // after it while the file is held.
   bool told_ = false;

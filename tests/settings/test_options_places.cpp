@@ -832,11 +832,11 @@ TEST_F(OptionsTest, ACountryLookUpKeptSinceTheWindowOpenedIsMadeOrDroppedWithAWo
   const Case cases[] = {
       {"made", Page::Country, false, false, "Peru|-05.00", QString()},
       {"Peru gone meanwhile", Page::Country, true, false, "Peru|", QStringLiteral("no country of that name is listed")},
-      {"Add pressed", Page::Country, false, true, "|+00.00", QStringLiteral("please choose again")},
+      {"Add pressed", Page::Country, false, true, "Peru|+00.00", QStringLiteral("please choose again")},
       {"city made", Page::City, false, false, "Santiago|033:26", QString()},
       {"city gone meanwhile", Page::City, true, false, "Santiago|",
        QStringLiteral("no city of that name is listed, so none was chosen")},
-      {"city, Add pressed", Page::City, false, true, "|000:00", QStringLiteral("please choose again")},
+      {"city, Add pressed", Page::City, false, true, "Santiago|000:00", QStringLiteral("please choose again")},
       {"zone of a country typed under Add", Page::CityAdd, false, false, "Peru|-05.00", QString()},
   };
   // The zone box as it reads: nothing while it holds no digit.
