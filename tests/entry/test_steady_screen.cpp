@@ -112,14 +112,14 @@ const Befall kReplaced{"replaced", [](const QString& path) {
 // Whatever the hint line and Options' line beside Close say (another program holding the file,
 // the file damaged or replaced, the longest words: a look-up of a name of the longest length
 // left for the user), every control of the entry screen stands where it stood in each mode, and
-// Options keeps its size with every control in its place. The words of the file fit whole.
+// Options keeps its size with every control in its place. The words are read whole, the longest
+// too: none is left to a tooltip.
 TEST(SteadyScreen, NoControlMovesWhenTheLinesChangeWords) {
   struct Case {
     const Befall* befall;
     // After the file befell: what makes the lines speak.
     std::function<void(ProgramWindow&, frmEditLongLat&)> speak;
-    // The words are the file's, which the lines have room for whole.
-    bool whole;
+    const char* words;
   };
   const QString longest = QString(QStringLiteral("Qwertyman Longname ")).repeated(6).left(100);
   const QList<Case> cases = {
@@ -128,13 +128,13 @@ TEST(SteadyScreen, NoControlMovesWhenTheLinesChangeWords) {
          TypeAndTakeBack(p.login->cmbPerson);
          TypeAndTakeBack(options.cmbCityList);
        },
-       true},
+       "the file's"},
       {&kDamaged,
        [](ProgramWindow& p, frmEditLongLat& options) {
          TypeAndTakeBack(p.login->cmbPerson);
          TypeAndTakeBack(options.cmbCityList);
        },
-       true},
+       "the file's"},
       {&kReplaced,
        [](ProgramWindow& p, frmEditLongLat& options) {
          TypeAndTakeBack(p.login->cmbPerson);
@@ -142,7 +142,7 @@ TEST(SteadyScreen, NoControlMovesWhenTheLinesChangeWords) {
          TypeAndTakeBack(options.cmbCityList);
          options.cmdDelete->click();
        },
-       true},
+       "the file's"},
       {&kHeld,
        [&longest](ProgramWindow& p, frmEditLongLat& options) {
          // A name typed while the file is held, then a birth date: the look-up is left with the
@@ -162,10 +162,10 @@ TEST(SteadyScreen, NoControlMovesWhenTheLinesChangeWords) {
          emit options.cmbCityList->activated(1);
          TypeAndTakeBack(options.cmbCityList);
        },
-       false},
+       "the longest"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.befall->name) + (c.whole ? "" : ", the longest words"));
+    SCOPED_TRACE(std::string(c.befall->name) + ", " + c.words + " words");
     std::unique_ptr<ProgramWindow> program = Program();
     frmLogin& w = *program->login;
     QList<QStringList> before;
@@ -185,10 +185,8 @@ TEST(SteadyScreen, NoControlMovesWhenTheLinesChangeWords) {
     c.speak(*program, options);
 
     EXPECT_NE(w.lblHints->text(), hint);
-    if (c.whole) {
-      EXPECT_TRUE(w.lblHints->Whole()) << w.lblHints->text().toStdString();
-      EXPECT_TRUE(options.lblHeld->Whole()) << options.lblHeld->text().toStdString();
-    }
+    EXPECT_TRUE(w.lblHints->Whole()) << w.lblHints->text().toStdString();
+    EXPECT_TRUE(options.lblHeld->Whole()) << options.lblHeld->text().toStdString();
     EXPECT_EQ(OptionsPlaces(options), optionsBefore) << options.lblHeld->text().toStdString();
     int i = 0;
     for (int mode : {1, 2, 4}) {
