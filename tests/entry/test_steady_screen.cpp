@@ -199,7 +199,7 @@ TEST(SteadyScreen, NoControlMovesWhenTheLinesChangeWords) {
 
 // Each command of the entry screen given once by the hand, pressed and released where it stands
 // or by its key, from a box just typed into (a letter typed at its end and taken back, so that a
-// look-up is kept while another program holds the file, as in the walk that lost Generate): it
+// look-up is kept while another program holds the file, and the command comes upon it): it
 // casts, saves or refuses in words at once, with the file held, freed just before, damaged or
 // replaced. Freed, each goes through.
 TEST(SteadyScreen, EveryCommandIsAnsweredAtTheFirstPress) {
