@@ -417,6 +417,8 @@ TEST_F(AtlasEntryTest, NamesPeopleWriteFindTheirPlaceAndCountry) {
   Type(w.cmbBoyPlace, QStringLiteral("Danzig"));
   Enter(w.cmbBoyPlace);
   EXPECT_EQ(w.cmbBoyPlace->currentText(), QStringLiteral("Gdansk"));
+  EXPECT_EQ(QStringList({w.txtBoyLatti->displayText(), w.txtBoyLongi->displayText(), w.txtBoyGMT->displayText()}),
+            QStringList({"054:21", "018:39", "+01.00"}));
   EXPECT_EQ(w.lblHints->text(),
             QStringLiteral("Danzig is listed as Gdansk, Poland: its latitude, longitude and GMT difference are filled in."));
   w.SelectMode(1);
