@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
 #include <QFile>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
@@ -113,7 +116,7 @@ const Befall kReplaced{"replaced", [](const QString& path) {
 // the file damaged or replaced, the longest words: a look-up of a name of the longest length
 // left for the user), every control of the entry screen stands where it stood in each mode, and
 // Options keeps its size with every control in its place. The words are read whole, the longest
-// too: none is left to a tooltip.
+// too, whichever face the windows draw with: none is left to a tooltip.
 TEST(SteadyScreen, NoControlMovesWhenTheLinesChangeWords) {
   struct Case {
     const Befall* befall;
@@ -164,35 +167,44 @@ TEST(SteadyScreen, NoControlMovesWhenTheLinesChangeWords) {
        },
        "the longest"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.befall->name) + ", " + c.words + " words");
-    std::unique_ptr<ProgramWindow> program = Program();
-    frmLogin& w = *program->login;
-    QList<QStringList> before;
-    for (int mode : {1, 2, 4}) {
-      w.SelectMode(mode);
-      before << EntryPlaces(*program);
-    }
-    frmEditLongLat options(program->settings, *program->state.MainAtlas(), program->messages, program->main.get());
-    options.show();
-    options.EditTab->setCurrentIndex(0);
-    ASSERT_TRUE(options.ListsLoaded());
-    const QStringList optionsBefore = OptionsPlaces(options);
-    const QString hint = w.lblHints->text();
+  // Whatever the face: the three the tests know, the widest a fixed-pitch one.
+  const QFont face = QApplication::font();
+  const auto restore = qScopeGuard([&face] { QApplication::setFont(face); });
+  for (const char* family : {"Liberation Sans", "Liberation Serif", "Liberation Mono"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(family) + ", " + c.befall->name + ", " + c.words + " words");
+      QFont font = face;
+      font.setFamilies({QString::fromLatin1(family)});
+      QApplication::setFont(font);
+      std::unique_ptr<ProgramWindow> program = Program();
+      frmLogin& w = *program->login;
+      ASSERT_EQ(QFontInfo(w.lblHints->font()).family(), QString::fromLatin1(family));
+      QList<QStringList> before;
+      for (int mode : {1, 2, 4}) {
+        w.SelectMode(mode);
+        before << EntryPlaces(*program);
+      }
+      frmEditLongLat options(program->settings, *program->state.MainAtlas(), program->messages, program->main.get());
+      options.show();
+      options.EditTab->setCurrentIndex(0);
+      ASSERT_TRUE(options.ListsLoaded());
+      const QStringList optionsBefore = OptionsPlaces(options);
+      const QString hint = w.lblHints->text();
 
-    w.SelectMode(1);
-    const std::unique_ptr<HeldFile> held = c.befall->happen(program->state.MainDatabase()->Path());
-    c.speak(*program, options);
+      w.SelectMode(1);
+      const std::unique_ptr<HeldFile> held = c.befall->happen(program->state.MainDatabase()->Path());
+      c.speak(*program, options);
 
-    EXPECT_NE(w.lblHints->text(), hint);
-    EXPECT_TRUE(w.lblHints->Whole()) << w.lblHints->text().toStdString();
-    EXPECT_TRUE(options.lblHeld->Whole()) << options.lblHeld->text().toStdString();
-    EXPECT_EQ(OptionsPlaces(options), optionsBefore) << options.lblHeld->text().toStdString();
-    int i = 0;
-    for (int mode : {1, 2, 4}) {
-      SCOPED_TRACE(mode);
-      w.SelectMode(mode);
-      EXPECT_EQ(EntryPlaces(*program), before[i++]) << w.lblHints->text().toStdString();
+      EXPECT_NE(w.lblHints->text(), hint);
+      EXPECT_TRUE(w.lblHints->Whole()) << w.lblHints->text().toStdString();
+      EXPECT_TRUE(options.lblHeld->Whole()) << options.lblHeld->text().toStdString();
+      EXPECT_EQ(OptionsPlaces(options), optionsBefore) << options.lblHeld->text().toStdString();
+      int i = 0;
+      for (int mode : {1, 2, 4}) {
+        SCOPED_TRACE(mode);
+        w.SelectMode(mode);
+        EXPECT_EQ(EntryPlaces(*program), before[i++]) << w.lblHints->text().toStdString();
+      }
     }
   }
 }
