@@ -42,6 +42,12 @@ QString OtherNameHint(const Atlas::Place& place) {
                         "list too.")
       .arg(place.otherName, place.name, place.namesake);
 }
+// A place Enter filled in, and the text it was found by where that is not its name.
+QString FilledHint(const Atlas::Place& place) {
+  const QString where = QStringLiteral("%1, %2").arg(place.name, place.countryName);
+  return (place.otherName.isEmpty() ? where : QStringLiteral("%1 is listed as %2").arg(place.otherName, where)) +
+         QStringLiteral(": its latitude, longitude and GMT difference are filled in.");
+}
 // A place of another country that the text names whole: its name there, and its country.
 QString ElsewhereHint(const QString& typed, const Atlas::PlaceElsewhere& place, const QString& country) {
   const QString where = SameName(place.name, typed) ? place.country : QStringLiteral("%1, %2").arg(place.name, place.country);
@@ -489,8 +495,13 @@ void PlaceColumn::PlaceEnter() {
   PlaceTyped();
   // The place's own difference, as a pick writes it, in every frame.
   ShowPlace(found);
-  // The box shows the atlas's name: the hint says which name was typed.
-  if (!found.place->otherName.isEmpty()) Hint(OtherNameHint(*found.place));
+  // The single frame's hint is its country's, which ShowPlace looked up; a partner's says what
+  // was filled in, and by which name the place was found, since the box shows the atlas's.
+  if (!single_) {
+    Hint(FilledHint(*found.place));
+  } else if (!found.place->otherName.isEmpty()) {
+    Hint(OtherNameHint(*found.place));
+  }
 }
 
 void PlaceColumn::CountryTyped() {

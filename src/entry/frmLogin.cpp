@@ -490,6 +490,7 @@ void frmLogin::SetTabOrder() {
   }
   chain << cmdOptions << cmdGenerate;
   for (qsizetype i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+  tabChain_ = chain;
 }
 
 void frmLogin::WireFields() {
@@ -1051,6 +1052,13 @@ bool frmLogin::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::KeyPress: {
       const auto* key = static_cast<QKeyEvent*>(event);
+      if (auto* option = qobject_cast<QRadioButton*>(watched);
+          option && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+          !(key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))) {
+        const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+        if (LeaveOptionGroup(option, forward)) return true;
+        break;
+      }
       if (auto* tool = qobject_cast<QToolButton*>(watched); tool && tool->parentWidget() == tbTools) {
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !key->isAutoRepeat()) {
           tool->click();
@@ -1080,6 +1088,39 @@ bool frmLogin::eventFilter(QObject* watched, QEvent* event) {
       break;
   }
   return QWidget::eventFilter(watched, event);
+}
+
+bool frmLogin::LeaveOptionGroup(QRadioButton* option, bool forward) {
+  if (!option->group()) return false;
+  // Qt's next stop from a button of a group may be another button of it, which hands the
+  // keyboard back to the one chosen (FocusIn above): Tab would stay in the group for ever. So
+  // Tab goes on from the group's last button in the screen's order, Shift+Tab from its first.
+  const QList<QAbstractButton*> group = option->group()->buttons();
+  const auto inGroup = [&group](QWidget* widget) {
+    auto* button = qobject_cast<QAbstractButton*>(widget);
+    return button && group.contains(button);
+  };
+  const qsizetype count = tabChain_.size();
+  qsizetype at = -1;
+  for (qsizetype i = 0; i < count; ++i) {
+    if (inGroup(tabChain_[i]) && (forward || at < 0)) at = i;
+  }
+  if (at < 0) return false;
+  const Qt::FocusReason reason = forward ? Qt::TabFocusReason : Qt::BacktabFocusReason;
+  for (qsizetype step = 1; step < count; ++step) {
+    QWidget* next = tabChain_[((at + (forward ? step : -step)) % count + count) % count];
+    if (inGroup(next) || !next->isVisible() || !next->isEnabled()) continue;
+    // Another group is entered at its chosen button.
+    if (auto* other = qobject_cast<QRadioButton*>(next); other && other->group()) {
+      QAbstractButton* chosen = other->group()->checkedButton();
+      (chosen ? chosen : other)->setFocus(reason);
+      return true;
+    }
+    if (!(next->focusPolicy() & Qt::TabFocus)) continue;
+    next->setFocus(reason);
+    return true;
+  }
+  return false;
 }
 
 void frmLogin::StepFromShown(QObject* listOrLine) {

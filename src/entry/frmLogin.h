@@ -323,6 +323,9 @@ class frmLogin : public QWidget, public EntryScreen {
   // The focus in the name of the mode's first person, its text selected, so typing replaces it.
   void FocusName();
   void FieldLeft(QWidget* field);
+  // Tab (`forward`) or Shift+Tab from a button of a group of option buttons: the keyboard goes
+  // to the stop after (or before) the whole group in the screen's order. False when there is none.
+  bool LeaveOptionGroup(QRadioButton* option, bool forward);
   // Before Down or Up in a country box: the box's current entry is the one it shows.
   void StepFromShown(QObject* listOrLine);
   // The checks Generate runs, on the given persons' fields: ValidateEntry's groups, then the
@@ -480,6 +483,8 @@ class frmLogin : public QWidget, public EntryScreen {
   // The field that had the focus when the window lost it.
   QPointer<QWidget> leftWithWindow_;
   QHash<QComboBox*, ListHandlers> lookups_;
+  // Every control Tab stops at, in the screen's order (SetTabOrder).
+  QList<QWidget*> tabChain_;
   // A failure of the file the look-ups met and said on the hint line alone, for the next
   // command to tell in a box. Every command of the screen runs under its CommandRun.
   LookUpFailure lookUpFailure_{[this](const QString& words) { TellLookUpFailure(words); }};

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -246,7 +247,20 @@ bool frmLogin::LookedUp(QComboBox* list, Handler ListHandlers::*which, const std
   if (which) {
     kept.retry = [this, list = QPointer<QComboBox>(list), which] {
       if (!list) return;
-      if (const Handler handler = lookups_.value(list).*which) (this->*handler)();
+      const Handler handler = lookups_.value(list).*which;
+      if (!handler) return;
+      // Made once the user has gone to another mode, the look-up fills its own frame, but its
+      // words are not written over the frame shown, where they would speak of boxes not there.
+      if (fraPersons->currentWidget()->isAncestorOf(list)) {
+        (this->*handler)();
+        return;
+      }
+      const QString shown = lblHints->text();
+      (this->*handler)();
+      const Database* db = Store();
+      const bool held = db && lblHints->text() == HeldFileHint(QFileInfo(db->Path()).fileName());
+      // The hint of the hold goes once the file is free, as a look-up in the frame shown takes it.
+      if (!held) lblHints->setText(db && shown == HeldFileHint(QFileInfo(db->Path()).fileName()) ? QString() : shown);
     };
   }
   const PersonControls frame = FrameOf(list);

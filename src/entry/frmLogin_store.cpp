@@ -34,6 +34,13 @@ namespace {
 const QString kPersonFilter = QStringLiteral("Person Details (*.ZVP *.zvp)");
 const QString kListFilter = QStringLiteral("ZVQ Database (*.ZVQ *.zvq)");
 
+// "Ann is stored with another birth time and time correction. Replace it?"
+QString ReplaceQuestion(const QString& name, QStringList differ) {
+  const QString last = differ.takeLast();
+  const QString what = differ.isEmpty() ? last : differ.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+  return QStringLiteral("%1 is stored with another %2. Replace it?").arg(name, what);
+}
+
 // The busy pointer while it lives, or until a window the user may click takes over.
 class BusyPointer {
  public:
@@ -180,11 +187,9 @@ void frmLogin::SavePerson() {
   }
   // The same name with another birth is most often Cast for Now over a loaded person, or
   // a namesake: the stored birth is replaced only when the user says so.
-  if (stored && !PersonStore::SameBirth(*stored, row) &&
-      !Confirm(QStringLiteral("Replace Person"),
-               QStringLiteral("%1 is stored with another birth date, time or place. Replace it?").arg(name.trimmed()))) {
-    return;
-  }
+  // The question names what differs: a time correction alone is no other birth date or place.
+  const QStringList differ = stored ? PersonStore::BirthDifferences(*stored, row) : QStringList();
+  if (!differ.isEmpty() && !Confirm(QStringLiteral("Replace Person"), ReplaceQuestion(name.trimmed(), differ))) return;
   if (!Guarded(title, lead, [&] { PersonStore::SavePerson(*db, row); })) return;
   FillPersonLists();
   // The name shown again and looked up as typed, over the fields as they stand: they are the

@@ -2,6 +2,7 @@
 #include "persons/PersonStore.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "engine/SideLetter.h"
 #include "persons/NameRule.h"
@@ -69,7 +70,7 @@ std::optional<QVariantList> StoredPerson(const Database& db, const QString& name
   return row;
 }
 
-bool SameBirth(const QVariantList& a, const QVariantList& b) {
+QStringList BirthDifferences(const QVariantList& a, const QVariantList& b) {
   const QStringList& columns = PersonColumns();
   auto at = [&columns](const QVariantList& row, const char* column) {
     return row.value(columns.indexOf(QLatin1String(column)));
@@ -88,23 +89,32 @@ bool SameBirth(const QVariantList& a, const QVariantList& b) {
     if (correction && (value.isNull() || value.toString().trimmed().isEmpty())) return 0.0;
     return correction ? EntryRules::TimeCorrectionHours(value.toString()) : EntryRules::GmtHours(value.toString());
   };
-  for (const char* column : {"Day", "Month", "Year", "Hour", "Minutes", "LatDeg", "LatMT", "LongDeg", "LongMT"}) {
-    if (!sameNumber(column)) return false;
+  const auto allSame = [&](std::initializer_list<const char*> columns) {
+    return std::all_of(columns.begin(), columns.end(), sameNumber);
+  };
+  QStringList differ;
+  if (!allSame({"Day", "Month", "Year"})) differ << QStringLiteral("birth date");
+  if (!allSame({"Hour", "Minutes"})) differ << QStringLiteral("birth time");
+  if (hours(a, "TCorrVal", true) != hours(b, "TCorrVal", true)) differ << QStringLiteral("time correction");
+  // The place and its country are one by the atlas's rule, as every look-up finds them: "Sao
+  // Paulo" is the stored "São Paulo".
+  if (NameRule::PlaceFolded(at(a, "City").toString()) != NameRule::PlaceFolded(at(b, "City").toString()) ||
+      NameRule::PlaceFolded(at(a, "Country").toString()) != NameRule::PlaceFolded(at(b, "Country").toString())) {
+    differ << QStringLiteral("place of birth");
   }
   // Sides by the one rule (" e " is E); a text that names no side ("x", "") matches nothing, so
   // a birth stored with one is never taken for the birth typed.
-  if (!SideLetter::Same(at(a, "TextNS").toString(), at(b, "TextNS").toString(), SideLetter::Axis::NorthSouth) ||
+  if (!allSame({"LatDeg", "LatMT", "LongDeg", "LongMT"}) ||
+      !SideLetter::Same(at(a, "TextNS").toString(), at(b, "TextNS").toString(), SideLetter::Axis::NorthSouth) ||
       !SideLetter::Same(at(a, "TextEW").toString(), at(b, "TextEW").toString(), SideLetter::Axis::EastWest)) {
-    return false;
+    differ << QStringLiteral("latitude or longitude");
   }
-  // The place and its country are one by the atlas's rule, as every look-up finds them: "Sao
-  // Paulo" is the stored "São Paulo".
-  for (const char* column : {"City", "Country"}) {
-    if (NameRule::PlaceFolded(at(a, column).toString()) != NameRule::PlaceFolded(at(b, column).toString())) return false;
-  }
-  if (hours(a, "GMTDIFF", false) != hours(b, "GMTDIFF", false)) return false;
-  return hours(a, "TCorrVal", true) == hours(b, "TCorrVal", true);
+  if (hours(a, "GMTDIFF", false) != hours(b, "GMTDIFF", false)) differ << QStringLiteral("GMT difference");
+  return differ;
 }
+
+bool SameBirth(const QVariantList& a, const QVariantList& b) { return BirthDifferences(a, b).isEmpty(); }
+
 
 std::optional<QString> Refusal(const QString& name, const QString& place, const QString& country) {
   if (std::optional<QString> why = NameRule::TooLong(name.trimmed(), QStringLiteral("person's"))) return why;

@@ -41,6 +41,10 @@ std::optional<QVariantList> StoredPerson(const Database& db, const QString& name
 // (place and country names by the atlas's NameRule::PlaceFolded, coordinates, hemispheres by
 // SideLetter::Same, GMT difference). Name, sex and the half of the day shown are no part of it.
 bool SameBirth(const QVariantList& a, const QVariantList& b);
+// What differs between the two births, in words for the user, in the order the entry shows
+// them: "birth date", "birth time", "time correction", "place of birth", "latitude or
+// longitude", "GMT difference". Empty when SameBirth.
+QStringList BirthDifferences(const QVariantList& a, const QVariantList& b);
 
 // Why a person cannot be stored, nor written to an exchange file, in words for the user; nothing
 // when it can. The name (without blanks around it), the place and the country are each held to

@@ -111,6 +111,14 @@ frmEmail::frmEmail(int emailKind, const QString& file, QWidget* parent)
   lblStatus->setTextFormat(Qt::PlainText);
   cmdSendMail = new QPushButton(QStringLiteral("&Send Email"), this);
   cmdSendMail->setDefault(true);
+  // xdg-email still running after a while has started the mail program in the foreground, or
+  // waits on it: no failure has come, and the user goes on there.
+  tmrHandOver = new QTimer(this);
+  tmrHandOver->setSingleShot(true);
+  tmrHandOver->setInterval(kHandOverMs);
+  connect(tmrHandOver, &QTimer::timeout, this, [this] {
+    if (mail_ && mail_->state() == QProcess::Running) AskedToOpen();
+  });
   auto* layout = new QGridLayout(this);
   layout->addWidget(lblMailTo, 0, 0);
   layout->addWidget(txtMailTo, 0, 1);
@@ -250,11 +258,7 @@ void frmEmail::StartMailProgram(const QString& program, const QStringList& argum
     }
     mail->deleteLater();
   });
-  // xdg-email still running after a while has started the mail program in the foreground, or
-  // waits on it: no failure has come, and the user goes on there.
-  QTimer::singleShot(kHandOverMs, this, [this, waiting, mail] {
-    if (waiting() && mail->state() == QProcess::Running) AskedToOpen();
-  });
+  tmrHandOver->start();
   mail->start(program, arguments);
 }
 

@@ -9,6 +9,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QProcess;
 class QPushButton;
+class QTimer;
 
 // The window that sends the report just exported to PDF: it proposes a subject and a text,
 // packs the PDF into HORO.ZIP and opens the user's mail program with the message filled in
@@ -47,6 +48,9 @@ class frmEmail : public QDialog {
   QPlainTextEdit* txtMailText;
   QLabel* lblStatus;
   QPushButton* cmdSendMail;
+  // Started with xdg-email, for kHandOverMs (its interval as set when the send starts): at its
+  // end a mail program still running counts as asked to open.
+  QTimer* tmrHandOver;
 
  private:
   // Shows the failure of a mail step; the window stays open.

@@ -36,10 +36,10 @@ HintLine::HintLine(int lines, bool framed, QWidget* parent) : QLabel(parent), li
     setMargin(4);
   }
   setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-  Fit();
+  FitHeight();
 }
 
-void HintLine::Fit() {
+void HintLine::FitHeight() {
   const QMargins around = contentsMargins();
   setFixedHeight(lines_ * fontMetrics().lineSpacing() + 2 * margin() + 2 * frameWidth() + around.top() +
                  around.bottom());
@@ -54,21 +54,45 @@ QSize HintLine::sizeHint() const {
 
 QSize HintLine::minimumSizeHint() const { return sizeHint(); }
 
-QStringList HintLine::Shown() const { return Laid(nullptr); }
+QStringList HintLine::Shown() const { return Fitted().lines; }
 
-bool HintLine::Whole() const {
-  bool whole = true;
-  Laid(&whole);
-  return whole;
+bool HintLine::Whole() const { return Fitted().whole; }
+
+QFont HintLine::ShownFont() const { return Fitted().font; }
+
+HintLine::Fit HintLine::Fitted() const {
+  // Words that need more lines than the line has at the window's size are drawn smaller, down
+  // to a floor still easily read, so that more lines of them fit in the same height: they are
+  // read whole, and nothing around the line moves. Only below that floor are they cut.
+  Fit fit = LaidIn(font());
+  if (fit.whole) return fit;
+  const QFont base = font();
+  const bool points = base.pointSizeF() > 0;
+  const qreal size = points ? base.pointSizeF() : base.pixelSize();
+  for (qreal step = 0.95; step >= kSmallest - 1e-9; step -= 0.05) {
+    QFont smaller = base;
+    if (points) {
+      smaller.setPointSizeF(size * step);
+    } else {
+      smaller.setPixelSize(std::max(1, static_cast<int>(size * step)));
+    }
+    fit = LaidIn(smaller);
+    if (fit.whole) break;
+  }
+  return fit;
 }
 
-QStringList HintLine::Laid(bool* whole) const {
-  if (whole) *whole = true;
-  if (text().isEmpty()) return {};
+HintLine::Fit HintLine::LaidIn(const QFont& font) const {
+  Fit fit;
+  fit.font = font;
+  if (text().isEmpty()) return fit;
+  const QFontMetrics metrics(font, this);
   const int width = std::max(1, contentsRect().width() - 2 * margin());
+  const int height = std::max(1, contentsRect().height() - 2 * margin());
+  const int lines = std::max(lines_, height / std::max(1, metrics.lineSpacing()));
   QString flowed = text();
   flowed.replace(u'\n', QChar::LineSeparator);
-  QTextLayout layout(flowed, font());
+  QTextLayout layout(flowed, font, this);
   QTextOption option;
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   layout.setTextOption(option);
@@ -78,36 +102,36 @@ QStringList HintLine::Laid(bool* whole) const {
   };
   QList<Span> spans;
   layout.beginLayout();
-  while (spans.size() <= lines_) {
+  while (spans.size() <= lines) {
     QTextLine line = layout.createLine();
     if (!line.isValid()) break;
     line.setLineWidth(width);
     spans.append({line.textStart(), line.textLength()});
   }
   layout.endLayout();
-  QStringList shown;
-  for (qsizetype i = 0; i < std::min<qsizetype>(spans.size(), lines_); ++i) {
+  for (qsizetype i = 0; i < std::min<qsizetype>(spans.size(), lines); ++i) {
     QString line = flowed.mid(spans[i].start, spans[i].length);
     line.remove(QChar::LineSeparator);
-    shown << line.trimmed();
+    fit.lines << line.trimmed();
   }
-  if (spans.size() > lines_) {
-    if (whole) *whole = false;
-    QString rest = flowed.mid(spans[lines_ - 1].start);
+  if (spans.size() > lines) {
+    fit.whole = false;
+    QString rest = flowed.mid(spans[lines - 1].start);
     rest.replace(QChar::LineSeparator, u' ');
-    shown.last() = CutAfterWord(rest, fontMetrics(), width);
+    fit.lines.last() = CutAfterWord(rest, metrics, width);
   }
-  return shown;
+  return fit;
 }
 
 void HintLine::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   drawFrame(&painter);
   const QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-  const QStringList lines = Shown();
-  const int spacing = fontMetrics().lineSpacing();
-  int top = room.top() + (room.height() - static_cast<int>(lines.size()) * spacing) / 2;
-  for (const QString& line : lines) {
+  const Fit fit = Fitted();
+  painter.setFont(fit.font);
+  const int spacing = QFontMetrics(fit.font, this).lineSpacing();
+  int top = room.top() + (room.height() - static_cast<int>(fit.lines.size()) * spacing) / 2;
+  for (const QString& line : fit.lines) {
     style()->drawItemText(&painter, QRect(room.left(), top, room.width(), spacing),
                           Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, palette(), isEnabled(), line,
                           foregroundRole());
@@ -130,5 +154,5 @@ bool HintLine::event(QEvent* event) {
 
 void HintLine::changeEvent(QEvent* event) {
   QLabel::changeEvent(event);
-  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) Fit();
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) FitHeight();
 }

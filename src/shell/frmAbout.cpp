@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -141,6 +142,17 @@ QDialog* frmAbout::ShowCredits() {
   words->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   words->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   words->setPlainText(text);
+  // The credits speak of "this folder" as the file they are read from: the window names it,
+  // since the user who reads them here never opened that folder.
+  const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+  auto* where = new QLabel(QStringLiteral("These credits are the file CREDITS.txt, and the licence's text the file "
+                                          "LICENSE, in the program folder %1")
+                               .arg(folder),
+                           window);
+  where->setObjectName(QStringLiteral("lblFolder"));
+  where->setWordWrap(true);
+  where->setTextFormat(Qt::PlainText);
+  where->setTextInteractionFlags(Qt::TextSelectableByMouse);
   auto* close = new QPushButton(QStringLiteral("&Close"), window);
   close->setDefault(true);
   connect(close, &QPushButton::clicked, window, &QDialog::close);
@@ -149,6 +161,7 @@ QDialog* frmAbout::ShowCredits() {
   buttons->addWidget(close);
   auto* layout = new QVBoxLayout(window);
   layout->addWidget(words);
+  layout->addWidget(where);
   layout->addLayout(buttons);
   // Room for the file's lines of about 76 letters, and a good part of it at once.
   const QFontMetrics metrics = words->fontMetrics();

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLabel>
@@ -126,6 +127,36 @@ TEST_F(HeldFileTest, ALookUpThatMetTheHoldFollowsWhenTheWindowComesBack) {
   const QString found = QStringLiteral("If the Person is 'Qwertina', Press 'Enter' to update automatically.");
   EXPECT_TRUE(QTest::qWaitFor([&w, &found] { return w.lblHints->text() == found; })) << w.lblHints->text().toStdString();
   EXPECT_EQ(w.cmbPerson->currentText(), QStringLiteral("Qwerti"));
+  EXPECT_TRUE(program_.messages.shown.isEmpty());
+}
+
+// A partner's look-up kept while the file was held is made once it is free, though the user
+// went to another mode meanwhile: it fills the partner's frame alone, and its words are not
+// written over the frame shown, whose boxes they do not speak of. Back in that mode, a place
+// typed is looked up there as ever.
+TEST_F(HeldFileTest, ALookUpMadeLateSpeaksOnlyOverTheFrameItWasAskedIn) {
+  frmLogin& w = *program_.login;
+  program_.main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(program_.main.get()));
+  w.SelectMode(2);
+  w.cmbBoyPlace->setEditText(QString());
+  {
+    HeldFile held(File());
+    QTest::keyClicks(w.cmbBoyPlace, QStringLiteral("Pun"));
+    EXPECT_EQ(w.lblHints->text(), Held());
+    w.SelectMode(1);
+    held.Release();
+  }
+  ComeBack();
+  // The hold's words go with the hold.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w.lblHints->text() != Held(); })) << w.lblHints->text().toStdString();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(w.lblHints->text().contains(QStringLiteral("Pun"))) << w.lblHints->text().toStdString();
+  EXPECT_EQ(w.cmbBoyPlace->currentText(), QStringLiteral("Pun"));
+  w.SelectMode(2);
+  w.cmbBoyPlace->setEditText(QString());
+  QTest::keyClicks(w.cmbBoyPlace, QStringLiteral("Pune"));
+  EXPECT_EQ(w.lblHints->text(), QStringLiteral("If the City is Pune, Press 'Enter' to update automatically."));
   EXPECT_TRUE(program_.messages.shown.isEmpty());
 }
 

@@ -18,7 +18,10 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <functional>
 #include <memory>
+#include <tuple>
+#include <utility>
 
 #include "controls/BottomBar.h"
 #include "engine/config/StringTable.h"
@@ -58,6 +61,18 @@ class RecordingSettingsWindows : public InactiveSettingsWindows {
 
 QDateTime At(int year, int month, int day, int hour, int minute) {
   return QDateTime(QDate(year, month, day), QTime(hour, minute));
+}
+
+// The control that holds the keyboard, by its name: a list for its line, a toolbar button by
+// its command.
+QString FocusedName() {
+  QWidget* widget = QApplication::focusWidget();
+  if (!widget) return QStringLiteral("<none>");
+  if (auto* list = qobject_cast<QComboBox*>(widget->parentWidget())) return list->objectName();
+  if (auto* button = qobject_cast<QToolButton*>(widget); button && button->defaultAction()) {
+    return button->defaultAction()->objectName();
+  }
+  return widget->objectName();
 }
 
 class LoginTest : public ::testing::Test {
@@ -727,17 +742,7 @@ TEST_F(LoginTest, TabWalksTheFieldsAsTheScreenReadsThem) {
   Start();
   Activate();
   frmLogin& w = *login_;
-  // The control that holds the keyboard, by its name: a list for its line, a toolbar button
-  // by its command.
-  auto focused = [] {
-    QWidget* widget = QApplication::focusWidget();
-    if (!widget) return QStringLiteral("<none>");
-    if (auto* list = qobject_cast<QComboBox*>(widget->parentWidget())) return list->objectName();
-    if (auto* button = qobject_cast<QToolButton*>(widget); button && button->defaultAction()) {
-      return button->defaultAction()->objectName();
-    }
-    return widget->objectName();
-  };
+  const auto focused = &FocusedName;
   // Each stop also puts its own hint in the hint line: none leaves the line to the control
   // before it.
   QStringList stale;
@@ -787,6 +792,75 @@ TEST_F(LoginTest, TabWalksTheFieldsAsTheScreenReadsThem) {
   couple << "cmdOptions" << "cmdGenerate" << "cmdMatch" << "cmbLangu" << "cmbBoyName";
   EXPECT_EQ(walk(w.cmbBoyName, couple.size() - 1), couple);
   EXPECT_EQ(stale, QStringList()) << "stops whose hint was that of the stop before";
+  EXPECT_TRUE(messages_.shown.isEmpty());
+}
+
+// Tab by real key presses, in each mode and whichever option buttons are chosen, reaches every
+// control of the screen once and comes back to the first; a pair of option buttons is one
+// stop, the chosen one, and Tab leaves a pair from either of its buttons at the first press.
+TEST_F(LoginTest, TabReachesEveryControlOnceInEachModeAndComesRound) {
+  Start();
+  Activate();
+  frmLogin& w = *login_;
+  const QStringList tools = {"Save", "Delete", "SaveFile", "GetFile", "SaveDB", "GetDB"};
+  const auto single = [&tools](const char* mode, const char* sex, const char* half) {
+    return QStringList{"cmbPerson", sex, "txtBDate", "txtBTime", half, "cmdNowCast", "cmbCity", "cmdAdHorCity",
+                       "cmbCountry", "txtLati", "TextNS", "txtLongi", "TextEW", "txtGMT", "cmbTimeCorr",
+                       "txtTimeCorr", "cmdOptions", "cmdGenerate", mode, "cmbLangu"} +
+           tools;
+  };
+  QStringList couple;
+  for (const auto& [who, half] : {std::pair{"Boy", "optBoyAMPM(1)"}, std::pair{"Gal", "optGalAMPM(0)"}}) {
+    for (const char* field : {"cmb%1Name", "txt%1Date", "txt%1Time", half, "cmb%1Place", "cmb%1Country",
+                              "txt%1Latti", "txt%1NS", "txt%1Longi", "txt%1EW", "txt%1GMT", "cmb%1TCorr",
+                              "txt%1TCorr"}) {
+      couple << QString::fromLatin1(field).arg(QLatin1String(who));
+    }
+  }
+  couple << "cmdOptions" << "cmdGenerate" << "cmdMatch" << "cmbLangu";
+  struct Case {
+    const char* name;
+    int mode;
+    std::function<void()> choose;  // the option buttons chosen, by a click as the user does
+    QStringList stops;             // from the first, once round
+    // Each pair of option buttons, and the stops before and after it.
+    QList<std::tuple<QList<QRadioButton*>, QString, QString>> pairs;
+  };
+  const QList<Case> cases = {
+      {"Horoscope, male, AM", 1, [&w] { w.optMF[0]->click(); w.optAMPM[0]->click(); },
+       single("cmdHoroscope", "optMF(0)", "optAMPM(0)"),
+       {{{w.optMF[0], w.optMF[1]}, "cmbPerson", "txtBDate"}, {{w.optAMPM[0], w.optAMPM[1]}, "txtBTime", "cmdNowCast"}}},
+      {"Varshaphala, female, PM", 4, [&w] { w.optMF[1]->click(); w.optAMPM[1]->click(); },
+       single("cmdVarshaphala", "optMF(1)", "optAMPM(1)"),
+       {{{w.optMF[0], w.optMF[1]}, "cmbPerson", "txtBDate"}, {{w.optAMPM[0], w.optAMPM[1]}, "txtBTime", "cmdNowCast"}}},
+      {"Marriage, his PM, her AM", 2, [&w] { w.optBoyAMPM[1]->click(); w.optGalAMPM[0]->click(); }, couple,
+       {{{w.optBoyAMPM[0], w.optBoyAMPM[1]}, "txtBoyTime", "cmbBoyPlace"},
+        {{w.optGalAMPM[0], w.optGalAMPM[1]}, "txtGalTime", "cmbGalPlace"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    w.SelectMode(c.mode);
+    c.choose();
+    QWidget* first = c.mode == 2 ? static_cast<QWidget*>(w.cmbBoyName) : w.cmbPerson;
+    first->setFocus(Qt::TabFocusReason);
+    QStringList walked = {FocusedName()};
+    for (qsizetype k = 0; k < c.stops.size(); ++k) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      walked << FocusedName();
+    }
+    EXPECT_EQ(walked, c.stops + QStringList{c.stops.first()});
+    for (const auto& [pair, before, after] : c.pairs) {
+      for (QRadioButton* option : pair) {
+        SCOPED_TRACE(option->objectName().toStdString());
+        option->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(FocusedName(), after);
+        option->setFocus(Qt::BacktabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        EXPECT_EQ(FocusedName(), before);
+      }
+    }
+  }
   EXPECT_TRUE(messages_.shown.isEmpty());
 }
 

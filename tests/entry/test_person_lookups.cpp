@@ -307,6 +307,8 @@ TEST_F(LookupTest, ThePartnersAreFilledFromTheirStoredRecords) {
   EXPECT_EQ(w.cmbBoyPlace->currentText(), QStringLiteral("Ujjain"));
   EXPECT_EQ(w.txtBoyLatti->displayText(), QStringLiteral("023:11"));
   EXPECT_EQ(w.txtBoyGMT->displayText(), QStringLiteral("+05.30"));
+  // The hint says what Enter did, no longer what it would do.
+  EXPECT_EQ(w.lblHints->text(), QStringLiteral("Ujjain, India: its latitude, longitude and GMT difference are filled in."));
   Pick(w.cmbGalPlace, QStringLiteral("Hyderabad"));
   EXPECT_EQ(w.txtGalLatti->displayText(), QStringLiteral("025:24"));
 

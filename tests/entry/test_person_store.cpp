@@ -200,7 +200,7 @@ TEST_F(LookupTest, SavingOverAnotherBirthAndDeletingAskFirst) {
   messages_.answers = {MessageSink::Choice::No};
   Click("Save");
   ASSERT_EQ(messages_.shown.size(), 1);
-  EXPECT_EQ(question(0), (QStringList{"Replace Person", "Ram is stored with another birth date, time or place. Replace it?",
+  EXPECT_EQ(question(0), (QStringList{"Replace Person", "Ram is stored with another birth date and birth time. Replace it?",
                                       "?", "Yes/No"}));
   EXPECT_EQ(Column(ramsBirth), QStringList{"5/3/1980 7.5"});
   EXPECT_EQ(Column(QStringLiteral("SELECT count(*) FROM Person")), QStringList{"5"});
@@ -217,7 +217,8 @@ TEST_F(LookupTest, SavingOverAnotherBirthAndDeletingAskFirst) {
   messages_.answers = {MessageSink::Choice::No};
   w.txtLati->setText(QStringLiteral("019:04"));
   Click("Save");
-  EXPECT_EQ(messages_.shown.size(), 1);
+  ASSERT_EQ(messages_.shown.size(), 1);
+  EXPECT_EQ(messages_.shown[0].text, QStringLiteral("Ram is stored with another latitude or longitude. Replace it?"));
   EXPECT_EQ(Column(QStringLiteral("SELECT LatDeg FROM Person WHERE Name = 'Ram'")), QStringList{"28"});
 
   // Delete asks first: No keeps the person, Yes deletes it.

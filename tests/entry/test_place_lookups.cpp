@@ -411,6 +411,14 @@ TEST_F(AtlasEntryTest, NamesPeopleWriteFindTheirPlaceAndCountry) {
   TypeInto(w.TextNS, QStringLiteral("N"));
   TypeInto(w.txtLongi, QStringLiteral("020:28"));
   TypeInto(w.TextEW, QStringLiteral("E"));
+  // The place given, the zone still wanting: a former country has none of its own, and the
+  // refusal names the countries of today whose zones it may be.
+  messages_.shown.clear();
+  EXPECT_FALSE(w.cmdGenerate_Click());
+  ASSERT_EQ(messages_.shown.size(), 1);
+  EXPECT_TRUE(messages_.shown[0].text.contains(QStringLiteral("Yugoslavia is now several countries")))
+      << messages_.shown[0].text.toStdString();
+  EXPECT_TRUE(messages_.shown[0].text.contains(QStringLiteral("Serbia"))) << messages_.shown[0].text.toStdString();
   TypeInto(w.txtGMT, QStringLiteral("+01.00"));
   messages_.shown.clear();
   EXPECT_TRUE(w.cmdGenerate_Click()) << messages_.Titled().join(u'\n').toStdString();
@@ -422,6 +430,18 @@ TEST_F(AtlasEntryTest, NamesPeopleWriteFindTheirPlaceAndCountry) {
   EXPECT_TRUE(w.lblHints->text().startsWith(QStringLiteral("British India is now several countries: Bangladesh, India, "
                                                            "Myanmar, Pakistan.")))
       << w.lblHints->text().toStdString();
+
+  // A partner's place completed by Enter: the hint says what was filled in, and by which name.
+  w.SelectMode(2);
+  Pick(w.cmbBoyCountry, QStringLiteral("Poland"));
+  Type(w.cmbBoyPlace, QStringLiteral("Danzig"));
+  Enter(w.cmbBoyPlace);
+  EXPECT_EQ(w.cmbBoyPlace->currentText(), QStringLiteral("Gdansk"));
+  EXPECT_EQ(QStringList({w.txtBoyLatti->displayText(), w.txtBoyLongi->displayText(), w.txtBoyGMT->displayText()}),
+            QStringList({"054:21", "018:39", "+01.00"}));
+  EXPECT_EQ(w.lblHints->text(),
+            QStringLiteral("Danzig is listed as Gdansk, Poland: its latitude, longitude and GMT difference are filled in."));
+  w.SelectMode(1);
 
   // A country not found is the Country box's fault, not the place's.
   Type(w.cmbCountry, QStringLiteral("Lemuria"));

@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
 #include <QFile>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
@@ -112,14 +115,14 @@ const Befall kReplaced{"replaced", [](const QString& path) {
 // Whatever the hint line and Options' line beside Close say (another program holding the file,
 // the file damaged or replaced, the longest words: a look-up of a name of the longest length
 // left for the user), every control of the entry screen stands where it stood in each mode, and
-// Options keeps its size with every control in its place. The words of the file fit whole.
+// Options keeps its size with every control in its place. The words are read whole, the longest
+// too, whichever face the windows draw with: none is left to a tooltip.
 TEST(SteadyScreen, NoControlMovesWhenTheLinesChangeWords) {
   struct Case {
     const Befall* befall;
     // After the file befell: what makes the lines speak.
     std::function<void(ProgramWindow&, frmEditLongLat&)> speak;
-    // The words are the file's, which the lines have room for whole.
-    bool whole;
+    const char* words;
   };
   const QString longest = QString(QStringLiteral("Qwertyman Longname ")).repeated(6).left(100);
   const QList<Case> cases = {
@@ -128,13 +131,13 @@ TEST(SteadyScreen, NoControlMovesWhenTheLinesChangeWords) {
          TypeAndTakeBack(p.login->cmbPerson);
          TypeAndTakeBack(options.cmbCityList);
        },
-       true},
+       "the file's"},
       {&kDamaged,
        [](ProgramWindow& p, frmEditLongLat& options) {
          TypeAndTakeBack(p.login->cmbPerson);
          TypeAndTakeBack(options.cmbCityList);
        },
-       true},
+       "the file's"},
       {&kReplaced,
        [](ProgramWindow& p, frmEditLongLat& options) {
          TypeAndTakeBack(p.login->cmbPerson);
@@ -142,7 +145,7 @@ TEST(SteadyScreen, NoControlMovesWhenTheLinesChangeWords) {
          TypeAndTakeBack(options.cmbCityList);
          options.cmdDelete->click();
        },
-       true},
+       "the file's"},
       {&kHeld,
        [&longest](ProgramWindow& p, frmEditLongLat& options) {
          // A name typed while the file is held, then a birth date: the look-up is left with the
@@ -162,46 +165,53 @@ TEST(SteadyScreen, NoControlMovesWhenTheLinesChangeWords) {
          emit options.cmbCityList->activated(1);
          TypeAndTakeBack(options.cmbCityList);
        },
-       false},
+       "the longest"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.befall->name) + (c.whole ? "" : ", the longest words"));
-    std::unique_ptr<ProgramWindow> program = Program();
-    frmLogin& w = *program->login;
-    QList<QStringList> before;
-    for (int mode : {1, 2, 4}) {
-      w.SelectMode(mode);
-      before << EntryPlaces(*program);
-    }
-    frmEditLongLat options(program->settings, *program->state.MainAtlas(), program->messages, program->main.get());
-    options.show();
-    options.EditTab->setCurrentIndex(0);
-    ASSERT_TRUE(options.ListsLoaded());
-    const QStringList optionsBefore = OptionsPlaces(options);
-    const QString hint = w.lblHints->text();
+  // Whatever the face: the three the tests know, the widest a fixed-pitch one.
+  const QFont face = QApplication::font();
+  const auto restore = qScopeGuard([&face] { QApplication::setFont(face); });
+  for (const char* family : {"Liberation Sans", "Liberation Serif", "Liberation Mono"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(family) + ", " + c.befall->name + ", " + c.words + " words");
+      QFont font = face;
+      font.setFamilies({QString::fromLatin1(family)});
+      QApplication::setFont(font);
+      std::unique_ptr<ProgramWindow> program = Program();
+      frmLogin& w = *program->login;
+      ASSERT_EQ(QFontInfo(w.lblHints->font()).family(), QString::fromLatin1(family));
+      QList<QStringList> before;
+      for (int mode : {1, 2, 4}) {
+        w.SelectMode(mode);
+        before << EntryPlaces(*program);
+      }
+      frmEditLongLat options(program->settings, *program->state.MainAtlas(), program->messages, program->main.get());
+      options.show();
+      options.EditTab->setCurrentIndex(0);
+      ASSERT_TRUE(options.ListsLoaded());
+      const QStringList optionsBefore = OptionsPlaces(options);
+      const QString hint = w.lblHints->text();
 
-    w.SelectMode(1);
-    const std::unique_ptr<HeldFile> held = c.befall->happen(program->state.MainDatabase()->Path());
-    c.speak(*program, options);
+      w.SelectMode(1);
+      const std::unique_ptr<HeldFile> held = c.befall->happen(program->state.MainDatabase()->Path());
+      c.speak(*program, options);
 
-    EXPECT_NE(w.lblHints->text(), hint);
-    if (c.whole) {
+      EXPECT_NE(w.lblHints->text(), hint);
       EXPECT_TRUE(w.lblHints->Whole()) << w.lblHints->text().toStdString();
       EXPECT_TRUE(options.lblHeld->Whole()) << options.lblHeld->text().toStdString();
-    }
-    EXPECT_EQ(OptionsPlaces(options), optionsBefore) << options.lblHeld->text().toStdString();
-    int i = 0;
-    for (int mode : {1, 2, 4}) {
-      SCOPED_TRACE(mode);
-      w.SelectMode(mode);
-      EXPECT_EQ(EntryPlaces(*program), before[i++]) << w.lblHints->text().toStdString();
+      EXPECT_EQ(OptionsPlaces(options), optionsBefore) << options.lblHeld->text().toStdString();
+      int i = 0;
+      for (int mode : {1, 2, 4}) {
+        SCOPED_TRACE(mode);
+        w.SelectMode(mode);
+        EXPECT_EQ(EntryPlaces(*program), before[i++]) << w.lblHints->text().toStdString();
+      }
     }
   }
 }
 
 // Each command of the entry screen given once by the hand, pressed and released where it stands
 // or by its key, from a box just typed into (a letter typed at its end and taken back, so that a
-// look-up is kept while another program holds the file, as in the walk that lost Generate): it
+// look-up is kept while another program holds the file, and the command comes upon it): it
 // casts, saves or refuses in words at once, with the file held, freed just before, damaged or
 // replaced. Freed, each goes through.
 TEST(SteadyScreen, EveryCommandIsAnsweredAtTheFirstPress) {

@@ -501,12 +501,13 @@ TEST_F(AtlasTest, ACountryIsRenamedWithItsPlaces) {
 class ShippedAtlasTest : public ::testing::Test {
  protected:
   QString Copy() { return program_.Copy(QStringLiteral("EPHE/COMMON/RECOS.Dat")); }
-  // The built names file copied in, when it holds each place's point and people, as the
-  // look-ups need them; a builder of the older shape gives none that may be read.
-  bool CopyNamesFile() {
+  // The built names file copied in. It must hold each place's point and people, as the
+  // look-ups need them: a build that left them out is a fault of the build.
+  void CopyNamesFile() {
     const QString path = program_.Copy(QStringLiteral("EPHE/COMMON/NAMES.Dat"));
     const Database names = Database::OpenReadOnly(path);
-    return names.ColumnsOf(QStringLiteral("Place")).contains(QStringLiteral("People"));
+    ASSERT_TRUE(names.ColumnsOf(QStringLiteral("Place")).contains(QStringLiteral("People")))
+        << "the built NAMES.Dat holds no points and people of places";
   }
   static qint64 Count(const Database& db, const char* table) {
     return db.FirstValue(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table)))->toLongLong();
@@ -733,7 +734,7 @@ TEST_F(ShippedAtlasTest, TheNamesPeopleWriteFindThePlaceTheyMean) {
 // begins. The countries by their names in their own language and their former names; codes
 // are no countries, and a former country now several is none of them.
 TEST_F(ShippedAtlasTest, EveryNamePeopleWriteFindsItsPlaceAndCountry) {
-  if (!CopyNamesFile()) GTEST_SKIP() << "the built NAMES.Dat holds no points and people of places";
+  ASSERT_NO_FATAL_FAILURE(CopyNamesFile());
   Database db = Database::OpenReadOnly(Copy());
   Atlas atlas(db);
   atlas.Open();
@@ -844,7 +845,7 @@ TEST_F(ShippedAtlasTest, OtherNamesNeedTheirFileAndTheirPlace) {
   const qint64 poland = atlas.CountryNamed(QStringLiteral("Poland"))->key;
   EXPECT_FALSE(atlas.PlaceNamed(QStringLiteral("Danzig"), poland)) << "no NAMES.Dat";
   EXPECT_TRUE(NameMatch::OtherNamesNotice());
-  if (!CopyNamesFile()) GTEST_SKIP() << "the built NAMES.Dat holds no points and people of places";
+  ASSERT_NO_FATAL_FAILURE(CopyNamesFile());
   const std::optional<Atlas::Place> gdansk = atlas.PlaceNamed(QStringLiteral("Danzig"), poland);
   ASSERT_TRUE(gdansk);
   EXPECT_EQ(gdansk->name, QStringLiteral("Gdansk"));
@@ -887,7 +888,7 @@ TEST_F(ShippedAtlasTest, ABeginningStaysThePlacePeopleMean) {
                         Case{"India", "Mum", "Mumbai"}, Case{"Japan", "Tok", "Tokyo"}}) {
     EXPECT_EQ(meant(c), QString::fromUtf8(c.meant)) << c.country << " + " << c.typed;
   }
-  if (!CopyNamesFile()) GTEST_SKIP() << "the built NAMES.Dat holds no points and people of places";
+  ASSERT_NO_FATAL_FAILURE(CopyNamesFile());
   for (const Case& c : {Case{"India", "Kashi", "Varanasi"}, Case{"China", "Xian", "Xi'an"},
                         Case{"Brazil", "Rio", "Rio de Janeiro"}, Case{"Ukraine", "Lugansk", "Luhansk"},
                         Case{"Poland", "Danzig", "Gdansk"}, Case{"Poland", "Lwow", "elsewhere: Lviv, Ukraine"},
@@ -1027,7 +1028,7 @@ TEST_F(ShippedAtlasTest, TheBeginningsOfTheLargestPlacesKeepToThem) {
   Database db = Database::OpenReadOnly(Copy());
   Atlas atlas(db);
   atlas.Open();
-  if (!CopyNamesFile()) GTEST_SKIP() << "the built NAMES.Dat holds no points and people of places";
+  ASSERT_NO_FATAL_FAILURE(CopyNamesFile());
   for (const char* name : {"India", "United States", "China", "Brazil", "Germany", "United Kingdom", "France", "Japan",
                            "Philippines", "Mexico", "Russia", "Nigeria", "Pakistan", "Indonesia", "Italy", "Spain",
                            "Netherlands", "Turkey", "Ukraine", "Australia"}) {

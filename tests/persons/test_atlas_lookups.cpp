@@ -281,6 +281,30 @@ TEST_F(AtlasLookupTest, ANamesFileMissingOrDamagedCostsOnlyTheOtherNames) {
   WriteNamesFile(NamesPath(), LookedUpNames(), false);
   withoutOtherNames("without points");
   mended();
+  // A file longer than its header counts is no copy to trust, though it would answer.
+  GrowByAPage(NamesPath());
+  withoutOtherNames("grown past its pages");
+  mended();
+  // Opens and prepares its statements, but a look-up's read meets the damage.
+  SpoilAllButTheFirstPage(NamesPath());
+  withoutOtherNames("its pages spoilt");
+  mended();
+}
+
+// A place of another country is weighed only where the country has no place of the text's name:
+// one it bears loosely or as another name, though it loses to a beginning of a more populous
+// place, is the country's own, and the beginning stands.
+TEST_F(AtlasLookupTest, APlaceAbroadIsWeighedOnlyWhereTheCountryHasNoneOfTheName) {
+  QList<NamedPlace> names = LookedUpNames();
+  for (NamedPlace& place : names) {
+    // Fifty times Tilburg's people, and "Til" one of its names.
+    if (place.city == QLatin1String("Lahore")) place.otherNames << QStringLiteral("Til");
+  }
+  WriteNamesFile(NamesPath(), names);
+  // The Netherlands have Tiel, called Til: Tilburg, the beginning stored before it, stands.
+  EXPECT_EQ(Meant("Netherlands", "Til"), QStringLiteral("Tilburg"));
+  // Laos has no place of the name: the one abroad is told.
+  EXPECT_EQ(Meant("Laos", "Til"), QStringLiteral("elsewhere: Lahore, Pakistan"));
 }
 
 // The place Save acts on a listed row only when the text is its name as listed: a text found

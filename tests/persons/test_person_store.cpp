@@ -230,6 +230,41 @@ TEST_F(PersonStoreTest, ABirthsPlaceAndCountryCompareByTheAtlasRule) {
   }
 }
 
+// Save person's question names what differs from the stored birth, and only that: a time
+// correction changed alone is no other date, time or place.
+TEST_F(PersonStoreTest, ABirthsDifferencesNameOnlyWhatDiffers) {
+  using Change = void (*)(EntryRules::BirthEntry&);
+  const struct {
+    const char* what;
+    Change change;
+    QStringList differ;
+  } cases[] = {
+      {"nothing", [](EntryRules::BirthEntry&) {}, {}},
+      {"sex and half of the day", [](EntryRules::BirthEntry& e) { e.male = !e.male; e.am = !e.am; }, {}},
+      {"correction", [](EntryRules::BirthEntry& e) { e.timeCorrection = QStringLiteral("-00.30"); }, {"time correction"}},
+      {"date", [](EntryRules::BirthEntry& e) { e.date = QStringLiteral("10/10/1991"); }, {"birth date"}},
+      {"time and correction",
+       [](EntryRules::BirthEntry& e) {
+         e.time = QStringLiteral("21.48");
+         e.timeCorrection = QStringLiteral("+00.00");
+       },
+       {"birth time", "time correction"}},
+      {"place named alike", [](EntryRules::BirthEntry& e) { e.place = QStringLiteral("UJJAIN"); }, {}},
+      {"place", [](EntryRules::BirthEntry& e) { e.place = QStringLiteral("Indore"); }, {"place of birth"}},
+      {"side", [](EntryRules::BirthEntry& e) { e.ns = QStringLiteral("S"); }, {"latitude or longitude"}},
+      {"zone", [](EntryRules::BirthEntry& e) { e.gmt = QStringLiteral("+05.00"); }, {"GMT difference"}},
+  };
+  const QVariantList stored = PersonStore::PersonRow(UjjainBirth(QStringLiteral("Ravi")));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EntryRules::BirthEntry typed = UjjainBirth(QStringLiteral("Ravi"));
+    c.change(typed);
+    const QVariantList row = PersonStore::PersonRow(typed);
+    EXPECT_EQ(PersonStore::BirthDifferences(stored, row), c.differ);
+    EXPECT_EQ(PersonStore::SameBirth(stored, row), c.differ.isEmpty());
+  }
+}
+
 // Before Save person asks whether to replace a stored birth, its sides compare by the one rule
 // of sides: a letter of the axis in either case, blanks around it. A stored text that names no
 // side ("x", none, "East", the other axis's letter) is the same as nothing, not even itself.

@@ -16,6 +16,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+#include <limits>
 
 #include "printing/PrintingFixture.h"
 #include "printing/frmEmail.h"
@@ -262,6 +263,8 @@ TEST_F(Email, AFailingStepIsReportedInItsOwnWordsAndTheWindowStaysOpen) {
     if (c.removePdf) QFile::remove(pdf_);
     frmEmail window(2, pdf_);
     window.txtMailTo->setText(QStringLiteral("a@b.c"));
+    // The stand-in's end alone decides, however long a busy machine takes to run it.
+    window.tmrHandOver->setInterval(std::numeric_limits<int>::max());
     window.show();
     window.cmdSendMail_Click();
     WaitUntil([this] { return !messages_.shown.isEmpty(); });
@@ -324,6 +327,9 @@ TEST_F(Email, TheWindowGoesOnHandlingEventsWhileTheMailProgramRuns) {
   state_.ReportMode = 1;
   frmEmail window(2, pdf_);
   window.txtMailTo->setText(QStringLiteral("asha@example.org"));
+  // The while after which the message counts as handed over passes when the test says so, not
+  // while a busy machine is still starting the stand-in.
+  window.tmrHandOver->setInterval(std::numeric_limits<int>::max());
   window.show();
   window.cmdSendMail->click();
   WaitUntil([this] { return QFile::exists(ProcessIdFile()) && !Arguments().isEmpty(); });
@@ -351,6 +357,8 @@ TEST_F(Email, TheWindowGoesOnHandlingEventsWhileTheMailProgramRuns) {
   EXPECT_TRUE(window.txtSubject->text().endsWith(QStringLiteral("Chart")));
 
   // A while later the message counts as handed over; the mail program is still open.
+  EXPECT_TRUE(window.tmrHandOver->isActive());
+  window.tmrHandOver->start(0);
   WaitUntil([&window] { return !window.isVisible(); });
   EXPECT_EQ(window.result(), QDialog::Accepted);
   ASSERT_EQ(messages_.shown.size(), 1);

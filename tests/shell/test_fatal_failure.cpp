@@ -25,6 +25,11 @@ void Say(const char* what) {
   std::fflush(stdout);
 }
 
+// A helper that checks at its end: its ASSERT throws out of a destructor, which ends the program.
+struct ChecksAtItsEnd {
+  ~ChecksAtItsEnd() { FailFatally(); }
+};
+
 // The planted runs. Each says "past" where the test stands after the failure.
 void Plant(const QByteArray& where) {
   if (where == "helper") {
@@ -40,6 +45,9 @@ void Plant(const QByteArray& where) {
     while (!QTest::qWaitFor([&fired] { return fired; })) {
     }
     Say("past qWait");
+  } else if (where == "destructor") {
+    { const ChecksAtItsEnd check; }
+    Say("past the destructor");
   } else if (where == "process-events") {
     bool fired = false;
     QMetaObject::invokeMethod(
@@ -56,6 +64,30 @@ void Plant(const QByteArray& where) {
 }
 
 }  // namespace
+
+// A fatal failure where no exception may pass (a destructor) ends the program at once, with the
+// closing lines GoogleTest would have printed: what ran, and why it stopped.
+TEST(FatalFailureListener, AProgramStoppedByAFailureEndsWithASummary) {
+  if (!qgetenv(kPlant).isEmpty()) return;
+  QProcess run;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QString::fromLatin1(kPlant), QStringLiteral("destructor"));
+  run.setProcessEnvironment(environment);
+  run.setProcessChannelMode(QProcess::MergedChannels);
+  run.start(QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--gtest_filter=FatalFailureListener.*")});
+  ASSERT_TRUE(run.waitForStarted(-1));
+  run.waitForFinished(-1);
+  const QString output = QString::fromLocal8Bit(run.readAll());
+  SCOPED_TRACE(output.toStdString());
+  EXPECT_EQ(run.exitStatus(), QProcess::CrashExit);
+  EXPECT_EQ(output.count(QStringLiteral("planted fatal failure")), 1);
+  EXPECT_FALSE(output.contains(QStringLiteral("past the destructor")));
+  EXPECT_TRUE(output.contains(QStringLiteral("[  FAILED  ] FatalFailureListener.EndsTheTestOnlyWhereNoQtDeliveryIsUnderway "
+                                             "stopped the test program: a fatal failure")));
+  // This test, planted, passes first.
+  EXPECT_TRUE(output.trimmed().endsWith(QStringLiteral("1 passed, 1 failed, 0 skipped, 0 not run: the test program stopped")));
+}
 
 // A fatal failure at the test's own level ends the whole test at once; one inside an event Qt
 // delivers returns from the event's code only (nothing is thrown through Qt), and the test goes

@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QHelpEvent>
 #include <QLabel>
@@ -665,7 +666,8 @@ TEST_F(MainWindowTest, AboutShowsTheCreditsTheProgramFolderCarries) {
   const QString credits = QString::fromUtf8(built.readAll());
   for (const char* named : {"GeoNames", "Attribution 4.0", "cities1000", "Attribution 3.0", "OpenStreetMap contributors",
                             "Open Database Licence 1.0", "iso-codes", "Swiss Ephemeris", "GNU Affero General Public License",
-                            "Qt 6", "ICU", "SQLite", "libzip", "LICENSE"}) {
+                            "Qt 6", "ICU", "SQLite", "libzip", "libglvnd", "OpenGL",
+                            "Liberation fonts", "SIL Open Font License 1.1", "LICENSE"}) {
     EXPECT_TRUE(credits.simplified().contains(QString::fromUtf8(named))) << named;
   }
 
@@ -682,6 +684,11 @@ TEST_F(MainWindowTest, AboutShowsTheCreditsTheProgramFolderCarries) {
     return words ? words->toPlainText() : QStringLiteral("no text");
   };
   EXPECT_EQ(shown(), credits);
+  // "this folder" of the credits is named beside them, where the licence can be found.
+  auto* where = about->findChild<QDialog*>(QStringLiteral("frmCredits"))->findChild<QLabel*>(QStringLiteral("lblFolder"));
+  ASSERT_NE(where, nullptr);
+  EXPECT_TRUE(where->text().endsWith(QDir::toNativeSeparators(QFileInfo(program_.Path(QStringLiteral("LICENSE"))).absolutePath())))
+      << where->text().toStdString();
   // A second click raises the window open, no second one.
   EXPECT_EQ(shown(), credits);
   EXPECT_EQ(about->findChildren<QDialog*>(QStringLiteral("frmCredits")).size(), 1);

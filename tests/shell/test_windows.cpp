@@ -18,6 +18,7 @@
 
 #include "engine/config/clsIni.h"
 #include "shell/Common.h"
+#include "shell/HintLine.h"
 #include "shell/ProgramVersion.h"
 #include "shell/clsHints.h"
 #include "shell/frmAbout.h"
@@ -67,6 +68,37 @@ TEST(Common, ScreenSizeAndTopMost) {
   Common::SetTopMost(&window, false);
   EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_TRUE(window.isVisible());
+}
+
+// A hint line keeps its height whatever it says. Words for more lines than it has are drawn
+// smaller, whole, within its height; only words that need more even at the smallest size are
+// cut, with an ellipsis. Measured in the line's own letters, so that any face lays it out alike.
+TEST(HintLine, ManyWordsAreDrawnSmallerAndWholeBeforeAnyIsCut) {
+  QWidget window;
+  HintLine line(3, true, &window);
+  const int letter = line.fontMetrics().averageCharWidth();
+  line.setGeometry(0, 0, 40 * letter + 2 * line.margin() + 2 * line.frameWidth(), line.height());
+  window.show();
+  const int height = line.height();
+  const qreal size = line.font().pointSizeF();
+  const struct {
+    int words;      // of five letters and a blank: the line holds about 20 of them at its size
+    bool smaller;
+    bool whole;
+  } cases[] = {{10, false, true}, {25, true, true}, {200, true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.words);
+    line.setText(QStringLiteral("words ").repeated(c.words).trimmed());
+    EXPECT_EQ(line.height(), height);
+    EXPECT_EQ(line.Whole(), c.whole);
+    EXPECT_EQ(line.ShownFont().pointSizeF() < size, c.smaller) << line.ShownFont().pointSizeF();
+    EXPECT_GE(line.ShownFont().pointSizeF(), size * HintLine::kSmallest - 0.01);
+    const QStringList shown = line.Shown();
+    EXPECT_EQ(shown.join(u' ').endsWith(QChar(0x2026)), !c.whole) << shown.join(u'|').toStdString();
+    if (c.whole) EXPECT_EQ(shown.join(u' '), line.text());
+    EXPECT_LE(shown.size() * QFontMetrics(line.ShownFont()).lineSpacing(),
+              line.contentsRect().height() - 2 * line.margin());
+  }
 }
 
 TEST(clsHints, PostsHintTextsIntoCaptions) {

@@ -62,3 +62,22 @@ inline void CutToHalf(const QString& path) {
   QFile file(path);
   if (file.open(QIODevice::ReadWrite)) file.resize(file.size() / 2);
 }
+
+// The file with a page of zeros more than its header counts, as a copy that wrote past its end
+// leaves it: the database still opens and answers.
+inline void GrowByAPage(const QString& path) {
+  QFile file(path);
+  if (file.open(QIODevice::Append)) file.write(QByteArray(4096, '\0'));
+}
+
+// Every page of the file but its first (which holds the tables' definitions, so that the file
+// still opens and its statements prepare) overwritten, its size unchanged: a look-up's read meets
+// the damage.
+inline void SpoilAllButTheFirstPage(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadWrite)) return;
+  const QByteArray header = file.read(18);
+  const int pageSize = (static_cast<unsigned char>(header.at(16)) << 8) | static_cast<unsigned char>(header.at(17));
+  file.seek(pageSize);
+  file.write(QByteArray(file.size() - pageSize, '\xA5'));
+}

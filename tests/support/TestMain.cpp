@@ -12,6 +12,9 @@
 #include <QThread>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
 
 #include "support/RunFolder.h"
 
@@ -87,6 +90,57 @@ class FatalEndsTheTest : public ::testing::EmptyTestEventListener {
   }
 };
 
+// A test that ends the program (an exception out of a destructor or another noexcept function,
+// which a fatal failure there throws, or any exception no code catches) would leave its output
+// without GoogleTest's summary: the closing lines say what ran before it, and why it stopped.
+void SummaryBeforeTheEnd() {
+  std::string why = "no exception";
+  if (const std::exception_ptr thrown = std::current_exception()) {
+    try {
+      std::rethrow_exception(thrown);
+    } catch (const ::testing::AssertionException&) {
+      why = "a fatal failure, reported above, where no exception may pass";
+    } catch (const std::exception& error) {
+      why = error.what();
+    } catch (...) {
+      why = "an exception of no standard type";
+    }
+  }
+  const ::testing::UnitTest& unit = *::testing::UnitTest::GetInstance();
+  const ::testing::TestInfo* current = unit.current_test_info();
+  int passed = 0;
+  int failed = 0;
+  int skipped = 0;
+  int notRun = 0;
+  for (int i = 0; i < unit.total_test_suite_count(); ++i) {
+    const ::testing::TestSuite& suite = *unit.GetTestSuite(i);
+    for (int j = 0; j < suite.total_test_count(); ++j) {
+      const ::testing::TestInfo& test = *suite.GetTestInfo(j);
+      if (!test.should_run()) continue;
+      if (&test != current && test.result()->start_timestamp() == 0) {
+        ++notRun;
+      } else if (&test == current || test.result()->Failed()) {
+        ++failed;
+      } else if (test.result()->Skipped()) {
+        ++skipped;
+      } else {
+        ++passed;
+      }
+    }
+  }
+  std::fflush(stdout);
+  if (current) {
+    std::printf("[  FAILED  ] %s.%s stopped the test program: %s\n", current->test_suite_name(), current->name(),
+                why.c_str());
+  } else {
+    std::printf("[  FAILED  ] the test program stopped outside any test: %s\n", why.c_str());
+  }
+  std::printf("[==========] %d passed, %d failed, %d skipped, %d not run: the test program stopped\n", passed, failed,
+              skipped, notRun);
+  std::fflush(stdout);
+  std::abort();
+}
+
 }  // namespace
 
 // Qt's SQL drivers need an application object; window tests need a full one.
@@ -140,6 +194,7 @@ int main(int argc, char** argv) {
   // is that of no region; a test of it names the region it means.
   QLocale::setDefault(QLocale::c());
   ::testing::InitGoogleTest(&argc, argv);
+  std::set_terminate(SummaryBeforeTheEnd);
   // Appended after the printer of results, which then reports the failure before it throws.
   ::testing::UnitTest::GetInstance()->listeners().Append(new FatalEndsTheTest);
   return RUN_ALL_TESTS();
