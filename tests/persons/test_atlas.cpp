@@ -922,7 +922,7 @@ TEST_F(ShippedAtlasTest, AnySpellingFindsThePlaceMostPeopleMean) {
   Database db = Database::OpenReadOnly(Copy());
   Atlas atlas(db);
   atlas.Open();
-  if (!CopyNamesFile()) GTEST_SKIP() << "the built NAMES.Dat holds no points and people of places";
+  ASSERT_NO_FATAL_FAILURE(CopyNamesFile());
   struct Case {
     const char* country;
     const char* typed;
@@ -1007,7 +1007,7 @@ TEST_F(ShippedAtlasTest, ARenamedCountryKeepsItsPlacesAgainstPlacesAbroad) {
   Database db = Database::Open(Copy());
   Atlas atlas(db);
   atlas.Open();
-  if (!CopyNamesFile()) GTEST_SKIP() << "the built NAMES.Dat holds no points and people of places";
+  ASSERT_NO_FATAL_FAILURE(CopyNamesFile());
   const qint64 poland = atlas.CountryNamed(QStringLiteral("Poland"))->key;
   ASSERT_FALSE(atlas.ChangeCountry(ShownCountry(atlas, poland), QStringLiteral("Polska"), QStringLiteral("+01.00")).refusal);
   const auto meant = [&atlas, poland](const char* typed) {

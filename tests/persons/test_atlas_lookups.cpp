@@ -297,14 +297,15 @@ TEST_F(AtlasLookupTest, ANamesFileMissingOrDamagedCostsOnlyTheOtherNames) {
 TEST_F(AtlasLookupTest, APlaceAbroadIsWeighedOnlyWhereTheCountryHasNoneOfTheName) {
   QList<NamedPlace> names = LookedUpNames();
   for (NamedPlace& place : names) {
-    // Fifty times Tilburg's people, and "Til" one of its names.
-    if (place.city == QLatin1String("Lahore")) place.otherNames << QStringLiteral("Til");
+    // Fifty times Tiel's people, and "Tiele" one of its names (a name of four letters or more:
+    // shorter ones are never told from abroad).
+    if (place.city == QLatin1String("Lahore") || place.city == QLatin1String("Tiel")) place.otherNames << QStringLiteral("Tiele");
   }
   WriteNamesFile(NamesPath(), names);
-  // The Netherlands have Tiel, called Til: Tilburg, the beginning stored before it, stands.
-  EXPECT_EQ(Meant("Netherlands", "Til"), QStringLiteral("Tilburg"));
+  // The Netherlands have Tiel, called Tiele: the country's own place stands.
+  EXPECT_EQ(Meant("Netherlands", "Tiele"), QStringLiteral("Tiel (as Tiele)"));
   // Laos has no place of the name: the one abroad is told.
-  EXPECT_EQ(Meant("Laos", "Til"), QStringLiteral("elsewhere: Lahore, Pakistan"));
+  EXPECT_EQ(Meant("Laos", "Tiele"), QStringLiteral("elsewhere: Lahore, Pakistan"));
 }
 
 // The place Save acts on a listed row only when the text is its name as listed: a text found
