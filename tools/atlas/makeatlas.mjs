@@ -1186,6 +1186,117 @@ for (const rows of placesOf.values()) {
     }
   }
 }
+// ---- Names people write ----
+
+// cities1000's alternate names carry no language: beside the names a place's people and
+// English records write they hold spellings made through another alphabet (Shrewsbury's
+// "Shrusberi", Mayrhofen's "Majrkhofen", both Russian forms written back in Latin letters) and
+// administrative forms ("Haicheng Shi", "Amphoe Tron", "Bayburt Province"), which nobody
+// writes for a birthplace and which a place abroad may share with a town's beginning. A name
+// is sure where a source gives its language or its standing: GeoNames' own and ASCII name of
+// the place, its English name and its names in the country's languages (the catalogs, as for
+// the rows), a name of the kept tables, an other name the place has a row for. Of the rest,
+// othername.tsv leaves out
+//   - a Latin spelling of one of the place's Cyrillic names, in a country that writes in Latin
+//     letters (kLanguages, or English: kEnglishWriting) and did not keep its records in Russian
+//     (kCyrillicRecords): both compared by Skeleton, which writes the several ways of romanizing
+//     one letter as one. Where a country writes in another script, its places' names in Latin
+//     letters are all romanizations, and English records' own (Akyab, Sittwe) are often the
+//     Russian one's letter for letter: they stay;
+//   - a name with an administrative word before or after it (kAdministrativeBefore and
+//     kAdministrativeAfter: "Amphoe", "Shi", "Province", a Korean "-gun"): the unit's, not the
+//     town's;
+//   - a name of fewer than kShortLetters letters but the place's own, an abbreviation or a
+//     syllable more often than a name anyone writes ("Pa" for Chongqing).
+const kCyrillicRecords = new Set(
+  "RU UA BY BG MK RS ME BA KZ KG TJ MN MD LT LV EE AZ GE AM UZ TM".split(" "),
+);
+// Countries that write in Latin letters, in English, and that kLanguages does not list.
+const kEnglishWriting = new Set(
+  ("US GB AU NZ CA IE JM TT BS BB BZ GY AG DM GD KN LC VC ZA ZW ZM BW NA MW UG GH NG SL LR GM FJ PG SB KI TV NR " +
+    "MH FM PW WS TO SG IM JE GG GI BM KY VG VI AI MS TC FK SH PN NF CK NU TK AS GU MP UM IO").split(" "),
+);
+const WritesLatin = (code) => kEnglishWriting.has(code) || (kLanguages[code] !== undefined && !kCyrillicRecords.has(code));
+const kShortLetters = 4;
+const kCyrillicToLatin = {
+  ...kCyrillic, х: "kh", й: "y", э: "e", і: "i", ї: "yi", є: "ye", ґ: "g", ў: "u",
+};
+// One way of writing the sounds that romanizations of Cyrillic write several ways: kh, h and x
+// as h; zh as z; ch and tch as c; sh as s; shch, shh and sch as s; ts and tz as c; j and y as i;
+// eh as e; yu, ya, yo and ye (or with j) as their vowel; w as v; doubled letters once; and no apostrophes.
+function Skeleton(text) {
+  let t = Plain(
+    [...text.toLowerCase()].map((ch) => kCyrillicToLatin[ch] ?? ch).join(""),
+  )
+    .toLowerCase()
+    .replace(/[^a-z]/g, "");
+  for (const [from, to] of [
+    [/shch|shh|sch/g, "s"], [/tch/g, "c"], [/kh|x/g, "h"], [/zh/g, "z"], [/ch/g, "c"], [/sh/g, "s"], [/t[sz]/g, "c"],
+    [/eh/g, "e"], [/[yj]([uaoe])/g, "$1"], [/j|y/g, "i"], [/w/g, "v"], [/(.)\1+/g, "$1"],
+  ]) {
+    t = t.replace(from, to);
+  }
+  return t;
+}
+const IsCyrillic = (text) => /\p{Script=Cyrillic}/u.test(text) && !/[A-Za-z]/.test(text);
+// Words that name an administrative unit rather than the town that gives it its name: before
+// the name (Thai, Malay, Indonesian) or after it (Chinese, Korean, Mongolian, English and
+// others). "Kota" begins names of their own too (Kota Bharu), which are places' own names
+// where they are one; the Thai "Muang" is the town itself (Muang Chieng Rai), and stays.
+const kAdministrativeBefore = new Set(
+  "amphoe king changwat monthon tambon khet kota kabupaten kecamatan kelurahan".split(" "),
+);
+const kAdministrativeAfter = new Set(
+  ("shi qu shiqu province provincia provincie prefecture district county municipality municipal " +
+    "regency subdistrict township oblast rayon raion okrug somon sumu suma kommune kommun gemeente gmina powiat " +
+    "ili ilce belediyesi").split(" "),
+);
+// Korean and Japanese units joined to the name by a hyphen ("Gimhae-si", "Yangpyeong-gun");
+// written apart, "Si" ends Thai names (Nakhon Chai Si).
+const kAdministrativeJoined = new Set("si gun eup myeon shi".split(" "));
+// Whether a name begins or ends with such a word. A Chinese "Xian" (county) or "Zhen" (town)
+// names the town itself in older maps (Ye Xian, Laizhou until 1988), and stays.
+function Administrative(name) {
+  const plain = Plain(name).toLowerCase();
+  const words = plain.split(" ").filter((w) => w);
+  const parts = words.flatMap((w) => w.split("-")).filter((w) => w);
+  return (
+    (words.length > 1 && (kAdministrativeBefore.has(words[0]) || kAdministrativeAfter.has(words[words.length - 1]))) ||
+    (parts.length > 1 && /-[a-z]+$/.test(plain) && kAdministrativeJoined.has(parts[parts.length - 1]))
+  );
+}
+const LetterCount = (name) => (name.match(/[A-Za-z]/g) ?? []).length;
+const namesLeftOut = { transliterated: 0, administrative: 0, short: 0 };
+// The names of a place that a source gives a language or a standing for, loose: its own (its
+// rows' names, GeoNames' name and ASCII name of it), and with them its catalogs' names.
+function SureNames(p, rowNames) {
+  const own = new Set(rowNames.map((n) => Loose(n)));
+  for (const id of [p.id, p.alsoId]) {
+    const names = namesOf.get(id);
+    if (names) for (const n of names.slice(0, 2)) own.add(Loose(PlainName(n)));
+  }
+  const sure = new Set(own);
+  sure.own = own;
+  for (const id of [p.id, p.alsoId]) {
+    if (id === undefined) continue;
+    const own = `${kLanguages[p.code] ?? ""} ${kStateLanguages[`${p.code}.${p.admin}`] ?? ""}`;
+    for (const language of ["en", ...own.split(" ").filter((l) => l)]) {
+      const name = Catalog(language).get(id);
+      if (name !== undefined) sure.add(Loose(Plain(name)));
+    }
+  }
+  return sure;
+}
+// Why an other name of cities1000 is no name people write for the place, or "" where it is.
+function NotWritten(p, name, sure, cyrillic) {
+  if (sure.own.has(Loose(name))) return "";
+  if (LetterCount(name) < kShortLetters) return "short";
+  if (sure.has(Loose(name))) return "";
+  if (Administrative(name)) return "administrative";
+  if (WritesLatin(p.code) && cyrillic.has(Skeleton(name))) return "transliterated";
+  return "";
+}
+
 // ---- Namesakes by the loose key ----
 
 // Two places of a country more than kSameDegrees apart that the loose key takes for one name
@@ -1210,13 +1321,17 @@ let othersFolded = 0;
     looseGroups.get(k).push(p);
   }
   // The most people a place bearing a name has, by the loose key: its own and other names'
-  // rows, and the names GeoNames knows for counted places.
+  // rows, and the names people write among those GeoNames knows for counted places.
   const mostBearing = new Map();
   const Bear = (k, people) => mostBearing.set(k, Math.max(mostBearing.get(k) ?? 0, people));
   for (const [k, rows] of looseGroups) for (const p of rows) Bear(k, (p.of ?? p).people);
+  // Names no one writes for the place (see "Names people write") bear nothing.
   for (const p of places) {
     if (p.of || !p.people) continue;
-    for (const n of new Set(NamesOfRow(p).map((n) => LooseKey(PlainName(n), p.country)))) Bear(n, p.people);
+    const sure = SureNames(p, [p.unlabelled ?? p.name]);
+    const cyrillic = new Set(NamesOfRow(p).filter(IsCyrillic).map(Skeleton));
+    const written = NamesOfRow(p).map((n) => PlainName(n)).filter((n) => n && !NotWritten(p, n, sure, cyrillic));
+    for (const n of new Set(written.map((n) => LooseKey(n, p.country)))) Bear(n, p.people);
   }
   for (const rows of looseGroups.values()) {
     const own = rows.filter((p) => !p.of);
@@ -1341,108 +1456,6 @@ kept.sort(
 
 for (const p of kept) {
   if (!IsPlain(p.name)) throw new Error(`not plain: ${JSON.stringify(p.name)}`);
-}
-
-// ---- Names people write ----
-
-// cities1000's alternate names carry no language: beside the names a place's people and
-// English records write they hold spellings made through another alphabet (Shrewsbury's
-// "Shrusberi", Mayrhofen's "Majrkhofen", both Russian forms written back in Latin letters) and
-// administrative forms ("Haicheng Shi", "Amphoe Tron", "Bayburt Province"), which nobody
-// writes for a birthplace and which a place abroad may share with a town's beginning. A name
-// is sure where a source gives its language or its standing: GeoNames' own and ASCII name of
-// the place, its English name and its names in the country's languages (the catalogs, as for
-// the rows), a name of the kept tables, an other name the place has a row for. Of the rest,
-// othername.tsv leaves out
-//   - a Latin spelling of one of the place's Cyrillic names, in a country that writes in Latin
-//     letters (kLanguages, or English: kEnglishWriting) and did not keep its records in Russian
-//     (kCyrillicRecords): both compared by Skeleton, which writes the several ways of romanizing
-//     one letter as one. Where a country writes in another script, its places' names in Latin
-//     letters are all romanizations, and English records' own (Akyab, Sittwe) are often the
-//     Russian one's letter for letter: they stay;
-//   - a name that is a sure name with an administrative word before or after it
-//     (kAdministrativeWords: "Amphoe", "Shi", "Province", a Korean "-gun"): the unit, not the town;
-//   - a name of fewer than kShortLetters letters but the place's own, an abbreviation or a
-//     syllable more often than a name anyone writes ("Pa" for Chongqing).
-const kCyrillicRecords = new Set(
-  "RU UA BY BG MK RS ME BA KZ KG TJ MN MD LT LV EE AZ GE AM UZ TM".split(" "),
-);
-// Countries that write in Latin letters, in English, and that kLanguages does not list.
-const kEnglishWriting = new Set(
-  ("US GB AU NZ CA IE JM TT BS BB BZ GY AG DM GD KN LC VC ZA ZW ZM BW NA MW UG GH NG SL LR GM FJ PG SB KI TV NR " +
-    "MH FM PW WS TO SG IM JE GG GI BM KY VG VI AI MS TC FK SH PN NF CK NU TK AS GU MP UM IO").split(" "),
-);
-const WritesLatin = (code) => kEnglishWriting.has(code) || (kLanguages[code] !== undefined && !kCyrillicRecords.has(code));
-const kShortLetters = 4;
-const kCyrillicToLatin = {
-  ...kCyrillic, х: "kh", й: "y", э: "e", і: "i", ї: "yi", є: "ye", ґ: "g", ў: "u",
-};
-// One way of writing the sounds that romanizations of Cyrillic write several ways: kh, h and x
-// as h; zh as z; ch and tch as c; sh as s; shch, shh and sch as s; ts and tz as c; j and y as i;
-// eh as e; yu, ya, yo and ye (or with j) as their vowel; w as v; doubled letters once; and no apostrophes.
-function Skeleton(text) {
-  let t = Plain(
-    [...text.toLowerCase()].map((ch) => kCyrillicToLatin[ch] ?? ch).join(""),
-  )
-    .toLowerCase()
-    .replace(/[^a-z]/g, "");
-  for (const [from, to] of [
-    [/shch|shh|sch/g, "s"], [/tch/g, "c"], [/kh|x/g, "h"], [/zh/g, "z"], [/ch/g, "c"], [/sh/g, "s"], [/t[sz]/g, "c"],
-    [/eh/g, "e"], [/[yj]([uaoe])/g, "$1"], [/j|y/g, "i"], [/w/g, "v"], [/(.)\1+/g, "$1"],
-  ]) {
-    t = t.replace(from, to);
-  }
-  return t;
-}
-const IsCyrillic = (text) => /\p{Script=Cyrillic}/u.test(text) && !/[A-Za-z]/.test(text);
-// Words that name an administrative unit rather than the town that gives it its name.
-const kAdministrativeWords = new Set(
-  ("shi xian zhen xiang qu shiqu amphoe changwat muang mueang khet tambon kota kabupaten kecamatan kelurahan " +
-    "province provincia provincie prefecture district county municipality municipal regency subdistrict township " +
-    "oblast oblast' rayon raion okrug somon sumu kommune kommun gemeente gmina powiat ili ilce belediyesi " +
-    "gun si eup myeon").split(" "),
-);
-// The name without its administrative words at either end, in the loose key's terms; the name
-// itself where it has none.
-function WithoutAdministrativeWords(name) {
-  const words = Plain(name).toLowerCase().split(/[ -]+/).filter((w) => w);
-  while (words.length > 1 && kAdministrativeWords.has(words[0])) words.shift();
-  while (words.length > 1 && kAdministrativeWords.has(words[words.length - 1])) words.pop();
-  return words.join(" ");
-}
-const LetterCount = (name) => (name.match(/[A-Za-z]/g) ?? []).length;
-const namesLeftOut = { transliterated: 0, administrative: 0, short: 0 };
-// The names of a place that a source gives a language or a standing for, loose: its own (its
-// rows' names, GeoNames' name and ASCII name of it), and with them its catalogs' names.
-function SureNames(p, rowNames) {
-  const own = new Set(rowNames.map((n) => Loose(n)));
-  for (const id of [p.id, p.alsoId]) {
-    const names = namesOf.get(id);
-    if (names) for (const n of names.slice(0, 2)) own.add(Loose(PlainName(n)));
-  }
-  const sure = new Set(own);
-  sure.own = own;
-  for (const id of [p.id, p.alsoId]) {
-    if (id === undefined) continue;
-    const own = `${kLanguages[p.code] ?? ""} ${kStateLanguages[`${p.code}.${p.admin}`] ?? ""}`;
-    for (const language of ["en", ...own.split(" ").filter((l) => l)]) {
-      const name = Catalog(language).get(id);
-      if (name !== undefined) sure.add(Loose(Plain(name)));
-    }
-  }
-  return sure;
-}
-// Why an other name of cities1000 is no name people write for the place, or "" where it is.
-function NotWritten(p, name, sure, cyrillic) {
-  if (sure.own.has(Loose(name))) return "";
-  if (LetterCount(name) < kShortLetters) return "short";
-  if (sure.has(Loose(name))) return "";
-  const bare = WithoutAdministrativeWords(name);
-  if (bare !== Plain(name).toLowerCase().split(/[ -]+/).filter((w) => w).join(" ") && sure.has(Loose(bare))) {
-    return "administrative";
-  }
-  if (WritesLatin(p.code) && cyrillic.has(Skeleton(name))) return "transliterated";
-  return "";
 }
 
 // ---- Names GeoNames knows ----
