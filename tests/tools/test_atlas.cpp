@@ -854,9 +854,10 @@ TEST_F(Atlas, ANameWrittenAnotherWayGivesTheFarLargerNamesake) {
 }
 
 // data/othername.tsv holds names a place's people or English records write: no name of under
-// four letters but the place's own, no administrative form, no Russian spelling written back in Latin letters for
-// a place of a country that writes in Latin letters. Where records were kept in Russian, or the
-// country writes another script, such spellings are the names people find in them, and stay.
+// four letters but the place's own, no administrative form, no Russian or Greek spelling
+// written back in Latin letters for a place of a country that writes in Latin letters, no name
+// in one other country's language alone. Where records were kept in Russian, or the country
+// writes another script, such spellings are the names people find in them, and stay.
 TEST_F(Atlas, OtherNamesAreNamesPeopleWrite) {
   const QList<QStringList> rows = DataRows("othername.tsv");
   ASSERT_GT(rows.size(), 100000);
@@ -885,7 +886,12 @@ TEST_F(Atlas, OtherNamesAreNamesPeopleWrite) {
                         Case{"Orgeev", "Moldova", "Orhei"}, Case{"Lugansk", "Ukraine", "Luhansk"},
                         Case{"Rostov na Donu", "Russian Federation", "Rostov-on-Don"}, Case{"Akyab", "Myanmar", "Sittwe"},
                         Case{"Mergui", "Myanmar", "Myeik"}, Case{"Breslau", "Poland", "Wroclaw"},
-                        Case{"Palma de Mallorca", "Spain", "Palma"}}) {
+                        Case{"Palma de Mallorca", "Spain", "Palma"},
+                        // One other country's language alone, and through Greek letters; a
+                        // region's own language, and an exonym two languages share.
+                        Case{"Velingtonas", "New Zealand", ""}, Case{"Wenen", "Austria", ""},
+                        Case{"Roterntam", "Netherlands", ""}, Case{"Amwythig", "United Kingdom", "Shrewsbury"},
+                        Case{"Oporto", "Portugal", "Porto"}}) {
     EXPECT_EQ(firstPlace.value(QString::fromLatin1(c.country) + u'\t' + QString::fromLatin1(c.name)), QString::fromLatin1(c.place))
         << c.name;
   }

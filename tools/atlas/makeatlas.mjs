@@ -149,7 +149,7 @@
 //   - a city's GMTDIFF is the standard offset (no summer time) of the zone at its place;
 //   - a country's GMTDIF is the standard offset of its zones; where they differ, the one most
 //     of its places keep (ties to the zone listed first); empty when tzdata lists no zone.
-import { readFileSync, statSync, writeFileSync } from "node:fs";
+import { readdirSync, readFileSync, statSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -1197,17 +1197,25 @@ for (const rows of placesOf.values()) {
 // the place, its English name and its names in the country's languages (the catalogs, as for
 // the rows), a name of the kept tables, an other name the place has a row for. Of the rest,
 // othername.tsv leaves out
-//   - a Latin spelling of one of the place's Cyrillic names, in a country that writes in Latin
-//     letters (kLanguages, or English: kEnglishWriting) and did not keep its records in Russian
-//     (kCyrillicRecords): both compared by Skeleton, which writes the several ways of romanizing
-//     one letter as one. Where a country writes in another script, its places' names in Latin
+//   - a Latin spelling of one of the place's Cyrillic or Greek names, in a country that writes
+//     in Latin letters (kLanguages, or English: kEnglishWriting) and did not keep its records
+//     in Russian (kCyrillicRecords): both compared by Skeleton, which writes the several ways
+//     of romanizing one letter as one. Where a country writes in another script, its places' names in Latin
 //     letters are all romanizations, and English records' own (Akyab, Sittwe) are often the
 //     Russian one's letter for letter: they stay;
 //   - a name with an administrative word before or after it (kAdministrativeBefore and
 //     kAdministrativeAfter: "Amphoe", "Shi", "Province", a Korean "-gun"): the unit's, not the
 //     town's;
 //   - a name of fewer than kShortLetters letters but the place's own, an abbreviation or a
-//     syllable more often than a name anyone writes ("Pa" for Chongqing).
+//     syllable more often than a name anyone writes ("Pa" for Chongqing);
+//   - a name the catalogs give the place in one other country's language alone ("Velingtonas",
+//     Lithuanian for Wellington; "Wenen", Dutch for Vienna), but in a language the country's
+//     records were kept in within living memory (kRecordLanguages: German for Poland, so
+//     Breslau stays) or one of its own regions writes (Welsh in the United Kingdom). A name
+//     two languages share is an exonym records of either may carry ("Oporto": Spanish and
+//     Irish, and English records of old). As for the spellings through another alphabet, only
+//     in a country that writes in Latin letters: elsewhere a catalog's Latin name is a
+//     romanization English records may share (Kwangju, Gwangju before 2000).
 const kCyrillicRecords = new Set(
   "RU UA BY BG MK RS ME BA KZ KG TJ MN MD LT LV EE AZ GE AM UZ TM".split(" "),
 );
@@ -1218,8 +1226,42 @@ const kEnglishWriting = new Set(
 );
 const WritesLatin = (code) => kEnglishWriting.has(code) || (kLanguages[code] !== undefined && !kCyrillicRecords.has(code));
 const kShortLetters = 4;
+// Languages beside the country's own in which births there were recorded in the last century,
+// or which a part of the country writes: former rulers' and regions' languages.
+const kRecordLanguages = {
+  PL: "de ru", CZ: "de", SK: "hu de", HU: "de", RO: "hu de", HR: "it hu de", SI: "de it hu", RS: "hu de",
+  IT: "de fr sl", FR: "de br oc", DK: "de", NO: "da", FI: "sv ru", EE: "de ru", LV: "de ru", LT: "pl ru de",
+  UA: "ru pl", BY: "ru pl", MD: "ru", GB: "cy gd ga kw gv", NZ: "mi", CA: "fr", US: "es", ES: "ast an",
+  BE: "wa", NL: "fy li", DE: "dsb hsb nds fy", CH: "rm", AT: "sl hu", IE: "en", MT: "it en",
+};
+// Regional forms of a language, counted as it: Low German as German.
+const kLanguageOf = {
+  nds: "de", nds_NL: "nl", de_AT: "de", fr_CH: "fr", fr_FR: "fr", nl_BE: "nl", pt_BR: "pt", es_CL: "es",
+};
+// Every catalog of libgeonames-common, by language, in a fixed order.
+const allLanguages = readdirSync(localeDir, { withFileTypes: true })
+  .filter((entry) => entry.isDirectory())
+  .filter((entry) => statSync(join(localeDir, entry.name, "LC_MESSAGES", "geonames.mo"), { throwIfNoEntry: false }))
+  .map((entry) => entry.name)
+  .sort();
+// The languages whose catalogs give a place a name, by the name's loose key.
+function CatalogLanguages(id) {
+  const of = new Map();
+  for (const language of allLanguages) {
+    const name = Catalog(language).get(id);
+    if (name === undefined) continue;
+    const k = Loose(Plain(name));
+    if (!of.has(k)) of.set(k, []);
+    of.get(k).push(language);
+  }
+  return of;
+}
 const kCyrillicToLatin = {
   ...kCyrillic, х: "kh", й: "y", э: "e", і: "i", ї: "yi", є: "ye", ґ: "g", ў: "u",
+  // Greek, letter by letter, as the spellings made through it are written ("Roterntam").
+  α: "a", β: "v", γ: "g", δ: "d", ε: "e", ζ: "z", η: "i", θ: "th", ι: "i", κ: "k", λ: "l", μ: "m", ν: "n",
+  ξ: "x", ο: "o", π: "p", ρ: "r", σ: "s", ς: "s", τ: "t", υ: "y", φ: "f", χ: "ch", ψ: "ps", ω: "o",
+  ά: "a", έ: "e", ή: "i", ί: "i", ό: "o", ύ: "y", ώ: "o", ϊ: "i", ϋ: "y", ΐ: "i", ΰ: "y",
 };
 // One way of writing the sounds that romanizations of Cyrillic write several ways: kh, h and x
 // as h; zh as z; ch and tch as c; sh as s; shch, shh and sch as s; ts and tz as c; j and y as i;
@@ -1238,7 +1280,7 @@ function Skeleton(text) {
   }
   return t;
 }
-const IsCyrillic = (text) => /\p{Script=Cyrillic}/u.test(text) && !/[A-Za-z]/.test(text);
+const IsCyrillic = (text) => /[\p{Script=Cyrillic}\p{Script=Greek}]/u.test(text) && !/[A-Za-z]/.test(text);
 // Words that name an administrative unit rather than the town that gives it its name: before
 // the name (Thai, Malay, Indonesian) or after it (Chinese, Korean, Mongolian, English and
 // others). "Kota" begins names of their own too (Kota Bharu), which are places' own names
@@ -1247,13 +1289,13 @@ const kAdministrativeBefore = new Set(
   "amphoe king changwat monthon tambon khet kota kabupaten kecamatan kelurahan".split(" "),
 );
 const kAdministrativeAfter = new Set(
-  ("shi qu shiqu province provincia provincie prefecture district county municipality municipal " +
+  ("shi qu shiqu jiedao province provincia provincie prefecture district county municipality municipal " +
     "regency subdistrict township oblast rayon raion okrug somon sumu suma kommune kommun gemeente gmina powiat " +
     "ili ilce belediyesi").split(" "),
 );
-// Korean and Japanese units joined to the name by a hyphen ("Gimhae-si", "Yangpyeong-gun");
+// Units joined to the name by a hyphen ("Gimhae-si", "Yangpyeong-gun", "Guchin-Usu-Somon");
 // written apart, "Si" ends Thai names (Nakhon Chai Si).
-const kAdministrativeJoined = new Set("si gun eup myeon shi".split(" "));
+const kAdministrativeJoined = new Set(["si", "gun", "eup", "myeon", ...kAdministrativeAfter]);
 // Whether a name begins or ends with such a word. A Chinese "Xian" (county) or "Zhen" (town)
 // names the town itself in older maps (Ye Xian, Laizhou until 1988), and stays.
 function Administrative(name) {
@@ -1266,7 +1308,7 @@ function Administrative(name) {
   );
 }
 const LetterCount = (name) => (name.match(/[A-Za-z]/g) ?? []).length;
-const namesLeftOut = { transliterated: 0, administrative: 0, short: 0 };
+const namesLeftOut = { transliterated: 0, administrative: 0, short: 0, foreign: 0 };
 // The names of a place that a source gives a language or a standing for, loose: its own (its
 // rows' names, GeoNames' name and ASCII name of it), and with them its catalogs' names.
 function SureNames(p, rowNames) {
@@ -1277,6 +1319,7 @@ function SureNames(p, rowNames) {
   }
   const sure = new Set(own);
   sure.own = own;
+  sure.languages = p.id === undefined ? new Map() : CatalogLanguages(p.id);
   for (const id of [p.id, p.alsoId]) {
     if (id === undefined) continue;
     const own = `${kLanguages[p.code] ?? ""} ${kStateLanguages[`${p.code}.${p.admin}`] ?? ""}`;
@@ -1294,6 +1337,9 @@ function NotWritten(p, name, sure, cyrillic) {
   if (sure.has(Loose(name))) return "";
   if (Administrative(name)) return "administrative";
   if (WritesLatin(p.code) && cyrillic.has(Skeleton(name))) return "transliterated";
+  const languages = [...new Set((sure.languages.get(Loose(name)) ?? []).map((l) => kLanguageOf[l] ?? l.split("_")[0]))];
+  const kept = (kRecordLanguages[p.code] ?? "").split(" ");
+  if (WritesLatin(p.code) && languages.length === 1 && !kept.includes(languages[0])) return "foreign";
   return "";
 }
 
@@ -1690,7 +1736,8 @@ console.log(
 );
 console.log(
   `othername.tsv: left out as no name people write: ${namesLeftOut.transliterated} spellings through another alphabet, ` +
-    `${namesLeftOut.administrative} administrative forms, ${namesLeftOut.short} of fewer than ${kShortLetters} letters; ` +
+    `${namesLeftOut.administrative} administrative forms, ${namesLeftOut.short} of fewer than ${kShortLetters} letters, ` +
+    `${namesLeftOut.foreign} in another country's language only; ` +
     `population-review.tsv: ${populationReview.length} places whose sources differ more than ${kMeasureRatio} times`,
 );
 console.log(
