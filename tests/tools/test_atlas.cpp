@@ -412,7 +412,9 @@ TEST_F(Atlas, TheFirstRowBeginningWithATextIsTheMostPopulousSuchPlace) {
   };
   for (const Case& c : {Case{"Frankfurt", "Germany", "Frankfurt am Main"}, Case{"Hall", "Germany", "Halle (Saale)"},
                         Case{"Gorakh", "India", "Gorakhpur"}, Case{"Hyder", "India", "Hyderabad"},
-                        Case{"Washing", "United States", "Washington"}, Case{"Sa", "Brazil", "Sao Paulo"}}) {
+                        Case{"Washing", "United States", "Washington"}, Case{"Sa", "Brazil", "Sao Paulo"},
+                        // Bilimora and Tirunelveli counted at their districts' figures once.
+                        Case{"Bil", "India", "Bilaspur"}, Case{"Tiru", "India", "Tiruchirappalli"}}) {
     EXPECT_EQ(One(QStringLiteral("SELECT City FROM City WHERE Country = ? AND City LIKE ? || '%' ORDER BY rowid LIMIT 1"),
                   {QString::fromLatin1(c.country), QString::fromLatin1(c.typed)}),
               QString::fromLatin1(c.first))
@@ -715,7 +717,10 @@ TEST_F(Atlas, GeoNamesOtherNamesNameListedPlacesOnly) {
                         Case{"Marseille Endoume", "France", "Marseille"}, Case{"Dusseldorf-Pempelfort", "Germany", "Dusseldorf"},
                         // A letter with marks written as two, from the place's own letters.
                         Case{"Koeln", "Germany", "Koln"}, Case{"Zuerich", "Switzerland", "Zurich"},
-                        Case{"Tromsoe", "Norway", "Tromso"}, Case{"Bodoe", "Norway", "Bodo"}}) {
+                        Case{"Tromsoe", "Norway", "Tromso"}, Case{"Bodoe", "Norway", "Bodo"},
+                        // The older spelling of the city of 1.4 million, and GeoNames' name of a
+                        // Gyeonggi town: no row of the town's, the city first.
+                        Case{"Kwangju", "South Korea", "Gwangju"}}) {
     // A name that became a row of city.tsv (Mecca, GeoNames' own name of Makkah) is at the place.
     const std::optional<Point> own = PointOf(QString::fromLatin1(c.name), QString::fromLatin1(c.country));
     const std::optional<Point> meant = PointOf(QString::fromLatin1(c.city), QString::fromLatin1(c.country));
@@ -772,6 +777,170 @@ TEST_F(Atlas, EveryNameACityLosesToASmallPlaceIsDecided) {
                            "Sedeh\tIran", "Ghulja\tChina", "Yining\tChina"}) {
     EXPECT_FALSE(listed.contains(QString::fromLatin1(name))) << name;
   }
+}
+
+// Two places of a country the loose key takes for one name, written otherwise and more than
+// three minutes apart, are namesakes: where one has ten times the other's people, either
+// spelling gives it, and the smaller carries its state, as a namesake of one spelling does.
+TEST_F(Atlas, ANameWrittenAnotherWayGivesTheFarLargerNamesake) {
+  struct Case {
+    const char* typed;
+    const char* country;
+    double north;
+    double east;
+    const char* namesake;
+  };
+  for (const Case& c : {Case{"Saint Louis", "United States", 38.63, -90.20, "Saint Louis (Michigan)"},
+                        Case{"St Louis", "United States", 38.63, -90.20, "Saint Louis (Michigan)"},
+                        Case{"Aguas Calientes", "Mexico", 21.88, -102.28, "Aguas Calientes (Guerrero)"},
+                        Case{"St. Helens", "United Kingdom", 53.45, -2.73, "St. Helens (England)"},
+                        Case{"Gandhi Nagar", "India", 23.22, 72.68, "Gandhi Nagar (Chennai)"},
+                        // GeoNames' name of Minoh, Osaka (129,000), and of a town of Gifu (23,000).
+                        Case{"Mino", "Japan", 34.83, 135.47, "Mino (Gifu)"}}) {
+    SCOPED_TRACE(c.typed);
+    const QString country = QString::fromLatin1(c.country);
+    const QString loose = NameMatch::Loose(QString::fromLatin1(c.typed));
+    QStringList found;
+    QSqlQuery rows = db_.Execute(QStringLiteral("SELECT City FROM City WHERE Country = ? AND City NOT LIKE '% (%'"), {country});
+    while (rows.next()) {
+      if (NameMatch::Loose(rows.value(0).toString()) == loose) found << rows.value(0).toString();
+    }
+    ASSERT_FALSE(found.isEmpty());
+    for (const QString& city : found) {
+      const std::optional<Point> at = PointOf(city, country);
+      ASSERT_TRUE(at);
+      EXPECT_NEAR(at->north, c.north, kAtPlace) << city.toStdString();
+      EXPECT_NEAR(at->east, c.east, kAtPlace) << city.toStdString();
+    }
+    EXPECT_TRUE(PointOf(QString::fromLatin1(c.namesake), country)) << c.namesake;
+  }
+
+  // And so for every such pair: no plain row is one name by the loose key with a row of ten
+  // times its people, written otherwise, more than three minutes off.
+  const QList<QStringList> cities = DataRows("city.tsv");
+  const QList<QStringList> people = DataRows("people.tsv");
+  ASSERT_EQ(cities.size(), people.size());
+  struct Row {
+    QString name;
+    double north;
+    double east;
+    qint64 people;
+  };
+  QHash<QString, QList<Row>> byLoose;
+  static const QRegularExpression bracket(QStringLiteral(R"( \([^()]*\)$)"));
+  for (qsizetype i = 1; i < cities.size(); ++i) {
+    const QStringList& f = cities[i];
+    ASSERT_EQ(f.size(), 7);
+    if (bracket.match(f[0]).hasMatch()) continue;
+    const auto minutes = [](const QString& dddmm, bool negative) {
+      const int value = dddmm.left(3).toInt() * 60 + dddmm.mid(3, 2).toInt();
+      return negative ? -value : value;
+    };
+    byLoose[f[4] + u'\t' + NameMatch::Loose(f[0])].append(
+        Row{f[0], double(minutes(f[1], f[2] == QStringLiteral("S"))), double(minutes(f[5], f[3] == QStringLiteral("W"))),
+            people[i].value(2).toLongLong()});
+  }
+  QStringList kept;
+  for (auto it = byLoose.cbegin(); it != byLoose.cend(); ++it) {
+    const QList<Row>& rows = it.value();
+    const Row& largest = *std::max_element(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.people < b.people; });
+    for (const Row& r : rows) {
+      const double across = (r.east - largest.east) * std::cos(largest.north / 60.0 * 3.14159265358979 / 180);
+      if (r.name.compare(largest.name, Qt::CaseInsensitive) == 0 || std::hypot(r.north - largest.north, across) <= 3) continue;
+      if (largest.people > 0 && largest.people >= 10 * r.people) kept << r.name + QStringLiteral(" / ") + largest.name;
+    }
+  }
+  EXPECT_TRUE(kept.isEmpty()) << kept.mid(0, 20).join(u'\n').toStdString();
+}
+
+// data/othername.tsv holds names a place's people or English records write: no name of under
+// four letters but the place's own, no administrative form, no Russian or Greek spelling
+// written back in Latin letters for a place of a country that writes in Latin letters, no name
+// in one other country's language alone. Where records were kept in Russian, or the country
+// writes another script, such spellings are the names people find in them, and stay.
+TEST_F(Atlas, OtherNamesAreNamesPeopleWrite) {
+  const QList<QStringList> rows = DataRows("othername.tsv");
+  ASSERT_GT(rows.size(), 100000);
+  QHash<QString, QString> firstPlace;  // country and name -> the first place it names
+  QStringList shortNames;
+  static const QRegularExpression letter(QStringLiteral("[A-Za-z]"));
+  for (qsizetype i = 1; i < rows.size(); ++i) {
+    const QStringList& f = rows[i];
+    ASSERT_EQ(f.size(), 3);
+    if (f[0].count(letter) < 4) shortNames << f.join(u'|');
+    if (!firstPlace.contains(f[1] + u'\t' + f[0])) firstPlace.insert(f[1] + u'\t' + f[0], f[2]);
+  }
+  // Short names stay only as GeoNames' own name of their place in another spelling ("Kai" for
+  // Ka'i): a few dozen, where other names gave some 580.
+  EXPECT_LT(shortNames.size(), 50) << shortNames.mid(0, 60).join(u'\n').toStdString();
+  struct Case {
+    const char* name;
+    const char* country;
+    const char* place;  // empty: left out
+  };
+  for (const Case& c : {Case{"Shrusberi", "United Kingdom", ""}, Case{"Majrkhofen", "Austria", ""},
+                        Case{"Ehshlehnd", "United States", ""}, Case{"Konkord", "United States", ""},
+                        Case{"Bjalistok", "Poland", ""}, Case{"Haicheng Shi", "China", ""},
+                        Case{"Amphoe Tron", "Thailand", ""}, Case{"Bayburt Province", "Turkiye", ""},
+                        Case{"Rim", "Italy", ""}, Case{"Kali", "Colombia", ""}, Case{"Pa", "China", ""},
+                        Case{"Orgeev", "Moldova", "Orhei"}, Case{"Lugansk", "Ukraine", "Luhansk"},
+                        Case{"Rostov na Donu", "Russian Federation", "Rostov-on-Don"}, Case{"Akyab", "Myanmar", "Sittwe"},
+                        Case{"Mergui", "Myanmar", "Myeik"}, Case{"Breslau", "Poland", "Wroclaw"},
+                        Case{"Palma de Mallorca", "Spain", "Palma"},
+                        // One other country's language alone, and through Greek letters; a
+                        // region's own language, and an exonym two languages share.
+                        Case{"Velingtonas", "New Zealand", ""}, Case{"Wenen", "Austria", ""},
+                        Case{"Roterntam", "Netherlands", ""}, Case{"Amwythig", "United Kingdom", "Shrewsbury"},
+                        Case{"Oporto", "Portugal", "Porto"}}) {
+    EXPECT_EQ(firstPlace.value(QString::fromLatin1(c.country) + u'\t' + QString::fromLatin1(c.name)), QString::fromLatin1(c.place))
+        << c.name;
+  }
+}
+
+// A place counts the people of the town itself, not of its district or agglomeration. Where
+// the two sources differ more than three times, a figure of 100,000 or more is a district's and
+// the smaller is taken, else the larger; population-fixes.tsv overrides the rule and corrects a
+// district's figure both sources give. The builder lists each such place with the figure taken.
+TEST_F(Atlas, APlaceCountsTheTownsOwnPeople) {
+  QHash<QString, qint64> peopleOf;
+  for (const QStringList& f : DataRows("people.tsv")) {
+    if (f.size() == 3) peopleOf.insert(f[0] + u'\t' + f[1], f[2].toLongLong());
+  }
+  struct Case {
+    const char* city;
+    const char* country;
+    qint64 people;
+  };
+  for (const Case& c : {Case{"Tirunelveli", "India", 435844}, Case{"Nabarangpur", "India", 29960},
+                        Case{"Teni", "India", 94453}, Case{"Bilimora", "India", 0}, Case{"Vancouver", "Canada", 600000},
+                        Case{"Wagga Wagga", "Australia", 46913}, Case{"Guangzhou", "China", 11071424},
+                        Case{"Tiruchirappalli", "India", 775484}}) {
+    EXPECT_EQ(peopleOf.value(QString::fromLatin1(c.country) + u'\t' + QString::fromLatin1(c.city), -1), c.people) << c.city;
+  }
+
+  QFile file(QStringLiteral(VANTREL_DATA_DIR "/../tools/atlas/population-review.tsv"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QStringList wrong;
+  qsizetype listed = 0;
+  for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+    if (line.isEmpty() || line.startsWith(u'#') || line.startsWith(QStringLiteral("GeoNamesId\t"))) continue;
+    const QStringList f = line.split(u'\t');
+    ++listed;
+    if (f.size() != 7) {
+      wrong << line;
+      continue;
+    }
+    const qint64 a = f[3].toLongLong();
+    const qint64 b = f[4].toLongLong();
+    const qint64 taken = f[5].toLongLong();
+    const qint64 byRule = std::max(a, b) >= 100000 ? std::min(a, b) : std::max(a, b);
+    if (std::max(a, b) <= 3 * std::min(a, b) || (f[6].startsWith(QStringLiteral("rule: ")) && taken != byRule) ||
+        (!f[6].startsWith(QStringLiteral("rule: ")) && f[6] != QStringLiteral("population-fixes.tsv"))) {
+      wrong << line;
+    }
+  }
+  EXPECT_GT(listed, 100);
+  EXPECT_TRUE(wrong.isEmpty()) << wrong.mid(0, 20).join(u'\n').toStdString();
 }
 
 // NAMES.Dat holds what the look-ups read and no more: every place an other name names, with
