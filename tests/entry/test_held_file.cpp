@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -297,46 +298,118 @@ TEST_F(HeldFileTest, APickTheHeldFileKeepsFromBeingReadIsNotShownAsMade) {
   }
 }
 
-// The saves do wait for a held file (here the wait gives up at once) and then say that they
-// waited, that the file is held and that nothing was saved.
-TEST_F(HeldFileTest, ASaveOnAHeldFileWaitsAndSaysSo) {
+// A save that meets the file held waits between events, the window alive: the hint says it
+// waits, the buttons of a write are disabled (a Space queued for one presses nothing), and keys
+// typed meanwhile land in the box they were typed into. Freed, the file takes what the fields
+// showed at the click, and the typing stays; held past the connection's wait, the save says in
+// one box that nothing was saved. No test of the saves replaces the wait here.
+TEST_F(HeldFileTest, ASaveWaitsForAHeldFileWithTheWindowAlive) {
   frmLogin& w = *program_.login;
-  w.SelectMode(1);
-  EnterDelhiBirth(w, QDateTime(QDate(1990, 2, 1), QTime(7, 30)));
-  w.cmbCity->setEditText(QStringLiteral("Delhi"));
-  w.cmbCountry->setEditText(QStringLiteral("India"));
-  // The user's own coordinates and sides for the place, so that the saves go as far as the file.
-  for (QLineEdit* box : {w.txtLati, w.TextNS, w.txtLongi, w.TextEW}) {
-    const QString text = box->text();
-    box->selectAll();
-    box->insert(text);
+  program_.main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(program_.main.get()));
+  QWidget* savePerson = nullptr;
+  QAction* savePersonAction = nullptr;
+  for (QAction* action : w.tbTools->actions()) {
+    if (action->objectName() == QLatin1String("Save")) {
+      savePersonAction = action;
+      savePerson = w.tbTools->widgetForAction(action);
+    }
   }
-  const qint64 persons = Db().FirstValue(QStringLiteral("SELECT count(*) FROM Person")).value_or(0).toLongLong();
+  ASSERT_NE(savePerson, nullptr);
+  const auto count = [this](const char* sql) {
+    return Db().FirstValue(QString::fromLatin1(sql)).value_or(0).toLongLong();
+  };
   struct Case {
     const char* name;
-    std::function<void()> save;
+    QWidget* button;
+    const char* stored;  // counts what the save stores
+    QString waiting;     // in the hint while it waits
+    QString done;        // in the hint once it went through
+    bool freed;          // the other program lets the file go while the save waits
   };
+  const QString person = QStringLiteral("the person is saved as soon as the file is free");
+  const QString place = QStringLiteral("the place is saved as soon as the file is free");
+  const char* persons = "SELECT count(*) FROM Person WHERE Name = 'Held Saver'";
+  const char* places = "SELECT count(*) FROM City WHERE City = 'Heldpur'";
+  const QString personDone = QStringLiteral("The person's details have been saved.");
+  const QString placeDone = QStringLiteral("Heldpur saved to the places of India.");
   const QList<Case> cases = {
-      {"person", [&w] { w.SavePerson(); }},
-      {"place", [&w] { w.cmdAdHorCity->click(); }},
+      {"person, the file freed", savePerson, persons, person, personDone, true},
+      {"place, the file freed", w.cmdAdHorCity, places, place, placeDone, true},
+      {"person, the file kept", savePerson, persons, person, personDone, false},
+      {"place, the file kept", w.cmdAdHorCity, places, place, placeDone, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    program_.messages.shown.clear();
-    {
-      const HeldFile held(File());
-      const WaitCounter waits(Db());
-      c.save();
-      EXPECT_GT(waits.Waits(), 0);
+    Db().Execute(QStringLiteral("DELETE FROM Person WHERE Name = 'Held Saver'"));
+    Db().Execute(QStringLiteral("DELETE FROM City WHERE City = 'Heldpur'"));
+    w.SelectMode(1);
+    EnterDelhiBirth(w, QDateTime(QDate(1990, 2, 1), QTime(7, 30)));
+    w.cmbPerson->setEditText(QStringLiteral("Held Saver"));
+    w.SelectListEntry(w.cmbCountry, w.cmbCountry->findText(QStringLiteral("India")));
+    w.cmbCity->setEditText(QStringLiteral("Heldpur"));
+    // The user's own coordinates and sides for the place, so that the saves go as far as the file.
+    for (QLineEdit* box : {w.txtLati, w.TextNS, w.txtLongi, w.TextEW}) {
+      const QString text = box->text();
+      box->selectAll();
+      box->insert(text);
     }
-    ASSERT_EQ(program_.messages.shown.size(), 1);
-    const QString told = program_.messages.shown.first().text;
-    EXPECT_TRUE(told.contains(QStringLiteral("Another program is using"))) << told.toStdString();
-    EXPECT_TRUE(told.contains(QStringLiteral("RECOS.Dat"))) << told.toStdString();
-    EXPECT_TRUE(told.contains(QStringLiteral("waited 5 seconds"))) << told.toStdString();
-    EXPECT_TRUE(told.contains(QStringLiteral("could not be saved"))) << told.toStdString();
+    const QString at = w.txtLati->displayText();
+    program_.messages.shown.clear();
+    // The wait as the program has it, long enough here that only the release ends it; or short,
+    // for the end of a wait on a file kept.
+    Db().Execute(QStringLiteral("PRAGMA busy_timeout = %1").arg(c.freed ? 600000 : 200));
+    HeldFile held(File());
+    ClickByHand(c.button);
+    EXPECT_TRUE(program_.messages.shown.isEmpty()) << program_.messages.Titled().join(u'\n').toStdString();
+    EXPECT_TRUE(w.lblHints->text().contains(c.waiting)) << w.lblHints->text().toStdString();
+    EXPECT_FALSE(savePersonAction->isEnabled());
+    EXPECT_FALSE(w.cmdAdHorCity->isEnabled());
+    // The user types on into the Name box while the save waits: the keys land there, and a
+    // Space queued for the button clicked presses nothing.
+    QLineEdit* name = w.cmbPerson->lineEdit();
+    name->setFocus(Qt::MouseFocusReason);
+    name->end(false);
+    for (QWidget* target : {c.button, static_cast<QWidget*>(name)}) {
+      const Qt::Key key = target == name ? Qt::Key_X : Qt::Key_Space;
+      const QString text = target == name ? QStringLiteral("x") : QStringLiteral(" ");
+      QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
+      QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
+    }
+    if (c.freed) {
+      // Posted events come only through the event loop: it turns while the save waits.
+      EXPECT_TRUE(QTest::qWaitFor([&w] { return w.cmbPerson->currentText() == QStringLiteral("Held Saverx"); }))
+          << w.cmbPerson->currentText().toStdString();
+      EXPECT_TRUE(w.lblHints->text().contains(c.waiting) || w.lblHints->text() == Held()) << w.lblHints->text().toStdString();
+      EXPECT_FALSE(w.cmdAdHorCity->isEnabled());
+      held.Release();
+      EXPECT_TRUE(QTest::qWaitFor([&] { return w.cmdAdHorCity->isEnabled(); }));
+      EXPECT_EQ(count(c.stored), 1);
+      EXPECT_EQ(w.lblHints->text(), c.done);
+      EXPECT_TRUE(program_.messages.shown.isEmpty()) << program_.messages.Titled().join(u'\n').toStdString();
+    } else {
+      EXPECT_TRUE(QTest::qWaitFor([this] { return !program_.messages.shown.isEmpty(); }, 60000));
+      held.Release();
+      ASSERT_EQ(program_.messages.shown.size(), 1);
+      const QString told = program_.messages.shown.first().text;
+      EXPECT_TRUE(told.contains(QStringLiteral("Another program is using"))) << told.toStdString();
+      EXPECT_TRUE(told.contains(QStringLiteral("RECOS.Dat"))) << told.toStdString();
+      EXPECT_TRUE(told.contains(QStringLiteral("could not be saved"))) << told.toStdString();
+      EXPECT_TRUE(w.cmdAdHorCity->isEnabled());
+      EXPECT_TRUE(savePersonAction->isEnabled());
+      EXPECT_FALSE(w.lblHints->text().contains(c.waiting)) << w.lblHints->text().toStdString();
+      QCoreApplication::processEvents();
+      EXPECT_EQ(count(c.stored), 0);
+    }
+    // What was typed meanwhile stays where it was typed; the stored name is the one clicked.
+    EXPECT_EQ(w.cmbPerson->currentText(), QStringLiteral("Held Saverx"));
+    EXPECT_EQ(w.txtLati->displayText(), at);
+    EXPECT_EQ(Db().FirstValue(QStringLiteral("SELECT count(*) FROM Person WHERE Name LIKE 'Held Saverx%'"))
+                  .value_or(0)
+                  .toLongLong(),
+              0);
+    Db().WaitForFile();
   }
-  EXPECT_EQ(Db().FirstValue(QStringLiteral("SELECT count(*) FROM Person")).value_or(0).toLongLong(), persons);
 }
 
 // The place check of Save and Generate cannot tell whether a place typed without Enter is
