@@ -10,7 +10,13 @@
 WriteWhenFree::WriteWhenFree(Hooks hooks, QObject* parent) : QObject(parent), hooks_(std::move(hooks)) {
   timer_.setSingleShot(true);
   timer_.setInterval(kRetryMs);
-  connect(&timer_, &QTimer::timeout, this, [this] { hooks_.asCommand([this] { Try(); }); });
+  connect(&timer_, &QTimer::timeout, this, [this] {
+    if (hooks_.commandRunning()) {
+      timer_.start();
+      return;
+    }
+    hooks_.asCommand([this] { Try(); });
+  });
 }
 
 bool WriteWhenFree::Run(std::function<void()> write) {

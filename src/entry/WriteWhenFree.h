@@ -30,6 +30,9 @@ class WriteWhenFree : public QObject {
     std::function<void(bool waiting)> waiting;
     // Runs a try made from the timer as a command of the window is run.
     std::function<void(const std::function<void()>& attempt)> asCommand;
+    // Another command of the window is under way (its message box open, say): the next try
+    // waits for its end, so that no write lands in the middle of it.
+    std::function<bool()> commandRunning;
     // The file was still held when the patience ran out.
     std::function<void(const Held& held)> gaveUp;
   };

@@ -179,6 +179,7 @@ frmLogin::frmLogin(Neighbours neighbours, QWidget* parent)
          const LookUpFailure::CommandRun command(lookUpFailure_);
          attempt();
        },
+       [this] { return lookUpFailure_.Running(); },
        [this](const WriteWhenFree::Held& held) {
          lookUpFailure_.ToldByCommand();
          ShowFailure(held.title, held.text);

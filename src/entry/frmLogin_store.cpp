@@ -211,8 +211,8 @@ void frmLogin::WriteWhenFileFree(const QString& saved, std::function<void()> wri
   const Database* db = Store();
   if (!db) return;
   waitHint_ = QStringLiteral(
-                  "Another program is using %1 just now: %2 as soon as the file is free. The program waits %3 "
-                  "seconds at most, and tells you if it could not save. You can go on typing meanwhile.")
+                  "Another program is using %1 just now: %2 as soon as the file is free. The program waits up to "
+                  "%3 seconds and tells you if the file stays held. You can go on typing meanwhile.")
                   .arg(QFileInfo(db->Path()).fileName(), saved)
                   .arg(Database::kWaitMs / 1000);
   heldWrite_->Run(std::move(write));
@@ -272,22 +272,31 @@ bool frmLogin::PersonKeepable(const QString& title) {
 
 void frmLogin::DeletePerson() {
   const LookUpFailure::CommandRun command(lookUpFailure_);
-  const Database* db = Store();
-  if (!db) return;
+  if (!Store()) return;
   const QString name = cmbPerson->currentText().trimmed();
   const QString title = QStringLiteral("Person Not Deleted");
   const QString lead = QStringLiteral("The person could not be deleted.");
-  std::optional<QVariantList> stored;
-  if (!Guarded(title, lead, [&] { stored = PersonStore::StoredPerson(*db, name); })) return;
-  // A name that is not stored: nothing to ask and nothing to do.
-  if (!stored) return;
-  if (!Confirm(QStringLiteral("Delete Person"), QStringLiteral("Delete %1 from the database?").arg(name))) return;
-  bool deleted = false;
-  if (!Guarded(title, lead, [&] { deleted = PersonStore::DeletePerson(*db, name); })) return;
-  if (!deleted) return;
-  FillPersonLists();
-  PostHint(118);
-  WordStays();
+  // Asked once, however long the file is held.
+  auto agreed = std::make_shared<bool>(false);
+  WriteWhenFileFree(QStringLiteral("the person is deleted"), [this, name, title, lead, agreed] {
+    const Database* db = Store();
+    if (!db) return;
+    std::optional<QVariantList> stored;
+    if (!Guarded(title, lead, [&] { stored = PersonStore::StoredPerson(*db, name); })) return;
+    // A name that is not stored: nothing to ask and nothing to do.
+    if (!stored) return;
+    if (!*agreed) {
+      if (!Confirm(QStringLiteral("Delete Person"), QStringLiteral("Delete %1 from the database?").arg(name))) return;
+      *agreed = true;
+    }
+    bool deleted = false;
+    if (!Guarded(title, lead, [&] { deleted = PersonStore::DeletePerson(*db, name); })) return;
+    if (!deleted) return;
+    // After a wait the name boxes keep what was typed meanwhile.
+    FillPersonLists(heldWrite_->Waited());
+    PostHint(118);
+    WordStays();
+  });
 }
 
 bool frmLogin::Confirm(const QString& title, const QString& question) {

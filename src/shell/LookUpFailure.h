@@ -23,6 +23,8 @@ class LookUpFailure {
   const QString& Words() const { return words_; }
   // The command under way told a failure of the file in a box of its own.
   void ToldByCommand() { toldByCommand_ = true; }
+  // A command is under way.
+  bool Running() const { return depth_ > 0; }
   // Within a command, the words no box has told yet, for the command's own box to say with its
   // message; they count as told. Nothing outside a command, or when told already.
   QString TakeUntold() {

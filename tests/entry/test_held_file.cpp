@@ -47,6 +47,21 @@ class HeldFileTest : public ::testing::Test {
   }
 
   const Database& Db() { return *program_.state.MainDatabase(); }
+  // Held Saver, born at Heldpur in India, a place not listed, whose coordinates and sides the
+  // user typed: the saves go as far as the file.
+  void EnterHeldSaver() {
+    frmLogin& w = *program_.login;
+    w.SelectMode(1);
+    EnterDelhiBirth(w, QDateTime(QDate(1990, 2, 1), QTime(7, 30)));
+    w.cmbPerson->setEditText(QStringLiteral("Held Saver"));
+    w.SelectListEntry(w.cmbCountry, w.cmbCountry->findText(QStringLiteral("India")));
+    w.cmbCity->setEditText(QStringLiteral("Heldpur"));
+    for (QLineEdit* box : {w.txtLati, w.TextNS, w.txtLongi, w.TextEW}) {
+      const QString text = box->text();
+      box->selectAll();
+      box->insert(text);
+    }
+  }
   // Another window in front, then the program's again, as when the user comes back from the
   // other program.
   void ComeBack() { ComeBackTo(program_.main.get()); }
@@ -307,54 +322,58 @@ TEST_F(HeldFileTest, ASaveWaitsForAHeldFileWithTheWindowAlive) {
   frmLogin& w = *program_.login;
   program_.main->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(program_.main.get()));
-  QWidget* savePerson = nullptr;
   QAction* savePersonAction = nullptr;
-  for (QAction* action : w.tbTools->actions()) {
-    if (action->objectName() == QLatin1String("Save")) {
-      savePersonAction = action;
-      savePerson = w.tbTools->widgetForAction(action);
+  const auto toolButton = [&w, &savePersonAction](const char* key) -> QWidget* {
+    for (QAction* action : w.tbTools->actions()) {
+      if (action->objectName() != QLatin1String(key)) continue;
+      if (action->objectName() == QLatin1String("Save")) savePersonAction = action;
+      return w.tbTools->widgetForAction(action);
     }
-  }
+    return nullptr;
+  };
+  QWidget* savePerson = toolButton("Save");
+  QWidget* deletePerson = toolButton("Delete");
   ASSERT_NE(savePerson, nullptr);
+  ASSERT_NE(deletePerson, nullptr);
   const auto count = [this](const char* sql) {
     return Db().FirstValue(QString::fromLatin1(sql)).value_or(0).toLongLong();
   };
   struct Case {
     const char* name;
     QWidget* button;
-    const char* stored;  // counts what the save stores
-    QString waiting;     // in the hint while it waits
-    QString done;        // in the hint once it went through
-    bool freed;          // the other program lets the file go while the save waits
+    const char* counted;  // counts the rows the write acts on
+    bool stored;          // the person is stored before the click (and asked for by Delete)
+    QString waiting;      // in the hint while it waits
+    QString done;         // in the hint once it went through
+    bool freed;           // the other program lets the file go while the save waits
   };
   const QString person = QStringLiteral("the person is saved as soon as the file is free");
   const QString place = QStringLiteral("the place is saved as soon as the file is free");
+  const QString gone = QStringLiteral("the person is deleted as soon as the file is free");
   const char* persons = "SELECT count(*) FROM Person WHERE Name = 'Held Saver'";
   const char* places = "SELECT count(*) FROM City WHERE City = 'Heldpur'";
   const QString personDone = QStringLiteral("The person's details have been saved.");
   const QString placeDone = QStringLiteral("Heldpur saved to the places of India.");
+  const QString goneDone = QStringLiteral("The person has been deleted from the database.");
   const QList<Case> cases = {
-      {"person, the file freed", savePerson, persons, person, personDone, true},
-      {"place, the file freed", w.cmdAdHorCity, places, place, placeDone, true},
-      {"person, the file kept", savePerson, persons, person, personDone, false},
-      {"place, the file kept", w.cmdAdHorCity, places, place, placeDone, false},
+      {"person, the file freed", savePerson, persons, false, person, personDone, true},
+      {"place, the file freed", w.cmdAdHorCity, places, false, place, placeDone, true},
+      {"delete, the file freed", deletePerson, persons, true, gone, goneDone, true},
+      {"person, the file kept", savePerson, persons, false, person, personDone, false},
+      {"place, the file kept", w.cmdAdHorCity, places, false, place, placeDone, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Db().Execute(QStringLiteral("DELETE FROM Person WHERE Name = 'Held Saver'"));
     Db().Execute(QStringLiteral("DELETE FROM City WHERE City = 'Heldpur'"));
-    w.SelectMode(1);
-    EnterDelhiBirth(w, QDateTime(QDate(1990, 2, 1), QTime(7, 30)));
-    w.cmbPerson->setEditText(QStringLiteral("Held Saver"));
-    w.SelectListEntry(w.cmbCountry, w.cmbCountry->findText(QStringLiteral("India")));
-    w.cmbCity->setEditText(QStringLiteral("Heldpur"));
-    // The user's own coordinates and sides for the place, so that the saves go as far as the file.
-    for (QLineEdit* box : {w.txtLati, w.TextNS, w.txtLongi, w.TextEW}) {
-      const QString text = box->text();
-      box->selectAll();
-      box->insert(text);
-    }
+    EnterHeldSaver();
     const QString at = w.txtLati->displayText();
+    if (c.stored) {
+      w.SavePerson();
+      ASSERT_EQ(count(c.counted), 1);
+      w.cmbPerson->setEditText(QStringLiteral("Held Saver"));
+      program_.messages.answers = {MessageSink::Choice::Yes};
+    }
     program_.messages.shown.clear();
     // The wait as the program has it, long enough here that only the release ends it; or short,
     // for the end of a wait on a file kept.
@@ -384,9 +403,11 @@ TEST_F(HeldFileTest, ASaveWaitsForAHeldFileWithTheWindowAlive) {
       EXPECT_FALSE(w.cmdAdHorCity->isEnabled());
       held.Release();
       EXPECT_TRUE(QTest::qWaitFor([&] { return w.cmdAdHorCity->isEnabled(); }));
-      EXPECT_EQ(count(c.stored), 1);
+      EXPECT_EQ(count(c.counted), c.stored ? 0 : 1);
       EXPECT_EQ(w.lblHints->text(), c.done);
-      EXPECT_TRUE(program_.messages.shown.isEmpty()) << program_.messages.Titled().join(u'\n').toStdString();
+      // Delete asks its question once the file is free, and only then.
+      ASSERT_EQ(program_.messages.shown.size(), c.stored ? 1 : 0) << program_.messages.Titled().join(u'\n').toStdString();
+      if (c.stored) EXPECT_EQ(program_.messages.shown[0].title, QStringLiteral("Delete Person"));
     } else {
       EXPECT_TRUE(QTest::qWaitFor([this] { return !program_.messages.shown.isEmpty(); }, 60000));
       held.Release();
@@ -399,7 +420,7 @@ TEST_F(HeldFileTest, ASaveWaitsForAHeldFileWithTheWindowAlive) {
       EXPECT_TRUE(savePersonAction->isEnabled());
       EXPECT_FALSE(w.lblHints->text().contains(c.waiting)) << w.lblHints->text().toStdString();
       QCoreApplication::processEvents();
-      EXPECT_EQ(count(c.stored), 0);
+      EXPECT_EQ(count(c.counted), 0);
     }
     // What was typed meanwhile stays where it was typed; the stored name is the one clicked.
     EXPECT_EQ(w.cmbPerson->currentText(), QStringLiteral("Held Saverx"));
@@ -410,6 +431,32 @@ TEST_F(HeldFileTest, ASaveWaitsForAHeldFileWithTheWindowAlive) {
               0);
     Db().WaitForFile();
   }
+}
+
+// Letters typed into the Place box while its Save waits for the file change the place the user
+// clicked for: once the file is free, the Save stores neither the place clicked nor the one typed
+// since, and the hint says why and how to save the place as it now stands.
+TEST_F(HeldFileTest, APlaceChangedWhileItsSaveWaitsIsLeftForANewSave) {
+  frmLogin& w = *program_.login;
+  program_.main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(program_.main.get()));
+  EnterHeldSaver();
+  Db().Execute(QStringLiteral("PRAGMA busy_timeout = 600000"));
+  {
+    HeldFile held(File());
+    ClickByHand(w.cmdAdHorCity);
+    ASSERT_FALSE(w.cmdAdHorCity->isEnabled());
+    w.cmbCity->setFocus(Qt::MouseFocusReason);
+    w.cmbCity->lineEdit()->end(false);
+    QTest::keyClicks(w.cmbCity, QStringLiteral("122"));
+  }
+  EXPECT_TRUE(QTest::qWaitFor([&w] { return w.cmdAdHorCity->isEnabled(); }));
+  Db().WaitForFile();
+  EXPECT_EQ(w.cmbCity->currentText(), QStringLiteral("Heldpur122"));
+  EXPECT_EQ(Db().FirstValue(QStringLiteral("SELECT count(*) FROM City WHERE City LIKE 'Heldpur%'")).value_or(0).toLongLong(), 0);
+  EXPECT_TRUE(w.lblHints->text().startsWith(QStringLiteral("The place was not saved: its boxes were changed")))
+      << w.lblHints->text().toStdString();
+  EXPECT_TRUE(program_.messages.shown.isEmpty()) << program_.messages.Titled().join(u'\n').toStdString();
 }
 
 // The place check of Save and Generate cannot tell whether a place typed without Enter is
