@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "entry/WriteWhenFree.h"
 
+#include <QScopedValueRollback>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -67,6 +68,11 @@ void WriteWhenFree::Try() {
     hooks_.waiting(true);
   }
   timer_.start();
+}
+
+void WriteWhenFree::Aside(const std::function<void()>& step) {
+  const QScopedValueRollback<bool> aside(trying_, false);
+  step();
 }
 
 void WriteWhenFree::End() {

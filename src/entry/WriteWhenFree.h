@@ -49,6 +49,10 @@ class WriteWhenFree : public QObject {
   // A try is under way: a step that meets the hold throws Held.
   bool Trying() const { return trying_; }
 
+  // Runs the step as no part of a try: a question asked within one lets other events through
+  // while it is open, and what they run is not the write's.
+  void Aside(const std::function<void()>& step);
+
   // Between two tries.
   static constexpr int kRetryMs = 50;
 

@@ -300,8 +300,12 @@ void frmLogin::DeletePerson() {
 }
 
 bool frmLogin::Confirm(const QString& title, const QString& question) {
-  return AppState::Current().Messages().Show({title, question, MessageSink::Icon::Question,
-                                              MessageSink::Buttons::YesNo}) == MessageSink::Choice::Yes;
+  bool yes = false;
+  heldWrite_->Aside([&] {
+    yes = AppState::Current().Messages().Show({title, question, MessageSink::Icon::Question,
+                                               MessageSink::Buttons::YesNo}) == MessageSink::Choice::Yes;
+  });
+  return yes;
 }
 
 void frmLogin::cmdAdHorCity_Click() {

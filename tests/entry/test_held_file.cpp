@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The entry screen while another program holds the main database: the look-ups of what is
-// typed or picked never wait for the hold, and the saves wait their bounded time and say so.
+// typed or picked never wait for the hold, and the saves wait for it between events, the window
+// alive, for their bounded time, and say so.
 #include <gtest/gtest.h>
 
 #include <QAction>
