@@ -231,11 +231,16 @@ void frmLogin::WriteWaits(bool waiting) {
     // The command's answer comes with the write's end: its run tells nothing of its own.
     lookUpFailure_.ToldByCommand();
     // A key queued for a button of a write (Space on the place Save just clicked) presses
-    // nothing while the write waits.
-    focusBeforeWait_ = QApplication::focusWidget();
+    // nothing while the write waits, nor lands in the box the keyboard would move on to as the
+    // button is disabled: the screen itself holds the keyboard until the wait is over.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && (focus == cmdAdHorCity || focus->parentWidget() == tbTools)) {
+      focusBeforeWait_ = focus;
+      setFocus(Qt::OtherFocusReason);
+      focusDuringWait_ = QApplication::focusWidget();
+    }
     for (QAction* action : writes) action->setEnabled(false);
     cmdAdHorCity->setEnabled(false);
-    focusDuringWait_ = QApplication::focusWidget() != focusBeforeWait_ ? QApplication::focusWidget() : nullptr;
     lblHints->setText(waitHint_);
     WordStays();
     return;

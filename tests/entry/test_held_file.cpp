@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -368,7 +370,6 @@ TEST_F(HeldFileTest, ASaveWaitsForAHeldFileWithTheWindowAlive) {
     Db().Execute(QStringLiteral("DELETE FROM Person WHERE Name = 'Held Saver'"));
     Db().Execute(QStringLiteral("DELETE FROM City WHERE City = 'Heldpur'"));
     EnterHeldSaver();
-    const QString at = w.txtLati->displayText();
     if (c.stored) {
       w.SavePerson();
       ASSERT_EQ(count(c.counted), 1);
@@ -380,22 +381,35 @@ TEST_F(HeldFileTest, ASaveWaitsForAHeldFileWithTheWindowAlive) {
     // for the end of a wait on a file kept.
     Db().Execute(QStringLiteral("PRAGMA busy_timeout = %1").arg(c.freed ? 600000 : 200));
     HeldFile held(File());
+    // Every box of the frame but the Name box, which the user types into below.
+    const auto boxes = [&w] {
+      QStringList texts;
+      for (const QLineEdit* box : w.frmSingleGuy->findChildren<QLineEdit*>()) {
+        if (box != w.cmbPerson->lineEdit()) texts << box->objectName() + u'=' + box->text();
+      }
+      return texts;
+    };
+    const QStringList before = boxes();
     ClickByHand(c.button);
     EXPECT_TRUE(program_.messages.shown.isEmpty()) << program_.messages.Titled().join(u'\n').toStdString();
     EXPECT_TRUE(w.lblHints->text().contains(c.waiting)) << w.lblHints->text().toStdString();
     EXPECT_FALSE(savePersonAction->isEnabled());
     EXPECT_FALSE(w.cmdAdHorCity->isEnabled());
-    // The user types on into the Name box while the save waits: the keys land there, and a
-    // Space queued for the button clicked presses nothing.
+    // The user types on into the Name box while the save waits: the keys land there. A Space
+    // queued where the place Save's click left the keyboard (a toolbar button takes none)
+    // presses nothing and types nothing.
     QLineEdit* name = w.cmbPerson->lineEdit();
-    name->setFocus(Qt::MouseFocusReason);
-    name->end(false);
-    for (QWidget* target : {c.button, static_cast<QWidget*>(name)}) {
-      const Qt::Key key = target == name ? Qt::Key_X : Qt::Key_Space;
-      const QString text = target == name ? QStringLiteral("x") : QStringLiteral(" ");
+    const auto post = [](QWidget* target, Qt::Key key, const QString& text) {
       QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
       QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
+    };
+    if (c.button == w.cmdAdHorCity) {
+      ASSERT_NE(QApplication::focusWidget(), nullptr);
+      post(QApplication::focusWidget(), Qt::Key_Space, QStringLiteral(" "));
     }
+    name->setFocus(Qt::MouseFocusReason);
+    name->end(false);
+    post(name, Qt::Key_X, QStringLiteral("x"));
     if (c.freed) {
       // Posted events come only through the event loop: it turns while the save waits.
       EXPECT_TRUE(QTest::qWaitFor([&w] { return w.cmbPerson->currentText() == QStringLiteral("Held Saverx"); }))
@@ -425,7 +439,7 @@ TEST_F(HeldFileTest, ASaveWaitsForAHeldFileWithTheWindowAlive) {
     }
     // What was typed meanwhile stays where it was typed; the stored name is the one clicked.
     EXPECT_EQ(w.cmbPerson->currentText(), QStringLiteral("Held Saverx"));
-    EXPECT_EQ(w.txtLati->displayText(), at);
+    EXPECT_EQ(boxes(), before);
     EXPECT_EQ(Db().FirstValue(QStringLiteral("SELECT count(*) FROM Person WHERE Name LIKE 'Held Saverx%'"))
                   .value_or(0)
                   .toLongLong(),
