@@ -97,10 +97,10 @@ TEST_F(AtlasEntryTest, AFileDamagedOrReplacedUnderTheProgramIsToldOnceAndNeverWr
   }
 }
 
-// Each command over a file the look-ups found damaged answers in one box, whatever else it has
-// to say: a birth it refuses (a date that is none, a place whose coordinates the damaged file
-// withheld) is told with what became of the file and what to do, never in a second box.
-TEST_F(AtlasEntryTest, EachCommandOverADamagedFileShowsOneBox) {
+// Each command over a file the look-ups found damaged or held answers in one box, whatever else
+// it has to say: a birth it refuses (a date that is none, a place whose coordinates the damaged
+// file withheld) is told with what became of the file and what to do, never in a second box.
+TEST_F(AtlasEntryTest, EachCommandOverADamagedOrHeldFileShowsOneBox) {
   struct Command {
     const char* name;
     std::function<void()> give;
@@ -153,6 +153,29 @@ TEST_F(AtlasEntryTest, EachCommandOverADamagedFileShowsOneBox) {
         QFile::remove(files_.answer);
       }
     }
+  }
+  // Held by another program, the file keeps the place typed from being looked up: each command
+  // refuses in one box that says the file is held.
+  for (const Command& command : commands) {
+    SCOPED_TRACE(std::string("held, ") + command.name);
+    state_.SetMainDatabase(
+        std::make_unique<Database>(Database::Open(program_.Copy(QStringLiteral("EPHE/COMMON/RECOS.Dat")))));
+    Start();
+    frmLogin& w = *login_;
+    w.SetClock([] { return QDateTime(QDate(2024, 5, 1), QTime(10, 30)); });
+    EnterBirthAtNewPlace(w, QStringLiteral("Zora Held"), QStringLiteral("Faultpur"));
+    files_.answer = program_.Path(QStringLiteral("Zora.ZVP"));
+    {
+      const HeldFile held(state_.MainDatabase()->Path());
+      Type(w.cmbCity, QStringLiteral("Pune"));
+      messages_.shown.clear();
+      command.give();
+    }
+    ASSERT_EQ(messages_.shown.size(), 1) << messages_.Titled().join(u'\n').toStdString();
+    EXPECT_TRUE(messages_.shown[0].text.contains(QStringLiteral("Another program is using")))
+        << messages_.shown[0].text.toStdString();
+    EXPECT_FALSE(QFile::exists(files_.answer));
+    main_.reset();
   }
 }
 
