@@ -24,7 +24,7 @@ bool WriteWhenFree::Run(std::function<void()> write) {
   if (Waiting() || trying_) return false;
   const Database* db = hooks_.store();
   if (!db) return true;
-  // The connection's own patience, which every other statement of it waits for a hold.
+  // As long as every other statement of the connection waits for a hold.
   int patience = Database::kWaitMs;
   try {
     patience = db->FirstValue(QStringLiteral("PRAGMA busy_timeout")).value_or(QVariant(patience)).toInt();
@@ -43,17 +43,24 @@ void WriteWhenFree::Try() {
     End();
     return;
   }
-  std::optional<Held> held;
-  trying_ = true;
+  std::optional<NoWaitForFile> noWait;
   try {
-    const NoWaitForFile noWait(*db);
-    write_();
-  } catch (const Held& met) {
-    held = met;
+    noWait.emplace(*db);
   } catch (const std::runtime_error&) {
     // Only a closed connection refuses its wait to be turned off: there is nothing to write to.
+    End();
+    return;
   }
-  trying_ = false;
+  std::optional<Held> held;
+  {
+    const QScopedValueRollback<bool> trying(trying_, true);
+    try {
+      write_();
+    } catch (const Held& met) {
+      held = met;
+    }
+  }
+  noWait.reset();
   if (!held) {
     End();
     return;

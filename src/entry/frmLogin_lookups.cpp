@@ -335,8 +335,8 @@ void frmLogin::PickNotMade(QComboBox* list, const QString& picked) {
 void frmLogin::ShowFailure(const QString& title, const QString& text) {
   if (!AppState::Exists()) return;
   const QString untold = lookUpFailure_.TakeUntold();
-  AppState::Current().Messages().Show({title, untold.isEmpty() ? text : text + QStringLiteral("\n\n") + kReadLead + u' ' + untold,
-                                       MessageSink::Icon::Exclamation, MessageSink::Buttons::Ok});
+  const QString said = untold.isEmpty() ? text : text + QStringLiteral("\n\n") + kReadLead + u' ' + untold;
+  AppState::Current().Messages().Show({title, said, MessageSink::Icon::Exclamation, MessageSink::Buttons::Ok});
 }
 
 // ---- Filling the lists ----

@@ -184,10 +184,9 @@ void frmLogin::SavePerson() {
     // The same name with another birth is most often Cast for Now over a loaded person, or
     // a namesake: the stored birth is replaced only when the user says so.
     if (stored && !PersonStore::SameBirth(*stored, row) && *agreed != stored) {
-      if (!Confirm(QStringLiteral("Replace Person"),
-                   QStringLiteral("%1 is stored with another birth date, time or place. Replace it?").arg(name.trimmed()))) {
-        return;
-      }
+      const QString question =
+          QStringLiteral("%1 is stored with another birth date, time or place. Replace it?").arg(name.trimmed());
+      if (!Confirm(QStringLiteral("Replace Person"), question)) return;
       *agreed = stored;
     }
     if (!Guarded(title, lead, [&] { PersonStore::SavePerson(*db, row); })) return;

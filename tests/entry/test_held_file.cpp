@@ -414,14 +414,16 @@ TEST_F(HeldFileTest, ASaveWaitsForAHeldFileWithTheWindowAlive) {
       // Posted events come only through the event loop: it turns while the save waits.
       EXPECT_TRUE(QTest::qWaitFor([&w] { return w.cmbPerson->currentText() == QStringLiteral("Held Saverx"); }))
           << w.cmbPerson->currentText().toStdString();
-      EXPECT_TRUE(w.lblHints->text().contains(c.waiting) || w.lblHints->text() == Held()) << w.lblHints->text().toStdString();
+      EXPECT_TRUE(w.lblHints->text().contains(c.waiting) || w.lblHints->text() == Held())
+          << w.lblHints->text().toStdString();
       EXPECT_FALSE(w.cmdAdHorCity->isEnabled());
       held.Release();
       EXPECT_TRUE(QTest::qWaitFor([&] { return w.cmdAdHorCity->isEnabled(); }));
       EXPECT_EQ(count(c.counted), c.stored ? 0 : 1);
       EXPECT_EQ(w.lblHints->text(), c.done);
       // Delete asks its question once the file is free, and only then.
-      ASSERT_EQ(program_.messages.shown.size(), c.stored ? 1 : 0) << program_.messages.Titled().join(u'\n').toStdString();
+      ASSERT_EQ(program_.messages.shown.size(), c.stored ? 1 : 0)
+          << program_.messages.Titled().join(u'\n').toStdString();
       if (c.stored) EXPECT_EQ(program_.messages.shown[0].title, QStringLiteral("Delete Person"));
     } else {
       EXPECT_TRUE(QTest::qWaitFor([this] { return !program_.messages.shown.isEmpty(); }, 60000));
@@ -468,7 +470,9 @@ TEST_F(HeldFileTest, APlaceChangedWhileItsSaveWaitsIsLeftForANewSave) {
   EXPECT_TRUE(QTest::qWaitFor([&w] { return w.cmdAdHorCity->isEnabled(); }));
   Db().WaitForFile();
   EXPECT_EQ(w.cmbCity->currentText(), QStringLiteral("Heldpur122"));
-  EXPECT_EQ(Db().FirstValue(QStringLiteral("SELECT count(*) FROM City WHERE City LIKE 'Heldpur%'")).value_or(0).toLongLong(), 0);
+  EXPECT_EQ(
+      Db().FirstValue(QStringLiteral("SELECT count(*) FROM City WHERE City LIKE 'Heldpur%'")).value_or(0).toLongLong(),
+      0);
   EXPECT_TRUE(w.lblHints->text().startsWith(QStringLiteral("The place was not saved: its boxes were changed")))
       << w.lblHints->text().toStdString();
   EXPECT_TRUE(program_.messages.shown.isEmpty()) << program_.messages.Titled().join(u'\n').toStdString();
