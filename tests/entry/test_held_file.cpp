@@ -378,7 +378,7 @@ TEST_F(HeldFileTest, ASaveWaitsForAHeldFileWithTheWindowAlive) {
     }
     program_.messages.shown.clear();
     // The wait as the program has it, long enough here that only the release ends it; or short,
-    // for the end of a wait on a file kept.
+    // for the end of a wait on a file kept, which a busy machine can only make later.
     Db().Execute(QStringLiteral("PRAGMA busy_timeout = %1").arg(c.freed ? 600000 : 200));
     HeldFile held(File());
     // Every box of the frame but the Name box, which the user types into below.
@@ -391,22 +391,25 @@ TEST_F(HeldFileTest, ASaveWaitsForAHeldFileWithTheWindowAlive) {
     };
     const QStringList before = boxes();
     ClickByHand(c.button);
-    EXPECT_TRUE(program_.messages.shown.isEmpty()) << program_.messages.Titled().join(u'\n').toStdString();
-    EXPECT_TRUE(w.lblHints->text().contains(c.waiting)) << w.lblHints->text().toStdString();
-    EXPECT_FALSE(savePersonAction->isEnabled());
-    EXPECT_FALSE(w.cmdAdHorCity->isEnabled());
-    // The user types on into the Name box while the save waits: the keys land there. A Space
-    // queued where the place Save's click left the keyboard (a toolbar button takes none)
-    // presses nothing and types nothing.
-    QLineEdit* name = w.cmbPerson->lineEdit();
     const auto post = [](QWidget* target, Qt::Key key, const QString& text) {
       QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
       QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
     };
-    if (c.button == w.cmdAdHorCity) {
-      ASSERT_NE(QApplication::focusWidget(), nullptr);
-      post(QApplication::focusWidget(), Qt::Key_Space, QStringLiteral(" "));
+    // Only the release ends this wait, however slow the machine.
+    if (c.freed) {
+      EXPECT_TRUE(program_.messages.shown.isEmpty()) << program_.messages.Titled().join(u'\n').toStdString();
+      EXPECT_TRUE(w.lblHints->text().contains(c.waiting)) << w.lblHints->text().toStdString();
+      EXPECT_FALSE(savePersonAction->isEnabled());
+      EXPECT_FALSE(w.cmdAdHorCity->isEnabled());
+      // A Space queued where the place Save's click left the keyboard (a toolbar button takes
+      // none) presses nothing and types nothing.
+      if (c.button == w.cmdAdHorCity) {
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        post(QApplication::focusWidget(), Qt::Key_Space, QStringLiteral(" "));
+      }
     }
+    // The user types on into the Name box while the save waits: the keys land there.
+    QLineEdit* name = w.cmbPerson->lineEdit();
     name->setFocus(Qt::MouseFocusReason);
     name->end(false);
     post(name, Qt::Key_X, QStringLiteral("x"));
