@@ -42,6 +42,7 @@
 #include "entry/PersonNameModel.h"
 #include "entry/PlaceColumn.h"
 #include "entry/SideBox.h"
+#include "entry/WriteWhenFree.h"
 #include "platform/DatabaseError.h"
 #include "platform/MessageSink.h"
 #include "platform/ProgramFolder.h"
@@ -172,6 +173,18 @@ frmLogin::frmLogin(Neighbours neighbours, QWidget* parent)
   // A look-up that goes through finds the file free: the fills that met it held follow, once
   // the look-up's own work is done.
   heldLookups_ = new HeldFileLookup(this, [this](const QString& file) { lblHints->setText(HeldFileHint(file)); }, nullptr);
+  heldWrite_ = new WriteWhenFree(
+      {[this] { return Store(); }, [this](bool waiting) { WriteWaits(waiting); },
+       [this](const std::function<void()>& attempt) {
+         const LookUpFailure::CommandRun command(lookUpFailure_);
+         attempt();
+       },
+       [this] { return lookUpFailure_.Running(); },
+       [this](const WriteWhenFree::Held& held) {
+         lookUpFailure_.ToldByCommand();
+         ShowFailure(held.title, held.text);
+       }},
+      this);
   personNames_ = new PersonNameModel(EntryLookups::SexFilter::All, this);
   boyNames_ = new PersonNameModel(EntryLookups::SexFilter::Boys, this);
   galNames_ = new PersonNameModel(EntryLookups::SexFilter::Girls, this);
@@ -858,11 +871,7 @@ void frmLogin::TellDone(const QString& text) {
   if (mdiMother* main = Main()) main->ShowNote(text);
 }
 
-void frmLogin::Warn(const EntryRules::Warning& warning) {
-  AppState::Current().Messages().Show(
-      {warning.title, warning.text,
-       MessageSink::Icon::Exclamation, MessageSink::Buttons::Ok});
-}
+void frmLogin::Warn(const EntryRules::Warning& warning) { ShowFailure(warning.title, warning.text); }
 
 bool frmLogin::CheckField(QLineEdit* field, bool passes, const EntryRules::Warning& warning) {
   if (passes) return true;
@@ -1367,10 +1376,8 @@ bool frmLogin::cmdGenerate_Click() {
       default: return false;
     }
   } catch (const std::exception& error) {
-    state.Messages().Show({QStringLiteral("Chart Not Cast"),
-                           QStringLiteral("The chart could not be cast from these details.\n") +
-                               QString::fromUtf8(error.what()),
-                           MessageSink::Icon::Exclamation, MessageSink::Buttons::Ok});
+    ShowFailure(QStringLiteral("Chart Not Cast"),
+                QStringLiteral("The chart could not be cast from these details.\n") + QString::fromUtf8(error.what()));
     return false;
   }
 

@@ -35,6 +35,7 @@ class QRadioButton;
 class QStackedWidget;
 class QToolBar;
 class SettingsWindows;
+class WriteWhenFree;
 class mdiMother;
 
 // The entry screen: the report mode and the language, the birth data of one person
@@ -435,7 +436,17 @@ class frmLogin : public QWidget, public EntryScreen {
   // stored row joins the name picked to another person's birth. A held file is said in the
   // hint, and the pick is left for the user to make again.
   void PickNotMade(QComboBox* list, const QString& picked);
+  // A refusal or warning in a box. Within a command, a failure of the file the look-ups met and
+  // no box has told yet is said in the same box: one command, one box.
   void ShowFailure(const QString& title, const QString& text);
+  // Runs a write of the main database that never waits on the window's thread for another
+  // program's hold (WriteWhenFree): while it waits, the hint says that `saved` happens as soon
+  // as the file is free, and the buttons that would start another write are disabled. A step
+  // the write runs under Guarded that meets the hold tries the write again.
+  void WriteWhenFileFree(const QString& saved, std::function<void()> write);
+  void WriteWaits(bool waiting);
+  // The place Save's work on the single frame's place as it stands.
+  void SaveShownPlace();
   // A question with Yes and No; true for Yes.
   bool Confirm(const QString& title, const QString& question);
   // The person look-up of the name list. Typed: fills the fields only from a whole stored
@@ -508,4 +519,11 @@ class frmLogin : public QWidget, public EntryScreen {
   // The atlas whose signals the screen follows.
   QPointer<Atlas> watched_;
   std::unique_ptr<FileDialogs> ownFiles_;
+  // The write waiting for a file another program holds, and what its hint says meanwhile.
+  WriteWhenFree* heldWrite_ = nullptr;
+  QString waitHint_;
+  // The control that had the keyboard when the write's buttons were disabled, and the one the
+  // keyboard then went to: given back once the wait is over, unless the user moved it since.
+  QPointer<QWidget> focusBeforeWait_;
+  QPointer<QWidget> focusDuringWait_;
 };

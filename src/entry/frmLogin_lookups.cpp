@@ -20,6 +20,7 @@
 #include "engine/person.h"
 #include "entry/PersonNameModel.h"
 #include "entry/PlaceColumn.h"
+#include "entry/WriteWhenFree.h"
 #include "entry/frmLogin.h"
 #include "persons/EntryLookups.h"
 #include "persons/EntryRules.h"
@@ -210,8 +211,15 @@ bool frmLogin::Guarded(const QString& title, const QString& lead, const std::fun
     step();
     return true;
   } catch (const std::runtime_error& error) {
-    ShowFailure(title, lead + u'\n' + DatabaseErrorText(error));
+    // A write waiting for the file tries again later; the words are for when it gives up.
+    const auto* database = dynamic_cast<const DatabaseError*>(&error);
+    if (heldWrite_->Trying() && database && !database->FileMoved() &&
+        (database->Kind() == DatabaseError::Cause::Busy || database->Kind() == DatabaseError::Cause::Locked)) {
+      throw WriteWhenFree::Held{title, lead + u'\n' + DatabaseErrorText(error)};
+    }
+    // The command's words tell what the file met: the look-ups' need no box of their own.
     lookUpFailure_.ToldByCommand();
+    ShowFailure(title, lead + u'\n' + DatabaseErrorText(error));
   }
   return false;
 }
@@ -340,7 +348,9 @@ void frmLogin::PickNotMade(QComboBox* list, const QString& picked) {
 
 void frmLogin::ShowFailure(const QString& title, const QString& text) {
   if (!AppState::Exists()) return;
-  AppState::Current().Messages().Show({title, text, MessageSink::Icon::Exclamation, MessageSink::Buttons::Ok});
+  const QString untold = lookUpFailure_.TakeUntold();
+  const QString said = untold.isEmpty() ? text : text + QStringLiteral("\n\n") + kReadLead + u' ' + untold;
+  AppState::Current().Messages().Show({title, said, MessageSink::Icon::Exclamation, MessageSink::Buttons::Ok});
 }
 
 // ---- Filling the lists ----

@@ -19,6 +19,7 @@
 #include "engine/SideLetter.h"
 #include "entry/FileDialogs.h"
 #include "entry/PlaceColumn.h"
+#include "entry/WriteWhenFree.h"
 #include "entry/frmLogin.h"
 #include "persons/EntryRules.h"
 #include "persons/NameRule.h"
@@ -170,36 +171,94 @@ void frmLogin::tbTools_ButtonClick(const QString& key) {
 
 void frmLogin::SavePerson() {
   const LookUpFailure::CommandRun command(lookUpFailure_);
-  const Database* db = Store();
-  if (!db) return;
+  if (!Store()) return;
   LookUpsFollow();
   const QString name = cmbPerson->currentText();
   const QString title = QStringLiteral("Person Not Saved");
   if (!PersonKeepable(title)) return;
   const QString lead = QStringLiteral("The person could not be saved.");
+  // The person as the fields show it at the click is the one stored: what is typed while the
+  // write waits for the file is the user's next entry.
   QVariantList row;
-  std::optional<QVariantList> stored;
-  if (!Guarded(title, lead, [&] {
-        row = PersonStore::PersonRow(EntryOf(Single(), true));
-        stored = PersonStore::StoredPerson(*db, name);
-      })) {
+  if (!Guarded(title, lead, [&] { row = PersonStore::PersonRow(EntryOf(Single(), true)); })) return;
+  // The stored row the user agreed to replace: asked once, unless another program changes it.
+  auto agreed = std::make_shared<std::optional<QVariantList>>();
+  WriteWhenFileFree(QStringLiteral("the person is saved"), [this, name, title, lead, row, agreed] {
+    const Database* db = Store();
+    if (!db) return;
+    std::optional<QVariantList> stored;
+    if (!Guarded(title, lead, [&] { stored = PersonStore::StoredPerson(*db, name); })) return;
+    // The same name with another birth is most often Cast for Now over a loaded person, or
+    // a namesake: the stored birth is replaced only when the user says so.
+    // The question names what differs: a time correction alone is no other birth date or place.
+    const QStringList differ = stored ? PersonStore::BirthDifferences(*stored, row) : QStringList();
+    if (!differ.isEmpty() && *agreed != stored) {
+      if (!Confirm(QStringLiteral("Replace Person"), ReplaceQuestion(name.trimmed(), differ))) return;
+      *agreed = stored;
+    }
+    if (!Guarded(title, lead, [&] { PersonStore::SavePerson(*db, row); })) return;
+    // After a wait the name boxes keep what was typed meanwhile.
+    const bool waited = heldWrite_->Waited();
+    FillPersonLists(waited);
+    // The name shown again and looked up as typed, over the fields as they stand: they are the
+    // person just stored, and what the user typed in them stays the user's (a place Save after
+    // it keeps the values typed for a listed place).
+    if (!waited || cmbPerson->currentText() == name) {
+      fieldsEdited_ = true;
+      SetListText(cmbPerson, name);
+      fieldsEdited_ = false;
+    }
+    PostHint(117);
+    WordStays();
+  });
+}
+
+void frmLogin::WriteWhenFileFree(const QString& saved, std::function<void()> write) {
+  const Database* db = Store();
+  if (!db) return;
+  waitHint_ = QStringLiteral(
+                  "Another program is using %1 just now: %2 as soon as the file is free. The program waits up to "
+                  "%3 seconds and tells you if the file stays held. You can go on typing meanwhile.")
+                  .arg(QFileInfo(db->Path()).fileName(), saved)
+                  .arg(Database::kWaitMs / 1000);
+  heldWrite_->Run(std::move(write));
+}
+
+void frmLogin::WriteWaits(bool waiting) {
+  QList<QAction*> writes;
+  for (QAction* action : tbTools->actions()) {
+    const QString key = action->data().toString();
+    if (key == QLatin1String("Save") || key == QLatin1String("Delete") || key == QLatin1String("GetFile") ||
+        key == QLatin1String("GetDB")) {
+      writes << action;
+    }
+  }
+  if (waiting) {
+    // The command's answer comes with the write's end: its run tells nothing of its own.
+    lookUpFailure_.ToldByCommand();
+    // A key queued for a button of a write (Space on the place Save just clicked) presses
+    // nothing while the write waits, nor lands in the box the keyboard would move on to as the
+    // button is disabled: the screen itself holds the keyboard until the wait is over.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && (focus == cmdAdHorCity || focus->parentWidget() == tbTools)) {
+      focusBeforeWait_ = focus;
+      setFocus(Qt::OtherFocusReason);
+      focusDuringWait_ = QApplication::focusWidget();
+    }
+    for (QAction* action : writes) action->setEnabled(false);
+    cmdAdHorCity->setEnabled(false);
+    lblHints->setText(waitHint_);
+    WordStays();
     return;
   }
-  // The same name with another birth is most often Cast for Now over a loaded person, or
-  // a namesake: the stored birth is replaced only when the user says so.
-  // The question names what differs: a time correction alone is no other birth date or place.
-  const QStringList differ = stored ? PersonStore::BirthDifferences(*stored, row) : QStringList();
-  if (!differ.isEmpty() && !Confirm(QStringLiteral("Replace Person"), ReplaceQuestion(name.trimmed(), differ))) return;
-  if (!Guarded(title, lead, [&] { PersonStore::SavePerson(*db, row); })) return;
-  FillPersonLists();
-  // The name shown again and looked up as typed, over the fields as they stand: they are the
-  // person just stored, and what the user typed in them stays the user's (a place Save after
-  // it keeps the values typed for a listed place).
-  fieldsEdited_ = true;
-  SetListText(cmbPerson, name);
-  fieldsEdited_ = false;
-  PostHint(117);
-  WordStays();
+  for (QAction* action : writes) action->setEnabled(true);
+  cmdAdHorCity->setEnabled(true);
+  if (focusBeforeWait_ && focusDuringWait_ && QApplication::focusWidget() == focusDuringWait_) {
+    focusBeforeWait_->setFocus(Qt::OtherFocusReason);
+  }
+  focusBeforeWait_ = nullptr;
+  focusDuringWait_ = nullptr;
+  if (lblHints->text() == waitHint_) lblHints->clear();
 }
 
 bool frmLogin::PersonKeepable(const QString& title) {
@@ -224,32 +283,61 @@ bool frmLogin::PersonKeepable(const QString& title) {
 
 void frmLogin::DeletePerson() {
   const LookUpFailure::CommandRun command(lookUpFailure_);
-  const Database* db = Store();
-  if (!db) return;
+  if (!Store()) return;
   const QString name = cmbPerson->currentText().trimmed();
   const QString title = QStringLiteral("Person Not Deleted");
   const QString lead = QStringLiteral("The person could not be deleted.");
-  std::optional<QVariantList> stored;
-  if (!Guarded(title, lead, [&] { stored = PersonStore::StoredPerson(*db, name); })) return;
-  // A name that is not stored: nothing to ask and nothing to do.
-  if (!stored) return;
-  if (!Confirm(QStringLiteral("Delete Person"), QStringLiteral("Delete %1 from the database?").arg(name))) return;
-  bool deleted = false;
-  if (!Guarded(title, lead, [&] { deleted = PersonStore::DeletePerson(*db, name); })) return;
-  if (!deleted) return;
-  FillPersonLists();
-  PostHint(118);
-  WordStays();
+  // Asked once, however long the file is held.
+  auto agreed = std::make_shared<bool>(false);
+  WriteWhenFileFree(QStringLiteral("the person is deleted"), [this, name, title, lead, agreed] {
+    const Database* db = Store();
+    if (!db) return;
+    std::optional<QVariantList> stored;
+    if (!Guarded(title, lead, [&] { stored = PersonStore::StoredPerson(*db, name); })) return;
+    // A name that is not stored: nothing to ask and nothing to do.
+    if (!stored) return;
+    if (!*agreed) {
+      if (!Confirm(QStringLiteral("Delete Person"), QStringLiteral("Delete %1 from the database?").arg(name))) return;
+      *agreed = true;
+    }
+    bool deleted = false;
+    if (!Guarded(title, lead, [&] { deleted = PersonStore::DeletePerson(*db, name); })) return;
+    if (!deleted) return;
+    // After a wait the name boxes keep what was typed meanwhile.
+    FillPersonLists(heldWrite_->Waited());
+    PostHint(118);
+    WordStays();
+  });
 }
 
 bool frmLogin::Confirm(const QString& title, const QString& question) {
-  return AppState::Current().Messages().Show({title, question, MessageSink::Icon::Question,
-                                              MessageSink::Buttons::YesNo}) == MessageSink::Choice::Yes;
+  bool yes = false;
+  heldWrite_->Aside([&] {
+    yes = AppState::Current().Messages().Show({title, question, MessageSink::Icon::Question,
+                                               MessageSink::Buttons::YesNo}) == MessageSink::Choice::Yes;
+  });
+  return yes;
 }
 
 void frmLogin::cmdAdHorCity_Click() {
   const LookUpFailure::CommandRun command(lookUpFailure_);
   LookUpsFollow();
+  // The place as the boxes show it at the click is the one saved: changed while the write
+  // waits for the file, it is left for the user to save again.
+  const QStringList clicked = columns_[0]->Shown();
+  WriteWhenFileFree(QStringLiteral("the place is saved"), [this, clicked] {
+    if (columns_[0]->Shown() != clicked) {
+      lblHints->setText(QStringLiteral("The place was not saved: its boxes were changed while the program waited for "
+                                       "another program to finish with the data file. Press Save beside the place "
+                                       "to save it as it now stands."));
+      WordStays();
+      return;
+    }
+    SaveShownPlace();
+  });
+}
+
+void frmLogin::SaveShownPlace() {
   const QString title = QStringLiteral("Place Not Saved");
   const QString lead = QStringLiteral("The place could not be saved.");
   // Refused under the Save's own title, as its other refusals are: the place was not saved.
@@ -304,9 +392,13 @@ void frmLogin::cmdAdHorCity_Click() {
     const Reason reason = written.refusal->reason;
     const bool file = reason == Reason::ReadOnly || reason == Reason::Busy || reason == Reason::DiskFull ||
                       reason == Reason::Failed;
+    // A write waiting for the file tries again later.
+    if (reason == Reason::Busy && heldWrite_->Trying()) {
+      throw WriteWhenFree::Held{written.refusal->title, lead + u'\n' + written.refusal->text};
+    }
     // A failure of the file is told once, as the Save's: what the look-ups met is in these words.
-    ShowFailure(written.refusal->title, file ? lead + u'\n' + written.refusal->text : written.refusal->text);
     if (file) lookUpFailure_.ToldByCommand();
+    ShowFailure(written.refusal->title, file ? lead + u'\n' + written.refusal->text : written.refusal->text);
     return;
   }
   columns_[0]->StandFor(cmbCity, *written.key);
@@ -367,10 +459,10 @@ void frmLogin::ExportPersonTable() {
   }
   const QString shown = QDir::toNativeSeparators(target);
   if (!failure.isEmpty()) {
+    lookUpFailure_.ToldByCommand();
     ShowFailure(QStringLiteral("Export Failed"),
                 QStringLiteral("The persons could not be written to %1; a file already there is unchanged.\n%2")
                     .arg(shown, failure));
-    lookUpFailure_.ToldByCommand();
   } else if (!written) {
     AppState::Current().Messages().Show(
         {QStringLiteral("Save Stopped"),
@@ -407,8 +499,8 @@ void frmLogin::MergeDB(bool wholeDatabase) {
     }
   }
   if (!failure.isEmpty()) {
-    ShowFailure(QStringLiteral("Error Occurred!"), failure + QStringLiteral(" \nError! Could Not Import Database."));
     lookUpFailure_.ToldByCommand();
+    ShowFailure(QStringLiteral("Error Occurred!"), failure + QStringLiteral(" \nError! Could Not Import Database."));
     return;
   }
   if (result.cancelled) {

@@ -23,6 +23,15 @@ class LookUpFailure {
   const QString& Words() const { return words_; }
   // The command under way told a failure of the file in a box of its own.
   void ToldByCommand() { toldByCommand_ = true; }
+  // A command is under way.
+  bool Running() const { return depth_ > 0; }
+  // Within a command, the words no box has told yet, for the command's own box to say with its
+  // message; they count as told. Nothing outside a command, or when told already.
+  QString TakeUntold() {
+    if (depth_ == 0 || toldByCommand_ || words_.isEmpty()) return {};
+    toldByCommand_ = true;
+    return words_;
+  }
 
   // Held for the length of one command. A command run from inside another (Cast for Now runs
   // Generate) tells nothing of its own: the outermost tells once it is over, after the

@@ -4,12 +4,14 @@
 // took the data file's name.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTest>
 #include <functional>
+#include <string>
 
 #include "entry/EntryFixture.h"
 #include "entry/frmLogin.h"
@@ -124,6 +126,88 @@ TEST_F(AtlasEntryTest, ACutFilePutBackIsTakenBackAtTheNextCommand) {
   EXPECT_EQ(Column(QStringLiteral("SELECT City FROM Person WHERE Name = 'Zora Mended'")),
             QStringList{QStringLiteral("Pune")});
   EXPECT_EQ(OtherProgramCannotWrite(path), std::nullopt);
+}
+
+// Each command over a file the look-ups found damaged or held answers in one box, whatever else
+// it has to say: a birth it refuses (a date that is none, a place whose coordinates the damaged
+// file withheld) is told with what became of the file and what to do, never in a second box.
+TEST_F(AtlasEntryTest, EachCommandOverADamagedOrHeldFileShowsOneBox) {
+  struct Command {
+    const char* name;
+    std::function<void()> give;
+  };
+  const Command commands[] = {
+      {"Generate", [this] { login_->cmdGenerate->click(); }},
+      {"Cast for Now", [this] { login_->cmdNowCast->click(); }},
+      {"Save person", [this] { Click("Save"); }},
+      {"Save to File", [this] { Click("SaveFile"); }},
+  };
+  struct Entry {
+    const char* name;
+    std::function<void(frmLogin&)> make;
+  };
+  const Entry entries[] = {
+      {"a birth in full", [](frmLogin& w) { Type(w.cmbCity, QStringLiteral("Faultpur")); }},
+      {"a date that is none",
+       [](frmLogin& w) {
+         Type(w.cmbCity, QStringLiteral("Faultpur"));
+         w.txtBDate->setText(QStringLiteral("31/02/1975"));
+       }},
+      // Typed over the coordinates of another place: the file cannot tell whether it is listed.
+      {"a place the file withheld", [](frmLogin&) {}},
+  };
+  for (const Mishap& mishap : kMishaps) {
+    if (!mishap.metByLookUps) continue;
+    for (const Command& command : commands) {
+      for (const Entry& entry : entries) {
+        SCOPED_TRACE(std::string(mishap.name) + ", " + command.name + ", " + entry.name);
+        state_.SetMainDatabase(
+            std::make_unique<Database>(Database::Open(program_.Copy(QStringLiteral("EPHE/COMMON/RECOS.Dat")))));
+        Start();
+        frmLogin& w = *login_;
+        w.SetClock([] { return QDateTime(QDate(2024, 5, 1), QTime(10, 30)); });
+        EnterBirthAtNewPlace(w, QStringLiteral("Zora Fault"), QStringLiteral("Faultpur"));
+        const QString path = state_.MainDatabase()->Path();
+        files_.answer = program_.Path(QStringLiteral("Zora.ZVP"));
+        mishap.happen(path);
+        Type(w.cmbCity, QStringLiteral("Pune"));
+        ASSERT_TRUE(w.lblHints->text().contains(QLatin1String(mishap.said))) << w.lblHints->text().toStdString();
+        entry.make(w);
+        messages_.shown.clear();
+        command.give();
+        ASSERT_EQ(messages_.shown.size(), 1) << messages_.Titled().join(u'\n').toStdString();
+        const QString told = messages_.shown[0].text;
+        EXPECT_TRUE(told.contains(QLatin1String(mishap.said))) << told.toStdString();
+        EXPECT_TRUE(told.contains(QStringLiteral("Please put back a copy of it from a backup"))) << told.toStdString();
+        main_.reset();
+        QFile::remove(path);
+        QFile::remove(files_.answer);
+      }
+    }
+  }
+  // Held by another program, the file keeps the place typed from being looked up: each command
+  // refuses in one box that says the file is held.
+  for (const Command& command : commands) {
+    SCOPED_TRACE(std::string("held, ") + command.name);
+    state_.SetMainDatabase(
+        std::make_unique<Database>(Database::Open(program_.Copy(QStringLiteral("EPHE/COMMON/RECOS.Dat")))));
+    Start();
+    frmLogin& w = *login_;
+    w.SetClock([] { return QDateTime(QDate(2024, 5, 1), QTime(10, 30)); });
+    EnterBirthAtNewPlace(w, QStringLiteral("Zora Held"), QStringLiteral("Faultpur"));
+    files_.answer = program_.Path(QStringLiteral("Zora.ZVP"));
+    {
+      const HeldFile held(state_.MainDatabase()->Path());
+      Type(w.cmbCity, QStringLiteral("Pune"));
+      messages_.shown.clear();
+      command.give();
+    }
+    ASSERT_EQ(messages_.shown.size(), 1) << messages_.Titled().join(u'\n').toStdString();
+    EXPECT_TRUE(messages_.shown[0].text.contains(QStringLiteral("Another program is using")))
+        << messages_.shown[0].text.toStdString();
+    EXPECT_FALSE(QFile::exists(files_.answer));
+    main_.reset();
+  }
 }
 
 }  // namespace

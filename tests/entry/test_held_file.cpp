@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The entry screen while another program holds the main database: the look-ups of what is
-// typed or picked never wait for the hold, and the saves wait their bounded time and say so.
+// typed or picked never wait for the hold, and the saves wait for it between events, the window
+// alive, for their bounded time, and say so.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,6 +51,21 @@ class HeldFileTest : public ::testing::Test {
   }
 
   const Database& Db() { return *program_.state.MainDatabase(); }
+  // Held Saver, born at Heldpur in India, a place not listed, whose coordinates and sides the
+  // user typed: the saves go as far as the file.
+  void EnterHeldSaver() {
+    frmLogin& w = *program_.login;
+    w.SelectMode(1);
+    EnterDelhiBirth(w, QDateTime(QDate(1990, 2, 1), QTime(7, 30)));
+    w.cmbPerson->setEditText(QStringLiteral("Held Saver"));
+    w.SelectListEntry(w.cmbCountry, w.cmbCountry->findText(QStringLiteral("India")));
+    w.cmbCity->setEditText(QStringLiteral("Heldpur"));
+    for (QLineEdit* box : {w.txtLati, w.TextNS, w.txtLongi, w.TextEW}) {
+      const QString text = box->text();
+      box->selectAll();
+      box->insert(text);
+    }
+  }
   // Another window in front, then the program's again, as when the user comes back from the
   // other program.
   void ComeBack() { ComeBackTo(program_.main.get()); }
@@ -328,46 +347,169 @@ TEST_F(HeldFileTest, APickTheHeldFileKeepsFromBeingReadIsNotShownAsMade) {
   }
 }
 
-// The saves do wait for a held file (here the wait gives up at once) and then say that they
-// waited, that the file is held and that nothing was saved.
-TEST_F(HeldFileTest, ASaveOnAHeldFileWaitsAndSaysSo) {
+// A save that meets the file held waits between events, the window alive: the hint says it
+// waits, the buttons of a write are disabled (a Space queued for one presses nothing), and keys
+// typed meanwhile land in the box they were typed into. Freed, the file takes what the fields
+// showed at the click, and the typing stays; held past the connection's wait, the save says in
+// one box that nothing was saved. No test of the saves replaces the wait here.
+TEST_F(HeldFileTest, ASaveWaitsForAHeldFileWithTheWindowAlive) {
   frmLogin& w = *program_.login;
-  w.SelectMode(1);
-  EnterDelhiBirth(w, QDateTime(QDate(1990, 2, 1), QTime(7, 30)));
-  w.cmbCity->setEditText(QStringLiteral("Delhi"));
-  w.cmbCountry->setEditText(QStringLiteral("India"));
-  // The user's own coordinates and sides for the place, so that the saves go as far as the file.
-  for (QLineEdit* box : {w.txtLati, w.TextNS, w.txtLongi, w.TextEW}) {
-    const QString text = box->text();
-    box->selectAll();
-    box->insert(text);
-  }
-  const qint64 persons = Db().FirstValue(QStringLiteral("SELECT count(*) FROM Person")).value_or(0).toLongLong();
+  program_.main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(program_.main.get()));
+  QAction* savePersonAction = nullptr;
+  const auto toolButton = [&w, &savePersonAction](const char* key) -> QWidget* {
+    for (QAction* action : w.tbTools->actions()) {
+      if (action->objectName() != QLatin1String(key)) continue;
+      if (action->objectName() == QLatin1String("Save")) savePersonAction = action;
+      return w.tbTools->widgetForAction(action);
+    }
+    return nullptr;
+  };
+  QWidget* savePerson = toolButton("Save");
+  QWidget* deletePerson = toolButton("Delete");
+  ASSERT_NE(savePerson, nullptr);
+  ASSERT_NE(deletePerson, nullptr);
+  const auto count = [this](const char* sql) {
+    return Db().FirstValue(QString::fromLatin1(sql)).value_or(0).toLongLong();
+  };
   struct Case {
     const char* name;
-    std::function<void()> save;
+    QWidget* button;
+    const char* counted;  // counts the rows the write acts on
+    bool stored;          // the person is stored before the click (and asked for by Delete)
+    QString waiting;      // in the hint while it waits
+    QString done;         // in the hint once it went through
+    bool freed;           // the other program lets the file go while the save waits
   };
+  const QString person = QStringLiteral("the person is saved as soon as the file is free");
+  const QString place = QStringLiteral("the place is saved as soon as the file is free");
+  const QString gone = QStringLiteral("the person is deleted as soon as the file is free");
+  const char* persons = "SELECT count(*) FROM Person WHERE Name = 'Held Saver'";
+  const char* places = "SELECT count(*) FROM City WHERE City = 'Heldpur'";
+  const QString personDone = QStringLiteral("The person's details have been saved.");
+  const QString placeDone = QStringLiteral("Heldpur saved to the places of India.");
+  const QString goneDone = QStringLiteral("The person has been deleted from the database.");
   const QList<Case> cases = {
-      {"person", [&w] { w.SavePerson(); }},
-      {"place", [&w] { w.cmdAdHorCity->click(); }},
+      {"person, the file freed", savePerson, persons, false, person, personDone, true},
+      {"place, the file freed", w.cmdAdHorCity, places, false, place, placeDone, true},
+      {"delete, the file freed", deletePerson, persons, true, gone, goneDone, true},
+      {"person, the file kept", savePerson, persons, false, person, personDone, false},
+      {"place, the file kept", w.cmdAdHorCity, places, false, place, placeDone, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    program_.messages.shown.clear();
-    {
-      const HeldFile held(File());
-      const WaitCounter waits(Db());
-      c.save();
-      EXPECT_GT(waits.Waits(), 0);
+    Db().Execute(QStringLiteral("DELETE FROM Person WHERE Name = 'Held Saver'"));
+    Db().Execute(QStringLiteral("DELETE FROM City WHERE City = 'Heldpur'"));
+    EnterHeldSaver();
+    if (c.stored) {
+      w.SavePerson();
+      ASSERT_EQ(count(c.counted), 1);
+      w.cmbPerson->setEditText(QStringLiteral("Held Saver"));
+      program_.messages.answers = {MessageSink::Choice::Yes};
     }
-    ASSERT_EQ(program_.messages.shown.size(), 1);
-    const QString told = program_.messages.shown.first().text;
-    EXPECT_TRUE(told.contains(QStringLiteral("Another program is using"))) << told.toStdString();
-    EXPECT_TRUE(told.contains(QStringLiteral("RECOS.Dat"))) << told.toStdString();
-    EXPECT_TRUE(told.contains(QStringLiteral("waited 5 seconds"))) << told.toStdString();
-    EXPECT_TRUE(told.contains(QStringLiteral("could not be saved"))) << told.toStdString();
+    program_.messages.shown.clear();
+    // The wait as the program has it, long enough here that only the release ends it; or short,
+    // for the end of a wait on a file kept, which a busy machine can only make later.
+    Db().Execute(QStringLiteral("PRAGMA busy_timeout = %1").arg(c.freed ? 600000 : 200));
+    HeldFile held(File());
+    // Every box of the frame but the Name box, which the user types into below.
+    const auto boxes = [&w] {
+      QStringList texts;
+      for (const QLineEdit* box : w.frmSingleGuy->findChildren<QLineEdit*>()) {
+        if (box != w.cmbPerson->lineEdit()) texts << box->objectName() + u'=' + box->text();
+      }
+      return texts;
+    };
+    const QStringList before = boxes();
+    ClickByHand(c.button);
+    const auto post = [](QWidget* target, Qt::Key key, const QString& text) {
+      QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
+      QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
+    };
+    // Only the release ends this wait, however slow the machine.
+    if (c.freed) {
+      EXPECT_TRUE(program_.messages.shown.isEmpty()) << program_.messages.Titled().join(u'\n').toStdString();
+      EXPECT_TRUE(w.lblHints->text().contains(c.waiting)) << w.lblHints->text().toStdString();
+      EXPECT_FALSE(savePersonAction->isEnabled());
+      EXPECT_FALSE(w.cmdAdHorCity->isEnabled());
+      // A Space queued where the place Save's click left the keyboard (a toolbar button takes
+      // none) presses nothing and types nothing.
+      if (c.button == w.cmdAdHorCity) {
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        post(QApplication::focusWidget(), Qt::Key_Space, QStringLiteral(" "));
+      }
+    }
+    // The user types on into the Name box while the save waits: the keys land there.
+    QLineEdit* name = w.cmbPerson->lineEdit();
+    name->setFocus(Qt::MouseFocusReason);
+    name->end(false);
+    post(name, Qt::Key_X, QStringLiteral("x"));
+    if (c.freed) {
+      // Posted events come only through the event loop: it turns while the save waits.
+      EXPECT_TRUE(QTest::qWaitFor([&w] { return w.cmbPerson->currentText() == QStringLiteral("Held Saverx"); }))
+          << w.cmbPerson->currentText().toStdString();
+      EXPECT_TRUE(w.lblHints->text().contains(c.waiting) || w.lblHints->text() == Held())
+          << w.lblHints->text().toStdString();
+      EXPECT_FALSE(w.cmdAdHorCity->isEnabled());
+      held.Release();
+      EXPECT_TRUE(QTest::qWaitFor([&] { return w.cmdAdHorCity->isEnabled(); }));
+      EXPECT_EQ(count(c.counted), c.stored ? 0 : 1);
+      EXPECT_EQ(w.lblHints->text(), c.done);
+      // Delete asks its question once the file is free, and only then.
+      ASSERT_EQ(program_.messages.shown.size(), c.stored ? 1 : 0)
+          << program_.messages.Titled().join(u'\n').toStdString();
+      if (c.stored) EXPECT_EQ(program_.messages.shown[0].title, QStringLiteral("Delete Person"));
+    } else {
+      EXPECT_TRUE(QTest::qWaitFor([this] { return !program_.messages.shown.isEmpty(); }, 60000));
+      held.Release();
+      ASSERT_EQ(program_.messages.shown.size(), 1);
+      const QString told = program_.messages.shown.first().text;
+      EXPECT_TRUE(told.contains(QStringLiteral("Another program is using"))) << told.toStdString();
+      EXPECT_TRUE(told.contains(QStringLiteral("RECOS.Dat"))) << told.toStdString();
+      EXPECT_TRUE(told.contains(QStringLiteral("could not be saved"))) << told.toStdString();
+      EXPECT_TRUE(w.cmdAdHorCity->isEnabled());
+      EXPECT_TRUE(savePersonAction->isEnabled());
+      EXPECT_FALSE(w.lblHints->text().contains(c.waiting)) << w.lblHints->text().toStdString();
+      QCoreApplication::processEvents();
+      EXPECT_EQ(count(c.counted), 0);
+    }
+    // What was typed meanwhile stays where it was typed; the stored name is the one clicked.
+    EXPECT_EQ(w.cmbPerson->currentText(), QStringLiteral("Held Saverx"));
+    EXPECT_EQ(boxes(), before);
+    EXPECT_EQ(Db().FirstValue(QStringLiteral("SELECT count(*) FROM Person WHERE Name LIKE 'Held Saverx%'"))
+                  .value_or(0)
+                  .toLongLong(),
+              0);
+    Db().WaitForFile();
   }
-  EXPECT_EQ(Db().FirstValue(QStringLiteral("SELECT count(*) FROM Person")).value_or(0).toLongLong(), persons);
+}
+
+// Letters typed into the Place box while its Save waits for the file change the place the user
+// clicked for: once the file is free, the Save stores neither the place clicked nor the one typed
+// since, and the hint says why and how to save the place as it now stands.
+TEST_F(HeldFileTest, APlaceChangedWhileItsSaveWaitsIsLeftForANewSave) {
+  frmLogin& w = *program_.login;
+  program_.main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(program_.main.get()));
+  EnterHeldSaver();
+  Db().Execute(QStringLiteral("PRAGMA busy_timeout = 600000"));
+  {
+    HeldFile held(File());
+    ClickByHand(w.cmdAdHorCity);
+    ASSERT_FALSE(w.cmdAdHorCity->isEnabled());
+    w.cmbCity->setFocus(Qt::MouseFocusReason);
+    w.cmbCity->lineEdit()->end(false);
+    QTest::keyClicks(w.cmbCity, QStringLiteral("122"));
+  }
+  EXPECT_TRUE(QTest::qWaitFor([&w] { return w.cmdAdHorCity->isEnabled(); }));
+  Db().WaitForFile();
+  EXPECT_EQ(w.cmbCity->currentText(), QStringLiteral("Heldpur122"));
+  EXPECT_EQ(
+      Db().FirstValue(QStringLiteral("SELECT count(*) FROM City WHERE City LIKE 'Heldpur%'")).value_or(0).toLongLong(),
+      0);
+  EXPECT_TRUE(w.lblHints->text().startsWith(QStringLiteral("The place was not saved: its boxes were changed")))
+      << w.lblHints->text().toStdString();
+  EXPECT_TRUE(program_.messages.shown.isEmpty()) << program_.messages.Titled().join(u'\n').toStdString();
 }
 
 // The place check of Save and Generate cannot tell whether a place typed without Enter is

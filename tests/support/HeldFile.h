@@ -40,7 +40,9 @@ class HeldFile {
 // While it lives, the engine's wait for a held file on the connection counts its calls and
 // gives up at once: a step that would have waited fails as busy at once, and Waits tells that
 // it asked to wait. A step that turns the connection's wait off (NoWaitForFile) takes the
-// counter away for good; the connection waits as usual again when the counter goes.
+// counter away for good; the connection waits as usual again when the counter goes. Its busy
+// timeout reads 0 meanwhile, so the entry screen's saves, which wait between events for as long
+// as the connection would, give up at their first try.
 class WaitCounter {
  public:
   explicit WaitCounter(const Database& db) : db_(db) {
