@@ -375,12 +375,12 @@ TEST_F(AtlasEntryTest, NamesPeopleWriteFindTheirPlaceAndCountry) {
   Enter(w.cmbCountry);
   Type(w.cmbCity, QStringLiteral("Saint Louis"));
   EXPECT_EQ(w.lblHints->text(), QStringLiteral("Saint Louis: listed as St. Louis, which has the most people of the places so "
-                                               "named. The smaller Saint Louis is in the list too. Press 'Enter' to update "
-                                               "automatically."));
+                                               "named. The smaller Saint Louis (Michigan) is in the list too. Press "
+                                               "'Enter' to update automatically."));
   Enter(w.cmbCity);
   EXPECT_EQ(w.cmbCity->currentText(), QStringLiteral("St. Louis"));
   EXPECT_TRUE(Place().endsWith(QStringLiteral("W, -06.00"))) << Place().toStdString();
-  EXPECT_GE(w.cmbCity->findText(QStringLiteral("Saint Louis")), 0);
+  EXPECT_GE(w.cmbCity->findText(QStringLiteral("Saint Louis (Michigan)")), 0);
 
   // "UK", never Entered, and London's coordinates typed in full.
   Type(w.cmbPerson, QStringLiteral("Ann Elmore"));
