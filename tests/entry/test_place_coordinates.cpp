@@ -2004,13 +2004,13 @@ TEST(PlaceList, ACountryChosenShowsItsMostPopulousPlace) {
       {"India and Return", &frmLogin::cmdHoroscope, &Entry::Single, &frmLogin::cmbCountry, false, "India", "Mumbai",
        "019:04 N, 072:53 E, +05.30", "4 Arm (Kharwali)"},
       {"United States and Return", &frmLogin::cmdHoroscope, &Entry::Single, &frmLogin::cmbCountry, false,
-       "United States", "New York City", "040:43 N, 074:00 W, -05.00", "'A'ala"},
+       "United States", "New York City", "040:43 N, 074:00 W, -05.00", "'Ahuimanu"},
       {"the man's Sri Lanka picked", &frmLogin::cmdMatch, &Entry::Boy, &frmLogin::cmbBoyCountry, true, "Sri Lanka",
        "Colombo", "006:56 N, 079:51 E, +05.30", "Ambalangoda"},
       {"the woman's Chile picked", &frmLogin::cmdMatch, &Entry::Gal, &frmLogin::cmbGalCountry, true, "Chile",
        "Santiago", "033:27 S, 070:39 W, -04.00", "Algarrobo"},
       {"Varshaphala's United States picked", &frmLogin::cmdVarshaphala, &Entry::Single, &frmLogin::cmbCountry, true,
-       "United States", "New York City", "040:43 N, 074:00 W, -05.00", "'A'ala"},
+       "United States", "New York City", "040:43 N, 074:00 W, -05.00", "'Ahuimanu"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -671,6 +671,8 @@ TEST_F(ShippedAtlasTest, ACountryStandsForItsFirstStoredPlace) {
 // coordinates (to a few minutes) and zone.
 TEST_F(ShippedAtlasTest, TheNamesPeopleWriteFindThePlaceTheyMean) {
   Database db = Database::OpenReadOnly(Copy());
+  // A former name of a city under a million people is found whole by the names file.
+  ASSERT_TRUE(CopyNamesFile());
   Atlas atlas(db);
   atlas.Open();
   struct Case {
@@ -894,7 +896,7 @@ TEST_F(ShippedAtlasTest, ABeginningStaysThePlacePeopleMean) {
                         Case{"Poland", "Danzig", "Gdansk"}, Case{"Poland", "Lwow", "elsewhere: Lviv, Ukraine"},
                         Case{"India", "Lahore", "elsewhere: Lahore, Pakistan"}, Case{"United Kingdom", "Lon", "London"},
                         Case{"United States", "Bat", "Baton Rouge"}, Case{"Japan", "Tachikawa", "Tachikawa"},
-                        Case{"Japan", "Fuchu", "Fuchu"}, Case{"India", "Chhapra", "Chhapra"},
+                        Case{"Japan", "Fuchu", "Fuchu"}, Case{"India", "Chhapra", "Chapra"},
                         Case{"Norway", "Tromsoe", "Tromso"}, Case{"Belgium", "St-Niklaas", "Sint-Niklaas"},
                         Case{"Mexico", "Cd. Juarez", "Ciudad Juarez"}, Case{"Germany", "Koeln", "Koln"}}) {
     EXPECT_EQ(meant(c), QString::fromUtf8(c.meant)) << c.country << " + " << c.typed;

@@ -199,7 +199,18 @@ class Atlas : public ::testing::Test {
     return Point{degrees(row.value(0).toString(), row.value(1).toString() == QStringLiteral("S")),
                  degrees(row.value(2).toString(), row.value(3).toString() == QStringLiteral("W")), row.value(4).toString()};
   }
+  // The row a whole name finds in a country: a row of the name, else the first place the
+  // names file gives the name (the most populous); empty where there is none.
+  QString FoundWhole(const QString& name, const QString& country) const {
+    if (PointOf(name, country)) return name;
+    const std::optional<QVariant> city = names_.FirstValue(
+        QStringLiteral("SELECT p.City FROM OtherName o JOIN Place p ON p.Id = o.Place WHERE o.Key = ? AND p.Country = ? "
+                       "ORDER BY o.Place LIMIT 1"),
+        {NameMatch::Loose(name), country});
+    return city ? city->toString() : QString();
+  }
   Database db_ = Database::Open(QStringLiteral(VANTREL_PROGRAM_DIR "/EPHE/COMMON/RECOS.Dat"));
+  Database names_ = Database::Open(QStringLiteral(VANTREL_PROGRAM_DIR "/EPHE/COMMON/NAMES.Dat"));
 };
 
 // Within this many degrees a row stands at the place: the five minutes a row may lie from
@@ -335,10 +346,10 @@ TEST_F(Atlas, APlaceNearAZoneLineKeepsTheZoneOfItsGround) {
 }
 
 // The names people write for a place besides the atlas's own (its name in its country's
-// language, its English name, a former official name, a short name) are rows of their own at
-// the place's point and zone; such a name takes a smaller namesake's plain name. No row is a
-// code, and none repeats within a country.
-TEST_F(Atlas, AnOtherNameOfAPlaceIsARowAtThePlacesPointAndZone) {
+// language, its English name, a former official name, a short name) find the place's row at
+// its point and zone: a row of their own, or the row itself as a name found whole; such a name
+// takes a smaller namesake's plain name. No row is a code, and none repeats within a country.
+TEST_F(Atlas, AnOtherNameFindsThePlacesRow) {
   struct Case {
     const char* name;
     const char* place;  // the row of the place itself
@@ -361,7 +372,8 @@ TEST_F(Atlas, AnOtherNameOfAPlaceIsARowAtThePlacesPointAndZone) {
     SCOPED_TRACE(c.name);
     const QString place = One(sql, {QString::fromLatin1(c.place), QString::fromLatin1(c.country)});
     EXPECT_NE(place, QStringLiteral("<none>"));
-    EXPECT_EQ(One(sql, {QString::fromLatin1(c.name), QString::fromLatin1(c.country)}), place);
+    EXPECT_EQ(One(sql, {FoundWhole(QString::fromLatin1(c.name), QString::fromLatin1(c.country)), QString::fromLatin1(c.country)}),
+              place);
   }
   EXPECT_EQ(One(QStringLiteral("SELECT count(*) FROM City WHERE City = 'Baroda (Madhya Pradesh)' AND Country = 'India'")),
             QStringLiteral("1"));
@@ -400,6 +412,80 @@ TEST_F(Atlas, APlaceWrittenTwoWaysAtOnePointIsOneRow) {
             QStringLiteral("Leone 0142117047|Vailoatai 0142117047"));
   EXPECT_EQ(One(QStringLiteral("SELECT count(*) FROM City WHERE Country = 'Belgium' AND City IN ('Leuven', 'Louvain', 'Liege', 'Luik')")),
             QStringLiteral("4"));
+}
+
+// Each place once, under its own name: another form of the name (a word of rank, a spelling,
+// GeoNames' older name, a smaller city's former name) is found whole as a name of the place's
+// one row; a city GeoNames' newer record lists under a quarter's or village's name carries its
+// own; quarters, estates and housing societies are no rows.
+TEST_F(Atlas, EachPlaceIsOneRowUnderItsOwnName) {
+  struct Case {
+    const char* typed;
+    const char* country;
+    const char* city;  // the row the whole name finds
+  };
+  for (const Case& c : {Case{"Pusan", "South Korea", "Busan"}, Case{"Kunsan", "South Korea", "Gunsan"},
+                        Case{"Moppo", "South Korea", "Mokpo"}, Case{"Ganghwa-gun", "South Korea", "Ganghwa"},
+                        Case{"Naha-shi", "Japan", "Naha"}, Case{"Aomori Shi", "Japan", "Aomori"},
+                        Case{"Kanazawa-shi", "Japan", "Kanazawa"}, Case{"Kota Binjai", "Indonesia", "Binjai"},
+                        Case{"Thanh Pho Phu Ly", "Vietnam", "Phu Ly"}, Case{"Dumaguete City", "Philippines", "Dumaguete"},
+                        Case{"Antioch", "Turkiye", "Antakya"}, Case{"Shinchiku", "Taiwan", "Hsinchu"},
+                        Case{"Slavutich", "Ukraine", "Slavutych"}, Case{"Bhimbar", "Pakistan", "Bhimber"},
+                        Case{"Thanhlyin", "Myanmar", "Thanlyin"},
+                        Case{"Sao Luiz", "Brazil", "Sao Luis"},
+                        // Cities under a quarter's or village's name in GeoNames' newer records.
+                        Case{"Funabashi", "Japan", "Funabashi"}, Case{"Yatsushiro", "Japan", "Yatsushiro"},
+                        Case{"Kakogawacho-honmachi", "Japan", "Kakogawa"}, Case{"Iesolo", "Italy", "Jesolo"},
+                        Case{"Bettola-Zeloforomagno", "Italy", "Peschiera Borromeo"}, Case{"Kazuno", "Japan", "Kazuno"},
+                        // Old records: a name GeoNames marks historical, cities merged into a
+                        // larger one, a town now a city's quarter.
+                        Case{"Christiania", "Norway", "Oslo"}, Case{"Kristiania", "Norway", "Oslo"},
+                        Case{"Kokura", "Japan", "Kitakyushu"}, Case{"Urawa", "Japan", "Urawa"},
+                        Case{"Elberfeld", "Germany", "Wuppertal"}, Case{"Galt", "Canada", "Cambridge"}}) {
+    EXPECT_EQ(FoundWhole(QString::fromLatin1(c.typed), QString::fromLatin1(c.country)), QString::fromLatin1(c.city)) << c.typed;
+  }
+  // Urawa, a former city of Saitama's million, stands as a row at Saitama's point.
+  const std::optional<Point> urawa = PointOf(QStringLiteral("Urawa"), QStringLiteral("Japan"));
+  const std::optional<Point> saitama = PointOf(QStringLiteral("Saitama"), QStringLiteral("Japan"));
+  ASSERT_TRUE(urawa && saitama);
+  EXPECT_NEAR(urawa->north, saitama->north, kAtPlace);
+  EXPECT_NEAR(urawa->east, saitama->east, kAtPlace);
+
+  // The first row a beginning finds is the city, listed once.
+  for (const Case& c : {Case{"Funab", "Japan", "Funabashi"}, Case{"Jesol", "Italy", "Jesolo"},
+                        Case{"Yatsushi", "Japan", "Yatsushiro"}, Case{"Kakogaw", "Japan", "Kakogawa"},
+                        Case{"Peschiera B", "Italy", "Peschiera Borromeo"}, Case{"Busa", "South Korea", "Busan"}}) {
+    EXPECT_EQ(One(QStringLiteral("SELECT City FROM City WHERE Country = ? AND City LIKE ? || '%' ORDER BY rowid LIMIT 1"),
+                  {QString::fromLatin1(c.country), QString::fromLatin1(c.typed)}),
+              QString::fromLatin1(c.city))
+        << c.typed;
+  }
+  EXPECT_EQ(One(QStringLiteral("SELECT count(*) FROM City WHERE Country = 'South Korea' AND City IN ('Busan', 'Pusan')")),
+            QStringLiteral("1"));
+
+  // Rows that are no place of their own: another form of a listed place's name, a city's
+  // quarter at its point or in its heart, a residential estate, a housing society.
+  for (const Case& c : {Case{"Naha-shi", "Japan", ""}, Case{"Aomori Shi", "Japan", ""}, Case{"Noailles (Marseille)", "France", ""},
+                        Case{"Iesolo", "Italy", ""}, Case{"Thanhlyin", "Myanmar", ""}, Case{"Ganghwa-gun", "South Korea", ""},
+                        Case{"Centar", "Croatia", ""}, Case{"Manor Park", "United Kingdom", ""},
+                        Case{"Tribeca", "United States", ""}, Case{"Choi Hung Estate", "Hong Kong", ""},
+                        Case{"Pakistan Employees Cooperative Housing Society", "Pakistan", ""},
+                        Case{"Christiania (historical)", "Norway", ""}}) {
+    EXPECT_EQ(One(QStringLiteral("SELECT group_concat(City, '|') FROM City WHERE Country = ? AND (City = ? OR City LIKE ? || ' (%')"),
+                  {QString::fromLatin1(c.country), QString::fromLatin1(c.typed), QString::fromLatin1(c.typed)}),
+              QString())
+        << c.typed;
+  }
+  EXPECT_EQ(One(QStringLiteral("SELECT group_concat(City, '|') FROM City WHERE City LIKE '%(historical)%'")), QString());
+
+  // No two rows at one point differ only by a word of rank: "X-shi", "X Shi", "X-gun", "X-si",
+  // "X City", "Kota X", "Thanh Pho X".
+  EXPECT_EQ(One(QStringLiteral(
+                "SELECT group_concat(a.City || ', ' || a.Country, '|') FROM City a JOIN City b ON a.Country = b.Country "
+                "AND a.Lat = b.Lat AND a.NOSO = b.NOSO AND a.Longy = b.Longy AND a.EaWe = b.EaWe WHERE "
+                "a.City IN (b.City || '-shi', b.City || ' Shi', b.City || '-gun', b.City || '-si', b.City || ' City', "
+                "'Kota ' || b.City, 'Thanh Pho ' || b.City)")),
+            QString());
 }
 
 // A country's rows run from its most populous place down, so the first row that begins with
@@ -441,9 +527,10 @@ TEST_F(Atlas, APlainNameIsTheMostPopulousPlaceOfThatName) {
                         // populous of their names; each namesake the lesser of two of a state.
                         Case{"Rajgarh", "India", 28.64, 75.39, "Rajgarh (Dhar)"},
                         Case{"Basi", "India", 26.83, 76.05, "Basi (Fatehgarh Sahib)"},
-                        // GeoNames 1274353 (cities1000's name Chhapra, 201,597 people), 1851307
-                        // and 1864154 (173,695 and 240,081), whose newer records count none.
-                        Case{"Chhapra", "India", 25.78, 84.73, "Chhapra (Gujarat)"},
+                        // GeoNames 1274353 (newer name Chapra, cities1000's Chhapra, found whole;
+                        // 201,597 people), 1851307 and 1864154 (173,695 and 240,081), whose
+                        // newer records count none.
+                        Case{"Chapra", "India", 25.78, 84.73, "Chapra (Assam)"},
                         Case{"Tachikawa", "Japan", 35.70, 139.42, "Tachikawa (Kyoto)"},
                         Case{"Fuchu", "Japan", 35.67, 139.48, "Fuchu (Hiroshima)"}}) {
     SCOPED_TRACE(c.city);
@@ -529,9 +616,9 @@ TEST_F(Atlas, TheListHoldsOnlyPlaces) {
                         Town{"Rajpur", "India", 21.94, 75.14}, Town{"Solano", "Philippines", 16.52, 121.18},
                         Town{"La Ventosa", "Mexico", 16.55, -94.95},
                         // A section of a city leaves a town its name (GeoNames: Noailles, Oise,
-                        // 49.329 2.200; Neustadt an der Weinstrasse 49.350 8.139), and carries
-                        // its city's name: "Noailles (Marseille)".
-                        Town{"Noailles", "France", 49.33, 2.20}, Town{"Noailles (Marseille)", "France", 43.30, 5.38},
+                        // 49.329 2.200; Neustadt an der Weinstrasse 49.350 8.139); Noailles,
+                        // the quarter at Marseille's point, is no row.
+                        Town{"Noailles", "France", 49.33, 2.20},
                         Town{"Neustadt", "Germany", 49.35, 8.14},
                         // A suburb named after a town is a place (GeoNames 9972515).
                         Town{"Cranbourne East", "Australia", -38.12, 145.30},
@@ -588,11 +675,12 @@ TEST_F(Atlas, TheListHoldsOnlyPlaces) {
   }
 }
 
-// A name people write for a place finds a row at the place's point and zone: the GeoNames name
+// A name people write for a place finds a row at the place's point and zone (its own row where
+// the name is found whole): the GeoNames name
 // of each populous place (rows the older list lacked) at GeoNames' newest point, a populous
 // place told by its district from a more populous one of its name and state, and the former
 // names GeoNames lacks.
-TEST_F(Atlas, ANamePeopleWriteIsARowAtThePlaceMeant) {
+TEST_F(Atlas, ANamePeopleWriteFindsThePlaceMeant) {
   struct Case {
     const char* name;
     const char* country;
@@ -644,7 +732,8 @@ TEST_F(Atlas, ANamePeopleWriteIsARowAtThePlaceMeant) {
                         // at the city's point, not at the county seat 17 km east (43.98, 81.52).
                         Case{"Ghulja", "China", 43.91515, 81.32151, "+08.00"},
                         Case{"Yining", "China", 43.91515, 81.32151, "+08.00"}}) {
-    const std::optional<Point> at = PointOf(QString::fromLatin1(c.name), QString::fromLatin1(c.country));
+    const QString country = QString::fromLatin1(c.country);
+    const std::optional<Point> at = PointOf(FoundWhole(QString::fromLatin1(c.name), country), country);
     ASSERT_TRUE(at) << c.name;
     EXPECT_NEAR(at->north, c.north, kAtPlace) << c.name;
     EXPECT_NEAR(at->east, c.east, kAtPlace) << c.name;

@@ -47,7 +47,8 @@
 //     its English name and its names in the languages of its country written in Latin
 //     letters (kLanguages, kStateLanguages), and the names of former-names.tsv, kept here:
 //     former official names that older birth records carry, official names GeoNames lacks and
-//     short names people write, each with its reason. A name that only adds an administrative
+//     short names people write, and towns merged into a city (Kokura: Kitakyushu), each with
+//     its reason. A name that only adds an administrative
 //     word to the place's own ("Kota Manado") or has no small letter (a code) is left out, and
 //     so are other languages' spellings: only these sources are read;
 //   - country names: Debian's iso-codes (package iso-codes), the common name where it has
@@ -87,9 +88,22 @@
 //     in former-names.tsv or names-kept.tsv (see "Names a small place takes from a city");
 //   - names are folded to plain letters (Yavatmāl -> Yavatmal, München -> Munchen), since
 //     that is what a user types; the program folds typed text the same way;
-//   - an other name is a row of its own at its place's point and zone, with its place's
-//     population; a name written "A / B" is also found by A and by B where GeoNames knows
-//     the part as a name of the place ("Donostia / San Sebastian"; "Kloten / Spitz" is not);
+//   - each place once, under its own name (see "Each place once, under its own name"): an
+//     other name is a row of its own at its place's point and zone, with its place's
+//     population, only where it is a name of other words a catalog of the country's languages
+//     or English gives (Wien, Luik), a former name of the kept table for a city of
+//     kFormerRowPeople or more (a former name records still write, as Bombay), or a name
+//     another row of the country bears, which the program would reach first; every other
+//     other name (an administrative form, "Naha-shi"; a spelling, "Pusan"; GeoNames' older
+//     name of the record, "Kunsan"; a smaller city's former name, "Shinchiku") is found whole
+//     as a name of the place's one row (othername.tsv), and still takes the plain name from a
+//     smaller town as a row would. Two rows at one point that are one name but for a word of
+//     rank or a spelling are one row, under the name without the word. A populous place whose
+//     newer record bears a quarter's or village's name takes cities1000's name (Funabashi, not
+//     "Honcho"; own-names.tsv, kept here, for the few no rule tells). A name marked
+//     "(historical)" is found without the mark. A name written "A / B" is also found by A and
+//     by B where GeoNames knows the part as a name of the place ("Donostia / San Sebastian";
+//     "Kloten / Spitz" is not);
 //   - only places are rows: dropped are quarters written "Town / quarter" (GeoNames' feature
 //     code PPLX, a section of a populated place), numbered parts of a town ("Paris 01
 //     Louvre", "Marseille 13", "Zurich (Kreis 7)", "Budapest XI. kerulet"), a row "Town /
@@ -99,8 +113,14 @@
 //     East" stays), a row of a numbered series no population source
 //     counts ("Ct 0017", census tracts; "Mile 91", alone of its kind, stays), a second row of
 //     one place (the same name, or the same with a bracketed word, within 3 minutes of a more
-//     populous row), and the rows of not-places.tsv (by id, also a populous place that has no
-//     row yet). A section GeoNames names on its own (Brooklyn, Simmering, Belgrano: PPLX or
+//     populous row), the rows of not-places.tsv (by id, also a populous place that has no
+//     row yet), a numbered row beside its series or base ("Voskresenskyi-2", "Seccion 23"), a
+//     housing society, residential estate, address or "Mahallesi" no source counts, a section
+//     or uncounted row at the very point of a city of kCityPeople or more ("Centar" at Zagreb),
+//     and an uncounted row in the heart of such a city of its state (Manor Park in London):
+//     within kHeartKm times the root of its millions, at most kHeartMaxKm; a quarter's or
+//     merged town's name finds its city whole (Galt: Cambridge), or the counted town nearer
+//     it. A section GeoNames names on its own (Brooklyn, Simmering, Belgrano: PPLX or
 //     a borough) stays, since people register births under that name. A run drops about 200
 //     quarters, 190 numbered parts and sections named after their city or centre, 180 second
 //     rows and 34 listed rows; "Populous places" adds none of these;
@@ -963,6 +983,231 @@ function AddOther(p, name, why) {
   if (same) return;
   others.push({ ...p, name, of: p, why });
 }
+// ---- Each place once, under its own name ----
+
+// Names that are only another form of a place's name are found whole as names of its one row
+// (othername.tsv) and make no row of their own: an administrative form, the name with a word
+// for the municipality's rank ("Naha-shi", "Aomori Shi", "Kota Binjai", "Thanh Pho Phu Ly",
+// "Ganghwa-gun", "Dumaguete City"), and a spelling of it, a letter or two off ("Sao Luiz",
+// "Bhimbar", "Slavutich", "Pusan"). A row a user sees in a country's list is a place once.
+const foundWhole = [];  // { name, of: the row that carries the place }
+const oneName = { renamed: 0, renamedBare: 0, administrative: 0, spelling: 0, older: 0, former: 0, split: 0, twins: 0 };
+const kAdministrativeWords = new Set([
+  // Japanese and Korean ranks, written apart or after a hyphen
+  "shi", "si", "ku", "gu", "gun", "machi", "cho", "mura", "eup", "myeon",
+  // Chinese, Vietnamese, Thai, Malay and Indonesian ones
+  "shiqu", "xian", "zhen", "thanh", "pho", "thi", "xa", "huyen", "amphoe", "mueang", "tambon", "kota", "kabupaten",
+  "bandar", "kampung", "lungsod", "bayan", "ng",
+  // English ones
+  "city", "town", "municipality", "township", "borough", "district", "province", "county", "village",
+  // Spanish, Portuguese, French and Italian ones
+  "municipio", "comune", "commune", "cidade",
+]);
+// A name's words without the administrative ones, in the loose key's terms.
+function BareOfRank(name) {
+  const words = Plain(name).toLowerCase().replace(/ \([^()]*\)$/, "").split(/[-'. ]+/).filter((w) => w);
+  const kept = words.filter((w) => !kAdministrativeWords.has(w));
+  return Loose((kept.length ? kept : words).join(" "));
+}
+function EditDistance(a, b) {
+  let row = Array.from({ length: b.length + 1 }, (_, j) => j);
+  for (let i = 1; i <= a.length; ++i) {
+    const next = [i];
+    for (let j = 1; j <= b.length; ++j) next[j] = Math.min(row[j] + 1, next[j - 1] + 1, row[j - 1] + (a[i - 1] === b[j - 1] ? 0 : 1));
+    row = next;
+  }
+  return row[b.length];
+}
+// How one name relates to another name of the same place: "administrative" where they are
+// one name but for a word of rank, "spelling" where their loose keys are a letter apart (two in
+// a name of over ten letters), else "" (Mont-Royal is no spelling of Montreal).
+// Four letters at least: Kiev and Kyiv are two names records write.
+function NameForm(name, own) {
+  const [a, b] = [BareOfRank(name), BareOfRank(own)];
+  if (Loose(name) !== Loose(own) && a === b) return "administrative";
+  // Numbered names ("Kilometro 30", "Oriente 2da. Seccion") are a series, not spellings.
+  if (/\d/.test(name) || /\d/.test(own)) return "";
+  const longest = Math.max(a.length, b.length);
+  const allowed = longest > 10 ? 2 : 1;
+  if (Math.min(a.length, b.length) >= 4 && EditDistance(a, b) <= allowed && EditDistance(a, b) < longest / 4) return "spelling";
+  return "";
+}
+
+// A populous place whose newer GeoNames record bears the name of a quarter or village of the
+// municipality takes cities1000's name of it, where cities1000 knows the newer name for no name
+// of the place (a genuine new name, Chattogram or Prayagraj, stands; so does a spelling of the
+// older name), and the newer name is found whole:
+//   - the newer name is the older one with a quarter or rank joined by a hyphen
+//     ("Hisai-motomachi", "Ariano Irpino-Martiri", "Tottori-shi"; "Herblay-sur-Seine" stands);
+//   - it holds a word for a town's central quarter or a village (Japanese honcho, honmachi,
+//     motomachi, chuo; kalan, a village's main part in Pakistan; Chinese chengguanzhen, a
+//     county's seat, and a name ending cun, a village; "Neighborhood"): Funabashi is "Honcho",
+//     Yatsushiro "Honmachi", Kakogawa "Kakogawacho-honmachi", Daska "Daska Kalan";
+//   - the newer record is a section (PPLX) where cities1000's is a town;
+//   - own-names.tsv, kept here, by id with its reason, where no rule tells it (Ako, Kazuno,
+//     Jesolo, Peschiera Borromeo).
+const kQuarterWord = /(?:^|[- ])(?:honcho|honmachi|motomachi|chuo|kalan|chengguanzhen|neighbou?rhood)$|^[A-Z][a-z]+cun$/i;
+{
+  const olderRecord = new Map(countedOlder.map((c) => [c.cityId, c]));
+  const listed = new Map();
+  for (const row of ReadTable("own-names.tsv", ["GeoNamesId", "Row", "Name", "Country", "Reason"])) listed.set(Number(row.GeoNamesId), row);
+  for (const p of places) {
+    const c = p.id === undefined ? undefined : olderRecord.get(p.id);
+    const table = p.id === undefined ? undefined : listed.get(p.id);
+    if (table && (!c || table.Row !== p.name || table.Name !== PlainName(c.name) || table.Country !== p.country)) {
+      throw new Error(`own-names.tsv: ${table.GeoNamesId} is not the row ${table.Row} of ${table.Name}, ${table.Country}`);
+    }
+    if (table) listed.delete(p.id);
+    if (!c || c.population < kPopulous) continue;
+    const name = UsableName(PlainName(c.name));
+    if (!name || !WrittenAsName(name) || Loose(name) === Loose(p.name)) continue;
+    if (!table && (namesOf.get(p.id) ?? []).some((n) => Loose(PlainName(n)) === Loose(p.name))) continue;
+    const joined = p.name.startsWith(`${name}-`) && !p.name.slice(name.length + 1).includes("-");
+    const section = p.feature === "PPLX" && c.featureCode !== "PPLX" && NameForm(name, p.name) !== "spelling";
+    if (!table && !joined && !section && !kQuarterWord.test(p.name)) continue;
+    foundWhole.push({ name: p.name, of: p });
+    const rest = (placesOf.get(key(p.name, p.country)) ?? []).filter((q) => q !== p);
+    if (rest.length) placesOf.set(key(p.name, p.country), rest);
+    else placesOf.delete(key(p.name, p.country));
+    if (!placesOf.has(key(name, p.country))) placesOf.set(key(name, p.country), []);
+    placesOf.get(key(name, p.country)).push(p);
+    p.name = name;
+    p.source = c.name;
+    p.feature = c.featureCode;
+    ++oneName.renamed;
+  }
+  for (const row of listed.values()) throw new Error(`own-names.tsv: ${row.GeoNamesId} is not the row ${row.Row}, ${row.Country}`);
+}
+
+// GeoNames marks a name a place no longer bears "(historical)" ("Christiania (historical)" for
+// Oslo, "Norwood (historical)" for a town merged into another): records write it without the
+// word, so a row is named without it, and an other name is found whole without it.
+let historical = 0;
+for (const p of places) {
+  const bare = p.name.replace(/ \(historical\)$/i, "");
+  if (bare !== p.name) {
+    const rest = (placesOf.get(key(p.name, p.country)) ?? []).filter((q) => q !== p);
+    if (rest.length) placesOf.set(key(p.name, p.country), rest);
+    else placesOf.delete(key(p.name, p.country));
+    if (!placesOf.has(key(bare, p.country))) placesOf.set(key(bare, p.country), []);
+    placesOf.get(key(bare, p.country)).push(p);
+    p.name = bare;
+    ++historical;
+  }
+  for (const n of p.id === undefined ? [] : NamesOfRow(p)) {
+    const name = UsableName(PlainName(n)).replace(/ \(historical\)$/i, "");
+    if (name && name !== UsableName(PlainName(n))) {
+      foundWhole.push({ name, of: p });
+      ++historical;
+    }
+  }
+}
+
+// Rows that are no place, by rule over the whole data (see the head): a numbered row no source
+// counts beside another of its series or its base; a housing society, a residential estate, an
+// address; a section at the very point of a city of kCityPeople or more ("Centar" at Zagreb's);
+// and a row no population source counts within the heart of a city of kCityPeople or more, a
+// quarter of it (Manor Park in London): kHeartKm times the root of its millions, at most
+// kHeartMaxKm. A place of its own there has a GeoNames record of its people.
+const kAtPointDegrees = 1 / 60;  // a minute: the rounding of a row's point
+const kHeartKm = 5;
+const kHeartMaxKm = 15;
+const quarters = { numbered: 0, housing: 0, atPoint: 0, heart: 0 };
+{
+  // Housing, an estate, an address, and a quarter by the word for it (Turkish mahallesi).
+  const Housing = /\b(?:Housing|Society|Co-?operative)\b|\b(?:Estate|Mahallesi)(?: \([^()]*\))?$|,.*,/i;
+  const NumberedRow = /^(.*?)[ -]?(?:\((\d+)\)|(?<=[ -])\d+[A-Za-z]?)$/;
+  const SectionNumber = /^(?:Seccion|Section|Sector|Secteur|Block|Blok)\s+\d+[A-Za-z]?$/i;
+  const cities = places.filter((q) => q.people >= kCityPeople && q.feature !== "PPLX");
+  const grid = new Map();
+  const cell = (lat, lng) => `${Math.floor(lat)} ${Math.floor(lng)}`;
+  for (const q of cities) {
+    if (!grid.has(cell(q.lat, q.lng))) grid.set(cell(q.lat, q.lng), []);
+    grid.get(cell(q.lat, q.lng)).push(q);
+  }
+  // Every counted town, by its cell and the cells around, for the nearest town of a quarter.
+  const townsNear = new Map();
+  for (const q of places) {
+    if (!q.people || q.feature === "PPLX") continue;
+    for (let i = -1; i <= 1; ++i) {
+      for (let j = -1; j <= 1; ++j) {
+        const c = cell(q.lat + i, q.lng + j);
+        if (!townsNear.has(c)) townsNear.set(c, []);
+        townsNear.get(c).push(q);
+      }
+    }
+  }
+  const CitiesNear = (p) => {
+    const out = [];
+    for (let i = -1; i <= 1; ++i) for (let j = -1; j <= 1; ++j) out.push(...(grid.get(cell(p.lat + i, p.lng + j)) ?? []));
+    return out.filter((q) => q !== p && q.code === p.code && q.admin === p.admin);
+  };
+  const bases = new Map();
+  for (const p of places) {
+    const m = p.id === undefined ? NumberedRow.exec(p.name) : null;
+    if (m) bases.set(key(m[1], p.country), [...(bases.get(key(m[1], p.country)) ?? []), p]);
+  }
+  const Km = (p, q) => DistanceDegrees(p.lat, p.lng, q.lat, q.lng) * 111.2;
+  // A row of the name of a populous record near it or in its state is that place at GeoNames'
+  // newest point ("Populous places" joins it: Lekki).
+  const populousAt = new Map();
+  for (const c of populousSource.values()) {
+    const k = key(PlainName(c.name), countryName.get(c.country) ?? "");
+    if (!populousAt.has(k)) populousAt.set(k, []);
+    populousAt.get(k).push(c);
+  }
+  const Populous = (p) =>
+    (populousAt.get(key(p.name, p.country)) ?? []).some(
+      (c) => c.adminCode === p.admin || DistanceDegrees(p.lat, p.lng, c.loc.coordinates[1], c.loc.coordinates[0]) <= kFoundDegrees);
+  const gone = new Set();
+  const Gone = (p, why) => {
+    gone.add(p);
+    ++quarters[why];
+  };
+  for (const p of places) {
+    const uncounted = p.id === undefined;
+    const numbered = uncounted ? NumberedRow.exec(p.name) : null;
+    const series = numbered
+      ? [...(bases.get(key(numbered[1], p.country)) ?? []), ...(placesOf.get(key(numbered[1], p.country)) ?? [])].filter(
+          (q) => q !== p && DistanceDegrees(p.lat, p.lng, q.lat, q.lng) < kPartDegrees)
+      : [];
+    if (SectionNumber.test(p.name) || series.length) {
+      Gone(p, "numbered");
+      continue;
+    }
+    if (Housing.test(p.name) && (uncounted || p.name.split(",").length > 2)) {
+      Gone(p, "housing");
+      continue;
+    }
+    const near = CitiesNear(p);
+    const city =
+      p.feature === "PPLX" || uncounted
+        ? near.find((q) => q.people > p.people && DistanceDegrees(p.lat, p.lng, q.lat, q.lng) <= kAtPointDegrees)
+        : undefined;
+    const heart = !city && uncounted
+      ? near.filter((q) => Km(p, q) <= Math.min(kHeartMaxKm, kHeartKm * Math.sqrt(q.people / 1e6))).sort((a, b) => Km(p, a) - Km(p, b))[0]
+      : undefined;
+    if ((!city && !heart) || (uncounted && Populous(p))) continue;
+    Gone(p, city ? "atPoint" : "heart");
+    // Records name a birth in a quarter or a town since merged into the city (Galt, now
+    // Cambridge): the name finds the city whole, or the counted town within kSameDegrees
+    // nearer to it (Thanhlyin: Thanlyin, across the river from Yangon).
+    const town = (townsNear.get(cell(p.lat, p.lng)) ?? [])
+      .filter((q) => q !== p && q.code === p.code && DistanceDegrees(p.lat, p.lng, q.lat, q.lng) <= kSameDegrees)
+      .sort((a, b) => Km(p, a) - Km(p, b))[0];
+    const to = town && Km(p, town) < Km(p, city ?? heart) ? town : city ?? heart;
+    if (WrittenAsName(p.name)) foundWhole.push({ name: p.name, of: to, quarter: true });
+  }
+  const left = places.filter((p) => !gone.has(p));
+  places.length = 0;
+  for (const p of left) places.push(p);
+  for (const [k, rows] of [...placesOf]) {
+    const rest = rows.filter((p) => !gone.has(p));
+    if (rest.length) placesOf.set(k, rest);
+    else placesOf.delete(k);
+  }
+}
+
 for (const p of [...places]) {
   // A place of two official names written "Donostia / San Sebastian" is found by each.
   // Only a part GeoNames knows as a name of the place: "Kloten / Spitz" names a quarter.
@@ -1091,6 +1336,56 @@ for (const f of ReadTable("former-names.tsv", ["Name", "Place", "Country", "Reas
   AddOther(p, name, "table");
   ++formerRows;
 }
+// Which other names are rows (see "Each place once, under its own name"). An administrative
+// form of the place's own name is found whole, and so is a spelling of it that no catalog of
+// the country's own languages gives (English's Tirupur for Tiruppur; Aarhus, Alcoi, Toshkent
+// stay: the country's own).
+// GeoNames' older name of its record, where no catalog gives it, is the name the record
+// carried before the newer one (Antioch for Antakya, Kunsan for Gunsan): found whole. A part of "A / B" that begins the place's name finds it already. A
+// former name of the kept table is a row where its place has kFormerRowPeople or more (records
+// still write Bombay and Madras), else it is found whole (Shinchiku for Hsinchu). A catalog's
+// name of other words (Wien, Luik) is the name people of the country write, and stays a row.
+// A name found whole still takes the plain name from a smaller town as a row would (the town
+// is listed with its state, "Sao Luiz (Roraima)"), so that the whole name finds the place.
+const kFormerRowPeople = 1000000;
+{
+  const catalogNames = (p, english) => {
+    const own = `${english ? "en " : ""}${kLanguages[p.code] ?? ""} ${kStateLanguages[`${p.code}.${p.admin}`] ?? ""}`;
+    return new Set(own.split(" ").filter((l) => l).map((l) => Catalog(l).get(p.id)).filter((n) => n).map((n) => Loose(PlainName(n))));
+  };
+  // A catalog or GeoNames' other record that names the place without the word of rank its row
+  // carries ("Al Ain" for "Al Ain City") gives the row its name; the name with the word is
+  // found whole. The kept table's short names ("Quezon" for Quezon City) leave the name be, and
+  // so does a name that is also the place's state's (New York City, not the state New York).
+  for (const o of others) {
+    const p = o.of;
+    if (o.why === "table" || o.dropped || NameForm(o.name, p.name) !== "administrative" || BareOfRank(o.name) !== Loose(o.name)) continue;
+    if (Loose(o.name) === Loose(p.state)) continue;
+    if (others.some((q) => q !== o && q.of === p && q.renamed)) continue;
+    const rest = (placesOf.get(key(p.name, p.country)) ?? []).filter((q) => q !== p);
+    if (rest.length) placesOf.set(key(p.name, p.country), rest);
+    else placesOf.delete(key(p.name, p.country));
+    if (!placesOf.has(key(o.name, p.country))) placesOf.set(key(o.name, p.country), []);
+    placesOf.get(key(o.name, p.country)).push(p);
+    foundWhole.push({ name: p.name, of: p });
+    p.name = o.name;
+    o.renamed = true;
+    ++oneName.renamedBare;
+  }
+  for (let i = others.length - 1; i >= 0; --i) if (others[i].renamed) others.splice(i, 1);
+  for (const o of others) {
+    const form = NameForm(o.name, o.of.name);
+    const catalog = o.of.id !== undefined && catalogNames(o.of, true).has(Loose(o.name));
+    const ownLanguage = o.of.id !== undefined && catalogNames(o.of, false).has(Loose(o.name));
+    let whole = "";
+    if (form === "administrative" || (form === "spelling" && !ownLanguage)) whole = form;
+    else if (o.why === "geonames" && !catalog) whole = "older";
+    else if (o.why === "split" && Loose(o.of.name).startsWith(Loose(o.name))) whole = "split";
+    else if (o.why === "table" && o.of.people < kFormerRowPeople) whole = "former";
+    if (whole) o.wholeOnly = whole;
+  }
+}
+
 for (const o of others) {
   const k = key(o.name, o.country);
   if (!placesOf.has(k)) placesOf.set(k, []);
@@ -1436,6 +1731,57 @@ function NamedTwin(p) {
 }
 const namedTwins = [];  // { name, of: the row kept }
 const foldedOthers = [];  // other names that are no row: { name, of: their place }
+// Two rows of a country within kSameDegrees that are one name but for a word of rank
+// ("Ganghwa-gun" and "Ganghwa"), or within kAtPointDegrees a spelling of one name ("Thanhlyin"
+// and "Thanlyin"), are one place: the
+// more populous keeps the row, under the name without the word, and the other name is found
+// whole.
+{
+  const cell = (p) => `${p.code} ${Math.floor(p.lat / kSameDegrees)} ${Math.floor(p.lng / kSameDegrees)}`;
+  const grid = new Map();
+  const order = [...places].filter((p) => !p.of && !p.dropped && !p.beside).sort((a, b) => b.people - a.people);
+  for (const p of order) {
+    const [a, b] = [Math.floor(p.lat / kSameDegrees), Math.floor(p.lng / kSameDegrees)];
+    let kept = null;
+    for (let i = -1; i <= 1 && !kept; ++i) {
+      for (let j = -1; j <= 1 && !kept; ++j) {
+        kept = (grid.get(`${p.code} ${a + i} ${b + j}`) ?? []).find(
+          (q) => {
+            const form = NameForm(p.unlabelled ?? p.name, q.unlabelled ?? q.name);
+            const apart = DistanceDegrees(p.lat, p.lng, q.lat, q.lng);
+            return form === "administrative" ? apart <= kSameDegrees : form === "spelling" && apart <= kAtPointDegrees;
+          });
+      }
+    }
+    if (!kept) {
+      if (!grid.has(cell(p))) grid.set(cell(p), []);
+      grid.get(cell(p)).push(p);
+      continue;
+    }
+    // The row keeps the name without the word of rank.
+    const [mine, its] = [p.unlabelled ?? p.name, kept.unlabelled ?? kept.name];
+    const free = !p.unlabelled && !kept.unlabelled &&
+      (placesOf.get(key(mine, p.country)) ?? []).every((q) => q === p || q === kept || q.of === kept);
+    if (free && NameForm(mine, its) === "administrative" && BareOfRank(mine) === Loose(mine) && Loose(mine) !== Loose(kept.state)) {
+      foundWhole.push({ name: its, of: kept });
+      kept.name = mine;
+      kept.source = p.source;
+    } else {
+      foundWhole.push({ name: mine, of: kept });
+    }
+    p.twinOf = kept;
+    ++oneName.twins;
+  }
+}
+// A name found whole that a row of another place of the country bears as it is listed, in the
+// loose key's terms, stays a row: the program reaches a row of the typed name before an other name, and the
+// row decides the place (as name-review.tsv shows; Batdambang for Battambang, not the village
+// Bat Dambang).
+const rowKeys = new Set(places.filter((p) => !p.of && !p.dropped && !p.beside && !p.twinOf).map((p) => LooseKey(p.name, p.country)));
+function WholeOnly(p) {
+  return p.wholeOnly && !rowKeys.has(LooseKey(p.unlabelled ?? p.name, p.country));
+}
+
 for (const p of [...places].sort((a, b) => b.people - a.people)) {
   // An other name that yields its row is still a name of its place, found whole.
   if (p.dropped || p.folded) {
@@ -1447,6 +1793,7 @@ for (const p of [...places].sort((a, b) => b.people - a.people)) {
     ++notPlaces.beside;
     continue;
   }
+  if (p.twinOf) continue;
   // One place, one row: a row the program's loose key takes for a more populous row within
   // kSameDegrees of it is that place written another way ("Porto Novo" beside "Porto-Novo").
   const twins = looseAt.get(LooseKey(p.unlabelled ?? p.name, p.country)) ?? [];
@@ -1485,7 +1832,12 @@ for (const p of [...places].sort((a, b) => b.people - a.people)) {
   const loose = LooseKey(p.unlabelled ?? p.name, p.country);
   if (!looseAt.has(loose)) looseAt.set(loose, []);
   looseAt.get(loose).push(p);
-  kept.push(p);
+  if (WholeOnly(p)) {
+    foundWhole.push({ name: p.unlabelled ?? p.name, of: p.of });
+    ++oneName[p.wholeOnly];
+  } else {
+    kept.push(p);
+  }
 }
 
 const byText = (a, b) => {
@@ -1580,6 +1932,18 @@ for (const { name, of } of foldedOthers) {
   if (!orderOf.has(of) || listedNames.has(k) || !/^[A-Za-z '.()\/-]+$/.test(name)) continue;
   if (otherNameRows.some((o) => o.order === orderOf.get(of) && key(o.name, o.country) === k)) continue;
   otherNameRows.push({ name, country: of.country, city: of.name, order: orderOf.get(of) });
+}
+// A name found whole rather than a row of its own (see "Each place once, under its own name");
+// a quarter's name only where no other place is found by it (Mount Royal: Mont-Royal, not the
+// quarter of Saskatoon).
+const otherNamed = new Set(otherNameRows.map((o) => key(o.name, o.country)));
+for (const { name, of, quarter } of [...foundWhole.filter((f) => !f.quarter), ...foundWhole.filter((f) => f.quarter)]) {
+  const k = key(name, of.country);
+  if (quarter && otherNamed.has(k)) continue;
+  if (!orderOf.has(of) || listedNames.has(k) || !/^[A-Z'][A-Za-z '.()\/-]*$/.test(name)) continue;
+  if (otherNameRows.some((o) => o.order === orderOf.get(of) && key(o.name, o.country) === k)) continue;
+  otherNameRows.push({ name, country: of.country, city: of.name, order: orderOf.get(of) });
+  if (!quarter) otherNamed.add(k);
 }
 otherNameRows.sort((a, b) => byText(a.country, b.country) || a.order - b.order || byText(a.name, b.name));
 
@@ -1749,6 +2113,13 @@ console.log(
 console.log(
   `namesakes by the loose key: ${looseNamesakes} smaller places given their state; ${othersFolded} other names ` +
     `folded into their place, a place of ${kOutnumber} times the people bearing them too`,
+);
+console.log(
+  `each place once: ${oneName.renamed} populous places given cities1000's name for a quarter's or village's; found whole, not rows: ` +
+    `${oneName.renamedBare} rows given their name without a word of rank; ${oneName.administrative} administrative forms, ${oneName.spelling} spellings, ${oneName.older} older GeoNames names, ` +
+    `${oneName.former} former names, ${oneName.split} parts of "A / B"; ${oneName.twins} rows at one point one name with a ` +
+    `more populous; ${historical} names marked "(historical)" found without the mark; no places: ${quarters.numbered} numbered rows, ${quarters.housing} housing societies, estates and addresses, ` +
+    `${quarters.atPoint} sections at a city's point, ${quarters.heart} uncounted rows in a city's heart`,
 );
 console.log(`${twoZoneGround} places on ground of two zones of their own country given its official time`);
 console.log(
