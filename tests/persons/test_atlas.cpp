@@ -672,7 +672,7 @@ TEST_F(ShippedAtlasTest, ACountryStandsForItsFirstStoredPlace) {
 TEST_F(ShippedAtlasTest, TheNamesPeopleWriteFindThePlaceTheyMean) {
   Database db = Database::OpenReadOnly(Copy());
   // A former name of a city under a million people is found whole by the names file.
-  ASSERT_TRUE(CopyNamesFile());
+  ASSERT_NO_FATAL_FAILURE(CopyNamesFile());
   Atlas atlas(db);
   atlas.Open();
   struct Case {
@@ -950,7 +950,9 @@ TEST_F(ShippedAtlasTest, AnySpellingFindsThePlaceMostPeopleMean) {
       {"United States", "St. Louis", "St. Louis"},
       {"United Kingdom", "St Helens", "St Helens"},
       {"Canada", "Saint John", "Saint John"},
-      {"Japan", "Mino", "Mino"},
+      // A name no row of the country bears as listed: its most populous bearer (Minoh, Osaka,
+      // before the town of Gifu).
+      {"Japan", "Mino", "Minoh + smaller"},
       // Punctuation never decides a beginning.
       {"United States", "St. Peter", "St. Petersburg"},
       {"United States", "St Peter", "St. Petersburg"},

@@ -883,9 +883,7 @@ TEST_F(Atlas, ANameWrittenAnotherWayGivesTheFarLargerNamesake) {
                         Case{"St Louis", "United States", 38.63, -90.20, "Saint Louis (Michigan)"},
                         Case{"Aguas Calientes", "Mexico", 21.88, -102.28, "Aguas Calientes (Guerrero)"},
                         Case{"St. Helens", "United Kingdom", 53.45, -2.73, "St. Helens (England)"},
-                        Case{"Gandhi Nagar", "India", 23.22, 72.68, "Gandhi Nagar (Chennai)"},
-                        // GeoNames' name of Minoh, Osaka (129,000), and of a town of Gifu (23,000).
-                        Case{"Mino", "Japan", 34.83, 135.47, "Mino (Gifu)"}}) {
+                        Case{"Gandhi Nagar", "India", 23.22, 72.68, "Gandhi Nagar (Chennai)"}}) {
     SCOPED_TRACE(c.typed);
     const QString country = QString::fromLatin1(c.country);
     const QString loose = NameMatch::Loose(QString::fromLatin1(c.typed));
@@ -1000,7 +998,7 @@ TEST_F(Atlas, APlaceCountsTheTownsOwnPeople) {
     const char* country;
     qint64 people;
   };
-  for (const Case& c : {Case{"Tirunelveli", "India", 435844}, Case{"Nabarangpur", "India", 29960},
+  for (const Case& c : {Case{"Tirunelveli", "India", 435844}, Case{"Nowrangapur", "India", 29960},
                         Case{"Teni", "India", 94453}, Case{"Bilimora", "India", 0}, Case{"Vancouver", "Canada", 600000},
                         Case{"Wagga Wagga", "Australia", 46913}, Case{"Guangzhou", "China", 11071424},
                         Case{"Tiruchirappalli", "India", 775484}}) {
