@@ -826,7 +826,8 @@ TEST_F(Atlas, GeoNamesOtherNamesNameListedPlacesOnly) {
 }
 
 // The builder's list of the names of a city of 100,000 people or more that a place of under
-// a twentieth of its people takes: each row decided, none of the names records write for such a city taken.
+// a twentieth of its people takes: each row decided, and no name records write for such a
+// city left to the small place.
 TEST_F(Atlas, EveryNameACityLosesToASmallPlaceIsDecided) {
   QFile file(QStringLiteral(VANTREL_DATA_DIR "/../tools/atlas/name-review.tsv"));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
