@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 #include "persons/Atlas.h"
 #include "persons/EntryLookups.h"
@@ -388,6 +389,9 @@ class frmLogin : public QWidget, public EntryScreen {
   // (the title, the lead sentence and the engine's words) and leaves the screen usable.
   // False when it failed.
   bool Guarded(const QString& title, const QString& lead, const std::function<void()>& step);
+  // Within a try of a write waiting for the file (WriteWhenFileFree), the step failed only
+  // because another program holds the main database: the write is tried again.
+  bool HoldMet(const std::runtime_error& error) const;
   // Guarded for a look-up or fill, which the user's keys run one after another: a failure (a
   // file damaged or replaced under the program) is said on the hint line, never in a box that
   // would take the keys typed after it, and the next command tells it in a box (lookUpFailure_).
@@ -445,6 +449,10 @@ class frmLogin : public QWidget, public EntryScreen {
   // the write runs under Guarded that meets the hold tries the write again.
   void WriteWhenFileFree(const QString& saved, std::function<void()> write);
   void WriteWaits(bool waiting);
+  // Save Database To File and the imports once their file is chosen: one try of each, run
+  // by WriteWhenFileFree.
+  void ExportPersonsTo(const QString& target);
+  void ImportPersonsFrom(const QString& file, bool wholeDatabase);
   // The place Save's work on the single frame's place as it stands.
   void SaveShownPlace();
   // A question with Yes and No; true for Yes.

@@ -212,16 +212,18 @@ bool frmLogin::Guarded(const QString& title, const QString& lead, const std::fun
     return true;
   } catch (const std::runtime_error& error) {
     // A write waiting for the file tries again later; the words are for when it gives up.
-    const auto* database = dynamic_cast<const DatabaseError*>(&error);
-    if (heldWrite_->Trying() && database && !database->FileMoved() &&
-        (database->Kind() == DatabaseError::Cause::Busy || database->Kind() == DatabaseError::Cause::Locked)) {
-      throw WriteWhenFree::Held{title, lead + u'\n' + DatabaseErrorText(error)};
-    }
+    if (HoldMet(error)) throw WriteWhenFree::Held{title, lead + u'\n' + DatabaseErrorText(error)};
     // The command's words tell what the file met: the look-ups' need no box of their own.
     lookUpFailure_.ToldByCommand();
     ShowFailure(title, lead + u'\n' + DatabaseErrorText(error));
   }
   return false;
+}
+
+bool frmLogin::HoldMet(const std::runtime_error& error) const {
+  const auto* database = dynamic_cast<const DatabaseError*>(&error);
+  return heldWrite_->Trying() && database && !database->FileMoved() &&
+         (database->Kind() == DatabaseError::Cause::Busy || database->Kind() == DatabaseError::Cause::Locked);
 }
 
 void frmLogin::LookUpsFollow() { heldLookups_->RunKeptNow(); }

@@ -228,8 +228,9 @@ void frmLogin::WriteWaits(bool waiting) {
   QList<QAction*> writes;
   for (QAction* action : tbTools->actions()) {
     const QString key = action->data().toString();
+    // Save Database To File only reads, but waits for the file as the writes do.
     if (key == QLatin1String("Save") || key == QLatin1String("Delete") || key == QLatin1String("GetFile") ||
-        key == QLatin1String("GetDB")) {
+        key == QLatin1String("SaveDB") || key == QLatin1String("GetDB")) {
       writes << action;
     }
   }
@@ -436,7 +437,16 @@ void frmLogin::ExportPersonTable() {
   const QString target = Files().SaveFileName(
       window(), {QStringLiteral("Save Database To File"), kListFilter, QStringLiteral("Untitled.ZVQ"), QStringLiteral("ZVQ")});
   if (target.isEmpty()) return;
+  // The file is asked for once: the wait, if any, comes after the dialog.
+  WriteWhenFileFree(QStringLiteral("the persons are saved to %1").arg(QFileInfo(target).fileName()),
+                    [this, target] { ExportPersonsTo(target); });
+}
+
+void frmLogin::ExportPersonsTo(const QString& target) {
+  const Database* db = Store();
+  if (!db) return;
   bool written = false;
+  bool held = false;
   qint64 saved = 0;
   QString failure;
   {
@@ -455,14 +465,18 @@ void frmLogin::ExportPersonTable() {
                                              });
     } catch (const std::runtime_error& error) {
       failure = DatabaseErrorText(error);
+      held = HoldMet(error);
     }
   }
   const QString shown = QDir::toNativeSeparators(target);
   if (!failure.isEmpty()) {
+    const QString title = QStringLiteral("Export Failed");
+    const QString text =
+        QStringLiteral("The persons could not be written to %1; a file already there is unchanged.\n%2").arg(shown, failure);
+    // Tried again later; the words are for when the wait gives up.
+    if (held) throw WriteWhenFree::Held{title, text};
     lookUpFailure_.ToldByCommand();
-    ShowFailure(QStringLiteral("Export Failed"),
-                QStringLiteral("The persons could not be written to %1; a file already there is unchanged.\n%2")
-                    .arg(shown, failure));
+    ShowFailure(title, text);
   } else if (!written) {
     AppState::Current().Messages().Show(
         {QStringLiteral("Save Stopped"),
@@ -481,7 +495,19 @@ void frmLogin::MergeDB(bool wholeDatabase) {
       window(), wholeDatabase ? FileDialogs::Request{QStringLiteral("Merge Database"), kListFilter, {}, {}}
                               : FileDialogs::Request{QStringLiteral("Import Person Details"), kPersonFilter, {}, {}});
   if (file.isEmpty()) return;
+  // The file is asked for once: the wait, if any, comes after the dialog.
+  WriteWhenFileFree(
+      QStringLiteral("%1 from %2")
+          .arg(wholeDatabase ? QStringLiteral("the persons are imported") : QStringLiteral("the person is imported"),
+               QFileInfo(file).fileName()),
+      [this, wholeDatabase, file] { ImportPersonsFrom(file, wholeDatabase); });
+}
+
+void frmLogin::ImportPersonsFrom(const QString& file, bool wholeDatabase) {
+  const Database* db = Store();
+  if (!db) return;
   PersonExchange::MergeResult result;
+  bool held = false;
   QString failure;
   {
     BusyPointer busy;
@@ -496,11 +522,16 @@ void frmLogin::MergeDB(bool wholeDatabase) {
       result = PersonExchange::Merge(*db, file, std::ref(progress));
     } catch (const std::runtime_error& error) {
       failure = DatabaseErrorText(error);
+      held = HoldMet(error);
     }
   }
   if (!failure.isEmpty()) {
+    const QString title = QStringLiteral("Error Occurred!");
+    const QString text = failure + QStringLiteral(" \nError! Could Not Import Database.");
+    // Tried again later; the words are for when the wait gives up.
+    if (held) throw WriteWhenFree::Held{title, text};
     lookUpFailure_.ToldByCommand();
-    ShowFailure(QStringLiteral("Error Occurred!"), failure + QStringLiteral(" \nError! Could Not Import Database."));
+    ShowFailure(title, text);
     return;
   }
   if (result.cancelled) {
@@ -511,7 +542,8 @@ void frmLogin::MergeDB(bool wholeDatabase) {
          MessageSink::Icon::Information, MessageSink::Buttons::Ok});
     return;
   }
-  if (result.added > 0) FillPersonLists();
+  // After a wait the name boxes keep what was typed meanwhile.
+  if (result.added > 0) FillPersonLists(heldWrite_->Waited());
   TellDone(QStringLiteral("%1 added from %2.").arg(PersonCount(result.added), QDir::toNativeSeparators(file)));
   if (result.refusedCount > 0) {
     QStringList lines = result.refused;

@@ -344,8 +344,12 @@ void WriteFile(const QString& templatePath, const QString& target, const QList<Q
 }
 
 bool WritePersons(const Database& main, const QString& templatePath, const QString& target, const Progress& progress) {
+  // Another program's hold keeps its cause and the main database's file, so that a caller
+  // may wait for the file and try again.
   const auto unread = [](const DatabaseError& error) {
-    return DatabaseError("the stored persons could not be read: " + Cause(error, "the database engine refused it"));
+    const bool held = error.Kind() == DatabaseError::Cause::Busy || error.Kind() == DatabaseError::Cause::Locked;
+    return DatabaseError("the stored persons could not be read: " + Cause(error, "the database engine refused it"),
+                         held ? error.Kind() : DatabaseError::Cause::Other, {}, held ? error.File() : QString());
   };
   const auto tooMany = [](qint64 persons) {
     return DatabaseError(std::to_string(persons) + " persons are stored, and an exchange file holds at most " +

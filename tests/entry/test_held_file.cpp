@@ -9,12 +9,15 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <functional>
@@ -351,7 +354,8 @@ TEST_F(HeldFileTest, APickTheHeldFileKeepsFromBeingReadIsNotShownAsMade) {
 // waits, the buttons of a write are disabled (a Space queued for one presses nothing), and keys
 // typed meanwhile land in the box they were typed into. Freed, the file takes what the fields
 // showed at the click, and the typing stays; held past the connection's wait, the save says in
-// one box that nothing was saved. No test of the saves replaces the wait here.
+// one box that nothing was saved. The exchange files' commands that read or write the database
+// wait alike, once their file is chosen. No test of the saves replaces the wait here.
 TEST_F(HeldFileTest, ASaveWaitsForAHeldFileWithTheWindowAlive) {
   frmLogin& w = *program_.login;
   program_.main->activateWindow();
@@ -367,46 +371,97 @@ TEST_F(HeldFileTest, ASaveWaitsForAHeldFileWithTheWindowAlive) {
   };
   QWidget* savePerson = toolButton("Save");
   QWidget* deletePerson = toolButton("Delete");
-  ASSERT_NE(savePerson, nullptr);
-  ASSERT_NE(deletePerson, nullptr);
+  QWidget* saveList = toolButton("SaveDB");
+  QWidget* getPerson = toolButton("GetFile");
+  QWidget* getList = toolButton("GetDB");
+  for (const QWidget* button : {savePerson, deletePerson, saveList, getPerson, getList}) ASSERT_NE(button, nullptr);
   const auto count = [this](const char* sql) {
     return Db().FirstValue(QString::fromLatin1(sql)).value_or(0).toLongLong();
+  };
+  // Held Saver in a file of one person, and in a list of persons, for the imports; the list
+  // the whole table is saved to.
+  const QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString onePerson = dir.filePath(QStringLiteral("Held Saver.ZVP"));
+  const QString list = dir.filePath(QStringLiteral("held.ZVQ"));
+  const QString savedList = dir.filePath(QStringLiteral("saved.ZVQ"));
+  program_.folder.Copy(QStringLiteral("EPHE/COMMON/ExpTemp.ZVP"));
+  EnterHeldSaver();
+  program_.files.answer = onePerson;
+  w.tbTools_ButtonClick(QStringLiteral("SaveFile"));
+  ASSERT_TRUE(QFile::copy(onePerson, list)) << program_.messages.Titled().join(u'\n').toStdString();
+  const auto inSavedList = [&savedList] {
+    if (!QFileInfo::exists(savedList)) return qint64(0);
+    const Database file = Database::Open(savedList);
+    return file.FirstValue(QStringLiteral("SELECT count(*) FROM Person WHERE Name = 'Held Saver'")).value_or(0).toLongLong();
   };
   struct Case {
     const char* name;
     QWidget* button;
-    const char* counted;  // counts the rows the write acts on
-    bool stored;          // the person is stored before the click (and asked for by Delete)
-    QString waiting;      // in the hint while it waits
-    QString done;         // in the hint once it went through
-    bool freed;           // the other program lets the file go while the save waits
+    std::function<qint64()> counted;  // counts the rows the command acts on
+    bool stored;                      // the person is stored before the click
+    bool asked;                       // Delete's question comes once the file is free
+    QString file;                     // the file dialog's answer
+    QString waiting;                  // in the hint while it waits
+    QString done;                     // in the hint once it went through
+    qint64 after;                     // the rows counted once it went through
+    QString failed;                   // in the box of a wait that gives up
+    bool freed;                       // the other program lets the file go while the save waits
   };
-  const QString person = QStringLiteral("the person is saved as soon as the file is free");
-  const QString place = QStringLiteral("the place is saved as soon as the file is free");
-  const QString gone = QStringLiteral("the person is deleted as soon as the file is free");
-  const char* persons = "SELECT count(*) FROM Person WHERE Name = 'Held Saver'";
-  const char* places = "SELECT count(*) FROM City WHERE City = 'Heldpur'";
+  const auto soon = [](const QString& what) { return what + QStringLiteral(" as soon as the file is free"); };
+  const QString person = soon(QStringLiteral("the person is saved"));
+  const QString place = soon(QStringLiteral("the place is saved"));
+  const QString gone = soon(QStringLiteral("the person is deleted"));
+  const QString listed = soon(QStringLiteral("the persons are saved to saved.ZVQ"));
+  const QString imported = soon(QStringLiteral("the person is imported from Held Saver.ZVP"));
+  const QString merged = soon(QStringLiteral("the persons are imported from held.ZVQ"));
+  const auto persons = [&count] { return count("SELECT count(*) FROM Person WHERE Name = 'Held Saver'"); };
+  const auto places = [&count] { return count("SELECT count(*) FROM City WHERE City = 'Heldpur'"); };
   const QString personDone = QStringLiteral("The person's details have been saved.");
   const QString placeDone = QStringLiteral("Heldpur saved to the places of India.");
   const QString goneDone = QStringLiteral("The person has been deleted from the database.");
+  // Every person stored once Held Saver is.
+  const qint64 stored = count("SELECT count(*) FROM Person WHERE Name <> 'Held Saver'") + 1;
+  const QString listDone =
+      QStringLiteral("%1 persons saved to %2.").arg(stored).arg(QDir::toNativeSeparators(savedList));
+  const QString importDone = QStringLiteral("1 person added from %1.").arg(QDir::toNativeSeparators(onePerson));
+  const QString mergeDone = QStringLiteral("1 person added from %1.").arg(QDir::toNativeSeparators(list));
+  const QString notSaved = QStringLiteral("could not be saved");
+  const QString notWritten = QStringLiteral("could not be written to");
+  const QString notImported = QStringLiteral("Could Not Import");
   const QList<Case> cases = {
-      {"person, the file freed", savePerson, persons, false, person, personDone, true},
-      {"place, the file freed", w.cmdAdHorCity, places, false, place, placeDone, true},
-      {"delete, the file freed", deletePerson, persons, true, gone, goneDone, true},
-      {"person, the file kept", savePerson, persons, false, person, personDone, false},
-      {"place, the file kept", w.cmdAdHorCity, places, false, place, placeDone, false},
+      {"person, the file freed", savePerson, persons, false, false, {}, person, personDone, 1, notSaved, true},
+      {"place, the file freed", w.cmdAdHorCity, places, false, false, {}, place, placeDone, 1, notSaved, true},
+      {"delete, the file freed", deletePerson, persons, true, true, {}, gone, goneDone, 0, notSaved, true},
+      {"list saved, the file freed", saveList, inSavedList, true, false, savedList, listed, listDone, 1, notWritten,
+       true},
+      {"person imported, the file freed", getPerson, persons, false, false, onePerson, imported, importDone, 1,
+       notImported, true},
+      {"list merged, the file freed", getList, persons, false, false, list, merged, mergeDone, 1, notImported, true},
+      {"person, the file kept", savePerson, persons, false, false, {}, person, personDone, 1, notSaved, false},
+      {"place, the file kept", w.cmdAdHorCity, places, false, false, {}, place, placeDone, 1, notSaved, false},
+      {"list saved, the file kept", saveList, inSavedList, true, false, savedList, listed, listDone, 1, notWritten,
+       false},
+      {"person imported, the file kept", getPerson, persons, false, false, onePerson, imported, importDone, 1,
+       notImported, false},
+      {"list merged, the file kept", getList, persons, false, false, list, merged, mergeDone, 1, notImported, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Db().Execute(QStringLiteral("DELETE FROM Person WHERE Name = 'Held Saver'"));
     Db().Execute(QStringLiteral("DELETE FROM City WHERE City = 'Heldpur'"));
+    QFile::remove(savedList);
     EnterHeldSaver();
     if (c.stored) {
       w.SavePerson();
-      ASSERT_EQ(count(c.counted), 1);
+      ASSERT_EQ(persons(), 1);
       w.cmbPerson->setEditText(QStringLiteral("Held Saver"));
-      program_.messages.answers = {MessageSink::Choice::Yes};
     }
+    if (c.asked) program_.messages.answers = {MessageSink::Choice::Yes};
+    program_.files.answer = c.file;
+    // What the rows counted are before the click: the command left them so unless it went through.
+    const qint64 before = c.counted();
+    const qsizetype asked = program_.files.asked.size();
     program_.messages.shown.clear();
     // The wait as the program has it, long enough here that only the release ends it; or short,
     // for the end of a wait on a file kept, which a busy machine can only make later.
@@ -420,7 +475,7 @@ TEST_F(HeldFileTest, ASaveWaitsForAHeldFileWithTheWindowAlive) {
       }
       return texts;
     };
-    const QStringList before = boxes();
+    const QStringList untouched = boxes();
     ClickByHand(c.button);
     const auto post = [](QWidget* target, Qt::Key key, const QString& text) {
       QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
@@ -432,6 +487,7 @@ TEST_F(HeldFileTest, ASaveWaitsForAHeldFileWithTheWindowAlive) {
       EXPECT_TRUE(w.lblHints->text().contains(c.waiting)) << w.lblHints->text().toStdString();
       EXPECT_FALSE(savePersonAction->isEnabled());
       EXPECT_FALSE(w.cmdAdHorCity->isEnabled());
+      EXPECT_FALSE(getList->isEnabled());
       // A Space queued where the place Save's click left the keyboard (a toolbar button takes
       // none) presses nothing and types nothing.
       if (c.button == w.cmdAdHorCity) {
@@ -453,12 +509,12 @@ TEST_F(HeldFileTest, ASaveWaitsForAHeldFileWithTheWindowAlive) {
       EXPECT_FALSE(w.cmdAdHorCity->isEnabled());
       held.Release();
       EXPECT_TRUE(QTest::qWaitFor([&] { return w.cmdAdHorCity->isEnabled(); }));
-      EXPECT_EQ(count(c.counted), c.stored ? 0 : 1);
+      EXPECT_EQ(c.counted(), c.after);
       EXPECT_EQ(w.lblHints->text(), c.done);
       // Delete asks its question once the file is free, and only then.
-      ASSERT_EQ(program_.messages.shown.size(), c.stored ? 1 : 0)
+      ASSERT_EQ(program_.messages.shown.size(), c.asked ? 1 : 0)
           << program_.messages.Titled().join(u'\n').toStdString();
-      if (c.stored) EXPECT_EQ(program_.messages.shown[0].title, QStringLiteral("Delete Person"));
+      if (c.asked) EXPECT_EQ(program_.messages.shown[0].title, QStringLiteral("Delete Person"));
     } else {
       EXPECT_TRUE(QTest::qWaitFor([this] { return !program_.messages.shown.isEmpty(); }, 60000));
       held.Release();
@@ -466,16 +522,18 @@ TEST_F(HeldFileTest, ASaveWaitsForAHeldFileWithTheWindowAlive) {
       const QString told = program_.messages.shown.first().text;
       EXPECT_TRUE(told.contains(QStringLiteral("Another program is using"))) << told.toStdString();
       EXPECT_TRUE(told.contains(QStringLiteral("RECOS.Dat"))) << told.toStdString();
-      EXPECT_TRUE(told.contains(QStringLiteral("could not be saved"))) << told.toStdString();
+      EXPECT_TRUE(told.contains(c.failed)) << told.toStdString();
       EXPECT_TRUE(w.cmdAdHorCity->isEnabled());
       EXPECT_TRUE(savePersonAction->isEnabled());
       EXPECT_FALSE(w.lblHints->text().contains(c.waiting)) << w.lblHints->text().toStdString();
       QCoreApplication::processEvents();
-      EXPECT_EQ(count(c.counted), 0);
+      EXPECT_EQ(c.counted(), before);
     }
+    // The file was asked for once, at the click.
+    if (!c.file.isEmpty()) EXPECT_EQ(program_.files.asked.size(), asked + 1);
     // What was typed meanwhile stays where it was typed; the stored name is the one clicked.
     EXPECT_EQ(w.cmbPerson->currentText(), QStringLiteral("Held Saverx"));
-    EXPECT_EQ(boxes(), before);
+    EXPECT_EQ(boxes(), untouched);
     EXPECT_EQ(Db().FirstValue(QStringLiteral("SELECT count(*) FROM Person WHERE Name LIKE 'Held Saverx%'"))
                   .value_or(0)
                   .toLongLong(),
