@@ -218,8 +218,11 @@ Atlas::PlaceAnswer Atlas::LookUpPlace(const QString& typed, qint64 country, bool
   // Other names: a place of the country chosen, or of one the user renamed (the names file
   // knows it by its shipped name, which no country of the atlas bears now), at its point.
   const std::optional<QList<NameMatch::OtherPlace>> others = NameMatch::OtherPlaces(typed);
+  // The places abroad point into `others`, which outlives them; a list made for the loop alone
+  // would not.
+  const QList<NameMatch::OtherPlace> noOthers;
   std::vector<const NameMatch::OtherPlace*> abroad;
-  for (const NameMatch::OtherPlace& other : others.value_or(QList<NameMatch::OtherPlace>{})) {
+  for (const NameMatch::OtherPlace& other : others ? *others : noOthers) {
     const QString otherCountry = NameRule::PlaceFolded(other.country);
     const bool home = otherCountry == chosenFolded;
     if (home || !names.countriesByFold.contains(otherCountry)) {
