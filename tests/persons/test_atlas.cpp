@@ -963,6 +963,17 @@ TEST_F(ShippedAtlasTest, AnySpellingFindsThePlaceMostPeopleMean) {
       // A short other name neither goes before a beginning nor names a place abroad.
       {"India", "Sol", "Solapur"},
       {"Italy", "Rim", "Rimini"},
+      // A foreign form no one in either country writes names nothing abroad.
+      {"Poland", "Kali", "Kalisz"},
+      // An older romanization records still write: the city of 1.4 million, before the town
+      // of Gyeonggi that GeoNames also calls so.
+      {"South Korea", "Kwangju", "Gwangju + Gwangju (Gyeonggi-do)"},
+      // Each place once: other spellings, administrative forms and older names find its row.
+      {"South Korea", "Pusan", "Busan"},
+      {"Japan", "Naha-shi", "Naha"},
+      {"Japan", "Kokura", "Kitakyushu"},
+      {"Norway", "Christiania", "Oslo"},
+      {"Japan", "Funab", "Funabashi"},
       // Short words of records.
       {"Brazil", "S. Paulo", "Sao Paulo"},
       {"Poland", "Gorzow Wlkp.", "Gorzow Wielkopolski"},
