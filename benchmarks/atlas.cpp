@@ -21,10 +21,12 @@
 #include <QTabWidget>
 #include <QTest>
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "entry/frmLogin.h"
 #include "persons/Atlas.h"
@@ -410,8 +412,19 @@ void OpenMainDatabase(Program& program, bool readOnlyWithoutIndexes) {
   program.state.SetMainDatabase(std::make_unique<Database>(Database::OpenReadOnly(path)));
 }
 
+// The processor time 99 of 100 rounds stay within, in milliseconds: the slowest single round
+// is mostly a page of the file read for the first time or the scheduler's doing, which the
+// user meets once, not at each name.
+double Percentile99Ms(std::vector<double> seconds) {
+  if (seconds.empty()) return 0;
+  const size_t at = std::min(seconds.size() - 1, seconds.size() * 99 / 100);
+  std::nth_element(seconds.begin(), seconds.begin() + static_cast<std::ptrdiff_t>(at), seconds.end());
+  return seconds[at] * 1000;
+}
+
 // Rounds of one look-up each on the atlas of the benchmark's argument, each round the next
-// query; `right` checks each answer, untimed. The slowest round is reported beside the mean.
+// query; `right` checks each answer, untimed. The slowest round and the 99th percentile are
+// reported beside the mean.
 template <typename Look, typename Right>
 void PlaceRounds(benchmark::State& state, Look look, Right right, const char* wrong) {
   Program program;
@@ -420,6 +433,7 @@ void PlaceRounds(benchmark::State& state, Look look, Right right, const char* wr
   size_t round = 0;
   bool answered = true;
   double slowest = 0;
+  std::vector<double> spans;
   for (auto _ : state) {
     const PlaceQuery& q = kPlaceQueries[round++ % std::size(kPlaceQueries)];
     const SpanTimer clock;
@@ -427,10 +441,12 @@ void PlaceRounds(benchmark::State& state, Look look, Right right, const char* wr
     const SpanTimes times = clock.Elapsed();
     RecordSpan(state, times);
     slowest = std::max(slowest, times.processor);
+    spans.push_back(times.processor);
     answered = answered && right(answer, q);
   }
   if (!answered) state.SkipWithError(wrong);
   state.counters["max_cpu_ms"] = slowest * 1000;
+  state.counters["p99_cpu_ms"] = Percentile99Ms(std::move(spans));
   state.SetLabel(state.range(0) != 0 ? "read-only copy without indexes" : "shipped atlas");
 }
 
@@ -533,6 +549,7 @@ void BM_WholeName(benchmark::State& state) {
   bool answered = true;
   double slowest = 0;
   const char* slowestText = "";
+  std::vector<double> spans;
   for (auto _ : state) {
     const WholeQuery& q = kWholeQueries[round++ % (save ? kSavedQueries : std::size(kWholeQueries))];
     SpanTimes times;
@@ -559,6 +576,7 @@ void BM_WholeName(benchmark::State& state) {
       answered = answered && Answered(found, q);
     }
     RecordSpan(state, times);
+    spans.push_back(times.processor);
     if (times.processor > slowest) {
       slowest = times.processor;
       slowestText = q.typed;
@@ -566,6 +584,7 @@ void BM_WholeName(benchmark::State& state) {
   }
   if (!answered) state.SkipWithError(save ? "a save did not correct the place named" : "a place was not found");
   state.counters["max_cpu_ms"] = slowest * 1000;
+  state.counters["p99_cpu_ms"] = Percentile99Ms(std::move(spans));
   state.SetLabel(std::string(save ? "the place Save: goal under 2 ms" : "Enter or a command: goal under 2 ms") +
                  "; slowest: " + slowestText);
 }
