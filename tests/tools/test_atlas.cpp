@@ -809,7 +809,7 @@ TEST_F(Atlas, GeoNamesOtherNamesNameListedPlacesOnly) {
     lastOrder.insert(key, order);
   }
   EXPECT_TRUE(wrong.isEmpty()) << wrong.mid(0, 20).join(u'\n').toStdString();
-  EXPECT_GT(once.size(), 100000);
+  EXPECT_GT(once.size(), 90000);
 
   struct Case {
     const char* name;
@@ -969,7 +969,7 @@ TEST_F(Atlas, ANameWrittenAnotherWayGivesTheFarLargerNamesake) {
 // writes another script, such spellings are the names people find in them, and stay.
 TEST_F(Atlas, OtherNamesAreNamesPeopleWrite) {
   const QList<QStringList> rows = DataRows("othername.tsv");
-  ASSERT_GT(rows.size(), 100000);
+  ASSERT_GT(rows.size(), 90000);
   QHash<QString, QString> firstPlace;  // country and name -> the first place it names
   QStringList shortNames;
   static const QRegularExpression letter(QStringLiteral("[A-Za-z]"));
@@ -1003,13 +1003,17 @@ TEST_F(Atlas, OtherNamesAreNamesPeopleWrite) {
                         Case{"Oporto", "Portugal", "Porto"},
                         // Romanizations made for readers of German, Dutch, Polish or Swedish, or
                         // through Russian; Wade-Giles' and Tagalog's words for a city; letters
-                        // written as two outside the countries that write them so. A Polish
-                        // name of records in Ukraine stays.
+                        // written as two outside the countries that write them so; a Lithuanian
+                        // ending. A Polish name of records in Ukraine, a Romanian one in
+                        // Bulgaria, a Uyghur one and a Greek form stay.
                         Case{"Swenigorod", "Russian Federation", ""}, Case{"Bogutsjar", "Russian Federation", ""},
                         Case{"Borisoglebskij", "Russian Federation", ""}, Case{"Shehn'jan", "China", ""},
-                        Case{"K'ai-feng-shih", "China", ""}, Case{"Lungsod ng Harbin", "China", ""},
-                        Case{"Baggoeze", "Turkiye", ""}, Case{"Koeln", "Germany", "Koln"},
-                        Case{"Buczacz", "Ukraine", "Buchach"}, Case{"Zheltyye Vody", "Ukraine", "Zhovti Vody"}}) {
+                        Case{"Chzhenchzhou", "China", ""}, Case{"K'ai-feng-shih", "China", ""},
+                        Case{"Lungsod ng Harbin", "China", ""}, Case{"Baggoeze", "Turkiye", ""},
+                        Case{"Davosas", "Switzerland", ""}, Case{"Koeln", "Germany", "Koln"},
+                        Case{"Buczacz", "Ukraine", "Buchach"}, Case{"Zheltyye Vody", "Ukraine", "Zhovti Vody"},
+                        Case{"Balcic", "Bulgaria", "Balchik"}, Case{"Khotan", "China", "Hotan"},
+                        Case{"Argyroupolis", "Greece", "Argyroupoli"}}) {
     EXPECT_EQ(firstPlace.value(QString::fromLatin1(c.country) + u'\t' + QString::fromLatin1(c.name)), QString::fromLatin1(c.place))
         << c.name;
   }
