@@ -1224,9 +1224,9 @@ const quarters = { numbered: 0, housing: 0, atPoint: 0, heart: 0 };
 //   - a row no source counts people at, within kPartDegrees of a city of kCityPeople or more,
 //     whose name holds a word of a building or an estate: Court, Mansion(s), Building,
 //     Tower(s), Garden(s), Heights, Chuen and Lau (Cantonese for an estate and a block),
-//     Estates, Apartments, Condominium, Residence(s), "New Town" and a centre ("Urban Centre",
-//     "Aberdeen Centre"): "Chun Man Court", "Mei King Mansion", "Lok Man Sun Chuen", "Bukit
-//     Panjang New Town". Away from a city such a word names a place of its own (Natrona
+//     Estates, Apartments, Condominium, Residence(s), "New Town", a centre ("Urban Centre",
+//     "Aberdeen Centre") and GeoNames' "(Estate)": "Chun Man Court", "Mei King Mansion", "Lok
+//     Man Sun Chuen", "Bukit Panjang New Town", "Laguna Verde (Estate)". Away from a city such a word names a place of its own (Natrona
 //     Heights, a tea garden of Assam), and stays;
 //   - a housing subdivision, counted or not: a name beginning with Fraccionamiento, Conjunto
 //     Habitacional, Conjunto Urbano, Unidad Habitacional or Residencial (Mexico's housing
@@ -1240,7 +1240,8 @@ const quarters = { numbered: 0, housing: 0, atPoint: 0, heart: 0 };
 //     twice a city's heart (kHeartKm times the root of its millions, at most kHeartMaxKm:
 //     Edmonton's, Baltimore's). A village beside a town stands alone at its point; several
 //     at one point are the town's quarters. A section GeoNames counts people at stays, as
-//     above (Norwood, Adelaide; Sants, Barcelona).
+//     above (Norwood, Adelaide; Sants, Barcelona), and so does a row that bears its
+//     district's name, the district's seat (Cigli, Izmir).
 //     In a country that is one city (its most populous place holds half the people its rows
 //     count: Hong Kong, Singapore) the quarters are the places people name (Mong Kok, Quarry
 //     Bay, Aberdeen), and stay.
@@ -1251,7 +1252,7 @@ const kClusterKm = 3;
 const estates = { building: 0, subdivision: 0, cluster: 0 };
 {
   const Building =
-    /(?<=.)\b(?:Court|Mansions?|Building|Towers?|Gardens?|Heights|Chuen|Lau|Estates|Apartments|Condominiums?|Residences?|New Town|Cent(?:re|er))\b|^Residences? /;
+    /(?<=.)\b(?:Court|Mansions?|Building|Towers?|Gardens?|Heights|Chuen|Lau|Estates|Apartments|Condominiums?|Residences?|New Town|Cent(?:re|er))\b|^Residences? | \(Estate\)$/;
   const Subdivision = /^(?:Fraccionamiento|Conjunto Habitacional|Conjunto Urbano|Unidad Habitacional|Residencial) /;
   const Phase = /(?:^(?:Fraccionamiento|Conjunto|Unidad|Residencial|Rinconadas?|Bairro) .*| (?:Seccion|Pt|Part)) [IVX]+$/;
   const Km = (p, q) => DistanceDegrees(p.lat, p.lng, q.lat, q.lng) * 111.2;
@@ -1292,8 +1293,13 @@ const estates = { building: 0, subdivision: 0, cluster: 0 };
     else if (!p.people && Building.test(p.name) && TownsNear(p, kPartKm, kCityPeople).length) Gone(p, "building");
   }
   const atPoint = new Map();  // a point as city.tsv writes it -> rows no source counts there
+  // The seat of a district bears its name (Cigli, a district of Izmir no source counts).
+  const Seat = (p) => {
+    const district = Plain(p.district ?? "");
+    return district !== "" && (BareOfRank(district) === BareOfRank(p.name) || district.toLowerCase().startsWith(`${p.name.toLowerCase()} `));
+  };
   for (const p of places) {
-    if (p.people || gone.has(p) || OneCity(p.code)) continue;
+    if (p.people || gone.has(p) || OneCity(p.code) || Seat(p)) continue;
     const k = `${p.code} ${Dddmm(p.lat)}${p.lat < 0 ? "S" : "N"} ${Dddmm(p.lng)}${p.lng < 0 ? "W" : "E"}`;
     if (!atPoint.has(k)) atPoint.set(k, []);
     atPoint.get(k).push(p);
