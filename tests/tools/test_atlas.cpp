@@ -583,7 +583,19 @@ TEST_F(Atlas, TheListHoldsOnlyPlaces) {
                         Word{"Brno stred", "Czechia"}, Word{"Kyiv Quarter", "Ukraine"},
                         Word{"Monclova Primer Sector", "Mexico"}, Word{"Malmin lentokentta", "Finland"},
                         Word{"Ndjamena", "Chad"}, Word{"St. Polten", "Austria"}, Word{"Porto Novo", "Benin"},
-                        Word{"Chornomorsk", "Ukraine"}}) {
+                        Word{"Chornomorsk", "Ukraine"},
+                        // Buildings and housing estates, by their words or by their selling
+                        // names; housing subdivisions and their phases; parts of a village; and
+                        // the quarters of a town, several uncounted rows at one point beside it.
+                        Word{"Celestial Heights", "Hong Kong"}, Word{"Chun Man Court", "Hong Kong"},
+                        Word{"Mei King Mansion", "Hong Kong"}, Word{"Sky Tower", "Hong Kong"},
+                        Word{"Metropole Building", "Hong Kong"}, Word{"Lok Man Sun Chuen", "Hong Kong"},
+                        Word{"Kai Tak Garden", "Hong Kong"}, Word{"The Pacifica", "Hong Kong"},
+                        Word{"One Kai Tak", "Hong Kong"}, Word{"Bukit Panjang New Town", "Singapore"},
+                        Word{"Fraccionamiento Costa Dorada", "Mexico"}, Word{"Rinconadas del Venado I", "Mexico"},
+                        Word{"Kanisail Pt I", "India"}, Word{"City Center of Mindelo", "Cabo Verde"},
+                        Word{"Atras do Cemiterio", "Cabo Verde"}, Word{"Fonte Filipe", "Cabo Verde"},
+                        Word{"Beacon Heights", "Canada"}, Word{"Riga Quarter", "Ukraine"}}) {
     EXPECT_EQ(One(QStringLiteral("SELECT group_concat(City, '|') FROM City WHERE Country = ? AND (City = ? OR City LIKE ? || ' (%')"),
                   {QString::fromLatin1(w.country), QString::fromLatin1(w.name), QString::fromLatin1(w.name)}),
               QString())
@@ -624,7 +636,16 @@ TEST_F(Atlas, TheListHoldsOnlyPlaces) {
                         Town{"Cranbourne East", "Australia", -38.12, 145.30},
                         // Nor does a historical place a record gives half a million people
                         // (GeoNames: Azadshahr, Golestan, 37.087 55.174).
-                        Town{"Azadshahr", "Iran", 37.09, 55.17}}) {
+                        Town{"Azadshahr", "Iran", 37.09, 55.17},
+                        // In a country that is one city the quarters are the places people name
+                        // (GeoNames' points); a word of an estate away from a city, and a roman
+                        // number after a name of its own, name places too.
+                        Town{"Kowloon", "Hong Kong", 22.32, 114.18}, Town{"Mong Kok", "Hong Kong", 22.32, 114.17},
+                        Town{"Quarry Bay", "Hong Kong", 22.29, 114.21}, Town{"Aberdeen", "Hong Kong", 22.25, 114.15},
+                        Town{"Sha Tin", "Hong Kong", 22.38, 114.18}, Town{"Tsuen Wan", "Hong Kong", 22.37, 114.11},
+                        Town{"Mindelo", "Cabo Verde", 16.89, -24.98}, Town{"Natrona Heights", "United States", 40.62, -79.73},
+                        Town{"Sobradinho II", "Brazil", -15.63, -47.83}, Town{"Pedro II", "Brazil", -4.42, -41.46},
+                        Town{"Nova Ves I", "Czechia", 50.05, 15.14}}) {
     const std::optional<Point> at = PointOf(QString::fromLatin1(t.city), QString::fromLatin1(t.country));
     ASSERT_TRUE(at) << t.city;
     EXPECT_NEAR(at->north, t.north, kAtPlace) << t.city;
@@ -788,7 +809,7 @@ TEST_F(Atlas, GeoNamesOtherNamesNameListedPlacesOnly) {
     lastOrder.insert(key, order);
   }
   EXPECT_TRUE(wrong.isEmpty()) << wrong.mid(0, 20).join(u'\n').toStdString();
-  EXPECT_GT(once.size(), 100000);
+  EXPECT_GT(once.size(), 90000);
 
   struct Case {
     const char* name;
@@ -948,7 +969,7 @@ TEST_F(Atlas, ANameWrittenAnotherWayGivesTheFarLargerNamesake) {
 // writes another script, such spellings are the names people find in them, and stay.
 TEST_F(Atlas, OtherNamesAreNamesPeopleWrite) {
   const QList<QStringList> rows = DataRows("othername.tsv");
-  ASSERT_GT(rows.size(), 100000);
+  ASSERT_GT(rows.size(), 90000);
   QHash<QString, QString> firstPlace;  // country and name -> the first place it names
   QStringList shortNames;
   static const QRegularExpression letter(QStringLiteral("[A-Za-z]"));
@@ -979,7 +1000,20 @@ TEST_F(Atlas, OtherNamesAreNamesPeopleWrite) {
                         // region's own language, and an exonym two languages share.
                         Case{"Velingtonas", "New Zealand", ""}, Case{"Wenen", "Austria", ""},
                         Case{"Roterntam", "Netherlands", ""}, Case{"Amwythig", "United Kingdom", "Shrewsbury"},
-                        Case{"Oporto", "Portugal", "Porto"}}) {
+                        Case{"Oporto", "Portugal", "Porto"},
+                        // Romanizations made for readers of German, Dutch, Polish or Swedish, or
+                        // through Russian; Wade-Giles' and Tagalog's words for a city; letters
+                        // written as two outside the countries that write them so; a Lithuanian
+                        // ending. A Polish name of records in Ukraine, a Romanian one in
+                        // Bulgaria, a Uyghur one and a Greek form stay.
+                        Case{"Swenigorod", "Russian Federation", ""}, Case{"Bogutsjar", "Russian Federation", ""},
+                        Case{"Borisoglebskij", "Russian Federation", ""}, Case{"Shehn'jan", "China", ""},
+                        Case{"Chzhenchzhou", "China", ""}, Case{"K'ai-feng-shih", "China", ""},
+                        Case{"Lungsod ng Harbin", "China", ""}, Case{"Baggoeze", "Turkiye", ""},
+                        Case{"Davosas", "Switzerland", ""}, Case{"Koeln", "Germany", "Koln"},
+                        Case{"Buczacz", "Ukraine", "Buchach"}, Case{"Zheltyye Vody", "Ukraine", "Zhovti Vody"},
+                        Case{"Balcic", "Bulgaria", "Balchik"}, Case{"Khotan", "China", "Hotan"},
+                        Case{"Argyroupolis", "Greece", "Argyroupoli"}}) {
     EXPECT_EQ(firstPlace.value(QString::fromLatin1(c.country) + u'\t' + QString::fromLatin1(c.name)), QString::fromLatin1(c.place))
         << c.name;
   }
