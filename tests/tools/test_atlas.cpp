@@ -624,7 +624,15 @@ TEST_F(Atlas, TheListHoldsOnlyPlaces) {
                         Town{"Cranbourne East", "Australia", -38.12, 145.30},
                         // Nor does a historical place a record gives half a million people
                         // (GeoNames: Azadshahr, Golestan, 37.087 55.174).
-                        Town{"Azadshahr", "Iran", 37.09, 55.17}}) {
+                        Town{"Azadshahr", "Iran", 37.09, 55.17},
+                        // Municipalities at a larger city's point or in its heart are no
+                        // quarters of it: communes of Brussels, Delmas by Port-au-Prince (GeoNames
+                        // 3726786, "Delmas 73", 382,920 people), Guediawaye, a department's seat
+                        // beside Pikine; and the town by Hamburg, not the village 60 km off
+                        // (GeoNames 2839764, 17,894 people, and 2839763, 2,524).
+                        Town{"Forest", "Belgium", 50.82, 4.33}, Town{"Anderlecht", "Belgium", 50.84, 4.31},
+                        Town{"Schaerbeek", "Belgium", 50.87, 4.38}, Town{"Delmas", "Haiti", 18.54, -72.30},
+                        Town{"Guediawaye", "Senegal", 14.77, -17.40}, Town{"Schenefeld", "Germany", 53.60, 9.82}}) {
     const std::optional<Point> at = PointOf(QString::fromLatin1(t.city), QString::fromLatin1(t.country));
     ASSERT_TRUE(at) << t.city;
     EXPECT_NEAR(at->north, t.north, kAtPlace) << t.city;
@@ -869,6 +877,41 @@ TEST_F(Atlas, EveryNameACityLosesToASmallPlaceIsDecided) {
   }
 }
 
+// Every place of 15,000 people or more of GeoNames has a row under its own or English name, or
+// populous-review.tsv lists it with the rule that decided; a municipality beside a city is never
+// listed as its quarter.
+TEST_F(Atlas, EveryPopulousPlaceHasARowOrAReason) {
+  QFile file(QStringLiteral(VANTREL_DATA_DIR "/../tools/atlas/populous-review.tsv"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QStringList undecided;
+  QHash<QString, QString> reasonOf;  // name and country -> reason
+  bool header = false;
+  for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+    if (line.isEmpty() || line.startsWith(u'#')) continue;
+    const QStringList f = line.split(u'\t');
+    if (!header) {
+      header = true;
+      EXPECT_EQ(f.join(u' '), QStringLiteral("GeoNamesId Country Name People Finds Row Reason"));
+      continue;
+    }
+    if (f.size() != 7 || f[6].size() < 10 || f[6] == QStringLiteral("undecided") || f[3].toLongLong() < 15000) undecided << line;
+    if (f.size() == 7) reasonOf.insert(f[2] + u'\t' + f[1], f[6]);
+  }
+  EXPECT_TRUE(header);
+  EXPECT_TRUE(undecided.isEmpty()) << undecided.mid(0, 20).join(u'\n').toStdString();
+  struct Case {
+    const char* place;  // GeoNames' name and the country
+    const char* reason;  // how the reason begins; empty where the place has a row under its name
+  };
+  for (const Case& c : {Case{"Marseille 13\tFrance", "a numbered part of a town"}, Case{"Berlin Mitte\tGermany", "a section"},
+                        Case{"Delmas 73\tHaiti", "its row is Delmas;"}, Case{"Schenefeld\tGermany", ""},
+                        Case{"Sagamihara\tJapan", ""}, Case{"Jefferson\tUnited States", ""}}) {
+    const QString place = QString::fromLatin1(c.place);
+    EXPECT_EQ(reasonOf.contains(place), *c.reason != '\0') << c.place;
+    if (*c.reason) EXPECT_TRUE(reasonOf.value(place).startsWith(QString::fromLatin1(c.reason))) << c.place;
+  }
+}
+
 // Two places of a country the loose key takes for one name, written otherwise and more than
 // three minutes apart, are namesakes: where one has ten times the other's people, either
 // spelling gives it, and the smaller carries its state, as a namesake of one spelling does.
@@ -1002,6 +1045,8 @@ TEST_F(Atlas, APlaceCountsTheTownsOwnPeople) {
   for (const Case& c : {Case{"Tirunelveli", "India", 435844}, Case{"Nowrangapur", "India", 29960},
                         Case{"Teni", "India", 94453}, Case{"Bilimora", "India", 0}, Case{"Vancouver", "Canada", 600000},
                         Case{"Wagga Wagga", "Australia", 46913}, Case{"Guangzhou", "China", 11071424},
+                        // GeoNames 1853295: the newer record of the city counts none.
+                        Case{"Sagamihara", "Japan", 648801},
                         Case{"Tiruchirappalli", "India", 775484}}) {
     EXPECT_EQ(peopleOf.value(QString::fromLatin1(c.country) + u'\t' + QString::fromLatin1(c.city), -1), c.people) << c.city;
   }

@@ -2169,15 +2169,19 @@ const reviewRows = [];
     const Km = (q) => Math.round(DistanceDegrees(lat, lng, q.lat, q.lng) * 111.2);
     let reason = "";
     if (notPlaceIds.has(c.cityId)) reason = `not-places.tsv: ${notPlaceReasons.get(c.cityId)}`;
-    else if (c.featureCode === "PPLX") reason = "a section of a town (PPLX)";
+    else if (c.featureCode === "PPLX") {
+      const town = kept.filter((r) => !r.of && r.code === c.country && r.people > PeopleOf(c) && DistanceDegrees(lat, lng, r.lat, r.lng) < kPartDegrees)
+        .sort((a, b) => b.people - a.people)[0];
+      reason = `a section of a town (PPLX)${town ? ` of ${town.name}` : ""}`;
+    }
     else if (/ \(balance\)$/i.test(geoNames)) reason = "a census remainder outside its town";
-    else if (NumberedPart.test(geoNames) || CityDistrict.test(geoNames)) reason = "a numbered part of a town";
-    else if (PeopleOf(c) < kPopulous) reason = `counted at ${PeopleOf(c)} people by one measure (population-fixes.tsv, population-review.tsv)`;
-    else if (moved) reason = `moved record: the newer data's ${moved.name}, ${Km(moved)} km off`;
     else if (row && row.country !== country) reason = `listed in ${row.country} as ${row.name}`;
     else if (row && (!UsableName(geoNames) || !WrittenAsName(geoNames) || geoNames === geoNames.toUpperCase())) {
       reason = `its row is ${row.name}; GeoNames' name is no name people write`;
     } else if (row && namesake) reason = `its row is ${row.name}; the name is its namesake ${namesake.name}'s`;
+    else if (NumberedPart.test(geoNames) || CityDistrict.test(geoNames)) reason = "a numbered part of a town";
+    else if (PeopleOf(c) < kPopulous) reason = `counted at ${PeopleOf(c)} people by one measure (population-fixes.tsv, population-review.tsv)`;
+    else if (moved) reason = `moved record: the newer data's ${moved.name}, ${Km(moved)} km off`;
     else if (record?.gone) reason = `${record.gone === "heart" ? "a quarter in the heart" : "a section at the point"} of ${record.goneTo?.name}`;
     else if (record && !places.includes(record) && !kept.includes(record)) reason = "a part of a town or a second row of one place";
     review.push([c.cityId, country, geoNames, c.population, names.map((n) => `${n}: ${Finds(n, country)}`).join("; "),
