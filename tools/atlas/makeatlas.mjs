@@ -145,13 +145,17 @@
 //   - every place of 15,000 people or more of cities1000 (23,410) has a row of its country
 //     under its GeoNames or English name in plain letters (a row of the name, plain or with a
 //     bracket, carrying its id or within 5 minutes of its point: 23,056), or is found whole by
-//     that name through othername.tsv at such a row (264), or populous-review.tsv lists it
-//     with the rule that decided (90: 45 sections, 19 numbered parts of a town, 11 records the
-//     newer data moved, 6 of not-places.tsv, 4 whose row bears another name, 2 census
-//     remainders, 1 a place of another country, 1 counted at fewer by population-fixes.tsv, 1
-//     a section at a city's point); a place with none fails the run (see "Every populous
-//     place has a row"). Before the heart's towns and the narrower "moved" rule, 104 were
-//     listed, 25 as moved (Schenefeld, Jefferson in Virginia, Sagamihara at 0 people among them);
+//     that name through othername.tsv at its own row (216), or populous-review.tsv lists it
+//     with the rule that decided (138: 78 sections (PPLX) and 3 sections at a city's point,
+//     19 numbered parts of a town and 1 part named after its city, 11 records the newer data
+//     moved, 11 found whole at another record's row as one place recorded twice and 1 as a
+//     town merged into it (Ayodhya), 6 of not-places.tsv, 4 whose row bears another name, 2
+//     census remainders, 1 listed in another country, 1 counted at none by
+//     population-fixes.tsv); a place with none fails the run (see "Every populous place has
+//     a row").
+//     Before the heart's towns and the narrower "moved" rule, 104 were listed by the rules
+//     then (found whole at any row near counting as found), 25 as moved (Schenefeld,
+//     Jefferson in Virginia, Sagamihara at 0 people among them);
 //   - a name repeated within a country is kept plain by its most populous place, the one a
 //     user means by the plain name (Perth: Western Australia's), and the others get their
 //     state in brackets; where no place of the name outnumbers the rest, all get their state.
@@ -2173,10 +2177,14 @@ const reviewRows = [];
       ++withRow;
       continue;
     }
-    if (names.some((n) => (othersByName.get(key(n, country)) ?? []).some(atPlace))) {
+    const ownRow = (r) => (r.of ?? r).id === c.cityId || (r.of ?? r).alsoId === c.cityId;
+    if (names.some((n) => (othersByName.get(key(n, country)) ?? []).some(ownRow))) {
       ++foundByOther;
       continue;
     }
+    // Found whole at another record's row near it: a quarter of that place, a town merged
+    // into it, or the place recorded twice.
+    const near = names.flatMap((n) => othersByName.get(key(n, country)) ?? []).find(atPlace);
     const row = kept.find((r) => !r.of && (r.id === c.cityId || r.alsoId === c.cityId));
     const record = byId.get(c.cityId);
     const moved = populousMoved.get(c.cityId);
@@ -2184,8 +2192,11 @@ const reviewRows = [];
       .find((r) => r && (r.of ?? r) !== row);
     const Km = (q) => Math.round(DistanceDegrees(lat, lng, q.lat, q.lng) * 111.2);
     let reason = "";
+    const there = near && `found whole at ${near.name}, ${Km(near.of ?? near)} km off`;
     if (notPlaceIds.has(c.cityId)) reason = `not-places.tsv: ${notPlaceReasons.get(c.cityId)}`;
-    else if (c.featureCode === "PPLX") {
+    else if (near && c.featureCode !== "PPLX" && names.some((n) => Loose(n) === Loose(near.name) || NameForm(n, near.name))) {
+      reason = `${there}: one place recorded twice`;
+    } else if (c.featureCode === "PPLX") {
       const town = kept.filter((r) => !r.of && r.code === c.country && r.people > PeopleOf(c) && DistanceDegrees(lat, lng, r.lat, r.lng) < kPartDegrees)
         .sort((a, b) => b.people - a.people)[0];
       reason = `a section of a town (PPLX)${town ? ` of ${town.name}` : ""}`;
@@ -2200,6 +2211,7 @@ const reviewRows = [];
     else if (moved) reason = `moved record: the newer data's ${moved.name}, ${Km(moved)} km off`;
     else if (record?.gone) reason = `${record.gone === "heart" ? "a quarter in the heart" : "a section at the point"} of ${record.goneTo?.name}`;
     else if (record && !places.includes(record) && !kept.includes(record)) reason = "a part of a town or a second row of one place";
+    else if (near) reason = `${there}: a quarter of it or a town merged into it`;
     review.push([c.cityId, country, geoNames, c.population, names.map((n) => `${n}: ${Finds(n, country)}`).join("; "),
       row ? `row ${row.name}` : "no row", reason || "undecided"]);
   }
