@@ -628,11 +628,12 @@ TEST_F(Atlas, TheListHoldsOnlyPlaces) {
                         // Municipalities at a larger city's point or in its heart are no
                         // quarters of it: communes of Brussels, Delmas by Port-au-Prince (GeoNames
                         // 3726786, "Delmas 73", 382,920 people), Guediawaye, a department's seat
-                        // beside Pikine; and the town by Hamburg, not the village 60 km off
+                        // beside Pikine, Le Bardo by Tunis; and the town by Hamburg, not the village 60 km off
                         // (GeoNames 2839764, 17,894 people, and 2839763, 2,524).
                         Town{"Forest", "Belgium", 50.82, 4.33}, Town{"Anderlecht", "Belgium", 50.84, 4.31},
                         Town{"Schaerbeek", "Belgium", 50.87, 4.38}, Town{"Delmas", "Haiti", 18.54, -72.30},
-                        Town{"Guediawaye", "Senegal", 14.77, -17.40}, Town{"Schenefeld", "Germany", 53.60, 9.82}}) {
+                        Town{"Guediawaye", "Senegal", 14.77, -17.40}, Town{"Le Bardo", "Tunisia", 36.81, 10.13},
+                        Town{"Schenefeld", "Germany", 53.60, 9.82}}) {
     const std::optional<Point> at = PointOf(QString::fromLatin1(t.city), QString::fromLatin1(t.country));
     ASSERT_TRUE(at) << t.city;
     EXPECT_NEAR(at->north, t.north, kAtPlace) << t.city;

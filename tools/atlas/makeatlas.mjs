@@ -121,7 +121,8 @@
 //     within kHeartKm times the root of its millions, at most kHeartMaxKm; but a town of its
 //     own there (see "Towns in a city's heart": a GeoNames record of its name of 15,000 people
 //     or a division's seat, Delmas; the seat of its own division, Guediawaye; towns.tsv, kept
-//     here, for the communes of Brussels) stays (16 rows a run keeps so); a quarter's or
+//     here, for the communes of Brussels, Le Bardo and Agios Dometios) stays (18 rows a run
+//     keeps so); a quarter's or
 //     merged town's name finds its city whole (Galt: Cambridge), or the counted town nearer
 //     it. A section GeoNames names on its own (Brooklyn, Simmering, Belgrano: PPLX or
 //     a borough) stays, since people register births under that name. A run drops about 200
@@ -1139,7 +1140,8 @@ for (const p of places) {
 //     divisions are its quarters (Arabkir, Bang Phlat, Fatih);
 //   - towns.tsv, kept here, by name in its country with its reason, where no source tells it:
 //     the communes of Brussels (Forest, Anderlecht, Ixelles), which no population source lists
-//     and whose city GeoNames counts at the whole region's people.
+//     and whose city GeoNames counts at the whole region's people, and the municipalities
+//     beside a city that is a state of its own (Le Bardo by Tunis).
 const kSeatCodes = new Set(["PPLA", "PPLA2", "PPLA3", "PPLA4"]);
 const kDivisionWords =
   /(?:^(?:arrondissement|departement|district|municipality|province|county) (?:de |d'|of )?)|(?: (?:department|departement|district|arrondissement|municipality|municipio|province|prefecture|county|governorate|region|capital|city|shi|ken))+$/i;
