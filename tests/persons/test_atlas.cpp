@@ -974,6 +974,10 @@ TEST_F(ShippedAtlasTest, AnySpellingFindsThePlaceMostPeopleMean) {
       {"Japan", "Kokura", "Kitakyushu"},
       {"Norway", "Christiania", "Oslo"},
       {"Japan", "Funab", "Funabashi"},
+      // A municipality beside a larger city is a place of its own, not a quarter of the city.
+      {"Haiti", "Delmas", "Delmas"},
+      {"Belgium", "Forest", "Forest"},
+      {"Senegal", "Guediawaye", "Guediawaye"},
       // Short words of records.
       {"Brazil", "S. Paulo", "Sao Paulo"},
       {"Poland", "Gorzow Wlkp.", "Gorzow Wielkopolski"},

@@ -645,7 +645,19 @@ TEST_F(Atlas, TheListHoldsOnlyPlaces) {
                         Town{"Sha Tin", "Hong Kong", 22.38, 114.18}, Town{"Tsuen Wan", "Hong Kong", 22.37, 114.11},
                         Town{"Mindelo", "Cabo Verde", 16.89, -24.98}, Town{"Natrona Heights", "United States", 40.62, -79.73},
                         Town{"Sobradinho II", "Brazil", -15.63, -47.83}, Town{"Pedro II", "Brazil", -4.42, -41.46},
-                        Town{"Nova Ves I", "Czechia", 50.05, 15.14}}) {
+                        Town{"Nova Ves I", "Czechia", 50.05, 15.14},
+                        // Municipalities at a larger city's point or in its heart are no
+                        // quarters of it: communes of Brussels, Delmas by Port-au-Prince (GeoNames
+                        // 3726786, "Delmas 73", 382,920 people), Guediawaye, a department's seat
+                        // beside Pikine, Le Bardo by Tunis; and the town by Hamburg, not the village 60 km off
+                        // (GeoNames 2839764, 17,894 people, and 2839763, 2,524).
+                        Town{"Forest", "Belgium", 50.82, 4.33}, Town{"Anderlecht", "Belgium", 50.84, 4.31},
+                        Town{"Schaerbeek", "Belgium", 50.87, 4.38}, Town{"Delmas", "Haiti", 18.54, -72.30},
+                        Town{"Guediawaye", "Senegal", 14.77, -17.40}, Town{"Le Bardo", "Tunisia", 36.81, 10.13},
+                        Town{"Schenefeld", "Germany", 53.60, 9.82},
+                        // A town no source counts, sharing its point with two villages
+                        // (GeoNames: Noord, 12.566 -70.032).
+                        Town{"Noord", "Aruba", 12.57, -70.03}}) {
     const std::optional<Point> at = PointOf(QString::fromLatin1(t.city), QString::fromLatin1(t.country));
     ASSERT_TRUE(at) << t.city;
     EXPECT_NEAR(at->north, t.north, kAtPlace) << t.city;
@@ -890,6 +902,41 @@ TEST_F(Atlas, EveryNameACityLosesToASmallPlaceIsDecided) {
   }
 }
 
+// Every place of 15,000 people or more of GeoNames has a row under its own or English name, or
+// populous-review.tsv lists it with the rule that decided; a municipality beside a city is never
+// listed as its quarter.
+TEST_F(Atlas, EveryPopulousPlaceHasARowOrAReason) {
+  QFile file(QStringLiteral(VANTREL_DATA_DIR "/../tools/atlas/populous-review.tsv"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QStringList undecided;
+  QHash<QString, QString> reasonOf;  // name and country -> reason
+  bool header = false;
+  for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+    if (line.isEmpty() || line.startsWith(u'#')) continue;
+    const QStringList f = line.split(u'\t');
+    if (!header) {
+      header = true;
+      EXPECT_EQ(f.join(u' '), QStringLiteral("GeoNamesId Country Name People Finds Row Reason"));
+      continue;
+    }
+    if (f.size() != 7 || f[6].size() < 10 || f[6] == QStringLiteral("undecided") || f[3].toLongLong() < 15000) undecided << line;
+    if (f.size() == 7) reasonOf.insert(f[2] + u'\t' + f[1], f[6]);
+  }
+  EXPECT_TRUE(header);
+  EXPECT_TRUE(undecided.isEmpty()) << undecided.mid(0, 20).join(u'\n').toStdString();
+  struct Case {
+    const char* place;  // GeoNames' name and the country
+    const char* reason;  // how the reason begins; empty where the place has a row under its name
+  };
+  for (const Case& c : {Case{"Marseille 13\tFrance", "a numbered part of a town"}, Case{"Berlin Mitte\tGermany", "a section"},
+                        Case{"Delmas 73\tHaiti", "its row is Delmas;"}, Case{"Schenefeld\tGermany", ""},
+                        Case{"Sagamihara\tJapan", ""}, Case{"Jefferson\tUnited States", ""}}) {
+    const QString place = QString::fromLatin1(c.place);
+    EXPECT_EQ(reasonOf.contains(place), *c.reason != '\0') << c.place;
+    if (*c.reason) EXPECT_TRUE(reasonOf.value(place).startsWith(QString::fromLatin1(c.reason))) << c.place;
+  }
+}
+
 // Two places of a country the loose key takes for one name, written otherwise and more than
 // three minutes apart, are namesakes: where one has ten times the other's people, either
 // spelling gives it, and the smaller carries its state, as a namesake of one spelling does.
@@ -1036,6 +1083,8 @@ TEST_F(Atlas, APlaceCountsTheTownsOwnPeople) {
   for (const Case& c : {Case{"Tirunelveli", "India", 435844}, Case{"Nowrangapur", "India", 29960},
                         Case{"Teni", "India", 94453}, Case{"Bilimora", "India", 0}, Case{"Vancouver", "Canada", 600000},
                         Case{"Wagga Wagga", "Australia", 46913}, Case{"Guangzhou", "China", 11071424},
+                        // GeoNames 1853295: the newer record of the city counts none.
+                        Case{"Sagamihara", "Japan", 648801},
                         Case{"Tiruchirappalli", "India", 775484}}) {
     EXPECT_EQ(peopleOf.value(QString::fromLatin1(c.country) + u'\t' + QString::fromLatin1(c.city), -1), c.people) << c.city;
   }
