@@ -591,7 +591,7 @@ TEST_F(Atlas, TheListHoldsOnlyPlaces) {
                         Word{"Mei King Mansion", "Hong Kong"}, Word{"Sky Tower", "Hong Kong"},
                         Word{"Metropole Building", "Hong Kong"}, Word{"Lok Man Sun Chuen", "Hong Kong"},
                         Word{"Kai Tak Garden", "Hong Kong"}, Word{"The Pacifica", "Hong Kong"},
-                        Word{"One Kai Tak", "Hong Kong"}, Word{"Bukit Panjang New Town", "Singapore"},
+                        Word{"One Kai Tak", "Hong Kong"},
                         Word{"Fraccionamiento Costa Dorada", "Mexico"}, Word{"Rinconadas del Venado I", "Mexico"},
                         Word{"Kanisail Pt I", "India"}, Word{"City Center of Mindelo", "Cabo Verde"},
                         Word{"Atras do Cemiterio", "Cabo Verde"}, Word{"Fonte Filipe", "Cabo Verde"},
@@ -644,6 +644,8 @@ TEST_F(Atlas, TheListHoldsOnlyPlaces) {
                         Town{"Quarry Bay", "Hong Kong", 22.29, 114.21}, Town{"Aberdeen", "Hong Kong", 22.25, 114.15},
                         Town{"Sha Tin", "Hong Kong", 22.38, 114.18}, Town{"Tsuen Wan", "Hong Kong", 22.37, 114.11},
                         Town{"Mindelo", "Cabo Verde", 16.89, -24.98}, Town{"Natrona Heights", "United States", 40.62, -79.73},
+                        // A new town of Singapore is a town of its own (GeoNames: 1.380 103.840).
+                        Town{"Ang Mo Kio New Town", "Singapore", 1.38, 103.84},
                         Town{"Sobradinho II", "Brazil", -15.63, -47.83}, Town{"Pedro II", "Brazil", -4.42, -41.46},
                         Town{"Nova Ves I", "Czechia", 50.05, 15.14},
                         // Municipalities at a larger city's point or in its heart are no

@@ -130,8 +130,8 @@
 //     quarters, 190 numbered parts and sections named after their city or centre, 180 second
 //     rows and 34 listed rows; "Populous places" adds none of these. Then buildings, estates,
 //     subdivisions and quarters (see "Estates, subdivisions and quarters"): an uncounted row
-//     named as a building or estate within a city's reach ("Chun Man Court", "Bukit Panjang
-//     New Town"; about 180), a housing subdivision or its phase ("Fraccionamiento Costa
+//     named as a building or estate within a city's reach ("Chun Man Court", "Sky Tower"; about
+//     180), a housing subdivision or its phase ("Fraccionamiento Costa
 //     Dorada", "Rinconadas del Venado I"; about 80), and three or more uncounted rows at one
 //     point beside a town, its quarters (Mindelo's; about 260; not in a country that is one
 //     city, whose quarters are its places: Mong Kok, Quarry Bay). Rows sharing a point fell
@@ -1321,10 +1321,11 @@ const quarters = { numbered: 0, housing: 0, atPoint: 0, heart: 0 };
 //   - a row no source counts people at, within kPartDegrees of a city of kCityPeople or more,
 //     whose name holds a word of a building or an estate: Court, Mansion(s), Building,
 //     Tower(s), Garden(s), Heights, Chuen and Lau (Cantonese for an estate and a block),
-//     Estates, Apartments, Condominium, Residence(s), "New Town", a centre ("Urban Centre",
+//     Estates, Apartments, Condominium, Residence(s), a centre ("Urban Centre",
 //     "Aberdeen Centre") and GeoNames' "(Estate)": "Chun Man Court", "Mei King Mansion", "Lok
-//     Man Sun Chuen", "Bukit Panjang New Town", "Laguna Verde (Estate)". Away from a city such a word names a place of its own (Natrona
-//     Heights, a tea garden of Assam), and stays;
+//     Man Sun Chuen", "Laguna Verde (Estate)". Away from a city such a word names a place of its
+//     own (Natrona Heights, a tea garden of Assam), and stays; so does a "New Town", which in
+//     Singapore is a town of a hundred thousand people or more (Ang Mo Kio New Town);
 //   - a housing subdivision, counted or not: a name beginning with Fraccionamiento, Conjunto
 //     Habitacional, Conjunto Urbano, Unidad Habitacional or Residencial (Mexico's housing
 //     developments, where births are recorded under the municipality), and a phase of one or
@@ -1349,7 +1350,7 @@ const kClusterKm = 3;
 const estates = { building: 0, subdivision: 0, cluster: 0 };
 {
   const Building =
-    /(?<=.)\b(?:Court|Mansions?|Building|Towers?|Gardens?|Heights|Chuen|Lau|Estates|Apartments|Condominiums?|Residences?|New Town|Cent(?:re|er))\b|^Residences? | \(Estate\)$/;
+    /(?<=.)\b(?:Court|Mansions?|Building|Towers?|Gardens?|Heights|Chuen|Lau|Estates|Apartments|Condominiums?|Residences?|Cent(?:re|er))\b|^Residences? | \(Estate\)$/;
   const Subdivision = /^(?:Fraccionamiento|Conjunto Habitacional|Conjunto Urbano|Unidad Habitacional|Residencial) /;
   const Phase = /(?:^(?:Fraccionamiento|Conjunto|Unidad|Residencial|Rinconadas?|Bairro) .*| (?:Seccion|Pt|Part)) [IVX]+$/;
   const Km = (p, q) => DistanceDegrees(p.lat, p.lng, q.lat, q.lng) * 111.2;
