@@ -407,7 +407,11 @@ TEST_F(Atlas, APlaceWrittenTwoWaysAtOnePointIsOneRow) {
                         Case{"Pachuca", "Pachuca de Soto", "Mexico"}, Case{"Landau", "Landau in der Pfalz", "Germany"},
                         Case{"Haora", "Howrah", "India"}, Case{"Bahraigh", "Bahraich", "India"},
                         Case{"Mothihari", "Motihari", "India"}, Case{"Sundergarh", "Sundargarh", "India"},
-                        Case{"Morvi", "Morbi", "India"}, Case{"Pavugada", "Pavagada", "India"}}) {
+                        Case{"Morvi", "Morbi", "India"}, Case{"Pavugada", "Pavagada", "India"},
+                        // A place renamed since its record: the record's name is found whole at
+                        // the row of its newer name, a kilometre or so away.
+                        Case{"Uitenhage", "Kariega", "South Africa"}, Case{"Qurghonteppa", "Bokhtar", "Tajikistan"},
+                        Case{"Chervonohrad", "Sheptytskyi", "Ukraine"}, Case{"Zyryanovsk", "Altay", "Kazakhstan"}}) {
     SCOPED_TRACE(c.other);
     const QString country = QString::fromLatin1(c.country);
     EXPECT_EQ(One(QStringLiteral("SELECT count(*) FROM City WHERE Country = ? AND City = ?"), {country, QString::fromLatin1(c.other)}),

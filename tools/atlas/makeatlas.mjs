@@ -609,12 +609,18 @@ for (const same of ReadTable("same-places.tsv", ["GeoNamesId", "Place", "Country
   const at = PointKey(code, lat, lng);
   const older = record ? (atPoint.get(at) ?? []).filter((p) => p.name === same.Place) : [];
   const newer = (placesOf.get(key(same.Row, same.Country)) ?? []).filter((p) => DistanceDegrees(lat, lng, p.lat, p.lng) <= kJoinDegrees);
-  if (older.length !== 1 || newer.length !== 1) {
+  // A place renamed since (Uitenhage, now Kariega) has no row at its record's older point:
+  // "Populous places" would make one there, a second row of the place.
+  const renamed = record && !older.length && !atPoint.get(at)?.length && PlainName(record.name) === same.Place;
+  if ((older.length !== 1 && !renamed) || newer.length !== 1) {
     throw new Error(`same-places.tsv: ${same.GeoNamesId} is not one row ${same.Place} beside one row ${same.Row}, ${same.Country}`);
   }
-  places.splice(places.indexOf(older[0]), 1);
-  placesOf.set(key(same.Place, same.Country), placesOf.get(key(same.Place, same.Country)).filter((p) => p !== older[0]));
-  atPoint.set(at, atPoint.get(at).filter((p) => p !== older[0]));
+  if (renamed) newer[0].formerName = same.Place;
+  else {
+    places.splice(places.indexOf(older[0]), 1);
+    placesOf.set(key(same.Place, same.Country), placesOf.get(key(same.Place, same.Country)).filter((p) => p !== older[0]));
+    atPoint.set(at, atPoint.get(at).filter((p) => p !== older[0]));
+  }
   record.loc = { ...record.loc, coordinates: [newer[0].lng, newer[0].lat] };
   const to = PointKey(code, newer[0].lat, newer[0].lng);
   if (!atPoint.get(to)?.includes(newer[0])) throw new Error(`same-places.tsv: ${same.Row}, ${same.Country} is not at its point`);
@@ -1471,6 +1477,8 @@ function ShortForm(name, own) {
     else if (o.why === "split" && Loose(o.of.name).startsWith(Loose(o.name))) whole = "split";
     else if (o.why === "table" && o.of.people < kFormerRowPeople) whole = "former";
     else if (o.why !== "table" && o.why !== "split" && ShortForm(o.name, o.of.name)) whole = "short";
+    // The name a place bore before a renaming same-places.tsv states, under a million people.
+    else if (Loose(o.name) === Loose(o.of.formerName ?? "") && o.of.people < kFormerRowPeople) whole = "former";
     if (whole) o.wholeOnly = whole;
   }
   console.log(
