@@ -411,7 +411,9 @@ TEST_F(Atlas, APlaceWrittenTwoWaysAtOnePointIsOneRow) {
                         // A place renamed since its record: the record's name is found whole at
                         // the row of its newer name, a kilometre or so away.
                         Case{"Uitenhage", "Kariega", "South Africa"}, Case{"Qurghonteppa", "Bokhtar", "Tajikistan"},
-                        Case{"Chervonohrad", "Sheptytskyi", "Ukraine"}, Case{"Zyryanovsk", "Altay", "Kazakhstan"}}) {
+                        Case{"Chervonohrad", "Sheptytskyi", "Ukraine"}, Case{"Zyryanovsk", "Altay", "Kazakhstan"},
+                        // Two romanizations two letters apart, the one no source counts.
+                        Case{"Longowal", "Laungowal", "India"}, Case{"Ettumanoor", "Ettumanur", "India"}}) {
     SCOPED_TRACE(c.other);
     const QString country = QString::fromLatin1(c.country);
     EXPECT_EQ(One(QStringLiteral("SELECT count(*) FROM City WHERE Country = ? AND City = ?"), {country, QString::fromLatin1(c.other)}),
@@ -436,6 +438,12 @@ TEST_F(Atlas, APlaceWrittenTwoWaysAtOnePointIsOneRow) {
             QStringLiteral("Ciudad Camargo 02741N10510W|Ciudad Camargo (Tamaulipas) 02619N09850W"));
   EXPECT_EQ(One(QStringLiteral("SELECT count(*) FROM City WHERE Country = 'United Kingdom' AND City IN ('City of London', 'London', 'Hull')")),
             QStringLiteral("3"));
+  // Neighbours two letters apart stay two places: communes both counted, a side's word, a
+  // diminutive of the village beside.
+  EXPECT_EQ(One(QStringLiteral("SELECT count(*) FROM City WHERE (Country = 'France' AND City IN ('Malzeville', 'Maxeville')) "
+                               "OR (Country = 'Italy' AND City IN ('Verdello', 'Verdellino')) "
+                               "OR (Country = 'Romania' AND City IN ('Cornu de Jos', 'Cornu de Sus', 'Tarsolt', 'Tarsoltel'))")),
+            QStringLiteral("8"));
 }
 
 // Each place once, under its own name: another form of the name (a word of rank, a spelling,

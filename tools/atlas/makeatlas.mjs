@@ -1011,6 +1011,8 @@ const kAdministrativeWords = new Set([
   // Titles a town bears before its name (German Hansestadt, a Hanseatic town, and a
   // university's; Mexican Heroica), and a garrison town's cantonment in Pakistan and India
   "hansestadt", "universitats", "heroica", "cantonment", "cantt",
+  // Malay's older spelling of kampung
+  "kampong",
 ]);
 // A name's words without the administrative ones, in the loose key's terms: also the "of" of
 // a rank written before the name ("City of Ligao") and the "und" between two titles
@@ -1831,6 +1833,28 @@ function NamedTwin(p) {
   const name = LooseKey(p.unlabelled ?? p.name, p.country);
   return name.startsWith(own) && DistanceDegrees(p.lat, p.lng, p.of.lat, p.of.lng) <= kSameDegrees ? p.of : undefined;
 }
+// Two romanizations of one name at one point may stand two letters apart where the name is
+// long ("Laungowal" and "Longowal", "Ettumanoor" and "Ettumanur", "Berincang" and
+// "Brinchang"): where no source counts the smaller row's people, the two names have the same
+// first letter and as many words, seven letters at least, two edits under a quarter of them
+// and none of a third of a word, and neither begins with the other. A word for a side or a
+// part, or a number, names two places ("Cornu de Jos" and "Cornu de Sus", "Teremky-III"), and
+// so does a diminutive ("Tarsoltel" by Tarsolt, "Verdellino" by Verdello).
+const kSideWords = new Set(
+  ("east west north south upper lower middle nord sud norte sur este oeste ost alto alta bajo baja arriba abajo " +
+    "grande chico chica nuevo nueva viejo vieja new old jos sus mare mic mica").split(" "),
+);
+function FarSpelling(p, q) {
+  const [a, b] = [p.unlabelled ?? p.name, q.unlabelled ?? q.name];
+  const [x, y] = [BareOfRank(a), BareOfRank(b)];
+  const words = (n) => Plain(n).toLowerCase().split(/[-'. ]+/).filter((w) => w);
+  const [u, v] = [words(a), words(b)];
+  if (p.people || x[0] !== y[0] || Math.min(x.length, y.length) < 7 || x.startsWith(y) || y.startsWith(x)) return false;
+  if (u.length !== v.length || [...u, ...v].some((w) => kSideWords.has(w) || /^[ivx]+$|\d/.test(w))) return false;
+  if (u.some((w, i) => EditDistance(w, v[i]) > w.length / 3)) return false;
+  const apart = EditDistance(x, y);
+  return apart === 2 && apart < Math.max(x.length, y.length) / 4;
+}
 const namedTwins = [];  // { name, of: the row kept }
 const foldedOthers = [];  // other names that are no row: { name, of: their place }
 // Two rows of a country within kSameDegrees that are one name but for a word of rank
@@ -1855,6 +1879,7 @@ const foldedOthers = [];  // other names that are no row: { name, of: their plac
             // kAtPointDegrees: the City of London, 2 km from London's point, is a place of its own.
             const of = / of /i.test(` ${p.unlabelled ?? p.name} `);
             if (form === "administrative" && of && p.people && apart > kAtPointDegrees) return false;
+            if (apart <= kAtPointDegrees && FarSpelling(p, q)) return true;
             return form === "administrative" ? apart <= kSameDegrees : form === "spelling" && apart <= kAtPointDegrees;
           });
       }
