@@ -413,7 +413,10 @@ TEST_F(Atlas, APlaceWrittenTwoWaysAtOnePointIsOneRow) {
                         Case{"Uitenhage", "Kariega", "South Africa"}, Case{"Qurghonteppa", "Bokhtar", "Tajikistan"},
                         Case{"Chervonohrad", "Sheptytskyi", "Ukraine"}, Case{"Zyryanovsk", "Altay", "Kazakhstan"},
                         // Two romanizations two letters apart, the one no source counts.
-                        Case{"Longowal", "Laungowal", "India"}, Case{"Ettumanoor", "Ettumanur", "India"}}) {
+                        Case{"Longowal", "Laungowal", "India"}, Case{"Ettumanoor", "Ettumanur", "India"},
+                        // Two records of one place, one name the other's short form.
+                        Case{"Teotihuacan", "Teotihuacan de Arista", "Mexico"}, Case{"Ciudad de Atlixco", "Atlixco", "Mexico"},
+                        Case{"Aschau", "Aschau im Zillertal", "Austria"}}) {
     SCOPED_TRACE(c.other);
     const QString country = QString::fromLatin1(c.country);
     EXPECT_EQ(One(QStringLiteral("SELECT count(*) FROM City WHERE Country = ? AND City = ?"), {country, QString::fromLatin1(c.other)}),
@@ -442,8 +445,10 @@ TEST_F(Atlas, APlaceWrittenTwoWaysAtOnePointIsOneRow) {
   // diminutive of the village beside.
   EXPECT_EQ(One(QStringLiteral("SELECT count(*) FROM City WHERE (Country = 'France' AND City IN ('Malzeville', 'Maxeville')) "
                                "OR (Country = 'Italy' AND City IN ('Verdello', 'Verdellino')) "
-                               "OR (Country = 'Romania' AND City IN ('Cornu de Jos', 'Cornu de Sus', 'Tarsolt', 'Tarsoltel'))")),
-            QStringLiteral("8"));
+                               "OR (Country = 'Romania' AND City IN ('Cornu de Jos', 'Cornu de Sus', 'Tarsolt', 'Tarsoltel')) "
+                               "OR (Country = 'France' AND City IN ('Gray', 'Gray-la-Ville')) "
+                               "OR (Country = 'Italy' AND City IN ('Remedello', 'Remedello di Sopra'))")),
+            QStringLiteral("12"));
 }
 
 // Each place once, under its own name: another form of the name (a word of rank, a spelling,
