@@ -513,7 +513,9 @@ TEST_F(Atlas, EachPlaceIsOneRowUnderItsOwnName) {
                         Case{"Christiania (historical)", "Norway", ""}, Case{"Bahraigh", "India", ""},
                         Case{"Risalpur Cantonment", "Pakistan", ""}, Case{"City of Ligao", "Philippines", ""},
                         Case{"Hansestadt Salzwedel", "Germany", ""}, Case{"Haora", "India", ""},
-                        Case{"Santa Rosalia de Camargo", "Mexico", ""}}) {
+                        Case{"Santa Rosalia de Camargo", "Mexico", ""},
+                        // GeoNames' name of a city that a town of the name keeps plain.
+                        Case{"Kariya (Hyogo)", "Japan", ""}, Case{"Shikarpur (Karnataka)", "India", ""}}) {
     EXPECT_EQ(One(QStringLiteral("SELECT group_concat(City, '|') FROM City WHERE Country = ? AND (City = ? OR City LIKE ? || ' (%')"),
                   {QString::fromLatin1(c.country), QString::fromLatin1(c.typed), QString::fromLatin1(c.typed)}),
               QString())
