@@ -416,7 +416,7 @@ TEST_F(Atlas, APlaceWrittenTwoWaysAtOnePointIsOneRow) {
                         Case{"Longowal", "Laungowal", "India"}, Case{"Ettumanoor", "Ettumanur", "India"},
                         // Two records of one place, one name the other's short form.
                         Case{"Teotihuacan", "Teotihuacan de Arista", "Mexico"}, Case{"Ciudad de Atlixco", "Atlixco", "Mexico"},
-                        Case{"Aschau", "Aschau im Zillertal", "Austria"}}) {
+                        Case{"Aschau", "Aschau im Zillertal", "Austria"}, Case{"Scena", "Scena - Schenna", "Italy"}}) {
     SCOPED_TRACE(c.other);
     const QString country = QString::fromLatin1(c.country);
     EXPECT_EQ(One(QStringLiteral("SELECT count(*) FROM City WHERE Country = ? AND City = ?"), {country, QString::fromLatin1(c.other)}),
