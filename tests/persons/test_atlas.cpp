@@ -978,6 +978,14 @@ TEST_F(ShippedAtlasTest, AnySpellingFindsThePlaceMostPeopleMean) {
       {"Haiti", "Delmas", "Delmas"},
       {"Belgium", "Forest", "Forest"},
       {"Senegal", "Guediawaye", "Guediawaye"},
+      // The city its people call Ciudad Camargo, of 40,000, before the Tamaulipas town of
+      // 8,000 that bears the name too; either spelling of Bahraich gives its one row.
+      {"Mexico", "Ciudad Camargo", "Ciudad Camargo"},
+      {"Mexico", "Santa Rosalia de Camargo", "Ciudad Camargo"},
+      {"India", "Bahraich", "Bahraich"},
+      {"India", "Bahraigh", "Bahraich"},
+      {"Pakistan", "Risalpur", "Risalpur"},
+      {"Pakistan", "Risalpur Cantonment", "Risalpur"},
       // Short words of records.
       {"Brazil", "S. Paulo", "Sao Paulo"},
       {"Poland", "Gorzow Wlkp.", "Gorzow Wielkopolski"},
@@ -986,6 +994,10 @@ TEST_F(ShippedAtlasTest, AnySpellingFindsThePlaceMostPeopleMean) {
   for (const Case& c : cases) {
     EXPECT_EQ(meant(c.country, c.typed), QString::fromUtf8(c.meant)) << c.country << " + " << c.typed;
   }
+  // Ciudad Camargo is the Chihuahua city, at 27 41 N 105 10 W.
+  const Atlas::Place camargo =
+      atlas.PlaceMeant(QStringLiteral("Ciudad Camargo"), atlas.CountryNamed(QStringLiteral("Mexico"))->key).place.value_or(Atlas::Place{});
+  EXPECT_EQ(camargo.latitude + camargo.ns + camargo.longitude + camargo.ew, QStringLiteral("02741N10510W"));
   // Never a place abroad for a short name, nor a place the short words do not stand for.
   EXPECT_FALSE(meant("United States", "Pa").startsWith(QStringLiteral("elsewhere")));
   EXPECT_NE(meant("United States", "Pa"), QStringLiteral("Chongqing"));

@@ -395,7 +395,28 @@ TEST_F(Atlas, APlaceWrittenTwoWaysAtOnePointIsOneRow) {
   for (const Case& c : {Case{"Durresi", "Durres", "Albania"}, Case{"Berati", "Berat", "Albania"},
                         Case{"Berne", "Bern", "Switzerland"}, Case{"Berna", "Bern", "Switzerland"},
                         Case{"Ostende", "Ostend", "Belgium"}, Case{"Calpe", "Calp", "Spain"},
-                        Case{"Narasapuram", "Narasapur", "India"}}) {
+                        Case{"Narasapuram", "Narasapur", "India"},
+                        // A title or rank before or after the name, a long official form and a
+                        // short one, and GeoNames' older spelling, each at the row's point.
+                        Case{"Risalpur Cantonment", "Risalpur", "Pakistan"}, Case{"Nowshera Cantonment", "Nowshera", "Pakistan"},
+                        Case{"City of Ligao", "Ligao", "Philippines"}, Case{"City of Isabela", "Isabela", "Philippines"},
+                        Case{"Hansestadt Salzwedel", "Salzwedel", "Germany"}, Case{"Hansestadt Stade", "Stade", "Germany"},
+                        Case{"Universitats- und Hansestadt Greifswald", "Greifswald", "Germany"},
+                        Case{"Heroica Guaymas", "Guaymas", "Mexico"}, Case{"Silao de la Victoria", "Silao", "Mexico"},
+                        Case{"Santa Rosalia de Camargo", "Ciudad Camargo", "Mexico"}, Case{"Camargo", "Ciudad Camargo", "Mexico"},
+                        Case{"Pachuca", "Pachuca de Soto", "Mexico"}, Case{"Landau", "Landau in der Pfalz", "Germany"},
+                        Case{"Haora", "Howrah", "India"}, Case{"Bahraigh", "Bahraich", "India"},
+                        Case{"Mothihari", "Motihari", "India"}, Case{"Sundergarh", "Sundargarh", "India"},
+                        Case{"Morvi", "Morbi", "India"}, Case{"Pavugada", "Pavagada", "India"},
+                        // A place renamed since its record: the record's name is found whole at
+                        // the row of its newer name, a kilometre or so away.
+                        Case{"Uitenhage", "Kariega", "South Africa"}, Case{"Qurghonteppa", "Bokhtar", "Tajikistan"},
+                        Case{"Chervonohrad", "Sheptytskyi", "Ukraine"}, Case{"Zyryanovsk", "Altay", "Kazakhstan"},
+                        // Two romanizations two letters apart, the one no source counts.
+                        Case{"Longowal", "Laungowal", "India"}, Case{"Ettumanoor", "Ettumanur", "India"},
+                        // Two records of one place, one name the other's short form.
+                        Case{"Teotihuacan", "Teotihuacan de Arista", "Mexico"}, Case{"Ciudad de Atlixco", "Atlixco", "Mexico"},
+                        Case{"Aschau", "Aschau im Zillertal", "Austria"}, Case{"Scena", "Scena - Schenna", "Italy"}}) {
     SCOPED_TRACE(c.other);
     const QString country = QString::fromLatin1(c.country);
     EXPECT_EQ(One(QStringLiteral("SELECT count(*) FROM City WHERE Country = ? AND City = ?"), {country, QString::fromLatin1(c.other)}),
@@ -412,6 +433,22 @@ TEST_F(Atlas, APlaceWrittenTwoWaysAtOnePointIsOneRow) {
             QStringLiteral("Leone 0142117047|Vailoatai 0142117047"));
   EXPECT_EQ(One(QStringLiteral("SELECT count(*) FROM City WHERE Country = 'Belgium' AND City IN ('Leuven', 'Louvain', 'Liege', 'Luik')")),
             QStringLiteral("4"));
+  // A namesake keeps its own row, with its state, once the larger place bears the plain name;
+  // the City of London, 2 km from London's point, is a place of its own; a short form whose
+  // beginnings begin no other row of its place stays a row (Hull).
+  EXPECT_EQ(One(QStringLiteral("SELECT group_concat(City || ' ' || Lat || NOSO || Longy || EaWe, '|') FROM (SELECT * FROM City "
+                               "WHERE Country = 'Mexico' AND City LIKE 'Ciudad Camargo%' ORDER BY City)")),
+            QStringLiteral("Ciudad Camargo 02741N10510W|Ciudad Camargo (Tamaulipas) 02619N09850W"));
+  EXPECT_EQ(One(QStringLiteral("SELECT count(*) FROM City WHERE Country = 'United Kingdom' AND City IN ('City of London', 'London', 'Hull')")),
+            QStringLiteral("3"));
+  // Neighbours two letters apart stay two places: communes both counted, a side's word, a
+  // diminutive of the village beside.
+  EXPECT_EQ(One(QStringLiteral("SELECT count(*) FROM City WHERE (Country = 'France' AND City IN ('Malzeville', 'Maxeville')) "
+                               "OR (Country = 'Italy' AND City IN ('Verdello', 'Verdellino')) "
+                               "OR (Country = 'Romania' AND City IN ('Cornu de Jos', 'Cornu de Sus', 'Tarsolt', 'Tarsoltel')) "
+                               "OR (Country = 'France' AND City IN ('Gray', 'Gray-la-Ville')) "
+                               "OR (Country = 'Italy' AND City IN ('Remedello', 'Remedello di Sopra'))")),
+            QStringLiteral("12"));
 }
 
 // Each place once, under its own name: another form of the name (a word of rank, a spelling,
@@ -433,6 +470,9 @@ TEST_F(Atlas, EachPlaceIsOneRowUnderItsOwnName) {
                         Case{"Slavutich", "Ukraine", "Slavutych"}, Case{"Bhimbar", "Pakistan", "Bhimber"},
                         Case{"Thanhlyin", "Myanmar", "Thanlyin"},
                         Case{"Sao Luiz", "Brazil", "Sao Luis"},
+                        // A spelling the city itself no longer writes finds the row of the one it does.
+                        Case{"Bahraigh", "India", "Bahraich"}, Case{"Morvi", "India", "Morbi"},
+                        Case{"Risalpur Cantonment", "Pakistan", "Risalpur"}, Case{"Santa Rosalia de Camargo", "Mexico", "Ciudad Camargo"},
                         // Cities under a quarter's or village's name in GeoNames' newer records.
                         Case{"Funabashi", "Japan", "Funabashi"}, Case{"Yatsushiro", "Japan", "Yatsushiro"},
                         Case{"Kakogawacho-honmachi", "Japan", "Kakogawa"}, Case{"Iesolo", "Italy", "Jesolo"},
@@ -470,7 +510,12 @@ TEST_F(Atlas, EachPlaceIsOneRowUnderItsOwnName) {
                         Case{"Centar", "Croatia", ""}, Case{"Manor Park", "United Kingdom", ""},
                         Case{"Tribeca", "United States", ""}, Case{"Choi Hung Estate", "Hong Kong", ""},
                         Case{"Pakistan Employees Cooperative Housing Society", "Pakistan", ""},
-                        Case{"Christiania (historical)", "Norway", ""}}) {
+                        Case{"Christiania (historical)", "Norway", ""}, Case{"Bahraigh", "India", ""},
+                        Case{"Risalpur Cantonment", "Pakistan", ""}, Case{"City of Ligao", "Philippines", ""},
+                        Case{"Hansestadt Salzwedel", "Germany", ""}, Case{"Haora", "India", ""},
+                        Case{"Santa Rosalia de Camargo", "Mexico", ""},
+                        // GeoNames' name of a city that a town of the name keeps plain.
+                        Case{"Kariya (Hyogo)", "Japan", ""}, Case{"Shikarpur (Karnataka)", "India", ""}}) {
     EXPECT_EQ(One(QStringLiteral("SELECT group_concat(City, '|') FROM City WHERE Country = ? AND (City = ? OR City LIKE ? || ' (%')"),
                   {QString::fromLatin1(c.country), QString::fromLatin1(c.typed), QString::fromLatin1(c.typed)}),
               QString())
@@ -628,10 +673,11 @@ TEST_F(Atlas, TheListHoldsOnlyPlaces) {
                         Town{"Rajpur", "India", 21.94, 75.14}, Town{"Solano", "Philippines", 16.52, 121.18},
                         Town{"La Ventosa", "Mexico", 16.55, -94.95},
                         // A section of a city leaves a town its name (GeoNames: Noailles, Oise,
-                        // 49.329 2.200; Neustadt an der Weinstrasse 49.350 8.139); Noailles,
+                        // 49.329 2.200; Neustadt an der Weinstrasse 49.350 8.139, whose short
+                        // name its row's beginnings find, and the names file whole); Noailles,
                         // the quarter at Marseille's point, is no row.
                         Town{"Noailles", "France", 49.33, 2.20},
-                        Town{"Neustadt", "Germany", 49.35, 8.14},
+                        Town{"Neustadt an der Weinstrasse", "Germany", 49.35, 8.14},
                         // A suburb named after a town is a place (GeoNames 9972515).
                         Town{"Cranbourne East", "Australia", -38.12, 145.30},
                         // Nor does a historical place a record gives half a million people
@@ -665,6 +711,7 @@ TEST_F(Atlas, TheListHoldsOnlyPlaces) {
     EXPECT_NEAR(at->north, t.north, kAtPlace) << t.city;
     EXPECT_NEAR(at->east, t.east, kAtPlace) << t.city;
   }
+  EXPECT_EQ(FoundWhole(QStringLiteral("Neustadt"), QStringLiteral("Germany")), QStringLiteral("Neustadt an der Weinstrasse"));
 
   // One place, one row: no two rows of a name by the program's loose key ("N'Djamena" and
   // "Ndjamena"), plain or with a state, within three minutes (an other name at its place's very
