@@ -522,6 +522,17 @@ TEST_F(Atlas, EachPlaceIsOneRowUnderItsOwnName) {
         << c.typed;
   }
   EXPECT_EQ(One(QStringLiteral("SELECT group_concat(City, '|') FROM City WHERE City LIKE '%(historical)%'")), QString());
+  // Nor a row named with its unit's word before it, the administration's name: "Horad
+  // Zhodzina" is Zhodzina, "Lungsod ng Dabaw" Davao. Valencia City, Bukidnon, GeoNames' newer
+  // record names after a barangay ("NIA Valencia"; 7.906 125.094), is the plain Valencia.
+  EXPECT_EQ(One(QStringLiteral("SELECT group_concat(City, '|') FROM City WHERE City GLOB 'Horad [A-Z]*' OR City GLOB 'Gorad [A-Z]*' "
+                               "OR City GLOB 'Thanh Pho [A-Z]*' OR City GLOB 'Lungsod ng [A-Z]*' OR City GLOB 'Municipio [A-Z]*' "
+                               "OR City GLOB 'Municipio de [A-Z]*'")),
+            QString());
+  const std::optional<Point> valencia = PointOf(QStringLiteral("Valencia"), QStringLiteral("Philippines"));
+  ASSERT_TRUE(valencia);
+  EXPECT_NEAR(valencia->north, 7.906, kAtPlace);
+  EXPECT_NEAR(valencia->east, 125.094, kAtPlace);
 
   // No two rows at one point differ only by a word of rank: "X-shi", "X Shi", "X-gun", "X-si",
   // "X City", "Kota X", "Thanh Pho X".
@@ -1109,7 +1120,14 @@ TEST_F(Atlas, OtherNamesAreNamesPeopleWrite) {
                         Case{"Davosas", "Switzerland", ""}, Case{"Koeln", "Germany", "Koln"},
                         Case{"Buczacz", "Ukraine", "Buchach"}, Case{"Zheltyye Vody", "Ukraine", "Zhovti Vody"},
                         Case{"Balcic", "Bulgaria", "Balchik"}, Case{"Khotan", "China", "Hotan"},
-                        Case{"Argyroupolis", "Greece", "Argyroupoli"}}) {
+                        Case{"Argyroupolis", "Greece", "Argyroupoli"},
+                        // Administrative forms a catalog gives too, and a name glossed in small
+                        // letters; a record's own name written with its unit's word finds the
+                        // town's row.
+                        Case{"Gorad Minsk", "Belarus", ""}, Case{"Stadt Zwickau", "Germany", ""},
+                        Case{"Kabupaten Lumajang", "Indonesia", ""}, Case{"Bangalore - bengaluru", "India", ""},
+                        Case{"Horad Zhodzina", "Belarus", "Zhodzina"}, Case{"Thanh Pho Uong Bi", "Vietnam", "Uong Bi"},
+                        Case{"Lungsod ng Dabaw", "Philippines", "Davao"}}) {
     EXPECT_EQ(firstPlace.value(QString::fromLatin1(c.country) + u'\t' + QString::fromLatin1(c.name)), QString::fromLatin1(c.place))
         << c.name;
   }
