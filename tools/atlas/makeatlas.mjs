@@ -957,6 +957,18 @@ function TownOfPart(p) {
   }
 }
 
+// Takes the rows of `gone` out of the list and out of the index by name.
+function DropRows(gone) {
+  const left = places.filter((p) => !gone.has(p));
+  places.length = 0;
+  for (const p of left) places.push(p);
+  for (const [k, rows] of [...placesOf]) {
+    const rest = rows.filter((p) => !gone.has(p));
+    if (rest.length) placesOf.set(k, rest);
+    else placesOf.delete(k);
+  }
+}
+
 // ---- Names ----
 
 // Every non-ASCII character of the names read, for the table of plain letters.
@@ -1365,14 +1377,7 @@ const quarters = { numbered: 0, housing: 0, atPoint: 0, heart: 0 };
     p.goneTo = to;
     if (WrittenAsName(p.name)) foundWhole.push({ name: p.name, of: to, quarter: true });
   }
-  const left = places.filter((p) => !gone.has(p));
-  places.length = 0;
-  for (const p of left) places.push(p);
-  for (const [k, rows] of [...placesOf]) {
-    const rest = rows.filter((p) => !gone.has(p));
-    if (rest.length) placesOf.set(k, rest);
-    else placesOf.delete(k);
-  }
+  DropRows(gone);
 }
 
 // ---- Estates, subdivisions and quarters ----
@@ -1481,14 +1486,7 @@ const estates = { building: 0, subdivision: 0, cluster: 0 };
     const town = TownsNear(p, kPartKm, 1).find((q) => !gone.has(q));
     if (town && WrittenAsName(p.name)) foundWhole.push({ name: p.name, of: town, quarter: true });
   }
-  const left = places.filter((p) => !gone.has(p));
-  places.length = 0;
-  for (const p of left) places.push(p);
-  for (const [k, rows] of [...placesOf]) {
-    const rest = rows.filter((p) => !gone.has(p));
-    if (rest.length) placesOf.set(k, rest);
-    else placesOf.delete(k);
-  }
+  DropRows(gone);
   console.log(
     `estates and quarters: ${estates.building} rows named as buildings or estates in a city, ${estates.subdivision} ` +
       `housing subdivisions and their phases, ${estates.cluster} uncounted quarters ${kClusterRows} or more at one point beside a town`,
