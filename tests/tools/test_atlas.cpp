@@ -651,7 +651,9 @@ TEST_F(Atlas, TheListHoldsOnlyPlaces) {
                         Word{"Fraccionamiento Costa Dorada", "Mexico"}, Word{"Rinconadas del Venado I", "Mexico"},
                         Word{"Kanisail Pt I", "India"}, Word{"City Center of Mindelo", "Cabo Verde"},
                         Word{"Atras do Cemiterio", "Cabo Verde"}, Word{"Fonte Filipe", "Cabo Verde"},
-                        Word{"Beacon Heights", "Canada"}, Word{"Riga Quarter", "Ukraine"}}) {
+                        Word{"Beacon Heights", "Canada"}, Word{"Riga Quarter", "Ukraine"},
+                        // A business park, and an older record of a town beside its own.
+                        Word{"Dubai Internet City", "United Arab Emirates"}, Word{"Letchworth", "United Kingdom"}}) {
     EXPECT_EQ(One(QStringLiteral("SELECT group_concat(City, '|') FROM City WHERE Country = ? AND (City = ? OR City LIKE ? || ' (%')"),
                   {QString::fromLatin1(w.country), QString::fromLatin1(w.name), QString::fromLatin1(w.name)}),
               QString())
